@@ -1,0 +1,209 @@
+#include "platform/db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+#include "platform/db/DataSources.h"
+#include "platform/db/DbError.h"
+#include "platform/db/JetFunctions.h"
+#include "platform/db/JetTranslator.h"
+#include "platform/db/SqliteValues.h"
+
+namespace db {
+namespace {
+
+constexpr int kTranslationCacheLimit = 4096;
+
+QString EngineMessage(sqlite3* handle) { return QString::fromUtf8(sqlite3_errmsg(handle)); }
+
+Recordset::Column DescribeColumn(sqlite3_stmt* stmt, int i) {
+  Recordset::Column column;
+  column.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+  if (const char* table = sqlite3_column_table_name(stmt, i)) column.originTable = QString::fromUtf8(table);
+  if (const char* origin = sqlite3_column_origin_name(stmt, i)) column.originColumn = QString::fromUtf8(origin);
+  return column;
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
+  const QByteArray text = sql.toUtf8();
+  if (sqlite3_prepare_v2(handle_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) != SQLITE_OK)
+    throw DbError(EngineMessage(handle_));
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::Bind(int position, const QVariant& value) { BindValue(stmt_, position, value); }
+
+void Statement::Run() {
+  const int rc = sqlite3_step(stmt_);
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw DbError(EngineMessage(handle_));
+}
+
+Connection::Connection() = default;
+
+Connection::~Connection() { Close(); }
+
+void Connection::OpenDataSource(const QString& dataSourceName) {
+  const QString file = DataSources::DatabaseFile(dataSourceName);
+  OpenFile(file);
+  dataSourceName_ = dataSourceName;
+}
+
+void Connection::OpenFile(const QString& databasePath, bool create) {
+  Close();
+  if (!create && !QFileInfo(databasePath).isFile())
+    throw DbError(QString("Could not find file '%1'.").arg(databasePath));
+  sqlite3* handle = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  if (sqlite3_open_v2(databasePath.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
+    const QString message = handle ? EngineMessage(handle) : QString("out of memory");
+    sqlite3_close(handle);
+    throw DbError(QString("Could not open '%1': %2").arg(databasePath, message));
+  }
+  sqlite3_busy_timeout(handle, 5000);
+  handle_ = handle;
+  databasePath_ = databasePath;
+  try {
+    ExecuteNative("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;");
+    RegisterJetFunctions(handle_);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void Connection::Close() {
+  if (!handle_) return;
+  sqlite3_close_v2(handle_);
+  handle_ = nullptr;
+  dataSourceName_.clear();
+  databasePath_.clear();
+  translations_.clear();
+}
+
+void Connection::RequireOpen() const {
+  if (!handle_) throw DbError("Operation is not allowed when the object is closed.");
+}
+
+QString Connection::Translate(const QString& jetSql) {
+  const auto cached = translations_.constFind(jetSql);
+  if (cached != translations_.constEnd()) return *cached;
+  const QString translated =
+      JetTranslator::Translate(jetSql, [this](const QString& table) { return ColumnsOf(table); });
+  if (translations_.size() >= kTranslationCacheLimit) translations_.clear();
+  translations_.insert(jetSql, translated);
+  return translated;
+}
+
+int Connection::Execute(const QString& jetSql) {
+  RequireOpen();
+  return RunAll(Translate(jetSql), nullptr);
+}
+
+Recordset Connection::OpenRecordset(const QString& jetSql) {
+  RequireOpen();
+  Recordset result;
+  RunAll(Translate(jetSql), &result);
+  return result;
+}
+
+int Connection::ExecuteNative(const QString& sql) {
+  RequireOpen();
+  return RunAll(sql, nullptr);
+}
+
+Recordset Connection::OpenNative(const QString& sql) {
+  RequireOpen();
+  Recordset result;
+  RunAll(sql, &result);
+  return result;
+}
+
+std::unique_ptr<Statement> Connection::Prepare(const QString& nativeSql) {
+  RequireOpen();
+  return std::make_unique<Statement>(handle_, nativeSql);
+}
+
+// Runs every statement of the text in turn. The rows of the last statement
+// that returns columns become the result.
+int Connection::RunAll(const QString& sql, Recordset* result) {
+  const QByteArray text = sql.toUtf8();
+  const char* next = text.constData();
+  const char* end = next + text.size();
+  int changed = 0;
+  bool gotRows = false;
+  while (next < end) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(handle_, next, static_cast<int>(end - next), &stmt, &tail) != SQLITE_OK)
+      throw DbError(EngineMessage(handle_));
+    next = tail;
+    if (!stmt) continue;  // blanks or a lone ';'
+    const int columnCount = sqlite3_column_count(stmt);
+    std::vector<Recordset::Column> columns;
+    std::vector<Recordset::Row> rows;
+    for (int i = 0; i < columnCount; ++i) columns.push_back(DescribeColumn(stmt, i));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      if (!result) continue;
+      Recordset::Row row;
+      row.reserve(static_cast<size_t>(columnCount));
+      for (int i = 0; i < columnCount; ++i) row.push_back(ColumnValue(stmt, i));
+      rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+      const QString message = EngineMessage(handle_);
+      sqlite3_finalize(stmt);
+      throw DbError(message);
+    }
+    sqlite3_finalize(stmt);
+    changed = sqlite3_changes(handle_);
+    if (result && (columnCount > 0 || !gotRows)) {
+      *result = Recordset(std::move(columns), std::move(rows));
+      gotRows = columnCount > 0;
+    }
+  }
+  if (result && !result->IsOpen()) *result = Recordset({}, {});
+  return changed;
+}
+
+QStringList Connection::ColumnsOf(const QString& tableName) {
+  RequireOpen();
+  QStringList names;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(handle_, "SELECT name FROM pragma_table_info(?1)", -1, &stmt, nullptr) != SQLITE_OK)
+    throw DbError(EngineMessage(handle_));
+  const QByteArray name = tableName.toUtf8();
+  sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  sqlite3_finalize(stmt);
+  return names;
+}
+
+void Connection::BeginTrans() { ExecuteNative("BEGIN IMMEDIATE"); }
+void Connection::CommitTrans() { ExecuteNative("COMMIT"); }
+void Connection::RollbackTrans() { ExecuteNative("ROLLBACK"); }
+
+Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.BeginTrans(); }
+
+Transaction::~Transaction() {
+  if (done_) return;
+  try {
+    connection_.RollbackTrans();
+  } catch (...) {
+    // The failure that brought us here is the one the caller reports.
+  }
+}
+
+void Transaction::Commit() {
+  connection_.CommitTrans();
+  done_ = true;
+}
+
+}  // namespace db

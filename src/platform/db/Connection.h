@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "platform/db/Recordset.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// A prepared statement of the engine's own dialect, for the few writers that
+// insert many rows (the demo generator, benchmarks). Parameters are 1-based.
+class Statement {
+ public:
+  Statement(sqlite3* handle, const QString& sql);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void Bind(int position, const QVariant& value);
+  // Runs the statement once and makes it ready for the next binding.
+  void Run();
+
+ private:
+  sqlite3* handle_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// A connection to one database. Statements are written in the Jet dialect the
+// system's SQL uses and are translated here; the Native calls take the
+// engine's own dialect (schemas, generators, benchmarks).
+class Connection {
+ public:
+  enum StateValue { Closed = 0, Open = 1 };
+
+  Connection();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens the database of an ODBC data source name (see DataSources).
+  void OpenDataSource(const QString& dataSourceName);
+  // Opens a database file; it must exist unless create is true.
+  void OpenFile(const QString& databasePath, bool create = false);
+  void Close();
+  bool IsOpen() const { return handle_ != nullptr; }
+  StateValue State() const { return IsOpen() ? Open : Closed; }
+  const QString& DataSourceName() const { return dataSourceName_; }
+  const QString& DatabasePath() const { return databasePath_; }
+
+  // Runs one or more Jet statements; returns the rows changed by the last.
+  int Execute(const QString& jetSql);
+  // Runs a Jet query and reads all its rows.
+  Recordset OpenRecordset(const QString& jetSql);
+
+  int ExecuteNative(const QString& sql);
+  Recordset OpenNative(const QString& sql);
+  std::unique_ptr<Statement> Prepare(const QString& nativeSql);
+
+  // The Jet statement as the engine runs it (cached per text).
+  QString Translate(const QString& jetSql);
+
+  // Column names of a table or view in their stored order; empty when none.
+  QStringList ColumnsOf(const QString& tableName);
+
+  void BeginTrans();
+  void CommitTrans();
+  void RollbackTrans();
+
+  sqlite3* Handle() const { return handle_; }
+
+ private:
+  void RequireOpen() const;
+  int RunAll(const QString& sql, Recordset* result);
+
+  sqlite3* handle_ = nullptr;
+  QString dataSourceName_;
+  QString databasePath_;
+  QHash<QString, QString> translations_;
+};
+
+// One user action's writes, all or nothing: rolled back unless Commit() ran.
+class Transaction {
+ public:
+  explicit Transaction(Connection& connection);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void Commit();
+
+ private:
+  Connection& connection_;
+  bool done_ = false;
+};
+
+}  // namespace db

@@ -1,0 +1,10 @@
+#pragma once
+
+struct sqlite3;
+
+namespace db {
+
+// Registers Jet's functions (Format, IIf, Nz, Val, Year, ...) on a connection.
+void RegisterJetFunctions(sqlite3* handle);
+
+}  // namespace db

@@ -1,0 +1,86 @@
+#include "platform/db/SqliteValues.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+
+namespace db {
+namespace {
+
+QString Text(const unsigned char* text, int bytes) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(text), bytes);
+}
+
+enum class Declared { Plain, Date, YesNo };
+
+Declared DeclaredKind(const char* decltype_) {
+  if (!decltype_) return Declared::Plain;
+  const QByteArray type = QByteArray(decltype_).toUpper();
+  if (type.contains("DATE") || type.contains("TIME")) return Declared::Date;
+  if (type == "YESNO" || type == "BIT" || type == "BOOLEAN" || type == "LOGICAL") return Declared::YesNo;
+  return Declared::Plain;
+}
+
+QVariant AsDate(const QString& text) {
+  QDateTime moment = QDateTime::fromString(text, kStoredDateFormat);
+  if (!moment.isValid()) moment = QDateTime(QDate::fromString(text, "yyyy-MM-dd"), QTime(0, 0));
+  return moment.isValid() ? QVariant(moment) : QVariant(text);
+}
+
+}  // namespace
+
+QVariant ArgumentValue(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(value));
+    case SQLITE_NULL: return QVariant();
+    default: return QVariant(Text(sqlite3_value_text(value), sqlite3_value_bytes(value)));
+  }
+}
+
+QVariant ColumnValue(sqlite3_stmt* stmt, int index) {
+  const int type = sqlite3_column_type(stmt, index);
+  if (type == SQLITE_NULL) return QVariant();
+  switch (DeclaredKind(sqlite3_column_decltype(stmt, index))) {
+    case Declared::Date:
+      if (type == SQLITE_TEXT) return AsDate(Text(sqlite3_column_text(stmt, index), sqlite3_column_bytes(stmt, index)));
+      break;
+    case Declared::YesNo:
+      if (type == SQLITE_INTEGER) return QVariant(sqlite3_column_int64(stmt, index) != 0);
+      break;
+    case Declared::Plain: break;
+  }
+  return ArgumentValue(sqlite3_column_value(stmt, index));
+}
+
+QVariant StoredForm(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return QVariant();
+  switch (value.typeId()) {
+    case QMetaType::Bool: return QVariant(value.toBool() ? -1 : 0);
+    case QMetaType::QDate: return QVariant(QDateTime(value.toDate(), QTime(0, 0)).toString(kStoredDateFormat));
+    case QMetaType::QDateTime: return QVariant(value.toDateTime().toString(kStoredDateFormat));
+    default: return value;
+  }
+}
+
+void BindValue(sqlite3_stmt* stmt, int position, const QVariant& value) {
+  const QVariant stored = StoredForm(value);
+  if (!stored.isValid()) {
+    sqlite3_bind_null(stmt, position);
+    return;
+  }
+  switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: sqlite3_bind_int64(stmt, position, stored.toLongLong()); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(stmt, position, stored.toDouble()); break;
+    default: {
+      const QByteArray text = stored.toString().toUtf8();
+      sqlite3_bind_text(stmt, position, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+  }
+}
+
+}  // namespace db

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+
+// The one place the system reads the local clock. Tests fix the time here, so
+// that every date and time the system writes can be checked.
+namespace winenv::Clock {
+
+// The local date and time: the fixed time when one is set, else the machine's.
+QDateTime Now();
+
+// Fixes the clock at a moment until Release() is called.
+void Fix(const QDateTime& moment);
+
+// Returns to the machine's clock.
+void Release();
+
+}  // namespace winenv::Clock

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "TempFolder.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+namespace {
+
+class ConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    connection.OpenFile(folder.File("c.db"), true);
+    connection.ExecuteNative(
+        "CREATE TABLE Emp (Employee_No TEXT COLLATE NOCASE, Name TEXT COLLATE NOCASE, "
+        "Pay_Date DATETIME, Foreign_Workers YESNO, Amount REAL);"
+        "INSERT INTO Emp VALUES ('E1', 'Ali', '2025-03-05 00:00:00', -1, 10.5);"
+        "INSERT INTO Emp VALUES ('E2', NULL, NULL, 0, 2);");
+  }
+  TempFolder folder;
+  db::Connection connection;
+};
+
+TEST_F(ConnectionTest, RecordsetIsReadWholeAndWalked) {
+  db::Recordset rs = connection.OpenRecordset("SELECT Employee_No, Name, Pay_Date, Foreign_Workers FROM Emp ORDER BY Employee_No");
+  ASSERT_EQ(rs.RecordCount(), 2);
+  EXPECT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Fields("employee_no").toString(), "E1");
+  EXPECT_EQ(rs.Fields(2).toDateTime(), QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+  EXPECT_EQ(rs.Fields("Foreign_Workers").toBool(), true);
+  EXPECT_EQ(rs.FieldInfo(0).originTable, "Emp");
+  rs.MoveNext();
+  EXPECT_TRUE(db::Recordset::IsNull(rs.Fields("Name")));
+  EXPECT_TRUE(db::Recordset::IsNull(rs.Fields("Pay_Date")));
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_THROW(rs.Fields("Name"), db::DbError);
+  rs.MoveFirst();
+  EXPECT_THROW(rs.Fields("Nothing"), db::DbError);
+}
+
+TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
+  db::Recordset rs = connection.OpenRecordset("SELECT * FROM Emp WHERE Employee_No = 'none'");
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_TRUE(rs.Bof());
+  EXPECT_EQ(rs.RecordCount(), 0);
+  EXPECT_EQ(rs.FieldCount(), 5);
+}
+
+TEST_F(ConnectionTest, ErrorsCarryTheEngineText) {
+  try {
+    connection.OpenRecordset("SELECT * FROM Missing_Table");
+    FAIL();
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.Text().contains("Missing_Table")) << e.Text().toStdString();
+  }
+}
+
+TEST_F(ConnectionTest, ExecuteReportsRowsChangedAndTransactionsRollBack) {
+  EXPECT_EQ(connection.Execute("UPDATE Emp SET Amount = 1"), 2);
+  {
+    db::Transaction transaction(connection);
+    connection.Execute("DELETE FROM Emp");
+  }
+  EXPECT_EQ(connection.OpenRecordset("SELECT * FROM Emp").RecordCount(), 2);
+  {
+    db::Transaction transaction(connection);
+    connection.Execute("DELETE FROM Emp WHERE Employee_No = 'E2'");
+    transaction.Commit();
+  }
+  EXPECT_EQ(connection.OpenRecordset("SELECT * FROM Emp").RecordCount(), 1);
+}
+
+TEST_F(ConnectionTest, ClosedConnectionAndMissingFileAreErrors) {
+  db::Connection closed;
+  EXPECT_EQ(closed.State(), db::Connection::Closed);
+  EXPECT_THROW(closed.Execute("SELECT 1"), db::DbError);
+  EXPECT_THROW(closed.OpenFile(folder.File("absent.db")), db::DbError);
+  EXPECT_EQ(connection.State(), db::Connection::Open);
+  EXPECT_EQ(connection.ColumnsOf("emp").size(), 5);
+}
+
+}  // namespace
