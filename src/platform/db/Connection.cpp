@@ -25,6 +25,11 @@ Recordset::Column DescribeColumn(sqlite3_stmt* stmt, int i) {
   return column;
 }
 
+bool IsSchemaChange(sqlite3_stmt* stmt) {
+  const QByteArray head = QByteArray(sqlite3_sql(stmt)).trimmed().left(5).toUpper();
+  return head == "CREAT" || head == "ALTER" || head == "DROP ";
+}
+
 }  // namespace
 
 Statement::Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
@@ -66,6 +71,10 @@ void Connection::OpenFile(const QString& databasePath, bool create) {
     throw DbError(QString("Could not open '%1': %2").arg(databasePath, message));
   }
   sqlite3_busy_timeout(handle, 5000);
+  // A double-quoted name is always a name: a misspelled [column] must fail as
+  // it does in Jet, not come back as its own text.
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   handle_ = handle;
   databasePath_ = databasePath;
   try {
@@ -161,6 +170,9 @@ int Connection::RunAll(const QString& sql, Recordset* result) {
       sqlite3_finalize(stmt);
       throw DbError(message);
     }
+    // Translations name the columns of tables and views; a schema change
+    // makes those lists stale.
+    if (!sqlite3_stmt_readonly(stmt) && columnCount == 0 && IsSchemaChange(stmt)) translations_.clear();
     sqlite3_finalize(stmt);
     changed = sqlite3_changes(handle_);
     if (result && (columnCount > 0 || !gotRows)) {

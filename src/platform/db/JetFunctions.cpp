@@ -1,7 +1,14 @@
 #include "platform/db/JetFunctions.h"
 
+#include "platform/db/JetFunctionSupport.h"
+
 namespace db {
 
-void RegisterJetFunctions(sqlite3*) {}
+void RegisterJetFunctions(sqlite3* handle) {
+  jet::RegisterTextFunctions(handle);
+  jet::RegisterNumberFunctions(handle);
+  jet::RegisterDateFunctions(handle);
+  jet::RegisterValueFunctions(handle);
+}
 
 }  // namespace db

@@ -1,0 +1,108 @@
+#include "DemoCompany.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "MasterData.h"
+#include "OdbcIni.h"
+#include "Payroll.h"
+#include "People.h"
+#include "Random.h"
+#include "Schemas.h"
+#include "TextDates.h"
+#include "EmployeeRecords.h"
+#include "Workforce.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/winenv/Clock.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace demo {
+namespace {
+
+void CheckOptions(const DemoOptions& options) {
+  static const QRegularExpression code("^[A-Za-z0-9_-]+$");
+  if (!code.match(options.companyCode).hasMatch())
+    throw db::DbError(QString("The company code \"%1\" may hold only letters, digits, \"_\" and \"-\".")
+                          .arg(options.companyCode));
+  if (options.employees < 1) throw db::DbError("The number of employees must be at least 1.");
+  if (options.months < 1) throw db::DbError("The number of months must be at least 1.");
+}
+
+void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& result) {
+  schemas::CreateDatabase(result.companyDatabase, schemas::CompanySql());
+  db::Connection connection;
+  connection.OpenFile(result.companyDatabase);
+  {
+    db::Transaction transaction(connection);
+    Random random(options.seed);
+    PeopleFactory people(random);
+    const QDate periodEnd = EndOfMonth(result.lastMonth);
+    WriteMasterData(connection, options.companyCode, now);
+    const std::vector<Employee> employees =
+        HireWorkforce(random, people, options.employees, result.firstMonth, periodEnd);
+    WriteWorkforce(connection, employees, random, people, periodEnd);
+    WriteHomeAllotmentBatches(connection, employees, periodEnd);
+    const PayrollTotals totals = WritePayroll(connection, employees, random, result.firstMonth, result.lastMonth);
+    transaction.Commit();
+
+    result.employees = static_cast<int>(employees.size());
+    for (const Employee& e : employees) {
+      (e.Monthly() ? result.monthlyPaid : result.dailyPaid) += 1;
+      if (e.Foreign()) ++result.foreignWorkers;
+    }
+    result.payslips = totals.payslips;
+    result.batches = totals.batches;
+  }
+  connection.ExecuteNative("PRAGMA journal_mode=DELETE");
+}
+
+void WriteTempDatabases(const DemoResult& result) {
+  schemas::CreateDatabase(result.tempTemplate, schemas::TempDatabaseSql());
+  schemas::RemoveDatabase(result.tempDatabase);
+  if (!QFile::copy(result.tempTemplate, result.tempDatabase))
+    throw db::DbError(QString("Could not copy '%1' to '%2'.").arg(result.tempTemplate, result.tempDatabase));
+}
+
+}  // namespace
+
+QString CompanyDatabasePath(const QString& companyCode) {
+  return QFileInfo(winenv::MapPath("C:\\BreltPay\\Data\\" + companyCode + ".mdb")).absoluteFilePath();
+}
+
+QString TempDataFolder() { return QFileInfo(winenv::MapPath("C:\\BreltPay\\TempData\\")).absoluteFilePath(); }
+
+QString DemoResult::Summary() const {
+  return QString("%1 employees (%2 monthly-paid, %3 daily-paid, %4 foreign workers), %5 payslips in %6 batches "
+                 "from %7 to %8 written to %9; temporary database %10 and %11; data sources in %12")
+      .arg(employees)
+      .arg(monthlyPaid)
+      .arg(dailyPaid)
+      .arg(foreignWorkers)
+      .arg(payslips)
+      .arg(batches)
+      .arg(firstMonth.toString("MM-yyyy"), lastMonth.toString("MM-yyyy"), companyDatabase, tempTemplate,
+           tempDatabase, odbcIni);
+}
+
+DemoResult WriteDemoCompany(const DemoOptions& options) {
+  CheckOptions(options);
+  const QDateTime now = winenv::Clock::Now();
+  DemoResult result;
+  result.companyDatabase = CompanyDatabasePath(options.companyCode);
+  result.tempTemplate = QDir(TempDataFolder()).filePath("TempDB.mdb");
+  result.tempDatabase = QDir(TempDataFolder()).filePath("Temp.mdb");
+  result.odbcIni = options.odbcIni.isEmpty() ? odbcini::DefaultFile() : options.odbcIni;
+  result.lastMonth = QDate(now.date().year(), now.date().month(), 1);
+  result.firstMonth = result.lastMonth.addMonths(-(options.months - 1));
+
+  WriteCompany(options, now, result);
+  WriteTempDatabases(result);
+  odbcini::WriteDataSources(result.odbcIni,
+                            {{options.companyCode, result.companyDatabase}, {"Temp", result.tempDatabase}});
+  return result;
+}
+
+}  // namespace demo

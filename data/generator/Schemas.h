@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The company schema and the temporary-database template, built into the
+// program so that it runs from any folder.
+namespace demo::schemas {
+
+QString CompanySql();
+QString TempDatabaseSql();
+
+// Creates a database file from a schema, replacing any file of that name.
+void CreateDatabase(const QString& path, const QString& schemaSql);
+
+// Removes a database file with its journal files.
+void RemoveDatabase(const QString& path);
+
+}  // namespace demo::schemas

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, writes the demo company DEMO and starts
+# the program on it:  scripts/run-demo.sh ["Report Name"] [user]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+report=${1:-Monthly EPF Return}
+user=${2:-admin}
+bash "$top/scripts/install-deps.sh"
+bash "$top/scripts/build.sh"
+bin="${BUILD_DIR:-$top/build}/bin"
+"$bin/breltpay-demo" --company DEMO
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: the program runs off screen." >&2
+  export QT_QPA_PLATFORM=offscreen
+fi
+exec "$bin/breltpay-report" "$user;DEMO;$report"

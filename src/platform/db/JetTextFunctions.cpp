@@ -1,0 +1,201 @@
+// Jet's text functions: Left, Right, Mid, Len, Trim, LTrim, RTrim, UCase,
+// LCase and InStr. Lengths and positions count 16-bit units, as VB's strings
+// do; the text stays UTF-8 and is only measured. Numbers passed as text are
+// written as CStr writes them.
+#include <QString>
+#include <string>
+
+#include "platform/db/JetFunctionSupport.h"
+
+namespace db::jet {
+namespace {
+
+// The 16-bit units a UTF-8 lead byte starts: two for a character beyond the
+// basic plane, none for a continuation byte.
+int UnitsOfByte(unsigned char byte) {
+  if ((byte & 0xC0) == 0x80) return 0;
+  return byte >= 0xF0 ? 2 : 1;
+}
+
+int64_t UnitCount(std::string_view text) {
+  int64_t units = 0;
+  for (const char c : text) units += UnitsOfByte(static_cast<unsigned char>(c));
+  return units;
+}
+
+// The byte where the given number of units from the start ends.
+size_t ByteAfterUnits(std::string_view text, int64_t units) {
+  size_t i = 0;
+  int64_t counted = 0;
+  while (i < text.size()) {
+    const int width = UnitsOfByte(static_cast<unsigned char>(text[i]));
+    if (counted + width > units) break;
+    counted += width;
+    ++i;
+    while (i < text.size() && UnitsOfByte(static_cast<unsigned char>(text[i])) == 0) ++i;
+  }
+  return i;
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The text argument; false when the result (Null) is already set.
+bool TextArgument(sqlite3_context* context, sqlite3_value* argument, std::string& buffer, std::string_view& text) {
+  const JetValue value = ReadValue(argument);
+  if (value.IsNull()) {
+    sqlite3_result_null(context);
+    return false;
+  }
+  text = TextOf(value, buffer);
+  return true;
+}
+
+// A length or position argument: a whole number at least the given least value.
+bool CountArgument(sqlite3_context* context, sqlite3_value* argument, int64_t least, int64_t& count) {
+  if (!WholeArgument(context, argument, count)) return false;
+  if (count >= least) return true;
+  ResultError(context, kInvalidArgument);
+  return false;
+}
+
+void Left(sqlite3_context* context, int, sqlite3_value** argv) {
+  std::string buffer;
+  std::string_view text;
+  int64_t count = 0;
+  if (!TextArgument(context, argv[0], buffer, text) || !CountArgument(context, argv[1], 0, count)) return;
+  ResultText(context, text.substr(0, ByteAfterUnits(text, count)));
+}
+
+void Right(sqlite3_context* context, int, sqlite3_value** argv) {
+  std::string buffer;
+  std::string_view text;
+  int64_t count = 0;
+  if (!TextArgument(context, argv[0], buffer, text) || !CountArgument(context, argv[1], 0, count)) return;
+  const int64_t skipped = UnitCount(text) - count;
+  ResultText(context, skipped <= 0 ? text : text.substr(ByteAfterUnits(text, skipped)));
+}
+
+void Mid(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  std::string buffer;
+  std::string_view text;
+  int64_t start = 0;
+  int64_t length = 0;
+  if (!TextArgument(context, argv[0], buffer, text) || !CountArgument(context, argv[1], 1, start)) return;
+  if (argc > 2 && !CountArgument(context, argv[2], 0, length)) return;
+  const std::string_view rest = text.substr(ByteAfterUnits(text, start - 1));
+  ResultText(context, argc > 2 ? rest.substr(0, ByteAfterUnits(rest, length)) : rest);
+}
+
+void Len(sqlite3_context* context, int, sqlite3_value** argv) {
+  std::string buffer;
+  std::string_view text;
+  if (TextArgument(context, argv[0], buffer, text)) sqlite3_result_int64(context, UnitCount(text));
+}
+
+// VB trims blanks only, not tabs or line breaks.
+template <bool Leading, bool Trailing>
+void TrimBlanks(sqlite3_context* context, int, sqlite3_value** argv) {
+  std::string buffer;
+  std::string_view text;
+  if (!TextArgument(context, argv[0], buffer, text)) return;
+  if (Leading) text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  if (Trailing) text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+  ResultText(context, text);
+}
+
+template <char (*Ascii)(char), QString (QString::*Unicode)() const &>
+void ChangeCase(sqlite3_context* context, int, sqlite3_value** argv) {
+  std::string buffer;
+  std::string_view text;
+  if (!TextArgument(context, argv[0], buffer, text)) return;
+  if (IsAscii(text)) {
+    std::string changed(text);
+    for (char& c : changed) c = Ascii(c);
+    ResultText(context, changed);
+    return;
+  }
+  const QByteArray changed = (ToQString(text).*Unicode)().toUtf8();
+  ResultText(context, std::string_view(changed.constData(), static_cast<size_t>(changed.size())));
+}
+
+// The 1-based position of what is sought from a 1-based start, 0 when it is not there.
+int64_t Find(std::string_view text, std::string_view sought, int64_t start, bool ignoreCase) {
+  if (!ignoreCase || (IsAscii(text) && IsAscii(sought))) {
+    const size_t from = ByteAfterUnits(text, start - 1);
+    size_t at = std::string_view::npos;
+    if (!ignoreCase) {
+      at = text.find(sought, from);
+    } else {
+      for (size_t i = from; i + sought.size() <= text.size() && at == std::string_view::npos; ++i) {
+        size_t k = 0;
+        while (k < sought.size() && LowerAscii(text[i + k]) == LowerAscii(sought[k])) ++k;
+        if (k == sought.size()) at = i;
+      }
+    }
+    return at == std::string_view::npos ? 0 : UnitCount(text.substr(0, at)) + 1;
+  }
+  const qsizetype at = ToQString(text).indexOf(ToQString(sought), start - 1, Qt::CaseInsensitive);
+  return at < 0 ? 0 : at + 1;
+}
+
+// InStr([start, ]text, sought[, compare]). Jet SQL compares text without
+// regard to case, and so does InStr unless compare is 0 (binary).
+void InStr(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  constexpr int64_t kBinaryCompare = 0;
+  constexpr int64_t kTextCompare = 1;
+  constexpr int64_t kDatabaseCompare = -1;
+  int64_t start = 1;
+  int64_t compare = kTextCompare;
+  const int textAt = argc == 2 ? 0 : 1;
+  if (argc > 2 && !CountArgument(context, argv[0], 1, start)) return;
+  if (argc > 3) {
+    if (!WholeArgument(context, argv[3], compare)) return;
+    if (compare != kBinaryCompare && compare != kTextCompare && compare != kDatabaseCompare) {
+      ResultError(context, kInvalidArgument);
+      return;
+    }
+  }
+  std::string textBuffer, soughtBuffer;
+  std::string_view text, sought;
+  if (!TextArgument(context, argv[textAt], textBuffer, text) ||
+      !TextArgument(context, argv[textAt + 1], soughtBuffer, sought))
+    return;
+  if (text.empty() || (!sought.empty() && start > UnitCount(text)))
+    sqlite3_result_int64(context, 0);
+  else if (sought.empty())
+    sqlite3_result_int64(context, start);
+  else
+    sqlite3_result_int64(context, Find(text, sought, start, compare != kBinaryCompare));
+}
+
+}  // namespace
+
+void RegisterTextFunctions(sqlite3* handle) {
+  static const ScalarEntry kFunctions[] = {
+      {"Left", 2, Left},
+      {"Right", 2, Right},
+      {"Mid", 2, Mid},
+      {"Mid", 3, Mid},
+      {"Len", 1, Len},
+      {"Trim", 1, TrimBlanks<true, true>},
+      {"LTrim", 1, TrimBlanks<true, false>},
+      {"RTrim", 1, TrimBlanks<false, true>},
+      {"UCase", 1, ChangeCase<UpperAscii, &QString::toUpper>},
+      {"LCase", 1, ChangeCase<LowerAscii, &QString::toLower>},
+      {"InStr", 2, InStr},
+      {"InStr", 3, InStr},
+      {"InStr", 4, InStr},
+  };
+  for (const ScalarEntry& entry : kFunctions) RegisterScalar(handle, entry);
+}
+
+}  // namespace db::jet

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "TempFolder.h"
+#include "platform/db/Connection.h"
+
+namespace {
+
+struct Outcome {
+  int exitCode;
+  QString out;
+  QString err;
+};
+
+// Starts breltpay-report as a user would, with the company C01 in its odbc.ini.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db::Connection company;
+    company.OpenFile(folder.File("c01.db"), true);
+    company.Close();
+    QFile ini(folder.File("odbc.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Text));
+    ini.write(QString("[C01]\nDriver=SQLite3\nDatabase=%1\n").arg(folder.File("c01.db")).toUtf8());
+  }
+
+  Outcome Start(const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ODBCINI", folder.File("odbc.ini"));
+    environment.insert("HOME", folder.Path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("BRELTPAY_UI", "scripted");
+    program.setProcessEnvironment(environment);
+    program.start(BRELTPAY_REPORT_PROGRAM, arguments);
+    EXPECT_TRUE(program.waitForFinished(30000));
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(ProgramTest, KnownCompanyOpensAndSaysWhatItOpened) {
+  const Outcome run = Start({"u1;C01;Monthly", "EPF", "Return"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("User: u1\n")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("Company: C01\n"));
+  EXPECT_TRUE(run.out.contains("Data source: C01\n"));
+  EXPECT_TRUE(run.out.contains("Database: " + folder.File("c01.db") + "\n"));
+  EXPECT_TRUE(run.out.contains("Report: Monthly EPF Return\n"));
+}
+
+TEST_F(ProgramTest, UnknownCompanyOrUnreadableLineEndsWithAnErrorStatus) {
+  const struct {
+    QStringList arguments;
+    const char* errorText;
+  } cases[] = {
+      {{"u1;NOPE;Monthly EPF Return"}, "NOPE"},
+      {{"u1", "C01"}, "\";\""},
+      {{}, "Data source name not found"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Start(c.arguments);
+    EXPECT_NE(run.exitCode, 0) << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains(c.errorText)) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("Company:"));
+  }
+}
+
+}  // namespace
