@@ -341,6 +341,9 @@ Operand Translation::Multiplicative(Cursor& c) {
   while (!c.AtEnd() && (c.Current().IsSymbol("*") || c.Current().IsSymbol("/"))) {
     const Token& op = c.Current().token;
     ++c.pos;
+    // Jet's / always divides as real numbers; the engine's divides two
+    // integers as integers (7 / 2 would be 3).
+    if (op.text == "/") left.sql += " * 1.0";
     left = Joined(std::move(left), op, Unary(c));
     left.valued = Valued::Number;
   }

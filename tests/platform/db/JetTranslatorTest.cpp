@@ -160,6 +160,15 @@ TEST_F(JetTranslatorTest, NumbersComparedWithText) {
   });
 }
 
+TEST_F(JetTranslatorTest, DivisionIsAlwaysReal) {
+  ExpectRows({
+      {"two whole numbers", "SELECT 7 / 2 FROM Emp WHERE Employee_No = 'E1'", "3.5"},
+      {"after a product, left to right", "SELECT 3 * 7 / 2 * 2 FROM Emp WHERE Employee_No = 'E1'", "21"},
+      {"whole results of functions", "SELECT Int(Amount) / 4 FROM Emp WHERE Employee_No = 'E2'", "0.5"},
+      {"of a negated operand", "SELECT -Amount / 4 FROM Emp WHERE Employee_No = 'E3'", "-25"},
+  });
+}
+
 TEST_F(JetTranslatorTest, TextComparesIgnoreCase) {
   ExpectRows({
       {"a NOCASE column", "SELECT Employee_No FROM Emp WHERE Employee_No = 'E4'", "e4"},
