@@ -360,36 +360,31 @@ class PayrollWriter {
     };
     basicLines_.Insert({1, no, employee, slip.basic.units, slip.basic.rate, ToRinggit(slip.basic.amount)});
     detail(slip.basic, "Basic Pay");
-    int id = 0;
+    int overtimeId = 0;
     for (const Line& line : slip.overtime) {
-      overtimeLines_.Insert({++id, no, employee, line.code, line.units, line.rate, ToRinggit(line.amount)});
+      overtimeLines_.Insert({++overtimeId, no, employee, line.code, line.units, line.rate, ToRinggit(line.amount)});
       detail(line, "Overtime");
     }
-    id = 0;
-    for (const Line& line : slip.allowances) {
-      allowanceLines_.Insert({++id, no, employee, line.code, ToRinggit(line.amount)});
-      detail(line, "Allowance");
+    // The kinds whose lines are a code and an amount.
+    const struct {
+      const std::vector<Line>& lines;
+      RowWriter& writer;
+      const char* payType;
+    } codedKinds[] = {{slip.allowances, allowanceLines_, "Allowance"},
+                      {slip.bonuses, bonusLines_, "Bonus Pay"},
+                      {slip.leave, leaveLines_, "Leave Pay"},
+                      {slip.adjustments, adjustLines_, "Adjust Pay"}};
+    for (const auto& kind : codedKinds) {
+      int kindId = 0;
+      for (const Line& line : kind.lines) {
+        kind.writer.Insert({++kindId, no, employee, line.code, ToRinggit(line.amount)});
+        detail(line, kind.payType);
+      }
     }
-    id = 0;
-    for (const Line& line : slip.bonuses) {
-      bonusLines_.Insert({++id, no, employee, line.code, ToRinggit(line.amount)});
-      detail(line, "Bonus Pay");
-    }
-    id = 0;
-    for (const Line& line : slip.leave) {
-      leaveLines_.Insert({++id, no, employee, line.code, ToRinggit(line.amount)});
-      detail(line, "Leave Pay");
-    }
-    id = 0;
-    for (const Line& line : slip.adjustments) {
-      adjustLines_.Insert({++id, no, employee, line.code, ToRinggit(line.amount)});
-      detail(line, "Adjust Pay");
-    }
-    id = 0;
+    int advanceId = 0;
     for (const Line& line : slip.advances) {
-      ++id;
       const QString voucher = line.code == reference::kAdvanceSalary ? "PV" + no.mid(2) : QString("");
-      advanceLines_.Insert({id, no, employee, line.code, ToRinggit(line.amount), voucher});
+      advanceLines_.Insert({++advanceId, no, employee, line.code, ToRinggit(line.amount), voucher});
       detail(line, "Advance");
     }
   }

@@ -7,6 +7,9 @@
 namespace demo::schemas {
 
 QString CompanySql();
+// The template's script: its own tables and queries, then the copies of
+// company tables and the tables that share a layout, each made from its one
+// definition.
 QString TempDatabaseSql();
 
 // Creates a database file from a schema, replacing any file of that name.

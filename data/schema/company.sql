@@ -1009,19 +1009,10 @@ INNER JOIN Employee e ON e.Employee_No = p.Employee_No
 LEFT JOIN Category c ON c.Category_Code = p.BU_Code
 LEFT JOIN "Position" po ON po.Position_Code = p.Position_Code;
 
--- One row per payslip with the employee's particulars. Pay_Date is a text
--- date "dd-mm-yyyy".
-CREATE VIEW View_Business_Unit_Report_Export AS
-SELECT p.PaySlip_No AS Payslip_No,
-       strftime('%d-%m-%Y', p.Pay_Date) AS Pay_Date,
-       p.Pay_Mode AS Pay_Mode,
-       p.BU_Code AS Business_Unit,
-       c.Description AS Business_Unit_Description,
-       e.Employee_No AS Employee_No,
-       e.Employee_Name AS Employee_Name,
-       p.Project AS Project_Code,
-       pr.Description AS Project_Description,
-       po.Position_Description AS Position_Description,
+-- The particulars of an employee that both business-unit exports show, in
+-- the order they show them, after the key Employee_No.
+CREATE VIEW View_Business_Unit_Report_Employee AS
+SELECT e.Employee_No AS Employee_No,
        CASE WHEN IFNULL(e.New_IC_No, '') <> '' THEN e.New_IC_No
             WHEN IFNULL(e.Old_IC_No, '') <> '' THEN e.Old_IC_No
             ELSE e.Passport_No END AS DefaultICNo,
@@ -1094,143 +1085,94 @@ SELECT p.PaySlip_No AS Payslip_No,
        e.Spouse_Name_Of_Employer AS Spouse_Name_Of_Employer,
        e.Spouse_Qualification_and_Training AS Spouse_Qualification_and_Training,
        e.Spouse_Tax_Area AS Spouse_Tax_Area,
-       e.Spouse_Tax_Code AS Spouse_Tax_Code,
-       p.Basic AS Basic,
-       p.Overtime AS Overtime,
-       p."Allowance" AS "Allowance",
-       p.Bonus AS Bonus,
-       p.LeavePay AS LeavePay,
-       p.AdjPay AS AdjPay,
-       p.Others AS Others,
-       p.Gross AS Gross,
-       p.Advance AS Advance,
-       p.TaxAfterZakat AS TaxAfterZakat,
-       p.CP38 AS CP38,
-       p.EESEPF AS EESEPF,
-       p.EEREPF AS EEREPF,
-       p.TotalEPF AS TotalEPF,
-       p.EESSOCSO AS EESSOCSO,
-       p.EERSOCSO AS EERSOCSO,
-       p.TotalSOCSO AS TotalSOCSO,
-       p.BF AS BF,
-       p.ThisZakat AS ThisZakat,
-       p.Deduction AS Deduction,
-       p.TotalDeduction AS TotalDeduction,
-       p.NettPay AS NettPay,
-       e."13th_Month_Bonus" AS "13th_Month_Bonus",
-       e."13th_Month_Bonus_Date" AS "13th_Month_Bonus_Date"
-FROM View_Payslip_Totals p
-INNER JOIN Employee e ON e.Employee_No = p.Employee_No
+       e.Spouse_Tax_Code AS Spouse_Tax_Code
+FROM Employee e
 LEFT JOIN Employee_B eb ON eb.Employee_No = e.Employee_No
-LEFT JOIN Category c ON c.Category_Code = p.BU_Code
-LEFT JOIN Project pr ON pr.Project_Code = p.Project
-LEFT JOIN "Position" po ON po.Position_Code = p.Position_Code
 LEFT JOIN Nationality n ON n.Nationality_Code = e.Nationality
 LEFT JOIN Race ra ON ra.Race_Code = e.Race
 LEFT JOIN Race_Category rc ON rc.Race_Category_Code = ra.Category_Code;
+
+-- The two exports share one layout: a heading, the employee's particulars
+-- and the amounts. Each joins the three parts USING their keys, so that its
+-- columns hold each key once.
+
+-- One row per payslip with the employee's particulars. Pay_Date is a text
+-- date "dd-mm-yyyy".
+CREATE VIEW View_Business_Unit_Report_Export AS
+SELECT *
+FROM (SELECT p.PaySlip_No AS Payslip_No,
+             strftime('%d-%m-%Y', p.Pay_Date) AS Pay_Date,
+             p.Pay_Mode AS Pay_Mode,
+             p.BU_Code AS Business_Unit,
+             c.Description AS Business_Unit_Description,
+             e.Employee_No AS Employee_No,
+             e.Employee_Name AS Employee_Name,
+             p.Project AS Project_Code,
+             pr.Description AS Project_Description,
+             po.Position_Description AS Position_Description
+      FROM Payslip p
+      INNER JOIN Employee e ON e.Employee_No = p.Employee_No
+      LEFT JOIN Category c ON c.Category_Code = p.BU_Code
+      LEFT JOIN Project pr ON pr.Project_Code = p.Project
+      LEFT JOIN "Position" po ON po.Position_Code = p.Position_Code)
+INNER JOIN View_Business_Unit_Report_Employee USING (Employee_No)
+INNER JOIN (SELECT p.PaySlip_No AS Payslip_No,
+                   p.Basic AS Basic,
+                   p.Overtime AS Overtime,
+                   p."Allowance" AS "Allowance",
+                   p.Bonus AS Bonus,
+                   p.LeavePay AS LeavePay,
+                   p.AdjPay AS AdjPay,
+                   p.Others AS Others,
+                   p.Gross AS Gross,
+                   p.Advance AS Advance,
+                   p.TaxAfterZakat AS TaxAfterZakat,
+                   p.CP38 AS CP38,
+                   p.EESEPF AS EESEPF,
+                   p.EEREPF AS EEREPF,
+                   p.TotalEPF AS TotalEPF,
+                   p.EESSOCSO AS EESSOCSO,
+                   p.EERSOCSO AS EERSOCSO,
+                   p.TotalSOCSO AS TotalSOCSO,
+                   p.BF AS BF,
+                   p.ThisZakat AS ThisZakat,
+                   p.Deduction AS Deduction,
+                   p.TotalDeduction AS TotalDeduction,
+                   p.NettPay AS NettPay,
+                   e."13th_Month_Bonus" AS "13th_Month_Bonus",
+                   e."13th_Month_Bonus_Date" AS "13th_Month_Bonus_Date"
+            FROM View_Payslip_Totals p
+            INNER JOIN Employee e ON e.Employee_No = p.Employee_No) USING (Payslip_No);
 
 -- One row per employee, without pay amounts. Pay_Date is the date of the
 -- employee's latest payslip ("dd-mm-yyyy", "" when none), so that the
 -- export's pay-date range picks the employees paid in it.
 CREATE VIEW View_Business_Unit_Report_Export_Without_Payslip AS
-SELECT '' AS Payslip_No,
-       IFNULL((SELECT strftime('%d-%m-%Y', MAX(p.Pay_Date)) FROM Payslip p
-               WHERE p.Employee_No = e.Employee_No), '') AS Pay_Date,
-       e.Pay_Mode AS Pay_Mode,
-       e.Category AS Business_Unit,
-       c.Description AS Business_Unit_Description,
-       e.Employee_No AS Employee_No,
-       e.Employee_Name AS Employee_Name,
-       e.Project AS Project_Code,
-       pr.Description AS Project_Description,
-       po.Position_Description AS Position_Description,
-       CASE WHEN IFNULL(e.New_IC_No, '') <> '' THEN e.New_IC_No
-            WHEN IFNULL(e.Old_IC_No, '') <> '' THEN e.Old_IC_No
-            ELSE e.Passport_No END AS DefaultICNo,
-       e.New_IC_No AS New_IC_No,
-       e.Old_IC_No AS Old_IC_No,
-       e.Passport_No AS Passport_No,
-       e.Passport_Date_Of_Issue AS Passport_Date_Of_Issue,
-       e.Passport_Date_Of_Expire AS Passport_Date_Of_Expire,
-       e.Sex AS Sex,
-       e.DOB AS DOB,
-       e.Place_Of_Birth AS Place_Of_Birth,
-       n.Description AS Nationality,
-       ra.Description AS Race,
-       rc.Description AS Race_Category,
-       ra.Category_Code AS Category_Code,
-       e.Religion AS Religion,
-       e.Address AS Address,
-       e.Mailing_Address AS Mailing_Address,
-       e.Tel_No AS Tel_No,
-       eb.Employee_Tel_Office AS Employee_Tel_Office,
-       eb.Employee_HP AS Employee_HP,
-       eb.Employee_EMail_Address AS Employee_EMail_Address,
-       e.Remark AS Remark,
-       e.M_Status AS M_Status,
-       e.No_Children AS No_Children,
-       e.Commencing_Date AS Commencing_Date,
-       e.Terminate_Date AS Terminate_Date,
-       e.Transfer_Date AS Transfer_Date,
-       e.Transfer_Remark AS Transfer_Remark,
-       e.Medical AS Medical,
-       e.Dental AS Dental,
-       e."Leave" AS "Leave",
-       e.Probation AS Probation,
-       e.Point_Of_Hire AS Point_Of_Hire,
-       e.Point_Of_Origin AS Point_Of_Origin,
-       e.Pay_Type AS Pay_Type,
-       e."Group" AS "Group",
-       e.Grade AS Grade,
-       e.Bank AS Bank,
-       e.Bank_Account_No AS Bank_Account_No,
-       e.Bank_Account_Name_Holder AS Bank_Account_Name_Holder,
-       e.Account_Holder_Old_IC AS Account_Holder_Old_IC,
-       e.Account_Holder_New_IC AS Account_Holder_New_IC,
-       e.Foreign_Workers AS Foreign_Workers,
-       e.Overtime_Pay AS Overtime_Pay,
-       e.Pay_EPF AS Pay_EPF,
-       e.EPF_Code AS EPF_Code,
-       e.Pay_SOCSO AS Pay_SOCSO,
-       e.SOCSO_Code AS Socso_code,
-       e.Pay_BF AS Pay_BF,
-       e.BF_Code AS BF_Code,
-       e.Pay_Tax AS Pay_Tax,
-       e.Tax_Code AS Tax_Code,
-       e.Tax_Area AS Tax_Area,
-       e.Pay_Zakat AS Pay_Zakat,
-       e.Zakat_Account AS Zakat_Account,
-       e.Zakat_Commence_Date AS Zakat_Commence_Date,
-       e.Monthly_Zakat AS Monthly_Zakat,
-       e.Term_Of_Contract AS Term_Of_Contract,
-       e.OnshoreUnit AS OnshoreUnit,
-       e.OffshoreUnit AS OffshoreUnit,
-       e.Wife_Work AS SpouseWork,
-       e.Spouse_Name AS Spouse_Name,
-       e.Spouse_Address AS Spouse_Address,
-       e.Spouse_Tel_No AS Spouse_Tel_No,
-       e.Spouse_Old_NRIC_No AS Spouse_Old_NRIC_No,
-       e.Spouse_New_NRIC_No AS Spouse_New_NRIC_No,
-       e.Spouse_Passport_No AS Spouse_Passport_No,
-       e.Spouse_Occupation AS Spouse_Occupation,
-       e.Spouse_Name_Of_Employer AS Spouse_Name_Of_Employer,
-       e.Spouse_Qualification_and_Training AS Spouse_Qualification_and_Training,
-       e.Spouse_Tax_Area AS Spouse_Tax_Area,
-       e.Spouse_Tax_Code AS Spouse_Tax_Code,
-       0 AS Basic, 0 AS Overtime, 0 AS "Allowance", 0 AS Bonus, 0 AS LeavePay, 0 AS AdjPay,
-       0 AS Others, 0 AS Gross, 0 AS Advance, 0 AS TaxAfterZakat, 0 AS CP38, 0 AS EESEPF,
-       0 AS EEREPF, 0 AS TotalEPF, 0 AS EESSOCSO, 0 AS EERSOCSO, 0 AS TotalSOCSO, 0 AS BF,
-       0 AS ThisZakat, 0 AS Deduction, 0 AS TotalDeduction, 0 AS NettPay,
-       e."13th_Month_Bonus" AS "13th_Month_Bonus",
-       e."13th_Month_Bonus_Date" AS "13th_Month_Bonus_Date"
-FROM Employee e
-LEFT JOIN Employee_B eb ON eb.Employee_No = e.Employee_No
-LEFT JOIN Category c ON c.Category_Code = e.Category
-LEFT JOIN Project pr ON pr.Project_Code = e.Project
-LEFT JOIN "Position" po ON po.Position_Code = e."Position"
-LEFT JOIN Nationality n ON n.Nationality_Code = e.Nationality
-LEFT JOIN Race ra ON ra.Race_Code = e.Race
-LEFT JOIN Race_Category rc ON rc.Race_Category_Code = ra.Category_Code;
+SELECT *
+FROM (SELECT '' AS Payslip_No,
+             IFNULL((SELECT strftime('%d-%m-%Y', MAX(p.Pay_Date)) FROM Payslip p
+                     WHERE p.Employee_No = e.Employee_No), '') AS Pay_Date,
+             e.Pay_Mode AS Pay_Mode,
+             e.Category AS Business_Unit,
+             c.Description AS Business_Unit_Description,
+             e.Employee_No AS Employee_No,
+             e.Employee_Name AS Employee_Name,
+             e.Project AS Project_Code,
+             pr.Description AS Project_Description,
+             po.Position_Description AS Position_Description
+      FROM Employee e
+      LEFT JOIN Category c ON c.Category_Code = e.Category
+      LEFT JOIN Project pr ON pr.Project_Code = e.Project
+      LEFT JOIN "Position" po ON po.Position_Code = e."Position")
+INNER JOIN View_Business_Unit_Report_Employee USING (Employee_No)
+INNER JOIN (SELECT e.Employee_No AS Employee_No,
+                   0 AS Basic, 0 AS Overtime, 0 AS "Allowance", 0 AS Bonus, 0 AS LeavePay, 0 AS AdjPay,
+                   0 AS Others, 0 AS Gross, 0 AS Advance, 0 AS TaxAfterZakat, 0 AS CP38, 0 AS EESEPF,
+                   0 AS EEREPF, 0 AS TotalEPF, 0 AS EESSOCSO, 0 AS EERSOCSO, 0 AS TotalSOCSO, 0 AS BF,
+                   0 AS ThisZakat, 0 AS Deduction, 0 AS TotalDeduction, 0 AS NettPay,
+                   e."13th_Month_Bonus" AS "13th_Month_Bonus",
+                   e."13th_Month_Bonus_Date" AS "13th_Month_Bonus_Date"
+            FROM Employee e) USING (Employee_No);
 
 CREATE VIEW View_Manpower_Position_Report_B AS
 SELECT e.Employee_No AS Employee_No,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QMap>
 
 #include "DemoCompanyFixture.h"
 #include "Schemas.h"
@@ -21,6 +22,16 @@ QStringList Views(db::Connection& connection) {
   db::Recordset rows = connection.OpenNative("SELECT name FROM sqlite_master WHERE type = 'view' ORDER BY name");
   for (; !rows.Eof(); rows.MoveNext()) views << rows.Fields(0).toString();
   return views;
+}
+
+// The stored CREATE statements of each table with its indexes, by table.
+QMap<QString, QStringList> TableDefinitions(db::Connection& connection) {
+  QMap<QString, QStringList> definitions;
+  db::Recordset rows = connection.OpenNative(
+      "SELECT tbl_name, sql FROM sqlite_master WHERE type IN ('table', 'index') AND sql IS NOT NULL "
+      "ORDER BY type DESC, name");
+  for (; !rows.Eof(); rows.MoveNext()) definitions[rows.Fields(0).toString()] << rows.Fields(1).toString();
+  return definitions;
 }
 
 class DataSchemaTest : public ::testing::Test {
@@ -189,6 +200,29 @@ TEST_F(DataSchemaTest, TemporaryCopiesHaveTheCompanyColumns) {
   EXPECT_EQ(temp.ColumnsOf("Report_Payslip_Summary_TempB"), staging);
   for (const QString& column : QStringList{"13th_Month_Bonus", "Allowance_A", "Dynamic_Positioning_Allowance", "Bank_Rakyat"})
     EXPECT_TRUE(staging.contains(column)) << column.toStdString();
+}
+
+// A copy is the company table itself: kinds, collations, keys and indexes.
+TEST_F(DataSchemaTest, TemporaryCopiesKeepTheCompanyDefinitions) {
+  const QMap<QString, QStringList> companyTables = TableDefinitions(company);
+  const QMap<QString, QStringList> tempTables = TableDefinitions(temp);
+  for (auto table = tempTables.cbegin(); table != tempTables.cend(); ++table) {
+    if (!companyTables.contains(table.key())) continue;
+    EXPECT_EQ(table.value(), companyTables.value(table.key())) << table.key().toStdString();
+  }
+}
+
+// The staging tables take the summary table's kinds, not only its names.
+TEST_F(DataSchemaTest, StagingTablesCompareTextWithoutCaseAndReadDatesBackTyped) {
+  for (const QString table : {"Report_Payslip_Summary_Temp", "Report_Payslip_Summary_TempA",
+                              "Report_Payslip_Summary_TempB"}) {
+    temp.ExecuteNative("INSERT INTO " + table + " (PaySlip_No, Pay_Date) VALUES ('p1', '2025-01-31 00:00:00')");
+    EXPECT_EQ(Scalar(temp, "SELECT COUNT(*) FROM " + table + " WHERE PaySlip_No = 'P1'").toInt(), 1)
+        << table.toStdString();
+    const QVariant payDate = Scalar(temp, "SELECT Pay_Date FROM " + table);
+    EXPECT_EQ(payDate.metaType(), QMetaType::fromType<QDateTime>()) << table.toStdString();
+    EXPECT_EQ(payDate.toDateTime(), QDateTime(QDate(2025, 1, 31), QTime(0, 0))) << table.toStdString();
+  }
 }
 
 TEST_F(DataSchemaTest, TemporaryTablesHoldTheColumnsTheirWritersName) {
