@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev
+  fonts-liberation
 )
 
 missing=()

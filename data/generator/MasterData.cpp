@@ -189,7 +189,8 @@ void WriteUsersAndSettings(db::Connection& connection, const QString& companyCod
                   "joseph.nyagang@demo.com.my", "SG 10567890120", 4});
 
   RowWriter screens(connection, "tblPerson_In_Charge_Screen", {"Screen_Type", "Name"});
-  const QStringList screenTypes{"TAX", "EPF", "SOCSO", "BF", "ZAKAT", "EA FORM", "BANK MONTHLY", "BANK DAILY"};
+  const QStringList screenTypes{"TAX", "EPF", "SOCSO", "BF", "ZAKAT", "EA FORM", "BANK MONTHLY", "BANK DAILY",
+                                 "PAYMENT LISTING"};
   for (const QString& screen : screenTypes)
     screens.Insert({screen, screen == "TAX" || screen == "EA FORM" ? "LIM SOON HOCK" : "ZORV KELU ANIX"});
 }

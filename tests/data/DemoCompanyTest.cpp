@@ -90,8 +90,8 @@ TEST_F(DemoCompanyTest, HoldsTheValuesTheProgramComparesWith) {
       "SELECT COUNT(*) = 6 FROM Bank WHERE Online_Bank_Code <> '' AND ACH_Code <> ''",
       "SELECT COUNT(*) = 4 FROM Nationality WHERE Country_Code IN ('ID', 'NP', 'BD', 'PH')",
       "SELECT COUNT(*) FROM tblPerson_In_Charge WHERE Name = 'ZORV KELU ANIX' COLLATE BINARY",
-      "SELECT COUNT(*) = 8 FROM tblPerson_In_Charge_Screen WHERE Screen_Type IN ('TAX', 'EPF', 'SOCSO', 'BF', "
-      "'ZAKAT', 'EA FORM', 'BANK MONTHLY', 'BANK DAILY') AND Name IN (SELECT Name FROM tblPerson_In_Charge)",
+      "SELECT COUNT(*) = 9 FROM tblPerson_In_Charge_Screen WHERE Screen_Type IN ('TAX', 'EPF', 'SOCSO', 'BF', "
+      "'ZAKAT', 'EA FORM', 'BANK MONTHLY', 'BANK DAILY', 'PAYMENT LISTING') AND Name IN (SELECT Name FROM tblPerson_In_Charge)",
       "SELECT COUNT(*) FROM SA_Users WHERE cid = '*' AND User_Id = 'admin' COLLATE BINARY AND Pay_Mode = 'B'",
       "SELECT COUNT(*) FROM SA_Users WHERE cid = 'DEMO' AND User_Id = 'clerk1' AND Pay_Mode = 'M'",
       "SELECT COUNT(*) FROM tblSystem_Parameter WHERE Allow_Access_Control = 'YES' COLLATE BINARY AND "

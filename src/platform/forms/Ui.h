@@ -3,12 +3,20 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <vector>
 
-// The one door to what blocks or leaves the process: message boxes here.
-// The running program uses QtUi; tests install a ScriptedUi, which records
-// every prompt and answers from a queue, so that no test ever blocks.
+// The one door to what blocks or leaves the process: message boxes, input
+// boxes, modal windows, pop-up menus, save dialogs, opening a written file
+// for the user and starting another program. The running program uses QtUi;
+// tests install a ScriptedUi, which records every prompt and answers from
+// queues, so that no test ever blocks.
 namespace forms {
+
+class Form;
+class Menu;
+class MenuItem;
 
 // Buttons, icons and default-button values of a message box, as the original
 // program's constants; they are added together.
@@ -33,11 +41,36 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIg
 // The title of every message box shown without one.
 QString ProgramTitle();
 
+// What a save dialog starts with. The filter is written as the screens write
+// it: descriptions and patterns between bars, "Text Files (*.txt)|*.txt";
+// the filter index counts from 1. The proposed file name may be a full path.
+struct SaveDialogRequest {
+  QString title;
+  QString filter;
+  int filterIndex = 1;
+  QString initialFolder;
+  QString fileName;
+};
+
 class Ui {
  public:
   virtual ~Ui() = default;
   // Shows a message box; an empty title shows the program's title.
   virtual int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {}) = 0;
+  // Asks for a line of text; "" when cancelled.
+  virtual QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
+  // Shows the form modally and returns once it is hidden or unloaded.
+  virtual void ShowModal(Form& form) = 0;
+  // Shows a pop-up menu at the mouse pointer; the chosen item, or null.
+  virtual MenuItem* PopupMenu(Menu& menu) = 0;
+  // The path the user chose to save to, or "" when cancelled. The dialog
+  // neither asks before overwriting nor adds an extension.
+  virtual QString SaveFileName(const SaveDialogRequest& request) = 0;
+  // Opens a written file in the program the desktop uses for it.
+  virtual bool OpenFile(const QString& path) = 0;
+  // Starts a program with its arguments, each passed as it is (no shell),
+  // and does not wait for it; false when it could not be started.
+  virtual bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) = 0;
 
   // The Ui the program uses now (a QtUi unless a test installed another).
   static Ui& Current();
@@ -47,26 +80,73 @@ class Ui {
 class QtUi : public Ui {
  public:
   int MsgBox(const QString& prompt, int style, const QString& title) override;
+  QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  void ShowModal(Form& form) override;
+  MenuItem* PopupMenu(Menu& menu) override;
+  QString SaveFileName(const SaveDialogRequest& request) override;
+  bool OpenFile(const QString& path) override;
+  bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 };
+
+enum class PromptKind { MsgBox, InputBox, Modal, PopupMenu, SaveDialog, OpenFile, StartProgram };
 
 class ScriptedUi : public Ui {
  public:
+  // One prompt as it was put to the user:
+  //   MsgBox        text, style, title
+  //   InputBox      text, title, details: the default text
+  //   Modal         text: the form's name, title: its caption
+  //   PopupMenu     text: the menu's name, details: the captions of its visible items
+  //   SaveDialog    text: the proposed file name, style: the filter index, title,
+  //                 details: the filter, folder: the initial folder
+  //   OpenFile      text: the path
+  //   StartProgram  text: the program, details: its arguments, folder: the working folder
   struct Prompt {
     QString text;
-    int style;
+    int style = 0;
     QString title;
+    PromptKind kind = PromptKind::MsgBox;
+    QStringList details;
+    QString folder;
   };
 
   // Queues the answer for the next message box. Without a queued answer a
   // message box answers with its first button (OK, Yes, Abort or Retry).
   void Answer(int result) { answers_.push_back(result); }
+  // The next input box's text; without one it answers its default text.
+  void AnswerInput(const QString& text) { inputs_.push_back(text); }
+  // What the user does with the next modal form while it is shown. Once the
+  // action has run (or without one), a form still on the screen is closed as
+  // with its close box, so the modal show ends.
+  void AnswerModal(std::function<void(Form&)> action) { modalActions_.push_back(std::move(action)); }
+  // The name of the item to choose from the next pop-up menu; "" or none
+  // chosen dismisses it. An item that is hidden or disabled is not chosen.
+  void AnswerMenu(const QString& itemName) { menuChoices_.push_back(itemName); }
+  // The path the next save dialog returns; "" or none cancels it.
+  void AnswerSave(const QString& path) { savePaths_.push_back(path); }
+  // Whether the next program starts; without an answer it does.
+  void AnswerStart(bool started) { starts_.push_back(started); }
+
   int MsgBox(const QString& prompt, int style, const QString& title) override;
+  QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  void ShowModal(Form& form) override;
+  MenuItem* PopupMenu(Menu& menu) override;
+  QString SaveFileName(const SaveDialogRequest& request) override;
+  bool OpenFile(const QString& path) override;
+  bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 
   const std::vector<Prompt>& Prompts() const { return prompts_; }
-  void Clear() { prompts_.clear(); answers_.clear(); }
+  // The prompts of one kind, in order.
+  std::vector<Prompt> Prompts(PromptKind kind) const;
+  void Clear();
 
  private:
   std::deque<int> answers_;
+  std::deque<QString> inputs_;
+  std::deque<std::function<void(Form&)>> modalActions_;
+  std::deque<QString> menuChoices_;
+  std::deque<QString> savePaths_;
+  std::deque<bool> starts_;
   std::vector<Prompt> prompts_;
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+// The input format codes of the system's data-entry fields: which keys a field
+// takes while the user types and how its text is normalised and checked when
+// the user leaves it. One table serves the plain text and list boxes (through
+// FieldProcedures) and the two labelled entry controls, which differ from the
+// plain fields where their flavour says:
+//   0, 100  free text              101  letters
+//   200     whole number           201  amount, two decimals
+//   202     amount, four decimals  203  amount or one of M, P, R, S
+//   301     date "dd-mm-yyyy"      302  month "mm"
+//   303     month and year         304  time "hh:mm"
+// Any other code takes every key and checks nothing.
+namespace SystemFunction::InputFormat {
+
+// Who applies the code. Plain fields upper-case every key, reformat numbers
+// on leaving and keep a refused date or period; the labelled controls keep
+// letters as typed, do not reformat and clear a refused text.
+enum class Flavour { Plain, LabelledTextEntry, LabelledDropDown };
+
+// Key codes with a meaning of their own.
+inline constexpr int kBackspace = 8;
+inline constexpr int kEscape = 27;
+inline constexpr int kUndo = 26;  // what Esc becomes (the code Ctrl+Z gives)
+inline constexpr int kCopy = 3;
+inline constexpr int kPaste = 22;
+inline constexpr int kApostrophe = 39;
+inline constexpr int kRefused = 0;
+
+// How the key was judged; the labelled controls raise their KeyPress event
+// (the drop-down control runs its closing tail) for Refused and Unfiltered
+// only.
+enum class KeyJudgement {
+  Editing,     // Backspace or Esc, settled before any rule
+  Passed,      // a filtering code let the key through
+  Refused,     // a filtering code refused the key (key 0)
+  Placed,      // the amount's place and decimal tests settled it, either way
+  Unfiltered,  // the code does not filter; the key as it now stands
+};
+
+struct KeyResult {
+  int key;                  // the key to type; kRefused types nothing
+  KeyJudgement judgement;
+  int maxLength;            // the field's maximum length from now on; 0 leaves it
+};
+
+// Judges a typed key (a 16-bit character code) against the field's text and
+// caret position. The selection plays no part: a key typed over a selection
+// is judged against the whole text. The apostrophe flag lets the apostrophe
+// into free text (codes 0 and 100) where the flavour has that rule.
+KeyResult FilterKey(int code, Flavour flavour, int key, const QString& text, int selStart,
+                    bool apostropheAllowed);
+
+struct ExitResult {
+  QString text;      // the field's text from now on
+  bool accepted;     // false when a date, month, period or time was refused
+  bool returnFocus;  // the focus goes back into the field
+};
+
+// Normalises and checks the text of a field being left. Shows the message of
+// a refusal itself; the caller then applies the text and the focus.
+ExitResult LeaveField(int code, Flavour flavour, const QString& text);
+
+}  // namespace SystemFunction::InputFormat

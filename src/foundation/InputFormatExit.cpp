@@ -1,0 +1,94 @@
+#include "foundation/DateChecks.h"
+#include "foundation/InputFormat.h"
+#include "foundation/InputFormatTable.h"
+#include "foundation/NumericText.h"
+#include "platform/forms/Ui.h"
+
+namespace SystemFunction::InputFormat {
+namespace {
+
+using NumericText::IsNumeric;
+
+ExitResult Kept(const QString& text) { return {text, true, false}; }
+
+ExitResult Refuse(const ExitRule& rule, const QString& text, bool accepted) {
+  switch (rule.refused) {
+    case Refused::ClearedFocusBack: return {QString(), accepted, true};
+    case Refused::Cleared: return {QString(), accepted, false};
+    case Refused::KeptFocusBack: break;
+  }
+  return {text, accepted, true};
+}
+
+// A number that is not one only gets the focus back: the field is not
+// refused, so the result stays true.
+ExitResult LeaveNumber(const ExitRule& rule, QString text) {
+  if (rule.emptyValue ? text == QLatin1String(rule.emptyValue) : text.isEmpty()) return Kept(text);
+  if (text.isEmpty()) text = QLatin1String(rule.emptyValue);
+  if (rule.zeroBeforePoint && text.startsWith('.')) text.prepend('0');
+  if (!IsNumeric(text)) return Refuse(rule, text, true);
+  return Kept(rule.pattern ? NumericText::Format(text, rule.pattern) : text);
+}
+
+ExitResult LeaveDate(const ExitRule& rule, QString text) {
+  if (text.size() == 8 && IsNumeric(text)) {
+    text = text.left(2) + '-' + text.mid(2, 2) + '-' + text.right(4);
+  } else if (rule.repairDateLayout) {
+    if (text.size() != 10) {
+      forms::Ui::Current().MsgBox(QStringLiteral("Invalid date format."), forms::vbInformation,
+                                  QStringLiteral("Invalid Date"));
+      return {text, false, false};
+    }
+    if (text[2] != '-' || text[5] != '-') text = text.left(2) + '-' + text.mid(3, 2) + '-' + text.right(4);
+  }
+  return ValidateDate(text) ? Kept(text) : Refuse(rule, text, false);
+}
+
+// A month that is no number is sent back without a message and is not
+// counted as refused; one out of range is.
+ExitResult LeaveMonth(const ExitRule& rule, const QString& text) {
+  if (!IsNumeric(text)) return Refuse(rule, text, true);
+  const std::optional<long long> month = NumericText::DigitsValue(text);
+  if (!month || *month < 1 || *month > 12) {
+    forms::Ui::Current().MsgBox(QStringLiteral("Invalid month."), forms::vbCritical);
+    return Refuse(rule, text, false);
+  }
+  return Kept(text.size() == 1 ? '0' + text : text);
+}
+
+ExitResult LeaveMonthYear(const ExitRule& rule, QString text) {
+  if (text.size() == 6 && IsNumeric(text)) text = text.left(2) + '-' + text.right(4);
+  return ValidateMonthYear(text) ? Kept(text) : Refuse(rule, text, false);
+}
+
+ExitResult LeaveTime(const ExitRule& rule, QString text) {
+  if (text.size() == 4 && IsNumeric(text)) {
+    text = text.left(2) + ':' + text.right(2);
+  } else if (text.size() == 2 && IsNumeric(text)) {
+    text += QStringLiteral(":00");
+  } else if (text.size() != 5) {
+    forms::Ui::Current().MsgBox(QStringLiteral("Invalid time format."), forms::vbInformation,
+                                QStringLiteral("Invalid Time"));
+    return Refuse(rule, text, false);
+  }
+  return ValidateTime(text) ? Kept(text) : Refuse(rule, text, false);
+}
+
+}  // namespace
+
+ExitResult LeaveField(int code, Flavour flavour, const QString& text) {
+  const ExitRule& rule = RuleFor(code).exits[flavour];
+  if (rule.check == ExitCheck::Number) return LeaveNumber(rule, text);
+  if (rule.check == ExitCheck::None || text.isEmpty()) return Kept(text);
+  switch (rule.check) {
+    case ExitCheck::Date: return LeaveDate(rule, text);
+    case ExitCheck::Month: return LeaveMonth(rule, text);
+    case ExitCheck::MonthYear: return LeaveMonthYear(rule, text);
+    case ExitCheck::Time: return LeaveTime(rule, text);
+    case ExitCheck::Number:
+    case ExitCheck::None: break;
+  }
+  return Kept(text);
+}
+
+}  // namespace SystemFunction::InputFormat

@@ -1,0 +1,73 @@
+#include "foundation/InputFormatTable.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace SystemFunction::InputFormat {
+namespace {
+
+constexpr KeyRule kUnfiltered{KeySet::Unfiltered};
+constexpr KeyRule kFreeText{KeySet::FreeText};
+constexpr KeyRule kAnyKey{KeySet::AnyKey};
+constexpr KeyRule kLetters{KeySet::Letters};
+constexpr KeyRule kDigits{KeySet::Digits};
+constexpr KeyRule kAmount2{KeySet::Amount, 2};
+constexpr KeyRule kDateKeys{KeySet::DateKeys, 0, 10};
+constexpr KeyRule kMonthKeys{KeySet::Digits, 0, 2};
+constexpr KeyRule kMonthYearKeys{KeySet::MonthYearKeys, 0, 7};
+
+constexpr ExitRule kNothing{};
+constexpr ExitRule kNumberCleared{.check = ExitCheck::Number, .refused = Refused::ClearedFocusBack};
+
+const FormatRule kRules[] = {
+    {0, {kFreeText, kFreeText, kUnfiltered}, {kNothing, kNothing, kNothing}},
+    {100, {kFreeText, kFreeText, kAnyKey}, {kNothing, kNothing, kNothing}},
+    {101, {kLetters, kLetters, kLetters}, {kNothing, kNothing, kNothing}},
+    {200,
+     {kDigits, kDigits, kDigits},
+     {{.check = ExitCheck::Number, .emptyValue = "0", .pattern = "0"},
+      {.check = ExitCheck::Number, .emptyValue = "0", .refused = Refused::ClearedFocusBack},
+      kNumberCleared}},
+    {201,
+     {kAmount2, kAmount2, kAmount2},
+     {{.check = ExitCheck::Number, .emptyValue = "0.00", .pattern = "0.00", .zeroBeforePoint = true},
+      {.check = ExitCheck::Number, .emptyValue = "0.00", .zeroBeforePoint = true,
+       .refused = Refused::ClearedFocusBack},
+      kNumberCleared}},
+    {202,
+     {{KeySet::Amount, 4}, kUnfiltered, {KeySet::NoKey}},
+     {{.check = ExitCheck::Number, .emptyValue = "0.0000", .pattern = "0.0000", .zeroBeforePoint = true},
+      kNothing,
+      kNothing}},
+    {203, {{KeySet::AmountOrLetter, 2}, kUnfiltered, kUnfiltered}, {kNothing, kNothing, kNothing}},
+    {301,
+     {kDateKeys, kDateKeys, kDateKeys},
+     {{.check = ExitCheck::Date, .repairDateLayout = true},
+      {.check = ExitCheck::Date, .refused = Refused::ClearedFocusBack},
+      {.check = ExitCheck::Date, .refused = Refused::ClearedFocusBack}}},
+    {302,
+     {kMonthKeys, kMonthKeys, kMonthKeys},
+     {{.check = ExitCheck::Month},
+      {.check = ExitCheck::Month, .refused = Refused::ClearedFocusBack},
+      {.check = ExitCheck::Month, .refused = Refused::ClearedFocusBack}}},
+    {303,
+     {kMonthYearKeys, kMonthYearKeys, kMonthYearKeys},
+     {{.check = ExitCheck::MonthYear},
+      {.check = ExitCheck::MonthYear, .refused = Refused::ClearedFocusBack},
+      {.check = ExitCheck::MonthYear, .refused = Refused::ClearedFocusBack}}},
+    {304,
+     {{KeySet::Unfiltered, 0, 5}, kUnfiltered, kUnfiltered},
+     {{.check = ExitCheck::Time, .refused = Refused::Cleared}, kNothing, kNothing}},
+};
+
+const FormatRule kOtherCode{-1, {kUnfiltered, kUnfiltered, kUnfiltered}, {kNothing, kNothing, kNothing}};
+
+}  // namespace
+
+const FormatRule& RuleFor(int code) {
+  const auto rule = std::find_if(std::begin(kRules), std::end(kRules),
+                                 [code](const FormatRule& candidate) { return candidate.code == code; });
+  return rule == std::end(kRules) ? kOtherCode : *rule;
+}
+
+}  // namespace SystemFunction::InputFormat

@@ -1,0 +1,168 @@
+// How the events of a control's widget become the control's events.
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/KeyCodes.h"
+#include "platform/forms/Twips.h"
+
+namespace forms {
+namespace {
+
+// Set while a refused Validate puts the focus back: the focus events of that
+// move are not the user's and raise nothing.
+bool restoringFocus = false;
+
+// The control whose Validate or LostFocus handler runs. A window such as a
+// message box shown from there hands the focus back when it closes, to the
+// control the focus was moving to; that is not yet the move itself.
+const Control* leaving = nullptr;
+
+// The widget that a refused Validate kept the focus from; a mouse press that
+// was giving it the focus must not also click it.
+QPointer<QWidget> refusedTarget;
+bool swallowRelease = false;
+
+bool IsTabNavigation(const QKeyEvent& event) {
+  const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+  return tab && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// A key that reaches a parent because its child ignored it was handled
+// already, at the child.
+bool IsPassedOn(const QWidget* target) {
+  return QApplication::focusWidget() && QApplication::focusWidget() != target;
+}
+
+}  // namespace
+
+bool Control::eventFilter(QObject* watched, QEvent* event) {
+  auto* part = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return RouteKeyPress(part, static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease:
+      RouteKeyRelease(part, static_cast<QKeyEvent&>(*event));
+      return false;
+    case QEvent::FocusIn:
+      RouteFocusIn(static_cast<QFocusEvent&>(*event));
+      return false;
+    case QEvent::FocusOut:
+      RouteFocusOut(part, static_cast<QFocusEvent&>(*event));
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      return RouteMouse(part, static_cast<QMouseEvent&>(*event));
+    default:
+      return false;
+  }
+}
+
+bool Control::RouteKeyPress(QWidget* target, QKeyEvent& event) {
+  if (replaying_ || IsTabNavigation(event) || !form_->IsLoaded() || IsPassedOn(target)) return false;
+  if (!TakesEnter() && form_->PressDefaultOrCancel(KeyCodeOf(event))) return true;
+
+  int keyCode = KeyCodeOf(event);
+  const int shift = ShiftOf(event.modifiers());
+  if (keyCode != 0) {
+    if (form_->KeyPreview()) form_->Form_KeyDown(keyCode, shift);
+    if (keyCode != 0) KeyDown(keyCode, shift);
+  }
+  const int typed = KeyAsciiOf(event);
+  if (typed == 0) return keyCode == 0 && KeyCodeOf(event) != 0;
+
+  int keyAscii = typed;
+  if (form_->KeyPreview()) form_->Form_KeyPress(keyAscii);
+  if (keyAscii != 0) KeyPress(keyAscii);
+  if (keyAscii == 0) return true;
+  if (TypeCharacter(keyAscii)) return true;
+  if (keyAscii == typed) return false;
+
+  QKeyEvent replacement = KeyPressTyping(keyAscii, event.modifiers());
+  QScopedValueRollback<bool> replaying(replaying_, true);
+  QCoreApplication::sendEvent(target, &replacement);
+  return true;
+}
+
+bool Control::TypeCharacter(int) { return false; }
+
+void Control::RouteKeyRelease(QWidget* target, QKeyEvent& event) {
+  if (IsTabNavigation(event) || !form_->IsLoaded() || IsPassedOn(target)) return;
+  int keyCode = KeyCodeOf(event);
+  if (keyCode == 0) return;
+  const int shift = ShiftOf(event.modifiers());
+  if (form_->KeyPreview()) form_->Form_KeyUp(keyCode, shift);
+  if (keyCode != 0) KeyUp(keyCode, shift);
+}
+
+// The form remembers which control has the focus, so that the focus coming
+// back after another window (a message box) raises nothing.
+void Control::RouteFocusIn(const QFocusEvent& event) {
+  if (restoringFocus || event.reason() == Qt::PopupFocusReason || !form_->IsLoaded()) return;
+  if (leaving && event.reason() == Qt::ActiveWindowFocusReason) return;
+  if (form_->activeControl_ == this) return;
+  form_->activeControl_ = this;
+  GotFocus();
+}
+
+void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
+  if (restoringFocus || !form_->IsLoaded()) return;
+  if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason) return;
+  if (form_->activeControl_ != this) return;
+  QWidget* next = QApplication::focusWidget();
+  Control* target = next ? ControlOf(next) : nullptr;
+  if (target == this) return;
+  QScopedValueRollback<const Control*> inHandlers(leaving, this);
+  if (target && &target->Parent() == form_ && target->CausesValidation()) {
+    bool cancel = false;
+    Validate(cancel);
+    if (cancel) {
+      refusedTarget = next;
+      QTimer::singleShot(0, [] { refusedTarget = nullptr; });
+      QScopedValueRollback<bool> restoring(restoringFocus, true);
+      part->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  if (form_->activeControl_ == this) form_->activeControl_ = nullptr;
+  LostFocus();
+}
+
+bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
+  if (event.type() == QEvent::MouseButtonPress && refusedTarget && refusedTarget == part) {
+    refusedTarget = nullptr;
+    swallowRelease = true;
+    return true;
+  }
+  if (event.type() == QEvent::MouseButtonRelease && swallowRelease) {
+    swallowRelease = false;
+    return true;
+  }
+  if (!form_->IsLoaded()) return false;
+  const QPoint at = part->mapTo(widget_, event.position().toPoint());
+  const int button = MouseButtonOf(event.button());
+  const int shift = ShiftOf(event.modifiers());
+  const double x = Twips::FromPixels(at.x());
+  const double y = Twips::FromPixels(at.y());
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+      MouseDown(button, shift, x, y);
+      break;
+    case QEvent::MouseButtonRelease:
+      MouseUp(button, shift, x, y);
+      if (ClicksByMouse() && event.button() == Qt::LeftButton && widget_->rect().contains(at)) Click();
+      break;
+    default:
+      if (ClicksByMouse() && event.button() == Qt::LeftButton) DblClick();
+      break;
+  }
+  return false;
+}
+
+}  // namespace forms

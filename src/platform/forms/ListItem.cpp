@@ -1,0 +1,75 @@
+#include "platform/forms/ListItem.h"
+
+#include <QTreeWidget>
+
+#include "platform/forms/Alignment.h"
+#include "platform/forms/ControlError.h"
+#include "platform/forms/ListOrder.h"
+#include "platform/forms/ListView.h"
+
+namespace forms {
+
+ListItem::ListItem(ListView& view, const QString& key) : view_(view), key_(key) {
+  setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
+}
+
+void ListItem::CheckSubItem(int index) const {
+  if (index < 1 || index >= view_.ColumnCount())
+    throw ControlError(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
+}
+
+QString ListItem::SubItems(int index) const {
+  CheckSubItem(index);
+  return text(index);
+}
+
+void ListItem::SetSubItems(int index, const QString& text) {
+  CheckSubItem(index);
+  setText(index, text);
+}
+
+// The program's tick raises no ItemCheck.
+void ListItem::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  emitDataChanged();
+}
+
+void ListItem::SetSelected(bool selected) {
+  if (selected && treeWidget())
+    treeWidget()->setCurrentItem(this);
+  else
+    setSelected(selected);
+}
+
+int ListItem::Index() const {
+  return treeWidget() ? treeWidget()->indexOfTopLevelItem(const_cast<ListItem*>(this)) + 1 : 0;
+}
+
+// The tick shows only while the list has check boxes; the columns take the
+// alignment of their headers, the first column always the left.
+QVariant ListItem::data(int column, int role) const {
+  if (role == Qt::CheckStateRole) {
+    if (column != 0 || !view_.Checkboxes()) return {};
+    return checked_ ? Qt::Checked : Qt::Unchecked;
+  }
+  if (role == Qt::TextAlignmentRole) return static_cast<int>(view_.AlignmentOf(column) | Qt::AlignVCenter);
+  return QTreeWidgetItem::data(column, role);
+}
+
+// Qt sets the check state only when the user ticks.
+void ListItem::setData(int column, int role, const QVariant& value) {
+  if (role != Qt::CheckStateRole) return QTreeWidgetItem::setData(column, role, value);
+  const bool checked = value.toInt() == Qt::Checked;
+  if (column != 0 || checked == checked_) return;
+  checked_ = checked;
+  emitDataChanged();
+  view_.ItemCheck(*this);
+}
+
+bool ListItem::operator<(const QTreeWidgetItem& other) const {
+  const int column = view_.SortKey();
+  return CompareListText(text(column), other.text(column)) < 0;
+}
+
+}  // namespace forms

@@ -1,0 +1,194 @@
+#include "platform/forms/ListView.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include "platform/forms/Alignment.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/ControlError.h"
+#include "platform/forms/ListOrder.h"
+
+namespace forms {
+namespace {
+
+// Draws the rows as the list view's settings say: the highlight on the
+// first column only without FullRowSelect, lines between the cells with
+// GridLines; and edits only the rows' text in place.
+class ListViewDelegate : public QStyledItemDelegate {
+ public:
+  ListViewDelegate(const ListView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    if (!view_.FullRowSelect() && index.column() > 0) cell.state &= ~QStyle::State_Selected;
+    QStyledItemDelegate::paint(painter, cell, index);
+    if (!view_.GridLines()) return;
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->restore();
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
+  }
+
+ private:
+  const ListView& view_;
+};
+
+[[noreturn]] void OutOfBounds() { throw ControlError(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
+
+}  // namespace
+
+ListView::ListView(Container container, const QString& name, int index)
+    : Control(container, name, index, vbWindowBackground, vbWindowText),
+      tree_(new QTreeWidget),
+      columns_(*this),
+      items_(*this) {
+  tree_->setColumnCount(0);
+  tree_->setRootIsDecorated(false);
+  tree_->setUniformRowHeights(true);
+  tree_->setAllColumnsShowFocus(true);
+  tree_->setSortingEnabled(false);
+  tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tree_->setItemDelegate(new ListViewDelegate(*this, tree_));
+  QHeaderView* header = tree_->header();
+  header->setMinimumSectionSize(0);
+  header->setStretchLastSection(false);
+  header->setSectionsClickable(true);
+  header->setSectionsMovable(true);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetLabelEdit(lvwAutomatic);
+  connect(tree_, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* item) { ItemClick(static_cast<ListItem&>(*item)); });
+  connect(header, &QHeaderView::sectionClicked, this, [this](int column) { ColumnClick(columns_.Item(column + 1)); });
+  Watch(tree_->viewport());
+  Attach(tree_);
+}
+
+ListItem* ListView::SelectedItem() const {
+  auto* current = static_cast<ListItem*>(tree_->currentItem());
+  if (current && current->isSelected()) return current;
+  const auto selected = tree_->selectedItems();
+  return selected.isEmpty() ? nullptr : static_cast<ListItem*>(selected.first());
+}
+
+void ListView::SetSelectedItem(ListItem* item) {
+  if (item) {
+    tree_->setCurrentItem(item);
+    return;
+  }
+  tree_->clearSelection();
+  tree_->setCurrentItem(nullptr);
+}
+
+void ListView::SetCheckboxes(bool checkboxes) {
+  checkboxes_ = checkboxes;
+  Repaint();
+}
+
+void ListView::SetFullRowSelect(bool fullRowSelect) {
+  fullRowSelect_ = fullRowSelect;
+  Repaint();
+}
+
+void ListView::SetGridLines(bool gridLines) {
+  gridLines_ = gridLines;
+  Repaint();
+}
+
+void ListView::SetLabelEdit(int labelEdit) {
+  labelEdit_ = labelEdit;
+  tree_->setEditTriggers(labelEdit == lvwAutomatic ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                                                   : QAbstractItemView::NoEditTriggers);
+}
+
+void ListView::SetMultiSelect(bool multiSelect) {
+  multiSelect_ = multiSelect;
+  tree_->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool ListView::HideColumnHeaders() const { return tree_->isHeaderHidden(); }
+void ListView::SetHideColumnHeaders(bool hide) { tree_->setHeaderHidden(hide); }
+
+void ListView::SetSorted(bool sorted) {
+  sorted_ = sorted;
+  Sort();
+}
+
+void ListView::SetSortKey(int key) {
+  sortKey_ = key;
+  Sort();
+}
+
+void ListView::SetSortOrder(int order) {
+  sortOrder_ = order;
+  Sort();
+}
+
+void ListView::Sort() {
+  if (sorted_) tree_->sortItems(sortKey_, sortOrder_ == lvwDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+Qt::Alignment ListView::AlignmentOf(int column) const {
+  if (column <= 0 || column > ColumnCount()) return Qt::AlignLeft;
+  return HorizontalAlignmentOf(columns_.Item(column + 1).Alignment());
+}
+
+void ListView::Repaint() { tree_->viewport()->update(); }
+
+ListItem& ListItemCollection::Add(const QString& text) { return Add(0, {}, text); }
+
+ListItem& ListItemCollection::Add(int index, const QString& key, const QString& text) {
+  QTreeWidget* tree = view_.tree_;
+  const int count = tree->topLevelItemCount();
+  if (index < 0 || index > count + 1) OutOfBounds();
+  if (!key.isEmpty())
+    for (int i = 0; i < count; ++i)
+      if (static_cast<ListItem*>(tree->topLevelItem(i))->Key() == key)
+        throw ControlError(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  auto* item = new ListItem(view_, key);
+  item->setText(0, text);
+  int place = index == 0 ? count : index - 1;
+  if (index == 0 && view_.sorted_) {
+    const int column = view_.sortKey_;
+    const bool descending = view_.sortOrder_ == lvwDescending;
+    const QString sortText = item->text(column);
+    // A descending list is searched from its end.
+    place = SortedPlace(
+        count, [tree, column, count, descending](int i) { return tree->topLevelItem(descending ? count - 1 - i : i)->text(column); },
+        sortText);
+    if (descending) place = count - place;
+  }
+  tree->insertTopLevelItem(place, item);
+  return *item;
+}
+
+int ListItemCollection::Count() const { return view_.tree_->topLevelItemCount(); }
+
+ListItem& ListItemCollection::Item(int index) const {
+  if (index < 1 || index > Count()) OutOfBounds();
+  return static_cast<ListItem&>(*view_.tree_->topLevelItem(index - 1));
+}
+
+ListItem& ListItemCollection::Item(const QString& key) const {
+  for (int i = 0; i < Count(); ++i) {
+    auto& item = static_cast<ListItem&>(*view_.tree_->topLevelItem(i));
+    if (item.Key() == key) return item;
+  }
+  throw ControlError(errKeyNotFound, QStringLiteral("Element not found"));
+}
+
+void ListItemCollection::Remove(int index) {
+  if (index < 1 || index > Count()) OutOfBounds();
+  delete view_.tree_->takeTopLevelItem(index - 1);
+}
+
+void ListItemCollection::Clear() { view_.tree_->clear(); }
+
+}  // namespace forms

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/forms/ColumnHeader.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/ListItem.h"
+
+class QTreeWidget;
+
+namespace forms {
+
+enum ListViewConstant : int {
+  lvwIcon = 0,
+  lvwSmallIcon = 1,
+  lvwList = 2,
+  lvwReport = 3,
+  lvwAutomatic = 0,
+  lvwManual = 1,
+  lvwAscending = 0,
+  lvwDescending = 1,
+};
+
+// The rows of a list view, from 1, in the order they are shown.
+class ListItemCollection {
+ public:
+  explicit ListItemCollection(ListView& view) : view_(view) {}
+
+  // Adds a row at the end (in its sorted place while the list is sorted).
+  ListItem& Add(const QString& text = {});
+  // Adds a row at the index (0 for the end), with a key ("" for none).
+  ListItem& Add(int index, const QString& key, const QString& text);
+  int Count() const;
+  ListItem& Item(int index) const;
+  ListItem& Item(const QString& key) const;
+  ListItem& operator()(int index) const { return Item(index); }
+  ListItem& operator()(const QString& key) const { return Item(key); }
+  void Remove(int index);
+  void Clear();
+
+ private:
+  ListView& view_;
+};
+
+// A list view in report view: columns with headers, one row per item, with
+// check boxes when Checkboxes is on. Sorting is by the texts of the SortKey
+// column (0 the rows' text, k sub-item k) while Sorted is on; a click on a
+// column header only raises ColumnClick, and the screen sorts if it wants.
+// ItemCheck is raised when the user ticks or unticks a row, not when the
+// program does.
+class ListView : public Control {
+ public:
+  ListView(Container container, const QString& name, int index = -1);
+
+  ColumnHeaderCollection& ColumnHeaders() { return columns_; }
+  const ColumnHeaderCollection& ColumnHeaders() const { return columns_; }
+  ListItemCollection& ListItems() { return items_; }
+  const ListItemCollection& ListItems() const { return items_; }
+  // The chosen row, or null.
+  ListItem* SelectedItem() const;
+  void SetSelectedItem(ListItem* item);
+
+  bool Checkboxes() const { return checkboxes_; }
+  void SetCheckboxes(bool checkboxes);
+  bool FullRowSelect() const { return fullRowSelect_; }
+  void SetFullRowSelect(bool fullRowSelect);
+  bool GridLines() const { return gridLines_; }
+  void SetGridLines(bool gridLines);
+  int LabelEdit() const { return labelEdit_; }
+  void SetLabelEdit(int labelEdit);
+  bool MultiSelect() const { return multiSelect_; }
+  void SetMultiSelect(bool multiSelect);
+  bool HideColumnHeaders() const;
+  void SetHideColumnHeaders(bool hide);
+  int View() const { return view_; }
+  void SetView(int view) { view_ = view; }
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool sorted);
+  int SortKey() const { return sortKey_; }
+  void SetSortKey(int key);
+  int SortOrder() const { return sortOrder_; }
+  void SetSortOrder(int order);
+
+  Event<ListItem&> ItemClick;
+  Event<ListItem&> ItemCheck;
+  Event<ColumnHeader&> ColumnClick;
+
+  QTreeWidget* Tree() const { return tree_; }
+
+ protected:
+  QPalette::ColorRole BackRole() const override { return QPalette::Base; }
+  QPalette::ColorRole ForeRole() const override { return QPalette::Text; }
+
+ private:
+  friend class ListItem;
+  friend class ColumnHeader;
+  friend class ColumnHeaderCollection;
+  friend class ListItemCollection;
+
+  void Sort();
+  int ColumnCount() const { return columns_.Count(); }
+  Qt::Alignment AlignmentOf(int column) const;
+  void Repaint();
+
+  QTreeWidget* tree_;
+  ColumnHeaderCollection columns_;
+  ListItemCollection items_;
+  bool checkboxes_ = false;
+  bool fullRowSelect_ = false;
+  bool gridLines_ = false;
+  int labelEdit_ = lvwAutomatic;
+  bool multiSelect_ = false;
+  int view_ = lvwReport;
+  bool sorted_ = false;
+  int sortKey_ = 0;
+  int sortOrder_ = lvwAscending;
+};
+
+}  // namespace forms

@@ -1,0 +1,108 @@
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QUrl>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/SaveDialogFilter.h"
+#include "platform/forms/Ui.h"
+
+namespace forms {
+namespace {
+
+struct ButtonChoice {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+std::vector<ButtonChoice> ButtonsOf(int style) {
+  switch (style & 7) {
+    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+      return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
+  }
+}
+
+QMessageBox::Icon IconOf(int style) {
+  switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
+  QMessageBox box(IconOf(style), title.isEmpty() ? ProgramTitle() : title, prompt);
+  const auto buttons = ButtonsOf(style);
+  for (const auto& choice : buttons) box.addButton(choice.button);
+  const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+  if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].button);
+  const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+  for (const auto& choice : buttons)
+    if (choice.button == pressed) return choice.answer;
+  // Closed with Escape or the window's close box: the cancelling answer.
+  return buttons.size() == 1 ? vbOK : (style & 7) == vbYesNo ? vbNo : vbCancel;
+}
+
+QString QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  bool accepted = false;
+  const QString text = QInputDialog::getText(nullptr, title.isEmpty() ? ProgramTitle() : title, prompt,
+                                             QLineEdit::Normal, defaultText, &accepted);
+  return accepted ? text : QString();
+}
+
+// The caller waits in a loop of its own while the rest of the program is
+// blocked by the form's modality; hiding or unloading the form ends the wait.
+void QtUi::ShowModal(Form& form) {
+  QPointer<Form> shown(&form);
+  form.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QObject::connect(&form, &Form::Closed, &loop, &QEventLoop::quit);
+  QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
+  form.Show();
+  if (form.isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (shown) shown->setWindowModality(Qt::NonModal);
+}
+
+MenuItem* QtUi::PopupMenu(Menu& menu) {
+  QAction* chosen = menu.QtMenu()->exec(QCursor::pos());
+  return menu.ItemOf(chosen);
+}
+
+QString QtUi::SaveFileName(const SaveDialogRequest& request) {
+  QFileDialog dialog(nullptr, request.title, request.initialFolder);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = NameFiltersOf(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(request.filterIndex - 1, filters.first()));
+  }
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
+}
+
+bool QtUi::OpenFile(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+bool QtUi::StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+  return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+}  // namespace forms

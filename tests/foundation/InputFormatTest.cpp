@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include "ScriptedUiAccess.h"
+#include "foundation/InputFormat.h"
+
+namespace {
+
+using namespace SystemFunction::InputFormat;
+
+constexpr int kLeave = -1;  // the row leaves the field instead of typing a key
+constexpr int kEnter = 13;
+
+// One row: a field of the code holding a text, and either a key typed at the
+// caret or the field being left; then what each flavour makes of it.
+// A key reads as the key typed, "refused", or the name of a control key;
+// "+event" marks a key the labelled controls pass on to their host, "maxN"
+// the maximum length the field gets. Leaving reads as [the text afterwards],
+// "refused" when the result is false, "focus" when the focus goes back, and
+// <message|title|icon> for each message shown.
+struct FormatCase {
+  int code;
+  const char* text;
+  int caret;
+  int key;
+  const char* plain;
+  const char* textEntry;
+  const char* dropDown;
+};
+
+const FormatCase kCases[] = {
+    // Free text: plain fields type capitals; the apostrophe is the caller's to allow.
+    {0, "", 0, 'a', "A", "a +event", "a +event"},
+    {0, "", 0, '\'', "refused", "refused +event", "' +event"},
+    {0, "", 0, kEnter, "enter", "enter +event", "enter +event"},
+    {100, "", 0, 'a', "A", "a +event", "a"},
+    {100, "", 0, '\'', "refused", "refused +event", "'"},
+    {0, "x", 1, kBackspace, "backspace", "backspace", "backspace"},
+    {200, "12", 2, kEscape, "undo", "undo", "undo"},
+    {301, "", 0, kEscape, "undo", "undo", "undo"},
+    {0, "abc", kLeave, 0, "[abc]", "[abc]", "[abc]"},
+    {999, "", 0, 'b', "B", "b +event", "b +event"},
+    {999, "", 0, '\'', "'", "' +event", "' +event"},
+    {999, "x y", kLeave, 0, "[x y]", "[x y]", "[x y]"},
+
+    // Letters.
+    {101, "", 0, 'q', "Q", "q", "q"},
+    {101, "", 0, '5', "refused", "refused +event", "refused +event"},
+    {101, "", 0, kEnter, "refused", "refused +event", "refused +event"},
+    {101, "", 0, kCopy, "refused", "refused +event", "refused +event"},
+
+    // Whole numbers.
+    {200, "1", 1, '7', "7", "7", "7"},
+    {200, "1", 1, '.', "refused", "refused +event", "refused +event"},
+    {200, "", 0, kPaste, "refused", "refused +event", "refused +event"},
+    {200, "007", kLeave, 0, "[7]", "[007]", "[007]"},
+    {200, "", kLeave, 0, "[0]", "[0]", "[]"},
+    {200, "0", kLeave, 0, "[0]", "[0]", "[0]"},
+    {200, "2.5", kLeave, 0, "[3]", "[2.5]", "[2.5]"},
+    {200, "-2.5", kLeave, 0, "[-3]", "[-2.5]", "[-2.5]"},
+    {200, "12a", kLeave, 0, "[12a] focus", "[] focus", "[] focus"},
+
+    // Amounts with two decimals: one sign at the front, one point, two decimals.
+    {201, "12.34", 5, '5', "refused", "refused", "refused"},
+    {201, "12.34", 1, '5', "5", "5", "5"},
+    {201, "12.345", 6, '6', "6", "6", "6"},
+    {201, "12.34", 0, '-', "-", "-", "-"},
+    {201, "12", 1, '-', "refused", "refused", "refused"},
+    {201, "-12", 0, '-', "refused", "refused +event", "refused +event"},
+    {201, "12.3", 4, '.', "refused", "refused +event", "refused +event"},
+    {201, "", 0, '.', "refused", "refused", "refused"},
+    {201, "12345", 1, '.', "refused", "refused", "refused"},
+    {201, "123", 1, '.', ".", ".", "."},
+    {201, "1", 1, 'e', "refused", "refused +event", "refused +event"},
+    {201, "", 0, kCopy, "refused", "refused +event", "refused +event"},
+    {201, ".5", kLeave, 0, "[0.50]", "[0.5]", "[.5]"},
+    {201, "", kLeave, 0, "[0.00]", "[0.00]", "[]"},
+    {201, "0.00", kLeave, 0, "[0.00]", "[0.00]", "[0.00]"},
+    {201, "1234.567", kLeave, 0, "[1234.57]", "[1234.567]", "[1234.567]"},
+    {201, "1.005", kLeave, 0, "[1.01]", "[1.005]", "[1.005]"},
+    {201, "-0.5", kLeave, 0, "[-0.50]", "[-0.5]", "[-0.5]"},
+    {201, "-", kLeave, 0, "[-] focus", "[] focus", "[] focus"},
+    {201, ".5.5", kLeave, 0, "[0.5.5] focus", "[] focus", "[] focus"},
+
+    // Amounts with four decimals: plain only; the text-entry control lets
+    // every key through, the drop-down none.
+    {202, "1.2345", 6, '6', "refused", "6 +event", "refused +event"},
+    {202, "1.234", 5, '5', "5", "5 +event", "refused +event"},
+    {202, "", 0, 'x', "refused", "x +event", "refused +event"},
+    {202, "0.00", kLeave, 0, "[0.0000]", "[0.00]", "[0.00]"},
+    {202, "1.23456", kLeave, 0, "[1.2346]", "[1.23456]", "[1.23456]"},
+    {202, "", kLeave, 0, "[0.0000]", "[]", "[]"},
+
+    // An amount or one adjustment letter, in plain fields only.
+    {203, "", 0, 'm', "M", "m +event", "m +event"},
+    {203, "M", 1, 'p', "refused", "p +event", "p +event"},
+    {203, "m", 1, 'p', "P", "p +event", "p +event"},
+    {203, "M", 1, '5', "5", "5 +event", "5 +event"},
+    {203, "12.34", 5, '5', "refused", "5 +event", "5 +event"},
+    {203, "", 0, 'x', "refused", "x +event", "x +event"},
+    {203, "M", kLeave, 0, "[M]", "[M]", "[M]"},
+
+    // Dates.
+    {301, "01", 2, '-', "- max10", "- max10", "- max10"},
+    {301, "01", 2, '/', "refused max10", "refused +event max10", "refused +event max10"},
+    {301, "", 0, kPaste, "paste max10", "paste max10", "paste max10"},
+    {301, "", 0, kEnter, "refused max10", "refused +event max10", "refused +event max10"},
+    {301, "", kLeave, 0, "[]", "[]", "[]"},
+    {301, "01022024", kLeave, 0, "[01-02-2024]", "[01-02-2024]", "[01-02-2024]"},
+    {301, "01.02.2024", kLeave, 0, "[01-02-2024]", "[01.02.2024]", "[01.02.2024]"},
+    {301, "1-3-2025", kLeave, 0, "[1-3-2025] refused <Invalid date format.|Invalid Date|info>",
+     "[] refused focus <Invalid date.|Date Error|error>", "[] refused focus <Invalid date.|Date Error|error>"},
+    {301, "29-02-2000", kLeave, 0, "[29-02-2000]", "[29-02-2000]", "[29-02-2000]"},
+    {301, "29-02-2024", kLeave, 0, "[29-02-2024]", "[29-02-2024]", "[29-02-2024]"},
+    {301, "29-02-1900", kLeave, 0,
+     "[29-02-1900] refused focus <Invalid day for month. Max days = 28|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 28|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 28|Date Error|error>"},
+    {301, "29-02-2100", kLeave, 0,
+     "[29-02-2100] refused focus <Invalid day for month. Max days = 28|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 28|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 28|Date Error|error>"},
+    {301, "30-02-2024", kLeave, 0,
+     "[30-02-2024] refused focus <Invalid day for month. Max days = 29 (Leap year)|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 29 (Leap year)|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 29 (Leap year)|Date Error|error>"},
+    {301, "31-04-2024", kLeave, 0,
+     "[31-04-2024] refused focus <Invalid day for month. Max days = 30|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 30|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 30|Date Error|error>"},
+    {301, "00-12-2024", kLeave, 0,
+     "[00-12-2024] refused focus <Invalid day for month. Max days = 31|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 31|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 31|Date Error|error>"},
+    {301, "01-13-2024", kLeave, 0, "[01-13-2024] refused focus <Invalid month.|Date Error|error>",
+     "[] refused focus <Invalid month.|Date Error|error>", "[] refused focus <Invalid month.|Date Error|error>"},
+    {301, "01-AB-2024", kLeave, 0, "[01-AB-2024] refused focus <Invalid Month.|Month Error|error>",
+     "[] refused focus <Invalid Month.|Month Error|error>", "[] refused focus <Invalid Month.|Month Error|error>"},
+    {301, "AB-01-2024", kLeave, 0, "[AB-01-2024] refused focus <Invalid date.|Date Error|error>",
+     "[] refused focus <Invalid date.|Date Error|error>", "[] refused focus <Invalid date.|Date Error|error>"},
+    {301, "01-01-0999", kLeave, 0, "[01-01-0999] refused focus <Invalid Year.|Year Error|error>",
+     "[] refused focus <Invalid Year.|Year Error|error>", "[] refused focus <Invalid Year.|Year Error|error>"},
+    {301, "01-01-1799", kLeave, 0, "[01-01-1799] refused focus <Invalid Year.|Year Error|error>",
+     "[] refused focus <Invalid Year.|Year Error|error>", "[] refused focus <Invalid Year.|Year Error|error>"},
+    {301, "01-01-1800", kLeave, 0, "[01-01-1800]", "[01-01-1800]", "[01-01-1800]"},
+    // A year written with a leading zero is refused before a bad month is noticed.
+    {301, "01-XX-0999", kLeave, 0, "[01-XX-0999] refused focus <Invalid Year.|Year Error|error>",
+     "[] refused focus <Invalid Year.|Year Error|error>", "[] refused focus <Invalid Year.|Year Error|error>"},
+    // A day or month that reads as a number only with a point or sign is no day.
+    {301, "1.-01-2024", kLeave, 0,
+     "[1.-01-2024] refused focus <Invalid day for month. Max days = 31|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 31|Date Error|error>",
+     "[] refused focus <Invalid day for month. Max days = 31|Date Error|error>"},
+    {301, "01-+1-2024", kLeave, 0, "[01-+1-2024] refused focus <Invalid month.|Date Error|error>",
+     "[] refused focus <Invalid month.|Date Error|error>", "[] refused focus <Invalid month.|Date Error|error>"},
+
+    // Months.
+    {302, "1", 1, '2', "2 max2", "2 max2", "2 max2"},
+    {302, "", 0, kPaste, "refused max2", "refused +event max2", "refused +event max2"},
+    {302, "7", kLeave, 0, "[07]", "[07]", "[07]"},
+    {302, "12", kLeave, 0, "[12]", "[12]", "[12]"},
+    {302, "13", kLeave, 0, "[13] refused focus <Invalid month.|BreltPay Reports|error>",
+     "[] refused focus <Invalid month.|BreltPay Reports|error>",
+     "[] refused focus <Invalid month.|BreltPay Reports|error>"},
+    {302, "0", kLeave, 0, "[0] refused focus <Invalid month.|BreltPay Reports|error>",
+     "[] refused focus <Invalid month.|BreltPay Reports|error>",
+     "[] refused focus <Invalid month.|BreltPay Reports|error>"},
+    {302, "ab", kLeave, 0, "[ab] focus", "[] focus", "[] focus"},
+
+    // Months and years.
+    {303, "02", 2, '/', "/ max7", "/ max7", "/ max7"},
+    {303, "", 0, kCopy, "copy max7", "copy max7", "copy max7"},
+    {303, "", 0, '.', "refused max7", "refused +event max7", "refused +event max7"},
+    {303, "022024", kLeave, 0, "[02-2024]", "[02-2024]", "[02-2024]"},
+    {303, "02/2024", kLeave, 0, "[02/2024]", "[02/2024]", "[02/2024]"},
+    {303, "13-2024", kLeave, 0, "[13-2024] refused focus <Invalid month.|Date Error|error>",
+     "[] refused focus <Invalid month.|Date Error|error>", "[] refused focus <Invalid month.|Date Error|error>"},
+    {303, "02-0999", kLeave, 0, "[02-0999] refused focus <Invalid Year.|Year Error|error>",
+     "[] refused focus <Invalid Year.|Year Error|error>", "[] refused focus <Invalid Year.|Year Error|error>"},
+    {303, "AB-2024", kLeave, 0, "[AB-2024] refused focus <Invalid Month.|Month Error|error>",
+     "[] refused focus <Invalid Month.|Month Error|error>", "[] refused focus <Invalid Month.|Month Error|error>"},
+
+    // Times, in plain fields only.
+    {304, "09", 2, ':', ": max5", ": +event", ": +event"},
+    {304, "", 0, 'a', "A max5", "a +event", "a +event"},
+    {304, "", 0, kEnter, "enter max5", "enter +event", "enter +event"},
+    {304, "0930", kLeave, 0, "[09:30]", "[0930]", "[0930]"},
+    {304, "09", kLeave, 0, "[09:00]", "[09]", "[09]"},
+    {304, "23:59", kLeave, 0, "[23:59]", "[23:59]", "[23:59]"},
+    {304, "00:00", kLeave, 0, "[00:00]", "[00:00]", "[00:00]"},
+    {304, "930", kLeave, 0, "[] refused <Invalid time format.|Invalid Time|info>", "[930]", "[930]"},
+    {304, "24:00", kLeave, 0, "[] refused <Invalid time format.|Invalid Time|info>", "[24:00]", "[24:00]"},
+    {304, "12:60", kLeave, 0, "[] refused <Invalid time format.|Invalid Time|info>", "[12:60]", "[12:60]"},
+    {304, "12345", kLeave, 0, "[] refused <Invalid time format.|Invalid Time|info>", "[12345]", "[12345]"},
+    {304, "-1:30", kLeave, 0, "[] refused <Invalid time format.|Invalid Time|info>", "[-1:30]", "[-1:30]"},
+};
+
+QString KeyText(int key) {
+  switch (key) {
+    case kRefused: return QStringLiteral("refused");
+    case kBackspace: return QStringLiteral("backspace");
+    case kUndo: return QStringLiteral("undo");
+    case kCopy: return QStringLiteral("copy");
+    case kPaste: return QStringLiteral("paste");
+    case kEnter: return QStringLiteral("enter");
+    default: return QString(QChar(key));
+  }
+}
+
+QString Typed(Flavour flavour, const FormatCase& c) {
+  const KeyResult result = FilterKey(c.code, flavour, c.key, c.text, c.caret, false);
+  QString shown = KeyText(result.key);
+  const bool passedOn = result.judgement == KeyJudgement::Refused || result.judgement == KeyJudgement::Unfiltered;
+  if (flavour != Flavour::Plain && passedOn) shown += QStringLiteral(" +event");
+  if (result.maxLength) shown += QStringLiteral(" max%1").arg(result.maxLength);
+  return shown;
+}
+
+QString IconText(int style) {
+  switch (style) {
+    case forms::vbCritical: return QStringLiteral("error");
+    case forms::vbInformation: return QStringLiteral("info");
+    default: return QString::number(style);
+  }
+}
+
+QString Left(Flavour flavour, const FormatCase& c) {
+  forms::ScriptedUi& ui = FreshScriptedUi();
+  const ExitResult result = LeaveField(c.code, flavour, c.text);
+  QString shown = '[' + result.text + ']';
+  if (!result.accepted) shown += QStringLiteral(" refused");
+  if (result.returnFocus) shown += QStringLiteral(" focus");
+  for (const auto& prompt : ui.Prompts())
+    shown += QStringLiteral(" <%1|%2|%3>").arg(prompt.text, prompt.title, IconText(prompt.style));
+  return shown;
+}
+
+TEST(InputFormat, KeysAndLeavingByCodeAndFlavour) {
+  const std::pair<Flavour, const char* FormatCase::*> flavours[] = {
+      {Flavour::Plain, &FormatCase::plain},
+      {Flavour::LabelledTextEntry, &FormatCase::textEntry},
+      {Flavour::LabelledDropDown, &FormatCase::dropDown},
+  };
+  for (const FormatCase& c : kCases) {
+    for (const auto& [flavour, expected] : flavours) {
+      const QString actual = c.caret == kLeave ? Left(flavour, c) : Typed(flavour, c);
+      EXPECT_EQ(actual.toStdString(), c.*expected) << "code " << c.code << ", text \"" << c.text << "\", "
+                                     << (c.caret == kLeave ? "leaving" : "key " + std::to_string(c.key))
+                                     << ", flavour " << static_cast<int>(flavour);
+    }
+  }
+}
+
+TEST(InputFormat, TheApostropheInFreeTextFollowsTheCallersFlag) {
+  for (const int code : {0, 100}) {
+    EXPECT_EQ(FilterKey(code, Flavour::Plain, kApostrophe, "", 0, true).key, kApostrophe) << code;
+    EXPECT_EQ(FilterKey(code, Flavour::LabelledTextEntry, kApostrophe, "", 0, true).key, kApostrophe) << code;
+  }
+  EXPECT_EQ(FilterKey(0, Flavour::LabelledDropDown, kApostrophe, "", 0, false).key, kApostrophe);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "FormsTestSupport.h"
+#include "platform/forms/Controls.h"
+
+namespace {
+
+using namespace forms;
+
+class frmKeys : public Form {
+ public:
+  frmKeys() : Form("frmKeys") {
+    Move(0, 0, 6000, 4000);
+    txtA.Move(120, 120, 2400, 300);
+    txtB.Move(120, 600, 2400, 300);
+    txtC.Move(120, 1080, 2400, 300);
+    cmdOK.Move(120, 1800, 1200, 375);
+    cmdOK.SetCaption("OK");
+    cmdCancel.Move(1440, 1800, 1200, 375);
+    cmdCancel.SetCaption("Cancel");
+    txtA.KeyDown = [this](int& KeyCode, int Shift) { Note(QStringLiteral("txtA KeyDown %1 %2").arg(KeyCode).arg(Shift)); };
+    txtA.KeyPress = [this](int& KeyAscii) {
+      Note(QStringLiteral("txtA KeyPress %1").arg(KeyAscii));
+      if (KeyAscii == '#') KeyAscii = 0;
+      if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
+    };
+    txtA.KeyUp = [this](int& KeyCode, int) { Note(QStringLiteral("txtA KeyUp %1").arg(KeyCode)); };
+    txtA.GotFocus = [this] { Note("txtA GotFocus"); };
+    txtA.LostFocus = [this] { Note("txtA LostFocus"); };
+    txtA.Validate = [this](bool& Cancel) {
+      Note("txtA Validate");
+      Cancel = refuseA;
+    };
+    txtB.GotFocus = [this] { Note("txtB GotFocus"); };
+    cmdOK.Click = [this] { Note("cmdOK Click"); };
+    cmdCancel.Click = [this] { Note("cmdCancel Click"); };
+  }
+
+  TextBox txtA{this, "txtA"};
+  TextBox txtB{this, "txtB"};
+  TextBox txtC{this, "txtC"};
+  CommandButton cmdOK{this, "cmdOK"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  QStringList log;
+  bool refuseA = false;
+  bool formSwallowsBang = false;
+
+  void Note(const QString& entry) { log << entry; }
+
+ protected:
+  void Form_KeyDown(int& KeyCode, int Shift) override {
+    Note(QStringLiteral("form KeyDown %1 %2").arg(KeyCode).arg(Shift));
+  }
+  void Form_KeyPress(int& KeyAscii) override {
+    Note(QStringLiteral("form KeyPress %1").arg(KeyAscii));
+    if (formSwallowsBang && KeyAscii == '!') KeyAscii = 0;
+  }
+};
+
+class FormsFocusAndKeys : public FormsTest {
+ protected:
+  frmKeys& ActiveForm() {
+    frmKeys& form = Forms::get<frmKeys>();
+    EXPECT_TRUE(ShowActive(form));
+    form.txtA.SetFocus();
+    form.log.clear();
+    return form;
+  }
+};
+
+TEST_F(FormsFocusAndKeys, AKeyPressHandlerSwallowsOrReplacesTheKey) {
+  frmKeys& form = ActiveForm();
+  QTest::keyClicks(FocusPart(form.txtA), "ab#c");
+  EXPECT_EQ(form.txtA.Text(), "ABC");
+}
+
+TEST_F(FormsFocusAndKeys, WithKeyPreviewTheFormSeesEachKeyFirst) {
+  frmKeys& form = ActiveForm();
+  form.SetKeyPreview(true);
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Q);
+  EXPECT_EQ(form.log, (QStringList{"form KeyDown 81 0", "txtA KeyDown 81 0", "form KeyPress 113", "txtA KeyPress 113",
+                                    "txtA KeyUp 81"}));
+  form.log.clear();
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Q, Qt::ShiftModifier);
+  EXPECT_TRUE(form.log.contains("form KeyDown 16 1")) << "Shift is a key of its own";
+  EXPECT_TRUE(form.log.contains("txtA KeyDown 81 1"));
+  form.formSwallowsBang = true;
+  form.log.clear();
+  QTest::keyClick(FocusPart(form.txtA), '!');
+  EXPECT_TRUE(form.log.contains("form KeyPress 33"));
+  EXPECT_FALSE(form.log.contains("txtA KeyPress 33"));
+  EXPECT_EQ(form.txtA.Text(), "QQ");
+}
+
+TEST_F(FormsFocusAndKeys, WithoutKeyPreviewOnlyTheControlSeesKeys) {
+  frmKeys& form = ActiveForm();
+  form.SetKeyPreview(false);
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Q);
+  EXPECT_EQ(form.log, (QStringList{"txtA KeyDown 81 0", "txtA KeyPress 113", "txtA KeyUp 81"}));
+}
+
+TEST_F(FormsFocusAndKeys, LeavingRaisesValidateThenLostFocusThenTheOthersGotFocus) {
+  frmKeys& form = ActiveForm();
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Tab);
+  EXPECT_EQ(form.log, (QStringList{"txtA Validate", "txtA LostFocus", "txtB GotFocus"}));
+  EXPECT_EQ(form.ActiveControl(), &form.txtB);
+}
+
+TEST_F(FormsFocusAndKeys, ACancelledValidateKeepsTheFocus) {
+  frmKeys& form = ActiveForm();
+  form.refuseA = true;
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Tab);
+  form.txtB.SetFocus();
+  EXPECT_EQ(form.log, (QStringList{"txtA Validate", "txtA Validate"}));
+  EXPECT_EQ(QApplication::focusWidget(), FocusPart(form.txtA));
+  EXPECT_EQ(form.ActiveControl(), &form.txtA);
+
+  form.log.clear();
+  QTest::mouseClick(form.cmdOK.Widget(), Qt::LeftButton);
+  EXPECT_EQ(form.log, QStringList{"txtA Validate"}) << "the button the focus was kept from is not clicked";
+
+  form.refuseA = false;
+  form.log.clear();
+  QTest::mouseClick(form.cmdOK.Widget(), Qt::LeftButton);
+  EXPECT_EQ(form.log, (QStringList{"txtA Validate", "txtA LostFocus", "cmdOK Click"}));
+}
+
+// A message box shown from a Validate or LostFocus handler takes the focus
+// away and gives it back when it closes.
+void ShowAWindowOverTheForm(frmKeys& form) {
+  QWidget box;
+  box.resize(200, 80);
+  ASSERT_TRUE(ShowActive(box));
+  box.close();
+  ASSERT_TRUE(ShowActive(form));
+}
+
+TEST_F(FormsFocusAndKeys, AWindowShownWhileLeavingDoesNotEnterTheNextControlEarly) {
+  frmKeys& form = ActiveForm();
+  form.txtA.Validate = [&form](bool& Cancel) {
+    form.Note("txtA Validate");
+    ShowAWindowOverTheForm(form);
+    Cancel = form.refuseA;
+  };
+  form.refuseA = true;
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Tab);
+  EXPECT_EQ(form.log, QStringList{"txtA Validate"});
+  EXPECT_EQ(form.ActiveControl(), &form.txtA);
+  EXPECT_EQ(QApplication::focusWidget(), FocusPart(form.txtA));
+
+  form.refuseA = false;
+  form.log.clear();
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Tab);
+  EXPECT_EQ(form.log, (QStringList{"txtA Validate", "txtA LostFocus", "txtB GotFocus"}));
+  EXPECT_EQ(form.ActiveControl(), &form.txtB);
+}
+
+TEST_F(FormsFocusAndKeys, ALostFocusHandlerMayTakeTheFocusBack) {
+  frmKeys& form = ActiveForm();
+  form.txtA.LostFocus = [&form] {
+    form.Note("txtA LostFocus");
+    ShowAWindowOverTheForm(form);
+    form.txtA.SetFocus();
+  };
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Tab);
+  EXPECT_EQ(form.log, (QStringList{"txtA Validate", "txtA LostFocus", "txtA GotFocus"}));
+  EXPECT_EQ(form.ActiveControl(), &form.txtA);
+  EXPECT_EQ(QApplication::focusWidget(), FocusPart(form.txtA));
+}
+
+TEST_F(FormsFocusAndKeys, AControlWithoutCausesValidationIsEnteredWithoutValidate) {
+  frmKeys& form = ActiveForm();
+  form.refuseA = true;
+  form.cmdCancel.SetCausesValidation(false);
+  QTest::mouseClick(form.cmdCancel.Widget(), Qt::LeftButton);
+  EXPECT_EQ(form.log, (QStringList{"txtA LostFocus", "cmdCancel Click"}));
+}
+
+TEST_F(FormsFocusAndKeys, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
+  frmKeys& form = ActiveForm();
+  form.SetKeyPreview(false);
+  form.cmdOK.SetDefault(true);
+  form.cmdCancel.SetCancel(true);
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Return);
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Escape);
+  EXPECT_EQ(form.log, (QStringList{"cmdOK Click", "txtA KeyUp 13", "cmdCancel Click", "txtA KeyUp 27"}));
+  EXPECT_EQ(form.ActiveControl(), &form.txtA) << "the focus stays";
+
+  form.log.clear();
+  form.cmdOK.SetDefault(false);
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Return);
+  EXPECT_TRUE(form.log.contains("txtA KeyPress 13")) << "without a Default button Enter reaches the box";
+}
+
+TEST_F(FormsFocusAndKeys, EnterOnAFocusedButtonPressesIt) {
+  frmKeys& form = ActiveForm();
+  form.SetKeyPreview(true);
+  form.cmdOK.SetDefault(true);
+  form.cmdCancel.SetFocus();
+  form.log.clear();
+  QTest::keyClick(FocusPart(form.cmdCancel), Qt::Key_Return);
+  EXPECT_EQ(form.log, (QStringList{"form KeyDown 13 0", "form KeyPress 13", "cmdCancel Click"}));
+}
+
+TEST_F(FormsFocusAndKeys, TabFollowsTheTabIndexOrder) {
+  frmKeys& form = ActiveForm();
+  EXPECT_EQ(form.txtA.TabIndex(), 0);
+  EXPECT_EQ(form.cmdCancel.TabIndex(), 4);
+  form.txtC.SetTabIndex(0);
+  EXPECT_EQ(form.txtA.TabIndex(), 1) << "the others move one place on";
+  form.txtB.SetTabStop(false);
+  form.txtC.SetFocus();
+  QTest::keyClick(FocusPart(form.txtC), Qt::Key_Tab);
+  EXPECT_EQ(form.ActiveControl(), &form.txtA);
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Tab);
+  EXPECT_EQ(form.ActiveControl(), &form.cmdOK) << "a control without a tab stop is passed over";
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "FormsTestSupport.h"
+#include "platform/forms/Controls.h"
+
+namespace {
+
+using namespace forms;
+
+// An employee list of a return screen: name, number, pay date, amount.
+class frmList : public Form {
+ public:
+  frmList() : Form("frmList") {
+    ListViewAdvance.Move(0, 0, 9000, 4000);
+    ListViewAdvance.SetCheckboxes(true);
+    ListViewAdvance.SetFullRowSelect(true);
+    ListViewAdvance.SetGridLines(true);
+    ListViewAdvance.SetLabelEdit(lvwManual);
+    ListViewAdvance.ColumnHeaders().Add("Employee Name", 2500);
+    ListViewAdvance.ColumnHeaders().Add("Employee No", 1500);
+    ListViewAdvance.ColumnHeaders().Add("Pay Date", 1200);
+    ListViewAdvance.ColumnHeaders().Add("Amount", 1440, lvwColumnRight);
+    ListViewAdvance.ItemCheck = [this](ListItem& Item) { checks << Item.SubItems(1); };
+    ListViewAdvance.ColumnClick = [this](ColumnHeader& header) { clicked << header.Text(); };
+  }
+  ListView ListViewAdvance{this, "ListViewAdvance"};
+  QStringList checks;
+  QStringList clicked;
+
+  void AddRow(const QString& name, const QString& number, const QString& date, const QString& amount) {
+    ListItem& item = ListViewAdvance.ListItems().Add(name);
+    item.SetSubItems(1, number);
+    item.SetSubItems(2, date);
+    item.SetSubItems(3, amount);
+  }
+
+  QStringList Column(int column) const {
+    QStringList texts;
+    const auto& items = ListViewAdvance.ListItems();
+    for (int i = 1; i <= items.Count(); ++i)
+      texts << (column == 0 ? items(i).Text() : items(i).SubItems(column));
+    return texts;
+  }
+};
+
+class FormsListViews : public FormsTest {
+ protected:
+  frmList& Filled() {
+    frmList& form = Forms::get<frmList>();
+    form.AddRow("siti", "E003", "05-01-2024", "900.00");
+    form.AddRow("Ahmad", "E001", "28-12-2023", "1200.00");
+    form.AddRow("Chong", "E002", "", "85.50");
+    return form;
+  }
+};
+
+TEST_F(FormsListViews, ItemsAndSubItemsCountFromOne) {
+  frmList& form = Filled();
+  auto& items = form.ListViewAdvance.ListItems();
+  EXPECT_EQ(items.Count(), 3);
+  EXPECT_EQ(items(1).Text(), "siti");
+  EXPECT_EQ(items(2).SubItems(1), "E001");
+  EXPECT_EQ(items(3).SubItems(3), "85.50");
+  EXPECT_EQ(items(3).Index(), 3);
+  EXPECT_EQ(form.ListViewAdvance.ColumnHeaders().Count(), 4);
+  EXPECT_EQ(form.ListViewAdvance.ColumnHeaders()(4).SubItemIndex(), 3);
+  for (int bad : {0, 4}) {
+    try {
+      items(1).SetSubItems(bad, "x");
+      ADD_FAILURE() << "sub-item " << bad;
+    } catch (const ControlError& error) {
+      EXPECT_EQ(error.Number(), errInvalidPropertyValue);
+    }
+  }
+  EXPECT_THROW(items(4), ControlError);
+  items.Remove(1);
+  EXPECT_EQ(items(1).Text(), "Ahmad");
+  EXPECT_EQ(items(1).Index(), 1);
+  items.Clear();
+  EXPECT_EQ(items.Count(), 0);
+  EXPECT_EQ(form.ListViewAdvance.ColumnHeaders().Count(), 4) << "clearing the rows keeps the columns";
+}
+
+TEST_F(FormsListViews, TheProgramsTicksRaiseNoItemCheckAndTheUsersDo) {
+  frmList& form = Filled();
+  auto& items = form.ListViewAdvance.ListItems();
+  items(1).SetChecked(true);
+  EXPECT_TRUE(items(1).Checked());
+  EXPECT_TRUE(form.checks.isEmpty());
+  QTreeWidget* tree = form.ListViewAdvance.Tree();
+  const QModelIndex second = tree->model()->index(1, 0);
+  EXPECT_EQ(second.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  tree->model()->setData(second, Qt::Checked, Qt::CheckStateRole);
+  EXPECT_TRUE(items(2).Checked());
+  EXPECT_EQ(form.checks, QStringList{"E001"});
+
+  form.ListViewAdvance.SetCheckboxes(false);
+  EXPECT_FALSE(second.data(Qt::CheckStateRole).isValid()) << "no box without Checkboxes";
+  EXPECT_TRUE(items(2).Checked()) << "the tick is kept";
+}
+
+TEST_F(FormsListViews, SortsByAColumnsTextBothWays) {
+  frmList& form = Filled();
+  ListView& list = form.ListViewAdvance;
+  list.SetSortKey(0);
+  list.SetSortOrder(lvwAscending);
+  list.SetSorted(true);
+  EXPECT_EQ(form.Column(0), (QStringList{"Ahmad", "Chong", "siti"})) << "letter case does not count";
+  list.SetSortOrder(lvwDescending);
+  EXPECT_EQ(form.Column(0), (QStringList{"siti", "Chong", "Ahmad"}));
+  list.SetSortKey(3);
+  list.SetSortOrder(lvwAscending);
+  EXPECT_EQ(form.Column(3), (QStringList{"1200.00", "85.50", "900.00"})) << "numbers sort as text";
+  EXPECT_EQ(list.ListItems()(1).Index(), 1);
+  form.AddRow("Devi", "E004", "", "500.00");
+  EXPECT_EQ(form.Column(0), (QStringList{"Devi", "Ahmad", "Chong", "siti"}))
+      << "a new row takes its place by the text it has when added: its sort column is still empty";
+  list.SetSorted(false);
+  form.AddRow("Zul", "E005", "", "1.00");
+  EXPECT_EQ(list.ListItems()(5).Text(), "Zul");
+}
+
+TEST_F(FormsListViews, ARowAddedToADescendingListTakesItsPlace) {
+  frmList& form = Filled();
+  form.ListViewAdvance.SetSortOrder(lvwDescending);
+  form.ListViewAdvance.SetSorted(true);
+  form.AddRow("Bala", "E006", "", "");
+  EXPECT_EQ(form.Column(0), (QStringList{"siti", "Chong", "Bala", "Ahmad"}));
+}
+
+TEST_F(FormsListViews, TheSelectedItemIsNullUntilOneIsChosen) {
+  frmList& form = Filled();
+  ListView& list = form.ListViewAdvance;
+  EXPECT_EQ(list.SelectedItem(), nullptr);
+  list.ListItems()(2).SetSelected(true);
+  ASSERT_NE(list.SelectedItem(), nullptr);
+  EXPECT_EQ(list.SelectedItem()->Text(), "Ahmad");
+  list.SetSelectedItem(nullptr);
+  EXPECT_EQ(list.SelectedItem(), nullptr);
+}
+
+TEST_F(FormsListViews, ColumnsHaveWidthsInTwipsAndPlacesOfTheirOwn) {
+  frmList& form = Filled();
+  ColumnHeaderCollection& columns = form.ListViewAdvance.ColumnHeaders();
+  QHeaderView* header = form.ListViewAdvance.Tree()->header();
+  EXPECT_EQ(columns(2).Width(), 1500);
+  EXPECT_EQ(header->sectionSize(1), 100);
+  columns(3).SetWidth(0);
+  EXPECT_EQ(header->sectionSize(2), 0) << "a width of 0 hides the column";
+  columns(4).SetPosition(1);
+  EXPECT_EQ(columns(4).Position(), 1);
+  EXPECT_EQ(columns(1).Position(), 2);
+  EXPECT_EQ(columns(4).Index(), 4) << "moving keeps the index";
+  EXPECT_EQ(form.ListViewAdvance.ListItems()(1).SubItems(3), "900.00");
+  const QModelIndex amount = form.ListViewAdvance.Tree()->model()->index(0, 3);
+  EXPECT_TRUE(amount.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+}
+
+TEST_F(FormsListViews, AColumnHeaderClickOnlyRaisesColumnClick) {
+  frmList& form = Filled();
+  form.ListViewAdvance.Tree()->header()->sectionClicked(2);
+  EXPECT_EQ(form.clicked, QStringList{"Pay Date"});
+  EXPECT_EQ(form.Column(0), (QStringList{"siti", "Ahmad", "Chong"}));
+}
+
+TEST_F(FormsListViews, KeysFindRowsAndColumnsAndMustBeUnique) {
+  frmList& form = Filled();
+  auto& items = form.ListViewAdvance.ListItems();
+  ListItem& keyed = items.Add(1, "K1", "first");
+  EXPECT_EQ(items("K1").Index(), 1);
+  EXPECT_EQ(&items("K1"), &keyed);
+  EXPECT_THROW(items.Add(0, "K1", "again"), ControlError);
+  EXPECT_THROW(items("K9"), ControlError);
+  ColumnHeader& inserted = form.ListViewAdvance.ColumnHeaders().Add(2, "No", "No.", 500);
+  EXPECT_EQ(inserted.Index(), 2);
+  EXPECT_EQ(items(2).SubItems(2), "E003") << "an inserted column moves the texts after it";
+  EXPECT_EQ(items(2).SubItems(1), "");
+}
+
+}  // namespace
