@@ -19,8 +19,9 @@ QString ArgumentText(int argc, char** argv) {
   return arguments.join(' ');
 }
 
-// BRELTPAY_UI=scripted is a switch for tests and automation: message boxes
-// are answered at once with their first button instead of being shown.
+// BRELTPAY_UI=scripted is a switch for tests and automation: every prompt
+// (message boxes, modal windows, dialogs) takes the scripted Ui's default
+// answer at once instead of being shown.
 void InstallUi() {
   if (qEnvironmentVariable("BRELTPAY_UI") == QLatin1String("scripted"))
     forms::Ui::Install(std::make_unique<forms::ScriptedUi>());
