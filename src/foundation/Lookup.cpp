@@ -1,25 +1,12 @@
 #include "foundation/Lookup.h"
 
-#include <QDateTime>
-
 #include "foundation/DBConnection.h"
-#include "platform/db/SqliteValues.h"
+#include "foundation/ValueText.h"
 
 namespace SystemFunction {
 namespace {
 
 const QString kAttendanceTag = QStringLiteral("QORSV");
-
-// A database value as text: Yes/No as "True"/"False", dates in their stored
-// form, fractions with 15 significant digits, everything else as Qt writes it.
-QString ValueText(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QDateTime: return value.toDateTime().toString(db::kStoredDateFormat);
-    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 15);
-    default: return value.toString();
-  }
-}
 
 }  // namespace
 
@@ -36,8 +23,7 @@ QString LookupValue(const QString& fieldExpression, const QString& tableName, co
                                                              : DBConnection::CompanyConnection();
   const db::Recordset result = connection.OpenRecordset(LookupSql(fieldExpression, tableName, criteria, suffix));
   if (result.Bof() || result.Eof()) return {};
-  const QVariant value = result.Fields(0);
-  return db::Recordset::IsNull(value) ? QString() : ValueText(value);
+  return DatabaseValueText(result.Fields(0));
 }
 
 }  // namespace SystemFunction

@@ -42,7 +42,7 @@ TEST_F(LookupValueTest, ReturnsTheFirstRowsValueAsText) {
       {"Company_Name", "", "Morvale Sdn Bhd"},
       {"Company_Name", "Reg_No = 'r2'", "Second"},
       {"Reg_No", "", ""},
-      {"Start_Date", "", "2025-03-05 00:00:00"},
+      {"Start_Date", "", "5/3/2025"},
       {"Active", "", "True"},
       {"Active", "Company_Name = 'Second'", "False"},
       {"Rate", "", "12.5"},
