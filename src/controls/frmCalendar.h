@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/MonthView.h"
+
+// The day picker. The calling screen names the date field to fill in Tag and
+// shows the picker modally; a click or double click on a day, or Enter
+// reaching the window, writes that day into the field as "dd-mm-yyyy" and
+// unloads the picker. Its close box unloads it without writing.
+class frmCalendar : public forms::Form {
+ public:
+  frmCalendar();
+
+  forms::Frame FrameCalendar{this, "FrameCalendar"};
+  forms::MonthView Calendar{FrameCalendar, "Calendar"};
+
+ protected:
+  void Form_Load() override;
+  void Form_KeyPress(int& KeyAscii) override;
+
+ private:
+  void Calendar_Click();
+  void Calendar_DblClick();
+};

@@ -1,0 +1,3 @@
+#include "exports/frmOnline_Banking.h"
+
+frmOnline_Banking::frmOnline_Banking() : Form("frmOnline_Banking") {}

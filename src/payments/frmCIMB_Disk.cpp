@@ -1,0 +1,3 @@
+#include "payments/frmCIMB_Disk.h"
+
+frmCIMB_Disk::frmCIMB_Disk() : Form("frmCIMB_Disk") {}

@@ -1,0 +1,3 @@
+#include "payments/frmHSBC_Bank.h"
+
+frmHSBC_Bank::frmHSBC_Bank() : Form("frmHSBC_Bank") {}
