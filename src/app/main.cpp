@@ -4,9 +4,8 @@
 #include <memory>
 
 #include "foundation/CommandLine.h"
-#include "foundation/DBConnection.h"
 #include "foundation/ProgramEnd.h"
-#include "foundation/SystemGlobals.h"
+#include "launcher/frmReport.h"
 #include "platform/forms/Ui.h"
 
 namespace {
@@ -27,15 +26,6 @@ void InstallUi() {
     forms::Ui::Install(std::make_unique<forms::ScriptedUi>());
 }
 
-void PrintOpened() {
-  QTextStream out(stdout);
-  out << "User: " << SystemFunction::UserId << '\n'
-      << "Company: " << SystemFunction::CompanyId << '\n'
-      << "Data source: " << SystemFunction::ReportDataSource << '\n'
-      << "Database: " << DBConnection::CompanyConnection().DatabasePath() << '\n'
-      << "Report: " << SystemFunction::ReportName << '\n';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,14 +34,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("BreltPay Reports"));
   InstallUi();
   SystemFunction::SetCommandLineText(commandLine);
+  // The launcher's load step runs the whole start-up; a start-up that cannot
+  // go on has told the user why and ends the run with its status.
   try {
-    SystemFunction::ParseCommandLine();
-    DBConnection::OpenCompanyConnection();
+    frmReport::Start();
   } catch (const ProgramEnd& end) {
     QTextStream(stderr) << end.Reason() << '\n';
     return end.ExitStatus();
   }
-  // The start-up stops here until the report launcher takes over.
-  PrintOpened();
-  return 0;
+  return QApplication::exec();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/TextBox.h"
 
-// The payment listing screen; it holds only what the day picker writes so far.
+// The payment listing screen; so far it holds what the day picker writes
+// and its Exit button. Its Exit and its unload end the program.
 class frmPayment_Listing : public forms::Form {
  public:
   frmPayment_Listing();
@@ -12,4 +14,8 @@ class frmPayment_Listing : public forms::Form {
   forms::TextBox txtPay_Date_From{this, "txtPay_Date_From"};
   forms::TextBox txtPay_Date_To{this, "txtPay_Date_To"};
   forms::ListView ListViewPaymentToDisk{this, "ListViewPaymentToDisk"};
+  forms::CommandButton cmdCancel{this, "cmdCancel"};
+
+ protected:
+  void Form_Unload(bool& Cancel) override;
 };

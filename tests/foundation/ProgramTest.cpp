@@ -44,16 +44,6 @@ class ProgramTest : public ::testing::Test {
   TempFolder folder;
 };
 
-TEST_F(ProgramTest, KnownCompanyOpensAndSaysWhatItOpened) {
-  const Outcome run = Start({"u1;C01;Monthly", "EPF", "Return"});
-  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_TRUE(run.out.contains("User: u1\n")) << run.out.toStdString();
-  EXPECT_TRUE(run.out.contains("Company: C01\n"));
-  EXPECT_TRUE(run.out.contains("Data source: C01\n"));
-  EXPECT_TRUE(run.out.contains("Database: " + folder.File("c01.db") + "\n"));
-  EXPECT_TRUE(run.out.contains("Report: Monthly EPF Return\n"));
-}
-
 TEST_F(ProgramTest, UnknownCompanyOrUnreadableLineEndsWithAnErrorStatus) {
   const struct {
     QStringList arguments;
@@ -67,7 +57,6 @@ TEST_F(ProgramTest, UnknownCompanyOrUnreadableLineEndsWithAnErrorStatus) {
     const Outcome run = Start(c.arguments);
     EXPECT_NE(run.exitCode, 0) << c.arguments.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains(c.errorText)) << run.err.toStdString();
-    EXPECT_FALSE(run.out.contains("Company:"));
   }
 }
 

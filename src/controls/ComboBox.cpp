@@ -1,0 +1,553 @@
+#include "controls/ComboBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "controls/ControlPictures.h"
+#include "controls/DropListSql.h"
+#include "foundation/NumericText.h"
+#include "foundation/TrimBlanks.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/KeyCodes.h"
+#include "platform/forms/Ui.h"
+
+namespace Report {
+namespace {
+
+using SystemFunction::InputFormat::FilterKey;
+using SystemFunction::InputFormat::Flavour;
+using SystemFunction::InputFormat::LeaveField;
+
+constexpr double kDesignWidth = 4350;
+constexpr double kDesignHeight = 3090;
+constexpr double kLeastHeight = 285;
+constexpr double kEntryFontSize = 9;
+constexpr double kBankListFontSize = 7.8;
+constexpr long kFilterBackColor = 0xC0FFC0;
+constexpr long kDescriptionBackColor = 0xC0FFFF;
+const char* const kSearchProgram = "Search.exe";
+
+bool SameNumber(const QString& a, const QString& b) {
+  using SystemFunction::NumericText::IsNumeric;
+  return IsNumeric(a) && IsNumeric(b) && a.toDouble() == b.toDouble();
+}
+
+}  // namespace
+
+ComboBox::ComboBox(forms::Container container, const QString& name, int index)
+    : LabelledControl(container, name, index, QStringLiteral("ComboBox")),
+      cmdDropDownList(*this, "cmdDropDownList"),
+      ImageDropDownList(*this, "ImageDropDownList"),
+      ListViewComboDropList(*this, "ListViewComboDropList"),
+      txtFilter(*this, "txtFilter"),
+      lblAutoShow(*this, "lblAutoShow") {
+  Move(0, 0, kDesignWidth, kDesignHeight);
+  Label.Move(0, 0, 975, 2295);
+  Entry.Move(1320, 0, 1575, kLeastHeight);
+  lblSearch.Move(3720, 60, 195, 195);
+  lblMandatory.Move(4035, 90, 135, 135);
+
+  for (forms::CommandButton* button : {&cmdDropDownList, &ImageDropDownList}) {
+    button->SetStyle(forms::vbButtonGraphical);
+    button->SetCausesValidation(false);
+    button->SetTabStop(false);
+    ForwardFocus(*button);
+  }
+  cmdDropDownList.Move(2890, 0, 345, kLeastHeight);
+  cmdDropDownList.SetPicture(ControlPictures::OpenList());
+  cmdDropDownList.Click = [this] { OpenList(); };
+  ImageDropDownList.Move(3240, 0, 345, kLeastHeight);
+  ImageDropDownList.SetPicture(ControlPictures::CloseList());
+  ImageDropDownList.SetVisible(false);
+  ImageDropDownList.Click = [this] { CloseList(); };
+
+  ListViewComboDropList.Move(1310, kLeastHeight, 2895, 2175);
+  ListViewComboDropList.SetView(forms::lvwReport);
+  ListViewComboDropList.SetFullRowSelect(true);
+  ListViewComboDropList.SetGridLines(true);
+  ListViewComboDropList.SetLabelEdit(forms::lvwManual);
+  ListViewComboDropList.SetVisible(false);
+  ListViewComboDropList.Click = [this] { PickRow(); };
+  ListViewComboDropList.KeyPress = [this](int& KeyAscii) {
+    if (KeyAscii == forms::vbKeyReturn) PickRow();
+  };
+  ForwardFocus(ListViewComboDropList);
+
+  forms::TextBox& filterTemplate = txtFilter(0);
+  filterTemplate.Move(1320, 2520, 1455, kLeastHeight);
+  filterTemplate.SetBackColor(kFilterBackColor);
+  filterTemplate.SetVisible(false);
+  txtFilter.On(&forms::TextBox::Change, [this](int) { FilterList(); });
+  txtFilter.On(&forms::Control::GotFocus, [this](int) { PartGotFocus(); });
+  txtFilter.On(&forms::Control::Validate, [this](int, bool& Cancel) { PartValidate(Cancel); });
+  txtFilter.On(&forms::Control::LostFocus, [this](int) { PartLostFocus(); });
+
+  lblAutoShow.Move(3000, 2520, 1215, 300);
+  lblAutoShow.SetBorderStyle(1);
+  lblAutoShow.SetBackColor(kDescriptionBackColor);
+  lblAutoShow.SetForeColor(forms::vbWindowText);
+  lblAutoShow.SetFontName("Times New Roman");
+  lblAutoShow.SetFontSize(kEntryFontSize);
+  lblAutoShow.SetVisible(false);
+
+  lblSearch.Click = [this] { lblSearch_Click(); };
+  ComboBox::ReadProperties(PropertyBag());
+}
+
+void ComboBox::CopyFrom(const ComboBox& source) {
+  CopyCommonFrom(source);
+  SetUserMode(source.UserMode());
+  PropertyBag bag;
+  source.SaveTo(bag);
+  ReadProperties(bag);
+}
+
+// The members read before the first layout, in the order they are loaded
+// and saved.
+std::span<const StoredMember<ComboBox>> ComboBox::MembersBeforeLayout() {
+  static const StoredMember<ComboBox> members[] = {
+      {"Mandatory", QString(), [](const ComboBox& c) -> QVariant { return c.mandatory_; },
+       [](ComboBox& c, const QVariant& v) { c.mandatory_ = v.toString(); }},
+      {"LabelName", QString(), [](const ComboBox& c) -> QVariant { return c.labelName_; },
+       [](ComboBox& c, const QVariant& v) { c.labelName_ = v.toString(); }},
+      {"LabelWidth", 0, [](const ComboBox& c) -> QVariant { return c.labelWidth_; },
+       [](ComboBox& c, const QVariant& v) { c.labelWidth_ = v.toInt(); }},
+      {"ComboBoxHeight", 0, [](const ComboBox& c) -> QVariant { return c.entryHeight_; },
+       [](ComboBox& c, const QVariant& v) { c.entryHeight_ = v.toInt(); }},
+      {"LabelHeight", 0, [](const ComboBox& c) -> QVariant { return c.labelHeight_; },
+       [](ComboBox& c, const QVariant& v) {
+         c.labelHeight_ = v.toInt();
+         c.Label.SetHeight(c.labelHeight_);
+       }},
+      {"FieldTag", QString(), [](const ComboBox& c) -> QVariant { return c.fieldTag_; },
+       [](ComboBox& c, const QVariant& v) { c.fieldTag_ = v.toString(); }},
+      {"FieldAuto", QString(), [](const ComboBox& c) -> QVariant { return c.fieldAuto_; },
+       [](ComboBox& c, const QVariant& v) { c.fieldAuto_ = v.toString(); }},
+      {"ColumnAuto", QStringLiteral("2"), [](const ComboBox& c) -> QVariant { return c.columnAuto_; },
+       [](ComboBox& c, const QVariant& v) { c.columnAuto_ = v.toString(); }},
+      {"ShowFieldAuto", true, [](const ComboBox& c) -> QVariant { return c.showFieldAuto_; },
+       [](ComboBox& c, const QVariant& v) { c.showFieldAuto_ = v.toBool(); }},
+      {"ColumnFullString", QString(), [](const ComboBox& c) -> QVariant { return c.columnFullString_; },
+       [](ComboBox& c, const QVariant& v) { c.columnFullString_ = v.toString(); }},
+      {"Search", false, [](const ComboBox& c) -> QVariant { return c.search_; },
+       [](ComboBox& c, const QVariant& v) { c.search_ = v.toBool(); }},
+      {"Combo", false, [](const ComboBox& c) -> QVariant { return c.combo_; },
+       [](ComboBox& c, const QVariant& v) { c.combo_ = v.toBool(); }},
+  };
+  return members;
+}
+
+std::span<const StoredMember<ComboBox>> ComboBox::MembersAfterLayout() {
+  static const StoredMember<ComboBox> members[] = {
+      {"LabelAligment", 0, [](const ComboBox& c) -> QVariant { return c.labelAligment_; },
+       [](ComboBox& c, const QVariant& v) {
+         c.labelAligment_ = v.toInt();
+         c.Label.SetAlignment(c.labelAligment_);
+       }},
+      {"TextBoxAligment", 0, [](const ComboBox& c) -> QVariant { return c.textBoxAligment_; },
+       [](ComboBox& c, const QVariant& v) {
+         c.textBoxAligment_ = v.toInt();
+         c.Entry.SetAlignment(c.textBoxAligment_);
+       }},
+      {"MaxLength", 0, [](const ComboBox& c) -> QVariant { return c.maxLength_; },
+       [](ComboBox& c, const QVariant& v) {
+         c.maxLength_ = v.toInt();
+         c.Entry.SetMaxLength(c.maxLength_);
+       }},
+      {"Format", 100, [](const ComboBox& c) -> QVariant { return c.format_; },
+       [](ComboBox& c, const QVariant& v) { c.format_ = v.toInt(); }},
+      {"SQL", QString(), [](const ComboBox& c) -> QVariant { return c.sql_; },
+       [](ComboBox& c, const QVariant& v) { c.sql_ = v.toString(); }},
+      {"ColumnCount", 1, [](const ComboBox& c) -> QVariant { return c.columnCount_; },
+       [](ComboBox& c, const QVariant& v) { c.columnCount_ = v.toInt(); }},
+      {"ColumnHeads", false, [](const ComboBox& c) -> QVariant { return c.columnHeads_; },
+       [](ComboBox& c, const QVariant& v) { c.columnHeads_ = v.toBool(); }},
+      {"ColumnWidths", QStringLiteral("100 pt"), [](const ComboBox& c) -> QVariant { return c.columnWidths_; },
+       [](ComboBox& c, const QVariant& v) { c.columnWidths_ = v.toString(); }},
+      {"ListWidth", QStringLiteral("100 pt"), [](const ComboBox& c) -> QVariant { return c.listWidth_; },
+       [](ComboBox& c, const QVariant& v) { c.listWidth_ = v.toString(); }},
+      {"ColumnHeader", QString(), [](const ComboBox& c) -> QVariant { return c.columnHeader_; },
+       [](ComboBox& c, const QVariant& v) { c.columnHeader_ = v.toString(); }},
+      {"SystemDB", true, [](const ComboBox& c) -> QVariant { return c.systemDB_; },
+       [](ComboBox& c, const QVariant& v) { c.systemDB_ = v.toBool(); }},
+      {"LimitToList", false, [](const ComboBox& c) -> QVariant { return c.limitToList_; },
+       [](ComboBox& c, const QVariant& v) { c.limitToList_ = v.toBool(); }},
+      {"DropListHeight", 2000, [](const ComboBox& c) -> QVariant { return c.dropListHeight_; },
+       [](ComboBox& c, const QVariant& v) { c.dropListHeight_ = v.toInt(); }},
+      {"ComboBound", 0, [](const ComboBox& c) -> QVariant { return c.comboBound_; },
+       [](ComboBox& c, const QVariant& v) { c.comboBound_ = v.toInt(); }},
+      {"SpecificColumnValue", 0, [](const ComboBox& c) -> QVariant { return c.specificColumnValue_; },
+       [](ComboBox& c, const QVariant& v) { c.specificColumnValue_ = v.toInt(); }},
+      {"SearchIdLink", QString(), [](const ComboBox& c) -> QVariant { return c.searchIdLink_; },
+       [](ComboBox& c, const QVariant& v) { c.searchIdLink_ = v.toString(); }},
+      {"BackColor", qlonglong(forms::vbWindowBackground),
+       [](const ComboBox& c) -> QVariant { return qlonglong(c.Entry.BackColor()); },
+       [](ComboBox& c, const QVariant& v) { c.Entry.SetBackColor(static_cast<long>(v.toLongLong())); }},
+      {"ForeColor", qlonglong(forms::vbWindowText),
+       [](const ComboBox& c) -> QVariant { return qlonglong(c.Entry.ForeColor()); },
+       [](ComboBox& c, const QVariant& v) { c.Entry.SetForeColor(static_cast<long>(v.toLongLong())); }},
+      {"Enabled", true, [](const ComboBox& c) -> QVariant { return c.Entry.Enabled(); },
+       [](ComboBox& c, const QVariant& v) { c.Entry.SetEnabled(v.toBool()); }},
+      {"DropDownCommandEnable", true, [](const ComboBox& c) -> QVariant { return c.dropDownCommandEnable_; },
+       [](ComboBox& c, const QVariant& v) { c.dropDownCommandEnable_ = v.toBool(); }},
+      {"NoRefresh", false, [](const ComboBox& c) -> QVariant { return c.noRefresh_; },
+       [](ComboBox& c, const QVariant& v) { c.noRefresh_ = v.toBool(); }},
+      {"Locked", false, [](const ComboBox& c) -> QVariant { return c.Entry.Locked(); },
+       [](ComboBox& c, const QVariant& v) { c.Entry.SetLocked(v.toBool()); }},
+      {"Text", QString(), [](const ComboBox& c) -> QVariant { return c.Entry.Text(); },
+       [](ComboBox& c, const QVariant& v) { c.Entry.SetText(v.toString()); }},
+      {"BackStyle", 0, [](const ComboBox& c) -> QVariant { return c.backStyle_; },
+       [](ComboBox& c, const QVariant& v) { c.backStyle_ = v.toInt(); }},
+      {"BorderStyle", 1, [](const ComboBox& c) -> QVariant { return c.Entry.BorderStyle(); },
+       [](ComboBox& c, const QVariant& v) { c.Entry.SetBorderStyle(v.toInt()); }},
+  };
+  return members;
+}
+
+// Loading neither applies DropDownCommandEnable to the open button nor
+// NoRefresh to the list's refresh lock.
+void ComboBox::ReadProperties(const PropertyBag& bag) {
+  LoadMembers(*this, bag, MembersBeforeLayout());
+  ResizeScreen();
+  LoadMembers(*this, bag, MembersAfterLayout());
+  ApplyFontSizes();
+  ListViewComboDropList.SetFontSize(labelName_ == QLatin1String("Bank") ? kBankListFontSize : kEntryFontSize);
+}
+
+void ComboBox::WriteProperties(PropertyBag& bag) {
+  SaveTo(bag);
+  ApplyFontSizes();
+}
+
+void ComboBox::SaveTo(PropertyBag& bag) const {
+  SaveMembers(*this, bag, MembersBeforeLayout());
+  SaveMembers(*this, bag, MembersAfterLayout());
+}
+
+void ComboBox::SetFieldTag(const QString& value) {
+  fieldTag_ = value;
+  Changed("FieldTag");
+}
+
+void ComboBox::SetFieldAuto(const QString& value) {
+  fieldAuto_ = value;
+  lblAutoShow.SetCaption(Entry.Text().isEmpty() ? QString() : value);
+  Changed("FieldAuto");
+}
+
+void ComboBox::SetShowFieldAuto(bool value) {
+  showFieldAuto_ = value;
+  Changed("ShowFieldAuto");
+}
+
+void ComboBox::SetColumnAuto(const QString& value) {
+  columnAuto_ = value;
+  Changed("ColumnAuto");
+}
+
+void ComboBox::SetColumnFullString(const QString& value) {
+  columnFullString_ = value;
+  Changed("ColumnFullString");
+}
+
+void ComboBox::SetFormat(int value) {
+  format_ = value;
+  Changed("Format");
+}
+
+void ComboBox::SetSQL(const QString& value) {
+  sql_ = value.toUpper();
+  Changed("SQL");
+}
+
+void ComboBox::SetColumnCount(int value) {
+  columnCount_ = value;
+  Changed("ColumnCount");
+}
+
+void ComboBox::SetColumnHeads(bool value) {
+  columnHeads_ = value;
+  Changed("ColumnHeads");
+}
+
+void ComboBox::SetColumnWidths(const QString& value) {
+  columnWidths_ = value;
+  Changed("ColumnWidths");
+}
+
+void ComboBox::SetListWidth(const QString& value) {
+  listWidth_ = value;
+  Changed("ListWidth");
+}
+
+void ComboBox::SetColumnHeader(const QString& value) {
+  columnHeader_ = value;
+  Changed("ColumnHeader");
+}
+
+void ComboBox::SetSystemDB(bool value) {
+  systemDB_ = value;
+  Changed("SystemDB");
+}
+
+void ComboBox::SetLimitToList(bool value) {
+  limitToList_ = value;
+  Changed("LimitToList");
+}
+
+void ComboBox::SetDropListHeight(int value) {
+  dropListHeight_ = value;
+  Changed("DropListHeight");
+}
+
+void ComboBox::SetComboBound(int value) {
+  comboBound_ = value;
+  Changed("ComboBound");
+}
+
+void ComboBox::SetSpecificColumnValue(int value) {
+  specificColumnValue_ = value;
+  Changed("SpecificColumnValue");
+}
+
+void ComboBox::SetMaxLength(int value) {
+  maxLength_ = value;
+  Entry.SetMaxLength(value);
+  Changed("MaxLength");
+}
+
+void ComboBox::SetMandatory(const QString& value) {
+  mandatory_ = value;
+  ResizeScreen();
+  Changed("Mandatory");
+}
+
+void ComboBox::SetSearch(bool value) {
+  search_ = value;
+  ResizeScreen();
+  Changed("Search");
+}
+
+void ComboBox::SetCombo(bool value) {
+  combo_ = value;
+  ResizeScreen();
+  Changed("Combo");
+}
+
+void ComboBox::SetSearchIdLink(const QString& value) {
+  searchIdLink_ = value;
+  Changed("SearchIdLink");
+}
+
+void ComboBox::SetLabelName(const QString& value) {
+  labelName_ = value;
+  Label.SetCaption(value);
+  ResizeScreen();
+  Changed("LabelName");
+}
+
+void ComboBox::SetLabelAligment(int value) {
+  labelAligment_ = value;
+  Label.SetAlignment(value);
+  Changed("LabelAligment");
+}
+
+void ComboBox::SetTextBoxAligment(int value) {
+  textBoxAligment_ = value;
+  Changed("TextBoxAligment");
+}
+
+void ComboBox::SetLabelWidth(int value) {
+  labelWidth_ = value;
+  Label.SetWidth(value);
+  ResizeScreen();
+  Changed("LabelWidth");
+}
+
+void ComboBox::SetComboBoxHeight(int value) {
+  entryHeight_ = value;
+  ResizeScreen();
+  Changed("ComboBoxHeight");
+}
+
+void ComboBox::SetLabelHeight(int value) {
+  labelHeight_ = value;
+  ResizeScreen();
+  Changed("LabelHeight");
+}
+
+void ComboBox::SetBackColor(long value) {
+  Entry.SetBackColor(value);
+  Changed("BackColor");
+}
+
+void ComboBox::SetForeColor(long value) {
+  Entry.SetForeColor(value);
+  Changed("ForeColor");
+}
+
+void ComboBox::SetEnabled(bool value) {
+  Entry.SetEnabled(value);
+  Changed("Enabled");
+}
+
+void ComboBox::SetDropDownCommandEnable(bool value) {
+  cmdDropDownList.SetEnabled(value);
+  Changed("DropDownCommandEnable");
+}
+
+void ComboBox::SetNoRefresh(bool value) {
+  noRefresh_ = value;
+  refreshLock_ = value;
+  Changed("NoRefresh");
+}
+
+void ComboBox::SetLocked(bool value) {
+  Entry.SetLocked(value);
+  Changed("Locked");
+}
+
+void ComboBox::SetBackStyle(int) { RefuseBackStyle(); }
+
+void ComboBox::SetBorderStyle(int value) {
+  Entry.SetBorderStyle(value);
+  Changed("BorderStyle");
+}
+
+void ComboBox::SetText(const QString& value) {
+  Entry.SetText(value);
+  Changed("Text");
+}
+
+void ComboBox::SetSelStart(int value) {
+  Entry.SetSelStart(value);
+  Changed("SelStart");
+}
+
+void ComboBox::SetSelLength(int value) {
+  Entry.SetSelLength(value);
+  Changed("SelLength");
+}
+
+void ComboBox::SetTag(const QString& New_Tag) {
+  Entry.SetTag(New_Tag);
+  Changed("Tag");
+}
+
+QString ComboBox::GetTableField(QString& SQL, int WhichField) {
+  return DropListSql::TableField(SQL, WhichField, columnCount_);
+}
+
+QString ComboBox::GetColumnHeader(QString& ColumnHeader, int Col) { return DropListSql::NextWidth(ColumnHeader, Col); }
+
+// Nothing is laid out while the list is open; a control lower than one
+// line is made one line high and left at that.
+void ComboBox::ResizeScreen() {
+  if (ListViewComboDropList.Visible()) return;
+  const double H = Height();
+  if (H < kLeastHeight) {
+    SetHeight(kLeastHeight);
+    LayoutMessage(QStringLiteral("UserControl.height can not less than 285"));
+    return;
+  }
+  Entry.SetHeight(entryHeight_ != 0 ? entryHeight_ : H);
+  Label.SetHeight(labelHeight_ != 0 ? labelHeight_ : H);
+  Label.SetTop(0);
+  const double W = Width();
+  const double B = combo_ ? cmdDropDownList.Width() : 0;
+  if (!LayOutAcross(W, B, combo_ ? W - B : W - 100)) return;
+  cmdDropDownList.SetVisible(combo_);
+  ImageDropDownList.SetVisible(false);
+  const double buttonLeft = Entry.Left() + Entry.Width() + 10;
+  cmdDropDownList.SetLeft(buttonLeft);
+  ImageDropDownList.SetLeft(buttonLeft);
+}
+
+void ComboBox::EntryKeyDown(int& KeyCode, int Shift) { KeyDown(KeyCode, Shift); }
+
+// A key that reaches the host first closes the list (trimming the entry)
+// and shows the description label.
+void ComboBox::EntryKeyPress(int& KeyAscii) {
+  const auto judged = FilterKey(format_, Flavour::LabelledDropDown, KeyAscii, Entry.Text(), Entry.SelStart(), false);
+  if (judged.maxLength > 0) Entry.SetMaxLength(judged.maxLength);
+  KeyAscii = judged.key;
+  if (!KeyReachesHost(judged.judgement)) return;
+  CloseList();
+  if (combo_ && showFieldAuto_) lblAutoShow.SetVisible(true);
+  KeyPress(KeyAscii);
+}
+
+void ComboBox::EntryMouseDown(int, int, double, double) { mouseDownFlag_ = true; }
+
+// In drop-down mode the description label goes under the entry box and the
+// control grows to show it.
+void ComboBox::EntryChange() {
+  if (combo_ && showFieldAuto_) {
+    lblAutoShow.Move(Entry.Left(), Entry.Height(), Entry.Width(), lblAutoShow.Height());
+    SetHeight(lblAutoShow.Height() + Entry.Height());
+  }
+  Change();
+}
+
+// A refused entry keeps the focus in the entry box.
+void ComboBox::EntryValidate(bool& Cancel) {
+  if (!CheckLimitToList()) Cancel = true;
+}
+
+void ComboBox::EntryLostFocus() {
+  if (combo_ && !CheckLimitToList()) Entry.SetFocus();
+  ApplyLeaving(LeaveField(format_, Flavour::LabelledDropDown, Entry.Text()));
+  mouseDownFlag_ = false;
+}
+
+void ComboBox::ExitFocus() {
+  CloseList();
+  lblAutoShow.SetVisible(false);
+}
+
+// The list is filled again (unless its refresh is locked) and the entry
+// must be the key of a row, the bound column with the key in brackets when
+// ComboBound is set; a key that is a number matches the same number written
+// otherwise. Letter case and blanks around the entry do not count.
+bool ComboBox::CheckLimitToList() {
+  if (!limitToList_ || Entry.Text().isEmpty()) return true;
+  FillList();
+  const QString entry = SystemFunction::TrimBlanks(Entry.Text()).toUpper();
+  const forms::ListItemCollection& rows = ListViewComboDropList.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i) {
+    const forms::ListItem& row = rows.Item(i);
+    const bool matches = comboBound_ != 0
+                             ? (ColumnOf(row, comboBound_) + QStringLiteral(" (") + row.Text() + ')').toUpper() == entry
+                             : row.Text().toUpper() == entry || SameNumber(row.Text(), entry);
+    if (matches) {
+      Entry.SetSelStart(static_cast<int>(Entry.Text().size()));
+      return true;
+    }
+  }
+  if (entry.isEmpty()) return true;
+  forms::Ui::Current().MsgBox(QStringLiteral("The value you entered isn't valid for this field"), forms::vbExclamation);
+  Entry.SetText(QString());
+  return false;
+}
+
+// Starts the suite's search program from the current folder with the
+// search id as its argument, without waiting for it.
+void ComboBox::lblSearch_Click() {
+  if (lblSearch.Visible()) {
+    const QString folder = QDir::currentPath();
+    const QString program = QDir(folder).filePath(QLatin1String(kSearchProgram));
+    forms::Ui& ui = forms::Ui::Current();
+    if (!QFileInfo::exists(program)) {
+      ui.MsgBox(QStringLiteral("The search program %1 was not found in %2.")
+                    .arg(QLatin1String(kSearchProgram), QDir::toNativeSeparators(folder)),
+                forms::vbExclamation);
+    } else if (!ui.StartProgram(program, searchIdLink_.isEmpty() ? QStringList() : QStringList{searchIdLink_},
+                                folder)) {
+      ui.MsgBox(QStringLiteral("The search program %1 could not be started.").arg(QLatin1String(kSearchProgram)),
+                forms::vbExclamation);
+    }
+  }
+  ClickSearch();
+}
+
+}  // namespace Report

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "controls/LabelledControl.h"
+#include "controls/StoredMember.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/ListView.h"
+
+namespace Report {
+
+// The labelled drop-down control: a caption, an entry box and, with Combo
+// on, an open-list button and a multi-column list filled by the query in SQL
+// on the company database, dropping down beneath the entry box with a
+// filter box under each column. Picking a row writes it into the entry box
+// and remembers its key in FieldTag. Around that it serves the input format
+// codes, the red "*" of a required field and a search icon that starts the
+// suite's search program, as the labelled text-entry control does.
+//
+// The list's query runs in capitals, quoted values included: the company
+// database compares text without regard to case.
+class ComboBox : public LabelledControl {
+ public:
+  ComboBox(forms::Container container, const QString& name, int index = -1);
+
+  // A new element of a control array: a copy of element 0's members.
+  void CopyFrom(const ComboBox& source);
+
+  void ReadProperties(const PropertyBag& bag) override;
+  void WriteProperties(PropertyBag& bag) override;
+
+  // The key (first column) of the row last picked.
+  QString FieldTag() const { return fieldTag_; }
+  void SetFieldTag(const QString& value);
+  // The text of the description label shown under the entry box.
+  QString FieldAuto() const { return fieldAuto_; }
+  void SetFieldAuto(const QString& value);
+  bool ShowFieldAuto() const { return showFieldAuto_; }
+  void SetShowFieldAuto(bool value);
+  // The list column the description label is matched against on opening:
+  // 1 the first, any other number the second.
+  QString ColumnAuto() const { return columnAuto_; }
+  void SetColumnAuto(const QString& value);
+  // Every column of the picked row, as GetColumnString writes it.
+  QString ColumnFullString() const { return columnFullString_; }
+  void SetColumnFullString(const QString& value);
+  int Format() const { return format_; }
+  void SetFormat(int value);
+  // The list's query, kept in capitals.
+  QString SQL() const { return sql_.toUpper(); }
+  void SetSQL(const QString& value);
+  int ColumnCount() const { return columnCount_; }
+  void SetColumnCount(int value);
+  bool ColumnHeads() const { return columnHeads_; }
+  void SetColumnHeads(bool value);
+  // The list columns' widths in twips, each followed by ";": "1200;3500;".
+  QString ColumnWidths() const { return columnWidths_; }
+  void SetColumnWidths(const QString& value);
+  // The list's width in twips (it is made 100 wider).
+  QString ListWidth() const { return listWidth_; }
+  void SetListWidth(const QString& value);
+  QString ColumnHeader() const { return columnHeader_; }
+  void SetColumnHeader(const QString& value);
+  // Kept only: the list is queried on the company database whatever it says.
+  bool SystemDB() const { return systemDB_; }
+  void SetSystemDB(bool value);
+  // The entry must match a row of the list.
+  bool LimitToList() const { return limitToList_; }
+  void SetLimitToList(bool value);
+  int DropListHeight() const { return dropListHeight_; }
+  void SetDropListHeight(int value);
+  // n not 0: a pick writes column n + 1 and the key in brackets.
+  int ComboBound() const { return comboBound_; }
+  void SetComboBound(int value);
+  // m not 0: a pick writes column m + 1 in place of the key.
+  int SpecificColumnValue() const { return specificColumnValue_; }
+  void SetSpecificColumnValue(int value);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int value);
+  QString Mandatory() const { return mandatory_; }
+  void SetMandatory(const QString& value);
+  bool Search() const { return search_; }
+  void SetSearch(bool value);
+  // Drop-down mode: the list's buttons, the description label and the
+  // limit-to-list check on leaving. Off, the control is a labelled entry box.
+  bool Combo() const { return combo_; }
+  void SetCombo(bool value);
+  // Given to the search program.
+  QString SearchIdLink() const { return searchIdLink_; }
+  void SetSearchIdLink(const QString& value);
+  QString LabelName() const { return labelName_; }
+  void SetLabelName(const QString& value);
+  int LabelAligment() const { return labelAligment_; }
+  void SetLabelAligment(int value);
+  // Applied when the control is loaded; setting it later only keeps it.
+  int TextBoxAligment() const { return textBoxAligment_; }
+  void SetTextBoxAligment(int value);
+  int LabelWidth() const { return labelWidth_; }
+  void SetLabelWidth(int value);
+  // 0: the control's height.
+  int ComboBoxHeight() const { return entryHeight_; }
+  void SetComboBoxHeight(int value);
+  int LabelHeight() const { return labelHeight_; }
+  void SetLabelHeight(int value);
+  long BackColor() const { return Entry.BackColor(); }
+  void SetBackColor(long value);
+  long ForeColor() const { return Entry.ForeColor(); }
+  void SetForeColor(long value);
+  bool Enabled() const { return Entry.Enabled(); }
+  void SetEnabled(bool value) override;
+  // Reads the value loaded with the control; setting it only enables or
+  // disables the open button.
+  bool DropDownCommandEnable() const { return dropDownCommandEnable_; }
+  void SetDropDownCommandEnable(bool value);
+  // The list is queried only once.
+  bool NoRefresh() const { return noRefresh_; }
+  void SetNoRefresh(bool value);
+  bool Locked() const { return Entry.Locked(); }
+  void SetLocked(bool value);
+  // Held and saved only: it cannot be set, and is read only in a designer.
+  int BackStyle() const { return BackStyleValue(); }
+  void SetBackStyle(int value);
+  int BorderStyle() const { return Entry.BorderStyle(); }
+  void SetBorderStyle(int value);
+  QString Text() const { return Entry.Text(); }
+  void SetText(const QString& value);
+  int SelStart() const { return Entry.SelStart(); }
+  void SetSelStart(int value);
+  int SelLength() const { return Entry.SelLength(); }
+  void SetSelLength(int value);
+  QString Tag() const { return Entry.Tag(); }
+  void SetTag(const QString& New_Tag);
+  void Refresh() { Entry.Refresh(); }
+  // Fills the list from GetRST when UseRST, else from the query SQL; the
+  // first fill builds the columns and filter boxes, taking their widths one
+  // by one from ColumnWidth. Ends quietly on any failure.
+  void AddToListView(const QString& SQL, QString& ColumnWidth, bool UseRST, db::Recordset* GetRST);
+  // The WhichField-th expression of the query's select list, without its
+  // alias; SQL is rewritten as it goes.
+  QString GetTableField(QString& SQL, int WhichField);
+  // The next item of a width list: see DropListSql::NextWidth.
+  QString GetColumnHeader(QString& ColumnHeader, int Col);
+  // Column Col of the row last picked ("" before a pick); fills
+  // ColumnFullString with the row's first ColumnCount columns.
+  QString GetColumnString(int Col);
+  void ResizeScreen();
+
+  // Constituent controls (besides the caption, entry box, search icon and
+  // marker).
+  forms::CommandButton cmdDropDownList;
+  forms::CommandButton ImageDropDownList;
+  forms::ListView ListViewComboDropList;
+  forms::ControlArray<forms::TextBox> txtFilter;
+  forms::Label lblAutoShow;
+
+ protected:
+  void EntryKeyDown(int& KeyCode, int Shift) override;
+  void EntryKeyPress(int& KeyAscii) override;
+  void EntryMouseDown(int Button, int Shift, double X, double Y) override;
+  void EntryChange() override;
+  void EntryValidate(bool& Cancel) override;
+  void EntryLostFocus() override;
+  void ExitFocus() override;
+
+ private:
+  static std::span<const StoredMember<ComboBox>> MembersBeforeLayout();
+  static std::span<const StoredMember<ComboBox>> MembersAfterLayout();
+  void SaveTo(PropertyBag& bag) const;
+
+  // False when the entry is not a row of the list: the text was cleared
+  // after the message.
+  bool CheckLimitToList();
+  void lblSearch_Click();
+
+  // The list (ListViewComboDropList.cpp).
+  void OpenList();
+  void FillList();
+  void PreselectRow();
+  void FilterList();
+  void PickRow();
+  void CloseList();
+  // A column of a list row (0 its first, k its sub-item k); "" for a column
+  // the list does not have.
+  QString ColumnOf(const forms::ListItem& row, int subItem) const;
+  // Hides a part, first giving the entry box the focus when the part has it.
+  void HideKeepingFocus(forms::Control& part);
+
+  QString fieldAuto_;
+  bool showFieldAuto_ = true;
+  QString columnAuto_ = QStringLiteral("2");
+  QString columnFullString_;
+  QString sql_;
+  int columnCount_ = 1;
+  bool columnHeads_ = false;
+  QString columnWidths_ = QStringLiteral("100 pt");
+  QString listWidth_ = QStringLiteral("100 pt");
+  QString columnHeader_;
+  bool systemDB_ = true;
+  bool limitToList_ = false;
+  int dropListHeight_ = 2000;
+  int comboBound_ = 0;
+  int specificColumnValue_ = 0;
+  bool combo_ = false;
+  bool dropDownCommandEnable_ = true;
+  bool noRefresh_ = false;
+
+  QString savedWidth_;
+  QString savedHeight_;
+  bool refreshLock_ = false;
+  bool rowPicked_ = false;
+  int listColumnCount_ = 0;
+};
+
+}  // namespace Report

@@ -1,0 +1,29 @@
+// The routes whose report is served by a screen of its own, and the one
+// report asked for at once.
+#include "builders/frmVariance_Report.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "exports/frmBusinessUnitSummaryReport.h"
+#include "launcher/LaunchSteps.h"
+#include "launcher/frmReport.h"
+#include "payments/frmHomeAllotment.h"
+#include "payments/frmPayment_Listing.h"
+#include "platform/forms/Forms.h"
+
+namespace Launcher {
+
+using forms::Forms;
+
+void ViewReportAtOnce(frmReport& launcher) {
+  launcher.cmdViewReport_Click();
+  launcher.EndWhenViewerCloses();
+}
+
+void ShowBusinessUnitSummary(frmReport&) { Forms::get<frmBusinessUnitSummaryReport>().Show(); }
+
+void ShowVarianceReport(frmReport&) { Forms::get<frmVariance_Report>().Show(); }
+
+void ShowHomeAllotment(frmReport&) { Forms::get<frmHomeAllotment>().Show(); }
+
+void ShowPaymentListing(frmReport&) { Forms::get<frmPayment_Listing>().Show(); }
+
+}  // namespace Launcher

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "controls/ComboBox.h"
+#include "controls/TextBox.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/Menu.h"
+
+// The launcher: the program's start-up screen. Its load step reads the
+// command line, opens the company database and dispatches on the report
+// name: it becomes the report's parameter screen, or opens the screen that
+// serves the report and stays hidden. Its unload ends the program.
+//
+// The class is implemented across several files, one per concern:
+// frmReport.cpp (design, load, keys, end), the dispatch and its steps, the
+// parameter fields and their handlers, View Report and the pop-up menus, the
+// other button, the report catalogue's OpenReport, and the report data
+// builders.
+class frmReport : public forms::Form {
+ public:
+  frmReport();
+
+  // Whether the load step left the launcher to be shown; false when another
+  // screen leads the user (or the report was asked for at once).
+  bool ShowAfterLoad() const { return showAfterLoad_; }
+
+  // Loads the launcher (which runs the whole start-up) and shows it unless
+  // the dispatch keeps it hidden. ProgramEnd passes to the caller.
+  static frmReport& Start();
+
+  // The schema upgrades of the start-up, in this order; each takes effect
+  // once per database.
+  void AddTableAndField20190801();
+  void AddTableAndField20190918();
+
+  // Opens, fills and shows or exports the report chosen by ReportName, Tag
+  // and the asking screen's controls; always returns to its caller.
+  void OpenReport();
+
+  // The statement helpers of the EA/EC hand-over.
+  void PrintBrangEAOrEAPayslipDetail();
+  void InsertEmployeePosition();
+
+  // Report data builders that no screen calls.
+  void BankListingViewReport();
+  void RunUpdateSQL();
+  void InsertIntoMonthlyPayrollSummaryTemp();
+  void ManPowerPositionReport();
+  void InsertIntoTempBonusAllowance();
+  void LockField();
+  void UnloadField();
+  void GetTAXForReport();
+  void PrintVarianceReport();
+  void InsertIntoVarianceTemp();
+  void InsertDetailsIntoVarianceTemp();
+  void InsertVariancePeriodRecord();
+
+  // View Report: asks the catalogue for the report of the parameter screen.
+  void cmdViewReport_Click();
+
+  // Handlers of the parameter fields, of View Report's pop-up menus and of
+  // the other button; each is wired in the constructor by the file that
+  // defines it.
+  void ComboBoxField_Change(int Index);
+  void ComboBoxField_GotFocus(int Index);
+  void ComboBoxField_LostFocus(int Index);
+  void ComboBoxField_Validate(int Index, bool& Cancel);
+  void TextField_LostFocus(int Index);
+  void ListViewBusinessUnit_ColumnClick(forms::ColumnHeader& ColumnHeader);
+  void chkBasicOnly_Click();
+  void cmdRefresh_Click();
+  void cmdOther_Click();
+  void PaymentToDiskBothTabs();
+  void mnDailyPayslipSummaryByBUOld_Click();
+  void mnDailyPayslipSummaryByBU_Click();
+  void mnDailyPayslipSummaryByBU_NoDetail_Click();
+  void mnDailyPayslipSummaryByProjectOld_Click();
+  void mnDailyPaySlipSummaryByProjectA_Click();
+  void mnDailyPaySlipSummaryByProjectB_Click();
+  void mnSelectAll_Click();
+  void mnClearAll_Click();
+  void MnBorangE_Click();
+  void mnEADetailsReport_Click();
+  void mnPrintIncentivePay_Click();
+  void mnPrintIncentivePayByProject_Click();
+  void mnMonthlyPayrollSummaryReportByProject_Click();
+  void mnMonthlyPayrollSummaryReportByBU_Click();
+  void mnMontlyStatutorySummaryReportByBU_Click();
+  void mnMaybankOld_Click();
+  void mnPembangunanSumberManusiaBySite_Click();
+  void mnPembangunanSumberManusiaContributionByState_Click();
+  void mnPembangunanSumberManusiaContributionByLevel_Click();
+  void mnPembangunanSumberManusiaListing_Click();
+
+  // Controls, in container order. Element 0 of each field array is the
+  // hidden template that the parameter-screen builder copies.
+  forms::ControlArray<Report::TextBox> TextField{this, "TextField"};
+  forms::ControlArray<Report::ComboBox> ComboBoxField{this, "ComboBoxField"};
+  forms::ListView ListViewBusinessUnit{this, "ListViewBusinessUnit"};
+  forms::CheckBox chkEmployee_Resign{this, "chkEmployee_Resign"};
+  forms::CheckBox chkBasicOnly{this, "chkBasicOnly"};
+  forms::Frame FrameButton{this, "FrameButton"};
+  forms::CommandButton cmdViewReport{FrameButton, "cmdViewReport"};
+  forms::CommandButton cmdClose{FrameButton, "cmdClose"};
+  forms::CommandButton cmdOther{FrameButton, "cmdOther"};
+  forms::CommandButton cmdRefresh{this, "cmdRefresh"};
+
+  // Pop-up menus; never on a menu bar.
+  forms::Menu mnPopUp{this, "mnPopUp"};
+  forms::MenuItem mnDailyPayslipSummaryByBUOld{mnPopUp, "mnDailyPayslipSummaryByBUOld",
+                                               "Daily Payslip Summary By BU - A"};
+  forms::MenuItem mnDailyPayslipSummaryByBU{mnPopUp, "mnDailyPayslipSummaryByBU", "Daily PaySlip Summary By BU"};
+  forms::MenuItem mnDailyPayslipSummaryByBU_NoDetail{mnPopUp, "mnDailyPayslipSummaryByBU_NoDetail",
+                                                     "Daily PaySlip Summary By BU - Without Detail"};
+  forms::MenuItem mnDailyPayslipSummaryByProjectOld{mnPopUp, "mnDailyPayslipSummaryByProjectOld",
+                                                    "Daily PaySlip Summary By Project - A"};
+  forms::MenuItem mnDailyPaySlipSummaryByProjectA{mnPopUp, "mnDailyPaySlipSummaryByProjectA",
+                                                  "Daily PaySlip Summary By Project"};
+  forms::MenuItem mnDailyPaySlipSummaryByProjectB{mnPopUp, "mnDailyPaySlipSummaryByProjectB",
+                                                  "Daily PaySlip Summary By Project - B"};
+  forms::Menu mnPopUp1{this, "mnPopUp1"};
+  forms::MenuItem mnSelectAll{mnPopUp1, "mnSelectAll", "Select All"};
+  forms::MenuItem mnClearAll{mnPopUp1, "mnClearAll", "Clear All"};
+  forms::Menu mnPopUp2{this, "mnPopUp2"};
+  forms::MenuItem MnBorangE{mnPopUp2, "MnBorangE", "Borang E"};
+  forms::MenuItem mnEADetailsReport{mnPopUp2, "mnEADetailsReport", "EA Details Listing (Export)"};
+  forms::Menu mnPopUp3{this, "mnPopUp3"};
+  forms::MenuItem mnPrintIncentivePay{mnPopUp3, "mnPrintIncentivePay", "Print Incentive Pay"};
+  forms::MenuItem mnPrintIncentivePayByProject{mnPopUp3, "mnPrintIncentivePayByProject",
+                                               "Print Incentive Pay By Project"};
+  forms::Menu mnPopUp4{this, "mnPopUp4"};
+  forms::MenuItem mnMonthlyPayrollSummaryReportByProject{mnPopUp4, "mnMonthlyPayrollSummaryReportByProject",
+                                                         "Monthly Payroll Summary Report By Project"};
+  forms::MenuItem mnMonthlyPayrollSummaryReportByBU{mnPopUp4, "mnMonthlyPayrollSummaryReportByBU",
+                                                    "Monthly Payroll Summary Report By BU"};
+  forms::MenuItem mnMontlyStatutorySummaryReportByBU{mnPopUp4, "mnMontlyStatutorySummaryReportByBU",
+                                                     "Montly Statutory Summary Report By BU"};
+  forms::Menu mnPopUp5{this, "mnPopUp5"};
+  forms::MenuItem mnMaybankOld{mnPopUp5, "mnMaybankOld", "To Disk"};
+  forms::Menu mnPopUp6{this, "mnPopUp6"};
+  forms::MenuItem mnPembangunanSumberManusiaBySite{mnPopUp6, "mnPembangunanSumberManusiaBySite",
+                                                   "Pembangunan Sumber Manusia"};
+  forms::MenuItem mnPembangunanSumberManusiaContributionByState{
+      mnPopUp6, "mnPembangunanSumberManusiaContributionByState", "Pembangunan Sumber Manusia By Nationality"};
+  forms::MenuItem mnPembangunanSumberManusiaContributionByLevel{
+      mnPopUp6, "mnPembangunanSumberManusiaContributionByLevel", "Pembangunan Sumber Manusia By Grade"};
+  forms::MenuItem mnPembangunanSumberManusiaListing{mnPopUp6, "mnPembangunanSumberManusiaListing",
+                                                    "Pembangunan Sumber Manusia Listing"};
+  forms::Menu mnSOCSOPOPUP{this, "mnSOCSOPOPUP"};
+  forms::MenuItem mnSOCSODisk{mnSOCSOPOPUP, "mnSOCSODisk", "SOCSO Disk"};
+  forms::MenuItem mnSOCSOOnlineFile{mnSOCSOPOPUP, "mnSOCSOOnlineFile", "SOCSO Online File"};
+  forms::MenuItem mnSIP{mnSOCSOPOPUP, "mnSIP", "SIP"};
+
+  // Used by the dispatch steps.
+  void KeepHidden() { showAfterLoad_ = false; }
+  // Ends the run when the report viewer closes; the launcher itself stays
+  // hidden meanwhile.
+  void EndWhenViewerCloses();
+
+ protected:
+  void Form_Load() override;
+  void Form_KeyPress(int& KeyAscii) override;
+  void Form_Unload(bool& Cancel) override;
+
+ private:
+  void DesignFields();
+  void DesignBusinessUnitList();
+  void DesignButtons();
+  void cmdClose_Click();
+
+  bool showAfterLoad_ = true;
+};

@@ -1,0 +1,199 @@
+#include <functional>
+
+#include "LauncherFixture.h"
+#include "builders/frmVariance_Report.h"
+#include "exports/frmBusinessUnitSummaryReport.h"
+#include "payments/frmHomeAllotment.h"
+#include "payments/frmPayment_Listing.h"
+#include "returns/frmMonthly_BF_Return.h"
+#include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
+
+namespace {
+
+using forms::Forms;
+
+template <class Screen>
+bool Leads() {
+  return Forms::IsLoaded<Screen>() && Forms::get<Screen>().Visible();
+}
+
+bool NoOtherScreen() { return Forms::All().size() == 1; }
+
+struct DispatchCase {
+  const char* reportName;
+  bool launcherShown;
+  std::function<bool()> leadingScreen;
+};
+
+TEST_F(LauncherTest, EachReportNameOpensItsScreenAndShowsOrHidesTheLauncher) {
+  const DispatchCase cases[] = {
+      {"Business Unit Summary - Export", false, Leads<frmBusinessUnitSummaryReport>},
+      {"Monthly Variance Report", false, Leads<frmVariance_Report>},
+      {"Home Allotment", false, Leads<frmHomeAllotment>},
+      {"Bank Listing (Monthly)", false, Leads<frmPayment_Listing>},
+      {"Bank Listing (Daily)", false, Leads<frmPayment_Listing>},
+      {"Monthly TAX Return", false, Leads<frmMonthly_Tax_Return>},
+      {"Monthly EPF Return", false, Leads<frmMonthly_EPF_Return>},
+      {"Monthly SOCSO Return", false, Leads<frmMonthly_SOCSO_Return>},
+      {"Monthly BF Return", false, Leads<frmMonthly_BF_Return>},
+      {"Monthly Zakat Return", false, Leads<frmMonthly_Zakat_Return>},
+      {"Employee Detail Listing", true, NoOtherScreen},
+      {"EA/EC Form", true, NoOtherScreen},
+      {"Monthly Manpower Cost Report", true, NoOtherScreen},
+      {"Daily PaySlip Batch", true, NoOtherScreen},
+      {"Monthly Payroll Summary", true, NoOtherScreen},
+      {"Pembangunan Sumber Manusia - Contribution", true, NoOtherScreen},
+      {"Payslip", true, NoOtherScreen},
+      {"monthly epf return", true, NoOtherScreen},
+      {"Monthly EPF Return ", true, NoOtherScreen},
+      {"", true, NoOtherScreen},
+  };
+  for (const DispatchCase& c : cases) {
+    SCOPED_TRACE(c.reportName);
+    frmReport& launcher = Launch(c.reportName);
+    EXPECT_EQ(launcher.Visible(), c.launcherShown);
+    EXPECT_TRUE(c.leadingScreen());
+    EXPECT_FALSE(endStatus.has_value());
+    Restart();
+  }
+}
+
+TEST_F(LauncherTest, ParameterScreenIsCaptionedWithReportAndCompanyName) {
+  frmReport& launcher = Launch("Monthly Manpower Cost Report");
+  EXPECT_EQ(launcher.Caption(), "Monthly Manpower Cost Report (DEMO PLANTATION & ENGINEERING SDN BHD)");
+  EXPECT_TRUE(launcher.cmdViewReport.Visible());
+  EXPECT_TRUE(launcher.cmdClose.Visible());
+  EXPECT_FALSE(launcher.cmdOther.Visible());
+  EXPECT_FALSE(launcher.ListViewBusinessUnit.Visible());
+}
+
+struct ButtonCase {
+  const char* reportName;
+  bool viewReportShown;
+  const char* otherCaption;  // nullptr: the other button stays hidden
+  double closeTop;
+  double frameHeight;
+};
+
+TEST_F(LauncherTest, ReportsWithASecondActionRearrangeTheButtons) {
+  const ButtonCase cases[] = {
+      {"Employee Detail Listing", true, "Export", 1350, 2035},
+      {"EA/EC Form", false, "EA/EC Form", 880, 2035},
+      {"Daily PaySlip Batch", true, "Summary", 950, 1335},
+      {"Monthly Manpower Cost Report", true, nullptr, 720, 2892},
+  };
+  for (const ButtonCase& c : cases) {
+    SCOPED_TRACE(c.reportName);
+    frmReport& launcher = Launch(c.reportName);
+    EXPECT_EQ(launcher.cmdViewReport.Visible(), c.viewReportShown);
+    EXPECT_EQ(launcher.cmdOther.Visible(), c.otherCaption != nullptr);
+    if (c.otherCaption) {
+      EXPECT_EQ(launcher.cmdOther.Caption(), c.otherCaption);
+    }
+    EXPECT_NEAR(launcher.cmdClose.Top(), c.closeTop, 15);
+    EXPECT_NEAR(launcher.FrameButton.Height(), c.frameHeight, 15);
+    Restart();
+  }
+}
+
+struct PresetCase {
+  const char* reportName;
+  std::function<QStringList()> fields;
+  QStringList expected;
+};
+
+TEST_F(LauncherTest, ReturnScreensOpenOnThisMonthOrTheFirstHalfOfTheYear) {
+  const PresetCase cases[] = {
+      {"Monthly TAX Return",
+       [] {
+         auto& s = Forms::get<frmMonthly_Tax_Return>();
+         return QStringList{s.txtPay_Period.Text(), s.cboTax_Area.Text()};
+       },
+       {"03-2025", "KUC"}},
+      {"Monthly EPF Return",
+       [] {
+         auto& s = Forms::get<frmMonthly_EPF_Return>();
+         return QStringList{s.txtPay_Period.Text(), s.cboReport_Type.Text()};
+       },
+       {"03-2025", "EPF RETURN"}},
+      {"Monthly SOCSO Return",
+       [] { return QStringList{Forms::get<frmMonthly_SOCSO_Return>().txtPay_Period.Text()}; },
+       {"03-2025"}},
+      {"Monthly BF Return",
+       [] {
+         auto& s = Forms::get<frmMonthly_BF_Return>();
+         return QStringList{s.txtPay_Period.Text(), s.txtPay_Period_To.Text()};
+       },
+       {"01-2025", "06-2025"}},
+      {"Monthly Zakat Return",
+       [] { return QStringList{Forms::get<frmMonthly_Zakat_Return>().txtPay_Period.Text()}; },
+       {"03-2025"}},
+  };
+  for (const PresetCase& c : cases) {
+    SCOPED_TRACE(c.reportName);
+    Launch(c.reportName);
+    EXPECT_EQ(c.fields(), c.expected);
+    Restart();
+  }
+}
+
+QStringList ListedUnits(const frmReport& launcher, bool* allTicked) {
+  QStringList codes;
+  *allTicked = true;
+  const auto& items = launcher.ListViewBusinessUnit.ListItems();
+  for (int i = 1; i <= items.Count(); ++i) {
+    codes << items(i).Text();
+    *allTicked = *allTicked && items(i).Checked();
+  }
+  return codes;
+}
+
+TEST_F(LauncherTest, BusinessUnitListIsLimitedToTheUserOnlyForTheEmployeeListing) {
+  const QString everyUnit =
+      CompanyValue(
+          "SELECT group_concat(Category_Code, ',') FROM (SELECT Category_Code FROM Category ORDER BY "
+          "Category_Code)")
+          .toString();
+  const struct {
+    const char* reportName;
+    const char* user;
+    QString expected;
+  } cases[] = {
+      {"Employee Detail Listing", "clerk1", "KCH,MRI"}, {"Employee Detail Listing", "admin", everyUnit},
+      {"Monthly Payroll Summary", "clerk1", everyUnit}, {"Daily PaySlip Summary By Project", "clerk1", everyUnit},
+      {"Monthly PaySlip Summary", "clerk1", everyUnit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.reportName) + " / " + c.user);
+    frmReport& launcher = Launch(c.reportName, c.user);
+    bool allTicked = false;
+    EXPECT_EQ(ListedUnits(launcher, &allTicked).join(','), c.expected);
+    EXPECT_TRUE(allTicked);
+    EXPECT_TRUE(launcher.ListViewBusinessUnit.Visible());
+    EXPECT_NEAR(launcher.ListViewBusinessUnit.Top(), 300, 15);
+    Restart();
+  }
+}
+
+TEST_F(LauncherTest, EmployeeListingAddsTheDateJoinedCeasedTypeOnce) {
+  Launch("Employee Detail Listing");
+  Restart();
+  const frmReport& launcher = Launch("Employee Detail Listing");
+  EXPECT_TRUE(launcher.chkEmployee_Resign.Visible());
+  EXPECT_EQ(CompanyValue("SELECT COUNT(*) FROM Employee_Listing_Type WHERE Employee_Listing = 'Date "
+                         "Joined/Ceased Report'")
+                .toInt(),
+            1);
+}
+
+TEST_F(LauncherTest, ContributionReportMovesTheResignedBoxWithoutShowingIt) {
+  frmReport& launcher = Launch("Pembangunan Sumber Manusia - Contribution");
+  EXPECT_NEAR(launcher.chkEmployee_Resign.Left(), 300, 15);
+  EXPECT_NEAR(launcher.chkEmployee_Resign.Top(), 1300, 15);
+  EXPECT_FALSE(launcher.chkEmployee_Resign.Visible());
+}
+
+}  // namespace
