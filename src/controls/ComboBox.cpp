@@ -489,13 +489,20 @@ void ComboBox::EntryChange() {
   Change();
 }
 
-// A refused entry keeps the focus in the entry box.
+// A refused entry keeps the focus in the entry box. An entry that passes is
+// not checked (and the list not filled) a second time as the entry box
+// loses the focus right after.
 void ComboBox::EntryValidate(bool& Cancel) {
-  if (!CheckLimitToList()) Cancel = true;
+  if (CheckLimitToList())
+    validatedEntry_ = Entry.Text();
+  else
+    Cancel = true;
 }
 
 void ComboBox::EntryLostFocus() {
-  if (combo_ && !CheckLimitToList()) Entry.SetFocus();
+  const bool validated = validatedEntry_ == Entry.Text();
+  validatedEntry_.reset();
+  if (combo_ && !validated && !CheckLimitToList()) Entry.SetFocus();
   ApplyLeaving(LeaveField(format_, Flavour::LabelledDropDown, Entry.Text()));
   mouseDownFlag_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <span>
 
 #include "controls/LabelledControl.h"
@@ -206,6 +207,9 @@ class ComboBox : public LabelledControl {
   bool combo_ = false;
   bool dropDownCommandEnable_ = true;
   bool noRefresh_ = false;
+
+  // The entry that passed the limit-to-list check as the focus was leaving.
+  std::optional<QString> validatedEntry_;
 
   QString savedWidth_;
   QString savedHeight_;

@@ -241,8 +241,13 @@ TEST_F(LabelledDropList, TheEntryMustBeARowOfTheListWhenLimitedToIt) {
     bool accepted;
   };
   const Case cases[] = {
-      {1, "  daily (01) ", true}, {0, "1", true},  {0, "1.0", true}, {0, "m", true},
-      {1, "Daily", false},        {0, "Z", false}, {0, "   ", true},
+      {1, "  daily (01) ", true},
+      {0, "1", true},
+      {0, "1.0", true},
+      {0, "m", true},
+      {1, "Daily", false},
+      {0, "Z", false},
+      {0, "   ", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.toStdString());

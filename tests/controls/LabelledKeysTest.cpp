@@ -32,12 +32,18 @@ using LabelledKeys = LabelledTest;
 
 TEST_F(LabelledKeys, TheTextEntryControlKeepsLettersAndRaisesKeyPressForRefusedOrUnfilteredKeys) {
   const KeyCase cases[] = {
-      {101, false, "", "aB1c", "aBc", {"0"}},           {0, false, "", "abc", "abc", {"97", "98", "99"}},
-      {100, false, "", "O'N", "ON", {"79", "0", "78"}}, {0, true, "", "O'N", "O'N", {"79", "39", "78"}},
-      {200, false, "", "12a3", "123", {"0"}},           {201, false, "12.34", "5", "12.34", {}},
-      {201, false, "12.34", ".", "12.34", {"0"}},       {201, false, "", "-1.5x", "-1.5", {"0"}},
-      {202, false, "", "x1", "x1", {"120", "49"}},      {203, false, "", "Q", "Q", {"81"}},
-      {304, false, "", "9h", "9h", {"57", "104"}},      {301, false, "", "01/02", "0102", {"0"}},
+      {101, false, "", "aB1c", "aBc", {"0"}},
+      {0, false, "", "abc", "abc", {"97", "98", "99"}},
+      {100, false, "", "O'N", "ON", {"79", "0", "78"}},
+      {0, true, "", "O'N", "O'N", {"79", "39", "78"}},
+      {200, false, "", "12a3", "123", {"0"}},
+      {201, false, "12.34", "5", "12.34", {}},
+      {201, false, "12.34", ".", "12.34", {"0"}},
+      {201, false, "", "-1.5x", "-1.5", {"0"}},
+      {202, false, "", "x1", "x1", {"120", "49"}},
+      {203, false, "", "Q", "Q", {"81"}},
+      {304, false, "", "9h", "9h", {"57", "104"}},
+      {301, false, "", "01/02", "0102", {"0"}},
       {303, false, "", "05/2024a", "05/2024", {"0"}},
   };
   for (const KeyCase& c : cases) {
@@ -77,10 +83,14 @@ TEST_F(LabelledKeys, DateAndPeriodCodesCapTheEntryBoxButNotTheMember) {
 
 TEST_F(LabelledKeys, TheDropDownControlRefusesOrPassesByItsOwnColumnOfTheTable) {
   const KeyCase cases[] = {
-      {100, false, "", "O'N", "O'N", {}},      {0, false, "", "o'n", "o'n", {"111", "39", "110"}},
-      {101, false, "", "ab1", "ab", {"0"}},    {200, false, "", "7x", "7", {"0"}},
-      {201, false, "12.34", "5", "12.34", {}}, {201, false, "1.5", ".", "1.5", {"0"}},
-      {202, false, "", "12", "", {"0", "0"}},  {302, false, "", "123", "12", {}},
+      {100, false, "", "O'N", "O'N", {}},
+      {0, false, "", "o'n", "o'n", {"111", "39", "110"}},
+      {101, false, "", "ab1", "ab", {"0"}},
+      {200, false, "", "7x", "7", {"0"}},
+      {201, false, "12.34", "5", "12.34", {}},
+      {201, false, "1.5", ".", "1.5", {"0"}},
+      {202, false, "", "12", "", {"0", "0"}},
+      {302, false, "", "123", "12", {}},
   };
   for (const KeyCase& c : cases) {
     frmLabelledHost& host = Host();
