@@ -9,6 +9,7 @@
 #include "foundation/SendKeys.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/LaunchRoutes.h"
+#include "launcher/LauncherHandlers.h"
 #include "launcher/LauncherUser.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Alignment.h"
@@ -42,6 +43,8 @@ frmReport::frmReport() : Form("frmReport") {
   DesignButtons();
   mnDailyPaySlipSummaryByProjectB.SetVisible(false);
   cmdClose.Click = [this] { cmdClose_Click(); };
+  Launcher::ConnectReportMenus(*this);
+  Launcher::ConnectOtherButton(*this);
 }
 
 void frmReport::DesignFields() {

@@ -1,0 +1,174 @@
+#include "launcher/StatementHandOver.h"
+
+#include <QStringList>
+
+#include "annual/frmEA_Form.h"
+#include "foundation/DBConnection.h"
+#include "foundation/ListViewProcedures.h"
+#include "foundation/Lookup.h"
+#include "foundation/Quoting.h"
+#include "launcher/frmReport.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+
+namespace Launcher {
+namespace {
+
+using SystemFunction::DoubleApostrophe;
+using SystemFunction::DoubleApostrophe2;
+using SystemFunction::DoubleApostrophe3;
+
+QString Quoted(QString text) { return DoubleApostrophe(text); }
+QString Quoted2(QString text) { return DoubleApostrophe2(text); }
+QString Quoted3(QString text) { return DoubleApostrophe3(text); }
+
+QString Text(const db::Recordset& rows, const QString& field) { return rows.Fields(field).toString(); }
+
+// Employees whose employment had not ended before the year.
+QString StillEmployedIn(const QString& year) {
+  return "([Terminate_Date] & ''='' or format([Terminate_Date], 'YYYY') >= '" + Quoted(year) + "')  ";
+}
+
+QString BranchEmployeesSql(const QString& year, const QString& branch) {
+  return "SELECT PAYSLIP.Employee_No, EMPLOYEE.Employee_Name, EMPLOYEE.Old_IC_No, EMPLOYEE.New_IC_No, "
+         "Last(Position.Position_Description) AS [POSITION], EMPLOYEE.EPF_Code, EMPLOYEE.SOCSO_Code, "
+         "EMPLOYEE.Passport_No, EMPLOYEE.Tax_Code "
+         "FROM (EMPLOYEE LEFT JOIN [Position] ON EMPLOYEE.Position = Position.Position_Code) INNER JOIN PAYSLIP ON "
+         "EMPLOYEE.Employee_No = PAYSLIP.Employee_No "
+         "WHERE Year([PAYSLIP].[PAY_DATE])= '" +
+         Quoted(year) + "' AND EMPLOYEE.Tax_Area= '" + Quoted2(branch) + "' AND " + StillEmployedIn(year) +
+         "GROUP BY PAYSLIP.Employee_No, EMPLOYEE.Employee_Name, EMPLOYEE.Old_IC_No, EMPLOYEE.New_IC_No, "
+         "Position.Position_Description, EMPLOYEE.EPF_Code, EMPLOYEE.SOCSO_Code, Employee.Company_Pay_Tax, "
+         "EMPLOYEE.Passport_No, EMPLOYEE.Tax_Code "
+         "ORDER BY EMPLOYEE.Employee_Name;";
+}
+
+QString EmployeesWithoutStatementSql(const QString& year, const QString& branch) {
+  return "SELECT DISTINCT PAYSLIP.EMPLOYEE_NO, EMPLOYEE.Employee_Name, EMPLOYEE.Old_IC_No, EMPLOYEE.New_IC_No, "
+         "Last([POSITION].[Position_Description]) AS [POSITION], EMPLOYEE.EPF_Code, EMPLOYEE.SOCSO_Code, "
+         "EMPLOYEE.Passport_No, EMPLOYEE.Tax_Code FROM (EMPLOYEE LEFT JOIN [Position] ON EMPLOYEE.Position = "
+         "Position.Position_Code) INNER JOIN PAYSLIP ON EMPLOYEE.Employee_No = PAYSLIP.Employee_No WHERE "
+         "YEAR(PAYSLIP.PAY_DATE) = '" +
+         Quoted(year) + "' AND [EMPLOYEE].TAX_AREA = '" + Quoted2(branch) + "'  AND " +
+         "EMPLOYEE.Employee_No NOT IN (SELECT Employee_No FROM EA_Form_New WHERE EA_Year = '" + Quoted(year) +
+         "' AND Tax_Area = '" + Quoted3(branch) + "') AND " + StillEmployedIn(year) +
+         "GROUP BY PAYSLIP.EMPLOYEE_NO, EMPLOYEE.Employee_Name, EMPLOYEE.Old_IC_No, EMPLOYEE.New_IC_No, "
+         "EMPLOYEE.EPF_Code, EMPLOYEE.SOCSO_Code, EMPLOYEE.Passport_No, EMPLOYEE.Tax_Code "
+         "ORDER BY PAYSLIP.EMPLOYEE_NO;";
+}
+
+QString StoredStatementsSql(const QString& year, const QString& branch) {
+  return "SELECT EA_Form_New.EA_Year, EA_Form_New.TAX_Area, EA_Form_New.Employee_No, Employee.Employee_Name, "
+         "Employee.Old_IC_No, Employee.New_IC_No, Employee.EPF_Code, Employee.SOCSO_Code, "
+         "Employee.Tax_Code, Employee.Passport_No, Position.Position_Description FROM (EA_Form_New INNER JOIN "
+         "Employee ON EA_Form_New.Employee_No = Employee.Employee_No) INNER JOIN "
+         "[Position] ON Employee.Position = Position.Position_Code WHERE EA_Form_New.EA_Year = '" +
+         Quoted(year) + "'  AND EA_Form_New.TAX_Area = '" + Quoted2(branch) + "' ORDER BY Employee.Employee_Name;";
+}
+
+// Adds the employee's row to the statement list, numbered on from the rows
+// already there.
+void AddEmployeeRow(forms::ListView& list, const db::Recordset& row, const QString& employeeNo,
+                    const QString& position) {
+  SystemFunction::AddListViewRow(
+      list, QString::number(list.ListItems().Count() + 1),
+      {employeeNo, Text(row, "Employee_Name"), "", Text(row, "Old_IC_No"), Text(row, "New_IC_No"), position,
+       Text(row, "EPF_Code"), Text(row, "SOCSO_Code"), Text(row, "Tax_Code"), Text(row, "Passport_No")});
+}
+
+// The latest statement date stored for the year and branch, else the last
+// day of the year.
+QString StatementDate(const QString& year, const QString& branch) {
+  db::Recordset latest = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Max(EA_FORM_NEW.EA_Date) as EA_Date FROM EA_FORM_NEW WHERE EA_YEAR = '" + Quoted(year) +
+      "' AND TAX_AREA = '" + Quoted2(branch) + "' ");
+  const QString stored = latest.Eof() ? QString() : Text(latest, "EA_Date");
+  return stored.trimmed().isEmpty() ? "31-12-" + year : stored;
+}
+
+QString InsertStatementSql(const db::Recordset& row, const QString& year, const QString& branch,
+                           const QString& date) {
+  const QString employeeNo = Text(row, "EMPLOYEE_NO");
+  const QString newIc = Text(row, "New_IC_No");
+  const QString icNo = newIc.isEmpty() ? Text(row, "Old_IC_No") : newIc;
+  const QString socsoCode = Text(row, "SOCSO_Code");
+  const QString socsoNo = socsoCode.isEmpty() ? newIc : socsoCode;
+  const QStringList values = {Quoted3(employeeNo),         Quoted3(year),
+                              Quoted3(branch),             Quoted2(Text(row, "Employee_Name")),
+                              Quoted2(icNo),               Quoted2(Text(row, "POSITION")),
+                              Quoted2(Text(row, "EPF_Code")), Quoted2(socsoNo),
+                              Quoted3(employeeNo),         Quoted2(Text(row, "Passport_No")),
+                              Quoted2(date)};
+  return "INSERT INTO EA_FORM_New (Employee_No, EA_Year, Tax_Area, Employee_Name, IC_No, Job_Designation, EPF_No, "
+         "SOCSO_No, Payroll_No, Passport_No , EA_Date) VALUES  ('" +
+         values.join("', '") + "' )";
+}
+
+void ListBranchEmployees(frmEA_Form& screen, const QString& year, const QString& branch) {
+  db::Recordset employees = DBConnection::CompanyConnection().OpenRecordset(BranchEmployeesSql(year, branch));
+  screen.cboEmployee_From.Clear();
+  screen.cboEmployee_To.Clear();
+  for (; !employees.Eof(); employees.MoveNext()) {
+    const QString employeeNo = Text(employees, "Employee_No");
+    screen.cboEmployee_From.AddItem(employeeNo);
+    screen.cboEmployee_To.AddItem(employeeNo);
+    AddEmployeeRow(screen.ListViewEAForm, employees, employeeNo, Text(employees, "POSITION"));
+  }
+  forms::ListItemCollection& rows = screen.ListViewEAForm.ListItems();
+  const int count = rows.Count();
+  for (int i = 1; i <= count; ++i) rows(i).SetChecked(true);
+}
+
+// Writes one statement per employee still without one, all or nothing, and
+// returns the employees' numbers quoted and joined by ", ".
+QString CreateStatements(const QString& year, const QString& branch, const QString& date) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  db::Recordset missing = company.OpenRecordset(EmployeesWithoutStatementSql(year, branch));
+  QStringList created;
+  db::Transaction statements(company);
+  for (; !missing.Eof(); missing.MoveNext()) {
+    created << "'" + Quoted3(Text(missing, "EMPLOYEE_NO")) + "'";
+    company.Execute(InsertStatementSql(missing, year, branch, date));
+  }
+  statements.Commit();
+  return created.join(", ");
+}
+
+void ListStoredStatements(frmEA_Form& screen, const QString& year, const QString& branch) {
+  forms::ListView& list = screen.ListViewEAForm;
+  list.ListItems().Clear();
+  db::Recordset stored = DBConnection::CompanyConnection().OpenRecordset(StoredStatementsSql(year, branch));
+  for (; !stored.Eof(); stored.MoveNext()) {
+    AddEmployeeRow(list, stored, Text(stored, "Employee_No"), Text(stored, "Position_Description"));
+    list.ListItems()(list.ListItems().Count()).SetChecked(true);
+  }
+}
+
+}  // namespace
+
+void HandOverToStatements(frmReport& launcher) {
+  const QString year = launcher.TextField(1).Text();
+  const QString branch = launcher.ComboBoxField(1).Text();
+  frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
+  screen.Show();
+  screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(1));
+  screen.txtYear.SetText(year);
+  try {
+    screen.txtRemark.SetText(StatementDate(year, branch));
+    const QString anyStatement = SystemFunction::LookupValue(
+        "Employee_No", "EA_FORM_New",
+        "EA_Year =  '" + Quoted3(year) + "' AND Tax_Area =  '" + Quoted3(branch) + "' ", false, "", "");
+    if (!anyStatement.isEmpty()) {
+      ListStoredStatements(screen, year, branch);
+      return;
+    }
+    ListBranchEmployees(screen, year, branch);
+    QString created = CreateStatements(year, branch, screen.txtRemark.Text());
+    screen.GenerateEARecord(created);
+  } catch (const db::DbError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
+  }
+}
+
+}  // namespace Launcher

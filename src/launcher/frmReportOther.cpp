@@ -1,0 +1,109 @@
+// The launcher's other button, and the two procedures of the EA/EC
+// statements: the branch details passed to an open statement report, and
+// the positions printed on a year's statements.
+#include <utility>
+
+#include "annual/frmEA_Form.h"
+#include "catalogue/ReportDeclare.h"
+#include "exports/frmBusinessUnitSummaryReport.h"
+#include "foundation/DBConnection.h"
+#include "foundation/Quoting.h"
+#include "foundation/SystemGlobals.h"
+#include "launcher/LauncherHandlers.h"
+#include "launcher/ReportStep.h"
+#include "launcher/StatementHandOver.h"
+#include "launcher/frmReport.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+using SystemFunction::ReportName;
+
+void BatchSummary(frmReport& launcher) {
+  ReportName = QStringLiteral("Daily PaySlip Summary By Batch");
+  Launcher::RunReportStep(launcher);
+}
+
+void ChooseToDisk(frmReport& launcher) { launcher.PopupMenu(launcher.mnPopUp5); }
+
+void ShowBusinessUnitSummary(frmReport&) { forms::Forms::get<frmBusinessUnitSummaryReport>().Show(); }
+
+void ExportListing(frmReport& launcher) { Launcher::RunReportWithTag(launcher, QStringLiteral("Export")); }
+
+// Names compared exactly; any other name does nothing.
+const std::pair<const char*, void (*)(frmReport&)> kOtherButtonActions[] = {
+    {"Daily PaySlip Summary By Batch", BatchSummary},
+    {"Daily PaySlip Batch", BatchSummary},
+    {"Bank Listing (Monthly)", ChooseToDisk},
+    {"Bank Listing (Daily)", ChooseToDisk},
+    {"Monthly Manpower Cost Report", ShowBusinessUnitSummary},
+    {"Employee Detail Listing", ExportListing},
+    {"EA/EC Form", Launcher::HandOverToStatements},
+};
+
+// The company's tax file number column for each tax branch.
+const std::pair<const char*, const char*> kBranchTaxFileColumns[] = {
+    {"KK", "Kota_Kinabalu_Tax_Code"},
+    {"MIRI", "Kuching_Tax_Code"},
+    {"KUC", "Kuching_Tax_Code"},
+    {"KL", "Kuala_Lumpur_Tax_Code"},
+};
+
+constexpr int kCompanyNameParameter = 3;
+constexpr int kTaxFileParameter = 4;
+constexpr int kBranchParameter = 5;
+
+}  // namespace
+
+void frmReport::cmdOther_Click() {
+  for (const auto& [name, action] : kOtherButtonActions) {
+    if (ReportName == QLatin1String(name)) {
+      action(*this);
+      return;
+    }
+  }
+}
+
+void frmReport::PrintBrangEAOrEAPayslipDetail() {
+  QString companyId = SystemFunction::CompanyId;
+  db::Recordset profile = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Kuching_Tax_Code, Kuala_Lumpur_Tax_Code, Kota_Kinabalu_Tax_Code, Company_Id, Company_Name, "
+      "Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code FROM SA_Company_Profile "
+      "WHERE Company_Id = '" +
+      SystemFunction::DoubleApostrophe(companyId) + "'");
+  if (profile.Eof()) throw db::DbError(QStringLiteral("No current record."));
+  ReportDeclare::ReportDocument& report = ReportDeclare::CurrentReport();
+  const QString branch = ComboBoxField(1).Text();
+  for (const auto& [code, column] : kBranchTaxFileColumns)
+    if (branch == QLatin1String(code)) report.SetParameterValue(kTaxFileParameter, profile.Fields(column).toString());
+  report.SetParameterValue(kCompanyNameParameter, profile.Fields("Company_Name").toString());
+  report.SetParameterValue(kBranchParameter, branch);
+}
+
+// The year's rows are replaced together or not at all; a failure is shown
+// once and leaves the year's positions as they were.
+void frmReport::InsertEmployeePosition() {
+  QString year = forms::Forms::get<frmEA_Form>().txtYear.Text();
+  const QString quotedYear = SystemFunction::DoubleApostrophe(year);
+  db::Connection& company = DBConnection::CompanyConnection();
+  try {
+    db::Transaction positions(company);
+    company.Execute("DELETE FROM tblEA_Position WHERE EA_Year = '" + quotedYear + "'");
+    company.Execute("INSERT INTO tblEA_Position ( Employee_No, Position_Description, EA_Year ) "
+                    "SELECT Employee.Employee_No, Position.Position_Description, '" +
+                    quotedYear + "' FROM Employee INNER JOIN [Position] ON Employee.Position = Position.Position_Code;");
+    positions.Commit();
+  } catch (const db::DbError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly);
+  }
+}
+
+namespace Launcher {
+
+void ConnectOtherButton(frmReport& launcher) {
+  launcher.cmdOther.Click = [&launcher] { launcher.cmdOther_Click(); };
+}
+
+}  // namespace Launcher
