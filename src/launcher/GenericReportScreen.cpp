@@ -5,7 +5,7 @@
 #include "foundation/SystemGlobals.h"
 #include "launcher/GenericReport.h"
 #include "launcher/ParameterScreenBuild.h"
-#include "launcher/ParameterScreenTable.h"
+#include "launcher/ParameterScreenRequest.h"
 #include "launcher/frmReport.h"
 
 namespace GenericReport {

@@ -6,6 +6,7 @@
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
 #include "foundation/SystemGlobals.h"
+#include "launcher/ParameterScreenRequest.h"
 #include "launcher/ParameterScreenTable.h"
 #include "platform/db/Recordset.h"
 #include "platform/winenv/Clock.h"
@@ -121,10 +122,6 @@ void AnswerScreenRequest(const QString& Section, std::int16_t Index, const Reque
   if (Index > entry->fieldCount) return;
   for (const FieldDefinition& field : entry->fields)
     if (field.index == Index) WriteDefinition(field, entry->labelWidth, context);
-}
-
-void GetReportScreenField(const QString& Section, std::int16_t Index) {
-  AnswerScreenRequest(Section, Index, ReadRequestContext());
 }
 
 }  // namespace GenericReport

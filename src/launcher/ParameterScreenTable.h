@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
-#include <cstdint>
 #include <vector>
 
 // The launcher's per-report screen table: for each report name the window's
-// size and the numbered definitions of its parameter fields, and the request
-// that answers one index of it at a time.
+// size and the numbered definitions of its parameter fields.
 namespace GenericReport {
 
 // One field definition. The default text and the list query may hold the
@@ -68,62 +65,5 @@ inline const QString kPayModeCondition = QStringLiteral("{PayModeCondition}");
 const ScreenEntry* FindScreenEntry(const QString& reportName);
 // Every entry, in table order.
 const std::vector<ScreenEntry>& ScreenEntries();
-
-// The answer of the last request. One set exists; every answer overwrites
-// the part that it concerns.
-struct ScreenFieldRecord {
-  std::int16_t Width = 0;
-  std::int16_t Left = 0;
-  std::int16_t Top = 0;
-  QString LabelName;
-  std::int16_t LabelHeight = 0;
-  std::int16_t LabelWidth = 0;
-  std::int16_t LabelAligment = 0;
-  QString Text;
-  QString Mandatory;
-  bool Search = false;
-  QString SearchIdLink;
-  std::int16_t MaxLength = 0;
-  QString FieldTag;
-  bool Enabled = false;
-  std::int16_t Format = 0;
-  QString ColumnWidths;
-  std::int16_t ListWidth = 0;
-  QString SQL;
-  bool LimitToList = false;
-  bool SystemDB = false;
-  std::int16_t ColumnCount = 0;
-};
-
-inline std::int16_t ScreenFieldCount = 0;
-inline std::int16_t ScreenHeight = 0;
-inline std::int16_t ScreenWidth = 0;
-inline QString ScreenFieldType;
-inline ScreenFieldRecord ScreenField;
-
-// What a request computes besides the table: the user's pay modes, the two
-// access conditions and the local date, read once per request.
-struct RequestContext {
-  QString userPayMode;  // "%", "Monthly" or "Daily"
-  QString employeeCondition;
-  QString payModeCondition;
-  QDate today;
-};
-
-// Reads the user's pay modes from SA_Users (and sets UserPayMode), the
-// access conditions and the clock.
-RequestContext ReadRequestContext();
-
-// The text with every placeholder replaced by its value.
-QString ExpandComputedValues(const QString& text, const RequestContext& context);
-
-// Answers index of the report ReportName from the table, as a request with
-// the given context: index 0 sets the header globals, an index with a
-// definition ScreenFieldType and ScreenField; Section other than "Header"
-// sets nothing.
-void AnswerScreenRequest(const QString& Section, std::int16_t Index, const RequestContext& context);
-
-// One request: reads the context afresh (setting UserPayMode) and answers.
-void GetReportScreenField(const QString& Section, std::int16_t Index);
 
 }  // namespace GenericReport

@@ -95,8 +95,8 @@ void MonthlyBankCascade(frmReport& screen) {
         "EMPLOYEE.Employee_No) INNER JOIN Pay_Type ON EMPLOYEE.Pay_Type = Pay_Type.Pay_Type) INNER JOIN BANK ON "
         "EMPLOYEE.Bank = BANK.Bank_Code WHERE PAYSLIP.Pay_Mode = 'M' AND BANK.Bank_Code = [EMPLOYEE].[BANK] AND "
         "Pay_Type.Description = '" +
-        Quoted(payType) + "' AND Format([Payslip].[Pay_Date],\"yyyy-MM-dd\") BETWEEN '" +
-        FirstDate(screen, kIsoDate) + "' AND '" + SecondDate(screen, kIsoDate) + "';");
+        Quoted(payType) + "' AND Format([Payslip].[Pay_Date],\"yyyy-MM-dd\") BETWEEN '" + FirstDate(screen, kIsoDate) +
+        "' AND '" + SecondDate(screen, kIsoDate) + "';");
   bank.SetEnabled(true);
   bank.SetDropDownCommandEnable(true);
 }
@@ -179,8 +179,7 @@ namespace GenericReport {
 
 void WireParameterFieldHandlers(frmReport& screen) {
   screen.ComboBoxField.On(&Report::ComboBox::Change, [&screen](int Index) { screen.ComboBoxField_Change(Index); });
-  screen.ComboBoxField.On(&Report::ComboBox::GotFocus,
-                          [&screen](int Index) { screen.ComboBoxField_GotFocus(Index); });
+  screen.ComboBoxField.On(&Report::ComboBox::GotFocus, [&screen](int Index) { screen.ComboBoxField_GotFocus(Index); });
   screen.ComboBoxField.On(&Report::ComboBox::LostFocus,
                           [&screen](int Index) { screen.ComboBoxField_LostFocus(Index); });
   screen.ComboBoxField.On(&Report::ComboBox::Validate,

@@ -75,10 +75,8 @@ TEST_F(LauncherTest, DefaultDatesAreDayMonthYear) {
     const char* from;
     const char* to;
   } cases[] = {
-      {"Monthly Payroll Summary", "01-02-2024", "29-02-2024"},
-      {"Manpower Position Report", "01-02-2024", "29-02-2024"},
-      {"Months Worked Report", "01-02-2024", "29-02-2024"},
-      {"Bank Listing (Monthly)", "01-02-2024", "29-02-2024"},
+      {"Monthly Payroll Summary", "01-02-2024", "29-02-2024"}, {"Manpower Position Report", "01-02-2024", "29-02-2024"},
+      {"Months Worked Report", "01-02-2024", "29-02-2024"},    {"Bank Listing (Monthly)", "01-02-2024", "29-02-2024"},
       {"Daily PaySlip", "10-02-2024", "10-02-2024"},
   };
   for (const auto& c : cases) {
