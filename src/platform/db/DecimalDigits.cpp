@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace db {
 
@@ -20,7 +19,11 @@ DecimalDigits DecimalDigits::FromDouble(double magnitude) {
   const char* p = text;
   for (; p < written.ptr && *p != 'e'; ++p)
     if (*p != '.') result.digits_[result.count_++] = *p;
-  const int exponent = std::atoi(p + 1);
+  // The text is not NUL-terminated: read the exponent within what was written.
+  const char* exponentStart = p + 1;
+  if (exponentStart < written.ptr && *exponentStart == '+') ++exponentStart;
+  int exponent = 0;
+  std::from_chars(exponentStart, written.ptr, exponent);
   result.point_ = exponent + 1;
   result.StripTrailingZeros();
   return result;
