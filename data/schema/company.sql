@@ -638,6 +638,21 @@ CREATE INDEX Payslip_Detail_Advance_Payslip ON Payslip_Detail_Advance (PaySlip_N
 
 -- ---------------------------------------------------------------- Tables the program writes
 
+-- Bank payments of net pay, one row per payslip; the loader inserts the ten
+-- values by position, so the column order is fixed.
+CREATE TABLE Payment_To_Disk (
+  Payslip_No  TEXT COLLATE NOCASE PRIMARY KEY,
+  Status      TEXT COLLATE NOCASE,
+  Amount      REAL,
+  Remark      TEXT COLLATE NOCASE,
+  Add_User    TEXT COLLATE NOCASE,
+  Add_Date    TEXT COLLATE NOCASE,
+  Add_Time    TEXT COLLATE NOCASE,
+  Update_User TEXT COLLATE NOCASE,
+  Update_Date TEXT COLLATE NOCASE,
+  Update_Time TEXT COLLATE NOCASE
+);
+
 -- Home allotment lines; a batch is the lines of one Reference_No.
 CREATE TABLE Home_Allotment (
   ID               INTEGER,

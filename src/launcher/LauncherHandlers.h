@@ -8,7 +8,8 @@ class frmReport;
 namespace Launcher {
 
 // View Report, every pop-up menu item, the business-unit list's column
-// headers, the "Basic Only" box and the "X" button.
+// headers, the "Basic Only" box, the "X" button and the text fields'
+// LostFocus.
 void ConnectReportMenus(frmReport& launcher);
 
 // The other button ("Summary", "Export", "EA/EC Form").

@@ -1,11 +1,18 @@
 // The launcher's pop-up menu items, the business-unit list's Select All /
 // Clear All menu, and the handlers of the controls the launcher never shows.
+#include <stdexcept>
 #include <utility>
 
+#include "foundation/DateText.h"
+#include "foundation/Lookup.h"
+#include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/LauncherHandlers.h"
 #include "launcher/ReportStep.h"
 #include "launcher/frmReport.h"
+#include "payments/PaymentToDiskLoad.h"
+#include "payments/frmPaymentToDisk.h"
+#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -29,6 +36,84 @@ void TickEveryBusinessUnit(frmReport& launcher, bool ticked) {
   for (int row = 1; row <= count; ++row) rows(row).SetChecked(ticked);
 }
 
+// Where the two bank listings keep what the payment-to-disk screen loads
+// (0 for a field the listing does not have), and whether "To Disk" also
+// loads the second tab.
+struct BankListingFields {
+  const char* reportName;
+  const char* payMode;
+  int batch;
+  int bank;
+  int employeeFrom;
+  int employeeTo;
+  bool secondTab;
+};
+
+const BankListingFields kBankListings[] = {
+    {"Bank Listing (Daily)", "D", 2, 3, 4, 5, false},
+    {"Bank Listing (Monthly)", "M", 0, 2, 3, 4, true},
+};
+
+// A pay date field as "yyyy-MM-dd"; a text that is no date gives "", which
+// no payslip matches.
+QString PayDate(const frmReport& launcher, int field) {
+  try {
+    return SystemFunction::DateText::ReadDayMonthYear(launcher.TextField(field).Text()).toString("yyyy-MM-dd");
+  } catch (const std::invalid_argument&) {
+    return {};
+  }
+}
+
+// A Maybank payment names no bank; any other bank is passed by its code.
+struct PayingBank {
+  bool maybankOnly = true;
+  QString bankCode;
+};
+
+PayingBank BankOf(const frmReport& launcher, const BankListingFields& listing) {
+  QString code = launcher.ComboBoxField(listing.bank).Text();
+  if (code.isEmpty()) return {};
+  QString quoted = code;
+  const QString description = SystemFunction::LookupValue(
+      "Description", "Bank", "Bank_Code = '" + SystemFunction::DoubleApostrophe3(quoted) + "'");
+  if (description.toUpper().contains("MALAYAN")) return {};
+  return {false, code};
+}
+
+// Loads one tab of the payment-to-disk screen from the listing's fields,
+// read afresh for every load.
+bool LoadTab(const frmReport& launcher, const BankListingFields& listing, const PayingBank& bank, const QString& tab,
+             const QString& flag) {
+  QString payMode = listing.payMode;
+  QString dateFrom = PayDate(launcher, 1);
+  QString dateTo = PayDate(launcher, 2);
+  QString batch = listing.batch ? launcher.ComboBoxField(listing.batch).Text() : QString();
+  QString employeeFrom = launcher.ComboBoxField(listing.employeeFrom).Text();
+  QString employeeTo = launcher.ComboBoxField(listing.employeeTo).Text();
+  QString tabName = tab;
+  bool maybankOnly = bank.maybankOnly;
+  QString bankCode = bank.bankCode;
+  QString loadFlag = flag;
+  return OutputEPFSOCSOTAXToDisk::LoadPaymentToDisk(payMode, dateFrom, dateTo, batch, employeeFrom, employeeTo,
+                                                    tabName, maybankOnly, bankCode, loadFlag);
+}
+
+// Opens the payment-to-disk screen for the bank listing on screen: the
+// first tab, then the second one where the listing (or bothTabs) asks for
+// it, and shows the first tab. Nothing more happens when the first tab
+// finds nothing.
+void PaymentToDisk(const frmReport& launcher, const QString& flag, bool bothTabs) {
+  for (const BankListingFields& listing : kBankListings) {
+    if (ReportName != QLatin1String(listing.reportName)) continue;
+    const PayingBank bank = BankOf(launcher, listing);
+    if (!LoadTab(launcher, listing, bank, "", flag)) return;
+    if (listing.secondTab || bothTabs) LoadTab(launcher, listing, bank, "Tab2", flag);
+    frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+    screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(1));
+    return;
+  }
+}
+
 const std::pair<forms::MenuItem frmReport::*, void (frmReport::*)()> kMenuHandlers[] = {
     {&frmReport::mnDailyPayslipSummaryByBUOld, &frmReport::mnDailyPayslipSummaryByBUOld_Click},
     {&frmReport::mnDailyPayslipSummaryByBU, &frmReport::mnDailyPayslipSummaryByBU_Click},
@@ -45,6 +130,7 @@ const std::pair<forms::MenuItem frmReport::*, void (frmReport::*)()> kMenuHandle
     {&frmReport::mnMonthlyPayrollSummaryReportByProject, &frmReport::mnMonthlyPayrollSummaryReportByProject_Click},
     {&frmReport::mnMonthlyPayrollSummaryReportByBU, &frmReport::mnMonthlyPayrollSummaryReportByBU_Click},
     {&frmReport::mnMontlyStatutorySummaryReportByBU, &frmReport::mnMontlyStatutorySummaryReportByBU_Click},
+    {&frmReport::mnMaybankOld, &frmReport::mnMaybankOld_Click},
     {&frmReport::mnPembangunanSumberManusiaBySite, &frmReport::mnPembangunanSumberManusiaBySite_Click},
     {&frmReport::mnPembangunanSumberManusiaContributionByState,
      &frmReport::mnPembangunanSumberManusiaContributionByState_Click},
@@ -82,6 +168,11 @@ void frmReport::mnMonthlyPayrollSummaryReportByProject_Click() { RunReportWithTa
 void frmReport::mnMonthlyPayrollSummaryReportByBU_Click() { RunReportWithTag(*this, "Monthly Payroll Summary By BU"); }
 void frmReport::mnMontlyStatutorySummaryReportByBU_Click() { RunReportWithTag(*this, "Monthly Statutory Summary"); }
 
+void frmReport::mnMaybankOld_Click() { PaymentToDisk(*this, "NO", false); }
+
+// The "To Disk" item's twin: loads both tabs for either listing.
+void frmReport::PaymentToDiskBothTabs() { PaymentToDisk(*this, "YES", true); }
+
 void frmReport::mnPembangunanSumberManusiaBySite_Click() { RunReportWithTag(*this, "PembangunanSumberManusiaBySite"); }
 void frmReport::mnPembangunanSumberManusiaContributionByState_Click() {
   RunReportWithTag(*this, "PembangunanSumberManusiaContributionByState");
@@ -90,6 +181,8 @@ void frmReport::mnPembangunanSumberManusiaContributionByLevel_Click() {
   RunReportWithTag(*this, "PembangunanSumberManusiaContributionByLevel");
 }
 void frmReport::mnPembangunanSumberManusiaListing_Click() { RunReportWithTag(*this, "PembangunanSumberManusiaListing"); }
+
+void frmReport::TextField_LostFocus(int) {}
 
 // Any header offers the menu; the list is not sorted.
 void frmReport::ListViewBusinessUnit_ColumnClick(forms::ColumnHeader&) { PopupMenu(mnPopUp1); }
@@ -126,6 +219,7 @@ void ConnectReportMenus(frmReport& launcher) {
   launcher.ListViewBusinessUnit.ColumnClick = [&launcher](forms::ColumnHeader& header) {
     launcher.ListViewBusinessUnit_ColumnClick(header);
   };
+  launcher.TextField.On(&Report::TextBox::LostFocus, [&launcher](int Index) { launcher.TextField_LostFocus(Index); });
   launcher.chkBasicOnly.Click = [&launcher] { launcher.chkBasicOnly_Click(); };
   launcher.cmdRefresh.Click = [&launcher] { launcher.cmdRefresh_Click(); };
 }
