@@ -16,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
+#include "returns/StatutoryDiskFiles.h"
 
 namespace {
 
@@ -24,6 +25,37 @@ using SystemFunction::ReportName;
 void BatchSummary(frmReport& launcher) {
   ReportName = QStringLiteral("Daily PaySlip Summary By Batch");
   Launcher::RunReportStep(launcher);
+}
+
+// The first three fields of a monthly return's parameter screen: the pay
+// period and the employee numbers from and to.
+struct ReturnFieldTexts {
+  QString payPeriod;
+  QString employeeFrom;
+  QString employeeTo;
+};
+
+ReturnFieldTexts ReturnFieldsOf(const frmReport& launcher) {
+  return {launcher.TextField(1).Text(), launcher.ComboBoxField(1).Text(), launcher.ComboBoxField(2).Text()};
+}
+
+void EPFFormADisk(frmReport& launcher) {
+  ReturnFieldTexts fields = ReturnFieldsOf(launcher);
+  GenericReport::CreateEPFFormADisk(fields.payPeriod, fields.employeeFrom, fields.employeeTo);
+}
+
+void SocsoDiskFile(frmReport& launcher) {
+  ReturnFieldTexts fields = ReturnFieldsOf(launcher);
+  QString socsoOnly;
+  OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(fields.payPeriod, fields.employeeFrom, fields.employeeTo, socsoOnly);
+}
+
+void CP39DiskFile(frmReport& launcher) {
+  ReturnFieldTexts fields = ReturnFieldsOf(launcher);
+  QString taxArea = launcher.ComboBoxField(3).Text();
+  qint16 recordCount = 1;
+  OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(fields.payPeriod, fields.employeeFrom, fields.employeeTo, taxArea,
+                                             recordCount);
 }
 
 void ChooseToDisk(frmReport& launcher) { launcher.PopupMenu(launcher.mnPopUp5); }
@@ -36,6 +68,9 @@ void ExportListing(frmReport& launcher) { Launcher::RunReportWithTag(launcher, Q
 const std::pair<const char*, void (*)(frmReport&)> kOtherButtonActions[] = {
     {"Daily PaySlip Summary By Batch", BatchSummary},
     {"Daily PaySlip Batch", BatchSummary},
+    {"Monthly EPF Return", EPFFormADisk},
+    {"Monthly SOCSO Return", SocsoDiskFile},
+    {"Monthly TAX Return", CP39DiskFile},
     {"Bank Listing (Monthly)", ChooseToDisk},
     {"Bank Listing (Daily)", ChooseToDisk},
     {"Monthly Manpower Cost Report", ShowBusinessUnitSummary},

@@ -1,0 +1,33 @@
+#include "returns/StatutoryDiskFiles.h"
+
+#include "platform/forms/Ui.h"
+
+namespace {
+
+void SayFileWriterNotAvailable(const QString& file) {
+  forms::Ui::Current().MsgBox(file + " cannot be written yet: its file writer is not available. Nothing was written.",
+                              forms::vbInformation);
+}
+
+}  // namespace
+
+namespace GenericReport {
+
+void CreateEPFFormADisk(QString& PayPeriod, QString&, QString&) {
+  SayFileWriterNotAvailable("The EPF Form A file for the pay period " + PayPeriod);
+}
+
+}  // namespace GenericReport
+
+namespace OutputEPFSOCSOTAXToDisk {
+
+void WriteSocsoDiskFile(QString& PayPeriod, QString&, QString&, QString& SocsoAndEis) {
+  const QString layout = SocsoAndEis == QLatin1String("YES") ? "SOCSO and EIS" : "Borang 8A";
+  SayFileWriterNotAvailable("The SOCSO file (" + layout + ") for the pay period " + PayPeriod);
+}
+
+void WriteCP39DiskFile(QString& PayPeriod, QString&, QString&, QString& TaxArea, qint16&) {
+  SayFileWriterNotAvailable("The CP39 tax file of the tax area " + TaxArea + " for the pay period " + PayPeriod);
+}
+
+}  // namespace OutputEPFSOCSOTAXToDisk
