@@ -5,6 +5,7 @@
 
 #include "controls/ControlPictures.h"
 #include "controls/DropListSql.h"
+#include "controls/LabelledControlMembers.h"
 #include "foundation/NumericText.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/forms/Colors.h"
@@ -94,33 +95,18 @@ ComboBox::ComboBox(forms::Container container, const QString& name, int index)
   ComboBox::ReadProperties(PropertyBag());
 }
 
-void ComboBox::CopyFrom(const ComboBox& source) {
-  CopyCommonFrom(source);
-  SetUserMode(source.UserMode());
-  PropertyBag bag;
-  source.SaveTo(bag);
-  ReadProperties(bag);
-}
-
 // The members read before the first layout, in the order they are loaded
 // and saved.
 std::span<const StoredMember<ComboBox>> ComboBox::MembersBeforeLayout() {
+  using Shared = SharedMembers<ComboBox>;
   static const StoredMember<ComboBox> members[] = {
-      {"Mandatory", QString(), [](const ComboBox& c) -> QVariant { return c.mandatory_; },
-       [](ComboBox& c, const QVariant& v) { c.mandatory_ = v.toString(); }},
-      {"LabelName", QString(), [](const ComboBox& c) -> QVariant { return c.labelName_; },
-       [](ComboBox& c, const QVariant& v) { c.labelName_ = v.toString(); }},
-      {"LabelWidth", 0, [](const ComboBox& c) -> QVariant { return c.labelWidth_; },
-       [](ComboBox& c, const QVariant& v) { c.labelWidth_ = v.toInt(); }},
+      Shared::Mandatory(),
+      Shared::LabelName(),
+      Shared::LabelWidth(),
       {"ComboBoxHeight", 0, [](const ComboBox& c) -> QVariant { return c.entryHeight_; },
        [](ComboBox& c, const QVariant& v) { c.entryHeight_ = v.toInt(); }},
-      {"LabelHeight", 0, [](const ComboBox& c) -> QVariant { return c.labelHeight_; },
-       [](ComboBox& c, const QVariant& v) {
-         c.labelHeight_ = v.toInt();
-         c.Label.SetHeight(c.labelHeight_);
-       }},
-      {"FieldTag", QString(), [](const ComboBox& c) -> QVariant { return c.fieldTag_; },
-       [](ComboBox& c, const QVariant& v) { c.fieldTag_ = v.toString(); }},
+      Shared::LabelHeight(),
+      Shared::FieldTag(),
       {"FieldAuto", QString(), [](const ComboBox& c) -> QVariant { return c.fieldAuto_; },
        [](ComboBox& c, const QVariant& v) { c.fieldAuto_ = v.toString(); }},
       {"ColumnAuto", QStringLiteral("2"), [](const ComboBox& c) -> QVariant { return c.columnAuto_; },
@@ -129,8 +115,7 @@ std::span<const StoredMember<ComboBox>> ComboBox::MembersBeforeLayout() {
        [](ComboBox& c, const QVariant& v) { c.showFieldAuto_ = v.toBool(); }},
       {"ColumnFullString", QString(), [](const ComboBox& c) -> QVariant { return c.columnFullString_; },
        [](ComboBox& c, const QVariant& v) { c.columnFullString_ = v.toString(); }},
-      {"Search", false, [](const ComboBox& c) -> QVariant { return c.search_; },
-       [](ComboBox& c, const QVariant& v) { c.search_ = v.toBool(); }},
+      Shared::Search(),
       {"Combo", false, [](const ComboBox& c) -> QVariant { return c.combo_; },
        [](ComboBox& c, const QVariant& v) { c.combo_ = v.toBool(); }},
   };
@@ -138,24 +123,12 @@ std::span<const StoredMember<ComboBox>> ComboBox::MembersBeforeLayout() {
 }
 
 std::span<const StoredMember<ComboBox>> ComboBox::MembersAfterLayout() {
+  using Shared = SharedMembers<ComboBox>;
   static const StoredMember<ComboBox> members[] = {
-      {"LabelAligment", 0, [](const ComboBox& c) -> QVariant { return c.labelAligment_; },
-       [](ComboBox& c, const QVariant& v) {
-         c.labelAligment_ = v.toInt();
-         c.Label.SetAlignment(c.labelAligment_);
-       }},
-      {"TextBoxAligment", 0, [](const ComboBox& c) -> QVariant { return c.textBoxAligment_; },
-       [](ComboBox& c, const QVariant& v) {
-         c.textBoxAligment_ = v.toInt();
-         c.Entry.SetAlignment(c.textBoxAligment_);
-       }},
-      {"MaxLength", 0, [](const ComboBox& c) -> QVariant { return c.maxLength_; },
-       [](ComboBox& c, const QVariant& v) {
-         c.maxLength_ = v.toInt();
-         c.Entry.SetMaxLength(c.maxLength_);
-       }},
-      {"Format", 100, [](const ComboBox& c) -> QVariant { return c.format_; },
-       [](ComboBox& c, const QVariant& v) { c.format_ = v.toInt(); }},
+      Shared::LabelAligment(),
+      Shared::TextBoxAligment(),
+      Shared::MaxLength(),
+      Shared::Format(),
       {"SQL", QString(), [](const ComboBox& c) -> QVariant { return c.sql_; },
        [](ComboBox& c, const QVariant& v) { c.sql_ = v.toString(); }},
       {"ColumnCount", 1, [](const ComboBox& c) -> QVariant { return c.columnCount_; },
@@ -178,28 +151,18 @@ std::span<const StoredMember<ComboBox>> ComboBox::MembersAfterLayout() {
        [](ComboBox& c, const QVariant& v) { c.comboBound_ = v.toInt(); }},
       {"SpecificColumnValue", 0, [](const ComboBox& c) -> QVariant { return c.specificColumnValue_; },
        [](ComboBox& c, const QVariant& v) { c.specificColumnValue_ = v.toInt(); }},
-      {"SearchIdLink", QString(), [](const ComboBox& c) -> QVariant { return c.searchIdLink_; },
-       [](ComboBox& c, const QVariant& v) { c.searchIdLink_ = v.toString(); }},
-      {"BackColor", qlonglong(forms::vbWindowBackground),
-       [](const ComboBox& c) -> QVariant { return qlonglong(c.Entry.BackColor()); },
-       [](ComboBox& c, const QVariant& v) { c.Entry.SetBackColor(static_cast<long>(v.toLongLong())); }},
-      {"ForeColor", qlonglong(forms::vbWindowText),
-       [](const ComboBox& c) -> QVariant { return qlonglong(c.Entry.ForeColor()); },
-       [](ComboBox& c, const QVariant& v) { c.Entry.SetForeColor(static_cast<long>(v.toLongLong())); }},
-      {"Enabled", true, [](const ComboBox& c) -> QVariant { return c.Entry.Enabled(); },
-       [](ComboBox& c, const QVariant& v) { c.Entry.SetEnabled(v.toBool()); }},
+      Shared::SearchIdLink(),
+      Shared::BackColor(),
+      Shared::ForeColor(),
+      Shared::Enabled(),
       {"DropDownCommandEnable", true, [](const ComboBox& c) -> QVariant { return c.dropDownCommandEnable_; },
        [](ComboBox& c, const QVariant& v) { c.dropDownCommandEnable_ = v.toBool(); }},
       {"NoRefresh", false, [](const ComboBox& c) -> QVariant { return c.noRefresh_; },
        [](ComboBox& c, const QVariant& v) { c.noRefresh_ = v.toBool(); }},
-      {"Locked", false, [](const ComboBox& c) -> QVariant { return c.Entry.Locked(); },
-       [](ComboBox& c, const QVariant& v) { c.Entry.SetLocked(v.toBool()); }},
-      {"Text", QString(), [](const ComboBox& c) -> QVariant { return c.Entry.Text(); },
-       [](ComboBox& c, const QVariant& v) { c.Entry.SetText(v.toString()); }},
-      {"BackStyle", 0, [](const ComboBox& c) -> QVariant { return c.backStyle_; },
-       [](ComboBox& c, const QVariant& v) { c.backStyle_ = v.toInt(); }},
-      {"BorderStyle", 1, [](const ComboBox& c) -> QVariant { return c.Entry.BorderStyle(); },
-       [](ComboBox& c, const QVariant& v) { c.Entry.SetBorderStyle(v.toInt()); }},
+      Shared::Locked(),
+      Shared::Text(),
+      Shared::BackStyle(),
+      Shared::BorderStyle(),
   };
   return members;
 }
@@ -214,19 +177,9 @@ void ComboBox::ReadProperties(const PropertyBag& bag) {
   ListViewComboDropList.SetFontSize(labelName_ == QLatin1String("Bank") ? kBankListFontSize : kEntryFontSize);
 }
 
-void ComboBox::WriteProperties(PropertyBag& bag) {
-  SaveTo(bag);
-  ApplyFontSizes();
-}
-
 void ComboBox::SaveTo(PropertyBag& bag) const {
   SaveMembers(*this, bag, MembersBeforeLayout());
   SaveMembers(*this, bag, MembersAfterLayout());
-}
-
-void ComboBox::SetFieldTag(const QString& value) {
-  fieldTag_ = value;
-  Changed("FieldTag");
 }
 
 void ComboBox::SetFieldAuto(const QString& value) {
@@ -248,11 +201,6 @@ void ComboBox::SetColumnAuto(const QString& value) {
 void ComboBox::SetColumnFullString(const QString& value) {
   columnFullString_ = value;
   Changed("ColumnFullString");
-}
-
-void ComboBox::SetFormat(int value) {
-  format_ = value;
-  Changed("Format");
 }
 
 void ComboBox::SetSQL(const QString& value) {
@@ -310,58 +258,15 @@ void ComboBox::SetSpecificColumnValue(int value) {
   Changed("SpecificColumnValue");
 }
 
-void ComboBox::SetMaxLength(int value) {
-  maxLength_ = value;
-  Entry.SetMaxLength(value);
-  Changed("MaxLength");
-}
-
-void ComboBox::SetMandatory(const QString& value) {
-  mandatory_ = value;
-  ResizeScreen();
-  Changed("Mandatory");
-}
-
-void ComboBox::SetSearch(bool value) {
-  search_ = value;
-  ResizeScreen();
-  Changed("Search");
-}
-
 void ComboBox::SetCombo(bool value) {
   combo_ = value;
   ResizeScreen();
   Changed("Combo");
 }
 
-void ComboBox::SetSearchIdLink(const QString& value) {
-  searchIdLink_ = value;
-  Changed("SearchIdLink");
-}
-
-void ComboBox::SetLabelName(const QString& value) {
-  labelName_ = value;
-  Label.SetCaption(value);
-  ResizeScreen();
-  Changed("LabelName");
-}
-
-void ComboBox::SetLabelAligment(int value) {
-  labelAligment_ = value;
-  Label.SetAlignment(value);
-  Changed("LabelAligment");
-}
-
 void ComboBox::SetTextBoxAligment(int value) {
   textBoxAligment_ = value;
   Changed("TextBoxAligment");
-}
-
-void ComboBox::SetLabelWidth(int value) {
-  labelWidth_ = value;
-  Label.SetWidth(value);
-  ResizeScreen();
-  Changed("LabelWidth");
 }
 
 void ComboBox::SetComboBoxHeight(int value) {
@@ -376,21 +281,6 @@ void ComboBox::SetLabelHeight(int value) {
   Changed("LabelHeight");
 }
 
-void ComboBox::SetBackColor(long value) {
-  Entry.SetBackColor(value);
-  Changed("BackColor");
-}
-
-void ComboBox::SetForeColor(long value) {
-  Entry.SetForeColor(value);
-  Changed("ForeColor");
-}
-
-void ComboBox::SetEnabled(bool value) {
-  Entry.SetEnabled(value);
-  Changed("Enabled");
-}
-
 void ComboBox::SetDropDownCommandEnable(bool value) {
   cmdDropDownList.SetEnabled(value);
   Changed("DropDownCommandEnable");
@@ -400,23 +290,6 @@ void ComboBox::SetNoRefresh(bool value) {
   noRefresh_ = value;
   refreshLock_ = value;
   Changed("NoRefresh");
-}
-
-void ComboBox::SetLocked(bool value) {
-  Entry.SetLocked(value);
-  Changed("Locked");
-}
-
-void ComboBox::SetBackStyle(int) { RefuseBackStyle(); }
-
-void ComboBox::SetBorderStyle(int value) {
-  Entry.SetBorderStyle(value);
-  Changed("BorderStyle");
-}
-
-void ComboBox::SetText(const QString& value) {
-  Entry.SetText(value);
-  Changed("Text");
 }
 
 void ComboBox::SetSelStart(int value) {

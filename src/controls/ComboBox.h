@@ -19,7 +19,8 @@ namespace Report {
 // filter box under each column. Picking a row writes it into the entry box
 // and remembers its key in FieldTag. Around that it serves the input format
 // codes, the red "*" of a required field and a search icon that starts the
-// suite's search program, as the labelled text-entry control does.
+// suite's search program (given SearchIdLink), as the labelled text-entry
+// control does.
 //
 // The list's query runs in capitals, quoted values included: the company
 // database compares text without regard to case.
@@ -28,14 +29,10 @@ class ComboBox : public LabelledControl {
   ComboBox(forms::Container container, const QString& name, int index = -1);
 
   // A new element of a control array: a copy of element 0's members.
-  void CopyFrom(const ComboBox& source);
+  void CopyFrom(const ComboBox& source) { CopyMembersFrom(source); }
 
   void ReadProperties(const PropertyBag& bag) override;
-  void WriteProperties(PropertyBag& bag) override;
 
-  // The key (first column) of the row last picked.
-  QString FieldTag() const { return fieldTag_; }
-  void SetFieldTag(const QString& value);
   // The text of the description label shown under the entry box.
   QString FieldAuto() const { return fieldAuto_; }
   void SetFieldAuto(const QString& value);
@@ -48,8 +45,6 @@ class ComboBox : public LabelledControl {
   // Every column of the picked row, as GetColumnString writes it.
   QString ColumnFullString() const { return columnFullString_; }
   void SetColumnFullString(const QString& value);
-  int Format() const { return format_; }
-  void SetFormat(int value);
   // The list's query, kept in capitals.
   QString SQL() const { return sql_.toUpper(); }
   void SetSQL(const QString& value);
@@ -79,39 +74,17 @@ class ComboBox : public LabelledControl {
   // m not 0: a pick writes column m + 1 in place of the key.
   int SpecificColumnValue() const { return specificColumnValue_; }
   void SetSpecificColumnValue(int value);
-  int MaxLength() const { return maxLength_; }
-  void SetMaxLength(int value);
-  QString Mandatory() const { return mandatory_; }
-  void SetMandatory(const QString& value);
-  bool Search() const { return search_; }
-  void SetSearch(bool value);
   // Drop-down mode: the list's buttons, the description label and the
   // limit-to-list check on leaving. Off, the control is a labelled entry box.
   bool Combo() const { return combo_; }
   void SetCombo(bool value);
-  // Given to the search program.
-  QString SearchIdLink() const { return searchIdLink_; }
-  void SetSearchIdLink(const QString& value);
-  QString LabelName() const { return labelName_; }
-  void SetLabelName(const QString& value);
-  int LabelAligment() const { return labelAligment_; }
-  void SetLabelAligment(int value);
-  // Applied when the control is loaded; setting it later only keeps it.
-  int TextBoxAligment() const { return textBoxAligment_; }
+  // TextBoxAligment is applied when the control is loaded; setting it later
+  // only keeps it.
   void SetTextBoxAligment(int value);
-  int LabelWidth() const { return labelWidth_; }
-  void SetLabelWidth(int value);
   // 0: the control's height.
   int ComboBoxHeight() const { return entryHeight_; }
   void SetComboBoxHeight(int value);
-  int LabelHeight() const { return labelHeight_; }
   void SetLabelHeight(int value);
-  long BackColor() const { return Entry.BackColor(); }
-  void SetBackColor(long value);
-  long ForeColor() const { return Entry.ForeColor(); }
-  void SetForeColor(long value);
-  bool Enabled() const { return Entry.Enabled(); }
-  void SetEnabled(bool value) override;
   // Reads the value loaded with the control; setting it only enables or
   // disables the open button.
   bool DropDownCommandEnable() const { return dropDownCommandEnable_; }
@@ -119,22 +92,10 @@ class ComboBox : public LabelledControl {
   // The list is queried only once.
   bool NoRefresh() const { return noRefresh_; }
   void SetNoRefresh(bool value);
-  bool Locked() const { return Entry.Locked(); }
-  void SetLocked(bool value);
-  // Held and saved only: it cannot be set, and is read only in a designer.
-  int BackStyle() const { return BackStyleValue(); }
-  void SetBackStyle(int value);
-  int BorderStyle() const { return Entry.BorderStyle(); }
-  void SetBorderStyle(int value);
-  QString Text() const { return Entry.Text(); }
-  void SetText(const QString& value);
-  int SelStart() const { return Entry.SelStart(); }
   void SetSelStart(int value);
-  int SelLength() const { return Entry.SelLength(); }
   void SetSelLength(int value);
   QString Tag() const { return Entry.Tag(); }
   void SetTag(const QString& New_Tag);
-  void Refresh() { Entry.Refresh(); }
   // Fills the list from GetRST when UseRST, else from the query SQL; the
   // first fill builds the columns and filter boxes, taking their widths one
   // by one from ColumnWidth. Ends quietly on any failure.
@@ -147,7 +108,7 @@ class ComboBox : public LabelledControl {
   // Column Col of the row last picked ("" before a pick); fills
   // ColumnFullString with the row's first ColumnCount columns.
   QString GetColumnString(int Col);
-  void ResizeScreen();
+  void ResizeScreen() override;
 
   // Constituent controls (besides the caption, entry box, search icon and
   // marker).
@@ -169,7 +130,7 @@ class ComboBox : public LabelledControl {
  private:
   static std::span<const StoredMember<ComboBox>> MembersBeforeLayout();
   static std::span<const StoredMember<ComboBox>> MembersAfterLayout();
-  void SaveTo(PropertyBag& bag) const;
+  void SaveTo(PropertyBag& bag) const override;
 
   // False when the entry is not a row of the list: the text was cleared
   // after the message.

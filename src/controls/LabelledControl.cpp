@@ -134,13 +134,109 @@ LabelledControl::LabelledControl(forms::Container container, const QString& name
 
 void LabelledControl::SetFocus() { Entry.SetFocus(); }
 
-int LabelledControl::BackStyleValue() const {
+void LabelledControl::WriteProperties(PropertyBag& bag) {
+  SaveTo(bag);
+  ApplyFontSizes();
+}
+
+void LabelledControl::CopyMembersFrom(const LabelledControl& source) {
+  CopyCommonFrom(source);
+  SetUserMode(source.UserMode());
+  PropertyBag bag;
+  source.SaveTo(bag);
+  ReadProperties(bag);
+}
+
+void LabelledControl::SetFieldTag(const QString& value) {
+  fieldTag_ = value;
+  Changed("FieldTag");
+}
+
+void LabelledControl::SetFormat(int value) {
+  format_ = value;
+  Changed("Format");
+}
+
+void LabelledControl::SetMaxLength(int value) {
+  maxLength_ = value;
+  Entry.SetMaxLength(value);
+  Changed("MaxLength");
+}
+
+void LabelledControl::SetMandatory(const QString& value) {
+  mandatory_ = value;
+  ResizeScreen();
+  Changed("Mandatory");
+}
+
+void LabelledControl::SetSearch(bool value) {
+  search_ = value;
+  ResizeScreen();
+  Changed("Search");
+}
+
+void LabelledControl::SetSearchIdLink(const QString& value) {
+  searchIdLink_ = value;
+  Changed("SearchIdLink");
+}
+
+void LabelledControl::SetLabelName(const QString& value) {
+  labelName_ = value;
+  Label.SetCaption(value);
+  ResizeScreen();
+  Changed("LabelName");
+}
+
+void LabelledControl::SetLabelAligment(int value) {
+  labelAligment_ = value;
+  Label.SetAlignment(value);
+  Changed("LabelAligment");
+}
+
+void LabelledControl::SetLabelWidth(int value) {
+  labelWidth_ = value;
+  Label.SetWidth(value);
+  ResizeScreen();
+  Changed("LabelWidth");
+}
+
+void LabelledControl::SetBackColor(long value) {
+  Entry.SetBackColor(value);
+  Changed("BackColor");
+}
+
+void LabelledControl::SetForeColor(long value) {
+  Entry.SetForeColor(value);
+  Changed("ForeColor");
+}
+
+void LabelledControl::SetEnabled(bool value) {
+  Entry.SetEnabled(value);
+  Changed("Enabled");
+}
+
+void LabelledControl::SetLocked(bool value) {
+  Entry.SetLocked(value);
+  Changed("Locked");
+}
+
+int LabelledControl::BackStyle() const {
   if (userMode_) RaisePropertyError(errGetNotSupportedAtRuntime);
   return backStyle_;
 }
 
-void LabelledControl::RefuseBackStyle() const {
+void LabelledControl::SetBackStyle(int) {
   RaisePropertyError(userMode_ ? errSetNotSupportedAtRuntime : errSetNotSupported);
+}
+
+void LabelledControl::SetBorderStyle(int value) {
+  Entry.SetBorderStyle(value);
+  Changed("BorderStyle");
+}
+
+void LabelledControl::SetText(const QString& value) {
+  Entry.SetText(value);
+  Changed("Text");
 }
 
 void LabelledControl::LayoutMessage(const QString& text) { forms::Ui::Current().MsgBox(text, forms::vbOKOnly); }

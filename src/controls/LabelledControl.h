@@ -26,7 +26,60 @@ class LabelledControl : public forms::UserControl {
   // The host screen loading its saved properties into the control, and
   // saving them.
   virtual void ReadProperties(const PropertyBag& bag) = 0;
-  virtual void WriteProperties(PropertyBag& bag) = 0;
+  void WriteProperties(PropertyBag& bag);
+
+  // Lays the parts out within the control's width (and once at load): a
+  // host that changes the width afterwards calls it.
+  virtual void ResizeScreen() = 0;
+
+  // The saved members both controls hold alike; each setter raises
+  // PropertyChanged with the member's name.
+  QString FieldTag() const { return fieldTag_; }
+  void SetFieldTag(const QString& value);
+  // The input format code that filters what is typed and checks the text
+  // on leaving.
+  int Format() const { return format_; }
+  void SetFormat(int value);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int value);
+  // Not empty: the field is required and shows the red "*".
+  QString Mandatory() const { return mandatory_; }
+  void SetMandatory(const QString& value);
+  bool Search() const { return search_; }
+  void SetSearch(bool value);
+  QString SearchIdLink() const { return searchIdLink_; }
+  void SetSearchIdLink(const QString& value);
+  // The caption; "" hides it.
+  QString LabelName() const { return labelName_; }
+  void SetLabelName(const QString& value);
+  // 0 left, 1 right, 2 centre.
+  int LabelAligment() const { return labelAligment_; }
+  void SetLabelAligment(int value);
+  int TextBoxAligment() const { return textBoxAligment_; }
+  // The caption's column in twips (the caption itself is 100 narrower); 0
+  // gives it a third of the control.
+  int LabelWidth() const { return labelWidth_; }
+  void SetLabelWidth(int value);
+  int LabelHeight() const { return labelHeight_; }
+  // These pass through to the entry box; the caption keeps its own.
+  long BackColor() const { return Entry.BackColor(); }
+  void SetBackColor(long value);
+  long ForeColor() const { return Entry.ForeColor(); }
+  void SetForeColor(long value);
+  bool Enabled() const { return Entry.Enabled(); }
+  void SetEnabled(bool value) override;
+  bool Locked() const { return Entry.Locked(); }
+  void SetLocked(bool value);
+  // Held and saved only: it cannot be set, and is read only in a designer.
+  int BackStyle() const;
+  void SetBackStyle(int value);
+  int BorderStyle() const { return Entry.BorderStyle(); }
+  void SetBorderStyle(int value);
+  QString Text() const { return Entry.Text(); }
+  void SetText(const QString& value);
+  int SelStart() const { return Entry.SelStart(); }
+  int SelLength() const { return Entry.SelLength(); }
+  void Refresh() { Entry.Refresh(); }
 
   // False while the control sits in a screen designer, true when a program
   // runs it (the default: this system has no designer of its own).
@@ -57,10 +110,14 @@ class LabelledControl : public forms::UserControl {
 
   void Changed(const char* member) { PropertyChanged(QLatin1String(member)); }
 
-  // BackStyle is held and saved but can never be set, and is read only in a
-  // designer.
-  int BackStyleValue() const;
-  [[noreturn]] void RefuseBackStyle() const;
+  // The rows of the saved members both controls hold alike
+  // (LabelledControlMembers.h).
+  template <class C>
+  struct SharedMembers;
+  // Writes every saved member, in the control's loading order.
+  virtual void SaveTo(PropertyBag& bag) const = 0;
+  // A new element of a control array taking element 0's members.
+  void CopyMembersFrom(const LabelledControl& source);
 
   // Places the caption, the entry box, the search icon and the marker across
   // the width W, leaving buttonWidth at the entry box's right for a button;

@@ -13,7 +13,8 @@ namespace Report {
 // for a required field, laid out within the control's own width. What is
 // typed is filtered, and the text checked on leaving, by the input format
 // code in Format; letters stay as typed, numbers are not reformatted and a
-// refused text is cleared.
+// refused text is cleared. FieldTag is a free text kept with the field; the
+// control never reads it.
 //
 // The control lays itself out only from ResizeScreen and from the setters of
 // Mandatory, Search, LabelName, LabelWidth, TextBoxHeight and LabelHeight
@@ -24,72 +25,26 @@ class TextBox : public LabelledControl {
   TextBox(forms::Container container, const QString& name, int index = -1);
 
   // A new element of a control array: a copy of element 0's members.
-  void CopyFrom(const TextBox& source);
+  void CopyFrom(const TextBox& source) { CopyMembersFrom(source); }
 
   void ReadProperties(const PropertyBag& bag) override;
-  void WriteProperties(PropertyBag& bag) override;
 
-  // A free text kept with the field; the control never reads it.
-  QString FieldTag() const { return fieldTag_; }
-  void SetFieldTag(const QString& value);
-  int Format() const { return format_; }
-  void SetFormat(int value);
-  int MaxLength() const { return maxLength_; }
-  void SetMaxLength(int value);
-  // Not empty: the field is required and shows the red "*".
-  QString Mandatory() const { return mandatory_; }
-  void SetMandatory(const QString& value);
-  bool Search() const { return search_; }
-  void SetSearch(bool value);
-  QString SearchIdLink() const { return searchIdLink_; }
-  void SetSearchIdLink(const QString& value);
-  // The caption; "" hides it.
-  QString LabelName() const { return labelName_; }
-  void SetLabelName(const QString& value);
-  // 0 left, 1 right, 2 centre.
-  int LabelAligment() const { return labelAligment_; }
-  void SetLabelAligment(int value);
-  int TextBoxAligment() const { return textBoxAligment_; }
   void SetTextBoxAligment(int value);
-  // The caption's column in twips (the caption itself is 100 narrower); 0
-  // gives it a third of the control.
-  int LabelWidth() const { return labelWidth_; }
-  void SetLabelWidth(int value);
   int TextBoxHeight() const { return entryHeight_; }
   void SetTextBoxHeight(int value);
-  int LabelHeight() const { return labelHeight_; }
   void SetLabelHeight(int value);
-  // These pass through to the entry box; the caption keeps its own.
-  long BackColor() const { return Entry.BackColor(); }
-  void SetBackColor(long value);
-  long ForeColor() const { return Entry.ForeColor(); }
-  void SetForeColor(long value);
-  bool Enabled() const { return Entry.Enabled(); }
-  void SetEnabled(bool value) override;
-  bool Locked() const { return Entry.Locked(); }
-  void SetLocked(bool value);
   // 0 flat, 1 three-dimensional: held and saved; the platform's entry box
   // has one look.
   int Appearance() const { return appearance_; }
   void SetAppearance(int value);
   QString PasswordChar() const { return Entry.PasswordChar(); }
   void SetPasswordChar(const QString& value);
-  // Held and saved only: it cannot be set, and is read only in a designer.
-  int BackStyle() const { return BackStyleValue(); }
-  void SetBackStyle(int value);
-  int BorderStyle() const { return Entry.BorderStyle(); }
-  void SetBorderStyle(int value);
-  QString Text() const { return Entry.Text(); }
-  void SetText(const QString& value);
-  int SelStart() const { return Entry.SelStart(); }
   void SetSelStart(int value) { Entry.SetSelStart(value); }
-  int SelLength() const { return Entry.SelLength(); }
   void SetSelLength(int value) { Entry.SetSelLength(value); }
-  void Refresh() { Entry.Refresh(); }
   // Lets the apostrophe into free text (codes 0 and 100).
   bool AllowApostrophe() const { return allowApostrophe_; }
   void SetAllowApostrophe(bool value);
-  void ResizeScreen();
+  void ResizeScreen() override;
 
  protected:
   void EntryKeyPress(int& KeyAscii) override;
@@ -100,7 +55,7 @@ class TextBox : public LabelledControl {
  private:
   static std::span<const StoredMember<TextBox>> MembersBeforeLayout();
   static std::span<const StoredMember<TextBox>> MembersAfterLayout();
-  void SaveTo(PropertyBag& bag) const;
+  void SaveTo(PropertyBag& bag) const override;
 
   int appearance_ = 1;
   bool allowApostrophe_ = false;
