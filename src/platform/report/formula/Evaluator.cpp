@@ -1,0 +1,230 @@
+#include "platform/report/formula/Evaluator.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include "platform/report/formula/FormulaError.h"
+#include "platform/report/formula/Values.h"
+
+namespace report::formula {
+namespace {
+
+using Truth = std::optional<bool>;
+
+QVariant FromTruth(Truth truth) { return truth ? QVariant(*truth) : QVariant(); }
+
+bool Holds(Comparison comparison, int order) {
+  switch (comparison) {
+    case Comparison::Equal: return order == 0;
+    case Comparison::NotEqual: return order != 0;
+    case Comparison::Less: return order < 0;
+    case Comparison::LessOrEqual: return order <= 0;
+    case Comparison::Greater: return order > 0;
+    case Comparison::GreaterOrEqual: return order >= 0;
+  }
+  return false;
+}
+
+Truth Both(Truth a, Truth b) {
+  if (a == false || b == false) return false;
+  if (a && b) return true;
+  return std::nullopt;
+}
+
+Truth Either(Truth a, Truth b) {
+  if (a == true || b == true) return true;
+  if (a && b) return false;
+  return std::nullopt;
+}
+
+QString TextOf(const QVariant& value, const char* what, int position) {
+  if (KindOf(value) != ValueKind::Text) throw FormulaError(position, QStringLiteral("%1 needs a text here.").arg(what));
+  return value.toString();
+}
+
+class Evaluation {
+ public:
+  Evaluation(const Definitions& definitions, const Row& row) : definitions_(definitions), row_(row) {}
+
+  QVariant Value(const Expression& e) {
+    switch (e.kind) {
+      case NodeKind::Field: return FieldValue(e);
+      case NodeKind::Parameter: return ParameterValue(e);
+      case NodeKind::FormulaField: return FormulaFieldValue(e);
+      case NodeKind::Literal: return e.value;
+      case NodeKind::List: return ListValue(e);
+      case NodeKind::Not: {
+        const Truth truth = TruthOf(e.Child(0));
+        return truth ? QVariant(!*truth) : QVariant();
+      }
+      case NodeKind::And: return FromTruth(Both(TruthOf(e.Child(0)), TruthOf(e.Child(1))));
+      case NodeKind::Or: return FromTruth(Either(TruthOf(e.Child(0)), TruthOf(e.Child(1))));
+      case NodeKind::Compare: return Compared(e);
+      case NodeKind::InRange: {
+        const QVariant value = Value(e.Child(0));
+        const Truth low = Holding(Comparison::GreaterOrEqual, value, Value(e.Child(1)), e.position);
+        const Truth high = Holding(Comparison::LessOrEqual, value, Value(e.Child(2)), e.position);
+        return FromTruth(Both(low, high));
+      }
+      case NodeKind::In: return InValue(e);
+      case NodeKind::Like: return LikeValue(e);
+      case NodeKind::Add: return Sum(e);
+      case NodeKind::Call: return CallValue(e);
+    }
+    return {};
+  }
+
+  Truth TruthOf(const Expression& e) {
+    const QVariant value = Value(e);
+    if (IsNull(value)) return std::nullopt;
+    if (KindOf(value) != ValueKind::Boolean)
+      throw FormulaError(e.position, "true or false is expected here.");
+    return value.toBool();
+  }
+
+ private:
+  QVariant FieldValue(const Expression& e) {
+    const std::optional<QVariant> value = row_.FieldValue(e.table, e.name);
+    if (!value)
+      throw FormulaError(e.position, QStringLiteral("the field {%1.%2} is not in the report's data.").arg(e.table, e.name));
+    return *value;
+  }
+
+  QVariant ParameterValue(const Expression& e) {
+    const std::optional<QVariant> value = definitions_.ParameterValue(e.name);
+    if (!value) throw FormulaError(e.position, QStringLiteral("the parameter {?%1} is not defined.").arg(e.name));
+    if (KindOf(*value) == ValueKind::Several && value->toList().isEmpty()) return {};
+    return *value;
+  }
+
+  QVariant FormulaFieldValue(const Expression& e) {
+    const ExpressionPtr formula = definitions_.FormulaField(e.name);
+    if (!formula) throw FormulaError(e.position, QStringLiteral("the formula field {@%1} is not defined.").arg(e.name));
+    if (inProgress_.contains(e.name, Qt::CaseInsensitive))
+      throw FormulaError(e.position, QStringLiteral("the formula field {@%1} refers to itself.").arg(e.name));
+    inProgress_.push_back(e.name);
+    try {
+      QVariant value = Value(*formula);
+      inProgress_.pop_back();
+      return value;
+    } catch (...) {
+      inProgress_.pop_back();
+      throw;
+    }
+  }
+
+  QVariant ListValue(const Expression& e) {
+    QVariantList values;
+    for (const auto& child : e.children) {
+      const QVariant value = Value(*child);
+      if (KindOf(value) == ValueKind::Several)
+        values += value.toList();
+      else
+        values.push_back(value);
+    }
+    return values;
+  }
+
+  static Truth Holding(Comparison comparison, const QVariant& left, const QVariant& right, int position) {
+    const std::optional<int> order = CompareValues(left, right, position);
+    if (!order) return std::nullopt;
+    return Holds(comparison, *order);
+  }
+
+  // Null when the value is Null, or matches nothing and the list holds a Null.
+  static Truth Member(const QVariant& value, const QVariantList& list, int position) {
+    if (IsNull(value)) return std::nullopt;
+    bool unknown = false;
+    for (const QVariant& item : list) {
+      const std::optional<int> order = CompareValues(value, item, position);
+      if (order == 0) return true;
+      if (!order) unknown = true;
+    }
+    if (unknown) return std::nullopt;
+    return false;
+  }
+
+  // = and <> beside a multi-value parameter test membership.
+  QVariant Compared(const Expression& e) {
+    QVariant left = Value(e.Child(0));
+    QVariant right = Value(e.Child(1));
+    if (KindOf(left) == ValueKind::Several) std::swap(left, right);
+    if (KindOf(right) != ValueKind::Several) return FromTruth(Holding(e.comparison, left, right, e.position));
+    if (e.comparison != Comparison::Equal && e.comparison != Comparison::NotEqual)
+      throw FormulaError(e.position, "several values can only be compared with = or <>.");
+    const Truth member = Member(left, right.toList(), e.position);
+    if (e.comparison == Comparison::Equal || !member) return FromTruth(member);
+    return !*member;
+  }
+
+  QVariant InValue(const Expression& e) {
+    const QVariant value = Value(e.Child(0));
+    const QVariant set = Value(e.Child(1));
+    switch (KindOf(set)) {
+      case ValueKind::Several: return FromTruth(Member(value, set.toList(), e.position));
+      case ValueKind::Null: return {};
+      case ValueKind::Text:
+        if (IsNull(value)) return {};
+        return TextPosition(set.toString(), TextOf(value, "'in' over a text", e.position)) > 0;
+      default: throw FormulaError(e.position, "'in' needs a list, a range or a text after it.");
+    }
+  }
+
+  QVariant LikeValue(const Expression& e) {
+    const QVariant value = Value(e.Child(0));
+    const QVariant pattern = Value(e.Child(1));
+    const QVariantList patterns = KindOf(pattern) == ValueKind::Several ? pattern.toList() : QVariantList{pattern};
+    Truth any = false;
+    for (const QVariant& each : patterns) {
+      Truth match;
+      if (!IsNull(value) && !IsNull(each))
+        match = LikeMatches(TextOf(value, "like", e.position), TextOf(each, "like", e.position));
+      any = Either(any, match);
+    }
+    return FromTruth(any);
+  }
+
+  QVariant Sum(const Expression& e) {
+    const QVariant left = Value(e.Child(0));
+    const QVariant right = Value(e.Child(1));
+    if (IsNull(left) || IsNull(right)) return {};
+    const ValueKind a = KindOf(left);
+    if (a == KindOf(right) && a == ValueKind::Text) return left.toString() + right.toString();
+    if (a == KindOf(right) && a == ValueKind::Number) return left.toDouble() + right.toDouble();
+    throw FormulaError(e.position, "'+' joins two texts or adds two numbers.");
+  }
+
+  QVariant CallValue(const Expression& e) {
+    const QVariant first = Value(e.Child(0));
+    const QVariant second = Value(e.Child(1));
+    if (e.name == QLatin1String("Totext")) {
+      const QString format = TextOf(second, "Totext's format", e.Child(1).position);
+      if (!IsDateFormat(format))
+        throw FormulaError(e.Child(1).position, QStringLiteral("Totext does not know the format '%1'.").arg(format));
+      if (IsNull(first)) return {};
+      if (KindOf(first) != ValueKind::Date) throw FormulaError(e.Child(0).position, "Totext needs a date here.");
+      const QDateTime moment =
+          first.typeId() == QMetaType::QDate ? QDateTime(first.toDate(), QTime(0, 0)) : first.toDateTime();
+      return DateText(moment, format);
+    }
+    if (IsNull(first) || IsNull(second)) return {};
+    return static_cast<double>(
+        TextPosition(TextOf(first, "InStr", e.position), TextOf(second, "InStr", e.position)));
+  }
+
+  const Definitions& definitions_;
+  const Row& row_;
+  QStringList inProgress_;
+};
+
+}  // namespace
+
+QVariant Evaluate(const Expression& expression, const Definitions& definitions, const Row& row) {
+  return Evaluation(definitions, row).Value(expression);
+}
+
+bool Selects(const Expression& selection, const Definitions& definitions, const Row& row) {
+  return Evaluation(definitions, row).TruthOf(selection) == true;
+}
+
+}  // namespace report::formula

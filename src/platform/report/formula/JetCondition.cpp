@@ -1,0 +1,256 @@
+#include "platform/report/formula/JetCondition.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include "platform/report/formula/FormulaError.h"
+#include "platform/report/formula/Values.h"
+
+namespace report::formula {
+namespace {
+
+using Sql = std::optional<QString>;
+
+const char* OperatorOf(Comparison comparison) {
+  switch (comparison) {
+    case Comparison::Equal: return " = ";
+    case Comparison::NotEqual: return " <> ";
+    case Comparison::Less: return " < ";
+    case Comparison::LessOrEqual: return " <= ";
+    case Comparison::Greater: return " > ";
+    case Comparison::GreaterOrEqual: return " >= ";
+  }
+  return "";
+}
+
+QString QuotedText(QString text) { return '\'' + text.replace('\'', "''") + '\''; }
+
+// A value as a Jet literal; nothing for true/false and for several values.
+Sql Literal(const QVariant& value) {
+  switch (KindOf(value)) {
+    case ValueKind::Null: return QStringLiteral("Null");
+    case ValueKind::Text: return QuotedText(value.toString());
+    case ValueKind::Number: return QString::number(value.toDouble(), 'g', 15);
+    case ValueKind::Date:
+      if (value.typeId() == QMetaType::QDate) return '#' + value.toDate().toString("yyyy-MM-dd") + '#';
+      return '#' + value.toDateTime().toString("yyyy-MM-dd HH:mm:ss") + '#';
+    case ValueKind::Boolean:
+    case ValueKind::Several: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// A name Jet can bracket: no closing bracket inside.
+Sql Bracketed(const QString& name) {
+  if (name.contains(']')) return std::nullopt;
+  return '[' + name + ']';
+}
+
+class Translation {
+ public:
+  explicit Translation(const Definitions& definitions) : definitions_(definitions) {}
+
+  // A part that must be true or false: the database would take a number or a
+  // text as one where evaluation refuses it, so such a part is left to
+  // evaluation.
+  Sql Condition(const Expression& e) {
+    if (!IsLogical(e)) return std::nullopt;
+    return Of(e);
+  }
+
+ private:
+  Sql Of(const Expression& e) {
+    switch (e.kind) {
+      case NodeKind::Field: {
+        const Sql table = Bracketed(e.table);
+        const Sql column = Bracketed(e.name);
+        if (!table || !column) return std::nullopt;
+        return *table + '.' + *column;
+      }
+      case NodeKind::Parameter: return Literal(ParameterValue(e));
+      case NodeKind::FormulaField: return FormulaField(e);
+      case NodeKind::Literal: return Literal(e.value);
+      case NodeKind::Not: return Wrapped("NOT (", Condition(e.Child(0)), ")");
+      case NodeKind::And: return Joined(e, ") AND (");
+      case NodeKind::Or: return Joined(e, ") OR (");
+      case NodeKind::Compare: return Compared(e);
+      case NodeKind::InRange: {
+        const Sql value = Of(e.Child(0)), low = Of(e.Child(1)), high = Of(e.Child(2));
+        if (!value || !low || !high) return std::nullopt;
+        return *value + " BETWEEN " + *low + " AND " + *high;
+      }
+      case NodeKind::In: return In(e);
+      case NodeKind::Like: return Like(e);
+      case NodeKind::Call: return Call(e);
+      case NodeKind::List:
+      case NodeKind::Add: return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  static Sql Wrapped(const QString& before, const Sql& inner, const QString& after) {
+    if (!inner) return std::nullopt;
+    return before + *inner + after;
+  }
+
+  // A formula field met again is taken as logical, so that writing it out
+  // reports the self-reference.
+  bool IsLogical(const Expression& e, QStringList seen = {}) const {
+    switch (e.kind) {
+      case NodeKind::Not:
+      case NodeKind::And:
+      case NodeKind::Or:
+      case NodeKind::Compare:
+      case NodeKind::InRange:
+      case NodeKind::In:
+      case NodeKind::Like: return true;
+      case NodeKind::FormulaField: {
+        const ExpressionPtr formula = definitions_.FormulaField(e.name);
+        if (!formula || seen.contains(e.name, Qt::CaseInsensitive)) return true;
+        seen << e.name;
+        return IsLogical(*formula, seen);
+      }
+      default: return false;
+    }
+  }
+
+  Sql Joined(const Expression& e, const QString& conjunction) {
+    const Sql left = Condition(e.Child(0)), right = Condition(e.Child(1));
+    if (!left || !right) return std::nullopt;
+    return '(' + *left + conjunction + *right + ')';
+  }
+
+  QVariant ParameterValue(const Expression& e) const {
+    const std::optional<QVariant> value = definitions_.ParameterValue(e.name);
+    if (!value) throw FormulaError(e.position, QStringLiteral("the parameter {?%1} is not defined.").arg(e.name));
+    if (KindOf(*value) == ValueKind::Several && value->toList().isEmpty()) return {};
+    return *value;
+  }
+
+  Sql FormulaField(const Expression& e) {
+    const ExpressionPtr formula = definitions_.FormulaField(e.name);
+    if (!formula) throw FormulaError(e.position, QStringLiteral("the formula field {@%1} is not defined.").arg(e.name));
+    if (inProgress_.contains(e.name, Qt::CaseInsensitive))
+      throw FormulaError(e.position, QStringLiteral("the formula field {@%1} refers to itself.").arg(e.name));
+    inProgress_.push_back(e.name);
+    const Sql sql = Of(*formula);
+    inProgress_.pop_back();
+    return Wrapped("(", sql, ")");
+  }
+
+  // The values of a list or of a multi-value parameter, when e is one.
+  std::optional<QVariantList> SeveralValues(const Expression& e) const {
+    if (e.kind == NodeKind::Parameter) {
+      const QVariant value = ParameterValue(e);
+      if (KindOf(value) == ValueKind::Several) return value.toList();
+      return std::nullopt;
+    }
+    if (e.kind != NodeKind::List) return std::nullopt;
+    QVariantList values;
+    for (const auto& child : e.children) {
+      if (child->kind == NodeKind::Literal) {
+        values.push_back(child->value);
+      } else if (child->kind == NodeKind::Parameter) {
+        const QVariant value = ParameterValue(*child);
+        if (KindOf(value) == ValueKind::Several)
+          values += value.toList();
+        else
+          values.push_back(value);
+      } else {
+        return std::nullopt;
+      }
+    }
+    return values;
+  }
+
+  static Sql ListSql(const QVariantList& values) {
+    QStringList items;
+    for (const QVariant& value : values) {
+      const Sql item = Literal(value);
+      if (!item) return std::nullopt;
+      items << *item;
+    }
+    return '(' + items.join(", ") + ')';
+  }
+
+  Sql Membership(const Sql& value, const QVariantList& values, const char* in) {
+    const Sql list = ListSql(values);
+    if (!value || !list) return std::nullopt;
+    return *value + in + *list;
+  }
+
+  Sql Compared(const Expression& e) {
+    const Expression* left = &e.Child(0);
+    const Expression* right = &e.Child(1);
+    if (SeveralValues(*left) && left->kind == NodeKind::Parameter) std::swap(left, right);
+    if (right->kind == NodeKind::Parameter) {
+      if (const std::optional<QVariantList> values = SeveralValues(*right)) {
+        if (e.comparison == Comparison::Equal) return Membership(Of(*left), *values, " IN ");
+        if (e.comparison == Comparison::NotEqual) return Membership(Of(*left), *values, " NOT IN ");
+        return std::nullopt;
+      }
+    }
+    const Sql a = Of(*left), b = Of(*right);
+    if (!a || !b) return std::nullopt;
+    return *a + OperatorOf(e.comparison) + *b;
+  }
+
+  Sql In(const Expression& e) {
+    const Expression& set = e.Child(1);
+    if (const std::optional<QVariantList> values = SeveralValues(set)) return Membership(Of(e.Child(0)), *values, " IN ");
+    if (set.kind == NodeKind::List) return std::nullopt;
+    const Sql value = Of(e.Child(0)), text = Of(set);
+    if (!value || !text) return std::nullopt;
+    return "InStr(" + *text + ", " + *value + ") > 0";
+  }
+
+  // The pattern must be a known text: its * and ? are Jet's own wildcards,
+  // while % and _ would be taken as wildcards by the database.
+  Sql Like(const Expression& e) {
+    QVariantList patterns;
+    const Expression& pattern = e.Child(1);
+    if (pattern.kind == NodeKind::Literal) {
+      patterns.push_back(pattern.value);
+    } else if (pattern.kind == NodeKind::Parameter) {
+      const QVariant value = ParameterValue(pattern);
+      patterns = KindOf(value) == ValueKind::Several ? value.toList() : QVariantList{value};
+    } else {
+      return std::nullopt;
+    }
+    const Sql value = Of(e.Child(0));
+    if (!value) return std::nullopt;
+    QStringList terms;
+    for (const QVariant& each : patterns) {
+      const ValueKind kind = KindOf(each);
+      if (kind == ValueKind::Null) {
+        terms << *value + " LIKE Null";
+        continue;
+      }
+      if (kind != ValueKind::Text || each.toString().contains('%') || each.toString().contains('_')) return std::nullopt;
+      terms << *value + " LIKE " + QuotedText(each.toString());
+    }
+    return '(' + terms.join(" OR ") + ')';
+  }
+
+  Sql Call(const Expression& e) {
+    const Sql first = Of(e.Child(0)), second = Of(e.Child(1));
+    if (!first || !second) return std::nullopt;
+    if (e.name == QLatin1String("InStr")) return "InStr(" + *first + ", " + *second + ")";
+    const Expression& format = e.Child(1);
+    if (format.kind != NodeKind::Literal || KindOf(format.value) != ValueKind::Text ||
+        !IsDateFormat(format.value.toString()))
+      return std::nullopt;
+    return "Format(" + *first + ", " + *second + ")";
+  }
+
+  const Definitions& definitions_;
+  QStringList inProgress_;
+};
+
+}  // namespace
+
+std::optional<QString> JetCondition(const Expression& selection, const Definitions& definitions) {
+  return Translation(definitions).Condition(selection);
+}
+
+}  // namespace report::formula

@@ -1,0 +1,123 @@
+#include "platform/report/formula/Values.h"
+
+#include <QDateTime>
+
+#include "platform/report/formula/FormulaError.h"
+
+namespace report::formula {
+namespace {
+
+const char* KindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Null: return "Null";
+    case ValueKind::Text: return "text";
+    case ValueKind::Number: return "number";
+    case ValueKind::Boolean: return "true or false";
+    case ValueKind::Date: return "date";
+    case ValueKind::Several: return "list of values";
+  }
+  return "";
+}
+
+template <typename T>
+int Order(const T& a, const T& b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+QDateTime AsMoment(const QVariant& value) {
+  return value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
+}
+
+std::optional<double> AsNumber(const QVariant& value) {
+  if (KindOf(value) == ValueKind::Number) return value.toDouble();
+  bool ok = false;
+  const double number = value.toString().trimmed().toDouble(&ok);
+  return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+}  // namespace
+
+ValueKind KindOf(const QVariant& value) {
+  if (IsNull(value)) return ValueKind::Null;
+  switch (value.typeId()) {
+    case QMetaType::QString: return ValueKind::Text;
+    case QMetaType::Bool: return ValueKind::Boolean;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: return ValueKind::Date;
+    case QMetaType::QVariantList: return ValueKind::Several;
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return ValueKind::Number;
+    default: return ValueKind::Text;
+  }
+}
+
+bool IsNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
+
+std::optional<int> CompareValues(const QVariant& left, const QVariant& right, int position) {
+  const ValueKind a = KindOf(left);
+  const ValueKind b = KindOf(right);
+  if (a == ValueKind::Null || b == ValueKind::Null) return std::nullopt;
+  if (a == b && a == ValueKind::Text) return Order(left.toString().compare(right.toString(), Qt::CaseInsensitive), 0);
+  if (a == b && a == ValueKind::Date) return Order(AsMoment(left), AsMoment(right));
+  if (a == b && a == ValueKind::Boolean) return Order(left.toBool(), right.toBool());
+  const bool numeric = (a == ValueKind::Number && (b == ValueKind::Number || b == ValueKind::Text)) ||
+                       (b == ValueKind::Number && a == ValueKind::Text);
+  if (numeric) {
+    const std::optional<double> x = AsNumber(left);
+    const std::optional<double> y = AsNumber(right);
+    if (x && y) return Order(*x, *y);
+  }
+  throw FormulaError(position, QStringLiteral("a %1 cannot be compared with a %2.").arg(KindName(a), KindName(b)));
+}
+
+bool LikeMatches(const QString& text, const QString& pattern) {
+  // Greedy match that backs up to the last * only: linear in practice, never
+  // exponential.
+  qsizetype t = 0, p = 0, starP = -1, starT = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starT = t;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || pattern[p].toCaseFolded() == text[t].toCaseFolded())) {
+      ++p;
+      ++t;
+    } else if (starP >= 0) {
+      p = starP + 1;
+      t = ++starT;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+int TextPosition(const QString& text, const QString& sought) {
+  if (text.isEmpty()) return 0;
+  return static_cast<int>(text.indexOf(sought, 0, Qt::CaseInsensitive)) + 1;
+}
+
+bool IsDateFormat(const QString& format) {
+  static const QStringList kParts = {"yyyy", "yy", "MM", "M", "dd", "d"};
+  for (qsizetype at = 0; at < format.size();) {
+    const QChar c = format[at];
+    if (c == '-' || c == '/' || c == '.' || c == ' ') {
+      ++at;
+      continue;
+    }
+    qsizetype run = at;
+    while (run < format.size() && format[run] == c) ++run;
+    if (!kParts.contains(format.mid(at, run - at))) return false;
+    at = run;
+  }
+  return true;
+}
+
+QString DateText(const QDateTime& moment, const QString& format) { return moment.date().toString(format); }
+
+}  // namespace report::formula

@@ -1,0 +1,47 @@
+#include "platform/sheet/Workbook.h"
+
+#include <QSaveFile>
+
+#include "platform/sheet/CompoundFile.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/WorkbookStream.h"
+
+namespace sheet {
+
+namespace {
+
+const QString kForbiddenNameCharacters = ":\\/?*[]";
+constexpr int kMaxSheetNameLength = 31;
+
+void CheckSheetName(const QString& name, const std::vector<std::unique_ptr<Worksheet>>& sheets) {
+  if (name.isEmpty() || name.size() > kMaxSheetNameLength)
+    throw SheetError(QString("The sheet name \"%1\" must be 1 to %2 characters long.").arg(name).arg(kMaxSheetNameLength));
+  for (QChar c : name) {
+    if (kForbiddenNameCharacters.contains(c))
+      throw SheetError(QString("The sheet name \"%1\" may not contain any of %2").arg(name, kForbiddenNameCharacters));
+  }
+  for (const auto& sheet : sheets) {
+    if (sheet->Name().compare(name, Qt::CaseInsensitive) == 0)
+      throw SheetError(QString("The workbook already has a sheet named \"%1\".").arg(name));
+  }
+}
+
+}  // namespace
+
+Workbook::Workbook() : styles_(std::make_unique<StyleList>()) {}
+
+Worksheet& Workbook::AddSheet(const QString& name) {
+  CheckSheetName(name, sheets_);
+  sheets_.push_back(std::make_unique<Worksheet>(name, *styles_));
+  return *sheets_.back();
+}
+
+void Workbook::Save(const QString& path) const {
+  if (sheets_.empty()) throw SheetError(QString("The workbook \"%1\" has no sheet to write.").arg(path));
+  const QByteArray file = WrapInCompoundFile(BuildWorkbookStream(sheets_, *styles_));
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit())
+    throw SheetError(QString("Cannot write the workbook \"%1\": %2").arg(path, out.errorString()));
+}
+
+}  // namespace sheet

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <memory>
+#include <vector>
+
+#include "platform/sheet/StyleList.h"
+#include "platform/sheet/Worksheet.h"
+
+namespace sheet {
+
+// The "Workbook" stream of an Excel 97-2003 file: the workbook globals
+// (formats, sheet list, shared strings) followed by each sheet's records.
+QByteArray BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles);
+
+}  // namespace sheet

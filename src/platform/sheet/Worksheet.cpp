@@ -1,0 +1,69 @@
+#include "platform/sheet/Worksheet.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/sheet/SheetError.h"
+
+namespace sheet {
+
+namespace {
+
+void CheckRow(const QString& sheet, int row) {
+  if (row < 0 || row >= Worksheet::kRowCount)
+    throw SheetError(QString("Row %1 is outside sheet \"%2\" (rows 0 to %3).").arg(row).arg(sheet).arg(Worksheet::kRowCount - 1));
+}
+
+void CheckColumn(const QString& sheet, int column) {
+  if (column < 0 || column >= Worksheet::kColumnCount)
+    throw SheetError(
+        QString("Column %1 is outside sheet \"%2\" (columns 0 to %3).").arg(column).arg(sheet).arg(Worksheet::kColumnCount - 1));
+}
+
+}  // namespace
+
+Worksheet::Worksheet(QString name, StyleList& styles) : name_(std::move(name)), styles_(styles) {}
+
+void Worksheet::SetText(int row, int column, const QString& text, const CellStyle& style) {
+  if (text.size() > kMaxTextLength)
+    throw SheetError(QString("A cell text in sheet \"%1\" is longer than %2 characters.").arg(name_).arg(kMaxTextLength));
+  Put(row, column, text, style);
+}
+
+void Worksheet::SetNumber(int row, int column, double value, const CellStyle& style) {
+  if (!std::isfinite(value))
+    throw SheetError(QString("Cell %1,%2 of sheet \"%3\" is not a finite number.").arg(row).arg(column).arg(name_));
+  Put(row, column, value, style);
+}
+
+void Worksheet::SetColumnWidth(int column, double characters) {
+  CheckColumn(name_, column);
+  if (!(characters >= 0 && characters <= 255))
+    throw SheetError(QString("Column width %1 in sheet \"%2\" is outside 0 to 255 characters.").arg(characters).arg(name_));
+  columnWidths_[column] = characters;
+}
+
+void Worksheet::SetRowHeight(int row, double points) {
+  CheckRow(name_, row);
+  if (!(points >= 0 && points <= 409))
+    throw SheetError(QString("Row height %1 in sheet \"%2\" is outside 0 to 409 points.").arg(points).arg(name_));
+  rows_[row].heightPoints = points;
+}
+
+void Worksheet::Merge(int firstRow, int firstColumn, int lastRow, int lastColumn) {
+  CheckRow(name_, firstRow);
+  CheckRow(name_, lastRow);
+  CheckColumn(name_, firstColumn);
+  CheckColumn(name_, lastColumn);
+  if (firstRow > lastRow || firstColumn > lastColumn)
+    throw SheetError(QString("The merged range in sheet \"%1\" ends before it starts.").arg(name_));
+  merged_.push_back({firstRow, firstColumn, lastRow, lastColumn});
+}
+
+void Worksheet::Put(int row, int column, std::variant<QString, double> value, const CellStyle& style) {
+  CheckRow(name_, row);
+  CheckColumn(name_, column);
+  rows_[row].cells[column] = Cell{std::move(value), styles_.Intern(style)};
+}
+
+}  // namespace sheet

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "platform/sheet/CellStyle.h"
+#include "platform/sheet/StyleList.h"
+
+namespace sheet {
+
+struct CellRange {
+  int firstRow;
+  int firstColumn;
+  int lastRow;
+  int lastColumn;
+};
+
+// One sheet of a workbook. Rows and columns count from 0; a sheet holds at
+// most 65536 rows and 256 columns. Writing a cell again replaces it.
+class Worksheet {
+ public:
+  struct Cell {
+    std::variant<QString, double> value;
+    int style;
+  };
+  struct Row {
+    std::map<int, Cell> cells;
+    std::optional<double> heightPoints;
+  };
+
+  static constexpr int kRowCount = 65536;
+  static constexpr int kColumnCount = 256;
+  static constexpr int kMaxTextLength = 32767;
+
+  Worksheet(QString name, StyleList& styles);
+
+  const QString& Name() const { return name_; }
+
+  void SetText(int row, int column, const QString& text, const CellStyle& style = {});
+  void SetNumber(int row, int column, double value, const CellStyle& style = {});
+  // Width in characters, as the spreadsheet program's column width shows it:
+  // digits of the default font (Arial 10) that fit, 0 to 255. The program
+  // keeps whole pixels, so a width comes back to about 1/7 of a character.
+  void SetColumnWidth(int column, double characters);
+  // Height in points (0 to 409, kept to 1/20 of a point).
+  void SetRowHeight(int row, double points);
+  // Joins the cells of the range into one; the top left cell's value shows.
+  void Merge(int firstRow, int firstColumn, int lastRow, int lastColumn);
+
+  const std::map<int, Row>& Rows() const { return rows_; }
+  const std::map<int, double>& ColumnWidths() const { return columnWidths_; }
+  const std::vector<CellRange>& MergedRanges() const { return merged_; }
+
+ private:
+  void Put(int row, int column, std::variant<QString, double> value, const CellStyle& style);
+
+  QString name_;
+  StyleList& styles_;
+  std::map<int, Row> rows_;
+  std::map<int, double> columnWidths_;
+  std::vector<CellRange> merged_;
+};
+
+}  // namespace sheet
