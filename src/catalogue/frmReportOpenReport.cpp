@@ -1,11 +1,18 @@
 // Asking the catalogue for a report, until the report engine arrives: the
-// viewer says that the report named has no definition yet.
+// definition file is chosen and checked, and the viewer says which file could
+// not be opened and why, or that the engine to show it is not there yet.
+#include "catalogue/ReportFileInputsReader.h"
+#include "catalogue/ReportFileLocation.h"
+#include "catalogue/ReportFileRules.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "foundation/SystemGlobals.h"
 #include "launcher/frmReport.h"
 #include "platform/forms/Forms.h"
 
 void frmReport::OpenReport() {
-  forms::Forms::get<frmCrystal_Report>().lblNoReport.SetCaption(
-      QStringLiteral("There is no report \"%1\" yet.").arg(SystemFunction::ReportName));
+  const ReportFileLocation file = LocateReportFile(ReportFileRules::ChooseReportFile(ReadReportFileInputs(*this)));
+  const QString text = file.IsReady()
+                           ? QStringLiteral("The report \"%1\" cannot be shown yet: the report engine is not there.")
+                                 .arg(file.fileName)
+                           : file.Message();
+  forms::Forms::get<frmCrystal_Report>().lblNoReport.SetCaption(text);
 }

@@ -1,0 +1,43 @@
+#include "catalogue/ReportFileInputsReader.h"
+
+#include <exception>
+
+#include "catalogue/ReportFileRules.h"
+#include "foundation/Lookup.h"
+#include "foundation/SystemGlobals.h"
+#include "launcher/frmReport.h"
+#include "platform/forms/Forms.h"
+#include "returns/frmMonthly_EPF_Return.h"
+
+namespace {
+
+QString ComboBoxFieldText(const frmReport& launcher, int index) {
+  return launcher.ComboBoxField.Exists(index) ? launcher.ComboBoxField(index).Text() : QString();
+}
+
+QString CompanyProvince() {
+  try {
+    return SystemFunction::LookupValue("Company_Address_Province", "SA_Company_Profile", "");
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+ReportFileInputs ReadReportFileInputs(const frmReport& launcher) {
+  ReportFileInputs inputs;
+  inputs.reportName = SystemFunction::ReportName;
+  inputs.tag = launcher.Tag();
+  inputs.oldLayoutFlag = SystemFunction::OldLayoutFlag;
+  inputs.socsoReturnForm = SystemFunction::SOCSOReturnForm;
+  inputs.field2 = ComboBoxFieldText(launcher, 2);
+  inputs.field3 = ComboBoxFieldText(launcher, 3);
+  inputs.field5 = ComboBoxFieldText(launcher, 5);
+  if (ReportFileRules::ReportReadsInput(inputs.reportName, &ReportFileInputs::epfReportType))
+    if (forms::Forms::IsLoaded<frmMonthly_EPF_Return>())
+      inputs.epfReportType = forms::Forms::get<frmMonthly_EPF_Return>().cboReport_Type.Text();
+  if (ReportFileRules::ReportReadsInput(inputs.reportName, &ReportFileInputs::companyProvince))
+    inputs.companyProvince = CompanyProvince();
+  return inputs;
+}
