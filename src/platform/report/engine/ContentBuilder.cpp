@@ -1,0 +1,301 @@
+#include "platform/report/engine/ContentBuilder.h"
+
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/db/Connection.h"
+#include "platform/report/engine/DataRows.h"
+#include "platform/report/engine/ReportDocument.h"
+#include "platform/report/engine/ReportError.h"
+#include "platform/report/engine/ValueText.h"
+#include "platform/report/formula/Evaluator.h"
+#include "platform/report/formula/FormulaError.h"
+#include "platform/report/formula/Parser.h"
+#include "platform/report/formula/Values.h"
+
+namespace report {
+namespace {
+
+using formula::Expression;
+using formula::ExpressionPtr;
+using formula::NodeKind;
+
+// A line text with its {...} formulas parsed.
+struct LineText {
+  std::vector<QString> literals;  // one more than parts
+  std::vector<ExpressionPtr> parts;
+};
+
+LineText ParseLineText(const QString& text) {
+  LineText line;
+  int from = 0;
+  int open = 0;
+  while ((open = text.indexOf(QLatin1Char('{'), from)) >= 0) {
+    const int close = text.indexOf(QLatin1Char('}'), open);
+    line.literals.push_back(text.mid(from, open - from));
+    line.parts.push_back(formula::Parse(text.mid(open, close - open + 1)));
+    from = close + 1;
+  }
+  line.literals.push_back(text.mid(from));
+  return line;
+}
+
+// A subreport with its link parsed.
+struct PlacedSubreport {
+  const SubreportDefinition* definition;
+  const ReportDocument* document;
+  ExpressionPtr mainField;
+  ExpressionPtr subField;
+  std::unique_ptr<DocumentDefinitions> definitions;
+};
+
+class Builder {
+ public:
+  Builder(const ReportDocument& document, db::Connection* connection)
+      : document_(document), definition_(document.Definition()), definitions_(document) {
+    const QString dataSource = document.DataSourceName();
+    if (!dataSource.isEmpty() && !document.HandedRows()) {
+      own_ = std::make_unique<db::Connection>();
+      own_->OpenDataSource(dataSource);
+      connection = own_.get();
+    }
+    connection_ = connection;
+    rows_ = SelectedRows(document, definitions_, connection, data_);
+    for (const ColumnDefinition& column : definition_.columns) columns_.push_back(formula::Parse(column.expression));
+    for (const GroupDefinition& group : definition_.groups) {
+      groupKeys_.push_back(formula::Parse(group.by));
+      groupHeaders_.push_back(ParseLineText(group.header));
+      groupFooters_.push_back(ParseLineText(group.footer));
+    }
+    for (size_t i = 0; i < definition_.subreports.size(); ++i) PlaceSubreport(definition_.subreports[i]);
+    CheckFields();
+  }
+
+  ReportContent Build() {
+    ReportContent content;
+    content.title = definition_.title;
+    for (const ColumnDefinition& column : definition_.columns) {
+      content.columns.push_back({column.caption, column.width, column.alignment});
+    }
+    const int first = rows_.empty() ? -1 : rows_.front();
+    const int last = rows_.empty() ? -1 : rows_.back();
+    content.pageHeader = Text(ParseLineText(definition_.pageHeader), first);
+    content.pageFooter = Text(ParseLineText(definition_.pageFooter), last);
+    content.reportHeader = Text(ParseLineText(definition_.reportHeader), first);
+    content.reportFooter = Text(ParseLineText(definition_.reportFooter), last);
+    std::vector<int> ordered = rows_;
+    SortByGroups(ordered);
+    content.body = Level(0, ordered);
+    content.body.headerSubreports = Subreports(Placement::ReportHeader, first);
+    content.body.footerSubreports = Subreports(Placement::ReportFooter, first);
+    return content;
+  }
+
+ private:
+  QVariant Value(const Expression& expression, int row) const {
+    return formula::Evaluate(expression, definitions_, DataRows::RowView(*data_, row));
+  }
+
+  QString Text(const LineText& line, int row) const {
+    QString text = line.literals[0];
+    for (size_t i = 0; i < line.parts.size(); ++i) {
+      text += ValueText(Value(*line.parts[i], row), {}) + line.literals[i + 1];
+    }
+    return text;
+  }
+
+  void SortByGroups(std::vector<int>& rows) const {
+    if (groupKeys_.empty()) return;
+    std::vector<std::vector<QVariant>> keys(data_->Rows().RecordCount());
+    for (int row : rows) {
+      for (const ExpressionPtr& key : groupKeys_) keys[row].push_back(Value(*key, row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+      for (size_t level = 0; level < groupKeys_.size(); ++level) {
+        const int order = Order(keys[a][level], keys[b][level]);
+        if (order != 0) return order < 0;
+      }
+      return false;
+    });
+  }
+
+  // Null sorts first, as it does in the database.
+  static int Order(const QVariant& a, const QVariant& b) {
+    if (formula::IsNull(a) || formula::IsNull(b)) return formula::IsNull(b) - formula::IsNull(a);
+    return *formula::CompareValues(a, b, 1);
+  }
+
+  GroupContent Level(size_t level, const std::vector<int>& rows) const {
+    GroupContent group;
+    group.rowCount = static_cast<int>(rows.size());
+    group.totals = Totals(rows);
+    if (level == groupKeys_.size()) {
+      for (int row : rows) {
+        CellLine line;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+          const QVariant value = Value(*columns_[c], row);
+          line.push_back({ValueText(value, definition_.columns[c].format), value});
+        }
+        group.details.push_back(std::move(line));
+      }
+      return group;
+    }
+    size_t start = 0;
+    while (start < rows.size()) {
+      const QVariant key = Value(*groupKeys_[level], rows[start]);
+      size_t end = start + 1;
+      while (end < rows.size() && Order(Value(*groupKeys_[level], rows[end]), key) == 0) ++end;
+      const std::vector<int> members(rows.begin() + start, rows.begin() + end);
+      GroupContent child = Level(level + 1, members);
+      child.key = key;
+      child.header = Text(groupHeaders_[level], members.front());
+      child.footer = Text(groupFooters_[level], members.back());
+      if (level + 1 == groupKeys_.size()) {
+        child.headerSubreports = Subreports(Placement::GroupHeader, members.front());
+        child.footerSubreports = Subreports(Placement::GroupFooter, members.front());
+      }
+      group.groups.push_back(std::move(child));
+      start = end;
+    }
+    return group;
+  }
+
+  CellLine Totals(const std::vector<int>& rows) const {
+    CellLine totals;
+    for (size_t c = 0; c < columns_.size(); ++c) {
+      const ColumnDefinition& column = definition_.columns[c];
+      if (column.total == Total::None) {
+        totals.push_back({});
+        continue;
+      }
+      double sum = 0;
+      int count = 0;
+      for (int row : rows) {
+        const QVariant value = Value(*columns_[c], row);
+        if (formula::IsNull(value)) continue;
+        ++count;
+        sum += value.toDouble();
+      }
+      const QVariant total = column.total == Total::Sum ? QVariant(sum) : QVariant(count);
+      totals.push_back({ValueText(total, column.total == Total::Sum ? column.format : QString()), total});
+    }
+    return totals;
+  }
+
+  void PlaceSubreport(const SubreportDefinition& definition) {
+    auto placed = std::make_unique<PlacedSubreport>();
+    placed->definition = &definition;
+    placed->document = &document_.Subreport(definition.name);
+    if (!definition.mainField.isEmpty()) {
+      placed->mainField = formula::Parse(definition.mainField);
+      placed->subField = formula::Parse(definition.subField);
+    }
+    placed->definitions = std::make_unique<DocumentDefinitions>(*placed->document);
+    subreports_.push_back(std::move(placed));
+  }
+
+  std::vector<SubreportContent> Subreports(Placement placement, int row) const {
+    std::vector<SubreportContent> contents;
+    for (const auto& placed : subreports_) {
+      if (placed->definition->placement != placement) continue;
+      SubreportContent content{placed->definition->name, {}};
+      content.instances.push_back(SubreportInstance(*placed, row));
+      contents.push_back(std::move(content));
+    }
+    return contents;
+  }
+
+  ReportContent SubreportInstance(const PlacedSubreport& placed, int row) const {
+    if (!placed.mainField) return placed.document->Compute(connection_);
+    const QVariant key = Value(*placed.mainField, row);
+    ReportDocument linked = *placed.document;
+    db::Recordset all = SubreportRows(placed);
+    std::vector<db::Recordset::Row> matching;
+    DataRows data(all);
+    for (int i = 0; i < all.RecordCount(); ++i) {
+      const QVariant value = formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(data, i));
+      if (!formula::IsNull(value) && !formula::IsNull(key) && Order(value, key) == 0) matching.push_back(all.Rows()[i]);
+    }
+    linked.SetDataSource(db::Recordset(all.Columns(), std::move(matching)));
+    linked.SetRecordSelectionFormula({});
+    return linked.Compute(connection_);
+  }
+
+  // The subreport's selected rows, read once for all its placements.
+  db::Recordset SubreportRows(const PlacedSubreport& placed) const {
+    auto& cache = subreportRows_[placed.definition];
+    if (!cache) {
+      std::unique_ptr<db::Connection> own;
+      db::Connection* connection = connection_;
+      const QString dataSource = placed.document->DataSourceName();
+      if (!dataSource.isEmpty() && !placed.document->HandedRows()) {
+        own = std::make_unique<db::Connection>();
+        own->OpenDataSource(dataSource);
+        connection = own.get();
+      }
+      std::optional<DataRows> data;
+      const std::vector<int> rows = SelectedRows(*placed.document, *placed.definitions, connection, data);
+      std::vector<db::Recordset::Row> selected;
+      for (int row : rows) selected.push_back(data->Rows().Rows()[row]);
+      cache = std::make_unique<db::Recordset>(data->Rows().Columns(), std::move(selected));
+    }
+    return *cache;
+  }
+
+  // Every field the layout prints must be in the data, even when no row is.
+  void CheckFields() const {
+    QSet<QString> seen;
+    std::vector<const Expression*> pending;
+    for (const ExpressionPtr& column : columns_) pending.push_back(column.get());
+    for (const ExpressionPtr& key : groupKeys_) pending.push_back(key.get());
+    for (const auto* lines : {&groupHeaders_, &groupFooters_}) {
+      for (const LineText& line : *lines) {
+        for (const ExpressionPtr& part : line.parts) pending.push_back(part.get());
+      }
+    }
+    for (const auto& placed : subreports_) {
+      if (placed->mainField) pending.push_back(placed->mainField.get());
+    }
+    while (!pending.empty()) {
+      const Expression* expression = pending.back();
+      pending.pop_back();
+      if (expression->kind == NodeKind::Field && data_->ColumnIndex(expression->table, expression->name) < 0) {
+        throw ReportError(QStringLiteral("%1: the field {%2.%3} is not in the report's data")
+                              .arg(definition_.fileName, expression->table, expression->name));
+      }
+      if (expression->kind == NodeKind::FormulaField && !seen.contains(expression->name.toLower())) {
+        seen.insert(expression->name.toLower());
+        if (const ExpressionPtr field = definitions_.FormulaField(expression->name)) pending.push_back(field.get());
+      }
+      for (const auto& child : expression->children) pending.push_back(child.get());
+    }
+  }
+
+  const ReportDocument& document_;
+  const ReportDefinition& definition_;
+  DocumentDefinitions definitions_;
+  std::unique_ptr<db::Connection> own_;
+  db::Connection* connection_ = nullptr;
+  std::optional<DataRows> data_;
+  std::vector<int> rows_;
+  std::vector<ExpressionPtr> columns_;
+  std::vector<ExpressionPtr> groupKeys_;
+  std::vector<LineText> groupHeaders_;
+  std::vector<LineText> groupFooters_;
+  std::vector<std::unique_ptr<PlacedSubreport>> subreports_;
+  mutable std::map<const SubreportDefinition*, std::unique_ptr<db::Recordset>> subreportRows_;
+};
+
+}  // namespace
+
+ReportContent BuildContent(const ReportDocument& document, db::Connection* connection) {
+  try {
+    return Builder(document, connection).Build();
+  } catch (const formula::FormulaError& error) {
+    throw ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
+  }
+}
+
+}  // namespace report

@@ -1,0 +1,89 @@
+#include "platform/report/engine/DataRows.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/engine/QueryCondition.h"
+#include "platform/report/engine/ReportDocument.h"
+#include "platform/report/engine/ReportError.h"
+#include "platform/report/formula/Evaluator.h"
+#include "platform/report/formula/JetCondition.h"
+#include "platform/report/formula/Parser.h"
+
+namespace report {
+
+DataRows::DataRows(db::Recordset rows) : rows_(std::move(rows)) {}
+
+int DataRows::ColumnIndex(const QString& table, const QString& column) const {
+  const QString key = table.toLower() + QLatin1Char('.') + column.toLower();
+  const auto known = resolved_.constFind(key);
+  if (known != resolved_.cend()) return *known;
+  int found = -1;
+  const auto& columns = rows_.Columns();
+  for (size_t i = 0; i < columns.size() && found < 0; ++i) {
+    if (columns[i].originTable.compare(table, Qt::CaseInsensitive) == 0 &&
+        columns[i].originColumn.compare(column, Qt::CaseInsensitive) == 0) {
+      found = static_cast<int>(i);
+    }
+  }
+  for (size_t i = 0; i < columns.size() && found < 0; ++i) {
+    if ((columns[i].originTable.isEmpty() || table.isEmpty()) &&
+        columns[i].name.compare(column, Qt::CaseInsensitive) == 0) {
+      found = static_cast<int>(i);
+    }
+  }
+  resolved_.insert(key, found);
+  return found;
+}
+
+std::optional<QVariant> DataRows::RowView::FieldValue(const QString& table, const QString& column) const {
+  const int index = data_.ColumnIndex(table, column);
+  if (index < 0) return std::nullopt;
+  if (index_ < 0) return QVariant();
+  return data_.rows_.Rows()[index_][index];
+}
+
+DocumentDefinitions::DocumentDefinitions(const ReportDocument& document) : document_(document) {
+  for (const FormulaDefinition& definition : document.Definition().formulas) {
+    formulas_.insert(definition.name.toLower(), formula::Parse(definition.text));
+  }
+}
+
+std::optional<QVariant> DocumentDefinitions::ParameterValue(const QString& name) const {
+  for (const ParameterField& parameter : document_.Parameters()) {
+    if (parameter.Name().compare(name, Qt::CaseInsensitive) == 0) return parameter.Value();
+  }
+  return std::nullopt;
+}
+
+formula::ExpressionPtr DocumentDefinitions::FormulaField(const QString& name) const {
+  return formulas_.value(name.toLower());
+}
+
+std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefinitions& definitions,
+                              db::Connection* connection, std::optional<DataRows>& data) {
+  const QString& selectionText = document.RecordSelectionFormula();
+  const formula::ExpressionPtr selection = selectionText.trimmed().isEmpty() ? nullptr : formula::Parse(selectionText);
+  bool filtered = false;
+  if (document.HandedRows()) {
+    data.emplace(*document.HandedRows());
+  } else {
+    const QString& query = document.SQLQueryString();
+    if (query.trimmed().isEmpty()) {
+      throw ReportError(QStringLiteral("%1 has no query and no data was handed to it").arg(document.Definition().fileName));
+    }
+    if (!connection) throw ReportError(QStringLiteral("%1 has no data source").arg(document.Definition().fileName));
+    std::optional<QString> narrowed;
+    if (selection) {
+      const std::optional<QString> condition = formula::JetCondition(*selection, definitions);
+      if (condition) narrowed = WithCondition(query, *condition);
+    }
+    data.emplace(connection->OpenRecordset(narrowed ? *narrowed : query));
+    filtered = narrowed.has_value();
+  }
+  std::vector<int> rows;
+  for (int i = 0; i < data->Rows().RecordCount(); ++i) {
+    if (!selection || filtered || formula::Selects(*selection, definitions, DataRows::RowView(*data, i))) rows.push_back(i);
+  }
+  return rows;
+}
+
+}  // namespace report

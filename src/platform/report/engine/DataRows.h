@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+#include "platform/report/formula/Sources.h"
+
+namespace db {
+class Connection;
+}
+
+namespace report {
+
+class ReportDocument;
+
+// The record set a report prints, with {Table.Column} resolved through each
+// column's origin table and column (an expression column answers to its own
+// name).
+class DataRows {
+ public:
+  explicit DataRows(db::Recordset rows);
+
+  const db::Recordset& Rows() const { return rows_; }
+  int ColumnIndex(const QString& table, const QString& column) const;
+
+  // A row of the set as formulas see it; index -1 is the empty row (all Null).
+  class RowView : public formula::Row {
+   public:
+    RowView(const DataRows& data, int index) : data_(data), index_(index) {}
+    std::optional<QVariant> FieldValue(const QString& table, const QString& column) const override;
+
+   private:
+    const DataRows& data_;
+    int index_;
+  };
+
+ private:
+  db::Recordset rows_;
+  mutable QHash<QString, int> resolved_;
+};
+
+// The report's parameters and formula fields.
+class DocumentDefinitions : public formula::Definitions {
+ public:
+  explicit DocumentDefinitions(const ReportDocument& document);
+  std::optional<QVariant> ParameterValue(const QString& name) const override;
+  formula::ExpressionPtr FormulaField(const QString& name) const override;
+
+ private:
+  const ReportDocument& document_;
+  QHash<QString, formula::ExpressionPtr> formulas_;
+};
+
+// The rows of the report, selected: see ReportDocument.
+std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefinitions& definitions,
+                              db::Connection* connection, std::optional<DataRows>& data);
+
+}  // namespace report

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+
+#include "platform/report/engine/ReportDefinition.h"
+
+namespace report {
+
+// A parameter of a report, addressed by its position in the definition file.
+// Values (nearly always texts) are read as the parameter's type when set; a
+// text that is no number or date for such a parameter is a ReportError.
+class ParameterField {
+ public:
+  explicit ParameterField(ParameterDefinition definition) : definition_(std::move(definition)) {}
+
+  const QString& Name() const { return definition_.name; }
+  const ParameterDefinition& Definition() const { return definition_; }
+
+  // Replaces the values with this one.
+  void SetValue(const QVariant& value);
+  // Adds a value to a multi-value parameter; replaces the value of another.
+  void AddValue(const QVariant& value);
+  void ClearValues() { values_.clear(); }
+
+  // A QVariantList for a multi-value parameter; the value, or an invalid
+  // QVariant (Null) when none was set, for another.
+  QVariant Value() const;
+
+ private:
+  QVariant Typed(const QVariant& value) const;
+
+  ParameterDefinition definition_;
+  QVariantList values_;
+};
+
+}  // namespace report

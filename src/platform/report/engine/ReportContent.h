@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "platform/report/engine/ReportDefinition.h"
+
+// A report's rows computed once, ready for any output: the viewer, a printer,
+// a spreadsheet or plain text all render from this.
+namespace report {
+
+struct Cell {
+  QString text;   // formatted as the column says
+  QVariant value; // the raw value (an invalid QVariant for Null)
+};
+
+using CellLine = std::vector<Cell>;  // one cell per column
+
+struct ColumnLayout {
+  QString caption;
+  int width;
+  Alignment alignment;
+};
+
+struct ReportContent;
+
+struct SubreportContent {
+  QString name;
+  std::vector<ReportContent> instances;  // one per placement: per group, or one
+};
+
+// The rows of one group, or of the whole report (then header and footer are
+// empty and the totals are the grand totals).
+struct GroupContent {
+  QVariant key;
+  QString header;
+  QString footer;
+  std::vector<GroupContent> groups;  // the next group level, when there is one
+  std::vector<CellLine> details;     // the rows, when this is the innermost level
+  CellLine totals;                   // sums and counts; empty text for columns without one
+  int rowCount = 0;
+  std::vector<SubreportContent> headerSubreports;
+  std::vector<SubreportContent> footerSubreports;
+};
+
+struct ReportContent {
+  QString title;
+  std::vector<ColumnLayout> columns;
+  QString pageHeader, pageFooter, reportHeader, reportFooter;
+  GroupContent body;
+};
+
+}  // namespace report

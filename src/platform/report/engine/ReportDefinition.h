@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/report/formula/Expression.h"
+
+// What a ".rpt" definition file says, as read from it.
+namespace report {
+
+enum class ParameterType { Text, Number, Date };
+
+struct ParameterDefinition {
+  QString name;
+  ParameterType type = ParameterType::Text;
+  bool multiValue = false;
+};
+
+struct FormulaDefinition {
+  QString name;
+  QString text;
+};
+
+enum class Alignment { Left, Right, Center };
+enum class Total { None, Sum, Count };
+
+struct ColumnDefinition {
+  QString caption;
+  QString expression;  // formula text: a field, a formula field or any formula
+  int width = 10;
+  Alignment alignment = Alignment::Left;
+  QString format;  // VB format text; empty writes the value plainly
+  Total total = Total::None;
+};
+
+struct GroupDefinition {
+  QString by;      // formula text whose value keys the group
+  QString header;  // line text; {...} parts are formulas evaluated on the group's first row
+  QString footer;  // line text, evaluated on the group's last row
+};
+
+enum class Placement { ReportHeader, ReportFooter, GroupHeader, GroupFooter };
+
+struct SubreportDefinition;
+
+struct ReportDefinition {
+  QString fileName;  // for messages
+  QString title;
+  std::vector<QString> tables;
+  std::vector<ParameterDefinition> parameters;
+  QString query;
+  QString selection;
+  std::vector<FormulaDefinition> formulas;
+  QString pageHeader, pageFooter, reportHeader, reportFooter;
+  std::vector<GroupDefinition> groups;  // outermost first
+  std::vector<ColumnDefinition> columns;
+  std::vector<SubreportDefinition> subreports;
+};
+
+// A subreport placed in a section of its report; its rows are those whose
+// subField equals the placing row's mainField (both formula texts), or all of
+// them when there is no link.
+struct SubreportDefinition {
+  QString name;
+  Placement placement = Placement::ReportFooter;
+  QString mainField;
+  QString subField;
+  ReportDefinition report;
+};
+
+}  // namespace report

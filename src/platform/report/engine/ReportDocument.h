@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+#include "platform/report/engine/ParameterField.h"
+#include "platform/report/engine/ReportContent.h"
+#include "platform/report/engine/ReportDefinition.h"
+#include "platform/report/engine/ReportTable.h"
+
+namespace db {
+class Connection;
+}
+
+namespace report {
+
+// An opened report definition with what its caller sets before it is shown:
+// the tables' logon, parameter values, a selection formula, a query text or a
+// record set of its own. Subreports are documents of the same kind.
+//
+// Rows come from the handed record set, else from the query text set here,
+// else from the file's query; the selection formula then filters them, inside
+// the query when it comes from one and the formula has a SQL form.
+class ReportDocument {
+ public:
+  // Throws ReportError for a missing file or one that does not parse.
+  static ReportDocument Open(const QString& path);
+  explicit ReportDocument(ReportDefinition definition);
+
+  const ReportDefinition& Definition() const { return definition_; }
+
+  std::vector<ReportTable>& Tables() { return tables_; }
+  const std::vector<ReportTable>& Tables() const { return tables_; }
+  // The data source of the first table that has a logon; "" when none has.
+  QString DataSourceName() const;
+
+  int ParameterCount() const { return static_cast<int>(parameters_.size()); }
+  // The parameter at a position counted from 1; throws ReportError when the
+  // report has fewer.
+  ParameterField& ParameterFields(int position);
+  const std::vector<ParameterField>& Parameters() const { return parameters_; }
+
+  const QString& RecordSelectionFormula() const { return selection_; }
+  void SetRecordSelectionFormula(const QString& formula) { selection_ = formula; }
+  // The query the report reads: the one set here, else the file's.
+  const QString& SQLQueryString() const { return query_; }
+  void SetSQLQueryString(const QString& query) { query_ = query; }
+
+  void SetDataSource(db::Recordset rows) { handedRows_ = std::move(rows); }
+  const std::optional<db::Recordset>& HandedRows() const { return handedRows_; }
+
+  QStringList SubreportNames() const;
+  // The subreport of that name (case-insensitive); throws ReportError for none.
+  ReportDocument& OpenSubreport(const QString& name);
+  const ReportDocument& Subreport(const QString& name) const;
+
+  // Reads the rows once and lays them out. Opens the tables' data source,
+  // or uses connection when given and the report has no logon of its own.
+  // Throws ReportError (a field the data lacks, a bad formula, no data
+  // source) or db::DbError (a query the database refuses).
+  ReportContent Compute(db::Connection* connection = nullptr) const;
+
+ private:
+  ReportDefinition definition_;
+  std::vector<ReportTable> tables_;
+  std::vector<ParameterField> parameters_;
+  QString selection_;
+  QString query_;
+  std::optional<db::Recordset> handedRows_;
+  std::vector<ReportDocument> subreports_;
+};
+
+}  // namespace report

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/report/engine/ReportContent.h"
+
+namespace report {
+
+// The content as plain text: one line per header, detail and total, columns
+// padded or cut to their widths, subreports indented under their section.
+QString RenderText(const ReportContent& content);
+
+}  // namespace report
