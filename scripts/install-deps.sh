@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation
   libspreadsheet-parseexcel-perl
+  poppler-utils
 )
 
 missing=()

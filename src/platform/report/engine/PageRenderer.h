@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/report/engine/ReportContent.h"
+
+class QPainter;
+
+namespace report {
+
+// The content laid out on A4 portrait pages: the title and report header on
+// the first page; the page header, the column captions and a footer with
+// "Page N of M" on every page; then groups, detail lines, totals, subreports
+// and the report footer flowing from page to page. Column widths count
+// characters of a fixed-pitch font, which shrinks when the widest line would
+// not fit the page.
+class PageRenderer {
+ public:
+  explicit PageRenderer(const ReportContent& content);
+
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  // The page's size in points, for a caller that sizes a view or an image.
+  static QSizeF PageSize();
+  // Draws the page counted from 1, scaled to fill target (in the painter's
+  // coordinates), so one call serves the screen, a printer and a PDF.
+  void DrawPage(QPainter& painter, int page, const QRectF& target) const;
+
+  struct Line {
+    enum class Kind { Text, Cells, Rule };
+    Kind kind = Kind::Text;
+    int indent = 0;      // characters
+    QString text;        // Text
+    QStringList cells;   // Cells
+    int columnSet = 0;   // Cells and Rule: which column layout
+    bool bold = false;
+    bool keepWithNext = false;
+  };
+
+ private:
+  struct PageRange {
+    int first;
+    int count;
+  };
+
+  void Paginate();
+  int Capacity(bool firstPage) const;
+  double DrawLine(QPainter& painter, const Line& line, double top) const;
+
+  std::vector<std::vector<ColumnLayout>> columnSets_;  // 0 is the report's own
+  std::vector<Line> reportHeader_;
+  std::vector<Line> pageHeader_;
+  QString pageFooter_;
+  std::vector<Line> body_;
+  std::vector<PageRange> pages_;
+  double fontSize_ = 0;
+};
+
+// Writes every page to a PDF at path, through a temporary file beside it that
+// replaces path only once the document is complete. Throws ReportError when
+// the file cannot be written.
+void RenderPdf(const ReportContent& content, const QString& path);
+
+}  // namespace report

@@ -1,0 +1,151 @@
+#include "platform/report/engine/PageRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "EngineFixture.h"
+#include "TempFolder.h"
+#include "platform/report/engine/ReportDocument.h"
+#include "platform/report/engine/ReportError.h"
+
+namespace {
+
+using report::Alignment;
+using report::ReportContent;
+
+// The PDF's text as pdftotext lays it out, one string per page.
+QStringList PdfPages(const QString& path) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (tool.isEmpty()) ADD_FAILURE() << "pdftotext (poppler-utils) is not installed";
+  QProcess process;
+  process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  process.waitForFinished();
+  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+QString Row(int number) { return QStringLiteral("R%1").arg(number, 4, 10, QLatin1Char('0')); }
+
+// A report of rowCount rows in one group, with a count under the first column.
+ReportContent Rows(int rowCount) {
+  ReportContent content;
+  content.title = QStringLiteral("Long List");
+  content.pageHeader = QStringLiteral("Company One");
+  content.columns = {{QStringLiteral("Row"), 6, Alignment::Left}, {QStringLiteral("Amount"), 12, Alignment::Right}};
+  report::GroupContent group;
+  group.header = QStringLiteral("Unit HQ");
+  for (int i = 1; i <= rowCount; ++i) group.details.push_back({{Row(i), {}}, {QStringLiteral("%1.00").arg(i), {}}});
+  group.totals = {{QString::number(rowCount), {}}, {}};
+  content.body.totals = group.totals;
+  content.body.groups.push_back(group);
+  return content;
+}
+
+class PageRendererTest : public ::testing::Test {
+ protected:
+  ReportContent Advance() {
+    report::ReportDocument document = report::ReportDocument::Open(EngineFixture::FixtureFile(QStringLiteral("Advance.rpt")));
+    document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+    document.OpenSubreport(QStringLiteral("Vouchers")).Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), QStringLiteral("CO1.mdb"), {}, {});
+    document.ParameterFields(1).AddValue(QStringLiteral("03-2025"));
+    document.ParameterFields(2).AddValue(QStringLiteral("D"));
+    document.ParameterFields(2).AddValue(QStringLiteral("M"));
+    return document.Compute();
+  }
+
+  EngineFixture fixture;
+  TempFolder folder;
+};
+
+TEST_F(PageRendererTest, PageCountGrowsWithTheRows) {
+  EXPECT_EQ(report::PageRenderer(ReportContent{}).PageCount(), 1);
+  EXPECT_EQ(report::PageRenderer(Rows(1)).PageCount(), 1);
+  const int many = report::PageRenderer(Rows(250)).PageCount();
+  EXPECT_GE(many, 4);
+  EXPECT_GT(report::PageRenderer(Rows(500)).PageCount(), many);
+}
+
+TEST_F(PageRendererTest, LongReportPrintsEveryRowOnceWithHeaderAndFooterOnEachPage) {
+  const ReportContent content = Rows(250);
+  const int pageCount = report::PageRenderer(content).PageCount();
+  const QString path = folder.File(QStringLiteral("long.pdf"));
+  report::RenderPdf(content, path);
+
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), pageCount);
+  const QString all = pages.join(QLatin1Char('\n'));
+  for (int i = 1; i <= 250; ++i) EXPECT_EQ(all.count(Row(i)), 1) << Row(i).toStdString();
+  for (int page = 1; page <= pageCount; ++page) {
+    const QString& text = pages[page - 1];
+    EXPECT_TRUE(text.contains(QStringLiteral("Company One"))) << page;
+    EXPECT_TRUE(text.contains(QStringLiteral("Amount"))) << page;
+    EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount))) << page;
+    EXPECT_EQ(text.contains(QStringLiteral("Long List")), page == 1) << page;
+  }
+  EXPECT_TRUE(pages.first().contains(QStringLiteral("Unit HQ")));
+  EXPECT_TRUE(pages.last().contains(Row(250)));
+  EXPECT_TRUE(pages.last().contains(QStringLiteral("250.00")));
+}
+
+TEST_F(PageRendererTest, AdvancePdfHoldsParametersRowsAndTotals) {
+  const QString path = folder.File(QStringLiteral("Advance.pdf"));
+  report::RenderPdf(Advance(), path);
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 1);
+  const QString& text = pages.first();
+  const QRegularExpression row(QStringLiteral("P1 +E1 +05-03-2025 +1,250\\.00"));
+  EXPECT_TRUE(text.contains(row)) << text.toStdString();
+  for (const char* expected : {"Advance Summary", "Advances for 03-2025", "Unit HQ", "Unit KL", "P4", "02-04-2025", "30.50",
+                               "28-03-2025", "End of HQ", "1,280.50", "1,300.50", "Vouchers", "V1", "V2", "V3", "End of report",
+                               "Page 1 of 1"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+  EXPECT_FALSE(text.contains(QStringLiteral("E5"))) << "a row the selection leaves out";
+}
+
+TEST_F(PageRendererTest, PageDrawsOntoAnImage) {
+  const report::PageRenderer pages(Advance());
+  QImage image(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots per inch
+  image.fill(Qt::gray);
+  QPainter painter(&image);
+  pages.DrawPage(painter, 1, QRectF(image.rect()));
+  painter.end();
+
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
+  EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/Advance-page1.png")));
+  auto inkIn = [&](int top, int bottom) {
+    int dark = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+    return dark;
+  };
+  EXPECT_EQ(image.pixel(5, 5), QColor(Qt::white).rgb()) << "the page is painted white";
+  EXPECT_GT(inkIn(60, 200), 0) << "title and headers at the top";
+  EXPECT_GT(inkIn(1640, 1700), 0) << "footer at the bottom";
+  EXPECT_EQ(inkIn(1000, 1600), 0) << "nothing between the last line and the footer";
+}
+
+TEST_F(PageRendererTest, PdfReplacesTheTargetOnlyWhenComplete) {
+  const QString path = folder.File(QStringLiteral("out.pdf"));
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  report::RenderPdf(Rows(3), path);
+  EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList{QStringLiteral("out.pdf")});
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(old.readAll().startsWith("%PDF"));
+
+  const QString missing = folder.File(QStringLiteral("no such folder/out.pdf"));
+  EXPECT_THROW(report::RenderPdf(Rows(3), missing), report::ReportError);
+  EXPECT_FALSE(QFile::exists(missing));
+}
+
+}  // namespace
