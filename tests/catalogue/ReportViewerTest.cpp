@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "catalogue/frmCrystal_Report.h"
+#include "platform/forms/Forms.h"
+#include "platform/report/engine/PageRenderer.h"
+
+namespace {
+
+using forms::Forms;
+
+// A two-column report with enough detail lines to run over several pages.
+report::ReportContent ManyLines(int lines) {
+  report::ReportContent content;
+  content.title = "Advance Listing";
+  content.columns = {{"Employee", 20, report::Alignment::Left}, {"Advance", 12, report::Alignment::Right}};
+  content.pageHeader = "Demo Company";
+  for (int i = 1; i <= lines; ++i)
+    content.body.details.push_back(
+        {{QString("Employee %1").arg(i), QString("E%1").arg(i)}, {QString::number(i * 10.0, 'f', 2), i * 10.0}});
+  content.body.rowCount = lines;
+  return content;
+}
+
+class ReportViewer : public testing::Test {
+ protected:
+  void TearDown() override { Forms::Unload<frmCrystal_Report>(); }
+
+  frmCrystal_Report& viewer = Forms::get<frmCrystal_Report>();
+};
+
+TEST_F(ReportViewer, ShowsTheFirstPageAtActualSizeInsteadOfTheNoReportLine) {
+  const report::ReportContent content = ManyLines(300);
+  const int pages = report::PageRenderer(content).PageCount();
+  ASSERT_GT(pages, 2);
+
+  viewer.ShowContent(content);
+
+  EXPECT_FALSE(viewer.lblNoReport.Visible());
+  EXPECT_EQ(viewer.CurrentPage(), 1);
+  EXPECT_EQ(viewer.PageCount(), pages);
+  EXPECT_EQ(viewer.lblPage.Caption(), QString("Page 1 of %1").arg(pages));
+  EXPECT_EQ(viewer.ZoomPercent(), 100);
+  // A4 is 595 by 842 points, 793 by 1123 pixels at 96 dpi.
+  EXPECT_EQ(viewer.PageArea()->size(), QSize(793, 1123));
+  EXPECT_FALSE(viewer.cmdFirstPage.Enabled());
+  EXPECT_FALSE(viewer.cmdPreviousPage.Enabled());
+  EXPECT_TRUE(viewer.cmdNextPage.Enabled());
+  EXPECT_TRUE(viewer.cmdLastPage.Enabled());
+}
+
+TEST_F(ReportViewer, ButtonsMoveBetweenPagesAndStopAtEitherEnd) {
+  viewer.ShowContent(ManyLines(300));
+  const int last = viewer.PageCount();
+
+  struct Step {
+    forms::CommandButton* button;
+    int page;
+  };
+  const Step steps[] = {
+      {&viewer.cmdNextPage, 2},     {&viewer.cmdLastPage, last}, {&viewer.cmdNextPage, last},
+      {&viewer.cmdPreviousPage, last - 1}, {&viewer.cmdFirstPage, 1}, {&viewer.cmdPreviousPage, 1},
+  };
+  for (const Step& step : steps) {
+    step.button->Press();
+    EXPECT_EQ(viewer.CurrentPage(), step.page) << step.button->Name().toStdString();
+    EXPECT_EQ(viewer.lblPage.Caption(), QString("Page %1 of %2").arg(step.page).arg(last));
+    EXPECT_EQ(viewer.cmdNextPage.Enabled(), step.page < last);
+    EXPECT_EQ(viewer.cmdPreviousPage.Enabled(), step.page > 1);
+  }
+}
+
+TEST_F(ReportViewer, ASinglePageReportLeavesEveryPageButtonDisabled) {
+  viewer.ShowContent(ManyLines(3));
+  EXPECT_EQ(viewer.lblPage.Caption(), "Page 1 of 1");
+  for (forms::CommandButton* button :
+       {&viewer.cmdFirstPage, &viewer.cmdPreviousPage, &viewer.cmdNextPage, &viewer.cmdLastPage})
+    EXPECT_FALSE(button->Enabled()) << button->Name().toStdString();
+}
+
+TEST_F(ReportViewer, ZoomScalesThePageAndStaysWithinItsRange) {
+  viewer.ShowContent(ManyLines(10));
+  struct Case {
+    int asked;
+    int zoom;
+    QSize size;
+  };
+  const Case cases[] = {{50, 50, {397, 561}}, {200, 200, {1587, 2245}}, {0, 10, {79, 112}}, {1000, 400, {3173, 4491}}};
+  for (const Case& c : cases) {
+    viewer.Zoom(c.asked);
+    EXPECT_EQ(viewer.ZoomPercent(), c.zoom) << c.asked;
+    EXPECT_EQ(viewer.PageArea()->size(), c.size) << c.asked;
+  }
+}
+
+TEST_F(ReportViewer, DrawsThePageWithText) {
+  viewer.Move(0, 0, 15000, 12000);
+  viewer.ShowContent(ManyLines(300));
+  viewer.cmdNextPage.Press();
+
+  const QImage page = viewer.PageArea()->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < page.height(); y += 2)
+    for (int x = 0; x < page.width(); x += 2) dark += qGray(page.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 100) << "the page shows no text";
+
+  const QString folder = QString(BRELTPAY_VIEWER_RENDERS);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  EXPECT_TRUE(viewer.grab().save(folder + "/viewer-page-2.png"));
+}
+
+}  // namespace
