@@ -1,4 +1,5 @@
 #include "foundation/AccessFilter.h"
+#include "platform/db/SqlText.h"
 
 #include <QStringList>
 
@@ -34,13 +35,11 @@ const QString kEmployeeKind = QStringLiteral("Employee_No");
 // Matches no employee, so that the caller's query returns nothing.
 const QString kNoEmployee = QStringLiteral(" IN ('SDFDGDFFSFDFGDFGDSGDGDSGDFGETEGTTRYHG')");
 
-// A value read from the database, quoted for a SQL literal.
-QString Quoted(const QVariant& value) { return "'" + value.toString().replace('\'', QStringLiteral("''")) + "'"; }
 
 // The first column of every row, each quoted, joined by ", ".
 QString QuotedFirstColumn(const db::Recordset& rows) {
   QStringList quoted;
-  for (const auto& row : rows.Rows()) quoted << Quoted(row.front());
+  for (const auto& row : rows.Rows()) quoted << db::SqlLiteral(row.front().toString());
   return quoted.join(QStringLiteral(", "));
 }
 
@@ -59,16 +58,14 @@ QString InList(const QString& codes) { return codes.isEmpty() ? QString() : " IN
 }  // namespace
 
 AccessGrants ReadAccessGrants(const QString& userId) {
-  QString quotedUser = userId;
-  quotedUser.replace('\'', QStringLiteral("''"));
   const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT User_ID, Category_Type, Category_Code FROM tblBU_Control WHERE User_ID = '" + quotedUser +
+      "SELECT User_ID, Category_Type, Category_Code FROM tblBU_Control WHERE User_ID = '" + db::SqlText(userId) +
       "' ORDER BY Category_Type, Category_Code ");
   std::array<QStringList, std::size(kCategories)> codes;
   for (const auto& row : rows.Rows()) {
     const QString type = row[1].toString();
     for (size_t i = 0; i < std::size(kCategories); ++i)
-      if (type == QLatin1String(kCategories[i].typeValue)) codes[i] << Quoted(row[2]);
+      if (type == QLatin1String(kCategories[i].typeValue)) codes[i] << db::SqlLiteral(row[2].toString());
   }
   AccessGrants grants;
   for (size_t i = 0; i < grants.size(); ++i) grants[i] = codes[i].join(QStringLiteral(", "));

@@ -1,11 +1,12 @@
 #include "foundation/Quoting.h"
 
 #include "foundation/TrimBlanks.h"
+#include "platform/db/SqlText.h"
 
 namespace SystemFunction {
 
 QString DoubleApostrophe(QString& text) {
-  text.replace('\'', QStringLiteral("''"));
+  text = db::SqlText(text);
   return TrimBlanks(text);
 }
 

@@ -2,6 +2,7 @@
 // the window's size, one loaded field element per text or drop-down
 // definition and the place of the button frame.
 #include "foundation/Lookup.h"
+#include "platform/db/SqlText.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/GenericReport.h"
 #include "launcher/ParameterScreenBuild.h"
@@ -26,9 +27,8 @@ constexpr int kFieldHeight = 380;
 constexpr int kDropListHeight = 2000;
 
 void SetCaptionWithCompany(const QString& reportName, frmReport& screen) {
-  QString company = SystemFunction::CompanyId;
   const QString companyName = SystemFunction::LookupValue("Company_Name", "SA_Company_Profile",
-                                                          "Company_ID = '" + company.replace('\'', "''") + "'");
+                                                          "Company_ID = '" + db::SqlText(SystemFunction::CompanyId) + "'");
   screen.SetCaption(reportName);
   screen.SetCaption(screen.Caption() + " (" + companyName + ")");
 }

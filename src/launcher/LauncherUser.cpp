@@ -1,4 +1,5 @@
 #include "launcher/LauncherUser.h"
+#include "platform/db/SqlText.h"
 
 #include "foundation/Lookup.h"
 #include "foundation/ProgramEnd.h"
@@ -9,7 +10,6 @@ namespace Launcher {
 namespace {
 
 // A text literal of the command line's text, which may hold an apostrophe.
-QString Literal(QString text) { return "'" + text.replace('\'', "''") + "'"; }
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void RequireUserOfCompany() {
   using namespace SystemFunction;
   const QString companyKey = UserId == "admin" ? QStringLiteral("*") : CompanyId;
   const QString found =
-      LookupValue("User_Id", "SA_Users", "cid = " + Literal(companyKey) + " AND User_Id = " + Literal(UserId));
+      LookupValue("User_Id", "SA_Users", "cid = " + db::SqlLiteral(companyKey) + " AND User_Id = " + db::SqlLiteral(UserId));
   if (!found.isEmpty()) return;
   const QString message =
       QStringLiteral(

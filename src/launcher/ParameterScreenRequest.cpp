@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "foundation/AccessFilter.h"
+#include "platform/db/SqlText.h"
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
 #include "foundation/SystemGlobals.h"
@@ -14,7 +15,6 @@
 namespace GenericReport {
 namespace {
 
-QString Literal(QString text) { return "'" + text.replace('\'', "''") + "'"; }
 
 // "B" may see both pay modes, "M" the monthly ones, anyone else the daily
 // ones (a user without a pay mode too).
@@ -28,7 +28,7 @@ QString ReadUserPayMode() {
   using namespace SystemFunction;
   const QString companyKey = UserId == "admin" ? QStringLiteral("*") : CompanyId;
   db::Recordset users = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Pay_Mode FROM SA_Users WHERE cid = " + Literal(companyKey) + " AND User_Id = " + Literal(UserId));
+      "SELECT Pay_Mode FROM SA_Users WHERE cid = " + db::SqlLiteral(companyKey) + " AND User_Id = " + db::SqlLiteral(UserId));
   return PayModePattern(users.Eof() ? QString() : users.Fields("Pay_Mode").toString());
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/DateText.h"
+#include "platform/db/SqlText.h"
 #include "foundation/PersonInCharge.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/ParameterScreenBuild.h"
@@ -19,7 +20,6 @@ bool IsBankListing(const QString& reportName) {
 }
 
 // A field's text inside a quoted SQL text.
-QString Quoted(QString text) { return text.replace('\'', "''"); }
 
 // A "dd-mm-yyyy" field's date in another pattern; "" when the text is not a
 // date.
@@ -56,19 +56,19 @@ void DailyBankCascade(frmReport& screen, bool gotFocus) {
     batch.SetSQL(
         "SELECT Distinct BATCH FROM PAYSLIP, EMPLOYEE, PAY_TYPE WHERE PAY_TYPE.[PAY_TYPE] = EMPLOYEE.[Pay_Type] AND "
         "PAYSLIP.EMPLOYEE_NO = EMPLOYEE.EMPLOYEE_NO AND PAYSLIP.PAY_MODE = 'D' AND PAY_TYPE.DESCRIPTION LIKE '%" +
-        Quoted(payType) + "%' AND PAY_DATE BETWEEN  #" + FirstDate(screen, kMonthFirstDate) + "# AND  #" +
+        db::SqlText(payType) + "%' AND PAY_DATE BETWEEN  #" + FirstDate(screen, kMonthFirstDate) + "# AND  #" +
         SecondDate(screen, kMonthFirstDate) + (gotFocus ? "#;" : "#"));
   if (payType != "Bank") {
     bank.SetText(QString());
     bank.SetFieldTag(QString());
   } else {
     const QString batchCondition =
-        batch.Text().isEmpty() ? QString() : "' AND PAYSLIP.BATCH = '" + Quoted(batch.Text());
+        batch.Text().isEmpty() ? QString() : "' AND PAYSLIP.BATCH = '" + db::SqlText(batch.Text());
     bank.SetSQL(
         "SELECT Distinct EMPLOYEE.BANK, BANK.DESCRIPTION FROM PAYSLIP, EMPLOYEE, BANK, PAY_TYPE WHERE "
         "PAY_TYPE.[PAY_TYPE] = EMPLOYEE.[Pay_Type] AND PAYSLIP.EMPLOYEE_NO = EMPLOYEE.EMPLOYEE_NO AND EMPLOYEE.BANK = "
         "BANK.BANK_CODE AND PAYSLIP.PAY_MODE = 'D' AND PAY_TYPE.DESCRIPTION LIKE '%" +
-        Quoted(payType) + (batchCondition.isEmpty() ? "%" : "%" + batchCondition) +
+        db::SqlText(payType) + (batchCondition.isEmpty() ? "%" : "%" + batchCondition) +
         "' AND Format([Payslip].[Pay_Date],'yyyy-MM-dd') BETWEEN '" + FirstDate(screen, kIsoDate) + "' AND '" +
         SecondDate(screen, kIsoDate) + "';");
   }
@@ -95,7 +95,7 @@ void MonthlyBankCascade(frmReport& screen) {
         "EMPLOYEE.Employee_No) INNER JOIN Pay_Type ON EMPLOYEE.Pay_Type = Pay_Type.Pay_Type) INNER JOIN BANK ON "
         "EMPLOYEE.Bank = BANK.Bank_Code WHERE PAYSLIP.Pay_Mode = 'M' AND BANK.Bank_Code = [EMPLOYEE].[BANK] AND "
         "Pay_Type.Description = '" +
-        Quoted(payType) + "' AND Format([Payslip].[Pay_Date],\"yyyy-MM-dd\") BETWEEN '" + FirstDate(screen, kIsoDate) +
+        db::SqlText(payType) + "' AND Format([Payslip].[Pay_Date],\"yyyy-MM-dd\") BETWEEN '" + FirstDate(screen, kIsoDate) +
         "' AND '" + SecondDate(screen, kIsoDate) + "';");
   bank.SetEnabled(true);
   bank.SetDropDownCommandEnable(true);
@@ -170,7 +170,7 @@ void frmReport::ComboBoxField_Validate(int Index, bool&) {
   constexpr int kStatusField = 2;
   if (SystemFunction::ReportName != "Active And Inactive Employees Report" || Index != kStatusField) return;
   const QString status = ComboBoxField(2).Text();
-  ComboBoxField(3).SetSQL("SELECT [Report] FROM Active_Inactive_Type WHERE Active_Inactive = '" + Quoted(status) +
+  ComboBoxField(3).SetSQL("SELECT [Report] FROM Active_Inactive_Type WHERE Active_Inactive = '" + db::SqlText(status) +
                           "' ORDER BY [Report]");
   ComboBoxField(3).SetText(status == "Active" ? "Active Employees Report 1" : "Inactive Employees Report 1");
 }

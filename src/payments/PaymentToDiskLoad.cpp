@@ -1,5 +1,6 @@
 // Loads the payslips of a pay-date range onto the payment-to-disk screen.
 #include "payments/PaymentToDiskLoad.h"
+#include "platform/db/SqlText.h"
 
 #include <QSet>
 #include <QStringList>
@@ -32,7 +33,6 @@ const char* const kDeductedSums[] = {"EESEPF1", "EESSOCSO1", "TaxAfterZakat1", "
 
 const char* const kAuditColumns[] = {"Add_User", "Add_Date", "Add_Time", "Update_User", "Update_Date", "Update_Time"};
 
-QString Quoted(QString text) { return text.replace('\'', QStringLiteral("''")); }
 
 QString Text(const Recordset& row, const char* field) { return SystemFunction::DatabaseValueText(row.Fields(field)); }
 
@@ -77,7 +77,7 @@ QString BusinessUnitCondition() {
     auto* units = dynamic_cast<forms::ListView*>(form->FindControl("ListViewBusinessUnit"));
     if (!units) break;
     for (int i = 1; i <= units->ListItems().Count(); ++i)
-      if (units->ListItems()(i).Checked()) codes << "'" + Quoted(units->ListItems()(i).Text()) + "'";
+      if (units->ListItems()(i).Checked()) codes << "'" + db::SqlText(units->ListItems()(i).Text()) + "'";
   }
   return codes.isEmpty() ? QString() : " and Payslip.BU_Code in (" + codes.join(", ") + ")";
 }
@@ -107,7 +107,7 @@ QString PaymentsSql(QString& payMode, QString& dateFrom, QString& dateTo, QStrin
          "Employee.Employee_No = Payslip.Employee_No) LEFT JOIN Payment_To_Disk ON Payslip.PaySlip_No = "
          "Payment_To_Disk.Payslip_No " +
          (daily ? "WHERE  " : "WHERE Employee.Pay_Type ='2' AND  ") + batchCondition +
-         "  Format(Pay_Date, 'yyyy-mm-dd') Between '" + Quoted(dateFrom) + "' AND '" + Quoted(dateTo) + "' AND " +
+         "  Format(Pay_Date, 'yyyy-mm-dd') Between '" + db::SqlText(dateFrom) + "' AND '" + db::SqlText(dateTo) + "' AND " +
          (daily ? "Employee.Pay_Type ='2' AND Employee.Employee_Name Between '" : "Employee.Employee_Name Between '") +
          SystemFunction::DoubleApostrophe(employeeFrom) + "' AND '" + SystemFunction::DoubleApostrophe(employeeTo) +
          "'" + BusinessUnitCondition() +
@@ -166,7 +166,7 @@ QSet<QString> PayslipsWithPayment(const Recordset& rows) {
   const int column = rows.FieldIndex("Payslip_No");
   QStringList numbers;
   for (const Recordset::Row& row : rows.Rows())
-    numbers << "'" + Quoted(SystemFunction::DatabaseValueText(row[column])) + "'";
+    numbers << "'" + db::SqlText(SystemFunction::DatabaseValueText(row[column])) + "'";
   Recordset stored = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Payslip_No FROM [Payment_To_Disk] WHERE Payslip_No IN (" + numbers.join(", ") + ")");
   QSet<QString> found;
@@ -177,7 +177,7 @@ QSet<QString> PayslipsWithPayment(const Recordset& rows) {
 // A new payment as the first tab lists it: not yet sent, the disk amount
 // shown, the row's remark and stamps.
 void InsertPayment(const forms::ListItem& item) {
-  const auto quoted = [&item](int column) { return "'" + Quoted(item.SubItems(column)) + "'"; };
+  const auto quoted = [&item](int column) { return "'" + db::SqlText(item.SubItems(column)) + "'"; };
   QStringList values{quoted(17), quoted(1), QString::number(StandardValue(item.SubItems(4)), 'g', 15), quoted(6)};
   for (int column = 11; column <= 16; ++column) values << quoted(column);
   DBConnection::CompanyConnection().Execute("INSERT INTO Payment_To_Disk VALUES(" + values.join(", ") + ") ");

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "platform/db/JetTranslation.h"
+#include "platform/db/SqlText.h"
 
 namespace db::jet {
 namespace {
@@ -99,9 +100,9 @@ bool IsKeywordAt(const Cursor& c) {
 
 QString TokenSql(const Token& token) {
   switch (token.kind) {
-    case TokenKind::String: return QuotedString(token.value);
+    case TokenKind::String: return SqlLiteral(token.value);
     case TokenKind::Name: return QuotedName(token.value);
-    case TokenKind::Date: return QuotedString(token.value);
+    case TokenKind::Date: return SqlLiteral(token.value);
     case TokenKind::Word:
       if (token.IsWord("TRUE")) return "-1";
       if (token.IsWord("FALSE")) return "0";
@@ -245,7 +246,7 @@ Operand Translation::Comparison(Cursor& c) {
       left = InList(left, op, group);
     } else if (opItem.IsWord("LIKE")) {
       Operand pattern = Concatenation(c);
-      if (pattern.textLiteral) pattern.sql = QuotedString(EnginePattern(pattern.literal));
+      if (pattern.textLiteral) pattern.sql = SqlLiteral(EnginePattern(pattern.literal));
       left.sql += op + pattern.lead + pattern.sql;
     } else if (opItem.IsWord("IS")) {
       if (!c.AtEnd() && c.Current().IsWord("NOT")) {

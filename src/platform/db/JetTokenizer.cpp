@@ -192,6 +192,5 @@ Items GroupParentheses(const std::vector<Token>& tokens) {
 
 QString QuotedName(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 
-QString QuotedString(const QString& text) { return '\'' + QString(text).replace('\'', "''") + '\''; }
 
 }  // namespace db::jet

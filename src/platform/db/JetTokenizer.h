@@ -49,6 +49,5 @@ Items GroupParentheses(const std::vector<Token>& tokens);
 
 // The text of a statement in the engine's quoting.
 QString QuotedName(const QString& name);
-QString QuotedString(const QString& text);
 
 }  // namespace db::jet

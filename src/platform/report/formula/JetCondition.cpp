@@ -1,4 +1,5 @@
 #include "platform/report/formula/JetCondition.h"
+#include "platform/db/SqlText.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -23,13 +24,12 @@ const char* OperatorOf(Comparison comparison) {
   return "";
 }
 
-QString QuotedText(QString text) { return '\'' + text.replace('\'', "''") + '\''; }
 
 // A value as a Jet literal; nothing for true/false and for several values.
 Sql Literal(const QVariant& value) {
   switch (KindOf(value)) {
     case ValueKind::Null: return QStringLiteral("Null");
-    case ValueKind::Text: return QuotedText(value.toString());
+    case ValueKind::Text: return db::SqlLiteral(value.toString());
     case ValueKind::Number: return QString::number(value.toDouble(), 'g', 15);
     case ValueKind::Date:
       if (value.typeId() == QMetaType::QDate) return '#' + value.toDate().toString("yyyy-MM-dd") + '#';
@@ -227,7 +227,7 @@ class Translation {
         continue;
       }
       if (kind != ValueKind::Text || each.toString().contains('%') || each.toString().contains('_')) return std::nullopt;
-      terms << *value + " LIKE " + QuotedText(each.toString());
+      terms << *value + " LIKE " + db::SqlLiteral(each.toString());
     }
     return '(' + terms.join(" OR ") + ')';
   }
