@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -6,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QUrl>
 
@@ -96,7 +98,13 @@ QString QtUi::SaveFileName(const SaveDialogRequest& request) {
   }
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted) return {};
+  if (request.chosenFilterIndex) *request.chosenFilterIndex = filters.indexOf(dialog.selectedNameFilter()) + 1;
   return dialog.selectedFiles().value(0);
+}
+
+bool QtUi::ChoosePrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtUi::OpenFile(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

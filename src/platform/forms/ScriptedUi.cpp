@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <QPrinter>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
@@ -62,7 +63,18 @@ MenuItem* ScriptedUi::PopupMenu(Menu& menu) {
 QString ScriptedUi::SaveFileName(const SaveDialogRequest& request) {
   prompts_.push_back({request.fileName, request.filterIndex, request.title, PromptKind::SaveDialog, {request.filter},
                       request.initialFolder});
-  return Next(savePaths_, QString());
+  const auto [path, filterIndex] = Next(savePaths_, std::pair<QString, int>());
+  if (request.chosenFilterIndex) *request.chosenFilterIndex = filterIndex ? filterIndex : request.filterIndex;
+  return path;
+}
+
+bool ScriptedUi::ChoosePrinter(QPrinter& printer) {
+  const QString path = Next(printPaths_, QString());
+  prompts_.push_back({path, 0, {}, PromptKind::PrintDialog, {}, {}});
+  if (path.isEmpty()) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  return true;
 }
 
 bool ScriptedUi::OpenFile(const QString& path) {
@@ -89,6 +101,7 @@ void ScriptedUi::Clear() {
   modalActions_.clear();
   menuChoices_.clear();
   savePaths_.clear();
+  printPaths_.clear();
   starts_.clear();
 }
 

@@ -5,11 +5,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+class QPrinter;
+
 // The one door to what blocks or leaves the process: message boxes, input
-// boxes, modal windows, pop-up menus, save dialogs, opening a written file
-// for the user and starting another program. The running program uses QtUi;
+// boxes, modal windows, pop-up menus, save and print dialogs, opening a
+// written file for the user and starting another program. The running program uses QtUi;
 // tests install a ScriptedUi, which records every prompt and answers from
 // queues, so that no test ever blocks.
 namespace forms {
@@ -50,6 +53,7 @@ struct SaveDialogRequest {
   int filterIndex = 1;
   QString initialFolder;
   QString fileName;
+  int* chosenFilterIndex = nullptr;  // when set, receives the filter chosen, from 1
 };
 
 class Ui {
@@ -66,6 +70,9 @@ class Ui {
   // The path the user chose to save to, or "" when cancelled. The dialog
   // neither asks before overwriting nor adds an extension.
   virtual QString SaveFileName(const SaveDialogRequest& request) = 0;
+  // Lets the user choose a printer and its settings for printer; false when
+  // printing is cancelled.
+  virtual bool ChoosePrinter(QPrinter& printer) = 0;
   // Opens a written file in the program the desktop uses for it.
   virtual bool OpenFile(const QString& path) = 0;
   // Starts a program with its arguments, each passed as it is (no shell),
@@ -84,11 +91,12 @@ class QtUi : public Ui {
   void ShowModal(Form& form) override;
   MenuItem* PopupMenu(Menu& menu) override;
   QString SaveFileName(const SaveDialogRequest& request) override;
+  bool ChoosePrinter(QPrinter& printer) override;
   bool OpenFile(const QString& path) override;
   bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 };
 
-enum class PromptKind { MsgBox, InputBox, Modal, PopupMenu, SaveDialog, OpenFile, StartProgram };
+enum class PromptKind { MsgBox, InputBox, Modal, PopupMenu, SaveDialog, PrintDialog, OpenFile, StartProgram };
 
 class ScriptedUi : public Ui {
  public:
@@ -99,6 +107,7 @@ class ScriptedUi : public Ui {
   //   PopupMenu     text: the menu's name, details: the captions of its visible items
   //   SaveDialog    text: the proposed file name, style: the filter index, title,
   //                 details: the filter, folder: the initial folder
+  //   PrintDialog   text: the PDF file printed to, "" when cancelled
   //   OpenFile      text: the path
   //   StartProgram  text: the program, details: its arguments, folder: the working folder
   struct Prompt {
@@ -122,8 +131,11 @@ class ScriptedUi : public Ui {
   // The name of the item to choose from the next pop-up menu; "" or none
   // chosen dismisses it. An item that is hidden or disabled is not chosen.
   void AnswerMenu(const QString& itemName) { menuChoices_.push_back(itemName); }
-  // The path the next save dialog returns; "" or none cancels it.
-  void AnswerSave(const QString& path) { savePaths_.push_back(path); }
+  // The path the next save dialog returns; "" or none cancels it. The filter
+  // chosen is filterIndex, or the one the dialog proposed when it is 0.
+  void AnswerSave(const QString& path, int filterIndex = 0) { savePaths_.push_back({path, filterIndex}); }
+  // The next print dialog prints to a PDF file at path; "" or none cancels it.
+  void AnswerPrinter(const QString& pdfPath) { printPaths_.push_back(pdfPath); }
   // Whether the next program starts; without an answer it does.
   void AnswerStart(bool started) { starts_.push_back(started); }
 
@@ -132,6 +144,7 @@ class ScriptedUi : public Ui {
   void ShowModal(Form& form) override;
   MenuItem* PopupMenu(Menu& menu) override;
   QString SaveFileName(const SaveDialogRequest& request) override;
+  bool ChoosePrinter(QPrinter& printer) override;
   bool OpenFile(const QString& path) override;
   bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 
@@ -145,7 +158,8 @@ class ScriptedUi : public Ui {
   std::deque<QString> inputs_;
   std::deque<std::function<void(Form&)>> modalActions_;
   std::deque<QString> menuChoices_;
-  std::deque<QString> savePaths_;
+  std::deque<std::pair<QString, int>> savePaths_;
+  std::deque<QString> printPaths_;
   std::deque<bool> starts_;
   std::vector<Prompt> prompts_;
 };

@@ -86,7 +86,9 @@ class Builder {
     content.reportHeader = Text(ParseLineText(definition_.reportHeader), first);
     content.reportFooter = Text(ParseLineText(definition_.reportFooter), last);
     std::vector<int> ordered = rows_;
+    EvaluateGroupKeys(ordered);
     SortByGroups(ordered);
+    EvaluateColumns(ordered);
     content.body = Level(0, ordered);
     content.body.headerSubreports = Subreports(Placement::ReportHeader, first);
     content.body.footerSubreports = Subreports(Placement::ReportFooter, first);
@@ -106,24 +108,49 @@ class Builder {
     return text;
   }
 
+  // Each column's value on each printed row, evaluated once for its detail
+  // line and for every total that counts it.
+  void EvaluateColumns(const std::vector<int>& rows) {
+    values_.resize(static_cast<size_t>(data_->Rows().RecordCount()) * columns_.size());
+    for (int row : rows) {
+      for (size_t c = 0; c < columns_.size(); ++c) values_[row * columns_.size() + c] = Value(*columns_[c], row);
+    }
+  }
+
+  const QVariant& ColumnValue(int row, size_t column) const { return values_[row * columns_.size() + column]; }
+
+  // Each group level's key on each row, evaluated once for sorting and for
+  // finding where groups end.
+  void EvaluateGroupKeys(const std::vector<int>& rows) {
+    keys_.resize(static_cast<size_t>(data_->Rows().RecordCount()) * groupKeys_.size());
+    for (int row : rows) {
+      for (size_t level = 0; level < groupKeys_.size(); ++level) {
+        keys_[row * groupKeys_.size() + level] = Value(*groupKeys_[level], row);
+      }
+    }
+  }
+
+  const QVariant& GroupKey(int row, size_t level) const { return keys_[row * groupKeys_.size() + level]; }
+
   void SortByGroups(std::vector<int>& rows) const {
     if (groupKeys_.empty()) return;
-    std::vector<std::vector<QVariant>> keys(data_->Rows().RecordCount());
-    for (int row : rows) {
-      for (const ExpressionPtr& key : groupKeys_) keys[row].push_back(Value(*key, row));
-    }
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
       for (size_t level = 0; level < groupKeys_.size(); ++level) {
-        const int order = Order(keys[a][level], keys[b][level]);
+        const int order = Order(GroupKey(a, level), GroupKey(b, level));
         if (order != 0) return order < 0;
       }
       return false;
     });
   }
 
-  // Null sorts first, as it does in the database.
+  // Null sorts first, as it does in the database. Two texts, the usual keys,
+  // compare in place rather than through copies.
   static int Order(const QVariant& a, const QVariant& b) {
     if (formula::IsNull(a) || formula::IsNull(b)) return formula::IsNull(b) - formula::IsNull(a);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+      return QString::compare(*static_cast<const QString*>(a.constData()), *static_cast<const QString*>(b.constData()),
+                              Qt::CaseInsensitive);
+    }
     return *formula::CompareValues(a, b, 1);
   }
 
@@ -135,8 +162,9 @@ class Builder {
       for (int row : rows) {
         CellLine line;
         for (size_t c = 0; c < columns_.size(); ++c) {
-          const QVariant value = Value(*columns_[c], row);
-          line.push_back({ValueText(value, definition_.columns[c].format), value});
+          const QVariant& value = ColumnValue(row, c);
+          const QString& format = definition_.columns[c].format;
+          line.push_back({ValueText(value, format), value, format});
         }
         group.details.push_back(std::move(line));
       }
@@ -144,9 +172,9 @@ class Builder {
     }
     size_t start = 0;
     while (start < rows.size()) {
-      const QVariant key = Value(*groupKeys_[level], rows[start]);
+      const QVariant& key = GroupKey(rows[start], level);
       size_t end = start + 1;
-      while (end < rows.size() && Order(Value(*groupKeys_[level], rows[end]), key) == 0) ++end;
+      while (end < rows.size() && Order(GroupKey(rows[end], level), key) == 0) ++end;
       const std::vector<int> members(rows.begin() + start, rows.begin() + end);
       GroupContent child = Level(level + 1, members);
       child.key = key;
@@ -173,13 +201,14 @@ class Builder {
       double sum = 0;
       int count = 0;
       for (int row : rows) {
-        const QVariant value = Value(*columns_[c], row);
+        const QVariant& value = ColumnValue(row, c);
         if (formula::IsNull(value)) continue;
         ++count;
-        sum += value.toDouble();
+        if (column.total == Total::Sum) sum += value.toDouble();
       }
       const QVariant total = column.total == Total::Sum ? QVariant(sum) : QVariant(count);
-      totals.push_back({ValueText(total, column.total == Total::Sum ? column.format : QString()), total});
+      const QString format = column.total == Total::Sum ? column.format : QString();
+      totals.push_back({ValueText(total, format), total, format});
     }
     return totals;
   }
@@ -281,6 +310,8 @@ class Builder {
   std::optional<DataRows> data_;
   std::vector<int> rows_;
   std::vector<ExpressionPtr> columns_;
+  std::vector<QVariant> values_;  // row by column: see EvaluateColumns
+  std::vector<QVariant> keys_;    // row by group level: see EvaluateGroupKeys
   std::vector<ExpressionPtr> groupKeys_;
   std::vector<LineText> groupHeaders_;
   std::vector<LineText> groupFooters_;

@@ -12,8 +12,10 @@ namespace report {
 
 DataRows::DataRows(db::Recordset rows) : rows_(std::move(rows)) {}
 
+// Every field of every row comes through here, so the cache is keyed by the
+// name as spelled: lowering it on each call cost more than reading the value.
 int DataRows::ColumnIndex(const QString& table, const QString& column) const {
-  const QString key = table.toLower() + QLatin1Char('.') + column.toLower();
+  const QString key = table + QLatin1Char('.') + column;
   const auto known = resolved_.constFind(key);
   if (known != resolved_.cend()) return *known;
   int found = -1;

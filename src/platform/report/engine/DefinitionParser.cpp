@@ -97,6 +97,10 @@ class DefinitionReader {
       return report.tables.push_back(value);
     }
     if (keyword == QLatin1String("parameter")) return report.parameters.push_back(ReadParameter(line, value));
+    if (keyword == QLatin1String("prompt")) {
+      if (report.parameters.empty()) Fail(line, QStringLiteral("\"prompt\" before any \"parameter\""));
+      return once(report.parameters.back().prompt);
+    }
     if (keyword == QLatin1String("query")) {
       if (!report.query.isEmpty()) Fail(line, QStringLiteral("\"query\" given twice"));
       report.query = WithContinuation(value);

@@ -245,8 +245,19 @@ double PageRenderer::DrawLine(QPainter& painter, const Line& line, double top) c
   return top + lineHeight;
 }
 
-void RenderPdf(const ReportContent& content, const QString& path) {
+void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
   const PageRenderer pages(content);
+  QPainter painter;
+  if (!painter.begin(&device)) throw ReportError(QStringLiteral("The report's pages cannot be drawn on this device."));
+  const QRectF page(0, 0, device.width(), device.height());
+  for (int number = 1; number <= pages.PageCount(); ++number) {
+    if (number > 1) device.newPage();
+    pages.DrawPage(painter, number, page);
+  }
+  painter.end();
+}
+
+void RenderPdf(const ReportContent& content, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
   {
@@ -255,14 +266,7 @@ void RenderPdf(const ReportContent& content, const QString& path) {
     writer.setPageMargins(QMarginsF());
     writer.setResolution(kPdfResolution);
     writer.setTitle(content.title);
-    QPainter painter;
-    if (!painter.begin(&writer)) throw ReportError(QStringLiteral("Cannot write %1").arg(path));
-    const QRectF page(0, 0, writer.width(), writer.height());
-    for (int number = 1; number <= pages.PageCount(); ++number) {
-      if (number > 1) writer.newPage();
-      pages.DrawPage(painter, number, page);
-    }
-    painter.end();
+    PaintPages(content, writer);
   }
   if (!file.commit()) throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
 }

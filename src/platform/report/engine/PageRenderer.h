@@ -8,6 +8,7 @@
 
 #include "platform/report/engine/ReportContent.h"
 
+class QPagedPaintDevice;
 class QPainter;
 
 namespace report {
@@ -58,6 +59,11 @@ class PageRenderer {
   std::vector<PageRange> pages_;
   double fontSize_ = 0;
 };
+
+// Draws every page on a paged device (a printer, a PDF writer), each page
+// filling the device's printable area. Throws ReportError when the device
+// cannot be painted on.
+void PaintPages(const ReportContent& content, QPagedPaintDevice& device);
 
 // Writes every page to a PDF at path, through a temporary file beside it that
 // replaces path only once the document is complete. Throws ReportError when

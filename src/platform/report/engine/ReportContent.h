@@ -11,8 +11,9 @@
 namespace report {
 
 struct Cell {
-  QString text;   // formatted as the column says
-  QVariant value; // the raw value (an invalid QVariant for Null)
+  QString text;         // formatted as the column says
+  QVariant value;       // the raw value (an invalid QVariant for Null)
+  QString format = {};  // the VB format text made from value; empty when none
 };
 
 using CellLine = std::vector<Cell>;  // one cell per column

@@ -14,6 +14,7 @@ struct ParameterDefinition {
   QString name;
   ParameterType type = ParameterType::Text;
   bool multiValue = false;
+  QString prompt;  // what the user is asked when the caller sets no value
 };
 
 struct FormulaDefinition {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <string>
+#include <unordered_map>
 
 #include "platform/db/JetValues.h"
 #include "platform/db/SqliteValues.h"
@@ -13,11 +14,23 @@ namespace {
 
 bool IsNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
 
+// A report formats thousands of values with a handful of format texts, and
+// reading a format costs more than applying it, so each text is read once.
+// The texts come from report definitions, so the set stays small.
+const db::VbFormat& ReadFormat(const QString& format) {
+  thread_local std::unordered_map<QString, db::VbFormat> formats;
+  auto known = formats.find(format);
+  if (known == formats.end()) known = formats.try_emplace(format, format.toStdString()).first;
+  return known->second;
+}
+
 }  // namespace
 
 QString ValueText(const QVariant& value, const QString& format) {
   if (IsNull(value)) return {};
   if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+  // Without a format, text prints as it is.
+  if (value.typeId() == QMetaType::QString && format.isEmpty()) return value.toString();
   std::string text;  // the value's text, which jetValue views
   db::JetValue jetValue;
   switch (value.typeId()) {
@@ -44,7 +57,7 @@ QString ValueText(const QVariant& value, const QString& format) {
       jetValue.text = text;
   }
   const bool isDate = value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime;
-  const db::VbFormat vbFormat(format.isEmpty() && isDate ? std::string("General Date") : format.toStdString());
+  const db::VbFormat& vbFormat = ReadFormat(format.isEmpty() && isDate ? QStringLiteral("General Date") : format);
   std::string out;
   if (!vbFormat.Apply(jetValue, out)) return {};
   return QString::fromStdString(out);

@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"title: A\ntitle: B\n", "Bad.rpt, line 2: \"title\" given twice"},
         BadDefinition{"parameter: Month, money\n", "Bad.rpt, line 1: parameter type must be text, number or date"},
         BadDefinition{"# c\nselection: {T.A} = \n", "Bad.rpt, line 2: Formula error at 8: the formula ends where a value is expected."},
+        BadDefinition{"prompt: Month?\n", "Bad.rpt, line 1: \"prompt\" before any \"parameter\""},
+        BadDefinition{"parameter: M\nprompt: a\nprompt: b\n", "Bad.rpt, line 3: \"prompt\" given twice"},
         BadDefinition{"group header: x\n", "Bad.rpt, line 1: \"group header\" before any \"group\""},
         BadDefinition{"column: A | {T.A} | wide\n", "Bad.rpt, line 1: column width must be a whole number above 0"},
         BadDefinition{"column: A | {T.A} | 5 | up\n", "Bad.rpt, line 1: alignment must be left, right or center"},
@@ -43,12 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DefinitionParserTest, ReadsContinuedQueryAndNestedSubreport) {
   const auto definition = ParseDefinition(QStringLiteral("query: SELECT A\r\n  FROM T\r\nsubreport: S | group header | link {T.A} = {U.A}\r\n"
-                                                         "table: U\r\nparameter: D, date, multi\r\nend subreport\r\ntable: T\r\n"),
+                                                         "table: U\r\nparameter: D, date, multi\r\nprompt: Pay dates\r\nend subreport\r\ntable: T\r\n"),
                                           QStringLiteral("R.rpt"));
   EXPECT_EQ(definition.query, QStringLiteral("SELECT A\nFROM T"));
   ASSERT_EQ(definition.subreports.size(), 1u);
   EXPECT_EQ(definition.subreports[0].placement, report::Placement::GroupHeader);
   EXPECT_EQ(definition.subreports[0].report.tables, std::vector<QString>{QStringLiteral("U")});
   EXPECT_TRUE(definition.subreports[0].report.parameters[0].multiValue);
+  EXPECT_EQ(definition.subreports[0].report.parameters[0].prompt, QStringLiteral("Pay dates"));
   EXPECT_EQ(definition.tables, std::vector<QString>{QStringLiteral("T")});
 }

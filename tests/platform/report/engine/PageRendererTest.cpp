@@ -12,6 +12,7 @@
 
 #include "EngineFixture.h"
 #include "TempFolder.h"
+#include "PdfText.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
 
@@ -19,18 +20,6 @@ namespace {
 
 using report::Alignment;
 using report::ReportContent;
-
-// The PDF's text as pdftotext lays it out, one string per page.
-QStringList PdfPages(const QString& path) {
-  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (tool.isEmpty()) ADD_FAILURE() << "pdftotext (poppler-utils) is not installed";
-  QProcess process;
-  process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  process.waitForFinished();
-  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
 
 QString Row(int number) { return QStringLiteral("R%1").arg(number, 4, 10, QLatin1Char('0')); }
 

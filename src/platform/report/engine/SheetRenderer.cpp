@@ -1,0 +1,188 @@
+#include "platform/report/engine/SheetRenderer.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+
+#include "platform/sheet/Workbook.h"
+
+namespace report {
+namespace {
+
+constexpr int kSheetNameLength = 31;
+constexpr int kWidestColumn = 255;  // characters
+const QString kCharactersNotInSheetNames = QStringLiteral(":\\/?*[]");
+
+// The title as a sheet name: at most 31 characters, none the spreadsheet
+// program refuses, and no apostrophe at either end.
+QString SheetName(const QString& title) {
+  QString name = title.trimmed().left(kSheetNameLength);
+  for (QChar& c : name) {
+    if (kCharactersNotInSheetNames.contains(c)) c = QLatin1Char('_');
+  }
+  if (name.startsWith(QLatin1Char('\''))) name[0] = QLatin1Char('_');
+  if (name.endsWith(QLatin1Char('\''))) name[name.size() - 1] = QLatin1Char('_');
+  return name.isEmpty() ? QStringLiteral("Report") : name;
+}
+
+// The spreadsheet's number format for a VB format text: the named number
+// formats by what they mean; a format made only of digit placeholders,
+// separators, signs, brackets and percent as it is, since both programs read
+// those alike; General for anything else.
+QString SheetNumberFormat(const QString& vbFormat) {
+  static const std::map<QString, QString> kNamedFormats = {
+      {QStringLiteral("general number"), QString()},
+      {QStringLiteral("fixed"), QStringLiteral("0.00")},
+      {QStringLiteral("standard"), QStringLiteral("#,##0.00")},
+      {QStringLiteral("percent"), QStringLiteral("0.00%")},
+  };
+  static const QRegularExpression kPlainNumberFormat(QStringLiteral("^[0#.,%;+\\-() ]+$"));
+  const auto named = kNamedFormats.find(vbFormat.toLower());
+  if (named != kNamedFormats.end()) return named->second;
+  return kPlainNumberFormat.match(vbFormat).hasMatch() ? vbFormat : QString();
+}
+
+bool IsNumber(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return false;
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+  }
+}
+
+sheet::HorizontalAlignment Horizontal(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::Right: return sheet::HorizontalAlignment::Right;
+    case Alignment::Center: return sheet::HorizontalAlignment::Centre;
+    case Alignment::Left: break;
+  }
+  return sheet::HorizontalAlignment::Left;
+}
+
+bool AllEmpty(const CellLine& cells) {
+  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.text.isEmpty() && !IsNumber(cell.value); });
+}
+
+enum class CellRole { Caption, Detail, Total };
+
+sheet::CellStyle ColumnStyle(const ColumnLayout& column, CellRole role) {
+  sheet::CellStyle style;
+  style.horizontal = Horizontal(column.alignment);
+  style.font.bold = role != CellRole::Detail;
+  style.borders.bottom = role == CellRole::Caption;
+  return style;
+}
+
+// Writes a report's lines one sheet row after another. Subreports start in
+// the first column like their report, so each column is as wide as the
+// widest report that uses it.
+class SheetWriter {
+ public:
+  explicit SheetWriter(sheet::Worksheet& sheet) : sheet_(sheet) {}
+
+  void Formatted(const ReportContent& content) {
+    Text(content.title, true);
+    Text(content.reportHeader, false);
+    Subreports(content.body.headerSubreports);
+    Text(content.pageHeader, false);
+    Captions(content.columns);
+    Group(content.columns, content.body);
+    Cells(content.columns, content.body.totals, CellRole::Total);
+    Subreports(content.body.footerSubreports);
+    Text(content.reportFooter, false);
+    Text(content.pageFooter, false);
+  }
+
+  void DataOnly(const ReportContent& content) {
+    Captions(content.columns);
+    Details(content.columns, content.body);
+  }
+
+  void SetColumnWidths() {
+    for (const auto& [column, width] : widths_) sheet_.SetColumnWidth(column, std::min(width, kWidestColumn));
+  }
+
+ private:
+  void Text(const QString& text, bool bold) {
+    if (text.isEmpty()) return;
+    sheet::CellStyle style;
+    style.font.bold = bold;
+    sheet_.SetText(row_++, 0, text, style);
+  }
+
+  // Every report and subreport writes its captions once, so this is where
+  // the columns learn their widths.
+  void Captions(const std::vector<ColumnLayout>& columns) {
+    CellLine captions;
+    for (size_t c = 0; c < columns.size(); ++c) {
+      captions.push_back({columns[c].caption, {}});
+      int& width = widths_[static_cast<int>(c)];
+      width = std::max(width, columns[c].width);
+    }
+    Cells(columns, captions, CellRole::Caption);
+  }
+
+  void Cells(const std::vector<ColumnLayout>& columns, const CellLine& cells, CellRole role) {
+    if (role == CellRole::Total && AllEmpty(cells)) return;
+    for (size_t c = 0; c < std::min(columns.size(), cells.size()); ++c) {
+      const sheet::CellStyle style = ColumnStyle(columns[c], role);
+      const int column = static_cast<int>(c);
+      if (IsNumber(cells[c].value)) {
+        sheet::CellStyle numberStyle = style;
+        numberStyle.numberFormat = SheetNumberFormat(cells[c].format);
+        sheet_.SetNumber(row_, column, cells[c].value.toDouble(), numberStyle);
+      } else if (!cells[c].text.isEmpty()) {
+        sheet_.SetText(row_, column, cells[c].text, style);
+      }
+    }
+    ++row_;
+  }
+
+  void Group(const std::vector<ColumnLayout>& columns, const GroupContent& group) {
+    for (const CellLine& line : group.details) Cells(columns, line, CellRole::Detail);
+    for (const GroupContent& child : group.groups) {
+      Text(child.header, true);
+      Subreports(child.headerSubreports);
+      Group(columns, child);
+      Text(child.footer, false);
+      Cells(columns, child.totals, CellRole::Total);
+      Subreports(child.footerSubreports);
+    }
+  }
+
+  void Details(const std::vector<ColumnLayout>& columns, const GroupContent& group) {
+    for (const CellLine& line : group.details) Cells(columns, line, CellRole::Detail);
+    for (const GroupContent& child : group.groups) Details(columns, child);
+  }
+
+  void Subreports(const std::vector<SubreportContent>& subreports) {
+    for (const SubreportContent& subreport : subreports) {
+      for (const ReportContent& instance : subreport.instances) Formatted(instance);
+    }
+  }
+
+  sheet::Worksheet& sheet_;
+  int row_ = 0;
+  std::map<int, int> widths_;  // characters, by column
+};
+
+}  // namespace
+
+void RenderWorkbook(const ReportContent& content, SheetLayout layout, const QString& path) {
+  sheet::Workbook book;
+  SheetWriter writer(book.AddSheet(SheetName(content.title)));
+  if (layout == SheetLayout::Formatted) {
+    writer.Formatted(content);
+  } else {
+    writer.DataOnly(content);
+  }
+  writer.SetColumnWidths();
+  book.Save(path);
+}
+
+}  // namespace report

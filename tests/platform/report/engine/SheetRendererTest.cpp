@@ -1,0 +1,203 @@
+#include "platform/report/engine/SheetRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "EngineFixture.h"
+#include "TempFolder.h"
+#include "WorkbookReader.h"
+#include "platform/report/engine/ReportDocument.h"
+#include "platform/sheet/SheetError.h"
+
+namespace {
+
+using report::Alignment;
+using report::ReportContent;
+using report::SheetLayout;
+
+QString CellName(int row, int column) { return QChar('A' + column) + QString::number(row + 1); }
+
+// What the reader found, one line per cell in sheet order, then the column
+// widths in whole characters:
+// "A1 | Text | value | format | plain, bold or bold bottom border", "width | A | 8".
+QString Dump(const ReadWorkbook& book) {
+  const QString separator = QStringLiteral(" | ");
+  QStringList lines;
+  for (const auto& [place, cell] : book.cells) {
+    const auto& [sheet, row, column] = place;
+    QStringList style;
+    if (cell.bold) style << QStringLiteral("bold");
+    if (cell.borders.split(QLatin1Char(',')).value(3) != QLatin1String("0")) style << QStringLiteral("bottom border");
+    if (style.isEmpty()) style << QStringLiteral("plain");
+    lines << QStringList{CellName(row, column), cell.type, cell.value, cell.format, style.join(QLatin1Char(' '))}.join(separator);
+  }
+  for (const auto& [place, width] : book.columnWidths)
+    lines << QStringList{QStringLiteral("width"), QString(QChar('A' + place.second)), QString::number(qRound(width))}.join(separator);
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+ReportContent OneLine(const QString& title, const report::CellLine& cells) {
+  ReportContent content;
+  content.title = title;
+  for (size_t c = 0; c < cells.size(); ++c) content.columns.push_back({QStringLiteral("C%1").arg(c + 1), 10, Alignment::Left});
+  content.body.details.push_back(cells);
+  return content;
+}
+
+class SheetRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!WorkbookReaderAvailable()) GTEST_SKIP() << "perl with Spreadsheet::ParseExcel is not installed";
+  }
+
+  // The advance summary: two units, each with its vouchers subreport, a
+  // count under Employee and a money sum under Advance.
+  ReportContent Advance() {
+    report::ReportDocument document = report::ReportDocument::Open(EngineFixture::FixtureFile(QStringLiteral("Advance.rpt")));
+    document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+    document.OpenSubreport(QStringLiteral("Vouchers")).Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), QStringLiteral("CO1.mdb"), {}, {});
+    document.ParameterFields(1).AddValue(QStringLiteral("03-2025"));
+    document.ParameterFields(2).AddValue(QStringLiteral("D"));
+    document.ParameterFields(2).AddValue(QStringLiteral("M"));
+    return document.Compute();
+  }
+
+  ReadWorkbook RenderAndRead(const ReportContent& content, SheetLayout layout) {
+    const QString path = folder.File(QStringLiteral("report.xls"));
+    report::RenderWorkbook(content, layout, path);
+    QString error;
+    const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
+    if (!book) ADD_FAILURE() << "the reader refused the workbook: " << error.toStdString();
+    return book.value_or(ReadWorkbook{});
+  }
+
+  EngineFixture fixture;
+  TempFolder folder;
+};
+
+TEST_F(SheetRendererTest, LayoutsMatchTheirExpectedCells) {
+  const ReportContent content = Advance();
+  const struct {
+    SheetLayout layout;
+    const char* expected;
+  } cases[] = {
+      {SheetLayout::Formatted, "SheetRendererFormatted.txt"},
+      {SheetLayout::DataOnly, "SheetRendererDataOnly.txt"},
+  };
+  for (const auto& c : cases) {
+    const ReadWorkbook book = RenderAndRead(content, c.layout);
+    EXPECT_EQ(book.sheets, QStringList{QStringLiteral("Advance Summary")}) << c.expected;
+    EXPECT_EQ(Dump(book).toStdString(), EngineFixture::ExpectedText(QString::fromLatin1(c.expected)).toStdString()) << c.expected;
+  }
+}
+
+TEST_F(SheetRendererTest, OnlyNumberValuesBecomeNumberCells) {
+  const struct {
+    const char* what;
+    report::Cell cell;
+    const char* type;  // none: no cell
+    const char* value;
+  } cases[] = {
+      {"a code that looks like a number", {QStringLiteral("00123"), QStringLiteral("00123")}, "Text", "00123"},
+      {"an integer", {QStringLiteral("7"), 7}, "Numeric", "7"},
+      {"a formatted real", {QStringLiteral("-1,234.50"), -1234.5}, "Numeric", "-1234.5"},
+      {"a date, as the report shows it", {QStringLiteral("05-03-2025"), QDate(2025, 3, 5)}, "Text", "05-03-2025"},
+      {"a Yes/No value", {QStringLiteral("True"), true}, "Text", "True"},
+      {"Null", {QString(), QVariant()}, nullptr, nullptr},
+  };
+  report::CellLine cells;
+  for (const auto& c : cases) cells.push_back(c.cell);
+
+  const ReadWorkbook book = RenderAndRead(OneLine(QStringLiteral("Values"), cells), SheetLayout::DataOnly);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const ReadCell* cell = book.Cell(QStringLiteral("Values"), 1, i);
+    if (!cases[i].type) {
+      EXPECT_EQ(cell, nullptr) << cases[i].what;
+      continue;
+    }
+    ASSERT_NE(cell, nullptr) << cases[i].what;
+    EXPECT_EQ(cell->type.toStdString(), cases[i].type) << cases[i].what;
+    EXPECT_EQ(cell->value.toStdString(), cases[i].value) << cases[i].what;
+  }
+}
+
+TEST_F(SheetRendererTest, NumberCellsTakeTheirVbFormatWhenTheSheetCanShowIt) {
+  const struct {
+    const char* vbFormat;
+    const char* sheetFormat;
+  } cases[] = {
+      {"#,##0.00", "#,##0.00"},
+      {"###0.00", "###0.00"},
+      {"0", "0"},
+      {"0.00%", "0.00%"},
+      {"#,##0.00;(#,##0.00)", "#,##0.00;(#,##0.00)"},
+      {"Standard", "#,##0.00"},
+      {"fixed", "0.00"},
+      {"Percent", "0.00%"},
+      {"General Number", "General"},
+      {"", "General"},
+      {"dd-MM-yyyy", "General"},
+      {"Yes/No", "General"},
+  };
+  report::CellLine cells;
+  for (const auto& c : cases) cells.push_back({QStringLiteral("shown"), 1234.5, QString::fromLatin1(c.vbFormat)});
+
+  const ReadWorkbook book = RenderAndRead(OneLine(QStringLiteral("Formats"), cells), SheetLayout::DataOnly);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const ReadCell* cell = book.Cell(QStringLiteral("Formats"), 1, i);
+    ASSERT_NE(cell, nullptr) << cases[i].vbFormat;
+    EXPECT_EQ(cell->type.toStdString(), "Numeric") << cases[i].vbFormat;
+    EXPECT_EQ(cell->format.toStdString(), cases[i].sheetFormat) << cases[i].vbFormat;
+  }
+}
+
+TEST_F(SheetRendererTest, SheetIsNamedAfterTheTitle) {
+  const struct {
+    QString title;
+    QString sheet;
+  } cases[] = {
+      {QString(), QStringLiteral("Report")},
+      {QStringLiteral("   "), QStringLiteral("Report")},
+      {QStringLiteral("Payroll 03/2025: [HQ] *?\\"), QStringLiteral("Payroll 03_2025_ _HQ_ ___")},
+      {QStringLiteral("Monthly Payslip Summary By Business Unit"), QStringLiteral("Monthly Payslip Summary By Busi")},
+      {QStringLiteral("'Quoted'"), QStringLiteral("_Quoted_")},
+      {QStringLiteral("Employee's Listing"), QStringLiteral("Employee's Listing")},
+  };
+  for (const auto& c : cases) {
+    const ReadWorkbook book = RenderAndRead(OneLine(c.title, {{QStringLiteral("x"), QStringLiteral("x")}}), SheetLayout::Formatted);
+    EXPECT_EQ(book.sheets, QStringList{c.sheet}) << c.title.toStdString();
+  }
+}
+
+TEST(SheetRendererWriteTest, WorkbookThatCannotBeWrittenThrowsAndLeavesTheFolderAsItWas) {
+  TempFolder folder;
+  const QString existing = folder.File(QStringLiteral("old.xls"));
+  QFile old(existing);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+
+  ReportContent tooLong = OneLine(QStringLiteral("Long"), {{QStringLiteral("x"), QStringLiteral("x")}});
+  tooLong.body.details.resize(65536, tooLong.body.details.front());  // with the captions, one row more than a sheet holds
+  const struct {
+    const char* what;
+    QString path;
+    ReportContent content;
+  } cases[] = {
+      {"missing folder", folder.File(QStringLiteral("no such folder/report.xls")), OneLine(QStringLiteral("R"), {})},
+      {"target is a folder", folder.Path(), OneLine(QStringLiteral("R"), {})},
+      {"more rows than a sheet holds", existing, tooLong},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THROW(report::RenderWorkbook(c.content, SheetLayout::DataOnly, c.path), sheet::SheetError) << c.what;
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("old.xls")}) << c.what;
+  }
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+}  // namespace
