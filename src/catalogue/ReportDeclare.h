@@ -1,27 +1,18 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include <optional>
 
-// The report document that the catalogue opened last. Until the report
-// engine arrives it holds only the current values given to its parameters,
-// counted from 1 by position.
+#include "platform/report/engine/ReportDocument.h"
+
+// The report that the latest request opened, shared by the whole program:
+// the viewer prints it and the launcher passes parameters to it. A request
+// whose file could not be opened leaves it without a report.
 namespace ReportDeclare {
 
-class ReportDocument {
- public:
-  void SetParameterValue(int position, const QString& value) { values_.insert(position, value); }
-  bool HasParameterValue(int position) const { return values_.contains(position); }
-  QString ParameterValue(int position) const { return values_.value(position); }
-  void Clear() { values_.clear(); }
+std::optional<report::ReportDocument>& CurrentReport();
 
- private:
-  QHash<int, QString> values_;
-};
-
-inline ReportDocument& CurrentReport() {
-  static ReportDocument report;
-  return report;
-}
+// The current report; throws report::ReportError when the latest request
+// opened none, so that an operation on it fails as any other would.
+report::ReportDocument& OpenedReport();
 
 }  // namespace ReportDeclare

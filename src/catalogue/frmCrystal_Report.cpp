@@ -1,12 +1,20 @@
 #include "catalogue/frmCrystal_Report.h"
 
+#include <QPrinter>
 #include <QScrollArea>
 #include <algorithm>
 #include <initializer_list>
 
+#include "catalogue/ReportComputation.h"
+#include "catalogue/ReportExport.h"
 #include "catalogue/ReportPageView.h"
+#include "catalogue/ViewerClose.h"
+#include "catalogue/ViewerPrintMarks.h"
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/Ui.h"
+#include "platform/report/engine/PageRenderer.h"
+#include "platform/report/engine/ReportError.h"
 
 namespace {
 
@@ -14,6 +22,8 @@ constexpr double kBarHeight = 420;     // twips
 constexpr double kButtonWidth = 1000;
 constexpr double kButtonHeight = 360;
 constexpr double kGap = 60;
+constexpr double kZoomWidth = 1000;
+constexpr int kZoomLevels[] = {25, 50, 75, 100, 150, 200};
 
 }  // namespace
 
@@ -39,21 +49,57 @@ frmCrystal_Report::frmCrystal_Report()
   cmdNextPage.Click = [this] { GoToPage(CurrentPage() + 1); };
   cmdLastPage.Click = [this] { GoToPage(PageCount()); };
 
+  cboZoom.SetStyle(forms::vbComboDropdownList);
+  for (int level : kZoomLevels) cboZoom.AddItem(QString("%1%").arg(level));
+  cboZoom.SetToolTipText("Zoom");
+  cboZoom.Click = [this] {
+    if (cboZoom.ListIndex() >= 0) pageView_->SetZoom(kZoomLevels[cboZoom.ListIndex()]);
+  };
+  cmdPrint.SetCaption("&Print");
+  cmdPrint.Click = [this] { PrintReport(); };
+  cmdExport.SetCaption("&Export");
+  cmdExport.Click = [this] { ExportReport(); };
+
   pageScroll_->setObjectName("pageScroll");
   pageScroll_->setBackgroundRole(QPalette::Dark);
   pageScroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   pageScroll_->setWidget(pageView_);
   ShowNavigation(false);
+  Zoom(100);
+}
+
+void frmCrystal_Report::SetReportSource(report::ReportDocument* report, const QString& reason) {
+  source_ = report;
+  noReportReason_ = reason;
+}
+
+void frmCrystal_Report::ViewReport() {
+  if (!source_) return ShowNoReport(noReportReason_);
+  ComputedReport computed = ComputeReport(*source_);
+  if (!computed.content) return ShowNoReport(computed.failure);
+  ShowContent(*computed.content);
 }
 
 void frmCrystal_Report::ShowContent(const report::ReportContent& content) {
+  content_ = content;
   pageView_->SetContent(content);
   lblNoReport.SetVisible(false);
   ShowNavigation(true);
   RefreshNavigation();
 }
 
-void frmCrystal_Report::Zoom(int percent) { pageView_->SetZoom(percent); }
+void frmCrystal_Report::ShowNoReport(const QString& reason) {
+  content_.reset();
+  lblNoReport.SetCaption(reason);
+  lblNoReport.SetVisible(true);
+  ShowNavigation(false);
+}
+
+void frmCrystal_Report::Zoom(int percent) {
+  pageView_->SetZoom(percent);
+  const auto level = std::find(std::begin(kZoomLevels), std::end(kZoomLevels), percent);
+  cboZoom.SetListIndex(level == std::end(kZoomLevels) ? -1 : int(level - std::begin(kZoomLevels)));
+}
 
 int frmCrystal_Report::ZoomPercent() const { return pageView_->Zoom(); }
 
@@ -68,9 +114,34 @@ void frmCrystal_Report::GoToPage(int page) {
   RefreshNavigation();
 }
 
+void frmCrystal_Report::OnViewerPrint(bool&) { MarkPrintedReturns(); }
+
+void frmCrystal_Report::PrintReport() {
+  if (!content_) return;
+  bool useDefault = true;
+  OnViewerPrint(useDefault);
+  if (!useDefault) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(content_->title);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(true);
+  if (!forms::Ui::Current().ChoosePrinter(printer)) return;
+  try {
+    report::PaintPages(*content_, printer);
+  } catch (const report::ReportError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbExclamation);
+  }
+}
+
+void frmCrystal_Report::ExportReport() {
+  if (content_) ExportContentWithPrompt(*content_);
+}
+
+void frmCrystal_Report::Form_Unload(bool&) { CloseTempDatabaseOnViewerClose(); }
+
 void frmCrystal_Report::ShowNavigation(bool visible) {
   const std::initializer_list<forms::Control*> navigation{&cmdFirstPage, &cmdPreviousPage, &cmdNextPage,
-                                                          &cmdLastPage, &lblPage};
+                                                          &cmdLastPage, &lblPage, &cboZoom, &cmdPrint, &cmdExport};
   for (forms::Control* control : navigation) control->SetVisible(visible);
   pageScroll_->setVisible(visible);
 }
@@ -94,6 +165,13 @@ void frmCrystal_Report::Form_Resize() {
     left += kButtonWidth + kGap;
   }
   lblPage.Move(left + kGap, buttonTop + 60, 2400, kButtonHeight - 60);
+  left += 2400 + 2 * kGap;
+  cboZoom.Move(left, buttonTop, kZoomWidth, kButtonHeight);
+  left += kZoomWidth + 2 * kGap;
+  for (forms::CommandButton* button : {&cmdPrint, &cmdExport}) {
+    button->Move(left, buttonTop, kButtonWidth, kButtonHeight);
+    left += kButtonWidth + kGap;
+  }
   const int barPixels = forms::Twips::ToPixels(kBarHeight);
   pageScroll_->setGeometry(0, barPixels, forms::Twips::ToPixels(ScaleWidth()),
                            std::max(0, forms::Twips::ToPixels(ScaleHeight()) - barPixels));

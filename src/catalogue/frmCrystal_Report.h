@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -8,9 +11,14 @@
 class QScrollArea;
 class ReportPageView;
 
-// The report viewer window. Until a report is put into it, it shows a line
-// saying why there is none; ShowContent replaces that line by the report's
-// pages, one at a time, with buttons to move between them.
+namespace report {
+class ReportDocument;
+}
+
+// The report viewer window. It is handed the report a request opened (or
+// none, with the reason) and shows its pages, one at a time, with buttons to
+// move between them, a zoom list, Print and Export. Without a report it
+// shows a line saying why there is none.
 class frmCrystal_Report : public forms::Form {
  public:
   frmCrystal_Report();
@@ -21,8 +29,20 @@ class frmCrystal_Report : public forms::Form {
   forms::CommandButton cmdNextPage{this, "cmdNextPage"};
   forms::CommandButton cmdLastPage{this, "cmdLastPage"};
   forms::Label lblPage{this, "lblPage"};
+  forms::ComboBox cboZoom{this, "cboZoom"};
+  forms::CommandButton cmdPrint{this, "cmdPrint"};
+  forms::CommandButton cmdExport{this, "cmdExport"};
 
+  // The report to show next; null when the request opened none, and then
+  // reason is the line shown in its place.
+  void SetReportSource(report::ReportDocument* report, const QString& reason = {});
+  // Reads the report's rows and shows its first page, or says why it cannot.
+  void ViewReport();
+  // Shows computed pages, without a report behind them.
   void ShowContent(const report::ReportContent& content);
+  // The pages shown; none while the viewer shows no report.
+  const std::optional<report::ReportContent>& Content() const { return content_; }
+
   // The zoom in percent; 100 shows the page at its actual size.
   void Zoom(int percent);
   int ZoomPercent() const;
@@ -32,13 +52,26 @@ class frmCrystal_Report : public forms::Form {
   // The widget that shows the page inside the scroll area.
   QWidget* PageArea() const;
 
+  // Raised when the user asks to print, before the printer is chosen;
+  // UseDefault left true lets the viewer go on to print.
+  void OnViewerPrint(bool& UseDefault);
+  // The Print button: the print event, then the printer dialog and the pages.
+  void PrintReport();
+  // The Export button: the user picks a format and a file.
+  void ExportReport();
+
  protected:
   void Form_Resize() override;
+  void Form_Unload(bool& Cancel) override;
 
  private:
+  void ShowNoReport(const QString& reason);
   void ShowNavigation(bool visible);
   void RefreshNavigation();
 
   QScrollArea* pageScroll_;
   ReportPageView* pageView_;
+  report::ReportDocument* source_ = nullptr;
+  QString noReportReason_;
+  std::optional<report::ReportContent> content_;
 };

@@ -1,18 +1,105 @@
-// Asking the catalogue for a report, until the report engine arrives: the
-// definition file is chosen and checked, and the viewer says which file could
-// not be opened and why, or that the engine to show it is not there yet.
+// The one way every screen asks for a report: the logon is chosen, the
+// definition file opened and logged on, the family's data prepared, and the
+// report handed to the viewer or exported. Each step is guarded on its own:
+// a step that cannot be done is passed over and the request goes on, as the
+// clerk's screens expect; what could not be shown is said in the viewer.
+#include <QRegularExpression>
+
+#include "catalogue/ReportComputation.h"
+#include "catalogue/ReportDataSteps.h"
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/ReportExport.h"
 #include "catalogue/ReportFileInputsReader.h"
 #include "catalogue/ReportFileLocation.h"
 #include "catalogue/ReportFileRules.h"
+#include "catalogue/ReportHandOver.h"
+#include "catalogue/ReportLogon.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "launcher/frmReport.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+#include "platform/report/engine/ReportError.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace {
+
+QString TextFieldText(const frmReport& launcher, int index) {
+  return launcher.TextField.Exists(index) ? launcher.TextField(index).Text() : QString();
+}
+
+// Opens the chosen file into the current report, or leaves it without one;
+// returns the line the viewer shows when there is none.
+QString OpenChosenReport(const ReportFileInputs& inputs) {
+  auto& current = ReportDeclare::CurrentReport();
+  current.reset();
+  const ReportFileLocation file = LocateReportFile(ReportFileRules::ChooseReportFile(inputs));
+  if (!file.IsReady()) return file.Message();
+  try {
+    current.emplace(report::ReportDocument::Open(file.path));
+    return {};
+  } catch (const report::ReportError& error) {
+    return QStringLiteral("The report file \"%1\" cannot be opened: %2").arg(file.fileName, error.Text());
+  }
+}
+
+// An export goes to a file of its own in the root of drive C:; a name that
+// would reach another folder (a field holding a slash) is refused.
+bool NamesAFileInTheRoot(const QString& windowsPath) {
+  static const QRegularExpression kPathCharacters(QStringLiteral(R"([\\/:*?"<>|])"));
+  const QString name = windowsPath.mid(3);
+  return windowsPath.startsWith(QLatin1String("C:\\")) && !name.contains(kPathCharacters) && name != QLatin1String("..");
+}
+
+void WriteExport(const ReportHandOver& handOver, const QString& reason) {
+  forms::Ui& ui = forms::Ui::Current();
+  report::ReportDocument* report = ReportDeclare::CurrentReport() ? &*ReportDeclare::CurrentReport() : nullptr;
+  if (!NamesAFileInTheRoot(handOver.windowsPath)) {
+    return void(ui.MsgBox(QStringLiteral("The export file name \"%1\" is not valid.").arg(handOver.windowsPath),
+                          forms::vbExclamation));
+  }
+  if (!report) return void(ui.MsgBox(reason, forms::vbExclamation));
+  const ComputedReport computed = ComputeReport(*report);
+  if (!computed.content) return void(ui.MsgBox(computed.failure, forms::vbExclamation));
+  try {
+    ExportContent(*computed.content, handOver.formatType, winenv::MapPath(handOver.windowsPath));
+  } catch (const sheet::SheetError& error) {
+    ui.MsgBox(error.Text(), forms::vbExclamation);
+  } catch (const report::ReportError& error) {
+    ui.MsgBox(error.Text(), forms::vbExclamation);
+  }
+}
+
+void HandOver(frmCrystal_Report& viewer, const ReportHandOver& handOver, const QString& reason) {
+  switch (handOver.kind) {
+    case ReportHandOver::Kind::View:
+      viewer.ViewReport();
+      viewer.Zoom(100);
+      return;
+    case ReportHandOver::Kind::ZoomThenView:
+      viewer.Zoom(100);
+      viewer.ViewReport();
+      return;
+    case ReportHandOver::Kind::Export:
+      viewer.SetVisible(false);
+      WriteExport(handOver, reason);
+      forms::Forms::Unload<frmCrystal_Report>();
+      if (handOver.openAfter) forms::Ui::Current().OpenFile(winenv::MapPath(handOver.windowsPath));
+      return;
+  }
+}
+
+}  // namespace
 
 void frmReport::OpenReport() {
-  const ReportFileLocation file = LocateReportFile(ReportFileRules::ChooseReportFile(ReadReportFileInputs(*this)));
-  const QString text = file.IsReady()
-                           ? QStringLiteral("The report \"%1\" cannot be shown yet: the report engine is not there.")
-                                 .arg(file.fileName)
-                           : file.Message();
-  forms::Forms::get<frmCrystal_Report>().lblNoReport.SetCaption(text);
+  const ReportFileInputs inputs = ReadReportFileInputs(*this);
+  const ReportLogonValues logon = ChooseReportLogon(inputs.reportName, inputs.tag, inputs.field2);
+  const QString reason = OpenChosenReport(inputs);
+  auto& current = ReportDeclare::CurrentReport();
+  if (current) LogOnReport(*current, logon);
+  RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), *this);
+
+  auto& viewer = forms::Forms::get<frmCrystal_Report>();
+  viewer.SetReportSource(current ? &*current : nullptr, reason);
+  HandOver(viewer, ChooseHandOver(inputs.reportName, inputs.tag, inputs.field5, TextFieldText(*this, 1)), reason);
 }

@@ -109,12 +109,12 @@ void frmReport::PrintBrangEAOrEAPayslipDetail() {
       "WHERE Company_Id = '" +
       SystemFunction::DoubleApostrophe(companyId) + "'");
   if (profile.Eof()) throw db::DbError(QStringLiteral("No current record."));
-  ReportDeclare::ReportDocument& report = ReportDeclare::CurrentReport();
+  report::ReportDocument& report = ReportDeclare::OpenedReport();
   const QString branch = ComboBoxField(1).Text();
   for (const auto& [code, column] : kBranchTaxFileColumns)
-    if (branch == QLatin1String(code)) report.SetParameterValue(kTaxFileParameter, profile.Fields(column).toString());
-  report.SetParameterValue(kCompanyNameParameter, profile.Fields("Company_Name").toString());
-  report.SetParameterValue(kBranchParameter, branch);
+    if (branch == QLatin1String(code)) report.ParameterFields(kTaxFileParameter).SetValue(profile.Fields(column).toString());
+  report.ParameterFields(kCompanyNameParameter).SetValue(profile.Fields("Company_Name").toString());
+  report.ParameterFields(kBranchParameter).SetValue(branch);
 }
 
 // The year's rows are replaced together or not at all; a failure is shown

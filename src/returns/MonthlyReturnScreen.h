@@ -5,13 +5,16 @@
 #include "controls/TextBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ListView.h"
 
 // What the five monthly return screens share so far: the pay period
-// ("mm-yyyy") and an Exit button that ends the program. The employee list,
-// printing and disk files come with the returns themselves.
+// ("mm-yyyy"), the employee list with a tick per employee (empty: its columns
+// and filling come with the returns themselves) and an Exit button that ends
+// the program. Printing and disk files come with the returns too.
 class MonthlyReturnScreen : public forms::Form {
  public:
   Report::TextBox txtPay_Period{this, "txtPay_Period"};
+  forms::ListView ListViewAdvance{this, "ListViewAdvance"};
   forms::CommandButton cmdExit{this, "cmdExit"};
 
  protected:

@@ -274,7 +274,10 @@ TEST_F(LauncherMenusTest, OtherButtonActsByReportName) {
   ReportName = "Employee Detail Listing";
   launcher.cmdOther.Click();
   EXPECT_EQ(launcher.Tag(), "Export");
-  EXPECT_TRUE(ReportAsked());
+  // An export hides the viewer and says why there is nothing to export.
+  const auto messages = ui->Prompts(PromptKind::MsgBox);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_TRUE(messages.back().text.endsWith(".rpt\" is missing.")) << messages.back().text.toStdString();
 
   ForgetReports();
   ReportName = "Bank Listing (Daily)";

@@ -148,6 +148,16 @@ TEST_F(LauncherStatementsTest, FailedStatementLeavesNoneWrittenAndIsShownOnce) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New").toInt(), 2);
 }
 
+report::ReportDefinition FiveTextParameters() {
+  report::ReportDefinition definition;
+  for (int position = 1; position <= 5; ++position) {
+    report::ParameterDefinition parameter;
+    parameter.name = QString::number(position);
+    definition.parameters.push_back(parameter);
+  }
+  return definition;
+}
+
 struct BranchCase {
   const char* branch;
   const char* taxFileNumber;  // nullptr: parameter 4 is given no value
@@ -163,16 +173,16 @@ TEST_F(LauncherStatementsTest, StatementReportGetsTheBranchTaxFileNumber) {
                               {"KL", "KL-9"},   {"kk", nullptr},     {"SBW", nullptr}};
   for (const BranchCase& c : cases) {
     SCOPED_TRACE(c.branch);
-    ReportDeclare::CurrentReport().Clear();
+    ReportDeclare::CurrentReport().emplace(FiveTextParameters());
     launcher.ComboBoxField(1).SetText(c.branch);
     launcher.PrintBrangEAOrEAPayslipDetail();
-    const ReportDeclare::ReportDocument& report = ReportDeclare::CurrentReport();
-    EXPECT_EQ(report.HasParameterValue(4), c.taxFileNumber != nullptr);
+    report::ReportDocument& report = *ReportDeclare::CurrentReport();
+    EXPECT_EQ(report.ParameterFields(4).Value().isValid(), c.taxFileNumber != nullptr);
     if (c.taxFileNumber) {
-      EXPECT_EQ(report.ParameterValue(4), c.taxFileNumber);
+      EXPECT_EQ(report.ParameterFields(4).Value().toString(), c.taxFileNumber);
     }
-    EXPECT_EQ(report.ParameterValue(3), companyName);
-    EXPECT_EQ(report.ParameterValue(5), c.branch);
+    EXPECT_EQ(report.ParameterFields(3).Value().toString(), companyName);
+    EXPECT_EQ(report.ParameterFields(5).Value().toString(), c.branch);
   }
 }
 

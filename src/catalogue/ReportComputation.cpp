@@ -1,0 +1,47 @@
+#include "catalogue/ReportComputation.h"
+
+#include "platform/db/DbError.h"
+#include "platform/forms/Ui.h"
+#include "platform/report/engine/ReportDocument.h"
+#include "platform/report/engine/ReportError.h"
+
+namespace {
+
+bool HasValue(const report::ParameterField& parameter) {
+  const QVariant value = parameter.Value();
+  return parameter.Definition().multiValue ? !value.toList().isEmpty() : value.isValid();
+}
+
+// The name of the first parameter the user declined to give, or "".
+QString AskMissingParameters(report::ReportDocument& report) {
+  const QString title = report.Definition().title;
+  for (int position = 1; position <= report.ParameterCount(); ++position) {
+    report::ParameterField& parameter = report.ParameterFields(position);
+    if (HasValue(parameter)) continue;
+    const QString prompt =
+        parameter.Definition().prompt.isEmpty() ? parameter.Name() : parameter.Definition().prompt;
+    const QString answer = forms::Ui::Current().InputBox(prompt, title);
+    if (answer.isEmpty()) return parameter.Name();
+    parameter.SetValue(answer);
+  }
+  return {};
+}
+
+QString FileName(const report::ReportDocument& report) { return report.Definition().fileName; }
+
+}  // namespace
+
+ComputedReport ComputeReport(report::ReportDocument& report) {
+  try {
+    const QString declined = AskMissingParameters(report);
+    if (!declined.isEmpty()) {
+      return {std::nullopt,
+              QStringLiteral("The report \"%1\" was not shown: no value was given for \"%2\".").arg(FileName(report), declined)};
+    }
+    return {report.Compute(), {}};
+  } catch (const report::ReportError& error) {
+    return {std::nullopt, QStringLiteral("The report \"%1\" could not be produced: %2").arg(FileName(report), error.Text())};
+  } catch (const db::DbError& error) {
+    return {std::nullopt, QStringLiteral("The report \"%1\" could not read its data: %2").arg(FileName(report), error.Text())};
+  }
+}

@@ -1,0 +1,61 @@
+#include "catalogue/ReportDataSteps.h"
+
+namespace {
+
+struct DataStepRoute {
+  const char* text;
+  bool tagContains;  // the Tag contains the text, whatever the report name
+  ReportFamily family;
+};
+
+// Tested in this order; the Tag row deliberately comes after the names it
+// must not capture and before those it must.
+constexpr DataStepRoute kRoutes[] = {
+    {"Daily PaySlip", false, ReportFamily::Payslips},
+    {"Business Unit Summary - Export", false, ReportFamily::Payslips},
+    {"Daily PaySlip Batch", false, ReportFamily::Payslips},
+    {"Daily PaySlip Summary By Batch", false, ReportFamily::Payslips},
+    {"Monthly PaySlip", false, ReportFamily::Payslips},
+    {"Monthly EPF Return", false, ReportFamily::StatutoryReturns},
+    {"Monthly SOCSO Return", false, ReportFamily::StatutoryReturns},
+    {"PTPTN", false, ReportFamily::PtptnAndTabungHaji},
+    {"Tabung Haji", false, ReportFamily::PtptnAndTabungHaji},
+    {"Monthly Advance Summary", false, ReportFamily::PayslipSummaries},
+    {"Average-Pay By Position Report", false, ReportFamily::PayslipSummaries},
+    {"Employment Structure and Payroll Cost", false, ReportFamily::ManpowerCost},
+    {"Race And Sex Statistics", false, ReportFamily::Statistics},
+    {"Monthly BF Return", false, ReportFamily::StatutoryReturns},
+    {"Return Of Persons Employed", false, ReportFamily::AnnualReturns},
+    {"Employee Detail Listing", false, ReportFamily::EmployeeListing},
+    {"Pembangunan Sumber Manusia - Contribution", false, ReportFamily::Statistics},
+    {"Monthly Manpower Cost Report", false, ReportFamily::ManpowerCost},
+    {"Daily PaySlip Summary", false, ReportFamily::PayslipSummaries},
+    {"EA/EC Form", false, ReportFamily::Statements},
+    {"Online Payment To Disk", true, ReportFamily::AllotmentsAndDisk},
+    {"Bank Listing (Daily)", false, ReportFamily::BankListings},
+    {"Bank Listing (Monthly)", false, ReportFamily::BankListings},
+    {"Home Allotment", false, ReportFamily::AllotmentsAndDisk},
+    {"EA Summary Return", false, ReportFamily::AnnualReturns},
+    {"Monthly TAX Return", false, ReportFamily::TaxReturn},
+    {"Months Worked Report", false, ReportFamily::AnnualReturns},
+    {"Monthly Zakat Return", false, ReportFamily::ZakatReturn},
+    {"Daily PaySlip Expense Summary", false, ReportFamily::PayslipSummaries},
+    {"Print Incentive Pay", false, ReportFamily::Statistics},
+    {"Active And Inactive Employees Report", false, ReportFamily::ActiveAndInactive},
+};
+
+}  // namespace
+
+ReportFamily ChooseReportFamily(const QString& reportName, const QString& tag) {
+  for (const DataStepRoute& route : kRoutes) {
+    const QString text = QString::fromUtf8(route.text);
+    if (route.tagContains ? tag.contains(text) : reportName == text) return route.family;
+  }
+  return ReportFamily::None;
+}
+
+void RunDataStep(ReportFamily family, frmReport&) {
+  // The families prepare their data here as each of them joins the program;
+  // until then a report reads its data source as it stands.
+  (void)family;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/report/engine/ReportContent.h"
+
+// The engine's export format numbers that the catalogue asks for.
+constexpr int kExportWorkbook = 30;          // a workbook laid out as the report
+constexpr int kExportWorkbookDataOnly = 36;  // a workbook of the detail rows only
+
+// Writes the content to path (a path of this machine) in an export format.
+// Throws report::ReportError for an unknown format, sheet::SheetError when
+// the file cannot be written.
+void ExportContent(const report::ReportContent& content, int formatType, const QString& path);
+
+// Asks the user for a format and a file, then writes the content there: the
+// prompted export of the viewer's Export button and of the EA details
+// listing. A file name without an extension gets the format's. Returns the
+// path written, or "" when the user cancelled or the file could not be
+// written (the user is told why).
+QString ExportContentWithPrompt(const report::ReportContent& content);
