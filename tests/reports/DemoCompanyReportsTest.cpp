@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+#include "DemoCompany.h"
+#include "ReportFileFixture.h"
+#include "platform/db/DbError.h"
+#include "platform/report/engine/ReportError.h"
+#include "platform/winenv/Clock.h"
+
+namespace {
+
+// A small demo company, paid from January to June 2025, written once.
+class DemoCompany {
+ public:
+  DemoCompany() {
+    qputenv("BRELTPAY_DRIVES", folder_.File(QStringLiteral("drives")).toUtf8());
+    winenv::Clock::Fix(QDateTime(QDate(2025, 6, 15), QTime(9, 30)));
+    demo::DemoOptions options;
+    options.employees = 30;
+    options.months = 6;
+    options.odbcIni = folder_.File(QStringLiteral("odbc.ini"));
+    try {
+      database_ = demo::WriteDemoCompany(options).companyDatabase;
+    } catch (...) {
+      winenv::Clock::Release();
+      throw;
+    }
+    winenv::Clock::Release();
+  }
+
+  const QString& Database() const { return database_; }
+
+ private:
+  TempFolder folder_;
+  QString database_;
+};
+
+const DemoCompany& Demo() {
+  static const auto company = std::make_unique<DemoCompany>();
+  return *company;
+}
+
+struct ReportRun {
+  const char* file;
+  QStringList parameters;  // by position
+};
+
+void PrintTo(const ReportRun& run, std::ostream* out) { *out << run.file; }
+
+class DemoCompanyReportsTest : public testing::TestWithParam<ReportRun> {};
+
+TEST_P(DemoCompanyReportsTest, ComputesRowsOnTheDemoCompany) {
+  const ReportRun& run = GetParam();
+  db::Connection company;
+  company.OpenFile(Demo().Database());
+  try {
+    report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(run.file));
+    ASSERT_EQ(document.ParameterCount(), run.parameters.size());
+    for (int i = 0; i < run.parameters.size(); ++i) document.ParameterFields(i + 1).SetValue(run.parameters[i]);
+    EXPECT_GT(document.Compute(&company).body.rowCount, 0);
+  } catch (const report::ReportError& error) {
+    FAIL() << error.Text().toStdString();
+  } catch (const db::DbError& error) {
+    FAIL() << error.Text().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportFiles, DemoCompanyReportsTest,
+    testing::Values(ReportRun{"Position And Sex Statistics.rpt", {}},
+                    ReportRun{"Yearly Payroll Summary.rpt", {"01-2025", "06-2025", "ALL"}},
+                    ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025"}}));
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "TempFolder.h"
+#include "platform/db/Connection.h"
+#include "platform/report/engine/ReportDocument.h"
+
+// An empty company database made from the company schema, which a test fills
+// with the few rows its case needs, and the report files of the source tree.
+class ReportFileFixture {
+ public:
+  ReportFileFixture();
+
+  // Runs statements of SQLite's own dialect, several at once.
+  void Insert(const QString& statements) { connection_.ExecuteNative(statements); }
+
+  // Opens a report file of the reports folder.
+  static report::ReportDocument OpenReport(const QString& fileName);
+  // The expected rendering named, from the expected folder.
+  static QString ExpectedText(const QString& fileName);
+
+  // The report computed over this database and rendered as text.
+  QString RenderText(const report::ReportDocument& document);
+  report::ReportContent Compute(const report::ReportDocument& document) { return document.Compute(&connection_); }
+
+ private:
+  TempFolder folder_;
+  db::Connection connection_;
+};
