@@ -694,6 +694,75 @@ CREATE TABLE Monthly_Manpower_Cost_Report (
   TotalCost     REAL
 );
 
+-- The monthly returns' print and disk marks: one row per employee and pay
+-- period ("mm-yyyy" as typed; MonthlyBFReport "yyyy-MM"), the mark always
+-- "Yes". The writers insert by position, so the column order is fixed. No
+-- key: the writers insert a mark only for a row that shows none.
+CREATE TABLE MonthlyTaxReport (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Tax_Area    TEXT COLLATE NOCASE,
+  Printed     TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlyTaxReport_Period ON MonthlyTaxReport (Pay_Period, Tax_Area);
+
+CREATE TABLE MonthlyEPFReport (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Printed     TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlyEPFReport_Period ON MonthlyEPFReport (Pay_Period);
+
+CREATE TABLE MonthlySOCSOReport (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Printed     TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlySOCSOReport_Period ON MonthlySOCSOReport (Pay_Period);
+
+CREATE TABLE MonthlyBFReport (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Printed     TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlyBFReport_Period ON MonthlyBFReport (Pay_Period);
+
+CREATE TABLE MonthlyZakatReport (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Printed     TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlyZakatReport_Period ON MonthlyZakatReport (Pay_Period);
+
+CREATE TABLE MonthlyTaxDisk (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Tax_Area    TEXT COLLATE NOCASE,
+  Disk        TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlyTaxDisk_Period ON MonthlyTaxDisk (Pay_Period, Tax_Area);
+
+CREATE TABLE MonthlyEPFDisk (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Disk        TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlyEPFDisk_Period ON MonthlyEPFDisk (Pay_Period);
+
+CREATE TABLE MonthlySOCSODisk (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Disk        TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlySOCSODisk_Period ON MonthlySOCSODisk (Pay_Period);
+
+CREATE TABLE MonthlyZakatDisk (
+  Employee_No TEXT COLLATE NOCASE,
+  Pay_Period  TEXT COLLATE NOCASE,
+  Disk        TEXT COLLATE NOCASE
+);
+CREATE INDEX MonthlyZakatDisk_Period ON MonthlyZakatDisk (Pay_Period);
+
 -- ---------------------------------------------------------------- Stored queries
 
 -- A payslip with the totals every payslip query shows. Advance holds the

@@ -1,5 +1,8 @@
 #include "catalogue/ReportDataSteps.h"
 
+#include "catalogue/StatutoryReturnReports.h"
+#include "foundation/SystemGlobals.h"
+
 namespace {
 
 struct DataStepRoute {
@@ -54,8 +57,9 @@ ReportFamily ChooseReportFamily(const QString& reportName, const QString& tag) {
   return ReportFamily::None;
 }
 
-void RunDataStep(ReportFamily family, frmReport&) {
-  // The families prepare their data here as each of them joins the program;
-  // until then a report reads its data source as it stands.
-  (void)family;
+bool RunDataStep(ReportFamily family, frmReport&) {
+  // The other families prepare their data here as each of them joins the
+  // program; until then their reports read their data sources as they stand.
+  if (family == ReportFamily::StatutoryReturns) return PrepareStatutoryReturnReport(SystemFunction::ReportName);
+  return true;
 }

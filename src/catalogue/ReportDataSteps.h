@@ -29,5 +29,7 @@ enum class ReportFamily {
 // table whose test holds for the report name (or, in one row, the Tag).
 ReportFamily ChooseReportFamily(const QString& reportName, const QString& tag);
 
-// Runs the family's preparation for the request the launcher holds.
-void RunDataStep(ReportFamily family, frmReport& launcher);
+// Runs the family's preparation for the request the launcher holds. Returns
+// whether the request goes on to hand the report over; a family ends it when
+// there is nothing to report (no employee ticked on a return screen).
+bool RunDataStep(ReportFamily family, frmReport& launcher);

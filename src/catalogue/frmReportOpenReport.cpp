@@ -2,7 +2,8 @@
 // definition file opened and logged on, the family's data prepared, and the
 // report handed to the viewer or exported. Each step is guarded on its own:
 // a step that cannot be done is passed over and the request goes on, as the
-// clerk's screens expect; what could not be shown is said in the viewer.
+// clerk's screens expect; what could not be shown is said in the viewer. Only
+// a data step that finds nothing to report ends the request before the viewer.
 #include <QRegularExpression>
 
 #include "catalogue/ReportComputation.h"
@@ -97,7 +98,7 @@ void frmReport::OpenReport() {
   const QString reason = OpenChosenReport(inputs);
   auto& current = ReportDeclare::CurrentReport();
   if (current) LogOnReport(*current, logon);
-  RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), *this);
+  if (!RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), *this)) return;
 
   auto& viewer = forms::Forms::get<frmCrystal_Report>();
   viewer.SetReportSource(current ? &*current : nullptr, reason);

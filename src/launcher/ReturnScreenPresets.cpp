@@ -1,6 +1,9 @@
 // The five monthly return screens: each is shown (its own load step runs
-// first) and then given the period it starts with.
+// first) and then given the period it starts with. Their View Report asks
+// the catalogue through the (hidden) launcher.
 #include "launcher/LaunchSteps.h"
+#include "launcher/ReportStep.h"
+#include "launcher/frmReport.h"
 #include "platform/forms/Forms.h"
 #include "platform/winenv/Clock.h"
 #include "returns/frmMonthly_BF_Return.h"
@@ -8,6 +11,7 @@
 #include "returns/frmMonthly_SOCSO_Return.h"
 #include "returns/frmMonthly_Tax_Return.h"
 #include "returns/frmMonthly_Zakat_Return.h"
+#include "returns/ReturnReportRequest.h"
 
 namespace Launcher {
 namespace {
@@ -17,6 +21,7 @@ QString ThisYear() { return winenv::Clock::Now().date().toString("yyyy"); }
 
 template <class Screen>
 Screen& ShowReturnScreen() {
+  ReturnReportRequest::Install([] { RunReportStep(forms::Forms::get<frmReport>()); });
   Screen& screen = forms::Forms::get<Screen>();
   screen.Show();
   return screen;

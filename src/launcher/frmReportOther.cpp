@@ -5,6 +5,8 @@
 
 #include "annual/frmEA_Form.h"
 #include "catalogue/ReportDeclare.h"
+#include "diskfiles/EpfFormAFile.h"
+#include "diskfiles/PendingDiskFiles.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
@@ -16,7 +18,6 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
-#include "returns/StatutoryDiskFiles.h"
 
 namespace {
 

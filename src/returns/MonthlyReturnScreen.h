@@ -1,46 +1,158 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
+#include "controls/ComboBox.h"
 #include "controls/TextBox.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/ListView.h"
+#include "returns/ReturnList.h"
 
-// What the five monthly return screens share so far: the pay period
-// ("mm-yyyy"), the employee list with a tick per employee (empty: its columns
-// and filling come with the returns themselves) and an Exit button that ends
-// the program. Printing and disk files come with the returns too.
+// How a monthly return screen differs within the frame.
+struct ReturnScreenRules {
+  QString typeWord;          // the person in charge is remembered under it
+  bool endsOnUnload = true;  // closing the window ends the program too
+  QString dailyPayMode;      // the pay-mode texts that give the codes "D"
+  QString monthlyPayMode;    // and "M"; any other text lists every pay mode
+  QString printMarkTable;    // MonthlyXReport
+  QString diskMarkTable;     // MonthlyXDisk; "" for none
+  bool readsBackMarks = true;
+  bool unsetsDiskMarks = false;
+  // Columns of the list moved to a display position at load, in order.
+  std::vector<std::pair<int, int>> columnPositions;
+};
+
+// What the five monthly return screens (tax, EPF, SOCSO, Baitumal fund,
+// zakat) share: the window, the period, pay-mode, person-in-charge and sort
+// fields, the business units, the employee list ListViewAdvance with its
+// ticks (the selection of every action; its columns in ReturnList.h), the
+// print and disk marks read back at Display, the tick and Unset labels, View
+// Report and Exit. Each screen adds its list query and row, its columns and
+// its own fields; its ReturnScreenRules say how it differs otherwise.
+//
+// The launcher opens a screen once and the screen then leads the run: Exit
+// ends the program. Other parts of the system read the screens' controls by
+// name through their single instance.
 class MonthlyReturnScreen : public forms::Form {
  public:
+  // These three let database errors pass to their caller; the screen's own
+  // handlers show them to the user.
+  //
+  // Display: fills the employee list from the screen's list query.
+  void DispalyEmployee();
+  // Lists the business units the user may see, each ticked.
+  void DisplayBusinessUnit();
+  // Gives the pay-mode field the query of the pay modes the user may see.
+  void RefershSQL();
+
   Report::TextBox txtPay_Period{this, "txtPay_Period"};
+  Report::ComboBox cboPay_Mode{this, "cboPay_Mode"};
+  Report::ComboBox cboPerson_In_Charge{this, "cboPerson_In_Charge"};
+  forms::Label lblSort_By{this, "lblSort_By"};
+  forms::ComboBox cboSort_By{this, "cboSort_By"};
+  forms::CommandButton cmdView{this, "cmdView"};
+  forms::ListView ListViewBusiness_Unit{this, "ListViewBusiness_Unit"};
+  forms::Label lblClear_All{this, "lblClear_All"};
+  forms::Label lblSelectAll{this, "lblSelectAll"};
   forms::ListView ListViewAdvance{this, "ListViewAdvance"};
-  forms::CommandButton cmdExit{this, "cmdExit"};
+  forms::CommandButton cmdViewReport{this, "cmdViewReport"};
+  forms::CommandButton cmdClose{this, "cmdClose"};
+
+  // Hidden labels: nothing makes them visible. The disk labels act on the
+  // screens that keep disk marks by hand (tax, EPF, SOCSO).
+  forms::Label lblSelect_Unprinted{this, "lblSelect_Unprinted"};
+  forms::Label Label6{this, "Label6"};
+  forms::Label Label1{this, "Label1"};
+  forms::Label Label2{this, "Label2"};
+  forms::Label Label4{this, "Label4"};
+  forms::Label Label3{this, "Label3"};
 
  protected:
-  // endsOnUnload: whether closing the window ends the program too, or only
-  // unloads the screen.
-  MonthlyReturnScreen(const QString& name, const QString& caption, bool endsOnUnload);
+  // The clauses Display puts into a screen's list query.
+  struct ListClauses {
+    QString payModeCode;     // "D", "M" or "" (every pay mode)
+    QString period;          // the trimmed pay period, quoted for SQL
+    QString businessUnits;   // " AND Payslip.BU_Code IN (...)"
+    QString employeeAccess;  // "AND Employee.Employee_No IN (...)", or ""
+    QString order;           // " ORDER BY ..."
+  };
 
+  // What a screen's row is made of besides its record.
+  struct RowContext {
+    QString rowNumber;  // the row's place in the list when it is added
+    ReturnList::NationalityCountries& countries;
+  };
+
+  MonthlyReturnScreen(const QString& name, const QString& caption, ReturnScreenRules rules);
+
+  void Form_Load() override;
+  void Form_KeyPress(int& KeyAscii) override;
   void Form_Unload(bool& Cancel) override;
 
-  // Places a labelled field of the screen in its row.
-  template <class Field>
-  static void PlaceField(Field& field, int row, const QString& caption) {
-    field.Move(kFieldLeft, kFirstTop + row * kRowHeight, kFieldWidth, kFieldHeight);
-    field.SetLabelWidth(kLabelWidth);
-    field.SetLabelName(caption);
-  }
+  // Whether the fields Display requires are filled; when not, Display
+  // empties the list and does nothing else. The frame requires the period.
+  virtual bool RequiredFieldsGiven() const;
+  // The screen's list query; "" lists nobody.
+  virtual QString ListQuery(const ListClauses& clauses) const;
+  // The texts of a record's row: the row's text, then its sub-items from 1.
+  virtual QStringList ListRow(const db::Recordset& record, RowContext& context) const;
+  // A condition the screen's marks carry besides the period, such as
+  // " AND Tax_Area = '...'"; appended where the mark statements name the
+  // period.
+  virtual QString MarkCondition() const;
+  // View Report: the report of the ticked rows.
+  virtual void cmdViewReport_Click();
 
-  static constexpr int kMonthAndYear = 303;
+  bool AnyRowTicked() const;
+
+  // Puts the controls first in the tab order, in this order, each followed
+  // by the controls it holds (the caption and entry box of a labelled field).
+  void SetTabOrder(std::initializer_list<forms::Control*> order);
+
+  // A labelled drop-down whose list is its query's first column.
+  static void DesignDropDown(Report::ComboBox& combo, const QString& caption, int labelWidth, const QString& sql,
+                             const QString& columnWidths);
 
  private:
-  static constexpr double kFieldLeft = 240;
-  static constexpr double kFirstTop = 240;
-  static constexpr double kRowHeight = 480;
-  static constexpr double kFieldWidth = 4200;
-  static constexpr double kFieldHeight = 380;
-  static constexpr int kLabelWidth = 1600;
+  void DesignFields();
+  void DesignLists();
+  void DesignButtonsAndLabels();
+  void ConnectHandlers();
 
-  bool endsOnUnload_;
+  QString PayModeCode() const;
+  QString BusinessUnitClause() const;
+  QString OrderClause() const;
+  void FillList(const QString& listQuery);
+  // Sets a mark column from a mark table, for the period and the access.
+  void ReadBackMarks(const QString& table, const QString& markColumn, int column, const QString& access);
+
+  void cmdView_Click();
+  void lblSelectAll_Click();
+  void lblClear_All_Click();
+  void ClearAllChecks();
+  // Ticks every row whose mark column reads exactly "No".
+  void TickUnmarked(int column);
+  void lblSelect_Unprinted_Click();
+  void Label6_Click();
+  // Removes the highlighted row's mark, or every mark of the period.
+  void UnsetMark(const QString& table, int column);
+  void UnsetAllMarks(const QString& table, int column);
+  void Label1_Click();
+  void Label2_Click();
+  void Label3_Click();
+  void Label4_Click();
+  void ListViewAdvance_ColumnClick(forms::ColumnHeader& ColumnHeader);
+  void cboPerson_In_Charge_LostFocus();
+  void cboSort_By_LostFocus();
+  void cmdClose_Click();
+
+  ReturnScreenRules rules_;
 };

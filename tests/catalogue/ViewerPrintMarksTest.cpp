@@ -52,11 +52,15 @@ QStringList PrintedColumn(const ListView& list) {
   return printed;
 }
 
-// A company database holding the five mark tables, every column text.
+// A company database holding the five mark tables, every column text, and
+// the tables a return screen reads when it loads.
 class PrintMarks : public CompanyDatabaseTest {
  protected:
   void SetUp() override {
     CompanyDatabaseTest::SetUp();
+    SystemFunction::UserId = "admin";
+    Exec("CREATE TABLE Category (Category_Code TEXT, Description TEXT)");
+    Exec("CREATE TABLE tblPerson_In_Charge_Screen (Screen_Type TEXT, Name TEXT)");
     Exec("CREATE TABLE MonthlyTaxReport (Employee_No TEXT, Pay_Period TEXT, Tax_Area TEXT, Printed TEXT)");
     for (const QString& table : kMarkTables.mid(1))
       Exec("CREATE TABLE " + table + " (Employee_No TEXT, Pay_Period TEXT, Printed TEXT)");
@@ -65,6 +69,7 @@ class PrintMarks : public CompanyDatabaseTest {
   void TearDown() override {
     UnloadAllForms();
     SystemFunction::ReportName.clear();
+    SystemFunction::UserId.clear();
     CompanyDatabaseTest::TearDown();
   }
 

@@ -12,19 +12,21 @@ class LauncherStatutoryDiskTest : public LauncherTest {};
 
 struct DiskFileCase {
   const char* reportName;
-  bool hasTaxArea;   // the screen's third drop-down is its tax area
-  const char* file;  // what the message names, before kNotWritten
+  bool hasTaxArea;  // the screen's third drop-down is its tax area
+  QString message;  // what the user is told
 };
 
 // On a monthly return's own parameter screen the other button asks for the
 // return's statutory file with the screen's period, employee range and (for
-// tax) tax area. No writer is built yet, so the user is told and nothing is
-// written, saved or opened.
+// tax) tax area. The EPF writer finds no contribution of "E0001" (the demo's
+// numbers are E00001...); the SOCSO and tax writers are not built yet, so
+// the user is told. Nothing is written, saved or opened.
 TEST_F(LauncherStatutoryDiskTest, OtherButtonOnAMonthlyReturnAsksForItsStatutoryFile) {
   const DiskFileCase cases[] = {
-      {"Monthly EPF Return", false, "The EPF Form A file for the pay period 02-2025"},
-      {"Monthly SOCSO Return", false, "The SOCSO file (Borang 8A) for the pay period 02-2025"},
-      {"Monthly TAX Return", true, "The CP39 tax file of the tax area MIRI for the pay period 02-2025"},
+      {"Monthly EPF Return", false, "No record to proceed with.  Operation cancelled."},
+      {"Monthly SOCSO Return", false, QString("The SOCSO file (Borang 8A) for the pay period 02-2025") + kNotWritten},
+      {"Monthly TAX Return", true,
+       QString("The CP39 tax file of the tax area MIRI for the pay period 02-2025") + kNotWritten},
   };
   for (const DiskFileCase& c : cases) {
     SCOPED_TRACE(c.reportName);
@@ -41,7 +43,7 @@ TEST_F(LauncherStatutoryDiskTest, OtherButtonOnAMonthlyReturnAsksForItsStatutory
     const auto& prompts = ui->Prompts();
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
-    EXPECT_EQ(prompts[0].text, QString(c.file) + kNotWritten);
+    EXPECT_EQ(prompts[0].text, c.message);
     EXPECT_EQ(prompts[0].style, forms::vbInformation);
     EXPECT_EQ(ReportName, c.reportName);
     EXPECT_EQ(launcher.Tag(), kTagBefore);

@@ -3,21 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
-// The statutory files of a month's contributions, as the return screens and
-// the launcher ask for them. The file writers themselves are not built yet:
-// each of these tells the user so and writes nothing, no file and no file
-// mark.
+// The statutory files whose writers are not built yet: each of these tells
+// the user so and writes nothing, no file and no file mark.
 //
 // EmployeeList names the employees, each number in single quotes, joined by
 // a comma and a blank ('E1', 'E2'). Extra is not read.
-
-namespace GenericReport {
-
-// The EPF Form A file of the pay period ("mm-yyyy").
-void CreateEPFFormADisk(QString& PayPeriod, QString& EmployeeList, QString& Extra);
-
-}  // namespace GenericReport
-
 namespace OutputEPFSOCSOTAXToDisk {
 
 // The monthly SOCSO file of the pay period: the Borang 8A layout, or the

@@ -1,4 +1,4 @@
-#include "returns/StatutoryDiskFiles.h"
+#include "diskfiles/PendingDiskFiles.h"
 
 #include "platform/forms/Ui.h"
 
@@ -10,14 +10,6 @@ void SayFileWriterNotAvailable(const QString& file) {
 }
 
 }  // namespace
-
-namespace GenericReport {
-
-void CreateEPFFormADisk(QString& PayPeriod, QString&, QString&) {
-  SayFileWriterNotAvailable("The EPF Form A file for the pay period " + PayPeriod);
-}
-
-}  // namespace GenericReport
 
 namespace OutputEPFSOCSOTAXToDisk {
 

@@ -1,0 +1,129 @@
+#include "catalogue/StatutoryReturnReports.h"
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/ReturnAmounts.h"
+#include "catalogue/TickedReturnRows.h"
+#include "foundation/DBConnection.h"
+#include "foundation/Quoting.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Forms.h"
+#include "returns/frmMonthly_EPF_Return.h"
+
+namespace {
+
+// A parameter's value; nothing leaves its position without one, so that the
+// viewer asks for it.
+using Value = std::optional<QString>;
+
+// Everything the EPF return reports take, each set once.
+struct EpfReturnValues {
+  Value payPeriod, markers, tickedCount, total, chequeNo, sortBy;
+  Value companyName, companyAddress, employerEpf, employerEpfOrEmpty;
+  Value personName, personIc, personPosition, personContact;
+};
+
+using EpfValue = Value EpfReturnValues::*;
+using V = EpfReturnValues;
+
+// The parameters by position, from 1, of the return itself ...
+constexpr EpfValue kEpfReturnParameters[] = {
+    &V::payPeriod,          &V::markers,        &V::companyName, &V::companyAddress, &V::personName,
+    &V::personIc,           &V::personPosition, &V::tickedCount, &V::total,          &V::chequeNo,
+    &V::employerEpfOrEmpty, &V::personContact,  &V::sortBy,
+};
+
+// ... and of every other report type (Borang BBCD), which counts and totals
+// on its own and carries the employer's number twice.
+constexpr EpfValue kOtherTypeParameters[] = {
+    &V::payPeriod,      &V::markers,     &V::companyName, &V::companyAddress, &V::personName,         &V::personIc,
+    &V::personPosition, &V::employerEpf, &V::chequeNo,    &V::personContact,  &V::employerEpfOrEmpty,
+};
+
+const QString kEpfReturnType = QStringLiteral("EPF RETURN");
+const QString kCompanyQuery =
+    QStringLiteral("SELECT Company_Name, Company_Address_Line_1, EPF_Code FROM SA_Company_Profile");
+
+// Each operation of the step stands alone: one that fails is passed over and
+// the step goes on, as the runner does with its own steps.
+template <class Operation>
+void Guarded(Operation operation) {
+  try {
+    operation();
+  } catch (const std::runtime_error&) {
+  }
+}
+
+// A column that must hold a text: Null leaves the position without a value.
+Value ColumnText(const db::Recordset& rows, const char* column) {
+  const QVariant value = rows.Fields(QLatin1String(column));
+  if (db::Recordset::IsNull(value)) return std::nullopt;
+  return value.toString();
+}
+
+// A column that may be empty: Null gives "".
+QString ColumnTextOrEmpty(const db::Recordset& rows, const char* column) {
+  return ColumnText(rows, column).value_or(QString());
+}
+
+// The first company row; without one the company's positions stay without values.
+void ReadCompany(EpfReturnValues& values) {
+  const db::Recordset company = DBConnection::CompanyConnection().OpenRecordset(kCompanyQuery);
+  if (company.RecordCount() == 0) return;
+  values.companyName = ColumnText(company, "Company_Name");
+  values.companyAddress = ColumnText(company, "Company_Address_Line_1");
+  values.employerEpf = ColumnText(company, "EPF_Code");
+  values.employerEpfOrEmpty = ColumnTextOrEmpty(company, "EPF_Code");
+}
+
+// The signatory named in the screen's box, blanks around it ignored; a name
+// that matches nobody gives "" for each of the person's values.
+void ReadPersonInCharge(QString name, EpfReturnValues& values) {
+  const db::Recordset person = DBConnection::CompanyConnection().OpenRecordset(
+      QStringLiteral("SELECT Name, IC_No, [Position], Contact_No FROM tblPerson_In_Charge WHERE Name = '") +
+      SystemFunction::DoubleApostrophe3(name) + QLatin1Char('\''));
+  const bool found = person.RecordCount() > 0;
+  values.personName = found ? ColumnTextOrEmpty(person, "Name") : QString();
+  values.personIc = found ? ColumnTextOrEmpty(person, "IC_No") : QString();
+  values.personPosition = found ? ColumnTextOrEmpty(person, "Position") : QString();
+  values.personContact = found ? ColumnTextOrEmpty(person, "Contact_No") : QString();
+}
+
+void PassParameters(std::span<const EpfValue> positions, const EpfReturnValues& values) {
+  for (size_t index = 0; index < positions.size(); ++index) {
+    const Value& value = values.*positions[index];
+    if (!value) continue;
+    Guarded([&] { ReportDeclare::OpenedReport().ParameterFields(static_cast<int>(index) + 1).SetValue(*value); });
+  }
+}
+
+bool PrepareEpfReturn() {
+  if (!forms::Forms::IsLoaded<frmMonthly_EPF_Return>()) return false;
+  auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
+  const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
+  if (ticked.count == 0) return false;
+
+  EpfReturnValues values;
+  values.payPeriod = screen.txtPay_Period.Text();
+  values.markers = ticked.markers;
+  values.tickedCount = QString::number(ticked.count);
+  values.total = ReturnAmounts::SenText(ticked.totalSen);
+  values.chequeNo = screen.txtCheque_No.Text();
+  values.sortBy = screen.cboSort_By.Text();
+  Guarded([&] { ReadCompany(values); });
+  Guarded([&] { ReadPersonInCharge(screen.cboPerson_In_Charge.Text(), values); });
+  PassParameters(screen.cboReport_Type.Text() == kEpfReturnType ? std::span<const EpfValue>(kEpfReturnParameters)
+                                                                : std::span<const EpfValue>(kOtherTypeParameters),
+                 values);
+  return true;
+}
+
+}  // namespace
+
+bool PrepareStatutoryReturnReport(const QString& reportName) {
+  if (reportName == QLatin1String("Monthly EPF Return")) return PrepareEpfReturn();
+  return true;
+}

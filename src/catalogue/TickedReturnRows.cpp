@@ -1,0 +1,29 @@
+#include "catalogue/TickedReturnRows.h"
+
+#include <QStringList>
+#include <stdexcept>
+
+#include "catalogue/ReturnAmounts.h"
+#include "platform/forms/ListView.h"
+#include "returns/ReturnList.h"
+
+TickedReturnRows ReadTickedRows(const forms::ListView& list) {
+  TickedReturnRows ticked;
+  QStringList markers;
+  const int rowCount = list.ListItems().Count();
+  for (int index = 1; index <= rowCount; ++index) {
+    const forms::ListItem& row = list.ListItems().Item(index);
+    if (!row.Checked()) continue;
+    ++ticked.count;
+    try {
+      markers << QStringLiteral("'ZZZ") + row.SubItems(ReturnList::kEmployeeNo) + QStringLiteral("ZZZ'");
+    } catch (const std::runtime_error&) {
+    }
+    try {
+      if (const auto sen = ReturnAmounts::ToSen(row.SubItems(ReturnList::kAmount))) ticked.totalSen += *sen;
+    } catch (const std::runtime_error&) {
+    }
+  }
+  ticked.markers = markers.join(QLatin1Char(','));
+  return ticked;
+}

@@ -1,0 +1,44 @@
+#include "diskfiles/Cp1252Text.h"
+
+#include <QList>
+#include <QStringView>
+
+namespace diskfiles {
+namespace {
+
+// The characters that Windows-1252 places at 0x80 to 0x9F instead of the C1
+// control characters; the five positions it leaves unassigned are absent.
+struct HighByte {
+  char32_t character;
+  unsigned char byte;
+};
+
+constexpr HighByte kHighBytes[] = {
+    {U'\u20AC', 0x80}, {U'\u201A', 0x82}, {U'\u0192', 0x83}, {U'\u201E', 0x84}, {U'\u2026', 0x85},
+    {U'\u2020', 0x86}, {U'\u2021', 0x87}, {U'\u02C6', 0x88}, {U'\u2030', 0x89}, {U'\u0160', 0x8A},
+    {U'\u2039', 0x8B}, {U'\u0152', 0x8C}, {U'\u017D', 0x8E}, {U'\u2018', 0x91}, {U'\u2019', 0x92},
+    {U'\u201C', 0x93}, {U'\u201D', 0x94}, {U'\u2022', 0x95}, {U'\u2013', 0x96}, {U'\u2014', 0x97},
+    {U'\u02DC', 0x98}, {U'\u2122', 0x99}, {U'\u0161', 0x9A}, {U'\u203A', 0x9B}, {U'\u0153', 0x9C},
+    {U'\u017E', 0x9E}, {U'\u0178', 0x9F},
+};
+
+constexpr char kUnknown = '?';
+
+char ByteOf(char32_t character) {
+  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
+  for (const HighByte& high : kHighBytes)
+    if (high.character == character) return static_cast<char>(high.byte);
+  return kUnknown;
+}
+
+}  // namespace
+
+QByteArray ToCp1252(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  // Code points, so that a character outside the basic plane is one "?".
+  for (const char32_t character : QStringView(text).toUcs4()) bytes.append(ByteOf(character));
+  return bytes;
+}
+
+}  // namespace diskfiles

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace diskfiles {
+
+// A failure while a statutory or bank file is made: a value that cannot be
+// written in its field, or a file that cannot be written. Text() is what the
+// user is shown.
+class DiskFileError : public std::runtime_error {
+ public:
+  explicit DiskFileError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+  const QString& Text() const { return text_; }
+
+ private:
+  QString text_;
+};
+
+}  // namespace diskfiles

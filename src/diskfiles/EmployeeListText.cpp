@@ -1,0 +1,66 @@
+#include "diskfiles/EmployeeListText.h"
+
+#include "platform/db/SqlText.h"
+
+namespace diskfiles {
+namespace {
+
+constexpr QChar kQuote = '\'';
+constexpr QChar kSeparator = ',';
+
+// Whether only blanks stand between position and the next separator or the
+// end of the text.
+bool AtItemEnd(const QString& text, qsizetype position) {
+  while (position < text.size() && text[position] == ' ') ++position;
+  return position == text.size() || text[position] == kSeparator;
+}
+
+// Reads the quoted number that starts after the quote at open; position ends
+// after its closing quote.
+QString QuotedNumber(const QString& text, qsizetype open, qsizetype& position) {
+  QString number;
+  position = open + 1;
+  while (position < text.size()) {
+    const QChar c = text[position++];
+    if (c != kQuote) {
+      number.append(c);
+    } else if (AtItemEnd(text, position)) {
+      return number;
+    } else {
+      // A doubled quote stands for one; a single one inside is kept.
+      if (position < text.size() && text[position] == kQuote) ++position;
+      number.append(kQuote);
+    }
+  }
+  return number;
+}
+
+}  // namespace
+
+QStringList EmployeeNumbersOf(const QString& employeeList) {
+  QStringList numbers;
+  qsizetype position = 0;
+  while (position < employeeList.size()) {
+    while (position < employeeList.size() && employeeList[position] == ' ') ++position;
+    QString number;
+    if (position < employeeList.size() && employeeList[position] == kQuote) {
+      number = QuotedNumber(employeeList, position, position);
+      while (position < employeeList.size() && employeeList[position] != kSeparator) ++position;
+    } else {
+      const qsizetype end = employeeList.indexOf(kSeparator, position);
+      number = employeeList.mid(position, end < 0 ? -1 : end - position).trimmed();
+      position = end < 0 ? employeeList.size() : end;
+    }
+    if (!number.isEmpty()) numbers << number;
+    ++position;  // past the separator
+  }
+  return numbers;
+}
+
+QString SqlInList(const QStringList& employeeNumbers) {
+  QStringList literals;
+  for (const QString& number : employeeNumbers) literals << db::SqlLiteral(number);
+  return literals.join(QStringLiteral(", "));
+}
+
+}  // namespace diskfiles

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace diskfiles {
+
+// The employee numbers of an employee list as the return screens hand it to
+// the file writers: each number in single quotes, joined by a comma and a
+// blank ('E1', 'E2'). An apostrophe inside a number may come doubled or as
+// it is ('D''SOUZA' and 'D'SOUZA' both give D'SOUZA): a quote closes its
+// number only where a comma or the end follows. An item without quotes is
+// taken as it stands, without surrounding blanks; empty items are dropped.
+QStringList EmployeeNumbersOf(const QString& employeeList);
+
+// The numbers as the values of a SQL IN list, each a quoted literal, joined
+// by ", ".
+QString SqlInList(const QStringList& employeeNumbers);
+
+}  // namespace diskfiles

@@ -1,0 +1,125 @@
+#include "diskfiles/EpfFormAFile.h"
+
+#include <QDate>
+#include <QSet>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/DiskMarks.h"
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/EpfFormAQueries.h"
+#include "diskfiles/EpfFormARecords.h"
+#include "diskfiles/FileProcedures.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WholeNumberSum.h"
+#include "foundation/Clocks.h"
+#include "foundation/SystemGlobals.h"
+#include "foundation/TrimBlanks.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/ControlError.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+#include "platform/winenv/WinEnv.h"
+#include "returns/frmEPF_Socso_Disk.h"
+#include "returns/frmMonthly_EPF_Return.h"
+
+namespace GenericReport {
+namespace {
+
+using diskfiles::DiskFileError;
+
+const QString kNoMessageTitle = QStringLiteral(" ");
+
+void Tell(const QString& message, const QString& title) {
+  forms::Ui::Current().MsgBox(message, forms::vbOKOnly + forms::vbInformation, title);
+}
+
+// The local date and time as a file name carries them, ddMMyyyyhhmmss.
+QString FileNameStamp() {
+  return QString(SystemFunction::TodayDate).remove('-') + QString(SystemFunction::NowTime).remove(':');
+}
+
+// The file the user picks in the chooser's save dialog, as a path of this
+// machine. A cancel throws the dialog's cancel error.
+QString AskForFile() {
+  const QString desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
+  forms::CommonDialog& dialog = forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog;
+  dialog.SetFilter(QStringLiteral("Text Files (*.txt)|*.txt"));
+  dialog.SetFilterIndex(1);
+  dialog.SetCancelError(true);
+  dialog.SetInitDir(desktop);
+  dialog.SetFileName(winenv::MapPath(desktop + "\\EPFORMA_" + FileNameStamp()));
+  dialog.ShowSave();
+  return winenv::MapPath(dialog.FileName());
+}
+
+// The month contributed for: the month after the pay period ("mm-yyyy").
+QDate ContributionMonth(const QString& payPeriod) {
+  const QDate first = QDate::fromString("01-" + payPeriod, QStringLiteral("dd-MM-yyyy"));
+  if (!first.isValid()) throw DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not a pay period.").arg(payPeriod));
+  return first.addMonths(1);
+}
+
+// The hash total adds each member's EPF number in full, however long.
+void AddToHashTotal(diskfiles::WholeNumberSum& hashTotal, const EpfFormA::Member& member) {
+  if (!hashTotal.Add(SystemFunction::TrimBlanks(member.epfNumber)))
+    throw DiskFileError(QStringLiteral("Type mismatch: the EPF number \"%1\" of the employee %2 is not a number.")
+                            .arg(member.epfNumber, member.employeeNo));
+}
+
+// Writes the whole file and puts it in place; returns the employees written.
+QSet<QString> WriteFile(const QString& path, const EpfFormA::Totals& totals,
+                        const std::vector<EpfFormA::MemberRow>& members,
+                        const std::optional<QString>& employerEpfNumber) {
+  diskfiles::StatutoryFileOutput output(path);
+  if (!employerEpfNumber)
+    throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  const QString employerField = EpfFormA::EmployerNumberField(*employerEpfNumber);
+  const QDate created = QDate::fromString(SystemFunction::TodayDate, QStringLiteral("dd-MM-yyyy"));
+  output.Write(EpfFormA::HeaderRecord(created, totals, employerField));
+  output.Write(EpfFormA::EmployerRecord(employerField, ContributionMonth(members.front().payPeriod)));
+
+  diskfiles::WholeNumberSum hashTotal;
+  QSet<QString> written;
+  for (const EpfFormA::MemberRow& row : members) {
+    output.Write(EpfFormA::MemberRecord(row.member));
+    AddToHashTotal(hashTotal, row.member);
+    written.insert(row.member.employeeNo);
+  }
+  output.Write(EpfFormA::TrailerRecord(static_cast<int>(members.size()), totals, hashTotal.Digits()));
+  output.Commit();
+  return written;
+}
+
+void WriteFormA(const QString& payPeriod, const QString& employeeList) {
+  const QStringList employees = diskfiles::EmployeeNumbersOf(employeeList);
+  const std::optional<QString> employerEpfNumber = EpfFormA::EmployerEpfNumber();
+  const EpfFormA::Totals totals = EpfFormA::PeriodTotals(payPeriod, employees);
+  const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees);
+  if (members.empty()) {
+    Tell(QStringLiteral("No record to proceed with.  Operation cancelled."), kNoMessageTitle);
+    return;
+  }
+  SystemFunction::GetLocalDateTime();
+  const QSet<QString> written = WriteFile(AskForFile(), totals, members, employerEpfNumber);
+
+  auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
+  diskfiles::MarkSentEmployees(screen.ListViewAdvance, QStringLiteral("MonthlyEPFDisk"), {screen.txtPay_Period.Text()},
+                               written);
+  Tell(QStringLiteral("Operation completed."), kNoMessageTitle);
+}
+
+}  // namespace
+
+void CreateEPFFormADisk(QString& PayPeriod, QString& EmployeeList, QString&) {
+  try {
+    WriteFormA(PayPeriod, EmployeeList);
+  } catch (const forms::ControlError& error) {
+    if (error.Number() != forms::errCancelSelected) Tell(error.Description(), QStringLiteral("Error"));
+  } catch (const DiskFileError& error) {
+    Tell(error.Text(), QStringLiteral("Error"));
+  } catch (const db::DbError& error) {
+    Tell(error.Text(), QStringLiteral("Error"));
+  }
+}
+
+}  // namespace GenericReport

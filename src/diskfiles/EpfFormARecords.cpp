@@ -1,0 +1,68 @@
+#include "diskfiles/EpfFormARecords.h"
+
+#include "foundation/TrimBlanks.h"
+
+namespace EpfFormA {
+namespace {
+
+using diskfiles::FixedWidthRecord;
+using SystemFunction::TrimBlanks;
+
+constexpr int kEmployerFieldWidth = 21;
+constexpr int kEmployerRecordNumberWidth = 19;
+
+// The identity-card number without its separators (blanks among them).
+QString IcWithoutSeparators(const QString& icNo) {
+  QString kept;
+  for (const QChar c : icNo)
+    if (c != '-' && c != ' ' && c != '/' && c != '.') kept.append(c);
+  return kept;
+}
+
+}  // namespace
+
+QString EmployerNumberField(const QString& employerEpfNumber) {
+  return TrimBlanks(employerEpfNumber).right(kEmployerFieldWidth).rightJustified(kEmployerFieldWidth, '0');
+}
+
+FixedWidthRecord HeaderRecord(const QDate& created, const Totals& totals, const QString& employerField) {
+  return FixedWidthRecord()
+      .Literal("00EPF MONTHLY FORM A")
+      .Text(created.toString("yyyyMMdd"), 8)
+      .Literal("00001")
+      .ZeroFilled(totals.employerShareSen, 15)
+      .ZeroFilled(totals.employeeShareSen, 15)
+      .Text(employerField, kEmployerFieldWidth);
+}
+
+FixedWidthRecord EmployerRecord(const QString& employerField, const QDate& contributionMonth) {
+  return FixedWidthRecord()
+      .Literal("01")
+      .Text(employerField.right(kEmployerRecordNumberWidth), kEmployerRecordNumberWidth)
+      .Text(contributionMonth.toString("MMyyyy"), 6)
+      .Literal("DSK")
+      .Literal("0000100000000");
+}
+
+FixedWidthRecord MemberRecord(const Member& member) {
+  return FixedWidthRecord()
+      .Literal("02")
+      .ZeroFilledTail(TrimBlanks(member.epfNumber), 19)
+      .Text(IcWithoutSeparators(member.icNo), 15)
+      .Text(TrimBlanks(member.employeeName), 40)
+      .Text(TrimBlanks(member.employeeNo), 20)
+      .ZeroFilled(member.employerShareSen, 9)
+      .ZeroFilled(member.employeeShareSen, 9)
+      .ZeroFilled(member.wagesSen, 15);
+}
+
+FixedWidthRecord TrailerRecord(int memberCount, const Totals& totals, const QString& hashTotal) {
+  return FixedWidthRecord()
+      .Literal("99")
+      .ZeroFilled(memberCount, 7)
+      .ZeroFilled(totals.employerShareSen, 15)
+      .ZeroFilled(totals.employeeShareSen, 15)
+      .ZeroFilledDigits(hashTotal, 21);
+}
+
+}  // namespace EpfFormA

@@ -1,0 +1,56 @@
+#include "diskfiles/FixedWidthRecord.h"
+
+#include "diskfiles/Cp1252Text.h"
+#include "diskfiles/DiskFileError.h"
+
+namespace diskfiles {
+
+FixedWidthRecord& FixedWidthRecord::Literal(const QString& text) {
+  bytes_ += ToCp1252(text);
+  return *this;
+}
+
+FixedWidthRecord& FixedWidthRecord::Text(const QString& text, int width) {
+  const QByteArray field = ToCp1252(text).left(width);
+  bytes_ += field;
+  bytes_.append(width - field.size(), ' ');
+  return *this;
+}
+
+FixedWidthRecord& FixedWidthRecord::ZeroFilledTail(const QString& text, int width) {
+  const QByteArray field = ToCp1252(text).right(width);
+  bytes_.append(width - field.size(), '0');
+  bytes_ += field;
+  return *this;
+}
+
+FixedWidthRecord& FixedWidthRecord::ZeroFilled(qint64 number, int width) {
+  if (number < 0)
+    throw DiskFileError(QStringLiteral("The number %1 cannot be written in a field of digits.").arg(number));
+  return RightAligned(QByteArray::number(number), width, '0');
+}
+
+FixedWidthRecord& FixedWidthRecord::ZeroFilledDigits(const QString& digits, int width) {
+  for (const QChar c : digits)
+    if (c < '0' || c > '9')
+      throw DiskFileError(QStringLiteral("\"%1\" cannot be written in a field of digits.").arg(digits));
+  QByteArray number = digits.toLatin1();
+  while (number.startsWith('0')) number.remove(0, 1);
+  return RightAligned(number, width, '0');
+}
+
+FixedWidthRecord& FixedWidthRecord::BlankFilled(qint64 number, int width) {
+  return RightAligned(QByteArray::number(number), width, ' ');
+}
+
+FixedWidthRecord& FixedWidthRecord::RightAligned(const QByteArray& number, int width, char fill) {
+  if (number.size() > width)
+    throw DiskFileError(QStringLiteral("The number %1 does not fit a field of %2 characters.")
+                            .arg(QString::fromLatin1(number))
+                            .arg(width));
+  bytes_.append(width - number.size(), fill);
+  bytes_ += number;
+  return *this;
+}
+
+}  // namespace diskfiles

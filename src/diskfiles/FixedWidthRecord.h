@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace diskfiles {
+
+// One record of a fixed-width file, built from its fields left to right.
+// Every field takes exactly its width, counted in Windows-1252 bytes (one per
+// character). A number never loses digits: one that is negative where only
+// digits may stand, or wider than its field, is a DiskFileError.
+class FixedWidthRecord {
+ public:
+  // Constant text, written as it is.
+  FixedWidthRecord& Literal(const QString& text);
+  // Text left-aligned and blank-filled; longer text keeps its first width
+  // characters.
+  FixedWidthRecord& Text(const QString& text, int width);
+  // Text right-aligned and zero-filled; longer text keeps its last width
+  // characters.
+  FixedWidthRecord& ZeroFilledTail(const QString& text, int width);
+  // A whole number of at least zero, zero-filled on the left.
+  FixedWidthRecord& ZeroFilled(qint64 number, int width);
+  // A whole number of any size given as its decimal digits (none: zero),
+  // zero-filled.
+  FixedWidthRecord& ZeroFilledDigits(const QString& digits, int width);
+  // A whole number, with its sign when negative, right-aligned and
+  // blank-filled.
+  FixedWidthRecord& BlankFilled(qint64 number, int width);
+
+  const QByteArray& Bytes() const { return bytes_; }
+  int Width() const { return static_cast<int>(bytes_.size()); }
+
+ private:
+  FixedWidthRecord& RightAligned(const QByteArray& number, int width, char fill);
+
+  QByteArray bytes_;
+};
+
+}  // namespace diskfiles

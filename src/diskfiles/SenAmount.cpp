@@ -1,0 +1,71 @@
+#include "diskfiles/SenAmount.h"
+
+#include <cmath>
+#include <string>
+
+#include "diskfiles/DiskFileError.h"
+#include "platform/db/DecimalDigits.h"
+
+namespace diskfiles {
+namespace {
+
+// 16 digits of ringgit stay clear of the end of a 64-bit number of sen.
+constexpr int kMostRinggitDigits = 16;
+
+bool AllDigits(const QString& text) {
+  for (const QChar c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+[[noreturn]] void NotAnAmount(const QString& shown) {
+  throw DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not an amount.").arg(shown));
+}
+
+qint64 SenOfDouble(double ringgit) {
+  if (!std::isfinite(ringgit)) NotAnAmount(QString::number(ringgit));
+  db::DecimalDigits digits = db::DecimalDigits::FromDouble(std::fabs(ringgit));
+  digits.Shift(2);
+  digits.RoundToDecimals(0, db::DecimalDigits::Tie::AwayFromZero);
+  const std::string sen = digits.IntegerDigits();
+  if (sen.size() > kMostRinggitDigits + 2) NotAnAmount(QString::number(ringgit, 'g', 17));
+  const qint64 magnitude = sen.empty() ? 0 : std::stoll(sen);
+  return ringgit < 0 ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+qint64 SenOfText(const QString& ringgit) {
+  QString text = ringgit.trimmed();
+  const bool negative = text.startsWith('-');
+  if (negative || text.startsWith('+')) text.remove(0, 1);
+  const qsizetype point = text.indexOf('.');
+  const QString whole = point < 0 ? text : text.left(point);
+  const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+  if ((whole.isEmpty() && fraction.isEmpty()) || !AllDigits(whole) || !AllDigits(fraction) ||
+      whole.size() > kMostRinggitDigits)
+    NotAnAmount(ringgit);
+  qint64 sen = whole.toLongLong() * 100 + fraction.leftJustified(2, '0').left(2).toLongLong();
+  if (fraction.size() > 2 && fraction[2] >= '5') ++sen;
+  return negative ? -sen : sen;
+}
+
+qint64 SenOf(const QVariant& ringgit) {
+  if (!ringgit.isValid() || ringgit.isNull()) return 0;
+  switch (ringgit.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return SenOfDouble(ringgit.toDouble());
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+      return SenOfText(QString::number(ringgit.toLongLong()));
+    case QMetaType::QString:
+      return SenOfText(ringgit.toString());
+    default:
+      NotAnAmount(ringgit.toString());
+  }
+}
+
+}  // namespace diskfiles

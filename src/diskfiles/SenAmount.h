@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+namespace diskfiles {
+
+// An amount of ringgit as whole sen: its decimal digits moved two places and
+// rounded half away from zero on the digits that remain (1.005 gives 101,
+// -1.005 gives -101), never through binary fractions.
+
+// A database value: Null is 0; a whole number is exact; a floating-point
+// value is read as the 15 significant digits it stands for, so that 0.1 +
+// 0.2 is 0.3; text is read as decimal text. Anything else is a
+// DiskFileError.
+qint64 SenOf(const QVariant& ringgit);
+
+// Decimal text: an optional sign, digits and an optional decimal point with
+// digits, blanks around it allowed ("12", "-0.5", ".25", "1234.565").
+// Anything else is a DiskFileError.
+qint64 SenOfText(const QString& ringgit);
+
+}  // namespace diskfiles

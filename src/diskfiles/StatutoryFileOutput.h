@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+namespace diskfiles {
+
+class FixedWidthRecord;
+
+// A statutory or bank file being written: its records go to a temporary file
+// beside the target, which replaces the target only at Commit. Until then the
+// target is untouched; an output dropped without Commit (an error on the way)
+// removes its temporary file and leaves nothing. Failures are DiskFileErrors
+// that name the file.
+class StatutoryFileOutput {
+ public:
+  // path: a path of this machine.
+  explicit StatutoryFileOutput(const QString& path);
+  StatutoryFileOutput(const StatutoryFileOutput&) = delete;
+  StatutoryFileOutput& operator=(const StatutoryFileOutput&) = delete;
+
+  // Writes the record as one line, ended by CR LF.
+  void Write(const FixedWidthRecord& record);
+  // Puts the complete file in place of the target.
+  void Commit();
+
+ private:
+  [[noreturn]] void Fail(const QString& what);
+
+  QSaveFile file_;
+};
+
+}  // namespace diskfiles

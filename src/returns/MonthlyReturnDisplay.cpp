@@ -1,0 +1,88 @@
+// Display on a monthly return screen: the employees of the screen's list
+// query, restricted by pay mode, the ticked business units and the user's
+// access, then their print and disk marks for the period. The list is
+// refilled whole, every row unticked.
+#include "foundation/AccessFilter.h"
+#include "foundation/DBConnection.h"
+#include "foundation/ListViewProcedures.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/MousePointer.h"
+#include "returns/MonthlyReturnScreen.h"
+#include "returns/ReturnOperation.h"
+
+void MonthlyReturnScreen::cmdView_Click() {
+  RunReturnOperation([this] { DispalyEmployee(); });
+}
+
+void MonthlyReturnScreen::DispalyEmployee() {
+  const QString access = SystemFunction::GetAccessFilter("Employee_No", SystemFunction::UserId);
+  const auto accessClause = [&access](const QString& column) {
+    return access.isEmpty() ? QString() : "AND " + column + access;
+  };
+  if (!RequiredFieldsGiven()) {
+    ListViewAdvance.ListItems().Clear();
+    return;
+  }
+  const QString payModeCode = PayModeCode();
+  const forms::Hourglass hourglass(*this);
+  const QString businessUnits = BusinessUnitClause();
+  if (businessUnits.isEmpty()) {
+    ListViewAdvance.ListItems().Clear();
+  } else {
+    FillList(ListQuery({payModeCode, db::SqlText(txtPay_Period.Text().trimmed()), businessUnits,
+                        accessClause("Employee.Employee_No"), OrderClause()}));
+  }
+  if (!rules_.readsBackMarks) return;
+  ReadBackMarks(rules_.printMarkTable, "Printed", ReturnList::kPrinted,
+                accessClause(rules_.printMarkTable + ".Employee_No"));
+  if (!rules_.diskMarkTable.isEmpty())
+    ReadBackMarks(rules_.diskMarkTable, "Disk", ReturnList::kDisk, accessClause(rules_.diskMarkTable + ".Employee_No"));
+}
+
+bool MonthlyReturnScreen::RequiredFieldsGiven() const { return !txtPay_Period.Text().trimmed().isEmpty(); }
+
+QString MonthlyReturnScreen::ListQuery(const ListClauses&) const { return {}; }
+
+QStringList MonthlyReturnScreen::ListRow(const db::Recordset&, RowContext&) const { return {}; }
+
+QString MonthlyReturnScreen::PayModeCode() const {
+  const QString payMode = cboPay_Mode.Text().trimmed();
+  if (payMode == rules_.dailyPayMode) return QStringLiteral("D");
+  if (payMode == rules_.monthlyPayMode) return QStringLiteral("M");
+  return {};
+}
+
+// The codes of the ticked units, quoted; "" when none is ticked.
+QString MonthlyReturnScreen::BusinessUnitClause() const {
+  QStringList codes;
+  const forms::ListItemCollection& units = ListViewBusiness_Unit.ListItems();
+  for (int i = 1; i <= units.Count(); ++i)
+    if (units(i).Checked()) codes << db::SqlLiteral(units(i).Text());
+  return codes.isEmpty() ? QString() : " AND Payslip.BU_Code IN (" + codes.join(", ") + ")";
+}
+
+QString MonthlyReturnScreen::OrderClause() const {
+  const QString sortBy = cboSort_By.Text();
+  return sortBy.isEmpty() || sortBy == QLatin1String("Employee Name")
+             ? QStringLiteral(" ORDER BY Employee.Employee_Name ")
+             : QStringLiteral(" ORDER BY Employee.Employee_No ");
+}
+
+// The query runs before the list is emptied, so a query that fails leaves
+// the list as it was.
+void MonthlyReturnScreen::FillList(const QString& listQuery) {
+  if (listQuery.isEmpty()) {
+    ListViewAdvance.ListItems().Clear();
+    return;
+  }
+  db::Recordset records = DBConnection::CompanyConnection().OpenRecordset(listQuery);
+  forms::ListItemCollection& rows = ListViewAdvance.ListItems();
+  rows.Clear();
+  ReturnList::NationalityCountries countries;
+  for (; !records.Eof(); records.MoveNext()) {
+    RowContext context{QString::number(rows.Count() + 1), countries};
+    const QStringList texts = ListRow(records, context);
+    SystemFunction::AddListViewRow(ListViewAdvance, texts.value(0), texts.mid(1));
+  }
+}

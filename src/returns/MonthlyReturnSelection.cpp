@@ -1,0 +1,31 @@
+// The labels that tick and untick the rows of a monthly return screen's
+// employee list: the ticks are the selection every action works on.
+#include "returns/MonthlyReturnScreen.h"
+#include "returns/ReturnOperation.h"
+
+void MonthlyReturnScreen::lblSelectAll_Click() {
+  const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(true);
+}
+
+void MonthlyReturnScreen::lblClear_All_Click() { ClearAllChecks(); }
+
+void MonthlyReturnScreen::ClearAllChecks() {
+  const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(false);
+}
+
+// Rows already ticked stay ticked; an empty mark is not "No".
+void MonthlyReturnScreen::TickUnmarked(int column) {
+  const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i)
+    if (rows(i).SubItems(column) == ReturnList::kNotMarked) rows(i).SetChecked(true);
+}
+
+void MonthlyReturnScreen::lblSelect_Unprinted_Click() {
+  RunReturnOperation([this] { TickUnmarked(ReturnList::kPrinted); });
+}
+
+void MonthlyReturnScreen::Label6_Click() {
+  RunReturnOperation([this] { TickUnmarked(ReturnList::kDisk); });
+}

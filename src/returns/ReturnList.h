@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <span>
+
+#include "platform/db/Recordset.h"
+#include "platform/forms/ListView.h"
+
+// The employee list of the monthly return screens (ListViewAdvance) as the
+// rest of the system reads it: the viewer's print marks, the report
+// catalogue, the statutory file writers and the online banking export all
+// address its columns by these sub-item indexes. The row's text is the
+// employee's name.
+namespace ReturnList {
+
+inline constexpr int kEmployeeNo = 1;
+inline constexpr int kPrinted = 2;    // "No", or the stored print mark
+inline constexpr int kDisk = 3;       // "No", or the stored disk mark
+inline constexpr int kAmount = 4;     // the return's amount (Baitumal fund: the row's month)
+inline constexpr int kRowNumber = 5;  // the row's place when it was added
+inline constexpr int kOldIcNo = 6;
+inline constexpr int kNewIcNo = 7;
+inline constexpr int kPassportNo = 8;
+inline constexpr int kEmployeeAmount = 9;
+inline constexpr int kEmployerAmount = 10;
+inline constexpr int kMalaysian = 11;  // "Y", or "N" for a foreign worker
+inline constexpr int kCountryCode = 12;
+inline constexpr int kIcNo = 13;  // without dashes and blanks
+inline constexpr int kBase = 14;
+inline constexpr int kAgencyNo = 15;  // the employee's number with the agency
+inline constexpr int kShownRowNumber = 16;
+
+inline const QString kNotMarked = QStringLiteral("No");
+
+// A column of the list as a screen designs it.
+struct ListColumn {
+  const char* caption;
+  double width;  // twips; 0 hides the column
+  int alignment = forms::lvwColumnLeft;
+};
+
+void AddColumns(forms::ListView& list, std::span<const ListColumn> columns);
+
+// A sum of ringgit as the list shows it: two decimals, Null as 0.
+QString AmountText(const QVariant& amount);
+
+// A value as text, Null as "".
+QString Text(const QVariant& value);
+
+// The country code of each nationality code, read with one query at the
+// first question and then answered from memory. Codes are matched without
+// regard to case, as the company database compares them.
+class NationalityCountries {
+ public:
+  // "" for a nationality without a row, or whose country code is Null.
+  QString Of(const QVariant& nationality);
+
+ private:
+  std::optional<QHash<QString, QString>> countries_;
+};
+
+// The identity columns of an employee's row, from the record's Employee
+// columns New_IC_No, Old_IC_No, Passport_No, IC_No, Foreign_Workers and
+// Nationality: the new IC number without dashes; without one, the old
+// number without dashes when it has at least six characters, else the
+// passport number.
+struct IdentityColumns {
+  QString oldIcNo;
+  QString newIcNo;
+  QString passportNo;
+  QString malaysian;
+  QString countryCode;
+  QString icNo;
+};
+
+IdentityColumns ReadIdentity(const db::Recordset& employee, NationalityCountries& countries);
+
+}  // namespace ReturnList

@@ -1,0 +1,56 @@
+// The employee list of the monthly EPF return: one row per employee with
+// EPF on a payslip of the month, the shares summed over the month's payslips
+// that carry EPF.
+#include "platform/db/SqlText.h"
+#include "returns/frmMonthly_EPF_Return.h"
+
+using ReturnList::AmountText;
+using ReturnList::Text;
+
+bool frmMonthly_EPF_Return::RequiredFieldsGiven() const {
+  return !cboReport_Type.Text().trimmed().isEmpty() && !txtPay_Period.Text().trimmed().isEmpty();
+}
+
+QString frmMonthly_EPF_Return::ForeignerClause() const {
+  const QString foreigner = cboForeigner.Text();
+  if (foreigner.trimmed().isEmpty()) return {};
+  if (foreigner == QLatin1String("YES")) return " AND Employee.Foreigner_New & '' = '" + db::SqlText(foreigner) + "' ";
+  return QStringLiteral(" AND Employee.Foreigner_New & '' <> 'YES' ");
+}
+
+QString frmMonthly_EPF_Return::ListQuery(const ListClauses& clauses) const {
+  return "SELECT Employee.Employee_No, Employee.Employee_Name, Sum(Payslip.EESEPF + Payslip.EEREPF) AS TotalEPF, "
+         "Employee.IC_No, Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, "
+         "Employee.Nationality, Employee.EPF_Code, "
+         "Sum(Payslip.EESEPF) AS EEAmount, Sum(Payslip.EEREPF) AS ERAmount, Sum(Payslip.EPF_Base) AS EPF_Base "
+         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
+         "WHERE Employee.Pay_Mode Like '" +
+         clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
+         "' AND Payslip.EESEPF + Payslip.EEREPF > 0 " + clauses.businessUnits + " " + clauses.employeeAccess + " " +
+         ForeignerClause() +
+         " Group By Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
+         "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
+         "Employee.EPF_Code " +
+         clauses.order;
+}
+
+QStringList frmMonthly_EPF_Return::ListRow(const db::Recordset& record, RowContext& context) const {
+  const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
+  return {Text(record.Fields("Employee_Name")),
+          Text(record.Fields("Employee_No")),
+          ReturnList::kNotMarked,
+          ReturnList::kNotMarked,
+          AmountText(record.Fields("TotalEPF")),
+          context.rowNumber,
+          identity.oldIcNo,
+          identity.newIcNo,
+          identity.passportNo,
+          AmountText(record.Fields("EEAmount")),
+          AmountText(record.Fields("ERAmount")),
+          identity.malaysian,
+          identity.countryCode,
+          identity.icNo,
+          AmountText(record.Fields("EPF_Base")),
+          Text(record.Fields("EPF_Code")),
+          context.rowNumber};
+}

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "LauncherFixture.h"
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/ReturnAmounts.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "returns/frmMonthly_EPF_Return.h"
+
+namespace {
+
+using forms::Forms;
+using forms::PromptKind;
+using Parameters = std::vector<std::string>;
+
+const std::string kNoValue = "(no value)";
+
+// A row of the EPF screen's employee list as the report step reads it.
+struct ListRow {
+  QString employeeNo;
+  QString amount;
+  bool ticked;
+  QString printed = QStringLiteral("No");
+};
+
+// The demo company pays May and June 2025; its first company row and its
+// person in charge LIM SOON HOCK are what the parameters carry.
+class StatutoryReturnReportsTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    Launch("Monthly EPF Return");
+    screen = &Forms::get<frmMonthly_EPF_Return>();
+    screen->txtPay_Period.SetText("06-2025");
+    screen->cboReport_Type.SetText("EPF RETURN");
+    screen->txtCheque_No.SetText("CHQ 1001");
+    screen->cboSort_By.SetText("Employee No.");
+    screen->cboPerson_In_Charge.SetText("LIM SOON HOCK");
+  }
+
+  void TearDown() override {
+    ReportDeclare::CurrentReport().reset();
+    LauncherTest::TearDown();
+  }
+
+  void Fill(const std::vector<ListRow>& rows) {
+    forms::ListView& list = screen->ListViewAdvance;
+    list.ListItems().Clear();
+    for (const ListRow& row : rows) {
+      forms::ListItem& item = list.ListItems().Add("Name of " + row.employeeNo);
+      item.SetSubItems(1, row.employeeNo);
+      item.SetSubItems(2, row.printed);
+      item.SetSubItems(3, "No");
+      item.SetSubItems(4, row.amount);
+      item.SetChecked(row.ticked);
+    }
+  }
+
+  // Two employees the demo company paid EPF in June 2025, by number.
+  QStringList JunePaidEmployees() {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    const db::Recordset rows = connection.OpenNative(
+        "SELECT Employee_No FROM Payslip WHERE Pay_Date LIKE '2025-06%' AND EESEPF + EEREPF > 0 "
+        "GROUP BY Employee_No ORDER BY Employee_No LIMIT 2");
+    QStringList numbers;
+    for (const db::Recordset::Row& row : rows.Rows()) numbers << row[0].toString();
+    return numbers;
+  }
+
+  void Request() {
+    Forms::get<frmCrystal_Report>().Show();
+    Forms::get<frmReport>().OpenReport();
+  }
+
+  // The parameters of the report the request opened, by position.
+  static Parameters PassedParameters() {
+    Parameters values;
+    auto& report = ReportDeclare::CurrentReport();
+    if (!report) return values;
+    for (const report::ParameterField& parameter : report->Parameters()) {
+      const QVariant value = parameter.Value();
+      values.push_back(value.isValid() ? value.toString().toStdString() : kNoValue);
+    }
+    return values;
+  }
+
+  frmCrystal_Report& Viewer() { return Forms::get<frmCrystal_Report>(); }
+
+  frmMonthly_EPF_Return* screen = nullptr;
+};
+
+TEST_F(StatutoryReturnReportsTest, TheReturnGetsItsThirteenParametersAndShowsTheTickedEmployees) {
+  const QStringList paid = JunePaidEmployees();
+  ASSERT_EQ(paid.size(), 2);
+  Fill({{paid[0], "1234.50", true}, {"NOT-TICKED", "99.99", false}, {paid[1], "765.50", true, "Yes"}});
+  Request();
+
+  const std::string markers = ("'ZZZ" + paid[0] + "ZZZ','ZZZ" + paid[1] + "ZZZ'").toStdString();
+  EXPECT_EQ(PassedParameters(),
+            (Parameters{"06-2025", markers, "DEMO PLANTATION & ENGINEERING SDN BHD",
+                        "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER",
+                        "2", "2,000.00", "CHQ 1001", "012345678", "082-333802", "Employee No."}));
+  ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Viewer().Content()->title, "Monthly EPF Return");
+  EXPECT_EQ(Viewer().Content()->body.rowCount, 2);
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+}
+
+// "BBCD" opens Borang BBCD; any other type keeps the return's own file but
+// passes the same eleven values, so its last two positions stay empty.
+TEST_F(StatutoryReturnReportsTest, AnyOtherReportTypeGetsTheElevenParametersOfBorangBbcd) {
+  const QStringList paid = JunePaidEmployees();
+  ASSERT_EQ(paid.size(), 2);
+  const std::string markers = ("'ZZZ" + paid[0] + "ZZZ','ZZZ" + paid[1] + "ZZZ'").toStdString();
+  const Parameters eleven{"06-2025", markers, "DEMO PLANTATION & ENGINEERING SDN BHD",
+                          "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM", "LIM SOON HOCK", "700415-13-5021",
+                          "FINANCE MANAGER", "012345678", "CHQ 1001", "082-333802", "012345678"};
+  Fill({{paid[0], "1234.50", true}, {paid[1], "765.50", true}});
+
+  screen->cboReport_Type.SetText("BBCD");
+  Request();
+  EXPECT_EQ(PassedParameters(), eleven);
+  ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Viewer().Content()->title, "Borang BBCD");
+  EXPECT_EQ(Viewer().Content()->body.rowCount, 2);
+
+  screen->cboReport_Type.SetText("epf return");
+  Request();
+  Parameters thirteen = eleven;
+  thirteen.insert(thirteen.end(), {kNoValue, kNoValue});
+  EXPECT_EQ(PassedParameters(), thirteen);
+  EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().title, "Monthly EPF Return");
+}
+
+TEST_F(StatutoryReturnReportsTest, NoTickedRowEndsTheRequestBeforeAnyParameterOrReport) {
+  Fill({{"E1", "10.00", false}, {"E2", "20.00", false}});
+  Request();
+  ASSERT_TRUE(ReportDeclare::CurrentReport().has_value());
+  EXPECT_EQ(PassedParameters(), Parameters(13, kNoValue));
+  EXPECT_FALSE(Viewer().Content().has_value());
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+}
+
+struct TickCase {
+  const char* name;
+  std::vector<ListRow> rows;
+  const char* markers;
+  const char* count;
+  const char* total;
+};
+
+void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
+
+class TickedRowsTest : public StatutoryReturnReportsTest, public testing::WithParamInterface<TickCase> {};
+
+TEST_P(TickedRowsTest, MarkerListCountAndTotalComeFromTheTickedRowsInListOrder) {
+  const TickCase& c = GetParam();
+  Fill(c.rows);
+  Request();
+  const Parameters passed = PassedParameters();
+  ASSERT_EQ(passed.size(), 13u);
+  EXPECT_EQ(passed[1], c.markers);
+  EXPECT_EQ(passed[7], c.count);
+  EXPECT_EQ(passed[8], c.total);
+}
+
+// Printed rows count like the others; a number goes in as listed, apostrophe
+// and all; an amount that is no number adds nothing; sen add up exactly.
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TickedRowsTest,
+    testing::Values(TickCase{"one", {{"E001", "150.00", true}}, "'ZZZE001ZZZ'", "1", "150.00"},
+                    TickCase{"order",
+                             {{"E107", "1234.50", true}, {"E002", "9.99", false}, {"E001", "765.50", true, "Yes"}},
+                             "'ZZZE107ZZZ','ZZZE001ZZZ'", "2", "2,000.00"},
+                    TickCase{"apostrophe", {{"O'1", "0.10", true}, {"O'2", "0.20", true}}, "'ZZZO'1ZZZ','ZZZO'2ZZZ'",
+                             "2", "0.30"},
+                    TickCase{"millions", {{"E1", "999999.99", true}, {"E2", "0.01", true}}, "'ZZZE1ZZZ','ZZZE2ZZZ'",
+                             "2", "1,000,000.00"},
+                    TickCase{"unreadable", {{"E1", "", true}, {"E2", "12.5", true}, {"E3", "n/a", true}},
+                             "'ZZZE1ZZZ','ZZZE2ZZZ','ZZZE3ZZZ'", "3", "12.50"},
+                    TickCase{"zero", {{"E1", "0.00", true}}, "'ZZZE1ZZZ'", "1", "0.00"}));
+
+struct PersonCase {
+  const char* typed;
+  std::vector<std::string> person;  // name, IC, position, contact
+};
+
+void PrintTo(const PersonCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
+
+class PersonInChargeTest : public StatutoryReturnReportsTest, public testing::WithParamInterface<PersonCase> {};
+
+TEST_P(PersonInChargeTest, ThePersonIsFoundByNameWithBlanksIgnoredOrGivesEmptyValues) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO tblPerson_In_Charge (Name, IC_No, \"Position\", Contact_No) "
+      "VALUES ('O''NEIL MARY', '810101-13-1111', 'HR EXECUTIVE', NULL)");
+  Fill({{"E1", "10.00", true}});
+  screen->cboPerson_In_Charge.SetText(QString::fromLatin1(GetParam().typed));
+  Request();
+  const Parameters passed = PassedParameters();
+  ASSERT_EQ(passed.size(), 13u);
+  const std::vector<std::string>& person = GetParam().person;
+  EXPECT_EQ((Parameters{passed[4], passed[5], passed[6], passed[11]}), person);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PersonInChargeTest,
+    testing::Values(PersonCase{"  O'NEIL MARY ", {"O'NEIL MARY", "810101-13-1111", "HR EXECUTIVE", ""}},
+                    PersonCase{"O'NEIL", {"", "", "", ""}},
+                    PersonCase{"x' OR '1'='1", {"", "", "", ""}},
+                    PersonCase{"", {"", "", "", ""}}));
+
+struct CompanyCase {
+  const char* name;
+  const char* change;  // native SQL run on the company database first
+  const char* reportType;
+  std::vector<std::pair<int, std::string>> positions;  // position from 1, value
+};
+
+void PrintTo(const CompanyCase& c, std::ostream* out) { *out << c.name; }
+
+class CompanyValuesTest : public StatutoryReturnReportsTest, public testing::WithParamInterface<CompanyCase> {};
+
+TEST_P(CompanyValuesTest, ANullColumnLeavesATextPositionWithoutValueAndGivesEmptyWhereEmptyIsAllowed) {
+  const CompanyCase& c = GetParam();
+  DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(c.change));
+  Fill({{"E1", "10.00", true}});
+  screen->cboReport_Type.SetText(QString::fromLatin1(c.reportType));
+  Request();
+  const Parameters passed = PassedParameters();
+  for (const auto& [position, value] : c.positions) {
+    ASSERT_LE(position, static_cast<int>(passed.size()));
+    EXPECT_EQ(passed[position - 1], value) << "position " << position;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, CompanyValuesTest,
+    testing::Values(
+        CompanyCase{"ReturnNullColumns",
+                    "UPDATE SA_Company_Profile SET Company_Address_Line_1 = NULL, EPF_Code = NULL", "EPF RETURN",
+                    {{3, "DEMO PLANTATION & ENGINEERING SDN BHD"}, {4, kNoValue}, {11, ""}}},
+        CompanyCase{"BbcdNullColumns", "UPDATE SA_Company_Profile SET EPF_Code = NULL", "BBCD",
+                    {{4, "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM"}, {8, kNoValue}, {11, ""}}},
+        CompanyCase{"NoCompanyRow", "DELETE FROM SA_Company_Profile", "EPF RETURN",
+                    {{3, kNoValue}, {4, kNoValue}, {11, kNoValue}, {5, "LIM SOON HOCK"}}}));
+
+struct AmountCase {
+  const char* text;
+  std::optional<long long> sen;
+};
+
+void PrintTo(const AmountCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
+class AmountTextTest : public testing::TestWithParam<AmountCase> {};
+
+TEST_P(AmountTextTest, ReadsAListAmountInSen) {
+  EXPECT_EQ(ReturnAmounts::ToSen(QString::fromLatin1(GetParam().text)), GetParam().sen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, AmountTextTest,
+                         testing::Values(AmountCase{"1234.50", 123450}, AmountCase{" 7.5 ", 750},
+                                         AmountCase{"-3", -300}, AmountCase{"+0.01", 1}, AmountCase{"12.", 1200},
+                                         AmountCase{".5", 50}, AmountCase{"0.005", 1}, AmountCase{"0.0049", 0},
+                                         AmountCase{"999999999999.99", 99999999999999},
+                                         AmountCase{"1000000000000", std::nullopt},
+                                         AmountCase{"1,234.50", std::nullopt}, AmountCase{"", std::nullopt},
+                                         AmountCase{".", std::nullopt}, AmountCase{"-", std::nullopt},
+                                         AmountCase{"1.2.3", std::nullopt}, AmountCase{"1e3", std::nullopt}));
+
+TEST(SenTextTest, SeparatesThousandsAndWritesTwoDecimals) {
+  const std::vector<std::pair<long long, const char*>> cases{
+      {0, "0.00"},          {5, "0.05"},           {99999, "999.99"},        {100000, "1,000.00"},
+      {123450, "1,234.50"}, {100000000, "1,000,000.00"}, {-123450, "-1,234.50"}, {-5, "-0.05"}};
+  for (const auto& [sen, text] : cases) EXPECT_EQ(ReturnAmounts::SenText(sen), text) << sen;
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QDate>
+#include <QVariant>
+#include <optional>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/SenAmount.h"
+#include "diskfiles/WholeNumberSum.h"
+
+namespace {
+
+using diskfiles::DiskFileError;
+using diskfiles::SenOf;
+using diskfiles::SenOfText;
+
+struct SenCase {
+  const char* name;
+  QVariant ringgit;
+  std::optional<qint64> sen;  // none: not an amount
+};
+
+TEST(SenAmount, MovesDecimalDigitsAndRoundsHalfAwayFromZero) {
+  const SenCase cases[] = {
+      {"null", QVariant(), 0},
+      {"whole ringgit", QVariant(qlonglong(12)), 1200},
+      {"double of two decimals", QVariant(1234.56), 123456},
+      {"a sum that binary fractions spoil", QVariant(10.1 + 20.2), 3030},
+      {"0.1 + 0.2", QVariant(0.1 + 0.2), 30},
+      {"1.005 is a half", QVariant(1.005), 101},
+      {"1.0049 is below it", QVariant(1.0049), 100},
+      {"negative half", QVariant(-1.005), -101},
+      {"2.675", QVariant(2.675), 268},
+      {"text", QVariant(QString("1500.455")), 150046},
+      {"text below the half", QVariant(QString("1500.45499")), 150045},
+      {"text with blanks and sign", QVariant(QString(" +7.5 ")), 750},
+      {"negative text", QVariant(QString("-0.005")), -1},
+      {"point first", QVariant(QString(".25")), 25},
+      {"large", QVariant(QString("9999999999999999.99")), Q_INT64_C(999999999999999999)},
+      {"too large", QVariant(QString("99999999999999999")), std::nullopt},
+      {"text that is no amount", QVariant(QString("12,50")), std::nullopt},
+      {"lone point", QVariant(QString(".")), std::nullopt},
+      {"empty text", QVariant(QString("")), std::nullopt},
+      {"a date", QVariant(QDate(2025, 1, 1)), std::nullopt},
+  };
+  for (const SenCase& c : cases) {
+    if (c.sen)
+      EXPECT_EQ(SenOf(c.ringgit), *c.sen) << c.name;
+    else
+      EXPECT_THROW(SenOf(c.ringgit), DiskFileError) << c.name;
+  }
+  EXPECT_EQ(SenOfText("0.995"), 100);
+}
+
+TEST(WholeNumberSum, AddsDigitStringsOfAnyLengthExactly) {
+  diskfiles::WholeNumberSum sum;
+  EXPECT_EQ(sum.Digits(), "0");
+  EXPECT_TRUE(sum.Add("12345678901234567890"));
+  EXPECT_TRUE(sum.Add(""));
+  EXPECT_TRUE(sum.Add("0007654321"));
+  EXPECT_TRUE(sum.Add("99999999999999999999"));
+  EXPECT_EQ(sum.Digits(), "112345678901242222210");
+
+  EXPECT_FALSE(sum.Add("12-345"));
+  EXPECT_FALSE(sum.Add(" 1"));
+  EXPECT_FALSE(sum.Add("1e5"));
+  EXPECT_EQ(sum.Digits(), "112345678901242222210");
+}
+
+struct ListCase {
+  const char* given;
+  QStringList numbers;
+};
+
+TEST(EmployeeListText, ReadsTheQuotedNumbersOfTheList) {
+  const ListCase cases[] = {
+      {"'E1', 'E2'", {"E1", "E2"}},
+      {"'E1'", {"E1"}},
+      {"", {}},
+      {"'D''SOUZA', 'E2'", {"D'SOUZA", "E2"}},
+      {"'D'SOUZA', 'E2'", {"D'SOUZA", "E2"}},
+      {"'A,B', 'C'", {"A,B", "C"}},
+      {"'O''', 'E2'", {"O'", "E2"}},
+      {"'A'', ''B', 'C'", {"A', 'B", "C"}},  // doubled quotes are read exactly
+      {"E0001", {"E0001"}},
+      {" E1 ,'E2',  ", {"E1", "E2"}},
+      {"'', 'E2'", {"E2"}},
+  };
+  for (const ListCase& c : cases) EXPECT_EQ(diskfiles::EmployeeNumbersOf(c.given), c.numbers) << c.given;
+}
+
+TEST(EmployeeListText, QuotesEachNumberForSql) {
+  EXPECT_EQ(diskfiles::SqlInList({"E1", "D'SOUZA", "X'); DROP TABLE Employee; --"}),
+            "'E1', 'D''SOUZA', 'X''); DROP TABLE Employee; --'");
+  EXPECT_EQ(diskfiles::SqlInList({}), "");
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "CompanyDatabase.h"
+#include "UnloadAllForms.h"
+#include "diskfiles/EpfFormAFile.h"
+#include "diskfiles/FileProcedures.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/forms/Forms.h"
+#include "platform/winenv/Clock.h"
+#include "returns/frmMonthly_EPF_Return.h"
+
+namespace {
+
+using forms::PromptKind;
+
+constexpr const char* kPeriod = "12-2025";
+constexpr const char* kTickedEmployees = "'E001', 'E002', 'E003', 'E004', 'E005'";
+constexpr const char* kCompleted = "Operation completed.";
+constexpr const char* kNoRecord = "No record to proceed with.  Operation cancelled.";
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing " + path.toUtf8() + ">";
+}
+
+QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/EPFORMA_December2025.txt")); }
+
+// A row of the EPF screen's list as the writer reads it.
+struct ListRow {
+  const char* employeeNo;
+  const char* disk;
+  bool ticked;
+};
+
+// A company whose December 2025 payslips hold EPF for five employees:
+// E001 has two payslips in the month (and one in November), E002 one (and
+// one in December 2024), E003 and E005 one each, E004 a payslip without
+// EPF shares, E006 a payslip but no tick on the screen.
+class EpfFormAFileTest : public CompanyDatabaseTest {
+ protected:
+  void SetUp() override {
+    CompanyDatabaseTest::SetUp();
+    previousHome = qgetenv("HOME");
+    qputenv("HOME", folder.Path().toUtf8());
+    QDir(folder.Path()).mkpath("out");
+    winenv::Clock::Fix(QDateTime(QDate(2026, 1, 14), QTime(9, 5, 7)));
+    SystemFunction::CompanyId = "ACME";
+    CreateCompany();
+    screen = &forms::Forms::get<frmMonthly_EPF_Return>();
+    screen->txtPay_Period.SetText(kPeriod);
+    FillList({{"E001", "No", true},
+              {"E002", "No", true},
+              {"E003", "No", true},
+              {"E004", "No", true},
+              {"E005", "Yes", true},
+              {"E006", "No", false}});
+    ui = &FreshScriptedUi();
+  }
+
+  void TearDown() override {
+    UnloadAllForms();
+    SystemFunction::CompanyId.clear();
+    winenv::Clock::Release();
+    qputenv("HOME", previousHome);
+    CompanyDatabaseTest::TearDown();
+  }
+
+  static void CreateCompany() {
+    Exec("CREATE TABLE SA_Company_Profile (Company_Id TEXT COLLATE NOCASE PRIMARY KEY, Company_Name TEXT, "
+         "Person_In_Charge TEXT, EPF_Code TEXT)");
+    Exec("INSERT INTO SA_Company_Profile VALUES ('ACME', 'Acme Sdn Bhd', 'Ali', ' 12-3456789 ')");
+    Exec("CREATE TABLE Employee (Employee_No TEXT COLLATE NOCASE PRIMARY KEY, Employee_Name TEXT COLLATE NOCASE, "
+         "IC_No TEXT COLLATE NOCASE, EPF_Code TEXT COLLATE NOCASE)");
+    Exec("INSERT INTO Employee VALUES "
+         "('E001', 'Ahmad bin Abu', '850101-14-5678', '12345678'), "
+         "('E002', 'Siti Nurhaliza binti Abdul Rahman Al-Haj Omar', ' 900202 - 13 - 1234 ', "
+         "'12345678901234567890'), "
+         "('E003', 'Chong Wei', 'A12/34.567', NULL), "
+         "('E004', 'Lim Ah Kow', '700707-07-0707', '55555'), "
+         "('E005', 'José Łim', NULL, ' 7654321 '), "
+         "('E006', 'Not Ticked', '', '1')");
+    Exec("CREATE TABLE Payslip (PaySlip_No TEXT PRIMARY KEY, Employee_No TEXT COLLATE NOCASE, Pay_Date DATETIME, "
+         "EESEPF REAL, EEREPF REAL, EPF_Base REAL)");
+    Exec("INSERT INTO Payslip VALUES "
+         "('P01', 'E001', '2025-12-15 00:00:00', 10.10, 13.00, 1000.00), "
+         "('P02', 'E001', '2025-12-31 00:00:00', 20.20, 26.00, 500.455), "
+         "('P03', 'E001', '2025-11-30 00:00:00', 999, 999, 9999), "
+         "('P04', 'E002', '2025-12-31 00:00:00', 220.00, 286.00, 2000.00), "
+         "('P05', 'E002', '2024-12-31 00:00:00', 777, 777, 7777), "
+         "('P06', 'E003', '2025-12-31 00:00:00', 99.99, 120.01, 909.00), "
+         "('P07', 'E004', '2025-12-31 00:00:00', 0, 0, 800.00), "
+         "('P08', 'E005', '2025-12-31 00:00:00', 44.00, 52.00, 400.00), "
+         "('P09', 'E006', '2025-12-31 00:00:00', 11, 11, 100)");
+    Exec("CREATE TABLE MonthlyEPFDisk (Employee_No TEXT, Pay_Period TEXT, Disk TEXT)");
+    Exec("CREATE TABLE tblEPF_SOCSO_Disk (IDD INTEGER PRIMARY KEY AUTOINCREMENT, Description TEXT, Is_Enable TEXT, "
+         "EPF_OR_SOCSO TEXT, Last_Print_Date TEXT, Last_Number TEXT)");
+    Exec("INSERT INTO tblEPF_SOCSO_Disk (Description, Is_Enable, EPF_OR_SOCSO, Last_Print_Date, Last_Number) "
+         "VALUES ('Disk File', 'YES', 'EPF', '', '')");
+  }
+
+  // Sub-item 1 the employee number, sub-item 3 the Disk column.
+  void FillList(const std::vector<ListRow>& rows) {
+    forms::ListView& list = screen->ListViewAdvance;
+    while (list.ColumnHeaders().Count() < 5) list.ColumnHeaders().Add("Column");
+    list.SetCheckboxes(true);
+    for (const ListRow& row : rows) {
+      forms::ListItem& item = list.ListItems().Add(QStringLiteral("Name of ") + row.employeeNo);
+      item.SetSubItems(1, row.employeeNo);
+      item.SetSubItems(2, "No");
+      item.SetSubItems(3, row.disk);
+      item.SetChecked(row.ticked);
+    }
+  }
+
+  void Write(QString period = kPeriod, QString employees = kTickedEmployees) {
+    QString extra;
+    GenericReport::CreateEPFFormADisk(period, employees, extra);
+  }
+
+  QStringList DiskColumn() const {
+    QStringList disk;
+    const forms::ListView& list = screen->ListViewAdvance;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) disk << list.ListItems()(i).SubItems(3);
+    return disk;
+  }
+
+  static QStringList Marks() {
+    QStringList marks;
+    const db::Recordset rows =
+        DBConnection::CompanyConnection().OpenNative("SELECT * FROM MonthlyEPFDisk ORDER BY rowid");
+    for (const db::Recordset::Row& row : rows.Rows())
+      marks << row[0].toString() + "|" + row[1].toString() + "|" + row[2].toString();
+    return marks;
+  }
+
+  QStringList OutFiles() const { return QDir(folder.File("out")).entryList(QDir::Files | QDir::Hidden); }
+
+  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(PromptKind::MsgBox); }
+
+  const QStringList kUnchangedDisk{"No", "No", "No", "No", "Yes", "No"};
+  QString target = folder.File("out/EPFORMA_14012026090507");
+  QByteArray previousHome;
+  frmMonthly_EPF_Return* screen = nullptr;
+  forms::ScriptedUi* ui = nullptr;
+};
+
+TEST_F(EpfFormAFileTest, WritesTheFileAndLogsTheTickedUnsentMembersWritten) {
+  ui->AnswerSave(target);
+
+  Write();
+
+  EXPECT_EQ(Read(target), ExpectedFile());
+  EXPECT_EQ(OutFiles(), QStringList{"EPFORMA_14012026090507"});
+  // E004 has no EPF shares, so it is not in the file and not logged; E005
+  // was sent before; E006 is not ticked.
+  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|Yes", "E002|12-2025|Yes", "E003|12-2025|Yes"}));
+  EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "Yes", "Yes", "No", "Yes", "No"}));
+
+  const auto& prompts = ui->Prompts();
+  ASSERT_EQ(prompts.size(), 2u);
+  const QString desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
+  EXPECT_EQ(prompts[0].kind, PromptKind::SaveDialog);
+  EXPECT_EQ(prompts[0].text, desktop + "/EPFORMA_14012026090507");
+  EXPECT_EQ(prompts[0].folder, desktop);
+  EXPECT_EQ(prompts[0].style, 1);
+  EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
+  EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
+  EXPECT_EQ(prompts[1].text, kCompleted);
+  EXPECT_EQ(prompts[1].style, forms::vbInformation);
+  EXPECT_EQ(prompts[1].title, " ");
+}
+
+// The marks follow the screen's period as it reads at the time of writing.
+TEST_F(EpfFormAFileTest, LogsUnderThePeriodTheScreenShows) {
+  screen->txtPay_Period.SetText("12-2025 ");
+  ui->AnswerSave(target);
+
+  Write();
+
+  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025 |Yes", "E002|12-2025 |Yes", "E003|12-2025 |Yes"}));
+}
+
+// A second run, or a file chosen that exists, gives the file anew: one set
+// of records from header to trailer, and no second mark.
+TEST_F(EpfFormAFileTest, AnExistingFileIsReplacedNotAppendedTo) {
+  QFile existing(target);
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("00EPF MONTHLY FORM A of another month\r\n99\r\n");
+  existing.close();
+  ui->AnswerSave(target);
+  Write();
+  ui->AnswerSave(target);
+  Write();
+
+  EXPECT_EQ(Read(target), ExpectedFile());
+  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|Yes", "E002|12-2025|Yes", "E003|12-2025|Yes"}));
+  EXPECT_EQ(OutFiles(), QStringList{"EPFORMA_14012026090507"});
+}
+
+TEST_F(EpfFormAFileTest, ACancelledDialogWritesAndLogsNothingSilently) {
+  Write();
+
+  const auto& prompts = ui->Prompts();
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0].kind, PromptKind::SaveDialog);
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+}
+
+TEST_F(EpfFormAFileTest, WithoutMembersTellsTheUserAndAsksForNoFile) {
+  struct Case {
+    const char* period;
+    const char* employees;
+  };
+  const Case cases[] = {
+      {kPeriod, "'E004'"},                       // ticked, but no EPF shares
+      {"01-2026", kTickedEmployees},             // no payslip that month
+      {"12-2025' OR '1' = '1", kTickedEmployees},  // a period is a value, never SQL
+      {kPeriod, "'E001'') OR (''1'' = ''1'"},
+      {kPeriod, ""},
+  };
+  for (const Case& c : cases) {
+    ui->Clear();
+    Write(c.period, c.employees);
+
+    const auto& prompts = ui->Prompts();
+    ASSERT_EQ(prompts.size(), 1u) << c.period << " " << c.employees;
+    EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
+    EXPECT_EQ(prompts[0].text, kNoRecord);
+    EXPECT_EQ(prompts[0].style, forms::vbInformation);
+    EXPECT_EQ(prompts[0].title, " ");
+  }
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+}
+
+// An error on the way leaves no file (an existing one keeps its content),
+// no mark and no "Yes", and the user is told under "Error".
+TEST_F(EpfFormAFileTest, AFailureOnTheWayLeavesNothingAndIsShown) {
+  struct Case {
+    const char* name;
+    const char* breakIt;  // native statements
+    const char* repair;
+    const char* shown;    // part of the message
+  };
+  const Case cases[] = {
+      {"an EPF number that is no number, after two members were written",
+       "UPDATE Employee SET EPF_Code = '12-34' WHERE Employee_No = 'E003'",
+       "UPDATE Employee SET EPF_Code = NULL WHERE Employee_No = 'E003'", "12-34"},
+      {"no company profile", "UPDATE SA_Company_Profile SET Company_Id = 'OTHER'",
+       "UPDATE SA_Company_Profile SET Company_Id = 'ACME'", "ACME"},
+  };
+  const QString existing = folder.File("out/EXISTING.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec(c.breakIt);
+    for (const QString& path : {target, existing}) {
+      if (path == existing) {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept\r\n");
+      }
+      ui->Clear();
+      ui->AnswerSave(path);
+
+      Write();
+
+      const auto messages = Messages();
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].text.contains(c.shown)) << messages[0].text.toStdString();
+      EXPECT_EQ(messages[0].title, "Error");
+      EXPECT_EQ(messages[0].style, forms::vbInformation);
+    }
+    Exec(c.repair);
+    EXPECT_EQ(OutFiles(), QStringList{"EXISTING.txt"});
+    EXPECT_EQ(Read(existing), QByteArray("kept\r\n"));
+    QFile::remove(existing);
+    EXPECT_TRUE(Marks().isEmpty());
+    EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  }
+}
+
+// A mark the database refuses stops the logging there: the file stays, the
+// marks before it stay, and the user is told instead of "completed".
+TEST_F(EpfFormAFileTest, ARefusedMarkKeepsTheFileAndTheMarksBeforeIt) {
+  Exec("CREATE TRIGGER RefuseE002 BEFORE INSERT ON MonthlyEPFDisk WHEN NEW.Employee_No = 'E002' "
+       "BEGIN SELECT RAISE(ABORT, 'E002 is refused'); END");
+  ui->AnswerSave(target);
+
+  Write();
+
+  EXPECT_EQ(Read(target), ExpectedFile());
+  EXPECT_EQ(Marks(), QStringList{"E001|12-2025|Yes"});
+  EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "No", "No", "No", "Yes", "No"}));
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("E002 is refused")) << messages[0].text.toStdString();
+  EXPECT_EQ(messages[0].title, "Error");
+}
+
+// Employee numbers reach the queries and the marks as values.
+TEST_F(EpfFormAFileTest, AnApostropheInAnEmployeeNumberIsAValue) {
+  Exec("INSERT INTO Employee VALUES ('D''SOUZA', 'Dsouza', '1', '100')");
+  Exec("INSERT INTO Payslip VALUES ('P10', 'D''SOUZA', '2025-12-20 00:00:00', 1.00, 2.00, 10.00)");
+  screen->ListViewAdvance.ListItems().Clear();
+  FillList({{"D'SOUZA", "No", true}});
+  ui->AnswerSave(target);
+
+  Write(kPeriod, "'D'SOUZA'");
+
+  const QList<QByteArray> lines = Read(target).split('\n');
+  ASSERT_EQ(lines.size(), 5);  // four records and what follows the last CR LF
+  EXPECT_EQ(lines[2].mid(76, 20), "D'SOUZA             ");
+  EXPECT_EQ(lines[3], "99" "0000001" "000000000000200" "000000000000100" "000000000000000000100" "\r");
+  EXPECT_EQ(Marks(), QStringList{"D'SOUZA|12-2025|Yes"});
+}
+
+}  // namespace

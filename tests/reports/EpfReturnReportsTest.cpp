@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "ReportFileFixture.h"
+#include "platform/report/engine/DataRows.h"
+#include "platform/report/formula/JetCondition.h"
+#include "platform/report/formula/Parser.h"
+
+namespace {
+
+// May 2024. E001 is paid twice in it with EPF and once without (P3, which
+// adds no wages); P0 and P8 lie in other months, P7 in June. E10 is not
+// ticked, though its number begins E107's; E003 is ticked but has no EPF in
+// May. E002 has only an old IC number, and E'5 an apostrophe in its number.
+constexpr const char* kPayslips = R"(
+  INSERT INTO Employee (Employee_No, Employee_Name, EPF_Code, New_IC_No, IC_No) VALUES
+    ('E001', 'AHMAD BIN ALI', '12345678', '800101-14-5678', '800101145678'),
+    ('E002', 'TAN MEI LING', '23456789', NULL, 'A1234567'),
+    ('E107', 'RAVI A/L MUTHU', '87654321', '850505-10-1234', NULL),
+    ('E''5', 'CHONG WEI', '34567890', '900909-09-0909', NULL),
+    ('E10', 'ZAINAB BINTI OMAR', '45678901', '910101-01-0101', NULL),
+    ('E003', 'DEVI A/P RAJU', '56789012', '920202-02-0202', NULL);
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, EPF_Base, EESEPF, EEREPF) VALUES
+    ('P0', 'E001', '2024-04-30 00:00:00', 999, 999, 999),
+    ('P1', 'E001', '2024-05-31 00:00:00', 3000, 330, 390),
+    ('P2', 'E001', '2024-05-15 00:00:00', 1000, 110, 130),
+    ('P3', 'E001', '2024-05-20 00:00:00', 500, 0, 0),
+    ('P4', 'E002', '2024-05-31 00:00:00', 2500.5, 275, 325),
+    ('P5', 'E107', '2024-05-01 00:00:00', 1800, 198, 234),
+    ('P6', 'E10', '2024-05-31 00:00:00', 1500, 165, 195),
+    ('P7', 'E003', '2024-06-01 00:00:00', 1200, 132, 156),
+    ('P8', 'E002', '2023-05-31 00:00:00', 999, 999, 999),
+    ('P9', 'E''5', '2024-05-31 00:00:00', 2000, 220, 260);
+)";
+
+const QString kMarkers = QStringLiteral("'ZZZE001ZZZ','ZZZE002ZZZ','ZZZE107ZZZ','ZZZE'5ZZZ','ZZZE003ZZZ'");
+
+class EpfReturnReportsTest : public testing::Test {
+ protected:
+  void SetUp() override { fixture.Insert(QString::fromLatin1(kPayslips)); }
+
+  static report::ReportDocument Open(const QString& file, const QStringList& parameters) {
+    report::ReportDocument document = ReportFileFixture::OpenReport(file);
+    EXPECT_EQ(document.ParameterCount(), parameters.size());
+    for (int i = 0; i < parameters.size(); ++i) document.ParameterFields(i + 1).SetValue(parameters[i]);
+    return document;
+  }
+
+  ReportFileFixture fixture;
+};
+
+TEST_F(EpfReturnReportsTest, TheReturnListsTheTickedEmployeesContributionsOfTheMonth) {
+  const report::ReportDocument document =
+      Open(QStringLiteral("Monthly EPF Return.rpt"),
+           {"05-2024", kMarkers, "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
+            "700707-07-7070", "FINANCE MANAGER", "5", "2,760.00", "CHQ 004512", "E-9988776", "03-2161 0000",
+            "Employee Name"});
+  EXPECT_EQ(fixture.RenderText(document).toStdString(),
+            ReportFileFixture::ExpectedText(QStringLiteral("Monthly EPF Return.txt")).toStdString());
+}
+
+TEST_F(EpfReturnReportsTest, BorangBbcdListsTheSameEmployeesAndCountsThemItself) {
+  const report::ReportDocument document =
+      Open(QStringLiteral("Borang BBCD.rpt"),
+           {"05-2024", kMarkers, "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
+            "700707-07-7070", "FINANCE MANAGER", "E-9988776", "CHQ 004512", "03-2161 0000", "E-9988776"});
+  EXPECT_EQ(fixture.RenderText(document).toStdString(),
+            ReportFileFixture::ExpectedText(QStringLiteral("Borang BBCD.txt")).toStdString());
+}
+
+// The month and the marker list are tested by the database, not row by row
+// over every month of every employee.
+TEST_F(EpfReturnReportsTest, BothSelectionsRunInTheQuery) {
+  for (const char* file : {"Monthly EPF Return.rpt", "Borang BBCD.rpt"}) {
+    report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(file));
+    document.ParameterFields(1).SetValue(QStringLiteral("05-2024"));
+    document.ParameterFields(2).SetValue(kMarkers);
+    const report::DocumentDefinitions definitions(document);
+    EXPECT_TRUE(report::formula::JetCondition(*report::formula::Parse(document.RecordSelectionFormula()), definitions))
+        << file;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// What the frame does for every return screen, seen through a screen of the
+// test's own that lists one row per payslip: marks go to the first row of an
+// employee, the pay-mode words are the screen's, and the mark tables keep
+// the column order their writers insert by.
+#include "ReturnScreenFixture.h"
+#include "returns/MonthlyReturnScreen.h"
+
+namespace {
+
+using forms::Forms;
+namespace col = ReturnList;
+
+ReturnScreenRules ProbeRules() {
+  ReturnScreenRules rules;
+  rules.typeWord = "ZAKAT";
+  rules.dailyPayMode = "Daily";
+  rules.monthlyPayMode = "Monthly";
+  rules.printMarkTable = "MonthlyZakatReport";
+  rules.diskMarkTable = "MonthlyZakatDisk";
+  return rules;
+}
+
+const ReturnList::ListColumn kProbeColumns[] = {{"Name", 2000}, {"Employee No", 1000}, {"Printed", 0}, {"Disk", 0}};
+
+class frmPayslipProbe : public MonthlyReturnScreen {
+ public:
+  frmPayslipProbe() : MonthlyReturnScreen("frmPayslipProbe", "Payslip Probe", ProbeRules()) {
+    ReturnList::AddColumns(ListViewAdvance, kProbeColumns);
+  }
+
+ protected:
+  QString ListQuery(const ListClauses& clauses) const override {
+    return "SELECT Employee.Employee_Name, Payslip.Employee_No FROM Employee INNER JOIN Payslip ON "
+           "Employee.Employee_No = Payslip.Employee_No WHERE Employee.Pay_Mode Like '" +
+           clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " +
+           clauses.businessUnits + " " + clauses.employeeAccess + " ORDER BY Payslip.PaySlip_No";
+  }
+  QStringList ListRow(const db::Recordset& record, RowContext&) const override {
+    return {col::Text(record.Fields("Employee_Name")), col::Text(record.Fields("Employee_No")), col::kNotMarked,
+            col::kNotMarked};
+  }
+};
+
+class ReturnFrameTest : public EpfReturnTest {
+ protected:
+  frmPayslipProbe& OpenProbe() {
+    Launch("Monthly EPF Return");
+    auto& probe = Forms::get<frmPayslipProbe>();
+    probe.txtPay_Period.SetText(kPeriod);
+    ui->Clear();
+    return probe;
+  }
+};
+
+TEST_F(ReturnFrameTest, AMarkGoesToTheFirstRowOfItsEmployeeOnly) {
+  AddEmployees({{"E1", "A"}, {"E2", "B"}});
+  AddPayslips({{"E1", InPeriod(), "KCH", 1.0, 1.0, 1.0},
+               {"E2", InPeriod(), "KCH", 1.0, 1.0, 1.0},
+               {"E1", InPeriod(), "KCH", 1.0, 1.0, 1.0}});
+  Company(
+      "INSERT INTO MonthlyZakatReport VALUES ('E1', '01-2024', 'Yes'), ('E2', '01-2024', 'Yes'), "
+      "('E2', '01-2024', NULL)");
+  Company("INSERT INTO MonthlyZakatDisk VALUES ('E1', '01-2024', 'Yes')");
+  auto& probe = OpenProbe();
+
+  probe.cmdView.Click();
+
+  EXPECT_EQ(Column(probe.ListViewAdvance, col::kEmployeeNo), (QStringList{"E1", "E2", "E1"}));
+  EXPECT_EQ(Column(probe.ListViewAdvance, col::kPrinted), (QStringList{"Yes", "", "No"}));
+  EXPECT_EQ(Column(probe.ListViewAdvance, col::kDisk), (QStringList{"Yes", "No", "No"}));
+}
+
+TEST_F(ReturnFrameTest, TheScreensPayModeWordsGiveTheCodes) {
+  AddEmployees({{"E1", "A", "KCH", "G5", "D"}, {"E2", "B", "KCH", "G5", "M"}});
+  AddPayslips({{"E1", InPeriod(), "KCH", 1.0, 1.0, 1.0}, {"E2", InPeriod(), "KCH", 1.0, 1.0, 1.0}});
+  auto& probe = OpenProbe();
+  const struct {
+    const char* payMode;
+    QStringList listed;
+  } cases[] = {{"Daily", {"E1"}}, {" Monthly", {"E2"}}, {"D", {"E1", "E2"}}, {"", {"E1", "E2"}}};
+  for (const auto& c : cases) {
+    probe.cboPay_Mode.SetText(c.payMode);
+    probe.cmdView.Click();
+    EXPECT_EQ(Column(probe.ListViewAdvance, col::kEmployeeNo), c.listed) << c.payMode;
+  }
+}
+
+// The writers insert marks by position.
+TEST_F(ReturnFrameTest, MarkTablesKeepTheirWritersColumnOrder) {
+  const QStringList byPeriod{"Employee_No", "Pay_Period", "Printed"};
+  const QStringList diskByPeriod{"Employee_No", "Pay_Period", "Disk"};
+  const struct {
+    const char* table;
+    QStringList columns;
+  } tables[] = {
+      {"MonthlyTaxReport", {"Employee_No", "Pay_Period", "Tax_Area", "Printed"}},
+      {"MonthlyEPFReport", byPeriod},
+      {"MonthlySOCSOReport", byPeriod},
+      {"MonthlyBFReport", byPeriod},
+      {"MonthlyZakatReport", byPeriod},
+      {"MonthlyTaxDisk", {"Employee_No", "Pay_Period", "Tax_Area", "Disk"}},
+      {"MonthlyEPFDisk", diskByPeriod},
+      {"MonthlySOCSODisk", diskByPeriod},
+      {"MonthlyZakatDisk", diskByPeriod},
+  };
+  db::Connection connection;
+  connection.OpenFile(company.companyDatabase);
+  for (const auto& t : tables) {
+    EXPECT_EQ(connection.ColumnsOf(t.table), t.columns) << t.table;
+    QStringList values;
+    for (const QString& column : t.columns) values << "'" + column.left(3) + "'";
+    connection.Execute(QString("INSERT INTO %1 VALUES(%2)").arg(t.table, values.join(", ")));
+    EXPECT_EQ(demotest::Scalar(connection, QString("SELECT %1 FROM %2").arg(t.columns.last(), t.table)).toString(),
+              t.columns.last().left(3))
+        << t.table;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+#include "LauncherFixture.h"
+#include "RowWriter.h"
+#include "platform/forms/ListView.h"
+#include "returns/ReturnReportRequest.h"
+#include "returns/frmMonthly_EPF_Return.h"
+
+// An employee of the test's own, with what the return screens read of them.
+struct TestEmployee {
+  QString number;
+  QString name;
+  QString category = "KCH";
+  QString grade = "G5";
+  QString payMode = "M";
+  QVariant newIcNo = QString("800101-13-5001");
+  QVariant oldIcNo = QVariant();
+  QVariant passportNo = QVariant();
+  QVariant icNo = QString("800101-13-5001");
+  QVariant foreignWorker = false;
+  QVariant nationality = QString("MAL");
+  QVariant epfCode = QString("EPF-1");
+};
+
+// A payslip of the test's own: its business unit and EPF amounts.
+struct TestPayslip {
+  QString employeeNo;
+  QDate payDate;
+  QString businessUnit = "KCH";
+  QVariant employeeShare;
+  QVariant employerShare;
+  QVariant base;
+};
+
+// The launcher started as "user;DEMO;Monthly EPF Return" on a fresh small
+// demo company, to which each test adds employees and payslips in a month
+// the demo company has none in (kPeriod), so that the test knows the list.
+class EpfReturnTest : public LauncherTest {
+ protected:
+  static constexpr const char* kPeriod = "01-2024";
+  static QDate InPeriod(int day = 31) { return QDate(2024, 1, day); }
+
+  void TearDown() override {
+    ReturnReportRequest::Install(nullptr);
+    LauncherTest::TearDown();
+  }
+
+  // Writes rows into the company database before the launch.
+  void AddEmployees(const std::vector<TestEmployee>& employees) {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    demo::RowWriter writer(connection, "Employee",
+                           {"Employee_No", "Employee_Name", "Category", "Grade", "Pay_Mode", "New_IC_No", "Old_IC_No",
+                            "Passport_No", "IC_No", "Foreign_Workers", "Nationality", "EPF_Code"});
+    for (const TestEmployee& e : employees)
+      writer.Insert({e.number, e.name, e.category, e.grade, e.payMode, e.newIcNo, e.oldIcNo, e.passportNo, e.icNo,
+                     e.foreignWorker, e.nationality, e.epfCode});
+  }
+
+  void AddPayslips(const std::vector<TestPayslip>& payslips) {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    demo::RowWriter writer(connection, "Payslip",
+                           {"PaySlip_No", "Employee_No", "Pay_Date", "BU_Code", "EESEPF", "EEREPF", "EPF_Base"});
+    for (const TestPayslip& p : payslips)
+      writer.Insert({"T" + QString::number(++payslipCount_), p.employeeNo, QDateTime(p.payDate, QTime(0, 0)),
+                     p.businessUnit, p.employeeShare, p.employerShare, p.base});
+  }
+
+  // One employee per number, each with one payslip of 100 and 50 in the
+  // period.
+  void AddPaidEmployees(const QStringList& numbers) {
+    std::vector<TestEmployee> employees;
+    std::vector<TestPayslip> payslips;
+    for (const QString& number : numbers) {
+      employees.push_back({number, "NAME OF " + number});
+      payslips.push_back({number, InPeriod(), "KCH", 100.0, 50.0, 1000.0});
+    }
+    AddEmployees(employees);
+    AddPayslips(payslips);
+  }
+
+  // Native SQL on the company database, before or after the launch.
+  void Company(const QString& sql) {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    connection.ExecuteNative(sql);
+  }
+
+  // Opens the screen as the launcher does, on the test's period.
+  frmMonthly_EPF_Return& Open(const QString& user = "admin") {
+    Launch("Monthly EPF Return", user);
+    auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
+    screen.txtPay_Period.SetText(kPeriod);
+    ui->Clear();
+    return screen;
+  }
+
+  frmMonthly_EPF_Return& OpenAndDisplay(const QString& user = "admin") {
+    auto& screen = Open(user);
+    screen.cmdView.Click();
+    return screen;
+  }
+
+  // The texts of a column, from the first row to the last (0: the rows' text).
+  static QStringList Column(const forms::ListView& list, int subItem) {
+    QStringList texts;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) {
+      const forms::ListItem& row = list.ListItems()(i);
+      texts << (subItem == 0 ? row.Text() : row.SubItems(subItem));
+    }
+    return texts;
+  }
+
+  // The row's text followed by every sub-item.
+  static QStringList RowTexts(const forms::ListView& list, int index) {
+    const forms::ListItem& row = list.ListItems()(index);
+    QStringList texts{row.Text()};
+    for (int column = 1; column < list.ColumnHeaders().Count(); ++column) texts << row.SubItems(column);
+    return texts;
+  }
+
+  static QList<bool> Ticks(const forms::ListView& list) {
+    QList<bool> ticks;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) ticks << list.ListItems()(i).Checked();
+    return ticks;
+  }
+
+  static void Tick(forms::ListView& list, std::initializer_list<int> indexes) {
+    for (const int index : indexes) list.ListItems()(index).SetChecked(true);
+  }
+
+  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(forms::PromptKind::MsgBox); }
+
+ private:
+  int payslipCount_ = 0;
+};
