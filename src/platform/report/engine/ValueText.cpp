@@ -2,11 +2,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 
 #include "platform/db/JetValues.h"
-#include "platform/db/SqliteValues.h"
 #include "platform/db/VbFormat.h"
 
 namespace report {
@@ -22,6 +22,18 @@ const db::VbFormat& ReadFormat(const QString& format) {
   auto known = formats.find(format);
   if (known == formats.end()) known = formats.try_emplace(format, format.toStdString()).first;
   return known->second;
+}
+
+// A date as the database stores it ("yyyy-MM-dd HH:mm:ss"), written directly:
+// the general date formatter costs more than the rest of the cell.
+std::string StoredDateText(const QDateTime& moment) {
+  if (!moment.isValid()) return {};
+  const QDate date = moment.date();
+  const QTime time = moment.time();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), time.hour(),
+                time.minute(), time.second());
+  return text;
 }
 
 }  // namespace
@@ -47,7 +59,7 @@ QString ValueText(const QVariant& value, const QString& format) {
       break;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
-      text = value.toDateTime().toString(QLatin1String(db::kStoredDateFormat)).toStdString();
+      text = StoredDateText(value.toDateTime());
       jetValue.kind = db::JetValue::Kind::Text;
       jetValue.text = text;
       break;
