@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <array>
 
 namespace db {
 namespace {
@@ -27,6 +28,37 @@ QVariant AsDate(const QString& text) {
   return moment.isValid() ? QVariant(moment) : QVariant(text);
 }
 
+// A report reads the same few dates (the month's pay dates) thousands of
+// times, and reading one through QDateTime is costly (the time zone is
+// consulted each time), so the last dates read are kept by their stored text.
+class RecentDates {
+ public:
+  QVariant Read(const unsigned char* text, int bytes) {
+    const QByteArray stored = QByteArray::fromRawData(reinterpret_cast<const char*>(text), bytes);
+    for (const Entry& entry : entries_)
+      if (entry.text == stored) return entry.value;
+    Entry& slot = entries_[next_];
+    next_ = (next_ + 1) % kSize;
+    slot.text = QByteArray(stored.constData(), stored.size());
+    slot.value = AsDate(Text(text, bytes));
+    return slot.value;
+  }
+
+ private:
+  static constexpr size_t kSize = 16;
+  struct Entry {
+    QByteArray text;
+    QVariant value;
+  };
+  std::array<Entry, kSize> entries_;
+  size_t next_ = 0;
+};
+
+QVariant StoredDate(const unsigned char* text, int bytes) {
+  thread_local RecentDates recent;
+  return recent.Read(text, bytes);
+}
+
 }  // namespace
 
 QVariant ArgumentValue(sqlite3_value* value) {
@@ -43,7 +75,7 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int index) {
   if (type == SQLITE_NULL) return QVariant();
   switch (DeclaredKind(sqlite3_column_decltype(stmt, index))) {
     case Declared::Date:
-      if (type == SQLITE_TEXT) return AsDate(Text(sqlite3_column_text(stmt, index), sqlite3_column_bytes(stmt, index)));
+      if (type == SQLITE_TEXT) return StoredDate(sqlite3_column_text(stmt, index), sqlite3_column_bytes(stmt, index));
       break;
     case Declared::YesNo:
       if (type == SQLITE_INTEGER) return QVariant(sqlite3_column_int64(stmt, index) != 0);
