@@ -6,37 +6,16 @@
 //
 // The company is generated once into DIR (default ./bench-data) and reused.
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 
-#include "DemoCompany.h"
+#include "BenchCompany.h"
 #include "JetBenchQueries.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/winenv/Clock.h"
 
 namespace {
-
-struct BenchOptions {
-  QString folder = "bench-data";
-  int employees = 20000;
-  int months = 12;
-  int runs = 5;
-};
-
-BenchOptions ReadOptions(const QStringList& args) {
-  BenchOptions options;
-  for (int i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == "--folder") options.folder = args[i + 1];
-    if (args[i] == "--employees") options.employees = args[i + 1].toInt();
-    if (args[i] == "--months") options.months = args[i + 1].toInt();
-    if (args[i] == "--runs") options.runs = args[i + 1].toInt();
-  }
-  return options;
-}
 
 // The best of several runs, in milliseconds, and the rows of the last.
 template <typename Run>
@@ -55,25 +34,11 @@ double BestMilliseconds(int runs, Run run, int* rows) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const BenchOptions options = ReadOptions(app.arguments());
-  const QString folder = QFileInfo(options.folder).absoluteFilePath();
-  QDir().mkpath(folder);
-  qputenv("BRELTPAY_DRIVES", (folder + "/drives").toUtf8());
-  qputenv("ODBCINI", (folder + "/odbc.ini").toUtf8());
-  // The queries name June 2026: the company's months end there.
-  winenv::Clock::Fix(QDateTime(QDate(2026, 6, 30), QTime(12, 0)));
-
-  const QString code = QString("BENCH%1").arg(options.employees);
+  const BenchOptions options =
+      ReadBenchOptions(app.arguments(), {.folder = "bench-data", .employees = 20000, .months = 12, .runs = 5});
   try {
-    if (!QFileInfo::exists(demo::CompanyDatabasePath(code))) {
-      std::printf("Writing the company %s (%d employees, %d months)...\n", qPrintable(code), options.employees,
-                  options.months);
-      demo::DemoOptions demoOptions;
-      demoOptions.companyCode = code;
-      demoOptions.employees = options.employees;
-      demoOptions.months = options.months;
-      std::printf("%s\n", qPrintable(demo::WriteDemoCompany(demoOptions).Summary()));
-    }
+    // The queries name June 2026, the company's last month.
+    const QString code = PrepareBenchCompany(options);
     db::Connection connection;
     connection.OpenDataSource(code);
     double jetTotal = 0, nativeTotal = 0;

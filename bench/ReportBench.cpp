@@ -7,7 +7,6 @@
 //
 // The company is generated once into DIR and reused; the report definition
 // and the outputs are written there too.
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -18,13 +17,12 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "DemoCompany.h"
+#include "BenchCompany.h"
 #include "ReportBenchDefinition.h"
 #include "platform/db/Connection.h"
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/SheetRenderer.h"
-#include "platform/winenv/Clock.h"
 
 namespace {
 
@@ -32,24 +30,6 @@ namespace {
 constexpr double kScreenDotsPerPoint = 96.0 / 72.0;
 constexpr double kFirstPageTarget = 2;
 constexpr double kWorkbookTarget = 3;
-
-struct BenchOptions {
-  QString folder;
-  int employees = 20000;
-  int months = 2;
-  int runs = 3;
-};
-
-BenchOptions ReadOptions(const QStringList& args) {
-  BenchOptions options;
-  for (int i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == "--folder") options.folder = args[i + 1];
-    if (args[i] == "--employees") options.employees = args[i + 1].toInt();
-    if (args[i] == "--months") options.months = args[i + 1].toInt();
-    if (args[i] == "--runs") options.runs = args[i + 1].toInt();
-  }
-  return options;
-}
 
 // Milliseconds since the timer started, restarting it.
 double Lap(QElapsedTimer& timer) {
@@ -182,31 +162,16 @@ void PrintTable(const Timings& best, int rows, int pages) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  const BenchOptions options = ReadOptions(app.arguments());
+  const BenchOptions options = ReadBenchOptions(app.arguments(), {});
   if (options.folder.isEmpty() || options.employees < 1 || options.months < 1 || options.runs < 1) {
     std::fprintf(stderr, "usage: breltpay-bench-report --folder DIR [--employees N] [--months M] [--runs R]\n");
     return 2;
   }
   const QString folder = QFileInfo(options.folder).absoluteFilePath();
-  QDir().mkpath(folder);
-  qputenv("BRELTPAY_DRIVES", (folder + "/drives").toUtf8());
-  qputenv("ODBCINI", (folder + "/odbc.ini").toUtf8());
-  // The company's months end with the clock's; the report prints the last.
-  const QDate today(2026, 6, 30);
-  winenv::Clock::Fix(QDateTime(today, QTime(12, 0)));
-
-  const QString code = QString("BENCH%1").arg(options.employees);
   try {
-    if (!QFileInfo::exists(demo::CompanyDatabasePath(code))) {
-      std::printf("Writing the company %s (%d employees, %d months)...\n", qPrintable(code), options.employees,
-                  options.months);
-      demo::DemoOptions demoOptions;
-      demoOptions.companyCode = code;
-      demoOptions.employees = options.employees;
-      demoOptions.months = options.months;
-      std::printf("%s\n", qPrintable(demo::WriteDemoCompany(demoOptions).Summary()));
-    }
-    WriteBenchReport(folder + "/PayslipBench.rpt", today);
+    const QString code = PrepareBenchCompany(options);
+    // The report prints the company's last month.
+    WriteBenchReport(folder + "/PayslipBench.rpt", BenchToday());
     db::Connection connection;
     connection.OpenDataSource(code);
     ReportBench bench(folder, connection);

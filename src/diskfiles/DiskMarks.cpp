@@ -1,11 +1,11 @@
 #include "diskfiles/DiskMarks.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "foundation/DBConnection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/ListView.h"
 
 namespace diskfiles {
@@ -14,11 +14,18 @@ namespace {
 constexpr int kEmployeeNoColumn = 1;
 constexpr int kDiskColumn = 3;
 
-QString MarkStatement(const QString& table, const QString& employeeNo, const QStringList& periodValues) {
-  QStringList literals{db::SqlLiteral(employeeNo)};
-  for (const QString& value : periodValues) literals << db::SqlLiteral(value);
-  literals << db::SqlLiteral("Yes");
-  return "INSERT INTO " + table + " VALUES(" + literals.join(", ") + ")";
+// One statement serves every row: its values are bound, so that a list of
+// thousands of rows is not thousands of statements to translate and prepare.
+QString MarkStatement(const QString& table, qsizetype periodValueCount) {
+  return "INSERT INTO " + table + " VALUES(" + QStringList(periodValueCount + 2, QStringLiteral("?")).join(", ") + ")";
+}
+
+void MarkEmployee(db::Statement& statement, const QString& employeeNo, const QStringList& periodValues) {
+  int position = 1;
+  statement.Bind(position++, employeeNo);
+  for (const QString& value : periodValues) statement.Bind(position++, value);
+  statement.Bind(position, QStringLiteral("Yes"));
+  statement.Run();
 }
 
 }  // namespace
@@ -30,6 +37,7 @@ void MarkSentEmployees(forms::ListView& list, const QString& markTable, const QS
   std::optional<db::DbError> failure;
   try {
     db::Transaction transaction(company);
+    std::unique_ptr<db::Statement> insert;  // prepared at the first mark
     const int rowCount = list.ListItems().Count();
     for (int index = 1; index <= rowCount && !failure; ++index) {
       forms::ListItem& row = list.ListItems().Item(index);
@@ -37,7 +45,8 @@ void MarkSentEmployees(forms::ListView& list, const QString& markTable, const QS
       if (!row.Checked() || row.SubItems(kDiskColumn) != QLatin1String("No") || !sentEmployees.contains(employeeNo))
         continue;
       try {
-        company.Execute(MarkStatement(markTable, employeeNo, periodValues));
+        if (!insert) insert = company.Prepare(MarkStatement(markTable, periodValues.size()));
+        MarkEmployee(*insert, employeeNo, periodValues);
         marked.push_back(&row);
       } catch (const db::DbError& error) {
         failure = error;

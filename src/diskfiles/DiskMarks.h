@@ -14,7 +14,7 @@ namespace diskfiles {
 // each row that is ticked, whose Disk column (sub-item 3) reads "No" and
 // whose employee number (sub-item 1) is one of those sent gets the row
 // "INSERT INTO <markTable> VALUES(employee number, period values..., 'Yes')",
-// every value quoted, and then reads "Yes".
+// every value bound as text, and then reads "Yes".
 //
 // The marks go in one transaction, committed up to the first that fails: the
 // rows before it keep their marks and read "Yes", that row and the rows after

@@ -93,8 +93,8 @@ QSet<QString> WriteFile(const QString& path, const EpfFormA::Totals& totals,
 void WriteFormA(const QString& payPeriod, const QString& employeeList) {
   const QStringList employees = diskfiles::EmployeeNumbersOf(employeeList);
   const std::optional<QString> employerEpfNumber = EpfFormA::EmployerEpfNumber();
-  const EpfFormA::Totals totals = EpfFormA::PeriodTotals(payPeriod, employees);
   const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees);
+  const EpfFormA::Totals totals = EpfFormA::TotalsOf(members);
   if (members.empty()) {
     Tell(QStringLiteral("No record to proceed with.  Operation cancelled."), kNoMessageTitle);
     return;

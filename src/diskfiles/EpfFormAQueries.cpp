@@ -29,12 +29,13 @@ std::optional<QString> EmployerEpfNumber() {
   return TextOf(company.Fields("EPF_Code"));
 }
 
-Totals PeriodTotals(const QString& payPeriod, const QStringList& employeeNumbers) {
-  if (employeeNumbers.isEmpty()) return {};
-  const db::Recordset totals = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Sum(Payslip.EESEPF) AS EESEPF, Sum(Payslip.EEREPF) AS EEREPF FROM " +
-      CountedPayslips(payPeriod, employeeNumbers));
-  return {diskfiles::SenOf(totals.Fields("EEREPF")), diskfiles::SenOf(totals.Fields("EESEPF"))};
+Totals TotalsOf(const std::vector<MemberRow>& members) {
+  Totals totals;
+  for (const MemberRow& row : members) {
+    totals.employerShareSen += row.member.employerShareSen;
+    totals.employeeShareSen += row.member.employeeShareSen;
+  }
+  return totals;
 }
 
 std::vector<MemberRow> PeriodMembers(const QString& payPeriod, const QStringList& employeeNumbers) {

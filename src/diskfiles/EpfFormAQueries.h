@@ -22,8 +22,9 @@ struct MemberRow {
 // has no profile row.
 std::optional<QString> EmployerEpfNumber();
 
-// The period's shares over every counted payslip of the employees, in sen.
-Totals PeriodTotals(const QString& payPeriod, const QStringList& employeeNumbers);
+// The shares of the file: the sums of its member records' shares, so that
+// the header and trailer agree with the records to the sen.
+Totals TotalsOf(const std::vector<MemberRow>& members);
 
 // One row per employee with counted payslips, their shares and wages summed,
 // by employee number.

@@ -1,0 +1,43 @@
+#include "BenchCompany.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <utility>
+
+#include "DemoCompany.h"
+#include "platform/winenv/Clock.h"
+
+BenchOptions ReadBenchOptions(const QStringList& args, BenchOptions defaults) {
+  BenchOptions options = std::move(defaults);
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--folder") options.folder = args[i + 1];
+    if (args[i] == "--employees") options.employees = args[i + 1].toInt();
+    if (args[i] == "--months") options.months = args[i + 1].toInt();
+    if (args[i] == "--runs") options.runs = args[i + 1].toInt();
+  }
+  return options;
+}
+
+QDate BenchToday() { return QDate(2026, 6, 30); }
+
+QString PrepareBenchCompany(const BenchOptions& options) {
+  const QString folder = QFileInfo(options.folder).absoluteFilePath();
+  QDir().mkpath(folder);
+  qputenv("BRELTPAY_DRIVES", (folder + "/drives").toUtf8());
+  qputenv("ODBCINI", (folder + "/odbc.ini").toUtf8());
+  winenv::Clock::Fix(QDateTime(BenchToday(), QTime(12, 0)));
+
+  const QString code = QString("BENCH%1").arg(options.employees);
+  if (!QFileInfo::exists(demo::CompanyDatabasePath(code))) {
+    std::printf("Writing the company %s (%d employees, %d months)...\n", qPrintable(code), options.employees,
+                options.months);
+    std::fflush(stdout);
+    demo::DemoOptions demoOptions;
+    demoOptions.companyCode = code;
+    demoOptions.employees = options.employees;
+    demoOptions.months = options.months;
+    std::printf("%s\n", qPrintable(demo::WriteDemoCompany(demoOptions).Summary()));
+  }
+  return code;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// What the benchmarks share: their command line, and the large demo company
+// they run on, written once into the benchmark's folder and reused.
+
+struct BenchOptions {
+  QString folder;
+  int employees = 20000;
+  int months = 2;
+  int runs = 3;
+};
+
+// Reads --folder, --employees, --months and --runs over the defaults.
+BenchOptions ReadBenchOptions(const QStringList& args, BenchOptions defaults);
+
+// The day the benchmarks run on: the company's months end with its month.
+QDate BenchToday();
+
+// Points the program's drives and data sources into the options' folder
+// (made when missing), fixes the clock at noon of BenchToday(), and writes
+// the company BENCH<employees> there unless its database is there already.
+// Returns the company's code. Throws db::DbError when it cannot be written.
+QString PrepareBenchCompany(const BenchOptions& options);
