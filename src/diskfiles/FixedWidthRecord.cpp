@@ -1,24 +1,24 @@
 #include "diskfiles/FixedWidthRecord.h"
 
-#include "diskfiles/Cp1252Text.h"
+#include "platform/winenv/Cp1252Text.h"
 #include "diskfiles/DiskFileError.h"
 
 namespace diskfiles {
 
 FixedWidthRecord& FixedWidthRecord::Literal(const QString& text) {
-  bytes_ += ToCp1252(text);
+  bytes_ += winenv::ToCp1252(text);
   return *this;
 }
 
 FixedWidthRecord& FixedWidthRecord::Text(const QString& text, int width) {
-  const QByteArray field = ToCp1252(text).left(width);
+  const QByteArray field = winenv::ToCp1252(text).left(width);
   bytes_ += field;
   bytes_.append(width - field.size(), ' ');
   return *this;
 }
 
 FixedWidthRecord& FixedWidthRecord::ZeroFilledTail(const QString& text, int width) {
-  const QByteArray field = ToCp1252(text).right(width);
+  const QByteArray field = winenv::ToCp1252(text).right(width);
   bytes_.append(width - field.size(), '0');
   bytes_ += field;
   return *this;

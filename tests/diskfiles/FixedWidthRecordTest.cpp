@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "diskfiles/Cp1252Text.h"
+#include "platform/winenv/Cp1252Text.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
 
@@ -63,10 +63,10 @@ TEST(FixedWidthRecord, RefusesANumberThatDoesNotFitItsField) {
 
 // One byte per character in Windows-1252; what it lacks is "?".
 TEST(FixedWidthRecord, WritesWindows1252BytesAndCountsWidthInThem) {
-  EXPECT_EQ(diskfiles::ToCp1252(QString::fromUtf8("Renée €5 “ok” – Œ")),
+  EXPECT_EQ(winenv::ToCp1252(QString::fromUtf8("Renée €5 “ok” – Œ")),
             QByteArray("Ren\xE9" "e \x80" "5 \x93ok\x94 \x96 \x8C"));
-  EXPECT_EQ(diskfiles::ToCp1252(QString::fromUtf8("Łukasz 李 😀")), QByteArray("?ukasz ? ?"));
-  EXPECT_EQ(diskfiles::ToCp1252(QString(QChar(0x81)) + QChar(0x9F)), QByteArray("??"));
+  EXPECT_EQ(winenv::ToCp1252(QString::fromUtf8("Łukasz 李 😀")), QByteArray("?ukasz ? ?"));
+  EXPECT_EQ(winenv::ToCp1252(QString(QChar(0x81)) + QChar(0x9F)), QByteArray("??"));
 
   FixedWidthRecord record;
   record.Text(QString::fromUtf8("Zoë 😀 Tan"), 8).Literal("|");

@@ -58,9 +58,6 @@ bool FirstDayArgument(sqlite3_context* context, int argc, sqlite3_value** argv, 
   return true;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-int64_t SecondsOf(const JetDate& date) { return date.day * kSecondsPerDay + date.second; }
 
 constexpr int kMonthsPerYear = 12;
 constexpr int kDaysPerWeek = 7;
@@ -93,30 +90,19 @@ void ResultDateInRange(sqlite3_context* context, const JetDate& date) {
     ResultError(context, kInvalidArgument);
 }
 
-// The day a month count (years * 12 + month - 1) and a day of the month, or of
-// the days after its end, name.
-std::optional<int64_t> DayOfMonthCount(int64_t months, int64_t day) {
-  const int64_t year = FloorDiv(months, kMonthsPerYear);
-  if (year < 0 || year > 10000) return std::nullopt;
-  const int month = static_cast<int>(months - year * kMonthsPerYear) + 1;
-  return DayOf(static_cast<int>(year), month, 1) + day - 1;
-}
-
 // DateSerial rolls months past December into the next years and days past a
 // month's end (or before its first, day 0 being the last of the month before)
 // into the next months. Two-digit years are of 2000-2029 or 1930-1999.
 void DateSerial(sqlite3_context* context, int, sqlite3_value** argv) {
-  constexpr int64_t kTwoDigitYearPivot = 30;
   int64_t year = 0, month = 0, day = 0;
   if (!WholeArgument(context, argv[0], year) || !WholeArgument(context, argv[1], month) ||
       !WholeArgument(context, argv[2], day))
     return;
-  if (year >= 0 && year < 100) year += year < kTwoDigitYearPivot ? 2000 : 1900;
   if (std::max({std::abs(year), std::abs(month), std::abs(day)}) > kLargestStep) {
     ResultError(context, kInvalidArgument);
     return;
   }
-  const auto serialDay = DayOfMonthCount(year * kMonthsPerYear + month - 1, day);
+  const auto serialDay = SerialDay(year, month, day);
   if (!serialDay) {
     ResultError(context, kInvalidArgument);
     return;
@@ -159,30 +145,13 @@ void DateDiff(sqlite3_context* context, int argc, sqlite3_value** argv) {
       count = (toWeek - fromWeek) / kDaysPerWeek;
       break;
     }
-    case Interval::Hour: count = FloorDiv(SecondsOf(to), kSecondsPerHour) - FloorDiv(SecondsOf(from), kSecondsPerHour); break;
+    case Interval::Hour: count = FloorDivide(SecondsOf(to), kSecondsPerHour) - FloorDivide(SecondsOf(from), kSecondsPerHour); break;
     case Interval::Minute:
-      count = FloorDiv(SecondsOf(to), kSecondsPerMinute) - FloorDiv(SecondsOf(from), kSecondsPerMinute);
+      count = FloorDivide(SecondsOf(to), kSecondsPerMinute) - FloorDivide(SecondsOf(from), kSecondsPerMinute);
       break;
     case Interval::Second: count = SecondsOf(to) - SecondsOf(from); break;
   }
   sqlite3_result_int64(context, count);
-}
-
-JetDate AddSeconds(const JetDate& date, int64_t seconds) {
-  const int64_t total = SecondsOf(date) + seconds;
-  const int64_t day = FloorDiv(total, kSecondsPerDay);
-  return JetDate{day, static_cast<int>(total - day * kSecondsPerDay)};
-}
-
-// Adding months keeps the day of the month, or the month's last day when it has fewer.
-std::optional<JetDate> AddMonths(const JetDate& date, int64_t months) {
-  const CalendarDate c = CalendarOf(date.day);
-  const int64_t total = static_cast<int64_t>(c.year) * kMonthsPerYear + (c.month - 1) + months;
-  const int64_t year = FloorDiv(total, kMonthsPerYear);
-  if (year < 1 || year > 10000) return std::nullopt;
-  const int month = static_cast<int>(total - year * kMonthsPerYear) + 1;
-  const int day = std::min(c.day, DaysInMonth(static_cast<int>(year), month));
-  return JetDate{DayOf(static_cast<int>(year), month, day), date.second};
 }
 
 void DateAdd(sqlite3_context* context, int, sqlite3_value** argv) {

@@ -1,5 +1,6 @@
 #include "platform/db/JetDates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/winenv/Clock.h"
@@ -271,6 +272,42 @@ int WeekdayOf(int64_t day, int firstDayOfWeek) {
 
 int DayOfYear(int64_t day) {
   return static_cast<int>(day - DayOf(CalendarOf(day).year, 1, 1)) + 1;
+}
+
+namespace {
+constexpr int kMonthsPerYear = 12;
+}
+
+int64_t FloorDivide(int64_t dividend, int64_t divisor) {
+  return dividend / divisor - ((dividend % divisor != 0) && ((dividend < 0) != (divisor < 0)));
+}
+
+int64_t SecondsOf(const JetDate& date) { return date.day * kSecondsPerDay + date.second; }
+
+JetDate AddSeconds(const JetDate& date, int64_t seconds) {
+  const int64_t total = SecondsOf(date) + seconds;
+  const int64_t day = FloorDivide(total, kSecondsPerDay);
+  return JetDate{day, static_cast<int>(total - day * kSecondsPerDay)};
+}
+
+std::optional<JetDate> AddMonths(const JetDate& date, int64_t months) {
+  const CalendarDate c = CalendarOf(date.day);
+  const int64_t total = static_cast<int64_t>(c.year) * kMonthsPerYear + (c.month - 1) + months;
+  const int64_t year = FloorDivide(total, kMonthsPerYear);
+  if (year < 1 || year > 10000) return std::nullopt;
+  const int month = static_cast<int>(total - year * kMonthsPerYear) + 1;
+  const int day = std::min(c.day, DaysInMonth(static_cast<int>(year), month));
+  return JetDate{DayOf(static_cast<int>(year), month, day), date.second};
+}
+
+std::optional<int64_t> SerialDay(int64_t year, int64_t month, int64_t day) {
+  constexpr int64_t kTwoDigitYearPivot = 30;
+  if (year >= 0 && year < 100) year += year < kTwoDigitYearPivot ? 2000 : 1900;
+  const int64_t months = year * kMonthsPerYear + month - 1;
+  const int64_t wholeYears = FloorDivide(months, kMonthsPerYear);
+  if (wholeYears < 0 || wholeYears > 10000) return std::nullopt;
+  const int monthOfYear = static_cast<int>(months - wholeYears * kMonthsPerYear) + 1;
+  return DayOf(static_cast<int>(wholeYears), monthOfYear, 1) + day - 1;
 }
 
 std::optional<JetDate> ParseDateText(std::string_view text) {

@@ -33,6 +33,21 @@ bool InJetRange(int64_t day);
 int WeekdayOf(int64_t day, int firstDayOfWeek);
 int DayOfYear(int64_t day);
 
+// The calendar arithmetic of VB's date functions, for the SQL functions and
+// the script engine alike.
+int64_t FloorDivide(int64_t dividend, int64_t divisor);
+int64_t SecondsOf(const JetDate& date);
+JetDate AddSeconds(const JetDate& date, int64_t seconds);
+// Adding months keeps the day of the month, or the month's last day when it
+// has fewer (a month after 31-01-2024 is 29-02-2024); nothing past the years
+// 1 to 10000.
+std::optional<JetDate> AddMonths(const JetDate& date, int64_t months);
+// DateSerial's day: months past December roll into the next years and days
+// past a month's end (or before its first: day 0 is the last of the month
+// before) into the next months; two-digit years are 2000-2029 or 1930-1999.
+// Nothing past the years 0 to 10000.
+std::optional<int64_t> SerialDay(int64_t year, int64_t month, int64_t day);
+
 // A date as text the way Jet reads it on a Malaysian machine: ISO
 // "yyyy-MM-dd[ HH:mm:ss]", the day first in "05-03-2025" and "05/03/2025"
 // (the month first where the day-first reading is no date), month names

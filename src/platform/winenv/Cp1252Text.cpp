@@ -1,9 +1,9 @@
-#include "diskfiles/Cp1252Text.h"
+#include "platform/winenv/Cp1252Text.h"
 
 #include <QList>
 #include <QStringView>
 
-namespace diskfiles {
+namespace winenv {
 namespace {
 
 // The characters that Windows-1252 places at 0x80 to 0x9F instead of the C1
@@ -41,4 +41,4 @@ QByteArray ToCp1252(const QString& text) {
   return bytes;
 }
 
-}  // namespace diskfiles
+}  // namespace winenv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+
+namespace script {
+class Engine;
+}
+
+// Keeps a long script from running on unseen: once it has run for ten
+// seconds the user is asked whether it should go on, and asked again after
+// every further ten seconds while the answer is Yes. No stops the script.
+class ScriptRunWatch {
+ public:
+  // Milliseconds since the script started; by default the watch's own timer.
+  using Elapsed = std::function<qint64()>;
+
+  static constexpr qint64 kQuestionIntervalMs = 10000;
+
+  explicit ScriptRunWatch(Elapsed elapsed = {});
+
+  // The engine's continue check: false once the user has said No.
+  bool GoOn();
+
+ private:
+  qint64 ElapsedMs() const;
+
+  QElapsedTimer timer_;
+  Elapsed elapsed_;
+  qint64 nextQuestionMs_ = kQuestionIntervalMs;
+};
+
+// Runs the script in the engine under a fresh watch. Script errors, the stop
+// by the user among them, pass to the caller.
+void RunWatchedScript(script::Engine& engine, const QString& code);
