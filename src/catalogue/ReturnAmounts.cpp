@@ -2,48 +2,26 @@
 
 #include <cstdlib>
 
-#include "foundation/TrimBlanks.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
 
 namespace ReturnAmounts {
 namespace {
 
-// Enough for any payroll; a list of 32,767 such amounts still adds up
-// within a long long of sen.
-constexpr int kMostWholeDigits = 12;
-
-bool IsDigit(QChar c) { return c >= '0' && c <= '9'; }
+// Twelve digits of ringgit are enough for any payroll, and a list of 32,767
+// such amounts still adds up within a long long of sen.
+constexpr long long kSenLimit = 100'000'000'000'000LL;
 
 }  // namespace
 
 std::optional<long long> ToSen(const QString& text) {
-  const QString amount = SystemFunction::TrimBlanks(text);
-  qsizetype at = 0;
-  const bool negative = at < amount.size() && amount[at] == '-';
-  if (at < amount.size() && (amount[at] == '-' || amount[at] == '+')) ++at;
-
-  long long whole = 0;
-  int wholeDigits = 0;
-  for (; at < amount.size() && amount[at] != '.'; ++at) {
-    const QChar c = amount[at];
-    if (!IsDigit(c) || ++wholeDigits > kMostWholeDigits) return std::nullopt;
-    whole = whole * 10 + c.digitValue();
+  try {
+    const long long sen = diskfiles::SenOfText(text);
+    if (std::llabs(sen) >= kSenLimit) return std::nullopt;
+    return sen;
+  } catch (const diskfiles::DiskFileError&) {
+    return std::nullopt;
   }
-
-  int cents = 0;
-  int decimals = 0;
-  bool roundUp = false;
-  if (at < amount.size()) ++at;  // the decimal point
-  for (; at < amount.size(); ++at, ++decimals) {
-    const QChar c = amount[at];
-    if (!IsDigit(c)) return std::nullopt;
-    if (decimals < 2) cents = cents * 10 + c.digitValue();
-    if (decimals == 2) roundUp = c.digitValue() >= 5;
-  }
-  if (wholeDigits + decimals == 0) return std::nullopt;
-  for (int missing = decimals; missing < 2; ++missing) cents *= 10;
-
-  const long long sen = whole * 100 + cents + (roundUp ? 1 : 0);
-  return negative ? -sen : sen;
 }
 
 QString SenText(long long sen) {
