@@ -58,6 +58,30 @@ TEST_F(EpfReturnReportsTest, TheReturnListsTheTickedEmployeesContributionsOfTheM
             ReportFileFixture::ExpectedText(QStringLiteral("Monthly EPF Return.txt")).toStdString());
 }
 
+// "Employee No." orders the lines by number (E'5's apostrophe sorts before the
+// digits); any other text, like no value, keeps them by name.
+TEST_F(EpfReturnReportsTest, TheReturnGoesByNumberOnlyWhenSortByAsksForIt) {
+  struct SortCase {
+    const char* sortBy;
+    const char* expected;
+  };
+  const SortCase cases[] = {
+      {"Employee No.", "Monthly EPF Return by Employee No.txt"},
+      {"EMPLOYEE NO.", "Monthly EPF Return by Employee No.txt"},
+      {"Employee No", "Monthly EPF Return.txt"},
+  };
+  for (const SortCase& c : cases) {
+    SCOPED_TRACE(c.sortBy);
+    const report::ReportDocument document =
+        Open(QStringLiteral("Monthly EPF Return.rpt"),
+             {"05-2024", kMarkers, "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
+              "700707-07-7070", "FINANCE MANAGER", "5", "2,760.00", "CHQ 004512", "E-9988776", "03-2161 0000",
+              QString::fromLatin1(c.sortBy)});
+    EXPECT_EQ(fixture.RenderText(document).toStdString(),
+              ReportFileFixture::ExpectedText(QString::fromLatin1(c.expected)).toStdString());
+  }
+}
+
 TEST_F(EpfReturnReportsTest, BorangBbcdListsTheSameEmployeesAndCountsThemItself) {
   const report::ReportDocument document =
       Open(QStringLiteral("Borang BBCD.rpt"),

@@ -69,6 +69,7 @@ class Builder {
       groupHeaders_.push_back(ParseLineText(group.header));
       groupFooters_.push_back(ParseLineText(group.footer));
     }
+    if (!definition_.sort.isEmpty()) sortKey_ = formula::Parse(definition_.sort);
     for (size_t i = 0; i < definition_.subreports.size(); ++i) PlaceSubreport(definition_.subreports[i]);
     CheckFields();
   }
@@ -87,7 +88,8 @@ class Builder {
     content.reportFooter = Text(ParseLineText(definition_.reportFooter), last);
     std::vector<int> ordered = rows_;
     EvaluateGroupKeys(ordered);
-    SortByGroups(ordered);
+    EvaluateSortValues(ordered);
+    SortRows(ordered);
     EvaluateColumns(ordered);
     content.body = Level(0, ordered);
     content.body.headerSubreports = Subreports(Placement::ReportHeader, first);
@@ -132,14 +134,23 @@ class Builder {
 
   const QVariant& GroupKey(int row, size_t level) const { return keys_[row * groupKeys_.size() + level]; }
 
-  void SortByGroups(std::vector<int>& rows) const {
-    if (groupKeys_.empty()) return;
+  // Each row's value of the report's sort, evaluated once for sorting.
+  void EvaluateSortValues(const std::vector<int>& rows) {
+    if (!sortKey_) return;
+    sortValues_.resize(static_cast<size_t>(data_->Rows().RecordCount()));
+    for (int row : rows) sortValues_[row] = Value(*sortKey_, row);
+  }
+
+  // By the groups' keys, outermost first, then within the innermost group by
+  // the report's sort; rows that tie keep the query's order.
+  void SortRows(std::vector<int>& rows) const {
+    if (groupKeys_.empty() && !sortKey_) return;
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
       for (size_t level = 0; level < groupKeys_.size(); ++level) {
         const int order = Order(GroupKey(a, level), GroupKey(b, level));
         if (order != 0) return order < 0;
       }
-      return false;
+      return sortKey_ && Order(sortValues_[a], sortValues_[b]) < 0;
     });
   }
 
@@ -279,6 +290,7 @@ class Builder {
     std::vector<const Expression*> pending;
     for (const ExpressionPtr& column : columns_) pending.push_back(column.get());
     for (const ExpressionPtr& key : groupKeys_) pending.push_back(key.get());
+    if (sortKey_) pending.push_back(sortKey_.get());
     for (const auto* lines : {&groupHeaders_, &groupFooters_}) {
       for (const LineText& line : *lines) {
         for (const ExpressionPtr& part : line.parts) pending.push_back(part.get());
@@ -313,6 +325,8 @@ class Builder {
   std::vector<QVariant> values_;  // row by column: see EvaluateColumns
   std::vector<QVariant> keys_;    // row by group level: see EvaluateGroupKeys
   std::vector<ExpressionPtr> groupKeys_;
+  ExpressionPtr sortKey_;             // nullptr when the report has no sort
+  std::vector<QVariant> sortValues_;  // by row: see EvaluateSortValues
   std::vector<LineText> groupHeaders_;
   std::vector<LineText> groupFooters_;
   std::vector<std::unique_ptr<PlacedSubreport>> subreports_;

@@ -120,6 +120,11 @@ class DefinitionReader {
       if (value.isEmpty()) Fail(line, QStringLiteral("group without a field or formula"));
       return report.groups.push_back({Formula(line, value), {}, {}});
     }
+    if (keyword == QLatin1String("sort")) {
+      if (!report.sort.isEmpty()) Fail(line, QStringLiteral("\"sort\" given twice"));
+      report.sort = Formula(line, value);
+      return;
+    }
     if (keyword == QLatin1String("group header") || keyword == QLatin1String("group footer")) {
       if (report.groups.empty()) Fail(line, QStringLiteral("\"%1\" before any \"group\"").arg(keyword));
       GroupDefinition& group = report.groups.back();

@@ -54,6 +54,7 @@ struct ReportDefinition {
   std::vector<FormulaDefinition> formulas;
   QString pageHeader, pageFooter, reportHeader, reportFooter;
   std::vector<GroupDefinition> groups;  // outermost first
+  QString sort;  // formula text ordering the rows within the innermost group; empty keeps the query's order
   std::vector<ColumnDefinition> columns;
   std::vector<SubreportDefinition> subreports;
 };

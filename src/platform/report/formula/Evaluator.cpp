@@ -194,7 +194,12 @@ class Evaluation {
     throw FormulaError(e.position, "'+' joins two texts or adds two numbers.");
   }
 
+  // Only the chosen value is evaluated; a Null condition chooses the second,
+  // as the database's IIf does.
+  QVariant Chosen(const Expression& e) { return Value(e.Child(TruthOf(e.Child(0)) == true ? 1 : 2)); }
+
   QVariant CallValue(const Expression& e) {
+    if (e.name == QLatin1String("IIf")) return Chosen(e);
     const QVariant first = Value(e.Child(0));
     const QVariant second = Value(e.Child(1));
     if (e.name == QLatin1String("Totext")) {

@@ -6,6 +6,7 @@ namespace {
 constexpr Function kFunctions[] = {
     {"Totext", 2, 2, "a date and a format text"},
     {"InStr", 2, 2, "a text and the text sought in it"},
+    {"IIf", 3, 3, "a condition, the value when it is true and the value when it is false"},
 };
 
 }  // namespace

@@ -233,6 +233,11 @@ class Translation {
   }
 
   Sql Call(const Expression& e) {
+    if (e.name == QLatin1String("IIf")) {
+      const Sql condition = Condition(e.Child(0)), whenTrue = Of(e.Child(1)), whenFalse = Of(e.Child(2));
+      if (!condition || !whenTrue || !whenFalse) return std::nullopt;
+      return "IIf(" + *condition + ", " + *whenTrue + ", " + *whenFalse + ")";
+    }
     const Sql first = Of(e.Child(0)), second = Of(e.Child(1));
     if (!first || !second) return std::nullopt;
     if (e.name == QLatin1String("InStr")) return "InStr(" + *first + ", " + *second + ")";

@@ -77,3 +77,39 @@ TEST_F(ReportDocumentTest, ParametersAreTakenByPositionAndType) {
   EXPECT_THROW(document.ParameterFields(3), report::ReportError);
   EXPECT_THROW(document.ParameterFields(2).SetValue(QStringLiteral("many")), report::ReportError);
 }
+
+// The slip numbers of the detail lines, a group's in brackets.
+std::string DetailSlips(const report::GroupContent& group) {
+  std::string slips;
+  for (const report::CellLine& line : group.details) slips += (slips.empty() ? "" : ",") + line[0].text.toStdString();
+  for (const report::GroupContent& child : group.groups) slips += "[" + DetailSlips(child) + "]";
+  return slips;
+}
+
+// The query reads the slips backwards, so that rows tying on the sort show
+// they keep the query's order. P6 has no pay mode; P7's "m" ties with P2's "M".
+TEST_F(ReportDocumentTest, SortOrdersTheRowsWithinTheInnermostGroupNullFirstAndTiesInQueryOrder) {
+  fixture.Database().ExecuteNative(QStringLiteral(
+      "INSERT INTO Payslip VALUES ('P6', 'E6', '2025-03-06 00:00:00', 5, NULL, 'HQ');"
+      "INSERT INTO Payslip VALUES ('P7', 'E7', '2025-03-07 00:00:00', 5, 'm', 'KL');"));
+  const QString layout = QStringLiteral(
+      "table: Payslip\n"
+      "query: SELECT PaySlip_No, Pay_Mode, BU_Code FROM Payslip ORDER BY PaySlip_No DESC\n"
+      "sort: {Payslip.Pay_Mode}\n"
+      "column: Slip | {Payslip.PaySlip_No} | 4\n");
+  struct SortCase {
+    const char* what;
+    QString text;
+    const char* slips;
+  };
+  const SortCase cases[] = {
+      {"within groups", layout + "group: {Payslip.BU_Code}\n", "[P6,P4,P1][P3,P7,P2][P5]"},
+      {"without groups", layout, "P6,P4,P3,P1,P7,P2,P5"},
+  };
+  for (const SortCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReportDocument document = ReportDocument::Open(fixture.WriteReport(QStringLiteral("Sorted.rpt"), c.text));
+    document.Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), {}, {}, {});
+    EXPECT_EQ(DetailSlips(document.Compute().body), c.slips);
+  }
+}

@@ -50,6 +50,10 @@ TEST(MalformedFormulaTest, ErrorsNameThePositionAndWhatWasExpected) {
       {"Totext({A.B}) = 'x'", "Formula error at 1: Totext takes a date and a format text."},
       {"InStr({A.B}, 'x', 1) > 0", "Formula error at 1: InStr takes a text and the text sought in it."},
       {"InStr({A.B}, 'x' > 0", "Formula error at 21: a closing ')' is missing."},
+      {"IIf({A.B} = 1, 'x') = 'x'",
+       "Formula error at 1: IIf takes a condition, the value when it is true and the value when it is false."},
+      {"iif({A.B} = 1, 'x', 'y', 'z') = 'x'",
+       "Formula error at 1: IIf takes a condition, the value when it is true and the value when it is false."},
       {"UpperCase({A.B}) = 'X'", "Formula error at 1: the function 'UpperCase' is not known."},
       {"{A.B} = UpperCase", "Formula error at 9: a field, a value or '(' is expected, not 'UpperCase'."},
       {Repeated("(", 300) + "{A.B} = 1" + Repeated(")", 300), "Formula error at 201: the formula is nested too deeply."},
@@ -89,7 +93,7 @@ TEST(MalformedFormulaTest, RandomTokenStringsNeverCrash) {
   const QStringList tokens = {
       "{A.B}", "{A.Bc}", "{A.Bcd}", "{A.Bcde}", "{X.Y}", "{?P}", "{?Several}", "{?None}", "{@F}", "{@Loop}", "{@G}",
       "'a'", "\"b\"", "'x''y'", "1", "2.5", "=", "<>", "<", "<=", ">", ">=", "in", "to", "like", "not", "and",
-      "or", "(", ")", "[", "]", ",", "+", "Totext(", "InStr(", "'MM-yyyy'", "'*b?'", "{", "}", "'", "\"", "$", "{?",
+      "or", "(", ")", "[", "]", ",", "+", "Totext(", "InStr(", "IIf(", "'MM-yyyy'", "'*b?'", "{", "}", "'", "\"", "$", "{?",
       "Upper(", "", " "};
   const MapDefinitions definitions(
       {{"P", "ab"}, {"Several", QVariantList{"a", 2.5, QVariant()}}},
