@@ -2,16 +2,14 @@
 
 #include <QStringList>
 #include <functional>
-#include <optional>
-#include <vector>
 
-#include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/Ui.h"
+#include "returns/ReturnList.h"
+#include "returns/ReturnMarks.h"
 #include "returns/frmMonthly_BF_Return.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -19,10 +17,6 @@
 #include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
-
-constexpr int kEmployeeNoColumn = 1;
-constexpr int kPrintedColumn = 2;
-constexpr int kRowPeriodColumn = 4;
 
 // A return screen as its marks are taken from it: the list, and for a row the
 // values its mark carries between the employee number and the printed flag.
@@ -48,7 +42,7 @@ MarkSource ScreenPeriodMarks() {
 // The Baitumal fund list spans several months; each row carries its own.
 MarkSource RowPeriodMarks() {
   return {forms::Forms::get<frmMonthly_BF_Return>().ListViewAdvance,
-          [](const forms::ListItem& row) { return QStringList{row.SubItems(kRowPeriodColumn)}; }};
+          [](const forms::ListItem& row) { return QStringList{row.SubItems(ReturnList::kAmount)}; }};
 }
 
 struct PrintedReturn {
@@ -72,48 +66,15 @@ const PrintedReturn* PrintedReturnNamed(const QString& reportName) {
   return nullptr;
 }
 
-// The mark's values go in by position, in the table's column order.
-QString MarkStatement(const QString& table, const QString& employeeNo, const QStringList& periodValues) {
-  QStringList literals{db::SqlLiteral(employeeNo)};
-  for (const QString& value : periodValues) literals << db::SqlLiteral(value);
-  literals << db::SqlLiteral("Yes");
-  return "INSERT INTO " + table + " VALUES(" + literals.join(", ") + ")";
-}
-
-bool AwaitsMark(const forms::ListItem& row) {
-  return row.Checked() && row.SubItems(kPrintedColumn) == QLatin1String("No");
-}
-
 }  // namespace
 
-// The marks are written in one transaction, committed up to the first
-// failure, and the rows show "Yes" only once their marks are committed.
 void MarkPrintedReturns() {
   const PrintedReturn* printed = PrintedReturnNamed(SystemFunction::ReportName);
   if (!printed) return;
   const MarkSource source = printed->source();
-  db::Connection& company = DBConnection::CompanyConnection();
-
-  std::vector<forms::ListItem*> marked;
-  std::optional<QString> failure;
   try {
-    db::Transaction transaction(company);
-    const int rowCount = source.list.ListItems().Count();
-    for (int index = 1; index <= rowCount && !failure; ++index) {
-      forms::ListItem& row = source.list.ListItems().Item(index);
-      if (!AwaitsMark(row)) continue;
-      try {
-        company.Execute(MarkStatement(printed->markTable, row.SubItems(kEmployeeNoColumn), source.periodValues(row)));
-        marked.push_back(&row);
-      } catch (const db::DbError& error) {
-        failure = error.Text();
-      }
-    }
-    transaction.Commit();
+    ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues);
   } catch (const db::DbError& error) {
-    marked.clear();
-    if (!failure) failure = error.Text();
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
   }
-  for (forms::ListItem* row : marked) row->SetSubItems(kPrintedColumn, "Yes");
-  if (failure) forms::Ui::Current().MsgBox(*failure, forms::vbOKOnly + forms::vbCritical);
 }

@@ -4,7 +4,6 @@
 #include <QSet>
 
 #include "diskfiles/DiskFileError.h"
-#include "diskfiles/DiskMarks.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/EpfFormAQueries.h"
 #include "diskfiles/EpfFormARecords.h"
@@ -19,6 +18,8 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/WinEnv.h"
+#include "returns/ReturnList.h"
+#include "returns/ReturnMarks.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
@@ -102,9 +103,13 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList) {
   SystemFunction::GetLocalDateTime();
   const QSet<QString> written = WriteFile(AskForFile(), totals, members, employerEpfNumber);
 
+  // The employees logged as sent are those written to the file.
   auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
-  diskfiles::MarkSentEmployees(screen.ListViewAdvance, QStringLiteral("MonthlyEPFDisk"), {screen.txtPay_Period.Text()},
-                               written);
+  const QString period = screen.txtPay_Period.Text();
+  ReturnMarks::MarkTickedRows(
+      screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"),
+      [&period](const forms::ListItem&) { return QStringList{period}; },
+      [&written](const QString& employeeNo) { return written.contains(employeeNo); });
   Tell(QStringLiteral("Operation completed."), kNoMessageTitle);
 }
 

@@ -1,4 +1,4 @@
-#include "diskfiles/DiskMarks.h"
+#include "returns/ReturnMarks.h"
 
 #include <memory>
 #include <optional>
@@ -7,31 +7,29 @@
 #include "foundation/DBConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ListView.h"
+#include "returns/ReturnList.h"
 
-namespace diskfiles {
+namespace ReturnMarks {
 namespace {
-
-constexpr int kEmployeeNoColumn = 1;
-constexpr int kDiskColumn = 3;
 
 // One statement serves every row: its values are bound, so that a list of
 // thousands of rows is not thousands of statements to translate and prepare.
-QString MarkStatement(const QString& table, qsizetype periodValueCount) {
-  return "INSERT INTO " + table + " VALUES(" + QStringList(periodValueCount + 2, QStringLiteral("?")).join(", ") + ")";
+QString MarkStatement(const QString& table, qsizetype markValueCount) {
+  return "INSERT INTO " + table + " VALUES(" + QStringList(markValueCount + 2, QStringLiteral("?")).join(", ") + ")";
 }
 
-void MarkEmployee(db::Statement& statement, const QString& employeeNo, const QStringList& periodValues) {
+void Mark(db::Statement& statement, const QString& employeeNo, const QStringList& markValues) {
   int position = 1;
   statement.Bind(position++, employeeNo);
-  for (const QString& value : periodValues) statement.Bind(position++, value);
+  for (const QString& value : markValues) statement.Bind(position++, value);
   statement.Bind(position, QStringLiteral("Yes"));
   statement.Run();
 }
 
 }  // namespace
 
-void MarkSentEmployees(forms::ListView& list, const QString& markTable, const QStringList& periodValues,
-                       const QSet<QString>& sentEmployees) {
+void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
+                    const Admits& admits) {
   db::Connection& company = DBConnection::CompanyConnection();
   std::vector<forms::ListItem*> marked;
   std::optional<db::DbError> failure;
@@ -41,12 +39,13 @@ void MarkSentEmployees(forms::ListView& list, const QString& markTable, const QS
     const int rowCount = list.ListItems().Count();
     for (int index = 1; index <= rowCount && !failure; ++index) {
       forms::ListItem& row = list.ListItems().Item(index);
-      const QString employeeNo = row.SubItems(kEmployeeNoColumn);
-      if (!row.Checked() || row.SubItems(kDiskColumn) != QLatin1String("No") || !sentEmployees.contains(employeeNo))
+      const QString employeeNo = row.SubItems(ReturnList::kEmployeeNo);
+      if (!row.Checked() || row.SubItems(markColumn) != QLatin1String("No") || (admits && !admits(employeeNo)))
         continue;
       try {
-        if (!insert) insert = company.Prepare(MarkStatement(markTable, periodValues.size()));
-        MarkEmployee(*insert, employeeNo, periodValues);
+        const QStringList markValues = values(row);
+        if (!insert) insert = company.Prepare(MarkStatement(markTable, markValues.size()));
+        Mark(*insert, employeeNo, markValues);
         marked.push_back(&row);
       } catch (const db::DbError& error) {
         failure = error;
@@ -58,8 +57,8 @@ void MarkSentEmployees(forms::ListView& list, const QString& markTable, const QS
     if (!failure) failure = error;
     throw *failure;
   }
-  for (forms::ListItem* row : marked) row->SetSubItems(kDiskColumn, "Yes");
+  for (forms::ListItem* row : marked) row->SetSubItems(markColumn, "Yes");
   if (failure) throw *failure;
 }
 
-}  // namespace diskfiles
+}  // namespace ReturnMarks

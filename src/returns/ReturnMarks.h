@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace forms {
+class ListItem;
+class ListView;
+}  // namespace forms
+
+// The marking protocol of the return lists, for the print marks and the disk
+// marks alike: each ticked row whose mark column reads "No" (and that the
+// caller admits) gets "INSERT INTO <markTable> VALUES(employee number, the
+// row's mark values..., 'Yes')", every value bound as text, and then reads
+// "Yes".
+//
+// The marks go in one transaction, committed up to the first that fails: the
+// rows before it keep their marks and read "Yes", that row and the rows
+// after it stay "No", and the database's error (db::DbError) reaches the
+// caller.
+namespace ReturnMarks {
+
+// What a row's mark carries between the employee number and "Yes": the
+// period (and the tax area).
+using MarkValues = std::function<QStringList(const forms::ListItem& row)>;
+// Whether a ticked, unmarked row's employee is to be marked.
+using Admits = std::function<bool(const QString& employeeNo)>;
+
+void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
+                    const Admits& admits = {});
+
+}  // namespace ReturnMarks
