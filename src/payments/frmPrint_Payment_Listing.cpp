@@ -1,8 +1,9 @@
 #include "payments/frmPrint_Payment_Listing.h"
 
+#include <QHash>
 #include <exception>
 
-#include "foundation/Lookup.h"
+#include "foundation/DBConnection.h"
 #include "foundation/frmRunCode.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
@@ -38,11 +39,20 @@ void frmPrint_Payment_Listing::Form_Load() { SetTitleName(); }
 
 void frmPrint_Payment_Listing::cmdDisk_Click() { PopupMenu(mnBank_List); }
 
+// The five slots' titles in one reading; a slot without a row or a title
+// shows its own name.
 void frmPrint_Payment_Listing::SetTitleName() {
+  db::Recordset rows =
+      DBConnection::CompanyConnection().OpenRecordset("SELECT Code_Desc, Title FROM tblRun_Code_In_Text");
+  QHash<QString, QString> titles;
+  for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+    const QVariant title = rows.Fields("Title");
+    if (!db::Recordset::IsNull(title)) titles.insert(rows.Fields("Code_Desc").toString().toLower(), title.toString());
+  }
   const auto items = UserDefineItems();
   for (int number = 1; number <= static_cast<int>(items.size()); ++number) {
     const QString slot = SlotName(number);
-    const QString title = SystemFunction::LookupValue("Title", "tblRun_Code_In_Text", "Code_Desc = '" + slot + "' ");
+    const QString title = titles.value(slot.toLower());
     items[number - 1]->SetCaption(title.isEmpty() ? slot : title);
   }
 }

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kEnterKey = 13;
-constexpr int kMonthAndYear = 303;
 constexpr long kLabelButtonColour = 0xC0C0C0;
 const QString kEmployeeName = QStringLiteral("Employee Name");
 

@@ -76,6 +76,9 @@ class MonthlyReturnScreen : public forms::Form {
   forms::Label Label3{this, "Label3"};
 
  protected:
+  // The input format of a pay period, "mm-yyyy".
+  static constexpr int kMonthAndYear = 303;
+
   // The clauses Display puts into a screen's list query.
   struct ListClauses {
     QString payModeCode;     // "D", "M" or "" (every pay mode)

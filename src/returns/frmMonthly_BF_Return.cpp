@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kMonthAndYear = 303;
-
 // Its marks are written and removed, never read back.
 ReturnScreenRules BaitumalFundRules() {
   ReturnScreenRules rules;
