@@ -7,10 +7,10 @@
 #include "foundation/Lookup.h"
 #include "foundation/Quoting.h"
 #include "foundation/ScriptRunWatch.h"
+#include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/TrimBlanks.h"
 #include "foundation/ValueText.h"
-#include "platform/db/DbError.h"
 #include "platform/forms/Ui.h"
 #include "platform/script/ScriptError.h"
 
@@ -92,13 +92,7 @@ bool frmRunCode::SlotNameMissing() {
 // still in the window and can be saved again once the cause is mended.
 void frmRunCode::cmdSave_Click() {
   if (SlotNameMissing()) return;
-  try {
-    SaveSlot();
-  } catch (const db::DbError& error) {
-    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
-  } catch (const std::exception& error) {
-    forms::Ui::Current().MsgBox(QString::fromStdString(error.what()), forms::vbOKOnly + forms::vbCritical);
-  }
+  SystemFunction::RunShowingErrors([this] { SaveSlot(); });
 }
 
 // The quoting also drops the leading and trailing blanks of what is stored;

@@ -9,10 +9,10 @@
 #include "platform/db/SqlText.h"
 #include "platform/forms/MousePointer.h"
 #include "returns/MonthlyReturnScreen.h"
-#include "returns/ReturnOperation.h"
+#include "foundation/ShownErrors.h"
 
 void MonthlyReturnScreen::cmdView_Click() {
-  RunReturnOperation([this] { DispalyEmployee(); });
+  SystemFunction::RunShowingErrors([this] { DispalyEmployee(); });
 }
 
 void MonthlyReturnScreen::DispalyEmployee() {

@@ -6,7 +6,7 @@
 #include "foundation/Quoting.h"
 #include "platform/db/SqlText.h"
 #include "returns/MonthlyReturnScreen.h"
-#include "returns/ReturnOperation.h"
+#include "foundation/ShownErrors.h"
 
 using ReturnList::kDisk;
 using ReturnList::kEmployeeNo;
@@ -59,17 +59,17 @@ void MonthlyReturnScreen::UnsetAllMarks(const QString& table, int column) {
 }
 
 void MonthlyReturnScreen::Label1_Click() {
-  RunReturnOperation([this] { UnsetMark(rules_.printMarkTable, kPrinted); });
+  SystemFunction::RunShowingErrors([this] { UnsetMark(rules_.printMarkTable, kPrinted); });
 }
 
 void MonthlyReturnScreen::Label2_Click() {
-  RunReturnOperation([this] { UnsetAllMarks(rules_.printMarkTable, kPrinted); });
+  SystemFunction::RunShowingErrors([this] { UnsetAllMarks(rules_.printMarkTable, kPrinted); });
 }
 
 void MonthlyReturnScreen::Label4_Click() {
-  RunReturnOperation([this] { UnsetMark(rules_.diskMarkTable, kDisk); });
+  SystemFunction::RunShowingErrors([this] { UnsetMark(rules_.diskMarkTable, kDisk); });
 }
 
 void MonthlyReturnScreen::Label3_Click() {
-  RunReturnOperation([this] { UnsetAllMarks(rules_.diskMarkTable, kDisk); });
+  SystemFunction::RunShowingErrors([this] { UnsetAllMarks(rules_.diskMarkTable, kDisk); });
 }

@@ -18,7 +18,7 @@
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
-#include "returns/ReturnOperation.h"
+#include "foundation/ShownErrors.h"
 #include "returns/ReturnReportRequest.h"
 
 namespace {
@@ -152,7 +152,7 @@ void MonthlyReturnScreen::ConnectHandlers() {
 
 // The list stays empty until the user presses Display.
 void MonthlyReturnScreen::Form_Load() {
-  RunReturnOperation([this] {
+  SystemFunction::RunShowingErrors([this] {
     DisplayBusinessUnit();
     SystemFunction::LoadPersonInCharge(rules_.typeWord, cboPerson_In_Charge.Entry);
     SystemFunction::GetLocalDateTime();
@@ -234,7 +234,7 @@ void MonthlyReturnScreen::cmdViewReport_Click() {
 }
 
 void MonthlyReturnScreen::ListViewAdvance_ColumnClick(forms::ColumnHeader& ColumnHeader) {
-  RunReturnOperation([&] { SystemFunction::SortListViewColumn(ListViewAdvance, ColumnHeader, "NO"); });
+  SystemFunction::RunShowingErrors([&] { SystemFunction::SortListViewColumn(ListViewAdvance, ColumnHeader, "NO"); });
 }
 
 void MonthlyReturnScreen::cboPerson_In_Charge_LostFocus() {

@@ -1,7 +1,7 @@
 // The labels that tick and untick the rows of a monthly return screen's
 // employee list: the ticks are the selection every action works on.
 #include "returns/MonthlyReturnScreen.h"
-#include "returns/ReturnOperation.h"
+#include "foundation/ShownErrors.h"
 
 void MonthlyReturnScreen::lblSelectAll_Click() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
@@ -23,9 +23,9 @@ void MonthlyReturnScreen::TickUnmarked(int column) {
 }
 
 void MonthlyReturnScreen::lblSelect_Unprinted_Click() {
-  RunReturnOperation([this] { TickUnmarked(ReturnList::kPrinted); });
+  SystemFunction::RunShowingErrors([this] { TickUnmarked(ReturnList::kPrinted); });
 }
 
 void MonthlyReturnScreen::Label6_Click() {
-  RunReturnOperation([this] { TickUnmarked(ReturnList::kDisk); });
+  SystemFunction::RunShowingErrors([this] { TickUnmarked(ReturnList::kDisk); });
 }

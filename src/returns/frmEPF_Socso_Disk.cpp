@@ -5,7 +5,7 @@
 #include "foundation/ValueText.h"
 #include "returns/ChooserButtonPictures.h"
 #include "returns/DiskFormatChoices.h"
-#include "returns/ReturnOperation.h"
+#include "foundation/ShownErrors.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void frmEPF_Socso_Disk::showEvent(QShowEvent* event) {
   // The format table is made at start-up; a query that fails here means a
   // damaged database, which the user is told of. The chooser stays open
   // with what was listed.
-  RunReturnOperation([this] { BuildList(); });
+  SystemFunction::RunShowingErrors([this] { BuildList(); });
 }
 
 // Every other value than "EPF", the empty one included, lists the SOCSO
@@ -90,7 +90,7 @@ void frmEPF_Socso_Disk::Listview_Disk_DblClick() {
   const forms::ListItem* selected = Listview_Disk.SelectedItem();
   if (!selected) return;
   const QString description = selected->SubItems(kDescriptionColumn);
-  RunReturnOperation([this, &description] { DiskFormatChoices::Run(EPF_OR_SOCSO, description); });
+  SystemFunction::RunShowingErrors([this, &description] { DiskFormatChoices::Run(EPF_OR_SOCSO, description); });
 }
 
 void frmEPF_Socso_Disk::cmdPrint_Click() { Listview_Disk_DblClick(); }
