@@ -1,6 +1,7 @@
 #include "diskfiles/EpfFormAFile.h"
 
 #include <QDate>
+#include <QDir>
 #include <QSet>
 
 #include "diskfiles/DiskFileError.h"
@@ -67,11 +68,10 @@ void AddToHashTotal(diskfiles::WholeNumberSum& hashTotal, const EpfFormA::Member
                             .arg(member.epfNumber, member.employeeNo));
 }
 
-// Writes the whole file and puts it in place; returns the employees written.
-QSet<QString> WriteFile(const QString& path, const EpfFormA::Totals& totals,
-                        const std::vector<EpfFormA::MemberRow>& members,
-                        const std::optional<QString>& employerEpfNumber) {
-  diskfiles::StatutoryFileOutput output(path);
+// Writes the whole file, not yet in place; returns the employees written.
+QSet<QString> WriteRecords(diskfiles::StatutoryFileOutput& output, const EpfFormA::Totals& totals,
+                           const std::vector<EpfFormA::MemberRow>& members,
+                           const std::optional<QString>& employerEpfNumber) {
   if (!employerEpfNumber)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
   const QString employerField = EpfFormA::EmployerNumberField(*employerEpfNumber);
@@ -87,7 +87,6 @@ QSet<QString> WriteFile(const QString& path, const EpfFormA::Totals& totals,
     written.insert(row.member.employeeNo);
   }
   output.Write(EpfFormA::TrailerRecord(static_cast<int>(members.size()), totals, hashTotal.Digits()));
-  output.Commit();
   return written;
 }
 
@@ -101,15 +100,29 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList) {
     return;
   }
   SystemFunction::GetLocalDateTime();
-  const QSet<QString> written = WriteFile(AskForFile(), totals, members, employerEpfNumber);
+  const QString path = AskForFile();
+  diskfiles::StatutoryFileOutput output(path);
+  const QSet<QString> written = WriteRecords(output, totals, members, employerEpfNumber);
 
-  // The employees logged as sent are those written to the file.
+  // The employees logged as sent are those written to the file; the file
+  // and its marks go together, both or neither.
   auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
   const QString period = screen.txtPay_Period.Text();
-  ReturnMarks::MarkTickedRows(
-      screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"),
-      [&period](const forms::ListItem&) { return QStringList{period}; },
-      [&written](const QString& employeeNo) { return written.contains(employeeNo); });
+  const auto neither = [&path](const QString& cause) {
+    return DiskFileError(
+        QStringLiteral("The EPF Form A file \"%1\" was not written and no employee was marked as sent. %2")
+            .arg(QDir::toNativeSeparators(path), cause));
+  };
+  try {
+    ReturnMarks::MarkTickedRowsWith(
+        screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"),
+        [&period](const forms::ListItem&) { return QStringList{period}; },
+        [&written](const QString& employeeNo) { return written.contains(employeeNo); }, [&output] { output.Commit(); });
+  } catch (const db::DbError& error) {
+    throw neither(error.Text());
+  } catch (const DiskFileError& error) {
+    throw neither(error.Text());
+  }
   Tell(QStringLiteral("Operation completed."), kNoMessageTitle);
 }
 

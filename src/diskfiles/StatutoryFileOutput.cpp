@@ -4,6 +4,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
+#include "platform/winenv/WriteFailure.h"
 
 namespace diskfiles {
 
@@ -13,16 +14,21 @@ StatutoryFileOutput::StatutoryFileOutput(const QString& path) : file_(path) {
 
 void StatutoryFileOutput::Write(const FixedWidthRecord& record) {
   const QByteArray line = record.Bytes() + "\r\n";
+  bytes_ += line.size();
   if (file_.write(line) != line.size()) Fail(QStringLiteral("Cannot write"));
 }
 
 void StatutoryFileOutput::Commit() {
-  if (!file_.commit()) Fail(QStringLiteral("Cannot write"));
+  // The last records may still wait in the buffer, and a commit would not
+  // notice that they never reached the disk.
+  if (!file_.flush() || !file_.commit()) Fail(QStringLiteral("Cannot write"));
 }
 
 void StatutoryFileOutput::Fail(const QString& what) {
   const QString message =
-      QStringLiteral("%1 the file \"%2\": %3").arg(what, QDir::toNativeSeparators(file_.fileName()), file_.errorString());
+      QStringLiteral("%1 the file \"%2\": %3")
+          .arg(what, QDir::toNativeSeparators(file_.fileName()),
+               winenv::WriteFailure(file_.fileName(), bytes_, file_.errorString()));
   file_.cancelWriting();
   throw DiskFileError(message);
 }

@@ -28,6 +28,7 @@ class StatutoryFileOutput {
   [[noreturn]] void Fail(const QString& what);
 
   QSaveFile file_;
+  qint64 bytes_ = 0;  // what the records hold so far
 };
 
 }  // namespace diskfiles

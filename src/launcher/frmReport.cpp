@@ -89,7 +89,8 @@ void frmReport::DesignButtons() {
   FrameButton.Move(360, 3000, 1572, 2892);
   cmdViewReport.SetCaption("&View Report");
   cmdViewReport.SetStyle(forms::vbButtonGraphical);
-  cmdViewReport.SetFont(QFont("Arial", 7.5));
+  cmdViewReport.SetFontName("Arial");
+  cmdViewReport.SetFontSize(7.5);
   cmdViewReport.Move(120, 0, 1332, 650);
   cmdClose.SetCaption("Exit");
   cmdClose.SetFontName("Arial");

@@ -26,39 +26,66 @@ void Mark(db::Statement& statement, const QString& employeeNo, const QStringList
   statement.Run();
 }
 
+// Marks the ticked rows whose mark column reads "No" and that the caller
+// admits, inside the caller's transaction; returns the rows marked. The
+// first failure stops the marking: it goes to *failure, or is thrown when
+// failure is null.
+std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, const QString& markTable,
+                                         const MarkValues& values, const Admits& admits,
+                                         std::optional<db::DbError>* failure) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  std::vector<forms::ListItem*> marked;
+  std::unique_ptr<db::Statement> insert;  // prepared at the first mark
+  const int rowCount = list.ListItems().Count();
+  for (int index = 1; index <= rowCount; ++index) {
+    forms::ListItem& row = list.ListItems().Item(index);
+    const QString employeeNo = row.SubItems(ReturnList::kEmployeeNo);
+    if (!row.Checked() || row.SubItems(markColumn) != QLatin1String("No") || (admits && !admits(employeeNo)))
+      continue;
+    try {
+      const QStringList markValues = values(row);
+      if (!insert) insert = company.Prepare(MarkStatement(markTable, markValues.size()));
+      Mark(*insert, employeeNo, markValues);
+      marked.push_back(&row);
+    } catch (const db::DbError& error) {
+      if (!failure) throw;
+      *failure = error;
+      break;
+    }
+  }
+  return marked;
+}
+
+void ShowMarked(const std::vector<forms::ListItem*>& marked, int markColumn) {
+  for (forms::ListItem* row : marked) row->SetSubItems(markColumn, "Yes");
+}
+
 }  // namespace
 
 void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
                     const Admits& admits) {
-  db::Connection& company = DBConnection::CompanyConnection();
   std::vector<forms::ListItem*> marked;
   std::optional<db::DbError> failure;
   try {
-    db::Transaction transaction(company);
-    std::unique_ptr<db::Statement> insert;  // prepared at the first mark
-    const int rowCount = list.ListItems().Count();
-    for (int index = 1; index <= rowCount && !failure; ++index) {
-      forms::ListItem& row = list.ListItems().Item(index);
-      const QString employeeNo = row.SubItems(ReturnList::kEmployeeNo);
-      if (!row.Checked() || row.SubItems(markColumn) != QLatin1String("No") || (admits && !admits(employeeNo)))
-        continue;
-      try {
-        const QStringList markValues = values(row);
-        if (!insert) insert = company.Prepare(MarkStatement(markTable, markValues.size()));
-        Mark(*insert, employeeNo, markValues);
-        marked.push_back(&row);
-      } catch (const db::DbError& error) {
-        failure = error;
-      }
-    }
+    db::Transaction transaction(DBConnection::CompanyConnection());
+    marked = WriteMarks(list, markColumn, markTable, values, admits, &failure);
     transaction.Commit();
   } catch (const db::DbError& error) {
     // Nothing was kept: the first failure is the one to tell.
     if (!failure) failure = error;
     throw *failure;
   }
-  for (forms::ListItem* row : marked) row->SetSubItems(markColumn, "Yes");
+  ShowMarked(marked, markColumn);
   if (failure) throw *failure;
+}
+
+void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
+                        const Admits& admits, const std::function<void()>& putInPlace) {
+  db::Transaction transaction(DBConnection::CompanyConnection());
+  const std::vector<forms::ListItem*> marked = WriteMarks(list, markColumn, markTable, values, admits, nullptr);
+  putInPlace();
+  transaction.Commit();
+  ShowMarked(marked, markColumn);
 }
 
 }  // namespace ReturnMarks

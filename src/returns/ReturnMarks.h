@@ -30,4 +30,13 @@ using Admits = std::function<bool(const QString& employeeNo)>;
 void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
                     const Admits& admits = {});
 
+// The same marks for an output that the marks record (a submission file):
+// the marks and the output go together, all or nothing. The marks are
+// written in one transaction, then `putInPlace` puts the output where it
+// belongs, then the marks are committed; a failure of any mark or of
+// `putInPlace` undoes every mark and reaches the caller, and no row reads
+// "Yes".
+void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
+                        const Admits& admits, const std::function<void()>& putInPlace);
+
 }  // namespace ReturnMarks

@@ -93,7 +93,9 @@ void frmMonthly_EPF_Return::DesignOwnControls() {
   cmdOnline.SetVisible(false);
 
   lblTrans_Type.SetCaption("Transaction Type");
-  lblTrans_Type.SetFont(QFont("Segoe UI", 8.25, QFont::Bold));
+  lblTrans_Type.SetFontName("Segoe UI");
+  lblTrans_Type.SetFontSize(8.25);
+  lblTrans_Type.SetFontBold(true);
   lblTrans_Type.Move(7320, 3150, 1575, 255);
   lblTrans_Type.SetVisible(false);
   cboUpload_Type.Move(8925, 3120, 1815, 315);

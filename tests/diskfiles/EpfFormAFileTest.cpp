@@ -5,10 +5,12 @@
 #include <QStringList>
 
 #include "CompanyDatabase.h"
+#include "FullDisk.h"
 #include "UnloadAllForms.h"
 #include "diskfiles/EpfFormAFile.h"
 #include "diskfiles/FileProcedures.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/Connection.h"
 #include "platform/forms/Forms.h"
 #include "platform/winenv/Clock.h"
 #include "returns/frmMonthly_EPF_Return.h"
@@ -286,22 +288,90 @@ TEST_F(EpfFormAFileTest, AFailureOnTheWayLeavesNothingAndIsShown) {
   }
 }
 
-// A mark the database refuses stops the logging there: the file stays, the
-// marks before it stay, and the user is told instead of "completed".
-TEST_F(EpfFormAFileTest, ARefusedMarkKeepsTheFileAndTheMarksBeforeIt) {
+// The file and its marks go together: a mark the database refuses leaves
+// neither, and the user is told what happened.
+TEST_F(EpfFormAFileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
   Exec("CREATE TRIGGER RefuseE002 BEFORE INSERT ON MonthlyEPFDisk WHEN NEW.Employee_No = 'E002' "
        "BEGIN SELECT RAISE(ABORT, 'E002 is refused'); END");
   ui->AnswerSave(target);
 
   Write();
 
-  EXPECT_EQ(Read(target), ExpectedFile());
-  EXPECT_EQ(Marks(), QStringList{"E001|12-2025|Yes"});
-  EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "No", "No", "No", "Yes", "No"}));
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.contains("E002 is refused")) << messages[0].text.toStdString();
+  EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + QDir::toNativeSeparators(target) +
+                                  "\" was not written and no employee was marked as sent. E002 is refused");
   EXPECT_EQ(messages[0].title, "Error");
+}
+
+// Another program holding the company database: after a bounded wait the
+// user is told which database is locked, and neither the file nor a mark is
+// left.
+TEST_F(EpfFormAFileTest, ALockedDatabaseLeavesNeitherFileNorMarksAndIsNamed) {
+  db::Connection other;
+  other.OpenFile(folder.File("company.db"));
+  db::Transaction holding(other);
+  other.ExecuteNative("INSERT INTO MonthlyEPFDisk VALUES ('E9', '01-2000', 'Yes')");
+  ui->AnswerSave(target);
+
+  Write();
+
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + QDir::toNativeSeparators(target) +
+                                  "\" was not written and no employee was marked as sent. The database \"" +
+                                  folder.File("company.db") + "\" is locked by another program (database is locked).");
+  EXPECT_EQ(messages[0].title, "Error");
+  holding.Commit();
+  EXPECT_EQ(Marks(), QStringList{"E9|01-2000|Yes"});
+}
+
+// A NUL character in one employee's number is a character like any other:
+// the file is written for every ticked employee, that one included.
+TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberKeepsTheFileForEveryone) {
+  const QString odd = QString("E0") + QChar(0) + "7";
+  Exec("INSERT INTO Employee VALUES ('E0' || char(0) || '7', 'Odd Number', '1', '100')");
+  Exec("INSERT INTO Payslip VALUES ('P10', 'E0' || char(0) || '7', '2025-12-20 00:00:00', 1.00, 2.00, 10.00)");
+  FillList({{"E0 7", "No", true}});
+  screen->ListViewAdvance.ListItems()(7).SetSubItems(1, odd);
+  ui->AnswerSave(target);
+
+  Write(kPeriod, QString(kTickedEmployees) + ", '" + odd + "'");
+
+  const QList<QByteArray> lines = Read(target).split('\n');
+  ASSERT_EQ(lines.size(), 9);  // header, employer, five members, trailer, and what follows the last CR LF
+  // The database orders the NUL before every digit.
+  EXPECT_EQ(lines[2].mid(76, 20), QByteArray("E0\0" "7", 4) + QByteArray(16, ' '));
+  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|Yes", "E002|12-2025|Yes", "E003|12-2025|Yes",
+                                  odd + "|12-2025|Yes"}));
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, kCompleted);
+}
+
+// A full disk is told as such, with the file's name; nothing is marked.
+TEST_F(EpfFormAFileTest, AFullDiskIsToldByNameAndMarksNothing) {
+  FullDisk disk(folder.File("full"));
+  if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
+  const QString path = disk.File("EPFORMA");
+  ui->AnswerSave(path);
+
+  Write();
+
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith("The EPF Form A file \"" + path +
+                                          "\" was not written and no employee was marked as sent. Cannot write the "
+                                          "file \"" + path + "\": the disk is full (the file needs "))
+      << messages[0].text.toStdString();
 }
 
 // Employee numbers reach the queries and the marks as values.

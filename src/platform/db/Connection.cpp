@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/db/DataSources.h"
@@ -15,7 +16,61 @@ namespace {
 
 constexpr int kTranslationCacheLimit = 4096;
 
+constexpr qsizetype kShownStatementLength = 200;
+
 QString EngineMessage(sqlite3* handle) { return QString::fromUtf8(sqlite3_errmsg(handle)); }
+
+// The engine's message for a failure. Where the fault lies with the database
+// file rather than with the statement, the file is named, so that the user
+// knows which database to free or repair.
+DbError EngineError(sqlite3* handle) {
+  const QString message = EngineMessage(handle);
+  const char* file = sqlite3_db_filename(handle, "main");
+  const QString path = file && *file ? QString::fromUtf8(file) : QStringLiteral("(in memory)");
+  switch (sqlite3_errcode(handle) & 0xff) {
+    case SQLITE_BUSY:
+      return DbError(QStringLiteral("The database \"%1\" is locked by another program (%2).").arg(path, message),
+                     DbError::Cause::Locked);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return DbError(QStringLiteral("The database \"%1\" is damaged or is not a database (%2).").arg(path, message));
+    case SQLITE_FULL:
+      return DbError(QStringLiteral("The disk that holds the database \"%1\" is full (%2).").arg(path, message));
+    case SQLITE_IOERR:
+      return DbError(QStringLiteral("The database \"%1\" could not be read or written (%2).").arg(path, message));
+    default: return DbError(message);
+  }
+}
+
+// A statement as a message shows it: its start, a NUL character made visible.
+QString Shown(const QString& sql) {
+  QString shown = sql.left(kShownStatementLength).replace(QChar(0), QStringLiteral("\\0"));
+  return sql.size() > kShownStatementLength ? shown + "..." : shown;
+}
+
+// The engine reads a statement only up to a NUL character and would take the
+// rest for nothing at all; such a text is refused whole.
+void RefuseNul(const QString& sql) {
+  const qsizetype nul = sql.indexOf(QChar(0));
+  if (nul < 0) return;
+  throw DbError(QStringLiteral("The SQL statement holds a NUL character (at position %1), which is allowed only "
+                               "inside a text value: %2")
+                    .arg(nul + 1)
+                    .arg(Shown(sql)));
+}
+
+// What the file holds before the engine is let at it: a file that is not a
+// database is refused, and so is an empty one, which the engine would take
+// for a new database and write into.
+void RequireDatabaseFile(const QString& path) {
+  static const QByteArray kHeader("SQLite format 3", 16);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw DbError(QStringLiteral("Could not open '%1': %2").arg(path, file.errorString()));
+  const QByteArray head = file.read(kHeader.size());
+  if (head.isEmpty()) throw DbError(QStringLiteral("The database \"%1\" is an empty file, not a database.").arg(path));
+  if (head != kHeader) throw DbError(QStringLiteral("The file \"%1\" is not a database.").arg(path));
+}
 
 Recordset::Column DescribeColumn(sqlite3_stmt* stmt, int i) {
   Recordset::Column column;
@@ -35,7 +90,7 @@ bool IsSchemaChange(sqlite3_stmt* stmt) {
 Statement::Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
   const QByteArray text = sql.toUtf8();
   if (sqlite3_prepare_v2(handle_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) != SQLITE_OK)
-    throw DbError(EngineMessage(handle_));
+    throw EngineError(handle_);
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
@@ -46,7 +101,7 @@ void Statement::Run() {
   const int rc = sqlite3_step(stmt_);
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);
-  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw DbError(EngineMessage(handle_));
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw EngineError(handle_);
 }
 
 Connection::Connection() = default;
@@ -63,6 +118,7 @@ void Connection::OpenFile(const QString& databasePath, bool create) {
   Close();
   if (!create && !QFileInfo(databasePath).isFile())
     throw DbError(QString("Could not find file '%1'.").arg(databasePath));
+  if (!create) RequireDatabaseFile(databasePath);
   sqlite3* handle = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(databasePath.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
@@ -80,6 +136,11 @@ void Connection::OpenFile(const QString& databasePath, bool create) {
   try {
     ExecuteNative("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;");
     RegisterJetFunctions(handle_);
+  } catch (const DbError& error) {
+    const QString text = error.Text();
+    Close();
+    // The file is named even when the engine's words do not name it.
+    throw DbError(text.contains(databasePath) ? text : QString("Could not open '%1': %2").arg(databasePath, text));
   } catch (...) {
     Close();
     throw;
@@ -102,8 +163,12 @@ void Connection::RequireOpen() const {
 QString Connection::Translate(const QString& jetSql) {
   const auto cached = translations_.constFind(jetSql);
   if (cached != translations_.constEnd()) return *cached;
-  const QString translated =
-      JetTranslator::Translate(jetSql, [this](const QString& table) { return ColumnsOf(table); });
+  QString translated;
+  try {
+    translated = JetTranslator::Translate(jetSql, [this](const QString& table) { return ColumnsOf(table); });
+  } catch (const DbError& error) {
+    throw DbError(error.Text() + " The statement: " + Shown(jetSql));
+  }
   if (translations_.size() >= kTranslationCacheLimit) translations_.clear();
   translations_.insert(jetSql, translated);
   return translated;
@@ -141,6 +206,7 @@ std::unique_ptr<Statement> Connection::Prepare(const QString& nativeSql) {
 // Runs every statement of the text in turn. The rows of the last statement
 // that returns columns become the result.
 int Connection::RunAll(const QString& sql, Recordset* result) {
+  RefuseNul(sql);
   const QByteArray text = sql.toUtf8();
   const char* next = text.constData();
   const char* end = next + text.size();
@@ -150,7 +216,7 @@ int Connection::RunAll(const QString& sql, Recordset* result) {
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(handle_, next, static_cast<int>(end - next), &stmt, &tail) != SQLITE_OK)
-      throw DbError(EngineMessage(handle_));
+      throw EngineError(handle_);
     next = tail;
     if (!stmt) continue;  // blanks or a lone ';'
     const int columnCount = sqlite3_column_count(stmt);
@@ -166,9 +232,9 @@ int Connection::RunAll(const QString& sql, Recordset* result) {
       rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-      const QString message = EngineMessage(handle_);
+      const DbError error = EngineError(handle_);
       sqlite3_finalize(stmt);
-      throw DbError(message);
+      throw error;
     }
     // Translations name the columns of tables and views; a schema change
     // makes those lists stale.
@@ -189,7 +255,7 @@ QStringList Connection::ColumnsOf(const QString& tableName) {
   QStringList names;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(handle_, "SELECT name FROM pragma_table_info(?1)", -1, &stmt, nullptr) != SQLITE_OK)
-    throw DbError(EngineMessage(handle_));
+    throw EngineError(handle_);
   const QByteArray name = tableName.toUtf8();
   sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   while (sqlite3_step(stmt) == SQLITE_ROW)

@@ -10,11 +10,18 @@ namespace db {
 // is shown.
 class DbError : public std::runtime_error {
  public:
-  explicit DbError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+  // Locked: another program holds the database, so the statement itself
+  // was never refused.
+  enum class Cause { Other, Locked };
+
+  explicit DbError(const QString& text, Cause cause = Cause::Other)
+      : std::runtime_error(text.toStdString()), text_(text), cause_(cause) {}
   const QString& Text() const { return text_; }
+  bool Locked() const { return cause_ == Cause::Locked; }
 
  private:
   QString text_;
+  Cause cause_;
 };
 
 }  // namespace db

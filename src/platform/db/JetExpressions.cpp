@@ -98,9 +98,23 @@ bool IsKeywordAt(const Cursor& c) {
   return !((item.IsWord("LEFT") || item.IsWord("RIGHT")) && next && next->group);
 }
 
+Translation::Nested::Nested(Translation& translation) : translation_(translation) {
+  if (++translation_.depth_ > kMaxNesting) {
+    --translation_.depth_;
+    RefuseDeepNesting();
+  }
+}
+
+QString EngineLiteral(const QString& text) {
+  if (!text.contains(QChar(0))) return SqlLiteral(text);
+  QStringList parts;
+  for (const QString& part : text.split(QChar(0))) parts << SqlLiteral(part);
+  return "(" + parts.join(" || char(0) || ") + ")";
+}
+
 QString TokenSql(const Token& token) {
   switch (token.kind) {
-    case TokenKind::String: return SqlLiteral(token.value);
+    case TokenKind::String: return EngineLiteral(token.value);
     case TokenKind::Name: return QuotedName(token.value);
     case TokenKind::Date: return SqlLiteral(token.value);
     case TokenKind::Word:
@@ -204,6 +218,7 @@ Operand Translation::Negation(Cursor& c) {
   if (c.AtEnd() || !c.Current().IsWord("NOT")) return Comparison(c);
   const Token& op = c.Current().token;
   ++c.pos;
+  Nested nested(*this);
   const Operand operand = Negation(c);
   Operand result;
   result.lead = op.leading;
@@ -246,7 +261,7 @@ Operand Translation::Comparison(Cursor& c) {
       left = InList(left, op, group);
     } else if (opItem.IsWord("LIKE")) {
       Operand pattern = Concatenation(c);
-      if (pattern.textLiteral) pattern.sql = SqlLiteral(EnginePattern(pattern.literal));
+      if (pattern.textLiteral) pattern.sql = EngineLiteral(EnginePattern(pattern.literal));
       left.sql += op + pattern.lead + pattern.sql;
     } else if (opItem.IsWord("IS")) {
       if (!c.AtEnd() && c.Current().IsWord("NOT")) {
@@ -355,6 +370,7 @@ Operand Translation::Unary(Cursor& c) {
   if (c.AtEnd() || !(c.Current().IsSymbol("-") || c.Current().IsSymbol("+"))) return Primary(c);
   const Token& op = c.Current().token;
   ++c.pos;
+  Nested nested(*this);
   const Operand operand = Unary(c);
   Operand result;
   result.lead = op.leading;
@@ -411,10 +427,12 @@ Operand Translation::Primary(Cursor& c) {
 
 // A group's text: a subquery, or the lists and expressions it holds.
 QString Translation::Group(const Item& group) {
+  Nested nested(*this);
   return group.token.leading + "(" + Walk(Cursor(group.inner)) + group.close.leading + group.close.text;
 }
 
 Operand Translation::Parenthesised(const Item& group) {
+  Nested nested(*this);
   Cursor ic(group.inner);
   if (ic.AtEnd() || ic.Current().IsWord("SELECT") || IsKeywordAt(ic)) {
     Operand operand;

@@ -1,5 +1,6 @@
 #include "platform/db/JetTokenizer.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/JetDateLiteral.h"
 
 namespace db::jet {
@@ -155,7 +156,9 @@ class Tokenizer {
 };
 
 // Builds the groups of one level, up to the ')' that closes it.
-Items GroupLevel(const std::vector<Token>& tokens, size_t& pos, bool nested, Token* close) {
+Items GroupLevel(const std::vector<Token>& tokens, size_t& pos, int depth, Token* close) {
+  if (depth > kMaxNesting) RefuseDeepNesting();
+  const bool nested = depth > 0;
   Items items;
   while (pos < tokens.size()) {
     const Token& token = tokens[pos++];
@@ -167,7 +170,7 @@ Items GroupLevel(const std::vector<Token>& tokens, size_t& pos, bool nested, Tok
     item.token = token;
     if (token.IsSymbol("(")) {
       item.group = true;
-      item.inner = GroupLevel(tokens, pos, true, &item.close);
+      item.inner = GroupLevel(tokens, pos, depth + 1, &item.close);
     }
     items.push_back(std::move(item));
   }
@@ -175,6 +178,12 @@ Items GroupLevel(const std::vector<Token>& tokens, size_t& pos, bool nested, Tok
 }
 
 }  // namespace
+
+void RefuseDeepNesting() {
+  throw DbError(QStringLiteral("The SQL statement is nested too deeply (more than %1 levels of parentheses, NOT or "
+                               "signs).")
+                    .arg(kMaxNesting));
+}
 
 bool Token::IsWord(const char* word) const {
   return kind == TokenKind::Word && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
@@ -187,7 +196,7 @@ std::vector<Token> Tokenize(const QString& sql, QString* trailing) { return Toke
 Items GroupParentheses(const std::vector<Token>& tokens) {
   size_t pos = 0;
   Token unused;
-  return GroupLevel(tokens, pos, false, &unused);
+  return GroupLevel(tokens, pos, 0, &unused);
 }
 
 QString QuotedName(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }

@@ -44,7 +44,14 @@ using Items = std::vector<Item>;
 // to trailing.
 std::vector<Token> Tokenize(const QString& sql, QString* trailing);
 
-// The tokens with every parenthesised part made a group.
+// How deep parentheses, NOT and signs may nest in one statement. The
+// translator recurses once per level; a statement nested deeper is refused
+// (a DbError) rather than exhausting the stack.
+constexpr int kMaxNesting = 128;
+[[noreturn]] void RefuseDeepNesting();
+
+// The tokens with every parenthesised part made a group; parentheses nested
+// deeper than kMaxNesting are refused.
 Items GroupParentheses(const std::vector<Token>& tokens);
 
 // The text of a statement in the engine's quoting.

@@ -94,7 +94,20 @@ class Translation {
   Operand InList(Operand left, const QString& in, const Item& group);
   QString Group(const Item& group);
 
+  // Counts one level of nesting (a group, NOT, a sign) while it lives.
+  class Nested {
+   public:
+    explicit Nested(Translation& translation);
+    ~Nested() { --translation_.depth_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    Translation& translation_;
+  };
+
   const ColumnsOf& columnsOf_;
+  int depth_ = 0;
 };
 
 // Helpers shared by the parts.
@@ -104,6 +117,9 @@ size_t FindWord(const Items& items, size_t from, const char* word);
 // The [from, to) ranges between top-level commas.
 std::vector<std::pair<size_t, size_t>> SplitAtCommas(const Items& items, size_t from, size_t to);
 QString TokenSql(const Token& token);
+// A text as the engine's literal. The engine's parser ends at a NUL
+// character, so one inside the text is written as char(0) joined in.
+QString EngineLiteral(const QString& text);
 QString NameOf(const Token& token);
 QString CommentsOf(const QString& trivia);
 

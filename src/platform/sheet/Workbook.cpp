@@ -5,6 +5,7 @@
 #include "platform/sheet/CompoundFile.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/WorkbookStream.h"
+#include "platform/winenv/WriteFailure.h"
 
 namespace sheet {
 
@@ -40,8 +41,10 @@ void Workbook::Save(const QString& path) const {
   if (sheets_.empty()) throw SheetError(QString("The workbook \"%1\" has no sheet to write.").arg(path));
   const QByteArray file = WrapInCompoundFile(BuildWorkbookStream(sheets_, *styles_));
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit())
-    throw SheetError(QString("Cannot write the workbook \"%1\": %2").arg(path, out.errorString()));
+  // A commit would not notice bytes still buffered that never reached the disk.
+  if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush() || !out.commit())
+    throw SheetError(QString("Cannot write the workbook \"%1\": %2")
+                         .arg(path, winenv::WriteFailure(path, file.size(), out.errorString())));
 }
 
 }  // namespace sheet

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "FullDisk.h"
 #include "ReadBackFixture.h"
 #include "TempFolder.h"
 #include "platform/sheet/SheetError.h"
@@ -33,6 +34,23 @@ TEST(WorkbookSaveTest, UnwritableTargetThrowsAndLeavesNoFile) {
     }
   }
   EXPECT_EQ(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"plain.txt"}));
+}
+
+TEST(WorkbookSaveTest, AFullDiskIsToldAsSuchAndLeavesNoFile) {
+  TempFolder folder;
+  FullDisk disk(folder.File("full"));
+  if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
+  Workbook book;
+  book.AddSheet("Sheet1").SetText(0, 0, "x");
+  const QString target = disk.File("book.xls");
+  try {
+    book.Save(target);
+    ADD_FAILURE() << "saved";
+  } catch (const SheetError& e) {
+    EXPECT_TRUE(e.Text().startsWith("Cannot write the workbook \"" + target + "\": the disk is full (the file needs "))
+        << e.Text().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(target));
 }
 
 TEST(WorkbookSaveTest, WorkbooksThatCannotBeWrittenLeaveNoFile) {

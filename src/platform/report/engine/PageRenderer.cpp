@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/report/engine/ReportError.h"
+#include "platform/winenv/WriteFailure.h"
 
 namespace report {
 namespace {
@@ -268,7 +269,11 @@ void RenderPdf(const ReportContent& content, const QString& path) {
     writer.setTitle(content.title);
     PaintPages(content, writer);
   }
-  if (!file.commit()) throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+  const qint64 bytes = file.pos();
+  // A commit would not notice bytes still buffered that never reached the disk.
+  if (!file.flush() || !file.commit())
+    throw ReportError(
+        QStringLiteral("Cannot write %1: %2").arg(path, winenv::WriteFailure(path, bytes, file.errorString())));
 }
 
 }  // namespace report

@@ -58,6 +58,9 @@ TEST(MalformedFormulaTest, ErrorsNameThePositionAndWhatWasExpected) {
       {"{A.B} = UpperCase", "Formula error at 9: a field, a value or '(' is expected, not 'UpperCase'."},
       {Repeated("(", 300) + "{A.B} = 1" + Repeated(")", 300), "Formula error at 201: the formula is nested too deeply."},
       {Repeated("not ", 300) + "{A.B} = 1", "Formula error at 801: the formula is nested too deeply."},
+      {Repeated("InStr(", 300) + "{A.B}" + Repeated(", 'x')", 300) + " > 0",
+       "Formula error at 1201: the formula is nested too deeply."},
+      {Repeated("(", 100000) + "{A.B} = 1", "Formula error at 201: the formula is nested too deeply."},
       {Repeated("{A.B} = 1 or ", 1000) + "{A.B} = 1", "Formula error at 6509: the formula is too long."},
   };
   for (const MalformedCase& c : cases) {
