@@ -88,6 +88,7 @@ bool IsSchemaChange(sqlite3_stmt* stmt) {
 }  // namespace
 
 Statement::Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
+  RefuseNul(sql);
   const QByteArray text = sql.toUtf8();
   if (sqlite3_prepare_v2(handle_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) != SQLITE_OK)
     throw EngineError(handle_);

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include "EngineFixture.h"
+#include "FullDisk.h"
 #include "TempFolder.h"
 #include "PdfText.h"
 #include "platform/report/engine/ReportDocument.h"
@@ -135,6 +136,20 @@ TEST_F(PageRendererTest, PdfReplacesTheTargetOnlyWhenComplete) {
   const QString missing = folder.File(QStringLiteral("no such folder/out.pdf"));
   EXPECT_THROW(report::RenderPdf(Rows(3), missing), report::ReportError);
   EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(PageRendererTest, PdfOnAFullDiskIsToldAsSuchAndLeavesNoFile) {
+  FullDisk disk(folder.File(QStringLiteral("full")));
+  if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
+  const QString path = disk.File(QStringLiteral("out.pdf"));
+  try {
+    report::RenderPdf(Rows(3), path);
+    ADD_FAILURE() << "written";
+  } catch (const report::ReportError& error) {
+    EXPECT_TRUE(error.Text().startsWith("Cannot write " + path + ": the disk is full (the file needs "))
+        << error.Text().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace
