@@ -198,7 +198,7 @@ TEST_F(LabelledDropList, OpeningSelectsTheRowOfTheEntryOrForgetsTheKeyOfAnEmptyO
   EXPECT_EQ(field.FieldTag(), "");
 }
 
-TEST_F(LabelledDropList, ClosingGivesBackTheSizeAndTrimsTheEntryOnlyOnceTheListWasOpened) {
+TEST_F(LabelledDropList, ClosingGivesBackTheSizeAndKeysKeepTheBlanksBetweenWords) {
   Report::ComboBox& field = Field("SELECT PAY_MODE FROM PAY_MODE", "900;", 1);
   field.SetFormat(0);
   field.ImageDropDownList.Press();
@@ -213,11 +213,15 @@ TEST_F(LabelledDropList, ClosingGivesBackTheSizeAndTrimsTheEntryOnlyOnceTheListW
   field.ImageDropDownList.Press();
   EXPECT_DOUBLE_EQ(field.Height(), height);
   EXPECT_FALSE(field.ListViewComboDropList.Visible());
-  field.SetText("x ");
-  TypeInto(field, QString());
-  QTest::keyClick(Editor(field.Entry), Qt::Key_End);
-  QTest::keyClicks(Editor(field.Entry), "y");
-  EXPECT_EQ(field.Text(), "xy") << "the closing tail trimmed the entry before the key";
+  field.SetText("");
+  TypeInto(field, "x y");
+  EXPECT_EQ(field.Text(), "x y") << "keys after the closing";
+
+  field.SetText("");
+  field.cmdDropDownList.Press();
+  TypeInto(field, "x y");
+  EXPECT_FALSE(field.ListViewComboDropList.Visible()) << "the first key closes the list";
+  EXPECT_EQ(field.Text(), "x y") << "keys while the list is open";
 }
 
 TEST_F(LabelledDropList, KeysShowTheDescriptionUnderTheEntryAndTheControlGrowsForIt) {
