@@ -285,6 +285,19 @@ TEST_F(EpfReturnTest, EnterMovesThroughTheFieldsAsTheyStand) {
   }
 }
 
+// The cheque number is a plain field with the shared key filter: Esc takes
+// back what was typed, as Ctrl+Z does.
+TEST_F(EpfReturnTest, EscapeUndoesTheTypingInAPlainField) {
+  auto& screen = Open();
+  QWidget* box = screen.txtCheque_No.Widget();
+  screen.txtCheque_No.SetText("C1");
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClicks(box, "x9");
+  ASSERT_EQ(screen.txtCheque_No.Text(), "C1X9");
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_EQ(screen.txtCheque_No.Text(), "C1");
+}
+
 TEST_F(EpfReturnTest, ExitAndTheCloseBoxEndTheProgram) {
   Open().cmdClose.Click();
   EXPECT_EQ(endStatus, 0);
