@@ -1,6 +1,7 @@
 // The EPF return screen's load, buttons, labels and keys.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "ReturnScreenFixture.h"
@@ -166,6 +167,31 @@ TEST_F(EpfReturnTest, TheLaunchersReportStepShowsTheViewer) {
   ASSERT_TRUE(Forms::IsLoaded<frmCrystal_Report>());
   EXPECT_TRUE(Forms::get<frmCrystal_Report>().Visible());
   EXPECT_TRUE(screen.Visible());
+}
+
+// The printed marks follow the printer dialog: Cancel marks nothing, a
+// printer (here a PDF file) marks the ticked rows.
+TEST_F(EpfReturnTest, ACancelledPrinterDialogMarksNothingAndAnAcceptedOneMarksTheTickedRows) {
+  AddPaidEmployees({"E1", "E2"});
+  auto& screen = OpenAndDisplay();
+  Tick(screen.ListViewAdvance, {1});
+  screen.cmdViewReport.Click();
+  auto& viewer = Forms::get<frmCrystal_Report>();
+  ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+  const QString marked = QString("SELECT group_concat(Employee_No) FROM MonthlyEPFReport WHERE Pay_Period = '%1'")
+                             .arg(kPeriod);
+
+  viewer.cmdPrint.Click();
+  EXPECT_EQ(ui->Prompts(PromptKind::PrintDialog).size(), 1u);
+  EXPECT_FALSE(CompanyValue(marked).isValid());
+  EXPECT_EQ(Column(screen.ListViewAdvance, col::kPrinted), (QStringList{"No", "No"}));
+
+  const QString pdf = folder.File("return.pdf");
+  ui->AnswerPrinter(pdf);
+  viewer.cmdPrint.Click();
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(CompanyValue(marked).toString(), "E1");
+  EXPECT_EQ(Column(screen.ListViewAdvance, col::kPrinted), (QStringList{"Yes", "No"}));
 }
 
 TEST_F(EpfReturnTest, DiskRefusesAnEmptyListAndOtherwiseOpensTheEpfChooser) {
