@@ -47,7 +47,6 @@ TEST(Clock, FixedMomentHoldsUntilReleased) {
   EXPECT_NE(winenv::Clock::Now(), moment);
 }
 
-
 TEST(WinEnv, TheProgramFolderIsTheExecutablesUnlessTheEnvironmentNamesAnother) {
   qputenv("BRELTPAY_PROGRAM_FOLDER", "/srv/breltpay/");
   EXPECT_EQ(winenv::ProgramFolder(), "/srv/breltpay");
