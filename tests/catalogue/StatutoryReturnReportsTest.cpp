@@ -112,9 +112,9 @@ TEST_F(StatutoryReturnReportsTest, TheReturnGetsItsThirteenParametersAndShowsThe
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 }
 
-// "BBCD" opens Borang BBCD; any other type keeps the return's own file but
-// passes the same eleven values, so its last two positions stay empty.
-TEST_F(StatutoryReturnReportsTest, AnyOtherReportTypeGetsTheElevenParametersOfBorangBbcd) {
+// "BBCD" opens Borang BBCD with its eleven values; the screen asks for no
+// other type.
+TEST_F(StatutoryReturnReportsTest, BorangBbcdGetsItsElevenParameters) {
   const QStringList paid = JunePaidEmployees();
   ASSERT_EQ(paid.size(), 2);
   const std::string markers = ("'ZZZ" + paid[0] + "ZZZ','ZZZ" + paid[1] + "ZZZ'").toStdString();
@@ -129,13 +129,6 @@ TEST_F(StatutoryReturnReportsTest, AnyOtherReportTypeGetsTheElevenParametersOfBo
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   EXPECT_EQ(Viewer().Content()->title, "Borang BBCD");
   EXPECT_EQ(Viewer().Content()->body.rowCount, 2);
-
-  screen->cboReport_Type.SetText("epf return");
-  Request();
-  Parameters thirteen = eleven;
-  thirteen.insert(thirteen.end(), {kNoValue, kNoValue});
-  EXPECT_EQ(PassedParameters(), thirteen);
-  EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().title, "Monthly EPF Return");
 }
 
 TEST_F(StatutoryReturnReportsTest, NoTickedRowEndsTheRequestBeforeAnyParameterOrReport) {

@@ -153,6 +153,38 @@ TEST_F(EpfReturnTest, ViewReportWithoutATickSaysSoElseAsksForTheReport) {
   EXPECT_EQ(Messages().size(), 1u);
 }
 
+// The return and Borang BBCD are the two types printed, written as the list
+// writes them; any other text is refused before a report is asked for.
+TEST_F(EpfReturnTest, ViewReportRefusesAReportTypeOtherThanTheTwoItPrints) {
+  AddPaidEmployees({"E1"});
+  auto& screen = OpenAndDisplay();
+  Tick(screen.ListViewAdvance, {1});
+  int requests = 0;
+  ReturnReportRequest::Install([&requests] { ++requests; });
+  const struct {
+    const char* type;
+    bool asked;
+  } cases[] = {{"EPF RETURN", true}, {"BBCD", true},   {"epf return", false}, {"Bbcd", false},
+               {"BBCD ", false},     {"OTHER", false}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ui->Clear();
+    requests = 0;
+    screen.cboReport_Type.SetText(c.type);
+    screen.cmdViewReport.Click();
+    EXPECT_EQ(requests, c.asked ? 1 : 0);
+    if (c.asked) {
+      EXPECT_TRUE(Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, QString("The report type \"%1\" cannot be printed. Choose \"EPF RETURN\" or "
+                                          "\"BBCD\".")
+                                      .arg(c.type));
+    EXPECT_EQ(Messages()[0].title, "Report Type");
+  }
+}
+
 // The request the launcher installs: the viewer is shown and the catalogue
 // asked for the report named after the return.
 TEST_F(EpfReturnTest, TheLaunchersReportStepShowsTheViewer) {
