@@ -233,4 +233,29 @@ TEST_F(ReportRunnerTest, PositionAndSexStatisticsIsShownFromTheLaunchersViewRepo
   EXPECT_TRUE(viewer.grab().save(folder + "/Position And Sex Statistics.png"));
 }
 
+// The payroll summaries take the dates, periods and pay mode the clerk chose
+// on the launcher's screen, and ask for nothing.
+TEST_F(ReportRunnerTest, ThePayrollSummariesTakeTheirValuesFromTheLaunchersScreen) {
+  CopyShippedReportFile("Statutory Payroll Summary.rpt");
+  CopyShippedReportFile("Yearly Payroll Summary.rpt");
+
+  frmReport& monthly = Launch("Monthly Payroll Summary");
+  monthly.TextField(1).SetText("01-02-2025");
+  monthly.TextField(2).SetText("28-02-2025");
+  ui->AnswerMenu("mnMontlyStatutorySummaryReportByBU");
+  monthly.cmdViewReport.Click();
+  ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Viewer().Content()->reportHeader, "Pay date 01-02-2025 to 28-02-2025");
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+
+  Restart();
+  frmReport& yearly = Launch("Yearly Payroll Summary", "clerk1");
+  yearly.TextField(1).SetText("01-2025");
+  ASSERT_EQ(yearly.ComboBoxField(1).Text(), "Monthly");
+  yearly.cmdViewReport.Click();
+  ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Viewer().Content()->reportHeader, "Periods 01-2025 to 03-2025, pay mode Monthly");
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+}
+
 }  // namespace
