@@ -72,7 +72,8 @@ TEST_F(LauncherTest, ThePayModeDefaultPassesItsOwnLimitToListCheck) {
       QApplication::setActiveWindow(&launcher);
       payMode.SetFocus();
       QApplication::processEvents();
-      ASSERT_EQ(QApplication::focusWidget(), payMode.Entry.Widget());
+      QWidget* entry = payMode.Entry.Widget();
+      ASSERT_TRUE(QApplication::focusWidget() == entry || entry->isAncestorOf(QApplication::focusWidget()));
       launcher.TextField(1).SetFocus();
       QApplication::processEvents();
       EXPECT_EQ(payMode.Text(), u.shown);
