@@ -347,8 +347,13 @@ TEST_F(EpfReturnTest, EnterMovesThroughTheFieldsAsTheyStand) {
 // back what was typed, as Ctrl+Z does.
 TEST_F(EpfReturnTest, EscapeUndoesTheTypingInAPlainField) {
   auto& screen = Open();
-  QWidget* box = screen.txtCheque_No.Widget();
   screen.txtCheque_No.SetText("C1");
+  QApplication::setActiveWindow(&screen);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+  screen.txtCheque_No.SetFocus();
+  QApplication::processEvents();
+  QWidget* box = QApplication::focusWidget();
+  ASSERT_NE(box, nullptr);
   QTest::keyClick(box, Qt::Key_End);
   QTest::keyClicks(box, "x9");
   ASSERT_EQ(screen.txtCheque_No.Text(), "C1X9");
