@@ -15,8 +15,8 @@
 
 namespace {
 
-// A parameter's value; nothing is handed over as Null, which the report
-// prints empty.
+// A parameter's value; none is handed over as Null, which the report prints
+// empty.
 using Value = std::optional<QString>;
 
 // Everything the EPF return reports take, each set once.
