@@ -7,17 +7,14 @@
 
 namespace {
 
-bool HasValue(const report::ParameterField& parameter) {
-  const QVariant value = parameter.Value();
-  return parameter.Definition().multiValue ? !value.toList().isEmpty() : value.isValid();
-}
-
-// The name of the first parameter the user declined to give, or "".
+// The name of the first parameter the user declined to give, or "". Only
+// the parameters no caller set are asked for: a value a caller handed over
+// as Null prints empty.
 QString AskMissingParameters(report::ReportDocument& report) {
   const QString title = report.Definition().title;
   for (int position = 1; position <= report.ParameterCount(); ++position) {
     report::ParameterField& parameter = report.ParameterFields(position);
-    if (HasValue(parameter)) continue;
+    if (parameter.Given()) continue;
     const QString prompt =
         parameter.Definition().prompt.isEmpty() ? parameter.Name() : parameter.Definition().prompt;
     const QString answer = forms::Ui::Current().InputBox(prompt, title);

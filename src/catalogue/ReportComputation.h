@@ -15,8 +15,8 @@ struct ComputedReport {
   QString failure;  // the line the viewer shows when there is no content
 };
 
-// Asks the user for every parameter that the report's caller left without a
-// value (with the parameter's prompt, else its name), then reads and lays out
-// the rows. A parameter the user leaves empty, a field the data lacks or a
+// Asks the user for every parameter that the report's caller did not set
+// (with the parameter's prompt, else its name), then reads and lays out the
+// rows. A parameter the user leaves empty, a field the data lacks or a
 // query the database refuses gives no content and says why.
 ComputedReport ComputeReport(report::ReportDocument& report);

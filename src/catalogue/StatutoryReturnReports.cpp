@@ -15,8 +15,8 @@
 
 namespace {
 
-// A parameter's value; nothing leaves its position without one, so that the
-// viewer asks for it.
+// A parameter's value; none is handed over as Null, which the report prints
+// empty.
 using Value = std::optional<QString>;
 
 // Everything the EPF return reports take, each set once.
@@ -57,7 +57,7 @@ void Guarded(Operation operation) {
   }
 }
 
-// A column that must hold a text: Null leaves the position without a value.
+// A column that must hold a text: Null stays Null.
 Value ColumnText(const db::Recordset& rows, const char* column) {
   const QVariant value = rows.Fields(QLatin1String(column));
   if (db::Recordset::IsNull(value)) return std::nullopt;
@@ -69,7 +69,7 @@ QString ColumnTextOrEmpty(const db::Recordset& rows, const char* column) {
   return ColumnText(rows, column).value_or(QString());
 }
 
-// The first company row; without one the company's positions stay without values.
+// The first company row; without one the company's positions are Null.
 void ReadCompany(EpfReturnValues& values) {
   const db::Recordset company = DBConnection::CompanyConnection().OpenRecordset(kCompanyQuery);
   if (company.RecordCount() == 0) return;
@@ -95,8 +95,10 @@ void ReadPersonInCharge(QString name, EpfReturnValues& values) {
 void PassParameters(std::span<const EpfValue> positions, const EpfReturnValues& values) {
   for (size_t index = 0; index < positions.size(); ++index) {
     const Value& value = values.*positions[index];
-    if (!value) continue;
-    Guarded([&] { ReportDeclare::OpenedReport().ParameterFields(static_cast<int>(index) + 1).SetValue(*value); });
+    Guarded([&] {
+      ReportDeclare::OpenedReport().ParameterFields(static_cast<int>(index) + 1).SetValue(value ? QVariant(*value)
+                                                                                                : QVariant());
+    });
   }
 }
 

@@ -116,16 +116,18 @@ void frmCrystal_Report::GoToPage(int page) {
 
 void frmCrystal_Report::OnViewerPrint(bool&) { MarkPrintedReturns(); }
 
+// The print event (and so the printed marks) follows the printer dialog: a
+// cancelled dialog prints nothing and marks nothing.
 void frmCrystal_Report::PrintReport() {
   if (!content_) return;
-  bool useDefault = true;
-  OnViewerPrint(useDefault);
-  if (!useDefault) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(content_->title);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(true);
   if (!forms::Ui::Current().ChoosePrinter(printer)) return;
+  bool useDefault = true;
+  OnViewerPrint(useDefault);
+  if (!useDefault) return;
   try {
     report::PaintPages(*content_, printer);
   } catch (const report::ReportError& error) {

@@ -52,10 +52,11 @@ class frmCrystal_Report : public forms::Form {
   // The widget that shows the page inside the scroll area.
   QWidget* PageArea() const;
 
-  // Raised when the user asks to print, before the printer is chosen;
-  // UseDefault left true lets the viewer go on to print.
+  // Raised once the user has chosen a printer (or a PDF file) in the printer
+  // dialog; UseDefault left true lets the viewer go on to print.
   void OnViewerPrint(bool& UseDefault);
-  // The Print button: the print event, then the printer dialog and the pages.
+  // The Print button: the printer dialog, then, once it is accepted, the print
+  // event and the pages.
   void PrintReport();
   // The Export button: the user picks a format and a file.
   void ExportReport();

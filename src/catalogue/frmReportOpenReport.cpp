@@ -6,6 +6,7 @@
 // a data step that finds nothing to report ends the request before the viewer.
 #include <QRegularExpression>
 
+#include "catalogue/LauncherFieldParameters.h"
 #include "catalogue/ReportComputation.h"
 #include "catalogue/ReportDataSteps.h"
 #include "catalogue/ReportDeclare.h"
@@ -99,6 +100,7 @@ void frmReport::OpenReport() {
   auto& current = ReportDeclare::CurrentReport();
   if (current) LogOnReport(*current, logon);
   if (!RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), *this)) return;
+  PassLauncherFields(*this);
 
   auto& viewer = forms::Forms::get<frmCrystal_Report>();
   viewer.SetReportSource(current ? &*current : nullptr, reason);

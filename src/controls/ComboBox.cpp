@@ -238,6 +238,11 @@ void ComboBox::SetSystemDB(bool value) {
   Changed("SystemDB");
 }
 
+void ComboBox::SetText(const QString& value) {
+  hostText_ = SystemFunction::TrimBlanks(value).toUpper();
+  LabelledControl::SetText(value);
+}
+
 void ComboBox::SetLimitToList(bool value) {
   limitToList_ = value;
   Changed("LimitToList");
@@ -388,21 +393,25 @@ void ComboBox::ExitFocus() {
 // The list is filled again (unless its refresh is locked) and the entry
 // must be the key of a row, the bound column with the key in brackets when
 // ComboBound is set; a key that is a number matches the same number written
-// otherwise. Letter case and blanks around the entry do not count.
+// otherwise. The text the host wrote passes as well. Letter case and blanks
+// around the entry do not count.
 bool ComboBox::CheckLimitToList() {
   if (!limitToList_ || Entry.Text().isEmpty()) return true;
-  FillList();
   const QString entry = SystemFunction::TrimBlanks(Entry.Text()).toUpper();
-  const forms::ListItemCollection& rows = ListViewComboDropList.ListItems();
-  for (int i = 1; i <= rows.Count(); ++i) {
-    const forms::ListItem& row = rows.Item(i);
-    const bool matches = comboBound_ != 0
-                             ? (ColumnOf(row, comboBound_) + QStringLiteral(" (") + row.Text() + ')').toUpper() == entry
-                             : row.Text().toUpper() == entry || SameNumber(row.Text(), entry);
-    if (matches) {
-      Entry.SetSelStart(static_cast<int>(Entry.Text().size()));
-      return true;
+  bool matches = !entry.isEmpty() && entry == hostText_;
+  if (!matches) {
+    FillList();
+    const forms::ListItemCollection& rows = ListViewComboDropList.ListItems();
+    for (int i = 1; i <= rows.Count() && !matches; ++i) {
+      const forms::ListItem& row = rows.Item(i);
+      matches = comboBound_ != 0
+                    ? (ColumnOf(row, comboBound_) + QStringLiteral(" (") + row.Text() + ')').toUpper() == entry
+                    : row.Text().toUpper() == entry || SameNumber(row.Text(), entry);
     }
+  }
+  if (matches) {
+    Entry.SetSelStart(static_cast<int>(Entry.Text().size()));
+    return true;
   }
   if (entry.isEmpty()) return true;
   forms::Ui::Current().MsgBox(QStringLiteral("The value you entered isn't valid for this field"), forms::vbExclamation);

@@ -63,9 +63,15 @@ class ComboBox : public LabelledControl {
   // Kept only: the list is queried on the company database whatever it says.
   bool SystemDB() const { return systemDB_; }
   void SetSystemDB(bool value);
-  // The entry must match a row of the list.
+  // The entry must match a row of the list, or the text the host screen
+  // last wrote into the field.
   bool LimitToList() const { return limitToList_; }
   void SetLimitToList(bool value);
+  // The host screen's writing of the text; the text passes the
+  // limit-to-list check from then on, though the list may not hold it (the
+  // pay-mode fields' defaults "ALL", "Monthly" and "Daily" over lists of "D"
+  // and "M").
+  void SetText(const QString& value);
   int DropListHeight() const { return dropListHeight_; }
   void SetDropListHeight(int value);
   // n not 0: a pick writes column n + 1 and the key in brackets.
@@ -171,6 +177,8 @@ class ComboBox : public LabelledControl {
 
   // The entry that passed the limit-to-list check as the focus was leaving.
   std::optional<QString> validatedEntry_;
+  // The text the host screen last wrote, trimmed and in capitals.
+  QString hostText_;
 
   QString savedWidth_;
   QString savedHeight_;

@@ -227,9 +227,10 @@ void ComboBox::PickRow() {
 }
 
 // Gives the control back the size it had when the list was opened; nothing
-// when it was never opened.
+// while the list is not open, so that keys typed after a closing keep the
+// blanks between words.
 void ComboBox::CloseList() {
-  if (savedWidth_.isEmpty() && savedHeight_.isEmpty()) return;
+  if (!ListViewComboDropList.Visible()) return;
   SetHeight(savedHeight_.toDouble());
   SetWidth(savedWidth_.toDouble());
   HideKeepingFocus(ListViewComboDropList);

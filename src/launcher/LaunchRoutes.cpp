@@ -64,4 +64,10 @@ const LaunchRoute& RouteFor(const QString& reportName) {
   return found == routes.end() ? CommonRoute() : *found;
 }
 
+bool NeedsUserRow(const LaunchRoute& route) {
+  return std::any_of(route.steps.begin(), route.steps.end(), [](LaunchStep step) {
+    return step == BuildParameterScreen || step == ShowBusinessUnitSummary;
+  });
+}
+
 }  // namespace Launcher

@@ -24,4 +24,9 @@ struct LaunchRoute {
 // name without a route of its own gets the common one: its parameter screen.
 const LaunchRoute& RouteFor(const QString& reportName);
 
+// Whether the route needs the user's row of SA_Users: a parameter screen's
+// build and the business-unit summary export read its pay mode. The other
+// routes serve a user without one.
+bool NeedsUserRow(const LaunchRoute& route);
+
 }  // namespace Launcher

@@ -3,8 +3,9 @@
 namespace Launcher {
 
 // Makes sure the user of the command line is a user of the company (a row of
-// SA_Users under the company's code, or under "*" for "admin"); otherwise
-// tells the user so and throws ProgramEnd.
+// SA_Users under the company's code, or under "*" for "admin"), for the
+// routes that read that row; otherwise tells the user so and throws
+// ProgramEnd.
 void RequireUserOfCompany();
 
 }  // namespace Launcher

@@ -118,8 +118,8 @@ void frmReport::Form_Load() {
   // A company database that lacks what the start-up reads is told to the
   // user, and the run ends rather than going on half set up.
   try {
-    Launcher::RequireUserOfCompany();
     const Launcher::LaunchRoute& route = Launcher::RouteFor(ReportName);
+    if (Launcher::NeedsUserRow(route)) Launcher::RequireUserOfCompany();
     for (const Launcher::LaunchStep step : route.steps) step(*this);
     if (!route.launcherShown) KeepHidden();
     if (route.upgradesSchema) {

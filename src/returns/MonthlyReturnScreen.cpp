@@ -187,10 +187,9 @@ void MonthlyReturnScreen::Form_KeyPress(int& KeyAscii) {
   if (KeyAscii == kEnterKey) SystemFunction::SendKeysToWindow("{tab}", false);
 }
 
-// Closing the window ends the run on the screens that lead it to the end.
-void MonthlyReturnScreen::Form_Unload(bool&) {
-  if (rules_.endsOnUnload) forms::End(0);
-}
+// Each return screen leads the run in the launcher's place: closing its
+// window ends the run, as Exit does.
+void MonthlyReturnScreen::Form_Unload(bool&) { forms::End(0); }
 
 void MonthlyReturnScreen::cmdClose_Click() { forms::End(0); }
 

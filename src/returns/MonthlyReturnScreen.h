@@ -19,7 +19,6 @@
 // How a monthly return screen differs within the frame.
 struct ReturnScreenRules {
   QString typeWord;          // the person in charge is remembered under it
-  bool endsOnUnload = true;  // closing the window ends the program too
   QString dailyPayMode;      // the pay-mode texts that give the codes "D"
   QString monthlyPayMode;    // and "M"; any other text lists every pay mode
   QString printMarkTable;    // MonthlyXReport

@@ -20,6 +20,11 @@ namespace {
 
 constexpr int kFreeText = 0;
 const QString kEpfPayment = QStringLiteral("EPF Payment");
+// The report types the catalogue prints: the return, with its count and
+// total, and Borang BBCD. Any other text would put the one's values into
+// the other's file.
+const QString kEpfReturnType = QStringLiteral("EPF RETURN");
+const QString kBbcdType = QStringLiteral("BBCD");
 const QString kNothingToExport = QStringLiteral("No record to export to disk");
 
 using ReturnList::ListColumn;
@@ -114,6 +119,19 @@ void frmMonthly_EPF_Return::DesignOwnControls() {
   cboForeigner.SetLabelWidth(1300);
   cboForeigner.SetSQL("SELECT DESCRIPTION AS FOREIGNER FROM SSP_YES_NO");
   cboForeigner.SetVisible(false);
+}
+
+void frmMonthly_EPF_Return::cmdViewReport_Click() {
+  const QString type = cboReport_Type.Text();
+  if (AnyRowTicked() && type != kEpfReturnType && type != kBbcdType) {
+    forms::Ui::Current().MsgBox(
+        QStringLiteral("The report type \"%1\" cannot be printed. Choose \"%2\" or \"%3\".")
+            .arg(type, kEpfReturnType, kBbcdType),
+        forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Report Type"));
+    cboReport_Type.SetFocus();
+    return;
+  }
+  MonthlyReturnScreen::cmdViewReport_Click();
 }
 
 // The chooser checks the ticks itself, entry by entry.

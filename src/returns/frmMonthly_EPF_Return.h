@@ -34,6 +34,8 @@ class frmMonthly_EPF_Return : public MonthlyReturnScreen {
 
  protected:
   bool RequiredFieldsGiven() const override;
+  // Only the two report types the catalogue prints are asked for.
+  void cmdViewReport_Click() override;
   QString ListQuery(const ListClauses& clauses) const override;
   QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
 

@@ -5,7 +5,6 @@ namespace {
 ReturnScreenRules TaxRules() {
   ReturnScreenRules rules;
   rules.typeWord = "TAX";
-  rules.endsOnUnload = false;
   rules.dailyPayMode = "Daily";
   rules.monthlyPayMode = "Monthly";
   rules.printMarkTable = "MonthlyTaxReport";

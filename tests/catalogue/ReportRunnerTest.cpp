@@ -14,23 +14,6 @@ namespace {
 using forms::Forms;
 using forms::PromptKind;
 
-// A definition file in the program's Report folder for as long as the test
-// runs: the runner finds its files only there.
-class ProgramReportFile {
- public:
-  ProgramReportFile(const QString& fileName, const QString& text)
-      : path_(QDir(winenv::ProgramFolder()).filePath("Report/" + fileName)) {
-    QDir().mkpath(QFileInfo(path_).path());
-    QFile file(path_);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-  }
-  ~ProgramReportFile() { QFile::remove(path_); }
-
- private:
-  QString path_;
-};
-
 // Employees of the demo company, with a parameter the runner asks for.
 const char* const kListing =
     "title: Runner Listing\n"
@@ -42,14 +25,36 @@ const char* const kListing =
     "column: No | {Employee.Employee_No} | 10\n"
     "column: Name | {Employee.Employee_Name} | 30 | left | | count\n";
 
-// Tests run in parallel over the one Report folder, so each test's own
-// listing has a name of its own.
-QString ListingName() {
-  return QString("Runner Listing %1").arg(testing::UnitTest::GetInstance()->current_test_info()->name());
-}
+// The listing's name, the report name that no rule names.
+const QString kListingName = QStringLiteral("Runner Listing");
 
+// Each test runs the program on a Report folder of its own, never on the
+// one the build ships, and writes the definition files it needs there.
 class ReportRunnerTest : public LauncherTest {
  protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    QDir().mkpath(programFolder.File("Report"));
+    qputenv("BRELTPAY_PROGRAM_FOLDER", programFolder.Path().toUtf8());
+  }
+
+  void TearDown() override {
+    LauncherTest::TearDown();
+    qunsetenv("BRELTPAY_PROGRAM_FOLDER");
+  }
+
+  void AddReportFile(const QString& fileName, const QString& text) {
+    QFile file(programFolder.File("Report/" + fileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+  }
+
+  // A definition file the build ships, copied into this test's folder.
+  void CopyShippedReportFile(const QString& fileName) {
+    const QString shipped = QCoreApplication::applicationDirPath() + "/Report/" + fileName;
+    ASSERT_TRUE(QFile::copy(shipped, programFolder.File("Report/" + fileName))) << shipped.toStdString();
+  }
+
   frmReport& Request(const QString& reportName, const QString& tag = {}) {
     frmReport& launcher = Forms::IsLoaded<frmReport>() ? Forms::get<frmReport>() : Launch("Daily PaySlip");
     SystemFunction::ReportName = reportName;
@@ -64,13 +69,15 @@ class ReportRunnerTest : public LauncherTest {
   QString FirstEmployee() {
     return CompanyValue("SELECT Employee_No FROM Employee ORDER BY Employee_No LIMIT 1").toString();
   }
+
+  TempFolder programFolder;
 };
 
 TEST_F(ReportRunnerTest, ANameNoRuleNamesOpensItsOwnFileAndShowsItAfterAskingForTheParameter) {
-  ProgramReportFile file(ListingName() + ".rpt", kListing);
+  AddReportFile(kListingName + ".rpt", kListing);
   Launch("Daily PaySlip");
   ui->AnswerInput("March 2025");
-  Request(ListingName());
+  Request(kListingName);
 
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   const auto inputs = ui->Prompts(PromptKind::InputBox);
@@ -84,24 +91,24 @@ TEST_F(ReportRunnerTest, ANameNoRuleNamesOpensItsOwnFileAndShowsItAfterAskingFor
 }
 
 TEST_F(ReportRunnerTest, AMissingFileSaysWhichAndASecondRequestDoesNotShowTheFirstReport) {
-  ProgramReportFile file(ListingName() + ".rpt", kListing);
+  AddReportFile(kListingName + ".rpt", kListing);
   Launch("Daily PaySlip");
   ui->AnswerInput("First");
-  Request(ListingName());
+  Request(kListingName);
   ASSERT_TRUE(Viewer().Content().has_value());
 
-  Request(ListingName() + " Nowhere");
+  Request(kListingName + " Nowhere");
   EXPECT_FALSE(Viewer().Content().has_value());
   EXPECT_FALSE(ReportDeclare::CurrentReport().has_value());
   EXPECT_TRUE(Viewer().lblNoReport.Visible());
-  EXPECT_TRUE(Viewer().lblNoReport.Caption().contains(ListingName() + " Nowhere.rpt"));
+  EXPECT_TRUE(Viewer().lblNoReport.Caption().contains(kListingName + " Nowhere.rpt"));
   EXPECT_TRUE(Viewer().lblNoReport.Caption().endsWith("is missing."));
   EXPECT_TRUE(ui->Prompts(PromptKind::MsgBox).empty());
 }
 
 TEST_F(ReportRunnerTest, AFileThatDoesNotParseAndAParameterLeftEmptyAreSaidInTheViewer) {
-  ProgramReportFile broken("Runner Broken.rpt", "title: Broken\nbogus: 1\n");  // this test's alone
-  ProgramReportFile listing(ListingName() + ".rpt", kListing);
+  AddReportFile("Runner Broken.rpt", "title: Broken\nbogus: 1\n");
+  AddReportFile(kListingName + ".rpt", kListing);
   Launch("Daily PaySlip");
 
   Request("Runner Broken");
@@ -109,17 +116,17 @@ TEST_F(ReportRunnerTest, AFileThatDoesNotParseAndAParameterLeftEmptyAreSaidInThe
             "The report file \"Runner Broken.rpt\" cannot be opened: Runner Broken.rpt, line 2: unknown keyword \"bogus\"");
 
   ui->AnswerInput("");
-  Request(ListingName());
+  Request(kListingName);
   EXPECT_FALSE(Viewer().Content().has_value());
   EXPECT_EQ(Viewer().lblNoReport.Caption(),
-            "The report \"" + ListingName() + ".rpt\" was not shown: no value was given for \"Heading\".");
+            "The report \"" + kListingName + ".rpt\" was not shown: no value was given for \"Heading\".");
 }
 
 TEST_F(ReportRunnerTest, PrintingWritesThePagesToTheChosenPrinter) {
-  ProgramReportFile file(ListingName() + ".rpt", kListing);
+  AddReportFile(kListingName + ".rpt", kListing);
   Launch("Daily PaySlip");
   ui->AnswerInput("March 2025");
-  Request(ListingName());
+  Request(kListingName);
   const QString pdf = folder.File("printed.pdf");
   ui->AnswerPrinter(pdf);
 
@@ -132,10 +139,10 @@ TEST_F(ReportRunnerTest, PrintingWritesThePagesToTheChosenPrinter) {
 }
 
 TEST_F(ReportRunnerTest, ACancelledPrintDialogPrintsNothing) {
-  ProgramReportFile file(ListingName() + ".rpt", kListing);
+  AddReportFile(kListingName + ".rpt", kListing);
   Launch("Daily PaySlip");
   ui->AnswerInput("March 2025");
-  Request(ListingName());
+  Request(kListingName);
 
   Viewer().cmdPrint.Click();
 
@@ -146,8 +153,8 @@ TEST_F(ReportRunnerTest, ACancelledPrintDialogPrintsNothing) {
 // The two spreadsheet exports of the hand-over: the summary by project named
 // after the first field, and the employee details opened afterwards.
 TEST_F(ReportRunnerTest, ExportsWriteTheWorkbookCloseTheViewerAndOpenTheDetails) {
-  ProgramReportFile summary("Daily PaySlip Summary By Project Export.rpt", kListing);
-  ProgramReportFile details("Employee Detail Listing.rpt", kListing);
+  AddReportFile("Daily PaySlip Summary By Project Export.rpt", kListing);
+  AddReportFile("Employee Detail Listing.rpt", kListing);
   frmReport& launcher = Launch("Daily PaySlip Summary By Project");
   ASSERT_TRUE(launcher.ComboBoxField.Exists(5));
   launcher.ComboBoxField(5).SetText("Yes");
@@ -185,10 +192,10 @@ TEST_F(ReportRunnerTest, AnExportNameThatWouldLeaveTheRootFolderIsRefused) {
 }
 
 TEST_F(ReportRunnerTest, TheViewersExportAsksForFormatAndFile) {
-  ProgramReportFile file(ListingName() + ".rpt", kListing);
+  AddReportFile(kListingName + ".rpt", kListing);
   Launch("Daily PaySlip");
   ui->AnswerInput("March 2025");
-  Request(ListingName());
+  Request(kListingName);
   const QString target = folder.File("listing");
   ui->AnswerSave(target, 3);
 
@@ -209,6 +216,7 @@ namespace {
 // The launcher's own road for a report that reads the company database with
 // no data step: View Report shows it; the picture is for a reviewer.
 TEST_F(ReportRunnerTest, PositionAndSexStatisticsIsShownFromTheLaunchersViewReport) {
+  CopyShippedReportFile("Position And Sex Statistics.rpt");
   frmReport& launcher = Launch("Position And Sex Statistics");
   launcher.cmdViewReport.Click();
 
@@ -223,6 +231,31 @@ TEST_F(ReportRunnerTest, PositionAndSexStatisticsIsShownFromTheLaunchersViewRepo
   const QString folder = QString(BRELTPAY_VIEWER_RENDERS);
   QDir().mkpath(folder);
   EXPECT_TRUE(viewer.grab().save(folder + "/Position And Sex Statistics.png"));
+}
+
+// The payroll summaries take the dates, periods and pay mode the clerk chose
+// on the launcher's screen, and ask for nothing.
+TEST_F(ReportRunnerTest, ThePayrollSummariesTakeTheirValuesFromTheLaunchersScreen) {
+  CopyShippedReportFile("Statutory Payroll Summary.rpt");
+  CopyShippedReportFile("Yearly Payroll Summary.rpt");
+
+  frmReport& monthly = Launch("Monthly Payroll Summary");
+  monthly.TextField(1).SetText("01-02-2025");
+  monthly.TextField(2).SetText("28-02-2025");
+  ui->AnswerMenu("mnMontlyStatutorySummaryReportByBU");
+  monthly.cmdViewReport.Click();
+  ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Viewer().Content()->reportHeader, "Pay date 01-02-2025 to 28-02-2025");
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+
+  Restart();
+  frmReport& yearly = Launch("Yearly Payroll Summary", "clerk1");
+  yearly.TextField(1).SetText("01-2025");
+  ASSERT_EQ(yearly.ComboBoxField(1).Text(), "Monthly");
+  yearly.cmdViewReport.Click();
+  ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Viewer().Content()->reportHeader, "Periods 01-2025 to 03-2025, pay mode Monthly");
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 }
 
 }  // namespace

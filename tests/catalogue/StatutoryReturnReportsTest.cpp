@@ -112,9 +112,9 @@ TEST_F(StatutoryReturnReportsTest, TheReturnGetsItsThirteenParametersAndShowsThe
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 }
 
-// "BBCD" opens Borang BBCD; any other type keeps the return's own file but
-// passes the same eleven values, so its last two positions stay empty.
-TEST_F(StatutoryReturnReportsTest, AnyOtherReportTypeGetsTheElevenParametersOfBorangBbcd) {
+// "BBCD" opens Borang BBCD with its eleven values; the screen asks for no
+// other type.
+TEST_F(StatutoryReturnReportsTest, BorangBbcdGetsItsElevenParameters) {
   const QStringList paid = JunePaidEmployees();
   ASSERT_EQ(paid.size(), 2);
   const std::string markers = ("'ZZZ" + paid[0] + "ZZZ','ZZZ" + paid[1] + "ZZZ'").toStdString();
@@ -129,13 +129,6 @@ TEST_F(StatutoryReturnReportsTest, AnyOtherReportTypeGetsTheElevenParametersOfBo
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   EXPECT_EQ(Viewer().Content()->title, "Borang BBCD");
   EXPECT_EQ(Viewer().Content()->body.rowCount, 2);
-
-  screen->cboReport_Type.SetText("epf return");
-  Request();
-  Parameters thirteen = eleven;
-  thirteen.insert(thirteen.end(), {kNoValue, kNoValue});
-  EXPECT_EQ(PassedParameters(), thirteen);
-  EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().title, "Monthly EPF Return");
 }
 
 TEST_F(StatutoryReturnReportsTest, NoTickedRowEndsTheRequestBeforeAnyParameterOrReport) {
@@ -220,13 +213,16 @@ struct CompanyCase {
   const char* change;  // native SQL run on the company database first
   const char* reportType;
   std::vector<std::pair<int, std::string>> positions;  // position from 1, value
+  std::string pageHeader;                              // as the report prints it
 };
 
 void PrintTo(const CompanyCase& c, std::ostream* out) { *out << c.name; }
 
 class CompanyValuesTest : public StatutoryReturnReportsTest, public testing::WithParamInterface<CompanyCase> {};
 
-TEST_P(CompanyValuesTest, ANullColumnLeavesATextPositionWithoutValueAndGivesEmptyWhereEmptyIsAllowed) {
+// A Null handed over prints empty: the return is shown, and nobody is asked
+// for the company's values.
+TEST_P(CompanyValuesTest, ANullColumnIsHandedOverAsNullOrEmptyAndTheReturnIsShownWithoutAPrompt) {
   const CompanyCase& c = GetParam();
   DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(c.change));
   Fill({{"E1", "10.00", true}});
@@ -237,6 +233,9 @@ TEST_P(CompanyValuesTest, ANullColumnLeavesATextPositionWithoutValueAndGivesEmpt
     ASSERT_LE(position, static_cast<int>(passed.size()));
     EXPECT_EQ(passed[position - 1], value) << "position " << position;
   }
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+  ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Viewer().Content()->pageHeader.toStdString(), c.pageHeader);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,11 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CompanyCase{"ReturnNullColumns",
                     "UPDATE SA_Company_Profile SET Company_Address_Line_1 = NULL, EPF_Code = NULL", "EPF RETURN",
-                    {{3, "DEMO PLANTATION & ENGINEERING SDN BHD"}, {4, kNoValue}, {11, ""}}},
+                    {{3, "DEMO PLANTATION & ENGINEERING SDN BHD"}, {4, kNoValue}, {11, ""}},
+                    "DEMO PLANTATION & ENGINEERING SDN BHD, "},
         CompanyCase{"BbcdNullColumns", "UPDATE SA_Company_Profile SET EPF_Code = NULL", "BBCD",
-                    {{4, "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM"}, {8, kNoValue}, {11, ""}}},
+                    {{4, "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM"}, {8, kNoValue}, {11, ""}},
+                    "DEMO PLANTATION & ENGINEERING SDN BHD, LOT 1234, JALAN DATUK ABANG ABDUL RAHIM"},
         CompanyCase{"NoCompanyRow", "DELETE FROM SA_Company_Profile", "EPF RETURN",
-                    {{3, kNoValue}, {4, kNoValue}, {11, kNoValue}, {5, "LIM SOON HOCK"}}}));
+                    {{3, kNoValue}, {4, kNoValue}, {11, kNoValue}, {5, "LIM SOON HOCK"}}, ", "}));
 
 struct AmountCase {
   const char* text;

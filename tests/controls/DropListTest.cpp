@@ -198,7 +198,7 @@ TEST_F(LabelledDropList, OpeningSelectsTheRowOfTheEntryOrForgetsTheKeyOfAnEmptyO
   EXPECT_EQ(field.FieldTag(), "");
 }
 
-TEST_F(LabelledDropList, ClosingGivesBackTheSizeAndTrimsTheEntryOnlyOnceTheListWasOpened) {
+TEST_F(LabelledDropList, ClosingGivesBackTheSizeAndKeysKeepTheBlanksBetweenWords) {
   Report::ComboBox& field = Field("SELECT PAY_MODE FROM PAY_MODE", "900;", 1);
   field.SetFormat(0);
   field.ImageDropDownList.Press();
@@ -213,11 +213,15 @@ TEST_F(LabelledDropList, ClosingGivesBackTheSizeAndTrimsTheEntryOnlyOnceTheListW
   field.ImageDropDownList.Press();
   EXPECT_DOUBLE_EQ(field.Height(), height);
   EXPECT_FALSE(field.ListViewComboDropList.Visible());
-  field.SetText("x ");
-  TypeInto(field, QString());
-  QTest::keyClick(Editor(field.Entry), Qt::Key_End);
-  QTest::keyClicks(Editor(field.Entry), "y");
-  EXPECT_EQ(field.Text(), "xy") << "the closing tail trimmed the entry before the key";
+  field.SetText("");
+  TypeInto(field, "x y");
+  EXPECT_EQ(field.Text(), "x y") << "keys after the closing";
+
+  field.SetText("");
+  field.cmdDropDownList.Press();
+  TypeInto(field, "x y");
+  EXPECT_FALSE(field.ListViewComboDropList.Visible()) << "the first key closes the list";
+  EXPECT_EQ(field.Text(), "x y") << "keys while the list is open";
 }
 
 TEST_F(LabelledDropList, KeysShowTheDescriptionUnderTheEntryAndTheControlGrowsForIt) {
@@ -254,13 +258,37 @@ TEST_F(LabelledDropList, TheEntryMustBeARowOfTheListWhenLimitedToIt) {
     Report::ComboBox& field = Field("SELECT PAY_MODE, DESCRIPTION FROM PAY_MODE", "600;1800;");
     field.SetLimitToList(true);
     field.SetComboBound(c.comboBound);
-    field.SetFocus();
-    field.SetText(c.entry);
+    field.SetText("");
+    TypeInto(field, c.entry);
     ui->Clear();
     Leave(forms::Forms::get<frmLabelledHost>());
     EXPECT_EQ(field.Text(), c.accepted ? c.entry : QString());
     EXPECT_EQ(Messages(), c.accepted ? QStringList() : QStringList{"The value you entered isn't valid for this field"});
     EXPECT_EQ(QApplication::focusWidget() == Editor(field.Entry), !c.accepted);
+  }
+}
+
+// A default the host writes passes though the list does not hold it, also
+// when the clerk types it back; other entries are still judged by the list.
+TEST_F(LabelledDropList, TheTextTheHostWrotePassesTheLimitToListCheck) {
+  const struct {
+    const char* typed;  // nullptr: the focus passes through the field
+    const char* kept;
+  } cases[] = {{nullptr, "ALL"}, {" all", " all"}, {"M", "M"}, {"Monthly", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(passing through)");
+    Report::ComboBox& field = Field("SELECT PAY_MODE, DESCRIPTION FROM PAY_MODE", "600;1800;");
+    field.SetLimitToList(true);
+    field.SetText("ALL");
+    field.SetFocus();
+    if (c.typed) {
+      field.Entry.SetText("");
+      TypeInto(field, c.typed);
+    }
+    ui->Clear();
+    Leave(forms::Forms::get<frmLabelledHost>());
+    EXPECT_EQ(field.Text(), c.kept);
+    EXPECT_EQ(Messages().isEmpty(), QString(c.kept) != "");
   }
 }
 

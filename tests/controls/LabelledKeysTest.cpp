@@ -57,17 +57,24 @@ TEST_F(LabelledKeys, TheTextEntryControlKeepsLettersAndRaisesKeyPressForRefusedO
   }
 }
 
-TEST_F(LabelledKeys, BackspaceAndEscapeNeverReachTheHost) {
+// Esc takes back the last edit, as Ctrl+Z does in the entry box.
+TEST_F(LabelledKeys, BackspaceAndEscapeNeverReachTheHostAndEscapeUndoesTheEdit) {
   for (Report::LabelledControl* control : {static_cast<Report::LabelledControl*>(&Host().txtField),
                                            static_cast<Report::LabelledControl*>(&Host().cboField)}) {
     frmLabelledHost& host = Host();
+    SCOPED_TRACE(control->Name().toStdString());
     control->Entry.SetText("123");
     control->SetFocus();
     QTest::keyClick(Editor(control->Entry), Qt::Key_End);
     QTest::keyClick(Editor(control->Entry), Qt::Key_Backspace);
-    QTest::keyClick(Editor(control->Entry), Qt::Key_Escape);
     EXPECT_EQ(control->Entry.Text(), "12");
-    EXPECT_TRUE(KeyPressesIn(host.log, control->Name()).isEmpty()) << host.log.join(", ").toStdString();
+    QTest::keyClick(Editor(control->Entry), Qt::Key_Escape);
+    EXPECT_EQ(control->Entry.Text(), "123");
+    QTest::keyClicks(Editor(control->Entry), "45");
+    QTest::keyClick(Editor(control->Entry), Qt::Key_Escape);
+    EXPECT_EQ(control->Entry.Text(), "123");
+    for (const QString& key : KeyPressesIn(host.log, control->Name()))
+      EXPECT_TRUE(key != "8" && key != "26" && key != "27") << host.log.join(", ").toStdString();
   }
 }
 

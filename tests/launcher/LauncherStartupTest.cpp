@@ -150,6 +150,34 @@ TEST_F(LauncherTest, UserWithoutAUserRowIsToldAndTheStartUpEnds) {
   EXPECT_EQ(CompanyValue("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tblEPF_SOCSO_Disk'").toInt(), 0);
 }
 
+// The report asked for at once and the screens that serve a user without a
+// row run for such a user; a parameter screen and the export read the row's
+// pay mode, and are refused.
+TEST_F(LauncherTest, WhereTheRouteNeedsNoUserRowAUserWithoutOneIsServed) {
+  const struct {
+    const char* reportName;
+    bool served;
+  } cases[] = {
+      {"Race And Sex Statistics", true},          {"Monthly Variance Report", true},
+      {"Home Allotment", true},                   {"Business Unit Summary - Export", false},
+      {"Monthly Payroll Summary", false},         {"Monthly TAX Return", false},
+      {"Bank Listing (Daily)", false},            {"No Such Report", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reportName);
+    if (c.served) {
+      EXPECT_NO_THROW(Launch(c.reportName, "nobody"));
+      EXPECT_FALSE(Forms::All().empty());
+      for (const auto& prompt : ui->Prompts()) EXPECT_FALSE(prompt.text.contains("is not a user"));
+    } else {
+      EXPECT_THROW(Launch(c.reportName, "nobody"), ProgramEnd);
+      ASSERT_EQ(ui->Prompts().size(), 1u);
+      EXPECT_TRUE(ui->Prompts()[0].text.contains("\"nobody\" is not a user of the company \"DEMO\""));
+    }
+    Restart();
+  }
+}
+
 TEST_F(LauncherTest, ExitEndsTheProgramAndClosesTheCompanyDatabase) {
   frmReport& launcher = Launch("Payslip");
   launcher.cmdClose.Click();

@@ -1,5 +1,6 @@
 // The user's pay modes, the drop-down handlers (the bank cascade, the
 // toggles) and the Change events that the build itself raises.
+#include <QApplication>
 #include <QLocale>
 
 #include "LauncherFixture.h"
@@ -46,6 +47,40 @@ TEST_F(LauncherTest, PayModeFieldsFollowTheUsersPayModes) {
     EXPECT_EQ(listing.ComboBoxField(1).Text(), "");
     EXPECT_EQ(ListRows(listing.ComboBoxField(1)), c.listed);
     Restart();
+  }
+}
+
+// The pay-mode default ("ALL", "Monthly" or "Daily") is not a row of its
+// list of codes, yet the clerk passes through the field without a message.
+TEST_F(LauncherTest, ThePayModeDefaultPassesItsOwnLimitToListCheck) {
+  {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    connection.ExecuteNative("INSERT INTO SA_Users (cid, User_Id, Pay_Mode) VALUES ('DEMO', 'daily1', 'D')");
+  }
+  const struct {
+    const char* user;
+    const char* shown;
+  } users[] = {{"admin", "ALL"}, {"clerk1", "Monthly"}, {"daily1", "Daily"}};
+  for (const auto& u : users) {
+    SCOPED_TRACE(u.user);
+    for (const char* report : {"Monthly Payroll Summary", "Yearly Payroll Summary", "Monthly Advance Summary"}) {
+      SCOPED_TRACE(report);
+      frmReport& launcher = Launch(report, u.user);
+      Report::ComboBox& payMode = launcher.ComboBoxField(1);
+      ASSERT_EQ(payMode.Text(), u.shown);
+      QApplication::setActiveWindow(&launcher);
+      payMode.SetFocus();
+      QApplication::processEvents();
+      QWidget* entry = payMode.Entry.Widget();
+      ASSERT_TRUE(QApplication::focusWidget() == entry || entry->isAncestorOf(QApplication::focusWidget()));
+      launcher.TextField(1).SetFocus();
+      QApplication::processEvents();
+      EXPECT_EQ(payMode.Text(), u.shown);
+      EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+      EXPECT_FALSE(endStatus.has_value());
+      Restart();
+    }
   }
 }
 

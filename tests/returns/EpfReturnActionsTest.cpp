@@ -1,6 +1,7 @@
 // The EPF return screen's load, buttons, labels and keys.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "ReturnScreenFixture.h"
@@ -152,6 +153,38 @@ TEST_F(EpfReturnTest, ViewReportWithoutATickSaysSoElseAsksForTheReport) {
   EXPECT_EQ(Messages().size(), 1u);
 }
 
+// The return and Borang BBCD are the two types printed, written as the list
+// writes them; any other text is refused before a report is asked for.
+TEST_F(EpfReturnTest, ViewReportRefusesAReportTypeOtherThanTheTwoItPrints) {
+  AddPaidEmployees({"E1"});
+  auto& screen = OpenAndDisplay();
+  Tick(screen.ListViewAdvance, {1});
+  int requests = 0;
+  ReturnReportRequest::Install([&requests] { ++requests; });
+  const struct {
+    const char* type;
+    bool asked;
+  } cases[] = {{"EPF RETURN", true}, {"BBCD", true},   {"epf return", false}, {"Bbcd", false},
+               {"BBCD ", false},     {"OTHER", false}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ui->Clear();
+    requests = 0;
+    screen.cboReport_Type.SetText(c.type);
+    screen.cmdViewReport.Click();
+    EXPECT_EQ(requests, c.asked ? 1 : 0);
+    if (c.asked) {
+      EXPECT_TRUE(Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, QString("The report type \"%1\" cannot be printed. Choose \"EPF RETURN\" or "
+                                          "\"BBCD\".")
+                                      .arg(c.type));
+    EXPECT_EQ(Messages()[0].title, "Report Type");
+  }
+}
+
 // The request the launcher installs: the viewer is shown and the catalogue
 // asked for the report named after the return.
 TEST_F(EpfReturnTest, TheLaunchersReportStepShowsTheViewer) {
@@ -166,6 +199,31 @@ TEST_F(EpfReturnTest, TheLaunchersReportStepShowsTheViewer) {
   ASSERT_TRUE(Forms::IsLoaded<frmCrystal_Report>());
   EXPECT_TRUE(Forms::get<frmCrystal_Report>().Visible());
   EXPECT_TRUE(screen.Visible());
+}
+
+// The printed marks follow the printer dialog: Cancel marks nothing, a
+// printer (here a PDF file) marks the ticked rows.
+TEST_F(EpfReturnTest, ACancelledPrinterDialogMarksNothingAndAnAcceptedOneMarksTheTickedRows) {
+  AddPaidEmployees({"E1", "E2"});
+  auto& screen = OpenAndDisplay();
+  Tick(screen.ListViewAdvance, {1});
+  screen.cmdViewReport.Click();
+  auto& viewer = Forms::get<frmCrystal_Report>();
+  ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+  const QString marked = QString("SELECT group_concat(Employee_No) FROM MonthlyEPFReport WHERE Pay_Period = '%1'")
+                             .arg(kPeriod);
+
+  viewer.cmdPrint.Click();
+  EXPECT_EQ(ui->Prompts(PromptKind::PrintDialog).size(), 1u);
+  EXPECT_FALSE(CompanyValue(marked).isValid());
+  EXPECT_EQ(Column(screen.ListViewAdvance, col::kPrinted), (QStringList{"No", "No"}));
+
+  const QString pdf = folder.File("return.pdf");
+  ui->AnswerPrinter(pdf);
+  viewer.cmdPrint.Click();
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(CompanyValue(marked).toString(), "E1");
+  EXPECT_EQ(Column(screen.ListViewAdvance, col::kPrinted), (QStringList{"Yes", "No"}));
 }
 
 TEST_F(EpfReturnTest, DiskRefusesAnEmptyListAndOtherwiseOpensTheEpfChooser) {
@@ -283,6 +341,24 @@ TEST_F(EpfReturnTest, EnterMovesThroughTheFieldsAsTheyStand) {
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(focus == next->Widget() || next->Widget()->isAncestorOf(focus)) << next->Name().toStdString();
   }
+}
+
+// The cheque number is a plain field with the shared key filter: Esc takes
+// back what was typed, as Ctrl+Z does.
+TEST_F(EpfReturnTest, EscapeUndoesTheTypingInAPlainField) {
+  auto& screen = Open();
+  screen.txtCheque_No.SetText("C1");
+  QApplication::setActiveWindow(&screen);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+  screen.txtCheque_No.SetFocus();
+  QApplication::processEvents();
+  QWidget* box = QApplication::focusWidget();
+  ASSERT_NE(box, nullptr);
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClicks(box, "x9");
+  ASSERT_EQ(screen.txtCheque_No.Text(), "C1X9");
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_EQ(screen.txtCheque_No.Text(), "C1");
 }
 
 TEST_F(EpfReturnTest, ExitAndTheCloseBoxEndTheProgram) {

@@ -4,6 +4,10 @@
 // the column order their writers insert by.
 #include "ReturnScreenFixture.h"
 #include "returns/MonthlyReturnScreen.h"
+#include "returns/frmMonthly_BF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
 
@@ -113,6 +117,29 @@ TEST_F(ReturnFrameTest, MarkTablesKeepTheirWritersColumnOrder) {
     EXPECT_EQ(demotest::Scalar(connection, QString("SELECT %1 FROM %2").arg(t.columns.last(), t.table)).toString(),
               t.columns.last().left(3))
         << t.table;
+  }
+}
+
+// Each of the five screens leads its run: its close box ends the program as
+// its Exit does.
+TEST_F(ReturnFrameTest, TheCloseBoxOfEveryReturnScreenEndsTheProgram) {
+  const struct {
+    const char* reportName;
+    MonthlyReturnScreen& (*screen)();
+  } screens[] = {
+      {"Monthly TAX Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_Tax_Return>(); }},
+      {"Monthly EPF Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_EPF_Return>(); }},
+      {"Monthly SOCSO Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_SOCSO_Return>(); }},
+      {"Monthly BF Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_BF_Return>(); }},
+      {"Monthly Zakat Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_Zakat_Return>(); }},
+  };
+  for (const auto& s : screens) {
+    SCOPED_TRACE(s.reportName);
+    Launch(s.reportName);
+    endStatus.reset();
+    s.screen().close();
+    EXPECT_EQ(endStatus, 0);
+    Restart();
   }
 }
 

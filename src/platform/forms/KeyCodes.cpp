@@ -105,6 +105,11 @@ int KeyAsciiOf(const QKeyEvent& event) {
 QKeyEvent KeyPressTyping(int keyAscii, Qt::KeyboardModifiers modifiers) {
   for (const auto& typed : kTypedKeys)
     if (typed.ascii == keyAscii) return QKeyEvent(QEvent::KeyPress, typed.key, modifiers, QString(QChar(keyAscii)));
+  // The other control codes are Ctrl with their letter, so that the entry
+  // box does what that key does there: 26 undoes, 3 copies, 22 pastes.
+  if (keyAscii >= 1 && keyAscii <= 26)
+    return QKeyEvent(QEvent::KeyPress, Qt::Key_A + keyAscii - 1, modifiers | Qt::ControlModifier,
+                     QString(QChar(keyAscii)));
   const QChar character(keyAscii);
   const char16_t upper = character.toUpper().unicode();
   const int key = upper < 0x80 ? int(upper) : int(Qt::Key_unknown);

@@ -60,7 +60,8 @@ int MouseButtonOf(Qt::MouseButton button);
 int KeyAsciiOf(const QKeyEvent& event);
 
 // A key press that types the character code instead of the original event's
-// character, with the original's modifiers.
+// character, with the original's modifiers; a control code from 1 to 26
+// (other than Backspace, Tab and Enter) is Ctrl with its letter.
 QKeyEvent KeyPressTyping(int keyAscii, Qt::KeyboardModifiers modifiers);
 
 }  // namespace forms

@@ -36,6 +36,8 @@ QString UserProfile() {
 }
 
 QString ProgramFolder() {
+  const QString configured = qEnvironmentVariable("BRELTPAY_PROGRAM_FOLDER");
+  if (!configured.isEmpty()) return QDir::cleanPath(configured);
   if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
   return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
 }

@@ -21,7 +21,9 @@ QString DesktopFolder();
 // The "USERPROFILE" folder: the variable when set, else the home folder.
 QString UserProfile();
 
-// The folder of the running program (the executable's folder).
+// The program folder, which holds the "Report" folder and breltpay.ini:
+// $BRELTPAY_PROGRAM_FOLDER when set (tests keep their own), else the
+// running executable's folder.
 QString ProgramFolder();
 
 // The current folder.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/winenv/Clock.h"
@@ -44,6 +45,13 @@ TEST(Clock, FixedMomentHoldsUntilReleased) {
   EXPECT_EQ(winenv::Clock::Now(), moment);
   winenv::Clock::Release();
   EXPECT_NE(winenv::Clock::Now(), moment);
+}
+
+TEST(WinEnv, TheProgramFolderIsTheExecutablesUnlessTheEnvironmentNamesAnother) {
+  qputenv("BRELTPAY_PROGRAM_FOLDER", "/srv/breltpay/");
+  EXPECT_EQ(winenv::ProgramFolder(), "/srv/breltpay");
+  qunsetenv("BRELTPAY_PROGRAM_FOLDER");
+  EXPECT_EQ(winenv::ProgramFolder(), QCoreApplication::applicationDirPath());
 }
 
 }  // namespace

@@ -43,11 +43,15 @@ QVariant ParameterField::Typed(const QVariant& value) const {
   return {};
 }
 
-void ParameterField::SetValue(const QVariant& value) { values_ = {Typed(value)}; }
+void ParameterField::SetValue(const QVariant& value) {
+  values_ = {Typed(value)};
+  given_ = true;
+}
 
 void ParameterField::AddValue(const QVariant& value) {
   if (!definition_.multiValue) return SetValue(value);
   values_.append(Typed(value));
+  given_ = true;
 }
 
 QVariant ParameterField::Value() const {

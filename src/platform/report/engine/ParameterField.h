@@ -18,21 +18,28 @@ class ParameterField {
   const QString& Name() const { return definition_.name; }
   const ParameterDefinition& Definition() const { return definition_; }
 
-  // Replaces the values with this one.
+  // Replaces the values with this one; a Null value is a value given (it
+  // prints empty).
   void SetValue(const QVariant& value);
   // Adds a value to a multi-value parameter; replaces the value of another.
   void AddValue(const QVariant& value);
-  void ClearValues() { values_.clear(); }
+  void ClearValues() {
+    values_.clear();
+    given_ = false;
+  }
 
   // A QVariantList for a multi-value parameter; the value, or an invalid
   // QVariant (Null) when none was set, for another.
   QVariant Value() const;
+  // Whether the report's caller set the parameter, to Null or to a value.
+  bool Given() const { return given_; }
 
  private:
   QVariant Typed(const QVariant& value) const;
 
   ParameterDefinition definition_;
   QVariantList values_;
+  bool given_ = false;
 };
 
 }  // namespace report

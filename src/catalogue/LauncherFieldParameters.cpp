@@ -1,0 +1,64 @@
+#include "catalogue/LauncherFieldParameters.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "catalogue/ReportDeclare.h"
+#include "launcher/frmReport.h"
+#include "platform/report/engine/ReportError.h"
+
+namespace {
+
+// A field of the launcher's parameter screen: an element of TextField or of
+// ComboBoxField.
+struct LauncherField {
+  enum class Array { Text, Combo } array;
+  int index;
+};
+
+// The definition files fed by the screen, and their parameters' fields by
+// position from 1.
+struct ScreenFedReport {
+  const char* fileName;
+  std::vector<LauncherField> fields;
+};
+
+using A = LauncherField::Array;
+
+const ScreenFedReport kScreenFedReports[] = {
+    // "Monthly Payroll Summary", "Montly Statutory Summary Report By BU":
+    // the pay-date range.
+    {"Statutory Payroll Summary.rpt", {{A::Text, 1}, {A::Text, 2}}},
+    // "Yearly Payroll Summary": the two periods and the pay mode.
+    {"Yearly Payroll Summary.rpt", {{A::Text, 1}, {A::Text, 2}, {A::Combo, 1}}},
+};
+
+std::optional<QString> FieldText(const frmReport& launcher, const LauncherField& field) {
+  if (field.array == A::Text) {
+    if (!launcher.TextField.Exists(field.index)) return std::nullopt;
+    return launcher.TextField(field.index).Text();
+  }
+  if (!launcher.ComboBoxField.Exists(field.index)) return std::nullopt;
+  return launcher.ComboBoxField(field.index).Text();
+}
+
+}  // namespace
+
+void PassLauncherFields(const frmReport& launcher) {
+  auto& current = ReportDeclare::CurrentReport();
+  if (!current) return;
+  for (const ScreenFedReport& fed : kScreenFedReports) {
+    if (current->Definition().fileName != QLatin1String(fed.fileName)) continue;
+    const int count = std::min(current->ParameterCount(), static_cast<int>(fed.fields.size()));
+    for (int position = 1; position <= count; ++position) {
+      const std::optional<QString> text = FieldText(launcher, fed.fields[position - 1]);
+      if (!text) continue;
+      // A text the parameter cannot take is left for the user to give.
+      try {
+        current->ParameterFields(position).SetValue(*text);
+      } catch (const report::ReportError&) {
+      }
+    }
+  }
+}
