@@ -4,23 +4,18 @@ employees, View Report, print to a PDF file, export, Disk -> Form A, every
 message answered, Exit. After each step the program and its screen must
 still be there, and what the step made must be right.
 
-    epf_road.py --bin build/bin --renders build/renders/session --work DIR"""
+    epf_road.py --bin build/bin --renders build/renders/session"""
 
-import argparse
 import glob
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from breltpay import Installation
+import session_main
 from screen_check import (area_of, pixels, require, require_centred, require_fills_screen, require_on_screen,
                           twips, wait_changed)
-from xsession import SessionError, XSession, missing_tools, wait_for
-
-SKIPPED = 77
+from xsession import SessionError, wait_for
 
 # Places on the EPF return screen (left, top, width, height in twips).
 PAY_PERIOD_ENTRY = (300 + 1300, 135, 1400, 375)
@@ -50,6 +45,7 @@ class Road:
         self.step_number = 0
         self.run = None
         self.screen = None
+        self.known = []  # the program's windows that stay while a step runs
 
     # --- the steps' common checks -------------------------------------------
 
@@ -68,20 +64,20 @@ class Road:
         self.session.activate(window.wid)
         self.session.click(window.wid, *centre(rect))
 
-    def answer_message(self, step, keys=("Return",)):
-        """A message box came up: it is seen whole, answered, and the program
-        and its screen stay."""
-        box = self.session.wait_window(self.run.pid, exclude=self.known_windows())
+    def new_window(self, timeout=30):
+        """A window of the program that was not there before the step."""
+        return self.session.wait_window(self.run.pid, exclude=self.known, timeout=timeout)
+
+    def answer_message(self, step):
+        """A message box came up: it is seen whole and centred, answered with
+        its default button, and the program and its screen stay."""
+        box = self.new_window()
         require_centred(self.session, box)
         self.picture(step.replace(" ", "-"))
         self.session.activate(box.wid)
-        self.session.key(*keys)
+        self.session.key("Return")
         self.session.wait_gone(self.run.pid, box.wid)
         self.still_there(f"answering the message of {step}")
-        return box
-
-    def known_windows(self):
-        return set(self.known)
 
     # --- the road ----------------------------------------------------------------
 
@@ -100,15 +96,15 @@ class Road:
         self.exit()
 
     def latest_period(self):
-        (latest,) = self.install.query(
-            "SELECT strftime('%m-%Y', max(Pay_Date)) FROM Payslip WHERE EESEPF + EEREPF > 0")[0:1][0]
+        ((latest,),) = self.install.query(
+            "SELECT strftime('%m-%Y', max(Pay_Date)) FROM Payslip WHERE EESEPF + EEREPF > 0")
         require(latest, "the demo company has no EPF contributions")
         return latest
 
     def start(self):
         self.run = self.install.start(self.session, "admin;DEMO;Monthly EPF Return")
         self.screen = self.session.wait_window(self.run.pid, "Monthly EPF Return")
-        self.known = [self.screen.wid]
+        self.known.append(self.screen.wid)
         require_centred(self.session, self.screen)
         require(len(self.session.windows(self.run.pid)) == 1, "the launcher stays hidden behind the return screen")
         list_bottom = EMPLOYEE_LIST[1] + EMPLOYEE_LIST[3]
@@ -163,10 +159,12 @@ class Road:
 
     def print_to_pdf(self, viewer, period):
         self.click(viewer, VIEWER_PRINT)
-        dialog = self.session.wait_window(self.run.pid, exclude=self.known_windows())
+        dialog = self.new_window()
         require_on_screen(self.session, dialog)
         self.picture("print-dialog")
         pdf = os.path.join(self.install.folder, "epf-return.pdf")
+        # Qt's own print dialog: "Print to File (PDF)" is the printer where
+        # no printer is set up; Alt+F is its output file.
         self.session.activate(dialog.wid)
         self.session.key("alt+f")
         self.session.key("ctrl+a")
@@ -186,7 +184,7 @@ class Road:
 
     def export(self, viewer):
         self.click(viewer, VIEWER_EXPORT)
-        dialog = self.session.wait_window(self.run.pid, exclude=self.known_windows())
+        dialog = self.new_window()
         require_on_screen(self.session, dialog)
         self.picture("export-dialog")
         # A bare name lands in the folder the dialog starts in: the desktop.
@@ -204,7 +202,7 @@ class Road:
         require(self.session.window(viewer.wid) is not None, "the viewer is gone after Export")
 
         self.click(viewer, VIEWER_EXPORT)
-        dialog = self.session.wait_window(self.run.pid, exclude=self.known_windows())
+        dialog = self.new_window()
         self.session.activate(dialog.wid)
         self.session.key("Escape")
         self.session.wait_gone(self.run.pid, dialog.wid)
@@ -226,14 +224,14 @@ class Road:
         self.known.append(chooser.wid)
         self.picture("disk-chooser")
         self.click(chooser, CHOOSER_PRINT)
-        dialog = self.session.wait_window(self.run.pid, exclude=self.known_windows())
+        dialog = self.new_window()
         require_on_screen(self.session, dialog)
         self.picture("form-a-dialog")
         before = set(glob.glob(os.path.join(self.install.desktop, "EPFORMA_*")))
         self.session.activate(dialog.wid)
         self.session.key("Return")
         self.session.wait_gone(self.run.pid, dialog.wid)
-        box = self.answer_message("operation completed")
+        self.answer_message("operation completed")
         written = set(glob.glob(os.path.join(self.install.desktop, "EPFORMA_*"))) - before
         require(len(written) == 1, f"the Form A file is not on the desktop: {sorted(written)}")
         data = open(written.pop(), "rb").read()
@@ -248,9 +246,11 @@ class Road:
         disk = self.marked("MonthlyEPFDisk", period)
         require(disk == self.marked("MonthlyEPFReport", period) and len(disk) == 3,
                 f"the disk marks {disk} are the printed employees'")
+        for number, member in zip(disk, sorted(lines[2:5], key=lambda line: line[76:96])):
+            require(member.startswith(b"02") and f" {number} ".encode() in member,
+                    f"Form A's member record {member!r} is {number}'s")
         self.still_there("Form A")
         self.picture("form-a-written")
-        return box
 
     def exit(self):
         self.click(self.screen, EXIT)
@@ -276,36 +276,18 @@ def file_complete(path):
     return os.path.getsize(path) == size
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bin", required=True)
-    parser.add_argument("--renders", required=True)
-    parser.add_argument("--work")
-    args = parser.parse_args()
-    missing = missing_tools()
-    if missing:
-        print("skipped: the window session needs " + ", ".join(missing), file=sys.stderr)
-        return SKIPPED
-    work = args.work or tempfile.mkdtemp(prefix="breltpay-session-")
-    renders = os.path.join(args.renders, "epf-road")
-    shutil.rmtree(renders, ignore_errors=True)
-    install = Installation(os.path.abspath(args.bin), work)
-    install.write_demo_company()
-    with XSession(os.path.join(work, "x")) as session:
-        road = Road(session, install, renders)
-        try:
-            road.walk()
-        except SessionError:
-            road.picture("failed")
-            raise
-        finally:
-            if road.run:
-                road.run.stop()
-    if not args.work:
-        shutil.rmtree(work, ignore_errors=True)
+def walk(session, install, renders):
+    road = Road(session, install, renders)
+    try:
+        road.walk()
+    except SessionError:
+        road.picture("failed")
+        raise
+    finally:
+        if road.run:
+            road.run.stop()
     print("the EPF road holds up in a window session")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(session_main.run("epf-road", walk))

@@ -3,20 +3,15 @@ started once in a real window session: the program shows a window that is
 on the screen, whole, where its screen says it opens, and its close box
 closes it.
 
-    report_names.py --bin build/bin --renders build/renders/session --work DIR"""
+    report_names.py --bin build/bin --renders build/renders/session"""
 
-import argparse
 import os
 import re
-import shutil
 import sys
-import tempfile
 
-from breltpay import Installation
+import session_main
 from screen_check import require, require_centred, require_fills_screen
-from xsession import SessionError, XSession, missing_tools, wait_for
-
-SKIPPED = 77
+from xsession import SessionError, wait_for
 
 REPORT_NAMES = [
     "Daily PaySlip", "Monthly PaySlip", "Daily PaySlip Batch", "Daily PaySlip Summary",
@@ -73,38 +68,18 @@ def open_and_close(session, install, renders, number, name):
         run.stop()
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bin", required=True)
-    parser.add_argument("--renders", required=True)
-    parser.add_argument("--work")
-    args = parser.parse_args()
-    missing = missing_tools()
-    if missing:
-        print("skipped: the window session needs " + ", ".join(missing), file=sys.stderr)
-        return SKIPPED
-    work = args.work or tempfile.mkdtemp(prefix="breltpay-names-")
-    renders = os.path.join(args.renders, "report-names")
-    shutil.rmtree(renders, ignore_errors=True)
-    install = Installation(os.path.abspath(args.bin), work)
-    install.write_demo_company()
+def walk(session, install, renders):
     failures = []
-    with XSession(os.path.join(work, "x")) as session:
-        for number, name in enumerate(REPORT_NAMES + UNKNOWN_NAMES, 1):
-            try:
-                window = open_and_close(session, install, renders, number, name)
-                print(f"{name!r}: {window}")
-            except SessionError as failure:
-                session.screenshot(os.path.join(renders, f"{number:02d}-{file_name(name)}-failed.png"))
-                failures.append(str(failure))
-                print(f"{name!r}: FAILED {failure}")
-    if not args.work:
-        shutil.rmtree(work, ignore_errors=True)
+    for number, name in enumerate(REPORT_NAMES + UNKNOWN_NAMES, 1):
+        try:
+            window = open_and_close(session, install, renders, number, name)
+            print(f"{name!r}: {window}")
+        except SessionError as failure:
+            session.screenshot(os.path.join(renders, f"{number:02d}-{file_name(name)}-failed.png"))
+            failures.append(f"{name!r}: {failure}")
     if failures:
-        print("\n".join(failures), file=sys.stderr)
-        return 1
-    return 0
+        raise SessionError("\n".join(failures))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(session_main.run("report-names", walk))

@@ -3,7 +3,7 @@ says it opens, and the parts of it a step changes."""
 
 import subprocess
 
-from xsession import Rect, SessionError, wait_for
+from xsession import SessionError, wait_for
 
 # Window-manager placement and frame sizes differ by a few pixels.
 PLACE_TOLERANCE = 24
@@ -66,7 +66,3 @@ def wait_changed(session, window, area, before, what, timeout=30):
 def area_of(left, top, width, height):
     """A design rectangle in twips as a pixel area."""
     return (twips(left), twips(top), twips(width), twips(height))
-
-
-def contains(outer, inner):
-    return Rect(*inner).inside(Rect(*outer))

@@ -218,9 +218,10 @@ void Form::ApplyWindowFlags() {
 }
 
 void Form::SetWindowState(int state) {
+  const bool leavesMaximised = windowState_ == vbMaximized && state != vbMaximized;
   windowState_ = state;
-  if (!isVisible()) return;
-  ShowInState();
+  if (leavesMaximised) ApplySize();
+  if (isVisible()) ShowInState();
 }
 
 // A window manager does not maximise a window of fixed size, so the form
@@ -229,11 +230,12 @@ void Form::ShowInState() {
   if (windowState_ == vbMaximized) {
     FillScreen();
     show();
+    FitScreenToFrame();
   } else if (windowState_ == vbMinimized) {
     showMinimized();
+  } else if (isMinimized()) {
+    showNormal();
   } else {
-    if (isMinimized()) showNormal();
-    ApplySize();
     show();
   }
 }
@@ -338,9 +340,13 @@ void Form::hideEvent(QHideEvent* event) {
 
 // The window manager tells its border once the window is on the screen; a
 // maximised form then fits itself to it.
+void Form::FitScreenToFrame() {
+  if (windowState_ == vbMaximized && isVisible() && !unloaded_ && FrameExtent() != filledFrame_) FillScreen();
+}
+
 void Form::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (windowState_ == vbMaximized && isVisible() && !unloaded_ && FrameExtent() != filledFrame_) FillScreen();
+  FitScreenToFrame();
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

@@ -147,6 +147,7 @@ class Form : public QWidget {
   QSize FrameExtent() const;
   void SetInnerSize(const QSize& inner);
   void FillScreen();
+  void FitScreenToFrame();
   void ShowInState();
   void PlaceAtFirstShow();
   bool PressDefaultOrCancel(int keyCode);

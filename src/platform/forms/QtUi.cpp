@@ -3,20 +3,17 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
-#include <QScreen>
-#include <QSpacerItem>
 #include <QUrl>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/MessageBoxWindow.h"
 #include "platform/forms/SaveDialogFilter.h"
 #include "platform/forms/Ui.h"
 
@@ -50,35 +47,10 @@ QMessageBox::Icon IconOf(int style) {
   }
 }
 
-// A message box centred on the screen and wide enough for its whole title:
-// a window manager's title bar holds, besides the title in a bold font, an
-// icon and the window's buttons.
-class MessageBox : public QMessageBox {
- public:
-  MessageBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, text) {
-    constexpr int kTitleBarRest = 120;  // pixels: icon, buttons and margins
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    titleFont.setBold(true);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRest;
-    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-      grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
-                    1, grid->columnCount());
-  }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);
-    if (const QScreen* screen = this->screen()) {
-      const QRect area = screen->availableGeometry();
-      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
-  }
-};
-
 }  // namespace
 
 int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
-  MessageBox box(IconOf(style), title.isEmpty() ? ProgramTitle() : title, prompt);
+  MessageBoxWindow box(IconOf(style), title.isEmpty() ? ProgramTitle() : title, prompt);
   const auto buttons = ButtonsOf(style);
   for (const auto& choice : buttons) box.addButton(choice.button);
   const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
@@ -91,10 +63,14 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  bool accepted = false;
-  const QString text = QInputDialog::getText(nullptr, title.isEmpty() ? ProgramTitle() : title, prompt,
-                                             QLineEdit::Normal, defaultText, &accepted);
-  return accepted ? text : QString();
+  const QString shownTitle = title.isEmpty() ? ProgramTitle() : title;
+  QInputDialog dialog;
+  dialog.setWindowTitle(shownTitle);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(defaultText);
+  // The whole title shows, as on a message box.
+  dialog.setMinimumWidth(MessageBoxWindow::TitleBarWidth(shownTitle));
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 // The caller waits in a loop of its own while the rest of the program is
