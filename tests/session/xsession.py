@@ -94,7 +94,19 @@ class XSession:
 
     # --- the display and the window manager ---------------------------------
 
-    def start(self):
+    def start(self, attempts=3):
+        """Starts the X server and the window manager; a start that fails
+        (a busy machine, a display number taken at the same moment) is tried
+        again."""
+        for attempt in range(1, attempts + 1):
+            try:
+                return self._start()
+            except SessionError:
+                self.stop()
+                if attempt == attempts:
+                    raise
+
+    def _start(self):
         os.makedirs(self.folder, exist_ok=True)
         read_end, write_end = os.pipe()
         self._server = subprocess.Popen(
@@ -112,6 +124,7 @@ class XSession:
         if not number.isdigit():
             raise SessionError("the X server gave no display number")
         self.display = ":" + number
+        wait_for("the X server", self._server_answers, 10)
         config = os.path.join(self.folder, "wm-config")
         os.makedirs(config, exist_ok=True)
         self._manager = subprocess.Popen(
@@ -120,6 +133,12 @@ class XSession:
             preexec_fn=_die_with_parent)
         wait_for("the window manager", lambda: "window id" in self._run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False))
+
+    def _server_answers(self):
+        if self._server.poll() is not None:
+            raise SessionError("the X server ended at its start: " + open(os.path.join(self.folder, "xvfb.log")).read())
+        return subprocess.run(["xprop", "-root", "-len", "0", "WM_NAME"], env=self.env(), capture_output=True,
+                              timeout=15).returncode == 0
 
     def stop(self):
         for process in (self._manager, self._server):
