@@ -30,8 +30,9 @@ REPORT_NAMES = [
 # among them: the launcher's smallest window.
 UNKNOWN_NAMES = ["No Such Report", "", "monthly epf return", "Monthly EPF Return "]
 
-# Screens whose close box only closes them (Part of their own subsystem):
-# the program is then ended by the test.
+# Screens whose close box closes them without ending the program (the home
+# allotment screen's does so by design; the tax return's is another fault of
+# its own): the test then ends the program once the window is gone.
 CLOSING_ONLY = {"Home Allotment", "Monthly TAX Return"}
 
 # The one name shown straight in the report viewer, which opens maximised.
