@@ -11,6 +11,9 @@ packages=(
   fonts-liberation
   libspreadsheet-parseexcel-perl
   poppler-utils
+  # the window-session tests (Python): a virtual X server, a small window
+  # manager, X input, window geometry and screenshots
+  python3 xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -6,7 +6,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 report=${1:-Monthly EPF Return}
 user=${2:-admin}
 bash "$top/scripts/install-deps.sh"
-bash "$top/scripts/build.sh"
+# Only what the demo runs: the program, the demo generator and the report files.
+bash "$top/scripts/build.sh" breltpay-report breltpay-demo breltpay_report_files
 bin="${BUILD_DIR:-$top/build}/bin"
 "$bin/breltpay-demo" --company DEMO
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
   const QString commandLine = ArgumentText(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("BreltPay Reports"));
+  // Every screen is a tool window, which Qt does not count as a main
+  // window: closing a message box or a dialog would otherwise count as
+  // closing the last window and quit. The run ends only through forms::End.
+  QApplication::setQuitOnLastWindowClosed(false);
   InstallUi();
   SystemFunction::SetCommandLineText(commandLine);
   // The launcher's load step runs the whole start-up; a start-up that cannot

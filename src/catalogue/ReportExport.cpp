@@ -10,6 +10,7 @@
 #include "platform/report/engine/ReportError.h"
 #include "platform/report/engine/SheetRenderer.h"
 #include "platform/sheet/SheetError.h"
+#include "platform/winenv/WinEnv.h"
 
 namespace {
 
@@ -34,6 +35,20 @@ QString PromptFilter() {
   return parts.join(QLatin1Char('|'));
 }
 
+// The file name agrees with the format chosen: another offered format's
+// extension is replaced, any other name gets the format's extension added
+// (a dot in a report title is no extension).
+QString WithExtension(const QString& path, const ExportFormat& format) {
+  const QString extension = QString::fromUtf8(format.extension);
+  const QString suffix = QFileInfo(path).suffix();
+  if (suffix.compare(extension, Qt::CaseInsensitive) == 0) return path;
+  const bool offered = std::any_of(std::begin(kPromptedFormats), std::end(kPromptedFormats), [&](const ExportFormat& f) {
+    return suffix.compare(QString::fromUtf8(f.extension), Qt::CaseInsensitive) == 0;
+  });
+  const QString stem = offered ? path.chopped(suffix.size() + 1) : path;
+  return stem + QLatin1Char('.') + extension;
+}
+
 }  // namespace
 
 void ExportContent(const report::ReportContent& content, int formatType, const QString& path) {
@@ -50,12 +65,13 @@ QString ExportContentWithPrompt(const report::ReportContent& content) {
   forms::SaveDialogRequest request;
   request.title = QStringLiteral("Export");
   request.filter = PromptFilter();
+  request.initialFolder = winenv::DesktopFolder();
   request.fileName = content.title;
   request.chosenFilterIndex = &chosen;
-  QString path = forms::Ui::Current().SaveFileName(request);
-  if (path.isEmpty()) return {};
+  const QString chosenPath = forms::Ui::Current().SaveFileName(request);
+  if (chosenPath.isEmpty()) return {};
   const ExportFormat& format = kPromptedFormats[std::clamp(chosen, 1, int(std::size(kPromptedFormats))) - 1];
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".") + QString::fromUtf8(format.extension);
+  const QString path = WithExtension(chosenPath, format);
   try {
     ExportContent(content, format.formatType, path);
     return path;

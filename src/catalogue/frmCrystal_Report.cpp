@@ -34,6 +34,8 @@ frmCrystal_Report::frmCrystal_Report()
   SetShowInTaskbar(false);
   SetWindowState(forms::vbMaximized);
   lblNoReport.SetAlignment(forms::vbCenter);
+  // A long path in the reason wraps rather than running past the window.
+  lblNoReport.SetWordWrap(true);
   lblNoReport.SetCaption("There is no report to show yet.");
 
   cmdFirstPage.SetCaption("|<");
@@ -159,7 +161,7 @@ void frmCrystal_Report::RefreshNavigation() {
 }
 
 void frmCrystal_Report::Form_Resize() {
-  lblNoReport.Move(0, ScaleHeight() / 3, ScaleWidth(), 600);
+  lblNoReport.Move(kGap, ScaleHeight() / 3, std::max(0.0, ScaleWidth() - 2 * kGap), 1200);
   const double buttonTop = (kBarHeight - kButtonHeight) / 2;
   double left = kGap;
   for (forms::CommandButton* button : {&cmdFirstPage, &cmdPreviousPage, &cmdNextPage, &cmdLastPage}) {

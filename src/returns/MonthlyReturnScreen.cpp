@@ -161,6 +161,9 @@ void MonthlyReturnScreen::Form_Load() {
   // Positions change where a column is shown, never its index.
   for (const auto& [column, position] : rules_.columnPositions)
     ListViewAdvance.ColumnHeaders()(column).SetPosition(position);
+  // The design size leaves the bottom of the employee list under the
+  // window's edge; every control the screen shows must be seen whole.
+  EncloseControls();
 }
 
 void MonthlyReturnScreen::DisplayBusinessUnit() {

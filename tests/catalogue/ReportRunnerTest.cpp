@@ -206,7 +206,40 @@ TEST_F(ReportRunnerTest, TheViewersExportAsksForFormatAndFile) {
   EXPECT_EQ(saves[0].details.value(0),
             "Excel 97-2003 Workbook (*.xls)|*.xls|Excel 97-2003 Workbook, Data Only (*.xls)|*.xls|"
             "PDF Document (*.pdf)|*.pdf");
+  EXPECT_EQ(saves[0].folder, winenv::DesktopFolder()) << "the dialog starts where the clerk looks";
   EXPECT_TRUE(PdfPages(target + ".pdf").join("\n").contains("Listing for March 2025"));
+}
+
+// The format is the one the clerk picked; the name typed gets its extension,
+// in place of another format's.
+TEST_F(ReportRunnerTest, TheExportedFileIsInTheChosenFormatUnderANameThatSaysSo) {
+  const QByteArray workbook("\xD0\xCF\x11\xE0", 4);
+  const QByteArray pdf("%PDF");
+  struct Case {
+    const char* typed;
+    int filterIndex;
+    const char* written;
+    QByteArray start;
+  };
+  const Case cases[] = {
+      {"x.pdf", 1, "x.xls", workbook},
+      {"y.xls", 3, "y.pdf", pdf},
+      {"z.PDF", 3, "z.PDF", pdf},
+      {"Returns 06.2026", 2, "Returns 06.2026.xls", workbook},
+  };
+  ProgramReportFile file(ListingName() + ".rpt", kListing);
+  Launch("Daily PaySlip");
+  ui->AnswerInput("March 2025");
+  Request(ListingName());
+  for (const Case& c : cases) {
+    ui->AnswerSave(folder.File(c.typed), c.filterIndex);
+    Viewer().cmdExport.Click();
+
+    QFile written(folder.File(c.written));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.typed;
+    EXPECT_EQ(written.read(4), c.start) << c.typed;
+    EXPECT_FALSE(QFile::exists(folder.File(c.typed)) && QString(c.typed) != c.written) << c.typed;
+  }
 }
 
 }  // namespace

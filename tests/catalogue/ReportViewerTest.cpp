@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <initializer_list>
 
 #include "catalogue/frmCrystal_Report.h"
 #include "platform/forms/Forms.h"
@@ -109,6 +113,28 @@ TEST_F(ReportViewer, DrawsThePageWithText) {
   const QString folder = QString(BRELTPAY_VIEWER_RENDERS);
   ASSERT_TRUE(QDir().mkpath(folder));
   EXPECT_TRUE(viewer.grab().save(folder + "/viewer-page-2.png"));
+}
+
+// The viewer opens maximised: it covers the screen, and its toolbar and its
+// no-report line lie inside it.
+TEST_F(ReportViewer, OpensOverTheWholeScreenWithItsToolbarAndMessageInside) {
+  viewer.ShowContent(ManyLines(300));
+  viewer.Show();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(viewer.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+  for (forms::Control* control : std::initializer_list<forms::Control*>{&viewer.cmdPrint, &viewer.cmdExport, &viewer.cboZoom})
+    EXPECT_TRUE(viewer.rect().contains(control->Widget()->geometry())) << control->Name().toStdString();
+
+  const QString reason = "The report file \"" + QString(200, 'x') + "/Daily PaySlip.rpt\" is missing.";
+  viewer.SetReportSource(nullptr, reason);
+  viewer.ViewReport();
+  const auto* line = qobject_cast<const QLabel*>(viewer.lblNoReport.Widget());
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(viewer.rect().contains(line->geometry()));
+  const QFontMetrics metrics = line->fontMetrics();
+  EXPECT_TRUE(line->wordWrap() || metrics.horizontalAdvance(reason) <= line->width()) << "the reason runs off the line";
+  EXPECT_LE(metrics.boundingRect(QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, reason).height(), line->height());
 }
 
 }  // namespace

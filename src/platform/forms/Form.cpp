@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Menu.h"
@@ -40,6 +42,12 @@ FrameSize FrameOf(int style) {
 }
 
 bool IsFixed(int style) { return style != vbSizable && style != vbSizableToolWindow; }
+
+// The smallest window with a caption that the original's platform allows,
+// in pixels with its border and title: a form sized below it still shows
+// its caption and close box.
+constexpr int kSmallestWidth = 136;
+constexpr int kSmallestHeight = 39;
 
 // The size of a new form in the original's designer.
 constexpr double kDefaultWidth = 4800;
@@ -90,10 +98,7 @@ void Form::SetHeight(double twips) {
   ApplySize();
 }
 
-void Form::Move(double left, double top) {
-  move(Twips::ToPixels(left), Twips::ToPixels(top));
-  placed_ = true;
-}
+void Form::Move(double left, double top) { move(Twips::ToPixels(left), Twips::ToPixels(top)); }
 
 void Form::Move(double left, double top, double width, double height) {
   width_ = width;
@@ -105,10 +110,39 @@ void Form::Move(double left, double top, double width, double height) {
 double Form::ScaleWidth() const { return Twips::FromPixels(width()); }
 double Form::ScaleHeight() const { return Twips::FromPixels(height()); }
 
-void Form::ApplySize() {
+// The border and title the window has on the screen: the window manager's
+// once the window is shown, else the size the screens were measured with.
+QSize Form::FrameExtent() const {
+  if (isVisible() && frameGeometry().size() != size()) return frameGeometry().size() - size();
   const FrameSize frame = FrameOf(borderStyle_);
-  const QSize inner(std::max(0, Twips::ToPixels(width_) - frame.horizontal),
-                    std::max(0, Twips::ToPixels(height_) - frame.vertical));
+  return {frame.horizontal, frame.vertical};
+}
+
+QSize Form::InnerSize() const {
+  const FrameSize frame = FrameOf(borderStyle_);
+  if (borderStyle_ == vbBSNone)
+    return {std::max(1, Twips::ToPixels(width_)), std::max(1, Twips::ToPixels(height_))};
+  return {std::max(kSmallestWidth, Twips::ToPixels(width_)) - frame.horizontal,
+          std::max(kSmallestHeight, Twips::ToPixels(height_)) - frame.vertical};
+}
+
+void Form::ApplySize() {
+  if (windowState_ == vbMaximized && isVisible()) return FillScreen();
+  SetInnerSize(InnerSize());
+}
+
+// A maximised window covers the screen's work area with its border; a fixed
+// border stays fixed at that size.
+void Form::FillScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  filledFrame_ = FrameExtent();
+  SetInnerSize(area.size() - filledFrame_);
+  move(area.topLeft());
+}
+
+void Form::SetInnerSize(const QSize& inner) {
   if (IsFixed(borderStyle_)) {
     setFixedSize(inner);
   } else {
@@ -116,6 +150,19 @@ void Form::ApplySize() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(inner);
   }
+}
+
+void Form::EncloseControls() {
+  constexpr int kMargin = 8;  // pixels
+  QRect placed;
+  for (Control* control : controls_) {
+    const QWidget* widget = control->Widget();
+    if (widget->parentWidget() == this && !widget->isHidden()) placed |= widget->geometry();
+  }
+  const FrameSize frame = FrameOf(borderStyle_);
+  width_ = std::max(width_, Twips::FromPixels(placed.right() + 1 + kMargin + frame.horizontal));
+  height_ = std::max(height_, Twips::FromPixels(placed.bottom() + 1 + kMargin + frame.vertical));
+  ApplySize();
 }
 
 void Form::SetBackColor(long colour) {
@@ -171,14 +218,26 @@ void Form::ApplyWindowFlags() {
 }
 
 void Form::SetWindowState(int state) {
+  const bool leavesMaximised = windowState_ == vbMaximized && state != vbMaximized;
   windowState_ = state;
-  if (!isVisible()) return;
-  if (state == vbMaximized)
-    showMaximized();
-  else if (state == vbMinimized)
+  if (leavesMaximised) ApplySize();
+  if (isVisible()) ShowInState();
+}
+
+// A window manager does not maximise a window of fixed size, so the form
+// fills the screen itself.
+void Form::ShowInState() {
+  if (windowState_ == vbMaximized) {
+    FillScreen();
+    show();
+    FitScreenToFrame();
+  } else if (windowState_ == vbMinimized) {
     showMinimized();
-  else
+  } else if (isMinimized()) {
     showNormal();
+  } else {
+    show();
+  }
 }
 
 void Form::SetMousePointer(int pointer) {
@@ -196,26 +255,24 @@ void Form::SetVisible(bool visible) {
     Hide();
 }
 
+// A form centred on the screen is centred at its first showing, wherever its
+// design or its load step put it; any other keeps the place it was given.
 void Form::PlaceAtFirstShow() {
-  if (placed_) return;
-  placed_ = true;
+  if (shown_) return;
+  shown_ = true;
   if (startUpPosition_ != vbStartUpScreen && startUpPosition_ != vbStartUpOwner) return;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  move(area.x() + (area.width() - Twips::ToPixels(width_)) / 2,
-       area.y() + (area.height() - Twips::ToPixels(height_)) / 2);
+  const QSize outer = size() + FrameExtent();
+  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+       area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void Form::Show() {
   if (unloaded_) return;
   PlaceAtFirstShow();
-  if (windowState_ == vbMaximized)
-    showMaximized();
-  else if (windowState_ == vbMinimized)
-    showMinimized();
-  else
-    show();
+  ShowInState();
   raise();
   activateWindow();
 }
@@ -279,6 +336,17 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (!event->spontaneous()) emit Closed();
+}
+
+// The window manager tells its border once the window is on the screen; a
+// maximised form then fits itself to it.
+void Form::FitScreenToFrame() {
+  if (windowState_ == vbMaximized && isVisible() && !unloaded_ && FrameExtent() != filledFrame_) FillScreen();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitScreenToFrame();
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

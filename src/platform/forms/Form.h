@@ -34,7 +34,10 @@ enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 // Form_QueryUnload and Form_Unload (either may cancel) and throws the form
 // away, so that the next reference loads a fresh one; closing the window
 // with its close box does the same. Sizes and places are in twips; Width and
-// Height take the window's border and title, as the original's did.
+// Height take the window's border and title, as the original's did. A form
+// never shows smaller than the smallest captioned window; a maximised one
+// covers the screen's work area, its border kept; one centred on the screen
+// is centred when first shown.
 class Form : public QWidget {
   Q_OBJECT
 
@@ -91,6 +94,10 @@ class Form : public QWidget {
   bool Unload();
   bool IsLoaded() const { return !unloaded_; }
 
+  // Makes the window large enough that every control placed on it, and not
+  // hidden, lies inside its inner area with a small margin.
+  void EncloseControls();
+
   // Shows a pop-up menu of this form at the mouse pointer; the chosen item's
   // Click has run when the call returns.
   void PopupMenu(Menu& menu);
@@ -120,6 +127,7 @@ class Form : public QWidget {
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -135,6 +143,12 @@ class Form : public QWidget {
   void Discard();
   void ApplyWindowFlags();
   void ApplySize();
+  QSize InnerSize() const;
+  QSize FrameExtent() const;
+  void SetInnerSize(const QSize& inner);
+  void FillScreen();
+  void FitScreenToFrame();
+  void ShowInState();
   void PlaceAtFirstShow();
   bool PressDefaultOrCancel(int keyCode);
 
@@ -156,7 +170,8 @@ class Form : public QWidget {
   bool maxButton_ = true;
   bool showInTaskbar_ = true;
   int startUpPosition_ = vbStartUpWindowsDefault;
-  bool placed_ = false;
+  bool shown_ = false;
+  QSize filledFrame_;
   int windowState_ = vbNormal;
   int mousePointer_ = 0;
   bool unloaded_ = false;

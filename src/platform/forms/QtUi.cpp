@@ -13,6 +13,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/MessageBoxWindow.h"
 #include "platform/forms/SaveDialogFilter.h"
 #include "platform/forms/Ui.h"
 
@@ -49,7 +50,7 @@ QMessageBox::Icon IconOf(int style) {
 }  // namespace
 
 int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
-  QMessageBox box(IconOf(style), title.isEmpty() ? ProgramTitle() : title, prompt);
+  MessageBoxWindow box(IconOf(style), title.isEmpty() ? ProgramTitle() : title, prompt);
   const auto buttons = ButtonsOf(style);
   for (const auto& choice : buttons) box.addButton(choice.button);
   const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
@@ -62,10 +63,14 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  bool accepted = false;
-  const QString text = QInputDialog::getText(nullptr, title.isEmpty() ? ProgramTitle() : title, prompt,
-                                             QLineEdit::Normal, defaultText, &accepted);
-  return accepted ? text : QString();
+  const QString shownTitle = title.isEmpty() ? ProgramTitle() : title;
+  QInputDialog dialog;
+  dialog.setWindowTitle(shownTitle);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(defaultText);
+  // The whole title shows, as on a message box.
+  dialog.setMinimumWidth(MessageBoxWindow::TitleBarWidth(shownTitle));
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 // The caller waits in a loop of its own while the rest of the program is

@@ -1,0 +1,109 @@
+#include <QFontMetrics>
+#include <QScreen>
+
+#include "FormsTestSupport.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/MessageBoxWindow.h"
+
+namespace {
+
+using namespace forms;
+
+class frmPlaced : public Form {
+ public:
+  frmPlaced() : Form("frmPlaced") {
+    SetBorderStyle(vbFixedToolWindow);
+    SetShowInTaskbar(false);
+  }
+  CommandButton cmdFar{this, "cmdFar"};
+  Label lblHidden{this, "lblHidden"};
+};
+
+QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+class WindowPlacement : public FormsTest {
+ protected:
+  frmPlaced& Form() { return Forms::get<frmPlaced>(); }
+};
+
+// A fixed-size window does not grow when a window manager maximises it: a
+// maximised form covers the work area itself, border and all.
+TEST_F(WindowPlacement, AMaximisedFixedWindowCoversTheScreensWorkArea) {
+  frmPlaced& form = Form();
+  form.SetWindowState(vbMaximized);
+  form.Show();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(form.frameGeometry(), WorkArea());
+  EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the border stays fixed";
+  EXPECT_EQ(form.WindowState(), vbMaximized);
+}
+
+// Sized to nothing, a form is still a window with its caption and close box.
+TEST_F(WindowPlacement, AFormSizedBelowTheSmallestWindowShowsTheSmallestWindow) {
+  frmPlaced& form = Form();
+  form.Move(0, 0, 0, 0);
+  form.Show();
+  QCoreApplication::processEvents();
+
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.size(), QSize(136 - 6, 39 - 24));
+  EXPECT_FALSE(form.testAttribute(Qt::WA_OutsideWSRange)) << "the window is on the screen";
+}
+
+TEST_F(WindowPlacement, ACentredFormIsCentredAtItsFirstShowWhereverItsDesignPutIt) {
+  frmPlaced& form = Form();
+  form.SetStartUpPosition(vbStartUpScreen);
+  form.Move(0, 0, 6000, 4500);
+  form.Show();
+  QCoreApplication::processEvents();
+
+  const QPoint offset = form.frameGeometry().center() - WorkArea().center();
+  EXPECT_LE(std::abs(offset.x()), 12);
+  EXPECT_LE(std::abs(offset.y()), 12);
+}
+
+TEST_F(WindowPlacement, AFormPlacedByHandKeepsItsPlace) {
+  frmPlaced& form = Form();
+  form.SetStartUpPosition(vbStartUpManual);
+  form.Move(1500, 750, 6000, 4500);
+  form.Show();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(form.pos(), QPoint(100, 50));
+}
+
+// A design that puts a control under the window's edge still shows it whole;
+// a hidden control asks for no room.
+TEST_F(WindowPlacement, EnclosingTheControlsGrowsTheWindowToHoldWhatItShows) {
+  frmPlaced& form = Form();
+  form.Move(0, 0, 4800, 3600);
+  form.cmdFar.Move(3000, 3300, 1200, 600);
+  form.lblHidden.Move(9000, 9000, 600, 600);
+  form.lblHidden.SetVisible(false);
+  form.EncloseControls();
+
+  const QRect inner = form.rect();
+  EXPECT_TRUE(inner.contains(form.cmdFar.Widget()->geometry())) << "inner area " << inner.height();
+  EXPECT_LT(inner.height(), 9000 / 15) << "the hidden label asks for no room";
+  EXPECT_EQ(form.width(), 320 - 6) << "the width already held the button";
+}
+
+TEST_F(WindowPlacement, AMessageBoxIsWideEnoughForItsTitleAndCentred) {
+  const QString title = "Data Source Error in the Company Database";
+  MessageBoxWindow box(QMessageBox::Critical, title, "Invalid month.");
+  box.addButton(QMessageBox::Ok);
+  box.show();
+  QCoreApplication::processEvents();
+
+  EXPECT_GE(box.width(), MessageBoxWindow::TitleBarWidth(title));
+  QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+  bold.setBold(true);
+  EXPECT_GT(MessageBoxWindow::TitleBarWidth(title), QFontMetrics(bold).horizontalAdvance(title));
+  const QPoint offset = box.geometry().center() - WorkArea().center();
+  EXPECT_LE(std::abs(offset.x()), 12);
+  EXPECT_LE(std::abs(offset.y()), 12);
+  box.close();
+}
+
+}  // namespace

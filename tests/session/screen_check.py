@@ -1,0 +1,68 @@
+"""What a clerk must see of a window: on the screen, whole, where its screen
+says it opens, and the parts of it a step changes."""
+
+import subprocess
+
+from xsession import SessionError, wait_for
+
+# Window-manager placement and frame sizes differ by a few pixels.
+PLACE_TOLERANCE = 24
+
+
+def twips(value):
+    """Twips of the screens' designs as pixels at 96 dpi."""
+    return round(value / 15)
+
+
+def require(condition, message):
+    if not condition:
+        raise SessionError(message)
+
+
+def require_on_screen(session, window):
+    require(window.viewable, f"{window} is not viewable")
+    require(window.client.width >= 100 and window.client.height >= 10, f"{window} is too small to be seen")
+    require(window.frame.inside(session.screen), f"{window} is not wholly on the screen {session.screen}")
+
+
+def require_centred(session, window):
+    require_on_screen(session, window)
+    cx, cy = window.frame.centre()
+    sx, sy = session.screen.centre()
+    require(abs(cx - sx) <= PLACE_TOLERANCE and abs(cy - sy) <= PLACE_TOLERANCE,
+            f"{window} is not centred on the screen {session.screen}")
+
+
+def require_fills_screen(session, window):
+    require_on_screen(session, window)
+    f, s = window.frame, session.screen
+    require(abs(f.x - s.x) <= 2 and abs(f.y - s.y) <= 2 and abs(f.right - s.right) <= 2
+            and abs(f.bottom - s.bottom) <= 2, f"{window} does not fill the screen {s}")
+
+
+def pixels(session, window, area):
+    """The raw pixels of an area of the window's inner part (x, y, width,
+    height in pixels of the inner part)."""
+    x, y, width, height = area
+    crop = f"{width}x{height}+{window.client.x + x}+{window.client.y + y}"
+    return subprocess.run(["import", "-window", "root", "-crop", crop, "rgb:-"], env=session.env(),
+                          capture_output=True, timeout=30, check=True).stdout
+
+
+def wait_changed(session, window, area, before, what, timeout=30):
+    """Waits until an area shows something else than before, and then until
+    it has stopped changing."""
+    wait_for(what, lambda: pixels(session, window, area) != before, timeout)
+    last = [None]
+
+    def steady():
+        now = pixels(session, window, area)
+        same = now == last[0]
+        last[0] = now
+        return same
+    wait_for(what + " to be drawn", steady, timeout, interval=0.3)
+
+
+def area_of(left, top, width, height):
+    """A design rectangle in twips as a pixel area."""
+    return (twips(left), twips(top), twips(width), twips(height))

@@ -1,0 +1,50 @@
+"""What both window-session tests do around their walk: the command line,
+a skip where the X tools are missing, a folder of their own with the demo
+company, the X session, a hard time limit, and the folder kept for a look
+when the walk fails."""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+from breltpay import Installation
+from xsession import SessionError, XSession, missing_tools
+
+SKIPPED = 77
+TIME_LIMIT = 540  # seconds; CTest's own limit is a little longer
+
+
+def _out_of_time(signum, frame):
+    raise SessionError(f"the walk took longer than {TIME_LIMIT} s")
+
+
+def run(name, walk):
+    """Runs walk(session, install, renders) and returns the exit status."""
+    parser = argparse.ArgumentParser(description=f"The {name} window-session test.")
+    parser.add_argument("--bin", required=True, help="the folder of breltpay-report and breltpay-demo")
+    parser.add_argument("--renders", required=True, help="where the screenshots go, under a folder of their own")
+    args = parser.parse_args()
+    missing = missing_tools()
+    if missing:
+        print("skipped: the window session needs " + ", ".join(missing), file=sys.stderr)
+        return SKIPPED
+    signal.signal(signal.SIGALRM, _out_of_time)
+    signal.alarm(TIME_LIMIT)
+    renders = os.path.join(args.renders, name)
+    shutil.rmtree(renders, ignore_errors=True)
+    os.makedirs(renders)
+    work = tempfile.mkdtemp(prefix=f"breltpay-{name}-")
+    try:
+        install = Installation(os.path.abspath(args.bin), work)
+        install.write_demo_company()
+        with XSession(os.path.join(work, "x")) as session:
+            walk(session, install, renders)
+    except (SessionError, subprocess.SubprocessError, OSError) as failure:
+        print(f"FAILED: {failure}\nthe test's folder is kept: {work}\nscreenshots: {renders}", file=sys.stderr)
+        return 1
+    shutil.rmtree(work, ignore_errors=True)
+    return 0

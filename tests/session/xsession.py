@@ -1,0 +1,253 @@
+"""A real X display for the window-session tests: a virtual X server, a small
+window manager, real input through the XTEST extension (xdotool), window
+geometry as the server and the window manager see it, and screenshots of the
+whole screen with the window manager's frames.
+
+Every wait polls with a deadline; nothing here waits without one."""
+
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import time
+
+TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")
+
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    """Children go with the test: a test killed by its time-out leaves no
+    X server or window manager behind."""
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def missing_tools():
+    return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+class SessionError(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=20.0, interval=0.1):
+    """Polls probe() until it gives a true value, which is returned; fails
+    naming what was awaited once the deadline has passed."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise SessionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Rect:
+    def __init__(self, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    @property
+    def right(self):
+        return self.x + self.width
+
+    @property
+    def bottom(self):
+        return self.y + self.height
+
+    def inside(self, other):
+        return (self.x >= other.x and self.y >= other.y and self.right <= other.right
+                and self.bottom <= other.bottom)
+
+    def centre(self):
+        return (self.x + self.width / 2, self.y + self.height / 2)
+
+    def __eq__(self, other):
+        return (self.x, self.y, self.width, self.height) == (other.x, other.y, other.width, other.height)
+
+    def __repr__(self):
+        return f"{self.width}x{self.height}+{self.x}+{self.y}"
+
+
+class Window:
+    """A top-level window as the X server shows it: its inner area (the
+    client) and its frame (the client with the window manager's border)."""
+
+    def __init__(self, wid, name, client, frame, viewable):
+        self.wid, self.name, self.client, self.frame, self.viewable = wid, name, client, frame, viewable
+
+    def __repr__(self):
+        return f"<window {self.wid} {self.name!r} client {self.client} frame {self.frame}>"
+
+
+class XSession:
+    def __init__(self, folder, width=1280, height=1024):
+        self.folder = folder
+        self.screen = Rect(0, 0, width, height)
+        self.display = None
+        self._server = None
+        self._manager = None
+
+    # --- the display and the window manager ---------------------------------
+
+    def start(self, attempts=3):
+        """Starts the X server and the window manager; a start that fails
+        (a busy machine, a display number taken at the same moment) is tried
+        again."""
+        for attempt in range(1, attempts + 1):
+            try:
+                return self._start()
+            except SessionError:
+                self.stop()
+                if attempt == attempts:
+                    raise
+
+    def _start(self):
+        os.makedirs(self.folder, exist_ok=True)
+        read_end, write_end = os.pipe()
+        self._server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{self.screen.width}x{self.screen.height}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.folder, "xvfb.log"), "w"),
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], 30)
+        if not ready:
+            raise SessionError("the X server did not start within 30 s")
+        number = os.read(read_end, 64).decode().strip()
+        os.close(read_end)
+        if not number.isdigit():
+            raise SessionError("the X server gave no display number")
+        self.display = ":" + number
+        wait_for("the X server", self._server_answers, 10)
+        config = os.path.join(self.folder, "wm-config")
+        os.makedirs(config, exist_ok=True)
+        self._manager = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env({"XDG_CONFIG_HOME": config}),
+            stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.folder, "openbox.log"), "w"),
+            preexec_fn=_die_with_parent)
+        wait_for("the window manager", lambda: "window id" in self._run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False))
+
+    def _server_answers(self):
+        if self._server.poll() is not None:
+            raise SessionError("the X server ended at its start: " + open(os.path.join(self.folder, "xvfb.log")).read())
+        return subprocess.run(["xprop", "-root", "-len", "0", "WM_NAME"], env=self.env(), capture_output=True,
+                              timeout=15).returncode == 0
+
+    def stop(self):
+        for process in (self._manager, self._server):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait(5)
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def env(self, extra=None):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        env.update(extra or {})
+        return env
+
+    def popen(self, command, **kwargs):
+        """Starts a program on this display; it dies with the test."""
+        return subprocess.Popen(command, preexec_fn=_die_with_parent, **kwargs)
+
+    def _run(self, command, check=True, timeout=15):
+        result = subprocess.run(command, env=self.env(), capture_output=True, text=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise SessionError(f"{' '.join(command)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    # --- windows --------------------------------------------------------------
+
+    def window_ids(self, pid):
+        """The viewable top-level windows of a process."""
+        out = self._run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], check=False)
+        return [int(line) for line in out.split()]
+
+    def window(self, wid):
+        info = self._run(["xwininfo", "-id", str(wid)], check=False)
+        if not info:
+            return None
+        field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        client = Rect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
+        extents = self._run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
+        numbers = [int(n) for n in re.findall(r"\d+", extents.split("=", 1)[-1])] if "=" in extents else []
+        left, right, top, bottom = numbers if len(numbers) == 4 else (0, 0, 0, 0)
+        frame = Rect(client.x - left, client.y - top, client.width + left + right, client.height + top + bottom)
+        name = self._run(["xdotool", "getwindowname", str(wid)], check=False).rstrip("\n")
+        return Window(wid, name, client, frame, "IsViewable" in info)
+
+    def windows(self, pid):
+        found = [self.window(wid) for wid in self.window_ids(pid)]
+        return [w for w in found if w and w.viewable]
+
+    def wait_window(self, pid, name=None, timeout=30, exclude=()):
+        """A viewable window of the process, named name when given, that is
+        not one of exclude, once the window manager has placed it."""
+        def probe():
+            for w in self.windows(pid):
+                if w.wid in exclude:
+                    continue
+                if name is None or (re.fullmatch(name, w.name) if isinstance(name, re.Pattern) else w.name == name):
+                    return w
+            return None
+        found = wait_for(f"a window {name!r}" if name is not None else "a new window", probe, timeout)
+        return self.settled(found.wid)
+
+    def settled(self, wid, timeout=10):
+        """The window once its place and size have stopped changing."""
+        last = [None]
+
+        def probe():
+            w = self.window(wid)
+            if w and last[0] and w.frame == last[0].frame and w.client == last[0].client:
+                return w
+            last[0] = w
+            return None
+        return wait_for(f"window {wid} to settle", probe, timeout, interval=0.25)
+
+    def wait_gone(self, pid, wid, timeout=20):
+        wait_for(f"window {wid} to close", lambda: wid not in self.window_ids(pid), timeout)
+
+    # --- input ------------------------------------------------------------------
+
+    def activate(self, wid):
+        self._run(["xdotool", "windowactivate", "--sync", str(wid)], check=False, timeout=10)
+        wait_for(f"window {wid} to take the focus",
+                 lambda: self._run(["xdotool", "getactivewindow"], check=False).strip() == str(wid), 10)
+
+    def click(self, wid, x, y, button=1):
+        """Clicks at a point of the window's inner area, in pixels."""
+        w = self.window(wid)
+        # XTEST events keep their order in the server: the click lands where
+        # the pointer was moved to.
+        self._run(["xdotool", "mousemove", str(w.client.x + x), str(w.client.y + y), "click", str(button)])
+
+    def key(self, *keys):
+        for k in keys:
+            self._run(["xdotool", "key", "--delay", "40", k])
+
+    def type(self, text):
+        self._run(["xdotool", "type", "--delay", "40", text])
+
+    # --- pictures ---------------------------------------------------------------
+
+    def screenshot(self, path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        self._run(["import", "-window", "root", path], timeout=30)
