@@ -1,5 +1,6 @@
 #include "platform/sheet/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -47,7 +48,7 @@ void Worksheet::SetRowHeight(int row, double points) {
   CheckRow(name_, row);
   if (!(points >= 0 && points <= 409))
     throw SheetError(QString("Row height %1 in sheet \"%2\" is outside 0 to 409 points.").arg(points).arg(name_));
-  rows_[row].heightPoints = points;
+  RowAt(row).heightPoints = points;
 }
 
 void Worksheet::Merge(int firstRow, int firstColumn, int lastRow, int lastColumn) {
@@ -60,10 +61,29 @@ void Worksheet::Merge(int firstRow, int firstColumn, int lastRow, int lastColumn
   merged_.push_back({firstRow, firstColumn, lastRow, lastColumn});
 }
 
+Worksheet::Row& Worksheet::RowAt(int row) {
+  if (row != lastRow_) {
+    last_ = &rows_[row];
+    lastRow_ = row;
+  }
+  return *last_;
+}
+
 void Worksheet::Put(int row, int column, std::variant<QString, double> value, const CellStyle& style) {
   CheckRow(name_, row);
   CheckColumn(name_, column);
-  rows_[row].cells[column] = Cell{std::move(value), styles_.Intern(style)};
+  Cell cell{std::move(value), styles_.Intern(style)};
+  auto& cells = RowAt(row).cells;
+  if (cells.empty() || cells.back().first < column) {
+    cells.emplace_back(column, std::move(cell));
+    return;
+  }
+  const auto at = std::lower_bound(cells.begin(), cells.end(), column,
+                                   [](const std::pair<int, Cell>& each, int c) { return each.first < c; });
+  if (at != cells.end() && at->first == column)
+    at->second = std::move(cell);
+  else
+    cells.emplace(at, column, std::move(cell));
 }
 
 }  // namespace sheet

@@ -3,6 +3,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,8 +27,10 @@ class Worksheet {
     std::variant<QString, double> value;
     int style;
   };
+  // A row's cells by column, in column order: rows are written left to
+  // right, so a cell is nearly always added at the end.
   struct Row {
-    std::map<int, Cell> cells;
+    std::vector<std::pair<int, Cell>> cells;
     std::optional<double> heightPoints;
   };
 
@@ -36,6 +39,8 @@ class Worksheet {
   static constexpr int kMaxTextLength = 32767;
 
   Worksheet(QString name, StyleList& styles);
+  Worksheet(const Worksheet&) = delete;
+  Worksheet& operator=(const Worksheet&) = delete;
 
   const QString& Name() const { return name_; }
 
@@ -59,7 +64,11 @@ class Worksheet {
 
   QString name_;
   StyleList& styles_;
+  Row& RowAt(int row);
+
   std::map<int, Row> rows_;
+  int lastRow_ = -1;
+  Row* last_ = nullptr;  // the row of lastRow_: cells come row by row
   std::map<int, double> columnWidths_;
   std::vector<CellRange> merged_;
 };

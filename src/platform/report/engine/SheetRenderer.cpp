@@ -1,5 +1,6 @@
 #include "platform/report/engine/SheetRenderer.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -134,13 +135,20 @@ class SheetWriter {
       const int column = static_cast<int>(c);
       if (IsNumber(cells[c].value)) {
         sheet::CellStyle numberStyle = style;
-        numberStyle.numberFormat = SheetNumberFormat(cells[c].format);
+        numberStyle.numberFormat = NumberFormat(cells[c].format);
         sheet_.SetNumber(row_, column, cells[c].value.toDouble(), numberStyle);
       } else if (!cells[c].text.isEmpty()) {
         sheet_.SetText(row_, column, cells[c].text, style);
       }
     }
     ++row_;
+  }
+
+  // The spreadsheet's format of each VB format text, worked out once.
+  const QString& NumberFormat(const QString& vbFormat) {
+    auto known = numberFormats_.find(vbFormat);
+    if (known == numberFormats_.end()) known = numberFormats_.insert(vbFormat, SheetNumberFormat(vbFormat));
+    return *known;
   }
 
   void Group(const std::vector<ColumnLayout>& columns, const GroupContent& group) {
@@ -169,6 +177,7 @@ class SheetWriter {
   sheet::Worksheet& sheet_;
   int row_ = 0;
   std::map<int, int> widths_;  // characters, by column
+  QHash<QString, QString> numberFormats_;
 };
 
 }  // namespace
