@@ -82,13 +82,14 @@ void frmCrystal_Report::ViewReport() {
 
 void frmCrystal_Report::ShowContent(const report::ReportContent& content) {
   content_ = content;
-  pageView_->SetContent(content);
+  pageView_->SetContent(*content_);
   lblNoReport.SetVisible(false);
   ShowNavigation(true);
   RefreshNavigation();
 }
 
 void frmCrystal_Report::ShowNoReport(const QString& reason) {
+  pageView_->Clear();
   content_.reset();
   lblNoReport.SetCaption(reason);
   lblNoReport.SetVisible(true);

@@ -183,8 +183,8 @@ TEST_F(StatutoryReturnReportsTest, TheReportsPrintThePayslipsOfTheUnitsTheScreen
     ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
     const report::ReportContent& content = *Viewer().Content();
     ASSERT_EQ(content.body.details.size(), 1u);
-    EXPECT_EQ(content.body.details[0].back().text, "150.00");
-    EXPECT_EQ(content.body.totals.back().text, "150.00");
+    EXPECT_EQ(content.body.details[0].back().Text(), "150.00");
+    EXPECT_EQ(content.body.totals.back().Text(), "150.00");
     if (QString(type) == "EPF RETURN") EXPECT_TRUE(content.reportFooter.contains("RM 150.00")) << content.reportFooter.toStdString();
   }
 }

@@ -147,7 +147,10 @@ void StatementSources::Read(const Items& items) {
         derived_ = true;
         Read(item.inner);
       } else {
-        Items sources{Item{Token{TokenKind::Word, "FROM", {}, {}}}};
+        Item from;
+        from.token.kind = TokenKind::Word;
+        from.token.text = QStringLiteral("FROM");
+        Items sources{from};
         sources.insert(sources.end(), item.inner.begin(), item.inner.end());
         Read(sources);
         continue;

@@ -90,7 +90,7 @@ TEST_F(JetDateRangeTest, AFormattedDateComparedWithAConstantSelectsTheSameRowsAs
       {"FROM Slip WHERE Employee_No IN (SELECT Employee_No FROM Employee WHERE Format(Joined, 'yyyy') = '2020')", false},
   };
   for (const RangeCase& c : cases) {
-    const QString jet = QStringLiteral("SELECT Slip.Id ") + QString::fromUtf8(c.where) + " ORDER BY Slip.Id";
+    const QString jet = QStringLiteral("SELECT Id ") + QString::fromUtf8(c.where) + " ORDER BY Id";
     SCOPED_TRACE(jet.toStdString());
     const QString translated = connection.Translate(jet);
     EXPECT_EQ(!translated.contains("Format", Qt::CaseInsensitive), c.rewritten) << translated.toStdString();

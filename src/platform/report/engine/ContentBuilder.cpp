@@ -175,7 +175,7 @@ class Builder {
         for (size_t c = 0; c < columns_.size(); ++c) {
           const QVariant& value = ColumnValue(row, c);
           const QString& format = definition_.columns[c].format;
-          line.push_back({ValueText(value, format), value, format});
+          line.emplace_back(value, format);
         }
         group.details.push_back(std::move(line));
       }
@@ -219,7 +219,7 @@ class Builder {
       }
       const QVariant total = column.total == Total::Sum ? QVariant(sum) : QVariant(count);
       const QString format = column.total == Total::Sum ? column.format : QString();
-      totals.push_back({ValueText(total, format), total, format});
+      totals.emplace_back(total, format);
     }
     return totals;
   }

@@ -24,13 +24,7 @@ constexpr int kPageNumberRoom = 16;      // characters beside the page footer fo
 using Line = PageRenderer::Line;
 
 bool AllEmpty(const CellLine& cells) {
-  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.text.isEmpty(); });
-}
-
-QStringList Texts(const CellLine& cells) {
-  QStringList texts;
-  for (const Cell& cell : cells) texts << cell.text;
-  return texts;
+  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.Text().isEmpty(); });
 }
 
 int LineWidth(const std::vector<ColumnLayout>& columns) {
@@ -83,11 +77,12 @@ class BodyBuilder {
   }
 
   void Totals(const CellLine& totals, int set, int indent) {
-    if (!AllEmpty(totals)) lines_.push_back({Line::Kind::Cells, indent, {}, Texts(totals), set, true, false});
+    if (!AllEmpty(totals)) lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, true, false, &totals});
   }
 
   void Body(const GroupContent& group, int set, int indent) {
-    for (const CellLine& detail : group.details) lines_.push_back({Line::Kind::Cells, indent, {}, Texts(detail), set, false, false});
+    for (const CellLine& detail : group.details)
+      lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, false, false, &detail});
     for (const GroupContent& child : group.groups) {
       Text(child.header, indent, true, true);
       Subreports(child.headerSubreports, indent);
@@ -226,7 +221,9 @@ double PageRenderer::DrawLine(QPainter& painter, const Line& line, double top) c
       double x = left;
       const std::vector<ColumnLayout>& columns = columnSets_[line.columnSet];
       for (size_t c = 0; c < columns.size(); ++c) {
-        const QString text = c < static_cast<size_t>(line.cells.size()) ? line.cells[c].left(columns[c].width) : QString();
+        const size_t count = line.values ? line.values->size() : static_cast<size_t>(line.cells.size());
+        const QString& whole = c >= count ? QString() : line.values ? (*line.values)[c].Text() : line.cells[c];
+        const QString text = whole.left(columns[c].width);
         painter.drawText(QRectF(x, top, columns[c].width * charWidth, lineHeight), TextAlignment(columns[c].alignment) | vertical, text);
         x += (columns[c].width + 1) * charWidth;
       }

@@ -19,6 +19,9 @@ namespace report {
 // and the report footer flowing from page to page. Column widths count
 // characters of a fixed-pitch font, which shrinks when the widest line would
 // not fit the page.
+//
+// The renderer reads the content's cells when it draws them: the content
+// must outlive it.
 class PageRenderer {
  public:
   explicit PageRenderer(const ReportContent& content);
@@ -35,10 +38,11 @@ class PageRenderer {
     Kind kind = Kind::Text;
     int indent = 0;      // characters
     QString text;        // Text
-    QStringList cells;   // Cells
+    QStringList cells;   // Cells: fixed texts (captions) ...
     int columnSet = 0;   // Cells and Rule: which column layout
     bool bold = false;
     bool keepWithNext = false;
+    const CellLine* values = nullptr;  // ... or a line of the content, formatted when drawn
   };
 
  private:

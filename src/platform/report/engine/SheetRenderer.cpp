@@ -66,7 +66,7 @@ sheet::HorizontalAlignment Horizontal(Alignment alignment) {
 }
 
 bool AllEmpty(const CellLine& cells) {
-  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.text.isEmpty() && !IsNumber(cell.value); });
+  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return !IsNumber(cell.value) && cell.Text().isEmpty(); });
 }
 
 enum class CellRole { Caption, Detail, Total };
@@ -121,7 +121,7 @@ class SheetWriter {
   void Captions(const std::vector<ColumnLayout>& columns) {
     CellLine captions;
     for (size_t c = 0; c < columns.size(); ++c) {
-      captions.push_back({columns[c].caption, {}});
+      captions.emplace_back(columns[c].caption);
       int& width = widths_[static_cast<int>(c)];
       width = std::max(width, columns[c].width);
     }
@@ -137,8 +137,8 @@ class SheetWriter {
         sheet::CellStyle numberStyle = style;
         numberStyle.numberFormat = NumberFormat(cells[c].format);
         sheet_.SetNumber(row_, column, cells[c].value.toDouble(), numberStyle);
-      } else if (!cells[c].text.isEmpty()) {
-        sheet_.SetText(row_, column, cells[c].text, style);
+      } else if (!cells[c].Text().isEmpty()) {
+        sheet_.SetText(row_, column, cells[c].Text(), style);
       }
     }
     ++row_;
