@@ -69,7 +69,7 @@ Value ColumnText(const db::Recordset& rows, const char* column) {
 
 // A column that may be empty: Null gives "".
 QString ColumnTextOrEmpty(const db::Recordset& rows, const char* column) {
-  return ColumnText(rows, column).value_or(QString());
+  return ColumnText(rows, column).value_or(QString()).toString();
 }
 
 // The first company row; without one the company's positions stay without values.

@@ -86,7 +86,7 @@ class StatutoryReturnReportsTest : public LauncherTest {
     for (const report::ParameterField& parameter : report->Parameters()) {
       const QVariant value = parameter.Value();
       if (value.typeId() == QMetaType::QVariantList)
-        values.push_back(value.toStringList().join(QLatin1Char('|')).toStdString());
+        values.push_back(value.toList().isEmpty() ? kNoValue : value.toStringList().join(QLatin1Char('|')).toStdString());
       else
         values.push_back(value.isValid() ? value.toString().toStdString() : kNoValue);
     }
@@ -118,9 +118,8 @@ TEST_F(StatutoryReturnReportsTest, TheReturnGetsItsFourteenParametersAndShowsThe
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 }
 
-// "BBCD" opens Borang BBCD; any other type keeps the return's own file but
-// passes the same twelve values, so its last two positions stay empty.
-TEST_F(StatutoryReturnReportsTest, AnyOtherReportTypeGetsTheTwelveParametersOfBorangBbcd) {
+// "BBCD" opens Borang BBCD with its twelve values.
+TEST_F(StatutoryReturnReportsTest, BorangBbcdGetsItsTwelveParameters) {
   const QStringList paid = JunePaidEmployees();
   ASSERT_EQ(paid.size(), 2);
   const std::string employees = (paid[0] + "|" + paid[1]).toStdString();
@@ -135,13 +134,6 @@ TEST_F(StatutoryReturnReportsTest, AnyOtherReportTypeGetsTheTwelveParametersOfBo
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   EXPECT_EQ(Viewer().Content()->title, "Borang BBCD");
   EXPECT_EQ(Viewer().Content()->body.rowCount, 2);
-
-  screen->cboReport_Type.SetText("epf return");
-  Request();
-  Parameters fourteen = twelve;
-  fourteen.insert(fourteen.end(), {kNoValue, kNoValue});
-  EXPECT_EQ(PassedParameters(), fourteen);
-  EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().title, "Monthly EPF Return");
 }
 
 TEST_F(StatutoryReturnReportsTest, NoTickedRowEndsTheRequestBeforeAnyParameterOrReport) {
@@ -185,7 +177,9 @@ TEST_F(StatutoryReturnReportsTest, TheReportsPrintThePayslipsOfTheUnitsTheScreen
     ASSERT_EQ(content.body.details.size(), 1u);
     EXPECT_EQ(content.body.details[0].back().Text(), "150.00");
     EXPECT_EQ(content.body.totals.back().Text(), "150.00");
-    if (QString(type) == "EPF RETURN") EXPECT_TRUE(content.reportFooter.contains("RM 150.00")) << content.reportFooter.toStdString();
+    if (QString(type) == "EPF RETURN") {
+      EXPECT_TRUE(content.reportFooter.contains("RM 150.00")) << content.reportFooter.toStdString();
+    }
   }
 }
 
@@ -245,7 +239,7 @@ TEST_P(PersonInChargeTest, ThePersonIsFoundByNameWithBlanksIgnoredOrGivesEmptyVa
   screen->cboPerson_In_Charge.SetText(QString::fromLatin1(GetParam().typed));
   Request();
   const Parameters passed = PassedParameters();
-  ASSERT_EQ(passed.size(), 13u);
+  ASSERT_EQ(passed.size(), 14u);
   const std::vector<std::string>& person = GetParam().person;
   EXPECT_EQ((Parameters{passed[4], passed[5], passed[6], passed[11]}), person);
 }

@@ -81,4 +81,22 @@ TEST_F(ConnectionTest, ClosedConnectionAndMissingFileAreErrors) {
   EXPECT_EQ(connection.ColumnsOf("emp").size(), 5);
 }
 
+
+// Statements that name thousands of employees are long: the translations
+// kept stay within a bound in bytes however many such statements run, and a
+// statement met again still runs as it did.
+TEST_F(ConnectionTest, TheTranslationsKeptStayWithinTheirBytes) {
+  constexpr qsizetype kBound = 16 * 1024 * 1024;
+  const QString longText(400'000, QLatin1Char('a'));
+  for (int i = 0; i < 24; ++i) {
+    const db::Recordset rs =
+        connection.OpenRecordset(QString("SELECT %1 AS N, '%2' AS T").arg(i).arg(longText));
+    ASSERT_EQ(rs.Fields("N").toInt(), i);
+    EXPECT_LE(connection.TranslationCacheBytes(), kBound) << i;
+  }
+  EXPECT_GT(connection.TranslationCacheBytes(), 0);
+  EXPECT_EQ(connection.OpenRecordset(QString("SELECT 3 AS N, '%1' AS T").arg(longText)).Fields("T").toString().size(),
+            longText.size());
+}
+
 }  // namespace
