@@ -100,6 +100,20 @@ TEST_F(EpfReturnReportsTest, BorangBbcdListsTheSameEmployeesAndCountsThemItself)
             ReportFileFixture::ExpectedText(QStringLiteral("Borang BBCD.txt")).toStdString());
 }
 
+// Thousands of ticked employees go to the database as one text it reads as
+// a table: the lines are the same, whatever the numbers hold.
+TEST_F(EpfReturnReportsTest, AReturnOfManyTickedEmployeesListsTheSameLines) {
+  QStringList many = kEmployees;
+  for (int i = 0; i < 500; ++i) many << QString("X%1 \\ \" ' \u00e9").arg(i);
+  const report::ReportDocument document =
+      Open(QStringLiteral("Monthly EPF Return.rpt"),
+           {"05-2024", many, "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
+            "700707-07-7070", "FINANCE MANAGER", "5", "2,760.00", "CHQ 004512", "E-9988776", "03-2161 0000",
+            "Employee Name", kUnits});
+  EXPECT_EQ(fixture.RenderText(document).toStdString(),
+            ReportFileFixture::ExpectedText(QStringLiteral("Monthly EPF Return.txt")).toStdString());
+}
+
 // The month, the employees and the units are tested by the database, not
 // row by row over every month of every employee: the month as a range of pay
 // dates and the lists as IN lists.
