@@ -26,15 +26,23 @@ void CheckColumn(const QString& sheet, int column) {
 Worksheet::Worksheet(QString name, StyleList& styles) : name_(std::move(name)), styles_(styles) {}
 
 void Worksheet::SetText(int row, int column, const QString& text, const CellStyle& style) {
-  if (text.size() > kMaxTextLength)
-    throw SheetError(QString("A cell text in sheet \"%1\" is longer than %2 characters.").arg(name_).arg(kMaxTextLength));
-  Put(row, column, text, style);
+  SetText(row, column, text, StyleNumber(style));
 }
 
 void Worksheet::SetNumber(int row, int column, double value, const CellStyle& style) {
+  SetNumber(row, column, value, StyleNumber(style));
+}
+
+void Worksheet::SetText(int row, int column, const QString& text, int styleNumber) {
+  if (text.size() > kMaxTextLength)
+    throw SheetError(QString("A cell text in sheet \"%1\" is longer than %2 characters.").arg(name_).arg(kMaxTextLength));
+  Put(row, column, text, styleNumber);
+}
+
+void Worksheet::SetNumber(int row, int column, double value, int styleNumber) {
   if (!std::isfinite(value))
     throw SheetError(QString("Cell %1,%2 of sheet \"%3\" is not a finite number.").arg(row).arg(column).arg(name_));
-  Put(row, column, value, style);
+  Put(row, column, value, styleNumber);
 }
 
 void Worksheet::SetColumnWidth(int column, double characters) {
@@ -69,10 +77,10 @@ Worksheet::Row& Worksheet::RowAt(int row) {
   return *last_;
 }
 
-void Worksheet::Put(int row, int column, std::variant<QString, double> value, const CellStyle& style) {
+void Worksheet::Put(int row, int column, std::variant<QString, double> value, int styleNumber) {
   CheckRow(name_, row);
   CheckColumn(name_, column);
-  Cell cell{std::move(value), styles_.Intern(style)};
+  Cell cell{std::move(value), styleNumber};
   auto& cells = RowAt(row).cells;
   if (cells.empty() || cells.back().first < column) {
     cells.emplace_back(column, std::move(cell));

@@ -46,6 +46,11 @@ class Worksheet {
 
   void SetText(int row, int column, const QString& text, const CellStyle& style = {});
   void SetNumber(int row, int column, double value, const CellStyle& style = {});
+  // The same with a style already numbered by StyleNumber, for a writer of
+  // many cells in few styles.
+  int StyleNumber(const CellStyle& style) { return styles_.Intern(style); }
+  void SetText(int row, int column, const QString& text, int styleNumber);
+  void SetNumber(int row, int column, double value, int styleNumber);
   // Width in characters, as the spreadsheet program's column width shows it:
   // digits of the default font (Arial 10) that fit, 0 to 255. The program
   // keeps whole pixels, so a width comes back to about 1/7 of a character.
@@ -60,7 +65,7 @@ class Worksheet {
   const std::vector<CellRange>& MergedRanges() const { return merged_; }
 
  private:
-  void Put(int row, int column, std::variant<QString, double> value, const CellStyle& style);
+  void Put(int row, int column, std::variant<QString, double> value, int styleNumber);
 
   QString name_;
   StyleList& styles_;

@@ -25,6 +25,7 @@ namespace report {
 class PageRenderer {
  public:
   explicit PageRenderer(const ReportContent& content);
+  PageRenderer(ReportContent&&) = delete;
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   // The page's size in points, for a caller that sizes a view or an image.

@@ -131,17 +131,29 @@ class SheetWriter {
   void Cells(const std::vector<ColumnLayout>& columns, const CellLine& cells, CellRole role) {
     if (role == CellRole::Total && AllEmpty(cells)) return;
     for (size_t c = 0; c < std::min(columns.size(), cells.size()); ++c) {
-      const sheet::CellStyle style = ColumnStyle(columns[c], role);
       const int column = static_cast<int>(c);
       if (IsNumber(cells[c].value)) {
-        sheet::CellStyle numberStyle = style;
-        numberStyle.numberFormat = NumberFormat(cells[c].format);
-        sheet_.SetNumber(row_, column, cells[c].value.toDouble(), numberStyle);
+        sheet_.SetNumber(row_, column, cells[c].value.toDouble(), StyleNumber(columns[c], c, role, &cells[c].format));
       } else if (!cells[c].Text().isEmpty()) {
-        sheet_.SetText(row_, column, cells[c].Text(), style);
+        sheet_.SetText(row_, column, cells[c].Text(), StyleNumber(columns[c], c, role, nullptr));
       }
     }
     ++row_;
+  }
+
+  // The style of a column's cells in a role, with a number format or none:
+  // the rows repeat the same few, so each column keeps its last one.
+  int StyleNumber(const ColumnLayout& layout, size_t c, CellRole role, const QString* vbFormat) {
+    if (lastStyles_.size() <= c) lastStyles_.resize(c + 1);
+    LastStyle& last = lastStyles_[c];
+    const bool number = vbFormat != nullptr;
+    if (last.number < 0 || last.layout != &layout || last.role != role || last.number != number ||
+        (number && last.vbFormat != *vbFormat)) {
+      sheet::CellStyle style = ColumnStyle(layout, role);
+      if (number) style.numberFormat = NumberFormat(*vbFormat);
+      last = {&layout, role, number, number ? *vbFormat : QString(), sheet_.StyleNumber(style)};
+    }
+    return last.style;
   }
 
   // The spreadsheet's format of each VB format text, worked out once.
@@ -178,6 +190,14 @@ class SheetWriter {
   int row_ = 0;
   std::map<int, int> widths_;  // characters, by column
   QHash<QString, QString> numberFormats_;
+  struct LastStyle {
+    const ColumnLayout* layout = nullptr;
+    CellRole role = CellRole::Detail;
+    int number = -1;  // -1 before the first, then whether it has a number format
+    QString vbFormat;
+    int style = 0;
+  };
+  std::vector<LastStyle> lastStyles_;
 };
 
 }  // namespace
