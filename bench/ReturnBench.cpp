@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -128,6 +129,13 @@ class EpfReturnBench {
   int ReportRows() const { return reportRows_; }
 
  private:
+  // The viewer's page drawn as its window paints it, into an image kept
+  // from run to run as the window's own would be.
+  void DrawFirstPage(QWidget& page) {
+    if (canvas_.size() != page.size()) canvas_ = QImage(page.size(), QImage::Format_ARGB32_Premultiplied);
+    page.render(&canvas_);
+  }
+
   // Every row ticked, View Report, and the viewer's first page drawn; against
   // the query of the report's rows.
   void ViewReport(Timings& timings, db::Connection& company, const QStringList& employees) {
@@ -140,7 +148,7 @@ class EpfReturnBench {
     double click = 0, firstPage = 0;
     timings.viewReport.Keep(MillisecondsOf([&] {
       click = MillisecondsOf([&] { screen_.cmdViewReport.Click(); });
-      firstPage = MillisecondsOf([&] { viewer.PageArea()->grab(); });
+      firstPage = MillisecondsOf([&] { DrawFirstPage(*viewer.PageArea()); });
     }));
     timings.reportCompute.Keep(click);
     timings.reportFirstPage.Keep(firstPage);
@@ -201,6 +209,7 @@ class EpfReturnBench {
   int rows_ = 0;
   int members_ = 0;
   int reportRows_ = 0;
+  QImage canvas_;
 };
 
 // Starts the launcher as the suite starts the program; the EPF screen then

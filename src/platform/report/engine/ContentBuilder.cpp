@@ -56,7 +56,8 @@ class Builder {
   Builder(const ReportDocument& document, db::Connection* connection)
       : document_(document), definition_(document.Definition()), definitions_(document) {
     const QString dataSource = document.DataSourceName();
-    if (!dataSource.isEmpty() && !document.HandedRows()) {
+    const bool given = connection && connection->DataSourceName().compare(dataSource, Qt::CaseInsensitive) == 0;
+    if (!dataSource.isEmpty() && !document.HandedRows() && !given) {
       own_ = std::make_unique<db::Connection>();
       own_->OpenDataSource(dataSource);
       connection = own_.get();

@@ -184,30 +184,36 @@ void PageRenderer::DrawPage(QPainter& painter, int page, const QRectF& target) c
   painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
   painter.setPen(Qt::black);
 
+  // A font's point size is turned into device pixels before the painter's
+  // scale applies, so it is given in the device's points-per-logical-point.
+  // The two fonts are made once a page: finding a font costs more than
+  // drawing a line with it.
+  QFont regular(QStringLiteral("Liberation Mono"));
+  regular.setStyleHint(QFont::Monospace);
+  regular.setPointSizeF(fontSize_ * 72.0 / painter.device()->logicalDpiY());
+  QFont bold = regular;
+  bold.setBold(true);
+  const Fonts fonts{regular, bold};
+
   double top = kMargin;
   if (page == 1)
-    for (const Line& line : reportHeader_) top = DrawLine(painter, line, top);
-  for (const Line& line : pageHeader_) top = DrawLine(painter, line, top);
+    for (const Line& line : reportHeader_) top = DrawLine(painter, fonts, line, top);
+  for (const Line& line : pageHeader_) top = DrawLine(painter, fonts, line, top);
   const PageRange& range = pages_[page - 1];
-  for (int i = range.first; i < range.first + range.count; ++i) top = DrawLine(painter, body_[i], top);
+  for (int i = range.first; i < range.first + range.count; ++i) top = DrawLine(painter, fonts, body_[i], top);
 
   const double lineHeight = fontSize_ * kLineSpacing;
   const QRectF footer(kMargin, size.height() - kMargin - lineHeight, size.width() - 2 * kMargin, lineHeight);
-  DrawLine(painter, {Line::Kind::Text, 0, pageFooter_, {}, 0, false, false}, footer.top());
+  DrawLine(painter, fonts, {Line::Kind::Text, 0, pageFooter_, {}, 0, false, false}, footer.top());
   painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                    QStringLiteral("Page %1 of %2").arg(page).arg(PageCount()));
   painter.restore();
 }
 
 // Draws one line with its top at top and answers where the next one starts.
-double PageRenderer::DrawLine(QPainter& painter, const Line& line, double top) const {
-  // A font's point size is turned into device pixels before the painter's
-  // scale applies, so it is given in the device's points-per-logical-point.
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSizeF(fontSize_ * 72.0 / painter.device()->logicalDpiY());
-  font.setBold(line.bold);
-  painter.setFont(font);
+double PageRenderer::DrawLine(QPainter& painter, const Fonts& fonts, const Line& line, double top) const {
+  const QFont& font = line.bold ? fonts.bold : fonts.regular;
+  if (painter.font() != font) painter.setFont(font);
 
   const double charWidth = fontSize_ * kCharWidthPerEm;
   const double lineHeight = fontSize_ * kLineSpacing;

@@ -8,6 +8,7 @@
 
 #include "platform/report/engine/ReportContent.h"
 
+class QFont;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -54,7 +55,11 @@ class PageRenderer {
 
   void Paginate();
   int Capacity(bool firstPage) const;
-  double DrawLine(QPainter& painter, const Line& line, double top) const;
+  struct Fonts {
+    const QFont& regular;
+    const QFont& bold;
+  };
+  double DrawLine(QPainter& painter, const Fonts& fonts, const Line& line, double top) const;
 
   std::vector<std::vector<ColumnLayout>> columnSets_;  // 0 is the report's own
   std::vector<Line> reportHeader_;
