@@ -82,6 +82,9 @@ void Worksheet::Put(int row, int column, std::variant<QString, double> value, in
   CheckColumn(name_, column);
   Cell cell{std::move(value), styleNumber};
   auto& cells = RowAt(row).cells;
+  // Room for a report line's cells at once, rather than growing cell by cell.
+  constexpr size_t kCellsOfALine = 16;
+  if (cells.empty()) cells.reserve(kCellsOfALine);
   if (cells.empty() || cells.back().first < column) {
     cells.emplace_back(column, std::move(cell));
     return;
