@@ -1,8 +1,8 @@
 #include "platform/db/JetDateRange.h"
 
 #include <QDate>
-#include <algorithm>
 #include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 #include "platform/db/JetTranslation.h"
