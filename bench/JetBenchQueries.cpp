@@ -13,7 +13,7 @@ const std::vector<BenchQuery>& BenchQueries() {
        "SELECT Payslip.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.EPF_Code, "
        "sum(Payslip.EPF_Base) AS Wages, sum(Payslip.EESEPF) AS EE_Share, sum(Payslip.EEREPF) AS ER_Share "
        "FROM Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No "
-       "WHERE strftime('%m-%Y', Payslip.Pay_Date) = '06-2026' AND Payslip.EEREPF > 0 "
+       "WHERE Payslip.Pay_Date >= '2026-06-01' AND Payslip.Pay_Date < '2026-07-01' AND Payslip.EEREPF > 0 "
        "AND Payslip.BU_Code IN ('KCH', 'MRI', 'KUL', 'BKI') AND ifnull(Employee.Terminate_Date, '') = '' "
        "GROUP BY Payslip.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.EPF_Code "
        "ORDER BY Payslip.Employee_No"},
@@ -21,7 +21,7 @@ const std::vector<BenchQuery>& BenchQueries() {
        "SELECT Employee_No, Sum(Basic) AS Basic, Sum(Overtime) AS Overtime, Sum(EESEPF) AS EPF, "
        "Sum(ThisTax) AS Tax FROM Payslip WHERE Year(Pay_Date) = '2026' GROUP BY Employee_No ORDER BY Employee_No",
        "SELECT Employee_No, sum(Basic) AS Basic, sum(Overtime) AS Overtime, sum(EESEPF) AS EPF, "
-       "sum(ThisTax) AS Tax FROM Payslip WHERE CAST(strftime('%Y', Pay_Date) AS INTEGER) = 2026 "
+       "sum(ThisTax) AS Tax FROM Payslip WHERE Pay_Date >= '2026-01-01' AND Pay_Date < '2027-01-01' "
        "GROUP BY Employee_No ORDER BY Employee_No"},
       {"a bank listing join",
        "SELECT Employee.Employee_No, Employee.Employee_Name & ' (' & Employee.IC_No & ')' AS Payee, "

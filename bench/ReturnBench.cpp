@@ -1,7 +1,9 @@
 // Times the monthly EPF return screen on a large generated company as the
-// clerk uses it: Display, then ticking every row and writing the EPF Form A
-// file from the Disk chooser; each against the one query that yields its
-// rows, written for the engine directly.
+// clerk uses it: Display, then ticking every row, View Report with the
+// report's first page, and writing the EPF Form A file from the Disk
+// chooser; each against the one query that yields its rows, written for the
+// engine directly as one would write it. The marks that earlier runs wrote
+// stay: reading them back is part of Display.
 //
 //   breltpay-bench-returns --folder DIR [--employees N] [--months M] [--runs R]
 //
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -20,11 +23,11 @@
 
 #include "BenchCompany.h"
 #include "ReturnBenchQueries.h"
+#include "catalogue/frmCrystal_Report.h"
 #include "foundation/CommandLine.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ProgramEnd.h"
 #include "launcher/frmReport.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "returns/ReturnList.h"
@@ -58,6 +61,7 @@ struct Measure {
 
 struct Timings {
   Measure listQuery, display, firstPaint;
+  Measure reportQuery, viewReport, reportCompute, reportFirstPage;
   Measure memberQuery, formA, tickAll, openChooser, writeFile;
 };
 
@@ -85,11 +89,9 @@ class EpfReturnBench {
   EpfReturnBench(frmMonthly_EPF_Return& screen, forms::ScriptedUi& ui, const QString& formAPath)
       : screen_(screen), ui_(ui), formAPath_(formAPath), period_(screen.txtPay_Period.Text().trimmed()) {}
 
-  // One run of every step, from a period without disk marks, so that each
-  // run logs every member it writes.
+  // One run of every step.
   void Run(Timings& timings) {
     db::Connection& company = DBConnection::CompanyConnection();
-    company.ExecuteNative("DELETE FROM MonthlyEPFDisk WHERE Pay_Period = " + db::SqlLiteral(period_));
     ui_.Clear();
 
     db::Recordset expected;
@@ -100,6 +102,8 @@ class EpfReturnBench {
     CheckListed(expected);
 
     const QStringList employees = Column(screen_.ListViewAdvance, ReturnList::kEmployeeNo);
+    ViewReport(timings, company, employees);
+
     const QString memberQuery = FormAMemberQuery(period_, employees);
     int members = 0;
     timings.memberQuery.Keep(MillisecondsOf([&] { members = company.OpenNative(memberQuery).RecordCount(); }));
@@ -122,8 +126,40 @@ class EpfReturnBench {
 
   int Rows() const { return rows_; }
   int Members() const { return members_; }
+  int ReportRows() const { return reportRows_; }
 
  private:
+  // The viewer's page drawn as its window paints it, into an image kept
+  // from run to run as the window's own would be.
+  void DrawFirstPage(QWidget& page) {
+    if (canvas_.size() != page.size()) canvas_ = QImage(page.size(), QImage::Format_ARGB32_Premultiplied);
+    page.render(&canvas_);
+  }
+
+  // Every row ticked, View Report, and the viewer's first page drawn; against
+  // the query of the report's rows.
+  void ViewReport(Timings& timings, db::Connection& company, const QStringList& employees) {
+    screen_.lblSelectAll.Click();
+    const QString reportQuery =
+        EpfReturnReportQuery(period_, employees, TickedUnits(screen_.ListViewBusiness_Unit));
+    int expected = 0;
+    timings.reportQuery.Keep(MillisecondsOf([&] { expected = company.OpenNative(reportQuery).RecordCount(); }));
+    auto& viewer = forms::Forms::get<frmCrystal_Report>();
+    double click = 0, firstPage = 0;
+    timings.viewReport.Keep(MillisecondsOf([&] {
+      click = MillisecondsOf([&] { screen_.cmdViewReport.Click(); });
+      firstPage = MillisecondsOf([&] { DrawFirstPage(*viewer.PageArea()); });
+    }));
+    timings.reportCompute.Keep(click);
+    timings.reportFirstPage.Keep(firstPage);
+    Require(ui_.Prompts(forms::PromptKind::InputBox).empty(), "View Report asked for a parameter");
+    Require(viewer.Content().has_value(), "View Report showed no report: " + viewer.lblNoReport.Caption());
+    Require(viewer.Content()->body.rowCount == expected,
+            QString("the report prints %1 rows, its query reads %2").arg(viewer.Content()->body.rowCount).arg(expected));
+    reportRows_ = expected;
+    forms::Forms::Unload<frmCrystal_Report>();
+  }
+
   // The chooser's "Disk File", answered with the bench's file.
   void WriteFormA() {
     auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
@@ -172,6 +208,8 @@ class EpfReturnBench {
   QString period_;
   int rows_ = 0;
   int members_ = 0;
+  int reportRows_ = 0;
+  QImage canvas_;
 };
 
 // Starts the launcher as the suite starts the program; the EPF screen then
@@ -194,12 +232,17 @@ void PrintStep(const char* name, const Measure& step, const Measure& query, bool
   std::printf("\n");
 }
 
-void PrintTable(const Timings& t, int rows, int members, const QString& period) {
-  std::printf("\n%s: %d rows listed, %d members on Form A\n", qPrintable(period), rows, members);
+void PrintTable(const Timings& t, int rows, int reportRows, int members, const QString& period) {
+  std::printf("\n%s: %d rows listed, %d on the report, %d members on Form A\n", qPrintable(period), rows,
+              reportRows, members);
   std::printf("%-40s %9s %8s %10s\n", "step", "best ms", "x query", "1st run ms");
   PrintStep("(a)  list query (native, marks, country)", t.listQuery, t.listQuery, false);
   PrintStep("(b)  Display (cmdView click)", t.display, t.listQuery, true);
   PrintStep("       then the first paint", t.firstPaint, t.listQuery, false);
+  PrintStep("(r)  report query (native)", t.reportQuery, t.reportQuery, false);
+  PrintStep("(d)  View Report + first page", t.viewReport, t.reportQuery, true);
+  PrintStep("       View Report (compute)", t.reportCompute, t.reportQuery, false);
+  PrintStep("       first page drawn", t.reportFirstPage, t.reportQuery, false);
   PrintStep("(a') Form A member query (native)", t.memberQuery, t.memberQuery, false);
   PrintStep("(c)  tick all + Disk + write Form A", t.formA, t.memberQuery, true);
   PrintStep("       tick all (Select All)", t.tickAll, t.memberQuery, false);
@@ -238,7 +281,7 @@ int main(int argc, char** argv) {
       Require(!ended, "the program ended during the benchmark");
     }
     std::printf("launcher start-up: %.1f ms\n", started);
-    PrintTable(timings, bench.Rows(), bench.Members(), screen->txtPay_Period.Text());
+    PrintTable(timings, bench.Rows(), bench.ReportRows(), bench.Members(), screen->txtPay_Period.Text());
   } catch (const ProgramEnd& end) {
     std::fprintf(stderr, "%s\n", qPrintable(end.Reason()));
     status = 1;

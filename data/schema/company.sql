@@ -748,6 +748,8 @@ CREATE TABLE MonthlyEPFDisk (
   Disk        TEXT COLLATE NOCASE
 );
 CREATE INDEX MonthlyEPFDisk_Period ON MonthlyEPFDisk (Pay_Period);
+-- An employee's mark of a period, found without reading the period's others.
+CREATE INDEX MonthlyEPFDisk_Employee_Period ON MonthlyEPFDisk (Employee_No, Pay_Period);
 
 CREATE TABLE MonthlySOCSODisk (
   Employee_No TEXT COLLATE NOCASE,

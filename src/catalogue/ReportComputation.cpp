@@ -1,5 +1,7 @@
 #include "catalogue/ReportComputation.h"
 
+#include "foundation/DBConnection.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Ui.h"
 #include "platform/report/engine/ReportDocument.h"
@@ -35,7 +37,10 @@ ComputedReport ComputeReport(report::ReportDocument& report) {
       return {std::nullopt,
               QStringLiteral("The report \"%1\" was not shown: no value was given for \"%2\".").arg(FileName(report), declined)};
     }
-    return {report.Compute(), {}};
+    // A report logged on to the company reads through the program's own
+    // connection to it rather than opening another.
+    db::Connection& company = DBConnection::CompanyConnection();
+    return {report.Compute(company.IsOpen() ? &company : nullptr), {}};
   } catch (const report::ReportError& error) {
     return {std::nullopt, QStringLiteral("The report \"%1\" could not be produced: %2").arg(FileName(report), error.Text())};
   } catch (const db::DbError& error) {

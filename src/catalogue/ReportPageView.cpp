@@ -25,6 +25,12 @@ void ReportPageView::SetContent(const report::ReportContent& content) {
   update();
 }
 
+void ReportPageView::Clear() {
+  renderer_.reset();
+  page_ = 0;
+  update();
+}
+
 void ReportPageView::ShowPage(int page) {
   if (PageCount() == 0) return;
   page_ = std::clamp(page, 1, PageCount());

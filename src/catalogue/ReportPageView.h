@@ -12,7 +12,9 @@ class ReportPageView : public QWidget {
  public:
   explicit ReportPageView(QWidget* parent = nullptr);
 
+  // The view draws the content's pages until Clear(): it must live as long.
   void SetContent(const report::ReportContent& content);
+  void Clear();
   int PageCount() const { return renderer_ ? renderer_->PageCount() : 0; }
   // The page shown, counted from 1; 0 while there is no page.
   int Page() const { return page_; }

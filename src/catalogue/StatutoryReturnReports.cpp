@@ -1,5 +1,7 @@
 #include "catalogue/StatutoryReturnReports.h"
 
+#include <QStringList>
+#include <QVariant>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -15,13 +17,13 @@
 
 namespace {
 
-// A parameter's value; none is handed over as Null, which the report prints
-// empty.
-using Value = std::optional<QString>;
+// A parameter's value, a text or (for a list parameter) a QStringList;
+// none is handed over as Null, which the report prints empty.
+using Value = std::optional<QVariant>;
 
 // Everything the EPF return reports take, each set once.
 struct EpfReturnValues {
-  Value payPeriod, markers, tickedCount, total, chequeNo, sortBy;
+  Value payPeriod, employees, businessUnits, tickedCount, total, chequeNo, sortBy;
   Value companyName, companyAddress, employerEpf, employerEpfOrEmpty;
   Value personName, personIc, personPosition, personContact;
 };
@@ -31,16 +33,17 @@ using V = EpfReturnValues;
 
 // The parameters by position, from 1, of the return itself ...
 constexpr EpfValue kEpfReturnParameters[] = {
-    &V::payPeriod,          &V::markers,        &V::companyName, &V::companyAddress, &V::personName,
+    &V::payPeriod,          &V::employees,      &V::companyName, &V::companyAddress, &V::personName,
     &V::personIc,           &V::personPosition, &V::tickedCount, &V::total,          &V::chequeNo,
-    &V::employerEpfOrEmpty, &V::personContact,  &V::sortBy,
+    &V::employerEpfOrEmpty, &V::personContact,  &V::sortBy,      &V::businessUnits,
 };
 
 // ... and of every other report type (Borang BBCD), which counts and totals
 // on its own and carries the employer's number twice.
 constexpr EpfValue kOtherTypeParameters[] = {
-    &V::payPeriod,      &V::markers,     &V::companyName, &V::companyAddress, &V::personName,         &V::personIc,
-    &V::personPosition, &V::employerEpf, &V::chequeNo,    &V::personContact,  &V::employerEpfOrEmpty,
+    &V::payPeriod,      &V::employees,   &V::companyName, &V::companyAddress, &V::personName,
+    &V::personIc,       &V::personPosition, &V::employerEpf, &V::chequeNo,    &V::personContact,
+    &V::employerEpfOrEmpty, &V::businessUnits,
 };
 
 const QString kEpfReturnType = QStringLiteral("EPF RETURN");
@@ -66,7 +69,7 @@ Value ColumnText(const db::Recordset& rows, const char* column) {
 
 // A column that may be empty: Null gives "".
 QString ColumnTextOrEmpty(const db::Recordset& rows, const char* column) {
-  return ColumnText(rows, column).value_or(QString());
+  return ColumnText(rows, column).value_or(QString()).toString();
 }
 
 // The first company row; without one the company's positions are Null.
@@ -92,12 +95,19 @@ void ReadPersonInCharge(QString name, EpfReturnValues& values) {
   values.personContact = found ? ColumnTextOrEmpty(person, "Contact_No") : QString();
 }
 
+// A list goes into its parameter value by value.
+void PassParameter(report::ParameterField& parameter, const QVariant& value) {
+  if (value.typeId() != QMetaType::QStringList) return parameter.SetValue(value);
+  parameter.ClearValues();
+  for (const QString& each : value.toStringList()) parameter.AddValue(each);
+}
+
 void PassParameters(std::span<const EpfValue> positions, const EpfReturnValues& values) {
   for (size_t index = 0; index < positions.size(); ++index) {
     const Value& value = values.*positions[index];
     Guarded([&] {
-      ReportDeclare::OpenedReport().ParameterFields(static_cast<int>(index) + 1).SetValue(value ? QVariant(*value)
-                                                                                                : QVariant());
+      PassParameter(ReportDeclare::OpenedReport().ParameterFields(static_cast<int>(index) + 1),
+                    value.value_or(QVariant()));
     });
   }
 }
@@ -110,7 +120,8 @@ bool PrepareEpfReturn() {
 
   EpfReturnValues values;
   values.payPeriod = screen.txtPay_Period.Text();
-  values.markers = ticked.markers;
+  values.employees = ticked.employees;
+  values.businessUnits = screen.TickedBusinessUnits();
   values.tickedCount = QString::number(ticked.count);
   values.total = ReturnAmounts::SenText(ticked.totalSen);
   values.chequeNo = screen.txtCheque_No.Text();

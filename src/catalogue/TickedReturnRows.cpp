@@ -1,6 +1,5 @@
 #include "catalogue/TickedReturnRows.h"
 
-#include <QStringList>
 #include <stdexcept>
 
 #include "catalogue/ReturnAmounts.h"
@@ -9,14 +8,13 @@
 
 TickedReturnRows ReadTickedRows(const forms::ListView& list) {
   TickedReturnRows ticked;
-  QStringList markers;
   const int rowCount = list.ListItems().Count();
   for (int index = 1; index <= rowCount; ++index) {
     const forms::ListItem& row = list.ListItems().Item(index);
     if (!row.Checked()) continue;
     ++ticked.count;
     try {
-      markers << QStringLiteral("'ZZZ") + row.SubItems(ReturnList::kEmployeeNo) + QStringLiteral("ZZZ'");
+      ticked.employees << row.SubItems(ReturnList::kEmployeeNo);
     } catch (const std::runtime_error&) {
     }
     try {
@@ -24,6 +22,5 @@ TickedReturnRows ReadTickedRows(const forms::ListView& list) {
     } catch (const std::runtime_error&) {
     }
   }
-  ticked.markers = markers.join(QLatin1Char(','));
   return ticked;
 }

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "catalogue/ReportComputation.h"
 #include "catalogue/ReportExport.h"
@@ -79,18 +80,19 @@ void frmCrystal_Report::ViewReport() {
   if (!source_) return ShowNoReport(noReportReason_);
   ComputedReport computed = ComputeReport(*source_);
   if (!computed.content) return ShowNoReport(computed.failure);
-  ShowContent(*computed.content);
+  ShowContent(std::move(*computed.content));
 }
 
-void frmCrystal_Report::ShowContent(const report::ReportContent& content) {
-  content_ = content;
-  pageView_->SetContent(content);
+void frmCrystal_Report::ShowContent(report::ReportContent content) {
+  content_ = std::move(content);
+  pageView_->SetContent(*content_);
   lblNoReport.SetVisible(false);
   ShowNavigation(true);
   RefreshNavigation();
 }
 
 void frmCrystal_Report::ShowNoReport(const QString& reason) {
+  pageView_->Clear();
   content_.reset();
   lblNoReport.SetCaption(reason);
   lblNoReport.SetVisible(true);

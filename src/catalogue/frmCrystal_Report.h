@@ -39,7 +39,7 @@ class frmCrystal_Report : public forms::Form {
   // Reads the report's rows and shows its first page, or says why it cannot.
   void ViewReport();
   // Shows computed pages, without a report behind them.
-  void ShowContent(const report::ReportContent& content);
+  void ShowContent(report::ReportContent content);
   // The pages shown; none while the viewer shows no report.
   const std::optional<report::ReportContent>& Content() const { return content_; }
 

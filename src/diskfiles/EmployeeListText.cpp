@@ -1,6 +1,6 @@
 #include "diskfiles/EmployeeListText.h"
 
-#include "platform/db/SqlText.h"
+#include "platform/db/SqlTextList.h"
 
 namespace diskfiles {
 namespace {
@@ -57,10 +57,6 @@ QStringList EmployeeNumbersOf(const QString& employeeList) {
   return numbers;
 }
 
-QString SqlInList(const QStringList& employeeNumbers) {
-  QStringList literals;
-  for (const QString& number : employeeNumbers) literals << db::SqlLiteral(number);
-  return literals.join(QStringLiteral(", "));
-}
+QString SqlInList(const QStringList& employeeNumbers) { return db::SqlTextList(employeeNumbers); }
 
 }  // namespace diskfiles

@@ -13,8 +13,8 @@ namespace diskfiles {
 // taken as it stands, without surrounding blanks; empty items are dropped.
 QStringList EmployeeNumbersOf(const QString& employeeList);
 
-// The numbers as the values of a SQL IN list, each a quoted literal, joined
-// by ", ".
+// The numbers as the inside of a SQL IN list (db::SqlTextList): quoted
+// literals joined by ", ", or for many numbers a query reading them.
 QString SqlInList(const QStringList& employeeNumbers);
 
 }  // namespace diskfiles

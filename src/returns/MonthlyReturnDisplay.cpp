@@ -53,12 +53,18 @@ QString MonthlyReturnScreen::PayModeCode() const {
   return {};
 }
 
-// The codes of the ticked units, quoted; "" when none is ticked.
-QString MonthlyReturnScreen::BusinessUnitClause() const {
+QStringList MonthlyReturnScreen::TickedBusinessUnits() const {
   QStringList codes;
   const forms::ListItemCollection& units = ListViewBusiness_Unit.ListItems();
   for (int i = 1; i <= units.Count(); ++i)
-    if (units(i).Checked()) codes << db::SqlLiteral(units(i).Text());
+    if (units(i).Checked()) codes << units(i).Text();
+  return codes;
+}
+
+// The codes of the ticked units, quoted; "" when none is ticked.
+QString MonthlyReturnScreen::BusinessUnitClause() const {
+  QStringList codes;
+  for (const QString& code : TickedBusinessUnits()) codes << db::SqlLiteral(code);
   return codes.isEmpty() ? QString() : " AND Payslip.BU_Code IN (" + codes.join(", ") + ")";
 }
 

@@ -51,6 +51,9 @@ class MonthlyReturnScreen : public forms::Form {
   void DisplayBusinessUnit();
   // Gives the pay-mode field the query of the pay modes the user may see.
   void RefershSQL();
+  // The codes of the ticked business units, in list order: the units whose
+  // payslips Display lists, and the return reports print.
+  QStringList TickedBusinessUnits() const;
 
   Report::TextBox txtPay_Period{this, "txtPay_Period"};
   Report::ComboBox cboPay_Mode{this, "cboPay_Mode"};

@@ -85,7 +85,7 @@ TEST_F(ReportRunnerTest, ANameNoRuleNamesOpensItsOwnFileAndShowsItAfterAskingFor
   EXPECT_EQ(inputs[0].text, "Heading of the listing");
   EXPECT_EQ(Viewer().Content()->reportHeader, "Listing for March 2025");
   EXPECT_EQ(Viewer().Content()->body.rowCount, 24);
-  EXPECT_EQ(Viewer().Content()->body.details.front().front().text, FirstEmployee());
+  EXPECT_EQ(Viewer().Content()->body.details.front().front().Text(), FirstEmployee());
   EXPECT_EQ(Viewer().ZoomPercent(), 100);
   EXPECT_EQ(ReportDeclare::OpenedReport().Tables()[0].DataSourceName(), "DEMO");
 }

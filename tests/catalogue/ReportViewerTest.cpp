@@ -23,7 +23,7 @@ report::ReportContent ManyLines(int lines) {
   content.pageHeader = "Demo Company";
   for (int i = 1; i <= lines; ++i)
     content.body.details.push_back(
-        {{QString("Employee %1").arg(i), QString("E%1").arg(i)}, {QString::number(i * 10.0, 'f', 2), i * 10.0}});
+        {{QString("Employee %1").arg(i), QString()}, {i * 10.0, QStringLiteral("0.00")}});
   content.body.rowCount = lines;
   return content;
 }

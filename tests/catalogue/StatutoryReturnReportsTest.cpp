@@ -85,47 +85,53 @@ class StatutoryReturnReportsTest : public LauncherTest {
     if (!report) return values;
     for (const report::ParameterField& parameter : report->Parameters()) {
       const QVariant value = parameter.Value();
-      values.push_back(value.isValid() ? value.toString().toStdString() : kNoValue);
+      if (value.typeId() == QMetaType::QVariantList)
+        values.push_back(value.toList().isEmpty() ? kNoValue : value.toStringList().join(QLatin1Char('|')).toStdString());
+      else
+        values.push_back(value.isValid() ? value.toString().toStdString() : kNoValue);
     }
     return values;
   }
 
   frmCrystal_Report& Viewer() { return Forms::get<frmCrystal_Report>(); }
 
+  // The screen's ticked business units as the list parameter shows them.
+  std::string TickedUnits() const { return screen->TickedBusinessUnits().join(QLatin1Char('|')).toStdString(); }
+
   frmMonthly_EPF_Return* screen = nullptr;
 };
 
-TEST_F(StatutoryReturnReportsTest, TheReturnGetsItsThirteenParametersAndShowsTheTickedEmployees) {
+TEST_F(StatutoryReturnReportsTest, TheReturnGetsItsFourteenParametersAndShowsTheTickedEmployees) {
   const QStringList paid = JunePaidEmployees();
   ASSERT_EQ(paid.size(), 2);
   Fill({{paid[0], "1234.50", true}, {"NOT-TICKED", "99.99", false}, {paid[1], "765.50", true, "Yes"}});
   Request();
 
-  const std::string markers = ("'ZZZ" + paid[0] + "ZZZ','ZZZ" + paid[1] + "ZZZ'").toStdString();
+  const std::string employees = (paid[0] + "|" + paid[1]).toStdString();
   EXPECT_EQ(PassedParameters(),
-            (Parameters{"06-2025", markers, "DEMO PLANTATION & ENGINEERING SDN BHD",
+            (Parameters{"06-2025", employees, "DEMO PLANTATION & ENGINEERING SDN BHD",
                         "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER",
-                        "2", "2,000.00", "CHQ 1001", "012345678", "082-333802", "Employee No."}));
+                        "2", "2,000.00", "CHQ 1001", "012345678", "082-333802", "Employee No.", TickedUnits()}));
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   EXPECT_EQ(Viewer().Content()->title, "Monthly EPF Return");
   EXPECT_EQ(Viewer().Content()->body.rowCount, 2);
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 }
 
-// "BBCD" opens Borang BBCD with its eleven values; the screen asks for no
+// "BBCD" opens Borang BBCD with its twelve values; the screen asks for no
 // other type.
-TEST_F(StatutoryReturnReportsTest, BorangBbcdGetsItsElevenParameters) {
+TEST_F(StatutoryReturnReportsTest, BorangBbcdGetsItsTwelveParameters) {
   const QStringList paid = JunePaidEmployees();
   ASSERT_EQ(paid.size(), 2);
-  const std::string markers = ("'ZZZ" + paid[0] + "ZZZ','ZZZ" + paid[1] + "ZZZ'").toStdString();
-  const Parameters eleven{"06-2025", markers, "DEMO PLANTATION & ENGINEERING SDN BHD",
+  const std::string employees = (paid[0] + "|" + paid[1]).toStdString();
+  const Parameters twelve{"06-2025", employees, "DEMO PLANTATION & ENGINEERING SDN BHD",
                           "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM", "LIM SOON HOCK", "700415-13-5021",
-                          "FINANCE MANAGER", "012345678", "CHQ 1001", "082-333802", "012345678"};
+                          "FINANCE MANAGER", "012345678", "CHQ 1001", "082-333802", "012345678", TickedUnits()};
   Fill({{paid[0], "1234.50", true}, {paid[1], "765.50", true}});
 
   screen->cboReport_Type.SetText("BBCD");
   Request();
-  EXPECT_EQ(PassedParameters(), eleven);
+  EXPECT_EQ(PassedParameters(), twelve);
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   EXPECT_EQ(Viewer().Content()->title, "Borang BBCD");
   EXPECT_EQ(Viewer().Content()->body.rowCount, 2);
@@ -135,15 +141,53 @@ TEST_F(StatutoryReturnReportsTest, NoTickedRowEndsTheRequestBeforeAnyParameterOr
   Fill({{"E1", "10.00", false}, {"E2", "20.00", false}});
   Request();
   ASSERT_TRUE(ReportDeclare::CurrentReport().has_value());
-  EXPECT_EQ(PassedParameters(), Parameters(13, kNoValue));
+  EXPECT_EQ(PassedParameters(), Parameters(14, kNoValue));
   EXPECT_FALSE(Viewer().Content().has_value());
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+}
+
+// One employee paid EPF in June 2025 in KCH (150.00) and in MRI (300.00);
+// with MRI unticked the screen lists 150.00, and both reports print the
+// KCH payslip alone, their lines agreeing with the return's footer.
+TEST_F(StatutoryReturnReportsTest, TheReportsPrintThePayslipsOfTheUnitsTheScreenListed) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, Pay_Mode, EPF_Code, New_IC_No) "
+      "VALUES ('ZZ900', 'ZZ TWO UNITS', 'M', '99990000', '900101-13-0001');"
+      "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EPF_Base, EESEPF, EEREPF) VALUES "
+      "('ZZP1', 'ZZ900', '2025-06-30 00:00:00', 'KCH', 1000, 100, 50),"
+      "('ZZP2', 'ZZ900', '2025-06-15 00:00:00', 'MRI', 2000, 200, 100)");
+  forms::ListItemCollection& units = screen->ListViewBusiness_Unit.ListItems();
+  for (int i = 1; i <= units.Count(); ++i) units(i).SetChecked(units(i).Text() != "MRI");
+  screen->cmdView.Click();
+  forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+  int ticked = 0;
+  for (int i = 1; i <= rows.Count(); ++i) {
+    rows(i).SetChecked(rows(i).SubItems(1) == "ZZ900");
+    if (rows(i).Checked()) {
+      ++ticked;
+      EXPECT_EQ(rows(i).SubItems(4), "150.00");
+    }
+  }
+  ASSERT_EQ(ticked, 1);
+  for (const char* type : {"EPF RETURN", "BBCD"}) {
+    SCOPED_TRACE(type);
+    screen->cboReport_Type.SetText(type);
+    Request();
+    ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+    const report::ReportContent& content = *Viewer().Content();
+    ASSERT_EQ(content.body.details.size(), 1u);
+    EXPECT_EQ(content.body.details[0].back().Text(), "150.00");
+    EXPECT_EQ(content.body.totals.back().Text(), "150.00");
+    if (QString(type) == "EPF RETURN") {
+      EXPECT_TRUE(content.reportFooter.contains("RM 150.00")) << content.reportFooter.toStdString();
+    }
+  }
 }
 
 struct TickCase {
   const char* name;
   std::vector<ListRow> rows;
-  const char* markers;
+  const char* employees;  // joined by "|"
   const char* count;
   const char* total;
 };
@@ -152,13 +196,13 @@ void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
 
 class TickedRowsTest : public StatutoryReturnReportsTest, public testing::WithParamInterface<TickCase> {};
 
-TEST_P(TickedRowsTest, MarkerListCountAndTotalComeFromTheTickedRowsInListOrder) {
+TEST_P(TickedRowsTest, EmployeesCountAndTotalComeFromTheTickedRowsInListOrder) {
   const TickCase& c = GetParam();
   Fill(c.rows);
   Request();
   const Parameters passed = PassedParameters();
-  ASSERT_EQ(passed.size(), 13u);
-  EXPECT_EQ(passed[1], c.markers);
+  ASSERT_EQ(passed.size(), 14u);
+  EXPECT_EQ(passed[1], c.employees);
   EXPECT_EQ(passed[7], c.count);
   EXPECT_EQ(passed[8], c.total);
 }
@@ -167,17 +211,17 @@ TEST_P(TickedRowsTest, MarkerListCountAndTotalComeFromTheTickedRowsInListOrder) 
 // and all; an amount that is no number adds nothing; sen add up exactly.
 INSTANTIATE_TEST_SUITE_P(
     Lists, TickedRowsTest,
-    testing::Values(TickCase{"one", {{"E001", "150.00", true}}, "'ZZZE001ZZZ'", "1", "150.00"},
+    testing::Values(TickCase{"one", {{"E001", "150.00", true}}, "E001", "1", "150.00"},
                     TickCase{"order",
                              {{"E107", "1234.50", true}, {"E002", "9.99", false}, {"E001", "765.50", true, "Yes"}},
-                             "'ZZZE107ZZZ','ZZZE001ZZZ'", "2", "2,000.00"},
-                    TickCase{"apostrophe", {{"O'1", "0.10", true}, {"O'2", "0.20", true}}, "'ZZZO'1ZZZ','ZZZO'2ZZZ'",
+                             "E107|E001", "2", "2,000.00"},
+                    TickCase{"apostrophe", {{"O'1", "0.10", true}, {"O'2", "0.20", true}}, "O'1|O'2",
                              "2", "0.30"},
-                    TickCase{"millions", {{"E1", "999999.99", true}, {"E2", "0.01", true}}, "'ZZZE1ZZZ','ZZZE2ZZZ'",
+                    TickCase{"millions", {{"E1", "999999.99", true}, {"E2", "0.01", true}}, "E1|E2",
                              "2", "1,000,000.00"},
                     TickCase{"unreadable", {{"E1", "", true}, {"E2", "12.5", true}, {"E3", "n/a", true}},
-                             "'ZZZE1ZZZ','ZZZE2ZZZ','ZZZE3ZZZ'", "3", "12.50"},
-                    TickCase{"zero", {{"E1", "0.00", true}}, "'ZZZE1ZZZ'", "1", "0.00"}));
+                             "E1|E2|E3", "3", "12.50"},
+                    TickCase{"zero", {{"E1", "0.00", true}}, "E1", "1", "0.00"}));
 
 struct PersonCase {
   const char* typed;
@@ -196,7 +240,7 @@ TEST_P(PersonInChargeTest, ThePersonIsFoundByNameWithBlanksIgnoredOrGivesEmptyVa
   screen->cboPerson_In_Charge.SetText(QString::fromLatin1(GetParam().typed));
   Request();
   const Parameters passed = PassedParameters();
-  ASSERT_EQ(passed.size(), 13u);
+  ASSERT_EQ(passed.size(), 14u);
   const std::vector<std::string>& person = GetParam().person;
   EXPECT_EQ((Parameters{passed[4], passed[5], passed[6], passed[11]}), person);
 }

@@ -23,6 +23,7 @@ class ReportFileFixture {
   // The report computed over this database and rendered as text.
   QString RenderText(const report::ReportDocument& document);
   report::ReportContent Compute(const report::ReportDocument& document) { return document.Compute(&connection_); }
+  db::Connection& Company() { return connection_; }
 
  private:
   TempFolder folder_;

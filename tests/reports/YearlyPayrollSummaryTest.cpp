@@ -59,7 +59,7 @@ TEST_P(YearlyPayrollSummaryRangeTest, ListsTheMonthsOfTheRangeAndPayMode) {
   const PeriodCase& c = GetParam();
   const report::ReportContent content = fixture.Compute(Open(c.from, c.to, c.payMode));
   QStringList months;
-  for (const report::CellLine& line : content.body.details) months << line[0].text;
+  for (const report::CellLine& line : content.body.details) months << line[0].Text();
   EXPECT_EQ(months.join(' ').toStdString(), c.months);
 }
 

@@ -14,7 +14,14 @@
 namespace db {
 namespace {
 
+// The translations kept: many short statements, or a few of the long ones
+// that name thousands of employees (each text counted in bytes, both forms).
 constexpr int kTranslationCacheLimit = 4096;
+constexpr qsizetype kTranslationCacheBytes = 16 * 1024 * 1024;
+
+qsizetype TranslationBytes(const QString& jetSql, const QString& translated) {
+  return (jetSql.size() + translated.size()) * static_cast<qsizetype>(sizeof(QChar));
+}
 
 constexpr qsizetype kShownStatementLength = 200;
 
@@ -154,7 +161,7 @@ void Connection::Close() {
   handle_ = nullptr;
   dataSourceName_.clear();
   databasePath_.clear();
-  translations_.clear();
+  ClearTranslations();
 }
 
 void Connection::RequireOpen() const {
@@ -166,12 +173,18 @@ QString Connection::Translate(const QString& jetSql) {
   if (cached != translations_.constEnd()) return *cached;
   QString translated;
   try {
-    translated = JetTranslator::Translate(jetSql, [this](const QString& table) { return ColumnsOf(table); });
+    translated = JetTranslator::Translate(
+        jetSql, [this](const QString& table) { return ColumnsOf(table); },
+        [this](const QString& table, const QString& column) { return IsDateColumn(table, column); });
   } catch (const DbError& error) {
     throw DbError(error.Text() + " The statement: " + Shown(jetSql));
   }
-  if (translations_.size() >= kTranslationCacheLimit) translations_.clear();
+  const qsizetype bytes = TranslationBytes(jetSql, translated);
+  if (bytes > kTranslationCacheBytes) return translated;
+  if (translations_.size() >= kTranslationCacheLimit || translationBytes_ + bytes > kTranslationCacheBytes)
+    ClearTranslations();
   translations_.insert(jetSql, translated);
+  translationBytes_ += bytes;
   return translated;
 }
 
@@ -239,7 +252,7 @@ int Connection::RunAll(const QString& sql, Recordset* result) {
     }
     // Translations name the columns of tables and views; a schema change
     // makes those lists stale.
-    if (!sqlite3_stmt_readonly(stmt) && columnCount == 0 && IsSchemaChange(stmt)) translations_.clear();
+    if (!sqlite3_stmt_readonly(stmt) && columnCount == 0 && IsSchemaChange(stmt)) ClearTranslations();
     sqlite3_finalize(stmt);
     changed = sqlite3_changes(handle_);
     if (result && (columnCount > 0 || !gotRows)) {
@@ -264,6 +277,22 @@ QStringList Connection::ColumnsOf(const QString& tableName) {
   sqlite3_finalize(stmt);
   return names;
 }
+
+bool Connection::IsDateColumn(const QString& tableName, const QString& columnName) {
+  RequireOpen();
+  const char* declaredType = nullptr;
+  const int rc = sqlite3_table_column_metadata(handle_, nullptr, tableName.toUtf8().constData(),
+                                               columnName.toUtf8().constData(), &declaredType, nullptr, nullptr,
+                                               nullptr, nullptr);
+  return rc == SQLITE_OK && IsDateType(declaredType);
+}
+
+void Connection::ClearTranslations() {
+  translations_.clear();
+  translationBytes_ = 0;
+}
+
+qsizetype Connection::TranslationCacheBytes() const { return translationBytes_; }
 
 void Connection::BeginTrans() { ExecuteNative("BEGIN IMMEDIATE"); }
 void Connection::CommitTrans() { ExecuteNative("COMMIT"); }

@@ -66,6 +66,10 @@ class Connection {
 
   // Column names of a table or view in their stored order; empty when none.
   QStringList ColumnsOf(const QString& tableName);
+  // Whether a table (not a view) has the column, declared as a date.
+  bool IsDateColumn(const QString& tableName, const QString& columnName);
+  // What the cached translations hold, in bytes; bounded.
+  qsizetype TranslationCacheBytes() const;
 
   void BeginTrans();
   void CommitTrans();
@@ -76,11 +80,13 @@ class Connection {
  private:
   void RequireOpen() const;
   int RunAll(const QString& sql, Recordset* result);
+  void ClearTranslations();
 
   sqlite3* handle_ = nullptr;
   QString dataSourceName_;
   QString databasePath_;
   QHash<QString, QString> translations_;
+  qsizetype translationBytes_ = 0;
 };
 
 // One user action's writes, all or nothing: rolled back unless Commit() ran.

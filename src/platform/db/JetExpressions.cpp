@@ -16,6 +16,7 @@ Operand Joined(Operand left, const Token& op, const Operand& right) {
   left.sql += op.leading + op.text + right.lead + right.sql;
   left.compound = true;
   left.comparison = left.column = left.textLiteral = left.caseless = false;
+  left.formatted.reset();
   left.valued = Valued::Unknown;
   return left;
 }
@@ -251,10 +252,14 @@ Operand Translation::Comparison(Cursor& c) {
     c.pos += negated ? 2 : 1;
     if (symbol) {
       Operand right = Concatenation(c);
-      MatchNumber(left, right);
-      MatchNumber(right, left);
-      if (CaseMatters(left, right)) right = WithoutCase(right);
-      left.sql += op + right.lead + right.sql;
+      if (const std::optional<QString> range = DateRange(left, item.token.text, right)) {
+        left.sql = *range;
+      } else {
+        MatchNumber(left, right);
+        MatchNumber(right, left);
+        if (CaseMatters(left, right)) right = WithoutCase(right);
+        left.sql += op + right.lead + right.sql;
+      }
     } else if (in) {
       const Item& group = c.Current();
       ++c.pos;
@@ -278,15 +283,20 @@ Operand Translation::Comparison(Cursor& c) {
         ++c.pos;
       }
       Operand high = Concatenation(c);
-      for (Operand* bound : {&low, &high}) {
-        MatchNumber(left, *bound);
-        if (CaseMatters(left, *bound)) *bound = WithoutCase(*bound);
+      if (const std::optional<QString> range = negated ? std::nullopt : DateRangeBetween(left, low, high)) {
+        left.sql = *range;
+      } else {
+        for (Operand* bound : {&low, &high}) {
+          MatchNumber(left, *bound);
+          if (CaseMatters(left, *bound)) *bound = WithoutCase(*bound);
+        }
+        left.sql += op + low.lead + low.sql + conjunction + high.lead + high.sql;
       }
-      left.sql += op + low.lead + low.sql + conjunction + high.lead + high.sql;
     }
     left.compound = true;
     left.comparison = true;
     left.column = left.textLiteral = left.caseless = false;
+    left.formatted.reset();
     left.valued = Valued::Unknown;
   }
   return left;
@@ -460,6 +470,7 @@ Operand Translation::FunctionCall(Cursor& c) {
   operand.lead = name.leading;
   operand.sql = (IsEngineReserved(name.text) ? QuotedName(name.text) : name.text) + Group(group);
   operand.valued = FunctionResult(name.text);
+  if (name.IsWord("FORMAT")) operand.formatted = FormattedColumnOf(group);
   return operand;
 }
 

@@ -120,6 +120,7 @@ std::vector<std::pair<size_t, size_t>> SplitAtCommas(const Items& items, size_t 
 
 QString Translation::Statement(const Items& items) {
   if (items.empty()) return {};
+  sources_ = StatementSources(items);
   const Item& first = items.front();
   const bool onTable = items.size() > 1 && items[1].IsWord("TABLE");
   if (first.IsWord("SELECT")) return Select(items);

@@ -3,6 +3,8 @@
 // do; the text stays UTF-8 and is only measured. Numbers passed as text are
 // written as CStr writes them.
 #include <QString>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/db/JetFunctionSupport.h"
@@ -127,24 +129,57 @@ void ChangeCase(sqlite3_context* context, int, sqlite3_value** argv) {
   ResultText(context, std::string_view(changed.constData(), static_cast<size_t>(changed.size())));
 }
 
-// The 1-based position of what is sought from a 1-based start, 0 when it is not there.
-int64_t Find(std::string_view text, std::string_view sought, int64_t start, bool ignoreCase) {
-  if (!ignoreCase || (IsAscii(text) && IsAscii(sought))) {
-    const size_t from = ByteAfterUnits(text, start - 1);
-    size_t at = std::string_view::npos;
-    if (!ignoreCase) {
-      at = text.find(sought, from);
-    } else {
-      for (size_t i = from; i + sought.size() <= text.size() && at == std::string_view::npos; ++i) {
-        size_t k = 0;
-        while (k < sought.size() && LowerAscii(text[i + k]) == LowerAscii(sought[k])) ++k;
-        if (k == sought.size()) at = i;
-      }
-    }
+// The text InStr searches, its ASCII letters folded to lower case. A text
+// that stays the same from row to row (a list of thousands of employees) is
+// folded once and kept with the statement, so each row costs one search.
+struct SearchedText {
+  bool ascii = false;
+  std::string folded;  // when ascii
+};
+
+std::unique_ptr<SearchedText> Searched(std::string_view text) {
+  auto searched = std::make_unique<SearchedText>();
+  searched->ascii = IsAscii(text);
+  if (searched->ascii) {
+    searched->folded.assign(text);
+    for (char& c : searched->folded) c = LowerAscii(c);
+  }
+  return searched;
+}
+
+// The byte offset of sought in text from a byte offset, found in linear
+// time; npos when it is not there.
+size_t FindBytes(std::string_view text, std::string_view sought, size_t from) {
+  if (from > text.size()) return std::string_view::npos;
+  const void* at = memmem(text.data() + from, text.size() - from, sought.data(), sought.size());
+  return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+}
+
+// The 1-based position of what is sought from a 1-based start, 0 when it is
+// not there; sought is not empty and start lies within the text.
+int64_t Find(std::string_view text, const SearchedText& searched, std::string_view sought, int64_t start,
+             bool ignoreCase) {
+  if (!ignoreCase) {
+    const size_t at = FindBytes(text, sought, ByteAfterUnits(text, start - 1));
     return at == std::string_view::npos ? 0 : UnitCount(text.substr(0, at)) + 1;
+  }
+  if (searched.ascii && IsAscii(sought)) {
+    std::string folded(sought);
+    for (char& c : folded) c = LowerAscii(c);
+    const size_t at = FindBytes(searched.folded, folded, static_cast<size_t>(start - 1));
+    return at == std::string_view::npos ? 0 : static_cast<int64_t>(at) + 1;
   }
   const qsizetype at = ToQString(text).indexOf(ToQString(sought), start - 1, Qt::CaseInsensitive);
   return at < 0 ? 0 : at + 1;
+}
+
+int64_t Position(std::string_view text, const SearchedText& searched, std::string_view sought, int64_t start,
+                 bool ignoreCase) {
+  if (text.empty()) return 0;
+  const int64_t units = searched.ascii ? static_cast<int64_t>(text.size()) : UnitCount(text);
+  if (sought.empty()) return start;
+  if (start > units) return 0;
+  return Find(text, searched, sought, start, ignoreCase);
 }
 
 // InStr([start, ]text, sought[, compare]). Jet SQL compares text without
@@ -169,12 +204,16 @@ void InStr(sqlite3_context* context, int argc, sqlite3_value** argv) {
   if (!TextArgument(context, argv[textAt], textBuffer, text) ||
       !TextArgument(context, argv[textAt + 1], soughtBuffer, sought))
     return;
-  if (text.empty() || (!sought.empty() && start > UnitCount(text)))
-    sqlite3_result_int64(context, 0);
-  else if (sought.empty())
-    sqlite3_result_int64(context, start);
-  else
-    sqlite3_result_int64(context, Find(text, sought, start, compare != kBinaryCompare));
+  std::unique_ptr<SearchedText> fresh;
+  const auto* searched = static_cast<const SearchedText*>(sqlite3_get_auxdata(context, textAt));
+  if (!searched) {
+    fresh = Searched(text);
+    searched = fresh.get();
+  }
+  sqlite3_result_int64(context, Position(text, *searched, sought, start, compare != kBinaryCompare));
+  // Kept only while the argument stays the same; the engine may free it at once.
+  if (fresh)
+    sqlite3_set_auxdata(context, textAt, fresh.release(), [](void* p) { delete static_cast<SearchedText*>(p); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/JetDateRange.h"
 #include "platform/db/JetTokenizer.h"
 #include "platform/db/JetWords.h"
 
@@ -28,6 +29,7 @@ struct Operand {
   bool textLiteral = false;
   QString literal;        // the text of a text literal
   bool caseless = false;  // a literal in which letter case cannot matter
+  std::optional<FormattedColumn> formatted;  // a call Format(column, 'format')
 };
 
 // A position in a list of items and where the list ends.
@@ -57,7 +59,8 @@ struct Assignment {
 
 class Translation {
  public:
-  explicit Translation(const ColumnsOf& columnsOf) : columnsOf_(columnsOf) {}
+  explicit Translation(const ColumnsOf& columnsOf, IsDateColumn isDateColumn = {})
+      : columnsOf_(columnsOf), isDateColumn_(std::move(isDateColumn)) {}
 
   // One statement, without its ';'; may become several.
   QString Statement(const Items& items);
@@ -93,6 +96,11 @@ class Translation {
   Operand ThreePartName(const QStringList& names) const;
   Operand InList(Operand left, const QString& in, const Item& group);
   QString Group(const Item& group);
+  // A formatted date column compared with a constant, as a range of the
+  // column (JetDateRange); nothing when it does not apply.
+  std::optional<QString> DateRange(const Operand& left, const QString& op, const Operand& right) const;
+  std::optional<QString> DateRangeBetween(const Operand& value, const Operand& low, const Operand& high) const;
+  std::optional<QString> DateColumnSql(const FormattedColumn& formatted) const;
 
   // Counts one level of nesting (a group, NOT, a sign) while it lives.
   class Nested {
@@ -107,6 +115,8 @@ class Translation {
   };
 
   const ColumnsOf& columnsOf_;
+  IsDateColumn isDateColumn_;
+  StatementSources sources_;
   int depth_ = 0;
 };
 

@@ -8,10 +8,10 @@ namespace db::JetTranslator {
 // The text is split at its top-level ';' and each statement is translated on
 // its own; a ';' at the end is dropped. Blanks and comments stay where they
 // were written.
-QString Translate(const QString& jetSql, const ColumnsOf& columnsOf) {
+QString Translate(const QString& jetSql, const ColumnsOf& columnsOf, const jet::IsDateColumn& isDateColumn) {
   QString trailing;
   const jet::Items items = jet::GroupParentheses(jet::Tokenize(jetSql, &trailing));
-  jet::Translation translation(columnsOf);
+  jet::Translation translation(columnsOf, isDateColumn);
   QStringList statements;
   QString carried;  // blanks and comments of empty statements
   jet::Items statement;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/db/JetDateRange.h"
+
 // The system's SQL is Jet SQL; this turns one Jet statement into what the
 // embedded engine runs with the same result. String literals, bracketed names
 // and comments are never rewritten. What changes:
@@ -20,6 +22,9 @@
 //   UPDATE over joins      UPDATE T ... FROM (a query over the joins)
 //   ALTER TABLE ... ADD a, b  one ALTER TABLE per column; Jet's column types
 //   View.Table.Column      "View"."Table.Column" (or "View"."Column")
+//   Format(DateColumn, 'MM-yyyy') = '06-2026'
+//                          DateColumn >= '2026-06-01' AND DateColumn < '2026-07-01'
+//                          (and the ranges of JetDateRange.h)
 // Jet's functions keep their names; those the engine reads as keywords
 // (Left, Right, IsNull) are quoted.
 namespace db::JetTranslator {
@@ -27,6 +32,7 @@ namespace db::JetTranslator {
 // Column names of a table or view in stored order (empty when unknown).
 using ColumnsOf = std::function<QStringList(const QString& table)>;
 
-QString Translate(const QString& jetSql, const ColumnsOf& columnsOf);
+// Formatted dates become ranges only for the columns isDateColumn names.
+QString Translate(const QString& jetSql, const ColumnsOf& columnsOf, const jet::IsDateColumn& isDateColumn = {});
 
 }  // namespace db::JetTranslator

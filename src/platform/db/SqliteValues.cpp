@@ -16,8 +16,8 @@ enum class Declared { Plain, Date, YesNo };
 
 Declared DeclaredKind(const char* decltype_) {
   if (!decltype_) return Declared::Plain;
+  if (IsDateType(decltype_)) return Declared::Date;
   const QByteArray type = QByteArray(decltype_).toUpper();
-  if (type.contains("DATE") || type.contains("TIME")) return Declared::Date;
   if (type == "YESNO" || type == "BIT" || type == "BOOLEAN" || type == "LOGICAL") return Declared::YesNo;
   return Declared::Plain;
 }
@@ -60,6 +60,12 @@ QVariant StoredDate(const unsigned char* text, int bytes) {
 }
 
 }  // namespace
+
+bool IsDateType(const char* declaredType) {
+  if (!declaredType) return false;
+  const QByteArray type = QByteArray(declaredType).toUpper();
+  return type.contains("DATE") || type.contains("TIME");
+}
 
 QVariant ArgumentValue(sqlite3_value* value) {
   switch (sqlite3_value_type(value)) {

@@ -11,6 +11,9 @@ namespace db {
 
 inline constexpr const char* kStoredDateFormat = "yyyy-MM-dd HH:mm:ss";
 
+// Whether a declared column type is a date's (DATETIME, DATE, TIMESTAMP...).
+bool IsDateType(const char* declaredType);
+
 // A column of the current row; a column declared as a date or Yes/No comes
 // back as a QDateTime or bool. Null is an invalid QVariant.
 QVariant ColumnValue(sqlite3_stmt* stmt, int index);

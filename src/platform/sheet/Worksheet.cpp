@@ -1,5 +1,6 @@
 #include "platform/sheet/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,15 +26,23 @@ void CheckColumn(const QString& sheet, int column) {
 Worksheet::Worksheet(QString name, StyleList& styles) : name_(std::move(name)), styles_(styles) {}
 
 void Worksheet::SetText(int row, int column, const QString& text, const CellStyle& style) {
-  if (text.size() > kMaxTextLength)
-    throw SheetError(QString("A cell text in sheet \"%1\" is longer than %2 characters.").arg(name_).arg(kMaxTextLength));
-  Put(row, column, text, style);
+  SetText(row, column, text, StyleNumber(style));
 }
 
 void Worksheet::SetNumber(int row, int column, double value, const CellStyle& style) {
+  SetNumber(row, column, value, StyleNumber(style));
+}
+
+void Worksheet::SetText(int row, int column, const QString& text, int styleNumber) {
+  if (text.size() > kMaxTextLength)
+    throw SheetError(QString("A cell text in sheet \"%1\" is longer than %2 characters.").arg(name_).arg(kMaxTextLength));
+  Put(row, column, text, styleNumber);
+}
+
+void Worksheet::SetNumber(int row, int column, double value, int styleNumber) {
   if (!std::isfinite(value))
     throw SheetError(QString("Cell %1,%2 of sheet \"%3\" is not a finite number.").arg(row).arg(column).arg(name_));
-  Put(row, column, value, style);
+  Put(row, column, value, styleNumber);
 }
 
 void Worksheet::SetColumnWidth(int column, double characters) {
@@ -47,7 +56,7 @@ void Worksheet::SetRowHeight(int row, double points) {
   CheckRow(name_, row);
   if (!(points >= 0 && points <= 409))
     throw SheetError(QString("Row height %1 in sheet \"%2\" is outside 0 to 409 points.").arg(points).arg(name_));
-  rows_[row].heightPoints = points;
+  RowAt(row).heightPoints = points;
 }
 
 void Worksheet::Merge(int firstRow, int firstColumn, int lastRow, int lastColumn) {
@@ -60,10 +69,32 @@ void Worksheet::Merge(int firstRow, int firstColumn, int lastRow, int lastColumn
   merged_.push_back({firstRow, firstColumn, lastRow, lastColumn});
 }
 
-void Worksheet::Put(int row, int column, std::variant<QString, double> value, const CellStyle& style) {
+Worksheet::Row& Worksheet::RowAt(int row) {
+  if (row != lastRow_) {
+    last_ = &rows_[row];
+    lastRow_ = row;
+  }
+  return *last_;
+}
+
+void Worksheet::Put(int row, int column, std::variant<QString, double> value, int styleNumber) {
   CheckRow(name_, row);
   CheckColumn(name_, column);
-  rows_[row].cells[column] = Cell{std::move(value), styles_.Intern(style)};
+  Cell cell{std::move(value), styleNumber};
+  auto& cells = RowAt(row).cells;
+  // Room for a report line's cells at once, rather than growing cell by cell.
+  constexpr size_t kCellsOfALine = 16;
+  if (cells.empty()) cells.reserve(kCellsOfALine);
+  if (cells.empty() || cells.back().first < column) {
+    cells.emplace_back(column, std::move(cell));
+    return;
+  }
+  const auto at = std::lower_bound(cells.begin(), cells.end(), column,
+                                   [](const std::pair<int, Cell>& each, int c) { return each.first < c; });
+  if (at != cells.end() && at->first == column)
+    at->second = std::move(cell);
+  else
+    cells.emplace(at, column, std::move(cell));
 }
 
 }  // namespace sheet

@@ -3,6 +3,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,8 +27,10 @@ class Worksheet {
     std::variant<QString, double> value;
     int style;
   };
+  // A row's cells by column, in column order: rows are written left to
+  // right, so a cell is nearly always added at the end.
   struct Row {
-    std::map<int, Cell> cells;
+    std::vector<std::pair<int, Cell>> cells;
     std::optional<double> heightPoints;
   };
 
@@ -36,11 +39,18 @@ class Worksheet {
   static constexpr int kMaxTextLength = 32767;
 
   Worksheet(QString name, StyleList& styles);
+  Worksheet(const Worksheet&) = delete;
+  Worksheet& operator=(const Worksheet&) = delete;
 
   const QString& Name() const { return name_; }
 
   void SetText(int row, int column, const QString& text, const CellStyle& style = {});
   void SetNumber(int row, int column, double value, const CellStyle& style = {});
+  // The same with a style already numbered by StyleNumber, for a writer of
+  // many cells in few styles.
+  int StyleNumber(const CellStyle& style) { return styles_.Intern(style); }
+  void SetText(int row, int column, const QString& text, int styleNumber);
+  void SetNumber(int row, int column, double value, int styleNumber);
   // Width in characters, as the spreadsheet program's column width shows it:
   // digits of the default font (Arial 10) that fit, 0 to 255. The program
   // keeps whole pixels, so a width comes back to about 1/7 of a character.
@@ -55,11 +65,15 @@ class Worksheet {
   const std::vector<CellRange>& MergedRanges() const { return merged_; }
 
  private:
-  void Put(int row, int column, std::variant<QString, double> value, const CellStyle& style);
+  void Put(int row, int column, std::variant<QString, double> value, int styleNumber);
 
   QString name_;
   StyleList& styles_;
+  Row& RowAt(int row);
+
   std::map<int, Row> rows_;
+  int lastRow_ = -1;
+  Row* last_ = nullptr;  // the row of lastRow_: cells come row by row
   std::map<int, double> columnWidths_;
   std::vector<CellRange> merged_;
 };

@@ -36,9 +36,11 @@ void PutCellStart(QByteArray& body, int row, int column, quint16 xf) {
   Put16(body, xf);
 }
 
+// body is the caller's scratch, kept from cell to cell: a sheet holds
+// hundreds of thousands of cells.
 void AddCell(BiffStream& stream, int row, int column, const Worksheet::Cell& cell, const StyleTable& styles,
-             SharedStrings& strings) {
-  QByteArray body;
+             SharedStrings& strings, QByteArray& body) {
+  body.resize(0);
   PutCellStart(body, row, column, styles.XfIndex(cell.style));
   if (const QString* text = std::get_if<QString>(&cell.value)) {
     Put32(body, strings.Add(*text));
@@ -122,12 +124,13 @@ void AddDimensions(BiffStream& stream, const Worksheet& sheet) {
 
 void AddCellTable(BiffStream& stream, const Worksheet& sheet, const StyleTable& styles, SharedStrings& strings) {
   const auto& rows = sheet.Rows();
+  QByteArray body;
   for (auto blockStart = rows.begin(); blockStart != rows.end();) {
     const int blockEndRow = (blockStart->first / kRowsPerBlock + 1) * kRowsPerBlock;
     auto blockEnd = rows.lower_bound(blockEndRow);
     for (auto it = blockStart; it != blockEnd; ++it) AddRow(stream, it->first, it->second);
     for (auto it = blockStart; it != blockEnd; ++it) {
-      for (const auto& [column, cell] : it->second.cells) AddCell(stream, it->first, column, cell, styles, strings);
+      for (const auto& [column, cell] : it->second.cells) AddCell(stream, it->first, column, cell, styles, strings, body);
     }
     blockStart = blockEnd;
   }

@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlTextList.h"
 
 namespace {
 
@@ -79,6 +80,44 @@ TEST_F(ConnectionTest, ClosedConnectionAndMissingFileAreErrors) {
   EXPECT_THROW(closed.OpenFile(folder.File("absent.db")), db::DbError);
   EXPECT_EQ(connection.State(), db::Connection::Open);
   EXPECT_EQ(connection.ColumnsOf("emp").size(), 5);
+}
+
+
+// Statements that name thousands of employees are long: the translations
+// kept stay within a bound in bytes however many such statements run, and a
+// statement met again still runs as it did.
+TEST_F(ConnectionTest, TheTranslationsKeptStayWithinTheirBytes) {
+  constexpr qsizetype kBound = 16 * 1024 * 1024;
+  const QString longText(400'000, QLatin1Char('a'));
+  for (int i = 0; i < 24; ++i) {
+    const db::Recordset rs =
+        connection.OpenRecordset(QString("SELECT %1 AS N, '%2' AS T").arg(i).arg(longText));
+    ASSERT_EQ(rs.Fields("N").toInt(), i);
+    EXPECT_LE(connection.TranslationCacheBytes(), kBound) << i;
+  }
+  EXPECT_GT(connection.TranslationCacheBytes(), 0);
+  EXPECT_EQ(connection.OpenRecordset(QString("SELECT 3 AS N, '%1' AS T").arg(longText)).Fields("T").toString().size(),
+            longText.size());
+}
+
+// A few texts are literals; many are read from one JSON text. Either way
+// the list selects what its literals would: the column's case rule holds,
+// and apostrophes, quotes, backslashes and accents are the texts' own.
+TEST_F(ConnectionTest, AListOfTextsSelectsTheSameRowsShortOrLong) {
+  connection.ExecuteNative(
+      "INSERT INTO Emp (Employee_No) VALUES ('D''SOUZA'), ('A\\B\"C'), ('\u00c9X'), ('E9')");
+  for (const int fillers : {0, 200}) {
+    QStringList texts = {"e1", "D'SOUZA", "A\\B\"C", "\u00c9X"};
+    for (int i = 0; i < fillers; ++i) texts << QString("F%1").arg(i);
+    SCOPED_TRACE(fillers);
+    const QString list = db::SqlTextList(texts);
+    EXPECT_EQ(list.startsWith("SELECT"), fillers > 0);
+    db::Recordset rows =
+        connection.OpenRecordset("SELECT Employee_No FROM Emp WHERE Employee_No IN (" + list + ") ORDER BY Employee_No");
+    QStringList found;
+    for (; !rows.Eof(); rows.MoveNext()) found << rows.Fields(0).toString();
+    EXPECT_EQ(found, (QStringList{"A\\B\"C", "D'SOUZA", "E1", "\u00c9X"}));
+  }
 }
 
 }  // namespace

@@ -113,6 +113,27 @@ TEST_F(JetFunctionsTest, InStrFindsTextWithoutRegardToCase) {
   });
 }
 
+// A text that stays the same over the rows (the list of ticked employees)
+// is folded once for the statement: every row still finds its own word, in
+// any case, and a text that changes from row to row is searched afresh.
+TEST_F(JetFunctionsTest, InStrOverTheRowsOfAQueryFindsEachRowsText) {
+  connection.ExecuteNative(
+      "CREATE TABLE Words (Id INTEGER, Word TEXT, Line TEXT);"
+      "INSERT INTO Words VALUES (1, 'zze001zz', 'ab'), (2, 'ZZE107ZZ', 'AB'), (3, 'zze10zz', 'xab'),"
+      " (4, 'E001', 'b'), (5, 'é', 'É'), (6, NULL, 'a'), (7, '', 'a')");
+  const db::Recordset rows = connection.OpenNative(
+      "SELECT InStr('''ZZZE001ZZZ'',''ZZE107ZZ''', Word), InStr(Line, 'B'), InStr('xxÉ', Word) FROM Words ORDER BY Id");
+  const std::vector<std::vector<QVariant>> expected = {
+      {QVariant(3), QVariant(2), QVariant(0)}, {QVariant(15), QVariant(2), QVariant(0)},
+      {QVariant(0), QVariant(3), QVariant(0)}, {QVariant(5), QVariant(1), QVariant(0)},
+      {QVariant(0), QVariant(0), QVariant(3)}, {QVariant(), QVariant(0), QVariant()},
+      {QVariant(1), QVariant(0), QVariant(1)}};
+  ASSERT_EQ(rows.RecordCount(), static_cast<int>(expected.size()));
+  for (size_t i = 0; i < expected.size(); ++i)
+    for (size_t column = 0; column < 3; ++column)
+      EXPECT_EQ(rows.Rows()[i][column].toString(), expected[i][column].toString()) << "row " << i + 1 << ", " << column;
+}
+
 TEST_F(JetFunctionsTest, NullPassesThroughAndIsTestedAsJetDoes) {
   ExpectAll({
       {"\"Left\"(NULL, 2)", "Null"},

@@ -56,7 +56,8 @@ class Builder {
   Builder(const ReportDocument& document, db::Connection* connection)
       : document_(document), definition_(document.Definition()), definitions_(document) {
     const QString dataSource = document.DataSourceName();
-    if (!dataSource.isEmpty() && !document.HandedRows()) {
+    const bool given = connection && connection->DataSourceName().compare(dataSource, Qt::CaseInsensitive) == 0;
+    if (!dataSource.isEmpty() && !document.HandedRows() && !given) {
       own_ = std::make_unique<db::Connection>();
       own_->OpenDataSource(dataSource);
       connection = own_.get();
@@ -175,7 +176,7 @@ class Builder {
         for (size_t c = 0; c < columns_.size(); ++c) {
           const QVariant& value = ColumnValue(row, c);
           const QString& format = definition_.columns[c].format;
-          line.push_back({ValueText(value, format), value, format});
+          line.emplace_back(value, format);
         }
         group.details.push_back(std::move(line));
       }
@@ -219,7 +220,7 @@ class Builder {
       }
       const QVariant total = column.total == Total::Sum ? QVariant(sum) : QVariant(count);
       const QString format = column.total == Total::Sum ? column.format : QString();
-      totals.push_back({ValueText(total, format), total, format});
+      totals.emplace_back(total, format);
     }
     return totals;
   }

@@ -10,10 +10,17 @@
 
 namespace report {
 
-DataRows::DataRows(db::Recordset rows) : rows_(std::move(rows)) {}
+namespace {
 
-// Every field of every row comes through here, so the cache is keyed by the
-// name as spelled: lowering it on each call cost more than reading the value.
+quint64 NextSerial() {
+  static quint64 serial = 0;
+  return ++serial;
+}
+
+}  // namespace
+
+DataRows::DataRows(db::Recordset rows) : rows_(std::move(rows)), serial_(NextSerial()) {}
+
 int DataRows::ColumnIndex(const QString& table, const QString& column) const {
   const QString key = table + QLatin1Char('.') + column;
   const auto known = resolved_.constFind(key);
@@ -36,11 +43,22 @@ int DataRows::ColumnIndex(const QString& table, const QString& column) const {
   return found;
 }
 
+std::optional<QVariant> DataRows::ValueAt(int row, int column) const {
+  if (column < 0) return std::nullopt;
+  if (row < 0) return QVariant();
+  return rows_.Rows()[row][column];
+}
+
 std::optional<QVariant> DataRows::RowView::FieldValue(const QString& table, const QString& column) const {
-  const int index = data_.ColumnIndex(table, column);
-  if (index < 0) return std::nullopt;
-  if (index_ < 0) return QVariant();
-  return data_.rows_.Rows()[index_][index];
+  return data_.ValueAt(index_, data_.ColumnIndex(table, column));
+}
+
+std::optional<QVariant> DataRows::RowView::FieldOf(const formula::Expression& field) const {
+  if (field.boundData != data_.serial_) {
+    field.boundColumn = data_.ColumnIndex(field.table, field.name);
+    field.boundData = data_.serial_;
+  }
+  return data_.ValueAt(index_, field.boundColumn);
 }
 
 DocumentDefinitions::DocumentDefinitions(const ReportDocument& document) : document_(document) {

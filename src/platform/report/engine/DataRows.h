@@ -32,6 +32,7 @@ class DataRows {
    public:
     RowView(const DataRows& data, int index) : data_(data), index_(index) {}
     std::optional<QVariant> FieldValue(const QString& table, const QString& column) const override;
+    std::optional<QVariant> FieldOf(const formula::Expression& field) const override;
 
    private:
     const DataRows& data_;
@@ -39,7 +40,10 @@ class DataRows {
   };
 
  private:
+  std::optional<QVariant> ValueAt(int row, int column) const;
+
   db::Recordset rows_;
+  quint64 serial_;  // tells this data set from every other one, for the fields bound to it
   mutable QHash<QString, int> resolved_;
 };
 

@@ -25,13 +25,7 @@ constexpr int kPageNumberRoom = 16;      // characters beside the page footer fo
 using Line = PageRenderer::Line;
 
 bool AllEmpty(const CellLine& cells) {
-  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.text.isEmpty(); });
-}
-
-QStringList Texts(const CellLine& cells) {
-  QStringList texts;
-  for (const Cell& cell : cells) texts << cell.text;
-  return texts;
+  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.Text().isEmpty(); });
 }
 
 int LineWidth(const std::vector<ColumnLayout>& columns) {
@@ -84,11 +78,12 @@ class BodyBuilder {
   }
 
   void Totals(const CellLine& totals, int set, int indent) {
-    if (!AllEmpty(totals)) lines_.push_back({Line::Kind::Cells, indent, {}, Texts(totals), set, true, false});
+    if (!AllEmpty(totals)) lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, true, false, &totals});
   }
 
   void Body(const GroupContent& group, int set, int indent) {
-    for (const CellLine& detail : group.details) lines_.push_back({Line::Kind::Cells, indent, {}, Texts(detail), set, false, false});
+    for (const CellLine& detail : group.details)
+      lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, false, false, &detail});
     for (const GroupContent& child : group.groups) {
       Text(child.header, indent, true, true);
       Subreports(child.headerSubreports, indent);
@@ -190,30 +185,36 @@ void PageRenderer::DrawPage(QPainter& painter, int page, const QRectF& target) c
   painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
   painter.setPen(Qt::black);
 
+  // A font's point size is turned into device pixels before the painter's
+  // scale applies, so it is given in the device's points-per-logical-point.
+  // The two fonts are made once a page: finding a font costs more than
+  // drawing a line with it.
+  QFont regular(QStringLiteral("Liberation Mono"));
+  regular.setStyleHint(QFont::Monospace);
+  regular.setPointSizeF(fontSize_ * 72.0 / painter.device()->logicalDpiY());
+  QFont bold = regular;
+  bold.setBold(true);
+  const Fonts fonts{regular, bold};
+
   double top = kMargin;
   if (page == 1)
-    for (const Line& line : reportHeader_) top = DrawLine(painter, line, top);
-  for (const Line& line : pageHeader_) top = DrawLine(painter, line, top);
+    for (const Line& line : reportHeader_) top = DrawLine(painter, fonts, line, top);
+  for (const Line& line : pageHeader_) top = DrawLine(painter, fonts, line, top);
   const PageRange& range = pages_[page - 1];
-  for (int i = range.first; i < range.first + range.count; ++i) top = DrawLine(painter, body_[i], top);
+  for (int i = range.first; i < range.first + range.count; ++i) top = DrawLine(painter, fonts, body_[i], top);
 
   const double lineHeight = fontSize_ * kLineSpacing;
   const QRectF footer(kMargin, size.height() - kMargin - lineHeight, size.width() - 2 * kMargin, lineHeight);
-  DrawLine(painter, {Line::Kind::Text, 0, pageFooter_, {}, 0, false, false}, footer.top());
+  DrawLine(painter, fonts, {Line::Kind::Text, 0, pageFooter_, {}, 0, false, false}, footer.top());
   painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                    QStringLiteral("Page %1 of %2").arg(page).arg(PageCount()));
   painter.restore();
 }
 
 // Draws one line with its top at top and answers where the next one starts.
-double PageRenderer::DrawLine(QPainter& painter, const Line& line, double top) const {
-  // A font's point size is turned into device pixels before the painter's
-  // scale applies, so it is given in the device's points-per-logical-point.
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSizeF(fontSize_ * 72.0 / painter.device()->logicalDpiY());
-  font.setBold(line.bold);
-  painter.setFont(font);
+double PageRenderer::DrawLine(QPainter& painter, const Fonts& fonts, const Line& line, double top) const {
+  const QFont& font = line.bold ? fonts.bold : fonts.regular;
+  if (painter.font() != font) painter.setFont(font);
 
   const double charWidth = fontSize_ * kCharWidthPerEm;
   const double lineHeight = fontSize_ * kLineSpacing;
@@ -227,7 +228,9 @@ double PageRenderer::DrawLine(QPainter& painter, const Line& line, double top) c
       double x = left;
       const std::vector<ColumnLayout>& columns = columnSets_[line.columnSet];
       for (size_t c = 0; c < columns.size(); ++c) {
-        const QString text = c < static_cast<size_t>(line.cells.size()) ? line.cells[c].left(columns[c].width) : QString();
+        const size_t count = line.values ? line.values->size() : static_cast<size_t>(line.cells.size());
+        const QString& whole = c >= count ? QString() : line.values ? (*line.values)[c].Text() : line.cells[c];
+        const QString text = whole.left(columns[c].width);
         painter.drawText(QRectF(x, top, columns[c].width * charWidth, lineHeight), TextAlignment(columns[c].alignment) | vertical, text);
         x += (columns[c].width + 1) * charWidth;
       }

@@ -8,6 +8,7 @@
 
 #include "platform/report/engine/ReportContent.h"
 
+class QFont;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -19,9 +20,13 @@ namespace report {
 // and the report footer flowing from page to page. Column widths count
 // characters of a fixed-pitch font, which shrinks when the widest line would
 // not fit the page.
+//
+// The renderer reads the content's cells when it draws them: the content
+// must outlive it.
 class PageRenderer {
  public:
   explicit PageRenderer(const ReportContent& content);
+  PageRenderer(ReportContent&&) = delete;
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   // The page's size in points, for a caller that sizes a view or an image.
@@ -35,10 +40,11 @@ class PageRenderer {
     Kind kind = Kind::Text;
     int indent = 0;      // characters
     QString text;        // Text
-    QStringList cells;   // Cells
+    QStringList cells;   // Cells: fixed texts (captions) ...
     int columnSet = 0;   // Cells and Rule: which column layout
     bool bold = false;
     bool keepWithNext = false;
+    const CellLine* values = nullptr;  // ... or a line of the content, formatted when drawn
   };
 
  private:
@@ -49,7 +55,11 @@ class PageRenderer {
 
   void Paginate();
   int Capacity(bool firstPage) const;
-  double DrawLine(QPainter& painter, const Line& line, double top) const;
+  struct Fonts {
+    const QFont& regular;
+    const QFont& bold;
+  };
+  double DrawLine(QPainter& painter, const Fonts& fonts, const Line& line, double top) const;
 
   std::vector<std::vector<ColumnLayout>> columnSets_;  // 0 is the report's own
   std::vector<Line> reportHeader_;

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/report/engine/ReportDefinition.h"
@@ -10,10 +12,22 @@
 // a spreadsheet or plain text all render from this.
 namespace report {
 
-struct Cell {
-  QString text;         // formatted as the column says
-  QVariant value;       // the raw value (an invalid QVariant for Null)
-  QString format = {};  // the VB format text made from value; empty when none
+// A value of a column, or a fixed text (a caption). A value is formatted as
+// its column says when its text is first read, so that a report of many
+// pages formats only the cells that are drawn or written.
+class Cell {
+ public:
+  Cell() = default;
+  explicit Cell(QString text) : text_(std::move(text)) {}
+  Cell(QVariant value, QString format) : value(std::move(value)), format(std::move(format)) {}
+
+  const QString& Text() const;
+
+  QVariant value;  // the raw value (an invalid QVariant for Null)
+  QString format;  // the VB format text made from value; empty when none
+
+ private:
+  mutable std::optional<QString> text_;
 };
 
 using CellLine = std::vector<Cell>;  // one cell per column

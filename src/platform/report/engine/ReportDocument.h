@@ -58,7 +58,8 @@ class ReportDocument {
   const ReportDocument& Subreport(const QString& name) const;
 
   // Reads the rows once and lays them out. Opens the tables' data source,
-  // or uses connection when given and the report has no logon of its own.
+  // or uses connection when given and the report has no logon of its own
+  // or one to connection's data source.
   // Throws ReportError (a field the data lacks, a bad formula, no data
   // source) or db::DbError (a query the database refuses).
   ReportContent Compute(db::Connection* connection = nullptr) const;

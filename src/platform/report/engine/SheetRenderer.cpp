@@ -1,5 +1,6 @@
 #include "platform/report/engine/SheetRenderer.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -65,7 +66,7 @@ sheet::HorizontalAlignment Horizontal(Alignment alignment) {
 }
 
 bool AllEmpty(const CellLine& cells) {
-  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.text.isEmpty() && !IsNumber(cell.value); });
+  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return !IsNumber(cell.value) && cell.Text().isEmpty(); });
 }
 
 enum class CellRole { Caption, Detail, Total };
@@ -120,7 +121,7 @@ class SheetWriter {
   void Captions(const std::vector<ColumnLayout>& columns) {
     CellLine captions;
     for (size_t c = 0; c < columns.size(); ++c) {
-      captions.push_back({columns[c].caption, {}});
+      captions.emplace_back(columns[c].caption);
       int& width = widths_[static_cast<int>(c)];
       width = std::max(width, columns[c].width);
     }
@@ -130,17 +131,36 @@ class SheetWriter {
   void Cells(const std::vector<ColumnLayout>& columns, const CellLine& cells, CellRole role) {
     if (role == CellRole::Total && AllEmpty(cells)) return;
     for (size_t c = 0; c < std::min(columns.size(), cells.size()); ++c) {
-      const sheet::CellStyle style = ColumnStyle(columns[c], role);
       const int column = static_cast<int>(c);
       if (IsNumber(cells[c].value)) {
-        sheet::CellStyle numberStyle = style;
-        numberStyle.numberFormat = SheetNumberFormat(cells[c].format);
-        sheet_.SetNumber(row_, column, cells[c].value.toDouble(), numberStyle);
-      } else if (!cells[c].text.isEmpty()) {
-        sheet_.SetText(row_, column, cells[c].text, style);
+        sheet_.SetNumber(row_, column, cells[c].value.toDouble(), StyleNumber(columns[c], c, role, &cells[c].format));
+      } else if (!cells[c].Text().isEmpty()) {
+        sheet_.SetText(row_, column, cells[c].Text(), StyleNumber(columns[c], c, role, nullptr));
       }
     }
     ++row_;
+  }
+
+  // The style of a column's cells in a role, with a number format or none:
+  // the rows repeat the same few, so each column keeps its last one.
+  int StyleNumber(const ColumnLayout& layout, size_t c, CellRole role, const QString* vbFormat) {
+    if (lastStyles_.size() <= c) lastStyles_.resize(c + 1);
+    LastStyle& last = lastStyles_[c];
+    const bool number = vbFormat != nullptr;
+    if (last.number < 0 || last.layout != &layout || last.role != role || last.number != number ||
+        (number && last.vbFormat != *vbFormat)) {
+      sheet::CellStyle style = ColumnStyle(layout, role);
+      if (number) style.numberFormat = NumberFormat(*vbFormat);
+      last = {&layout, role, number, number ? *vbFormat : QString(), sheet_.StyleNumber(style)};
+    }
+    return last.style;
+  }
+
+  // The spreadsheet's format of each VB format text, worked out once.
+  const QString& NumberFormat(const QString& vbFormat) {
+    auto known = numberFormats_.find(vbFormat);
+    if (known == numberFormats_.end()) known = numberFormats_.insert(vbFormat, SheetNumberFormat(vbFormat));
+    return *known;
   }
 
   void Group(const std::vector<ColumnLayout>& columns, const GroupContent& group) {
@@ -169,6 +189,15 @@ class SheetWriter {
   sheet::Worksheet& sheet_;
   int row_ = 0;
   std::map<int, int> widths_;  // characters, by column
+  QHash<QString, QString> numberFormats_;
+  struct LastStyle {
+    const ColumnLayout* layout = nullptr;
+    CellRole role = CellRole::Detail;
+    int number = -1;  // -1 before the first, then whether it has a number format
+    QString vbFormat;
+    int style = 0;
+  };
+  std::vector<LastStyle> lastStyles_;
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ class TextWriter {
   }
   void Cells(const std::vector<ColumnLayout>& columns, const CellLine& cells) {
     QStringList parts;
-    for (size_t c = 0; c < columns.size(); ++c) parts << Fitted(c < cells.size() ? cells[c].text : QString(), columns[c]);
+    for (size_t c = 0; c < columns.size(); ++c) parts << Fitted(c < cells.size() ? cells[c].Text() : QString(), columns[c]);
     Line(parts.join(QLatin1Char(' ')));
   }
 
@@ -42,7 +42,7 @@ class TextWriter {
     CellLine captions;
     QStringList rule;
     for (const ColumnLayout& column : content.columns) {
-      captions.push_back({column.caption, {}});
+      captions.emplace_back(column.caption);
       rule << QString(column.width, QLatin1Char('-'));
     }
     Cells(content.columns, captions);

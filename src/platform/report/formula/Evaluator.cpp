@@ -84,7 +84,7 @@ class Evaluation {
 
  private:
   QVariant FieldValue(const Expression& e) {
-    const std::optional<QVariant> value = row_.FieldValue(e.table, e.name);
+    const std::optional<QVariant> value = row_.FieldOf(e);
     if (!value)
       throw FormulaError(e.position, QStringLiteral("the field {%1.%2} is not in the report's data.").arg(e.table, e.name));
     return *value;

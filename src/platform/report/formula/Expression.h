@@ -35,6 +35,12 @@ struct Expression {
   Comparison comparison = Comparison::Equal;
   std::vector<std::unique_ptr<Expression>> children;
 
+  // A field's column in the data it was last read from (a data set's serial
+  // number, 0 for none), so that it is found by name once per data set and
+  // not once per row.
+  mutable quint64 boundData = 0;
+  mutable int boundColumn = -1;
+
   const Expression& Child(size_t index) const { return *children[index]; }
 };
 

@@ -1,7 +1,9 @@
 #include "platform/report/formula/JetCondition.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/SqlTextList.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QStringList>
 
 #include "platform/report/formula/FormulaError.h"
@@ -163,7 +165,14 @@ class Translation {
     return values;
   }
 
+  // A list of texts goes as SqlTextList writes it: thousands of ticked
+  // employees stay one literal to translate.
   static Sql ListSql(const QVariantList& values) {
+    if (std::all_of(values.begin(), values.end(), [](const QVariant& v) { return KindOf(v) == ValueKind::Text; })) {
+      QStringList texts;
+      for (const QVariant& value : values) texts << value.toString();
+      return '(' + db::SqlTextList(texts) + ')';
+    }
     QStringList items;
     for (const QVariant& value : values) {
       const Sql item = Literal(value);

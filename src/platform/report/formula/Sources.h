@@ -26,6 +26,9 @@ class Row {
   // The field's value (an invalid QVariant for Null); nothing when the data
   // has no such field.
   virtual std::optional<QVariant> FieldValue(const QString& table, const QString& column) const = 0;
+  // The value of a field expression; a row may keep where it found the
+  // field in the expression.
+  virtual std::optional<QVariant> FieldOf(const Expression& field) const { return FieldValue(field.table, field.name); }
 };
 
 }  // namespace report::formula

@@ -56,11 +56,12 @@ class PageRendererTest : public ::testing::Test {
 };
 
 TEST_F(PageRendererTest, PageCountGrowsWithTheRows) {
-  EXPECT_EQ(report::PageRenderer(ReportContent{}).PageCount(), 1);
-  EXPECT_EQ(report::PageRenderer(Rows(1)).PageCount(), 1);
-  const int many = report::PageRenderer(Rows(250)).PageCount();
+  const ReportContent none, one = Rows(1), some = Rows(250), more = Rows(500);
+  EXPECT_EQ(report::PageRenderer(none).PageCount(), 1);
+  EXPECT_EQ(report::PageRenderer(one).PageCount(), 1);
+  const int many = report::PageRenderer(some).PageCount();
   EXPECT_GE(many, 4);
-  EXPECT_GT(report::PageRenderer(Rows(500)).PageCount(), many);
+  EXPECT_GT(report::PageRenderer(more).PageCount(), many);
 }
 
 TEST_F(PageRendererTest, LongReportPrintsEveryRowOnceWithHeaderAndFooterOnEachPage) {
@@ -101,7 +102,8 @@ TEST_F(PageRendererTest, AdvancePdfHoldsParametersRowsAndTotals) {
 }
 
 TEST_F(PageRendererTest, PageDrawsOntoAnImage) {
-  const report::PageRenderer pages(Advance());
+  const ReportContent content = Advance();
+  const report::PageRenderer pages(content);
   QImage image(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots per inch
   image.fill(Qt::gray);
   QPainter painter(&image);

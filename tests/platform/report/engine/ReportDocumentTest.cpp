@@ -48,7 +48,7 @@ TEST_F(ReportDocumentTest, HandedRecordSetAndQueryTextReplaceTheFileQuery) {
   const report::ReportContent content = byQuery.Compute();
   ASSERT_EQ(content.body.groups.size(), 1u);
   EXPECT_EQ(content.body.groups[0].header, QStringLiteral("Unit KL"));
-  EXPECT_EQ(content.body.totals[3].text, QStringLiteral("20.00"));
+  EXPECT_EQ(content.body.totals[3].Text(), QStringLiteral("20.00"));
   EXPECT_EQ(report::RenderText(byRows.Compute()), report::RenderText(content));
 }
 
@@ -73,7 +73,7 @@ TEST_F(ReportDocumentTest, ParametersAreTakenByPositionAndType) {
   document.Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), {}, {}, {});
   document.ParameterFields(1).AddValue(QStringLiteral("10-03-2025"));
   document.ParameterFields(2).AddValue(QStringLiteral("16"));
-  EXPECT_EQ(document.Compute().body.totals[0].text, QStringLiteral("2"));  // P2, P4
+  EXPECT_EQ(document.Compute().body.totals[0].Text(), QStringLiteral("2"));  // P2, P4
   EXPECT_THROW(document.ParameterFields(3), report::ReportError);
   EXPECT_THROW(document.ParameterFields(2).SetValue(QStringLiteral("many")), report::ReportError);
 }
@@ -81,7 +81,7 @@ TEST_F(ReportDocumentTest, ParametersAreTakenByPositionAndType) {
 // The slip numbers of the detail lines, a group's in brackets.
 std::string DetailSlips(const report::GroupContent& group) {
   std::string slips;
-  for (const report::CellLine& line : group.details) slips += (slips.empty() ? "" : ",") + line[0].text.toStdString();
+  for (const report::CellLine& line : group.details) slips += (slips.empty() ? "" : ",") + line[0].Text().toStdString();
   for (const report::GroupContent& child : group.groups) slips += "[" + DetailSlips(child) + "]";
   return slips;
 }

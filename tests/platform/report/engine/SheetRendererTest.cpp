@@ -102,12 +102,12 @@ TEST_F(SheetRendererTest, OnlyNumberValuesBecomeNumberCells) {
     const char* type;  // none: no cell
     const char* value;
   } cases[] = {
-      {"a code that looks like a number", {QStringLiteral("00123"), QStringLiteral("00123")}, "Text", "00123"},
-      {"an integer", {QStringLiteral("7"), 7}, "Numeric", "7"},
-      {"a formatted real", {QStringLiteral("-1,234.50"), -1234.5}, "Numeric", "-1234.5"},
-      {"a date, as the report shows it", {QStringLiteral("05-03-2025"), QDate(2025, 3, 5)}, "Text", "05-03-2025"},
-      {"a Yes/No value", {QStringLiteral("True"), true}, "Text", "True"},
-      {"Null", {QString(), QVariant()}, nullptr, nullptr},
+      {"a code that looks like a number", {QStringLiteral("00123"), QString()}, "Text", "00123"},
+      {"an integer", {7, QString()}, "Numeric", "7"},
+      {"a formatted real", {-1234.5, QStringLiteral("#,##0.00")}, "Numeric", "-1234.5"},
+      {"a date, as the report shows it", {QDate(2025, 3, 5), QStringLiteral("dd-MM-yyyy")}, "Text", "05-03-2025"},
+      {"a Yes/No value", {true, QString()}, "Text", "True"},
+      {"Null", {QVariant(), QString()}, nullptr, nullptr},
   };
   report::CellLine cells;
   for (const auto& c : cases) cells.push_back(c.cell);
@@ -144,7 +144,7 @@ TEST_F(SheetRendererTest, NumberCellsTakeTheirVbFormatWhenTheSheetCanShowIt) {
       {"Yes/No", "General"},
   };
   report::CellLine cells;
-  for (const auto& c : cases) cells.push_back({QStringLiteral("shown"), 1234.5, QString::fromLatin1(c.vbFormat)});
+  for (const auto& c : cases) cells.emplace_back(1234.5, QString::fromLatin1(c.vbFormat));
 
   const ReadWorkbook book = RenderAndRead(OneLine(QStringLiteral("Formats"), cells), SheetLayout::DataOnly);
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
