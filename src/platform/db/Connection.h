@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "platform/db/Recordset.h"
@@ -67,6 +68,12 @@ class Connection {
   // Column names of a table or view in their stored order; empty when none.
   QStringList ColumnsOf(const QString& tableName);
 
+  // Asked again and again while a statement runs on the open database (every
+  // few thousand steps of the engine); returning false interrupts the
+  // statement, which then fails. An empty function removes the question.
+  using ProgressCheck = std::function<bool()>;
+  void SetProgressCheck(ProgressCheck check);
+
   void BeginTrans();
   void CommitTrans();
   void RollbackTrans();
@@ -81,6 +88,7 @@ class Connection {
   QString dataSourceName_;
   QString databasePath_;
   QHash<QString, QString> translations_;
+  ProgressCheck progressCheck_;
 };
 
 // One user action's writes, all or nothing: rolled back unless Commit() ran.

@@ -9,6 +9,11 @@ namespace winenv::Clock {
 // The local date and time: the fixed time when one is set, else the machine's.
 QDateTime Now();
 
+// Milliseconds on a clock that only moves forward, for measuring how long
+// something has run: the fixed moment's when the clock is fixed (so a test
+// moves it by fixing a later moment), else the machine's steady clock.
+qint64 SteadyMs();
+
 // Fixes the clock at a moment until Release() is called.
 void Fix(const QDateTime& moment);
 

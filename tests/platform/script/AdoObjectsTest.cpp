@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/script/Conversions.h"
+#include "platform/script/DefaultValue.h"
 #include "platform/script/ObjectErrors.h"
 
 namespace {
@@ -13,6 +14,11 @@ namespace {
 using namespace script_calls;
 using script::Value;
 using script::VarType;
+
+// rs(key) as a script reads it into a variable: the Field's default value.
+Value ReadField(const std::shared_ptr<script::Object>& rs, std::vector<Value> key) {
+  return script::DefaultValueOf(Call(rs, "", std::move(key)));
+}
 
 // A small company database reached through the data source COMPANY of an
 // odbc.ini in the test's own folder.
@@ -106,8 +112,8 @@ TEST_F(AdoObjectsTest, ExecuteRunsJetStatementsAndReturnsTheRowsOfAQuery) {
 
   const auto rs = Query("  select Sum(Amount) AS Total, Count(*) AS Staff FROM Employee");
   EXPECT_EQ(Call(rs, "State").LongRef(), 1);
-  EXPECT_DOUBLE_EQ(Call(rs, "", {Value::String("total")}).DoubleRef(), 1500.5 + 980 + 3);
-  EXPECT_EQ(Call(rs, "", {Value::Long(1)}).LongRef(), 3);
+  EXPECT_DOUBLE_EQ(ReadField(rs, {Value::String("total")}).DoubleRef(), 1500.5 + 980 + 3);
+  EXPECT_EQ(ReadField(rs, {Value::Long(1)}).LongRef(), 3);
 
   QString description;
   EXPECT_EQ(ErrorNumberOf([&] { Query("SELECT * FROM Missing_Table"); }, &description), script::errors::kDataSourceError);
@@ -126,14 +132,14 @@ TEST_F(AdoObjectsTest, RecordsetWalksForwardAndBackAndStopsAtTheEnds) {
   EXPECT_FALSE(Call(rs, "BOF").BooleanRef());
   QStringList walked;
   while (!Call(rs, "eof").BooleanRef()) {
-    walked << Call(rs, "", {Value::String("Employee_No")}).StringRef();
+    walked << ReadField(rs, {Value::String("Employee_No")}).StringRef();
     Call(rs, "MoveNext");
   }
   EXPECT_EQ(walked, QStringList({"E1", "E2", "E3"}));
   const std::pair<const char*, std::function<void()>> pastTheEnd[] = {
       {"MoveNext", [&] { Call(rs, "MoveNext"); }},
       {"Fields(0).Value", [&] { Call(ObjectOf(Call(rs, "Fields", {Value::Long(0)})), "Value"); }},
-      {"rs(\"Employee_No\")", [&] { Call(rs, "", {Value::String("Employee_No")}); }},
+      {"rs(\"Employee_No\")", [&] { ReadField(rs, {Value::String("Employee_No")}); }},
   };
   for (const auto& [read, work] : pastTheEnd) {
     QString description;
@@ -141,14 +147,14 @@ TEST_F(AdoObjectsTest, RecordsetWalksForwardAndBackAndStopsAtTheEnds) {
     EXPECT_EQ(description, "Either BOF or EOF is True, or the current record has been deleted.");
   }
   Call(rs, "MoveLast");
-  EXPECT_EQ(Call(rs, "", {Value::Long(0)}).StringRef(), "E3");
+  EXPECT_EQ(ReadField(rs, {Value::Long(0)}).StringRef(), "E3");
   Call(rs, "MovePrevious");
   Call(rs, "MovePrevious");
   Call(rs, "MovePrevious");
   EXPECT_TRUE(Call(rs, "BOF").BooleanRef());
   EXPECT_EQ(ErrorNumberOf([&] { Call(rs, "MovePrevious"); }), script::errors::kNoCurrentRecord);
   Call(rs, "MoveFirst");
-  EXPECT_EQ(Call(rs, "", {Value::Long(0)}).StringRef(), "E1");
+  EXPECT_EQ(ReadField(rs, {Value::Long(0)}).StringRef(), "E1");
 
   EXPECT_EQ(ErrorNumberOf([&] { Call(rs, "Open", {Value::String("SELECT 1"), Value::FromObject(connection)}); }),
             script::errors::kObjectOpen);
@@ -162,13 +168,13 @@ TEST_F(AdoObjectsTest, AnEmptyResultIsBothBofAndEof) {
   EXPECT_TRUE(Call(rs, "EOF").BooleanRef());
   EXPECT_TRUE(Call(rs, "BOF").BooleanRef());
   EXPECT_EQ(Call(rs, "RecordCount").LongRef(), 0);
-  EXPECT_EQ(ErrorNumberOf([&] { Call(rs, "", {Value::String("Name")}); }), script::errors::kNoCurrentRecord);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadField(rs, {Value::String("Name")}); }), script::errors::kNoCurrentRecord);
 }
 
 TEST_F(AdoObjectsTest, RecordsetOpensOnAConnectionStringButNotOnAClosedConnection) {
   auto rs = script::CreateObject("ADODB.Recordset");
   Call(rs, "Open", {Value::String("SELECT Name FROM Employee WHERE Employee_No = 'E1'"), Value::String("DSN=COMPANY")});
-  EXPECT_EQ(Call(rs, "", {Value::String("Name")}).StringRef(), "Ali");
+  EXPECT_EQ(ReadField(rs, {Value::String("Name")}).StringRef(), "Ali");
 
   auto closed = script::CreateObject("ADODB.Recordset");
   const Value connections[] = {Value::FromObject(script::CreateObject("ADODB.Connection")), Value(),
@@ -204,7 +210,7 @@ TEST_F(AdoObjectsTest, ValuesComeAsTheirScriptSubtypes) {
   };
   for (const Case& c : cases) {
     const auto rs = Query(qPrintable(QString("SELECT * FROM Employee WHERE Employee_No = '%1'").arg(c.employee)));
-    const Value value = Call(rs, "", {Value::String(c.field)});
+    const Value value = ReadField(rs, {Value::String(c.field)});
     const std::string label = std::string(c.employee) + "." + c.field;
     EXPECT_EQ(value.Type(), c.type) << label;
     if (c.text) {
@@ -239,7 +245,7 @@ TEST_F(AdoObjectsTest, FieldsAreACollectionByNameAndIndex) {
   const Value missing[] = {Value::String("Salary"), Value::Long(3), Value::Long(-1)};
   for (const Value& key : missing) {
     EXPECT_EQ(ErrorNumberOf([&] { Call(fields, "Item", {key}); }), script::errors::kItemNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { Call(rs, "", {key}); }), script::errors::kItemNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadField(rs, {key}); }), script::errors::kItemNotFound);
   }
 }
 
