@@ -96,6 +96,10 @@ bool KeptByEscape(QChar c) {
          QStringView(u"@*_+-./").contains(c);
 }
 
+QString HexCode(QChar c, int digits) {
+  return QString::number(c.unicode(), 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
 Value Escape(Arguments& args) {
   constexpr char16_t kHighestByte = 0xFF;
   constexpr qsizetype kByteEscape = 3;     // %XX
@@ -109,8 +113,8 @@ Value Escape(Arguments& args) {
   escaped.reserve(length);
   for (QChar c : text) {
     if (KeptByEscape(c)) escaped += c;
-    else if (c.unicode() > kHighestByte) escaped += QStringLiteral("%u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-    else escaped += QStringLiteral("%%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+    else if (c.unicode() > kHighestByte) escaped += QStringLiteral("%u") + HexCode(c, kUnicodeEscape - 2);
+    else escaped += QStringLiteral("%") + HexCode(c, kByteEscape - 1);
   }
   return Value::String(escaped);
 }
