@@ -54,8 +54,8 @@ db::Recordset& AdoRecordset::OpenRows() {
 // rs("X") and rs.Fields("X") are the Field object, whose default member is
 // its Value; without an argument, the Fields collection.
 Value AdoRecordset::FieldOrFields(const Arguments& args) {
-  auto fields = std::make_shared<AdoFields>(rows_);
-  return args.empty() ? Value::FromObject(fields) : fields->Item(args[0]);
+  if (args.empty()) return Value::FromObject(std::make_shared<AdoFields>(rows_));
+  return Value::FromObject(std::make_shared<AdoField>(rows_, FieldIndexOf(*rows_, args[0])));
 }
 
 void AdoRecordset::Open(Arguments& args) {

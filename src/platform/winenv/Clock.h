@@ -14,8 +14,10 @@ QDateTime Now();
 // moves it by fixing a later moment), else the machine's steady clock.
 qint64 SteadyMs();
 
-// Fixes the clock at a moment until Release() is called.
-void Fix(const QDateTime& moment);
+// Fixes the clock at a moment until Release() is called. With msPerReading
+// the clock moves on by that much after every reading, as if each step of
+// the work that reads it took that long (a long-running script in a test).
+void Fix(const QDateTime& moment, qint64 msPerReading = 0);
 
 // Returns to the machine's clock.
 void Release();

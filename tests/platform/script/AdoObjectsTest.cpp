@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "ScriptObjectCalls.h"
+#include "ScriptRunner.h"
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/script/Conversions.h"
@@ -46,6 +47,16 @@ class AdoObjectsTest : public ::testing::Test {
   void TearDown() override {
     qunsetenv("ODBCINI");
     qputenv("HOME", savedHome);
+  }
+
+  // What r holds after the script ran with the open connection as conn and
+  // rs on the employees in their order ("error <number>" when it failed).
+  QString RunOnEmployees(const QString& script) {
+    const QString whole = "Dim conn, rs, r\nSet rs = conn.Execute(\"SELECT * FROM Employee ORDER BY Employee_No\")\n" + script;
+    const script_runner::Run run =
+        script_runner::RunScript(whole, {"r"}, {{"conn", Value::FromObject(connection)}});
+    if (run.error) return "error " + QString::number(run.error->Number());
+    return script_runner::Describe(run.globals.at("r"));
   }
 
   std::shared_ptr<script::Object> Query(const char* sql) {
@@ -247,6 +258,61 @@ TEST_F(AdoObjectsTest, FieldsAreACollectionByNameAndIndex) {
     EXPECT_EQ(ErrorNumberOf([&] { Call(fields, "Item", {key}); }), script::errors::kItemNotFound);
     EXPECT_EQ(ErrorNumberOf([&] { ReadField(rs, {key}); }), script::errors::kItemNotFound);
   }
+}
+
+// rs("X") is the Field object: its Value, Name and Set work, and wherever a
+// value is needed (assignment, operators, functions, procedures) its default
+// member gives the current record's value. The rows are a read-only copy.
+TEST_F(AdoObjectsTest, ReadingAColumnGivesTheFieldWhoseDefaultIsItsValue) {
+  struct Case {
+    const char* script;
+    const char* r;
+  };
+  const Case cases[] = {
+      {"r = rs(\"Name\").Value", "String:Ali"},
+      {"r = rs.Fields(\"Name\").Value", "String:Ali"},
+      {"r = rs(1).Name", "String:Name"},
+      {"r = rs.Fields(0).Name & rs.Fields.Count", "String:Employee_No6"},
+      {"Set f = rs(\"Name\")\nrs.MoveNext\nr = f.Value", "String:Renée"},
+      {"Set f = rs(\"Amount\")\nr = TypeName(f)", "String:Field"},
+      {"x = rs(\"Amount\")\nrs.MoveNext\nr = TypeName(x) & x", "String:Double1500.5"},
+      {"r = rs(\"Name\") & \"!\"", "String:Ali!"},
+      {"r = rs(\"Amount\") > 1000 And rs(\"Name\") = \"Ali\"", "Boolean:True"},
+      {"r = UCase(rs(\"Name\")) & Len(rs(\"Name\"))", "String:ALI3"},
+      {"Function Shout(v)\nShout = v & \"?\"\nEnd Function\nr = Shout(rs(\"Name\"))", "String:Ali?"},
+      {"If rs(\"Foreign_Worker\") Then r = \"foreign\"", "String:foreign"},
+      {"Select Case rs(\"Employee_No\")\nCase \"E1\"\nr = 1\nEnd Select", "Integer:1"},
+      {"rs.MoveLast\nr = IsNull(rs(\"Name\")) And IsNull(rs.Fields(\"Amount\").Value)", "Boolean:True"},
+      {"rs(\"Name\") = \"Bob\"", "error 3251"},
+      {"rs(\"Name\").Value = \"Bob\"", "error 3251"},
+      {"rs.Fields(\"Name\") = \"Bob\"", "error 3251"},
+      {"Set f = rs(\"Nope\")", "error 3265"},
+      {"Set f = rs(\"Name\")\nrs.MoveLast\nrs.MoveNext\nr = f.Value", "error 3021"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunOnEmployees(QString::fromUtf8(c.script)).toStdString(), c.r) << c.script;
+}
+
+// A query that runs long is interrupted when the host says stop during it,
+// and the script ends as stopped, whatever On Error Resume Next says.
+TEST_F(AdoObjectsTest, TheHostCanStopAScriptInsideALongQuery) {
+  db::Connection database;
+  database.OpenFile(folder.File("company.db"));
+  database.ExecuteNative(
+      "CREATE TABLE Digit (N INTEGER); "
+      "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 99) INSERT INTO Digit SELECT n FROM d;");
+  int asked = 0;
+  const script_runner::Run run = script_runner::RunScript(
+      "Dim conn, r\nOn Error Resume Next\n"
+      "Set rs = conn.Execute(\"SELECT Count(*) FROM Digit a, Digit b, Digit c, Digit d\")\nr = 1",
+      {"r"}, {{"conn", Value::FromObject(connection)}}, [&asked] { return ++asked < 100; });
+  ASSERT_TRUE(run.error.has_value());
+  EXPECT_EQ(run.error->Number(), 0);
+  EXPECT_EQ(run.error->Description(), "The script was stopped.");
+  EXPECT_EQ(asked, 100);
+  EXPECT_TRUE(run.globals.at("r").IsEmpty());
+
+  // The connection serves the next query, asked nothing once no script runs.
+  EXPECT_EQ(ReadField(Query("SELECT Count(*) FROM Digit"), {Value::Long(0)}).LongRef(), 100);
 }
 
 }  // namespace
