@@ -57,7 +57,8 @@ qint64 FirstWeekStart(int year, int firstDay, FirstWeek firstWeek) {
   const qint64 weekStart = january1 - (weekday - 1);
   switch (firstWeek) {
     case FirstWeek::Jan1: return weekStart;
-    case FirstWeek::FourDays: return kDaysPerWeek - (weekday - 1) >= kDaysForFirstWeek ? weekStart : weekStart + kDaysPerWeek;
+    case FirstWeek::FourDays:
+      return kDaysPerWeek - (weekday - 1) >= kDaysForFirstWeek ? weekStart : weekStart + kDaysPerWeek;
     case FirstWeek::FullWeek: return weekday == 1 ? january1 : weekStart + kDaysPerWeek;
   }
   return weekStart;
@@ -158,7 +159,9 @@ Value DatePart(Arguments& args) {
     case Interval::Year: part = calendar.year; break;
     case Interval::Quarter: part = (calendar.month - 1) / kMonthsPerQuarter + 1; break;
     case Interval::Month: part = calendar.month; break;
-    case Interval::DayOfYear: part = static_cast<int>(date.day - db::DayOf(calendar.year, 1, kFirstDayOfYear)) + 1; break;
+    case Interval::DayOfYear:
+      part = static_cast<int>(date.day - db::DayOf(calendar.year, 1, kFirstDayOfYear)) + 1;
+      break;
     case Interval::Day: part = calendar.day; break;
     case Interval::Weekday: part = db::WeekdayOf(date.day, firstDay); break;
     case Interval::Week: part = WeekOfYear(date.day, firstDay, firstWeek); break;

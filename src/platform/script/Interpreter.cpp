@@ -118,7 +118,8 @@ void Interpreter::ExecuteReDim(const ReDimStmt& statement, Frame& frame) {
     std::vector<int> upperBounds;
     for (const ExprPtr& bound : item.upperBounds) upperBounds.push_back(ToLong(EvaluateOperand(*bound, frame)));
     Value& variable = Variable(*item.variable, frame);
-    if (variable.IsArray() && variable.ArrayRef()->IsLocked()) throw RuntimeError(errors::kArrayLocked, item.variable->name);
+    if (variable.IsArray() && variable.ArrayRef()->IsLocked())
+      throw RuntimeError(errors::kArrayLocked, item.variable->name);
     if (statement.preserve && variable.IsArray() && variable.ArrayRef()->Dimensions() > 0) {
       CheckArraySize(upperBounds);
       variable.ArrayRef()->ReDim(std::move(upperBounds), true);

@@ -37,7 +37,9 @@ double Tangent(double x) { return std::tan(x); }
 double ArcTangent(double x) { return std::atan(x); }
 
 // The generator of the language: a 24-bit linear congruence, started at the
-// same seed in every run so that a script without Randomize repeats itself.
+// language's seed when the program starts (so that, as in VBScript, a script
+// without Randomize repeats its numbers from one start to the next) and
+// carried on from one run to the next.
 constexpr quint32 kFirstSeed = 0x50000;
 constexpr quint32 kSeedMask = 0xFFFFFF;
 constexpr double kSeedRange = 16777216.0;
