@@ -2,15 +2,21 @@
 
 #include "platform/forms/Ui.h"
 #include "platform/script/Engine.h"
+#include "platform/winenv/Clock.h"
 
-ScriptRunWatch::ScriptRunWatch(Elapsed elapsed) : elapsed_(std::move(elapsed)) { timer_.start(); }
+ScriptRunWatch::ScriptRunWatch(Elapsed elapsed) : elapsed_(std::move(elapsed)) {
+  if (elapsed_) return;
+  const qint64 start = winenv::Clock::SteadyMs();
+  elapsed_ = [start] { return winenv::Clock::SteadyMs() - start; };
+}
 
-qint64 ScriptRunWatch::ElapsedMs() const { return elapsed_ ? elapsed_() : timer_.elapsed(); }
+qint64 ScriptRunWatch::ElapsedMs() const { return elapsed_(); }
 
 bool ScriptRunWatch::GoOn() {
-  if (ElapsedMs() < nextQuestionMs_) return true;
+  const qint64 elapsed = ElapsedMs();
+  if (elapsed < nextQuestionMs_) return true;
   const QString question = QStringLiteral("The script has been running for %1 seconds. Do you want to go on?")
-                               .arg(ElapsedMs() / 1000);
+                               .arg(elapsed / 1000);
   if (forms::Ui::Current().MsgBox(question, forms::vbYesNo + forms::vbQuestion, QStringLiteral("Run Code")) !=
       forms::vbYes)
     return false;

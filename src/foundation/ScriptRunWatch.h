@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -13,20 +12,23 @@ class Engine;
 // every further ten seconds while the answer is Yes. No stops the script.
 class ScriptRunWatch {
  public:
-  // Milliseconds since the script started; by default the watch's own timer.
+  // Milliseconds since the script started; by default read from the
+  // system's clock (winenv::Clock::SteadyMs), which tests fix.
   using Elapsed = std::function<qint64()>;
 
   static constexpr qint64 kQuestionIntervalMs = 10000;
 
   explicit ScriptRunWatch(Elapsed elapsed = {});
 
-  // The engine's continue check: false once the user has said No.
+  // The engine's continue check, asked before every statement and inside
+  // long queries: it reads the clock and asks the user only when ten
+  // seconds have passed since the start or the last Yes. False once the
+  // user has said No.
   bool GoOn();
 
  private:
   qint64 ElapsedMs() const;
 
-  QElapsedTimer timer_;
   Elapsed elapsed_;
   qint64 nextQuestionMs_ = kQuestionIntervalMs;
 };

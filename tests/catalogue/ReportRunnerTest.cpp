@@ -227,10 +227,10 @@ TEST_F(ReportRunnerTest, TheExportedFileIsInTheChosenFormatUnderANameThatSaysSo)
       {"z.PDF", 3, "z.PDF", pdf},
       {"Returns 06.2026", 2, "Returns 06.2026.xls", workbook},
   };
-  ProgramReportFile file(ListingName() + ".rpt", kListing);
+  AddReportFile(kListingName + ".rpt", kListing);
   Launch("Daily PaySlip");
   ui->AnswerInput("March 2025");
-  Request(ListingName());
+  Request(kListingName);
   for (const Case& c : cases) {
     ui->AnswerSave(folder.File(c.typed), c.filterIndex);
     Viewer().cmdExport.Click();
@@ -241,10 +241,6 @@ TEST_F(ReportRunnerTest, TheExportedFileIsInTheChosenFormatUnderANameThatSaysSo)
     EXPECT_FALSE(QFile::exists(folder.File(c.typed)) && QString(c.typed) != c.written) << c.typed;
   }
 }
-
-}  // namespace
-
-namespace {
 
 // The launcher's own road for a report that reads the company database with
 // no data step: View Report shows it; the picture is for a reviewer.

@@ -271,9 +271,11 @@ TEST_F(RunCodeTest, SyntaxAndRunTimeErrorsFailWithTheirLineAndTheWindowStaysOpen
   EXPECT_TRUE(StoredRows().empty()) << "running saves nothing";
 }
 
-// The question comes after ten seconds of running, so this test takes that long.
+// The question comes after ten seconds of running by the clock: here every
+// reading of it takes a millisecond.
 TEST_F(RunCodeTest, ALongRunIsStoppedWhenTheUserSaysNo) {
   frmRunCode& runner = OpenWith("", "n = 0\r\nDo\r\n  n = n + 1\r\nLoop\r\n");
+  winenv::Clock::Fix(QDateTime(QDate(2025, 6, 15), QTime(9, 30)), 1);
   Ui().Answer(forms::vbOK);
   Ui().Answer(forms::vbNo);
   runner.cmdRunCode.Press();

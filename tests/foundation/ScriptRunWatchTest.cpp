@@ -2,6 +2,9 @@
 
 #include "ScriptedUiAccess.h"
 #include "foundation/ScriptRunWatch.h"
+#include "platform/script/Engine.h"
+#include "platform/script/ScriptError.h"
+#include "platform/winenv/Clock.h"
 
 namespace {
 
@@ -67,6 +70,45 @@ TEST_F(ScriptRunWatchTest, TheTimeTheQuestionStoodOpenDoesNotCountTowardsTheNext
   ui->Answer(forms::vbNo);
   EXPECT_FALSE(slowAnswer.GoOn());
   EXPECT_EQ(Questions(), (QStringList{Question(12), Question(40)}));
+}
+
+// Without a time source of its own the watch reads the system's clock, which
+// a test fixes and moves.
+TEST_F(ScriptRunWatchTest, TheWatchReadsTheSystemsClock) {
+  const QDateTime start(QDate(2025, 6, 15), QTime(9, 30));
+  winenv::Clock::Fix(start);
+  ScriptRunWatch clockWatch;
+  winenv::Clock::Fix(start.addMSecs(9999));
+  EXPECT_TRUE(clockWatch.GoOn());
+  EXPECT_TRUE(ui->Prompts().empty());
+  winenv::Clock::Fix(start.addSecs(10));
+  ui->Answer(forms::vbNo);
+  EXPECT_FALSE(clockWatch.GoOn());
+  winenv::Clock::Release();
+  EXPECT_EQ(Questions(), QStringList{Question(10)});
+}
+
+// Statements that each take a second: the question still comes ten seconds
+// after the start and after the last Yes, not after some count of
+// statements; No stops the script with a clear error.
+TEST_F(ScriptRunWatchTest, SlowStatementsBringTheQuestionByTheClock) {
+  winenv::Clock::Fix(QDateTime(QDate(2025, 6, 15), QTime(9, 30)), 1000);
+  ScriptRunWatch slowStatements;
+  script::Engine engine;
+  engine.SetContinueCheck([&slowStatements] { return slowStatements.GoOn(); });
+  ui->Answer(forms::vbYes);
+  ui->Answer(forms::vbNo);
+  QString script = QStringLiteral("n = 0\n");
+  for (int i = 0; i < 40; ++i) script += QStringLiteral("n = n + 1\n");
+  try {
+    engine.ExecuteStatement(script);
+    ADD_FAILURE() << "the script was not stopped";
+  } catch (const script::ScriptError& error) {
+    EXPECT_EQ(error.Number(), 0);
+    EXPECT_EQ(error.Description(), "The script was stopped.");
+  }
+  winenv::Clock::Release();
+  EXPECT_EQ(Questions(), (QStringList{Question(10), Question(21)}));
 }
 
 }  // namespace

@@ -162,6 +162,21 @@ void Connection::Close() {
   dataSourceName_.clear();
   databasePath_.clear();
   ClearTranslations();
+  progressCheck_ = nullptr;
+}
+
+void Connection::SetProgressCheck(ProgressCheck check) {
+  RequireOpen();
+  // Often enough to answer within milliseconds, seldom enough to cost nothing.
+  constexpr int kStepsBetweenChecks = 1000;
+  progressCheck_ = std::move(check);
+  if (!progressCheck_) {
+    sqlite3_progress_handler(handle_, 0, nullptr, nullptr);
+    return;
+  }
+  sqlite3_progress_handler(
+      handle_, kStepsBetweenChecks,
+      [](void* self) { return static_cast<Connection*>(self)->progressCheck_() ? 0 : 1; }, this);
 }
 
 void Connection::RequireOpen() const {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "platform/db/Recordset.h"
@@ -71,6 +72,12 @@ class Connection {
   // What the cached translations hold, in bytes; bounded.
   qsizetype TranslationCacheBytes() const;
 
+  // Asked again and again while a statement runs on the open database (every
+  // few thousand steps of the engine); returning false interrupts the
+  // statement, which then fails. An empty function removes the question.
+  using ProgressCheck = std::function<bool()>;
+  void SetProgressCheck(ProgressCheck check);
+
   void BeginTrans();
   void CommitTrans();
   void RollbackTrans();
@@ -87,6 +94,7 @@ class Connection {
   QString databasePath_;
   QHash<QString, QString> translations_;
   qsizetype translationBytes_ = 0;
+  ProgressCheck progressCheck_;
 };
 
 // One user action's writes, all or nothing: rolled back unless Commit() ran.

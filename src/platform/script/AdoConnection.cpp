@@ -37,8 +37,8 @@ Value AdoConnection::Execute(Arguments& args) {
   const QString sql = ToText(args[0]);
   if (IsQuery(sql))
     return Value::FromObject(
-        std::make_shared<AdoRecordset>(WithDatabaseErrors([&] { return database.OpenRecordset(sql); })));
-  const int changed = WithDatabaseErrors([&] { return database.Execute(sql); });
+        std::make_shared<AdoRecordset>(OnDatabase(database, [&] { return database.OpenRecordset(sql); })));
+  const int changed = OnDatabase(database, [&] { return database.Execute(sql); });
   if (args.size() > 1) args[1] = Value::Long(changed);
   return Value::FromObject(std::make_shared<AdoRecordset>());
 }

@@ -25,7 +25,12 @@ Value FieldValue(const db::Recordset& rows, int index) {
 
 const Member<AdoField> AdoField::kMembers[] = {
     {"", 0, 0, [](AdoField& field, Arguments&) { return FieldValue(*field.rows_, field.index_); }},
-    {"Value", 0, 0, [](AdoField& field, Arguments&) { return FieldValue(*field.rows_, field.index_); }},
+    {"Value", 0, 0, [](AdoField& field, Arguments&) { return FieldValue(*field.rows_, field.index_); },
+     [](AdoField& field, Arguments&, const Value&) {
+       // The rows are read whole into a client-side copy, which takes no updates.
+       FieldValue(*field.rows_, field.index_);
+       throw ObjectError(errors::kUpdateNotSupported);
+     }},
     {"Name", 0, 0,
      [](AdoField& field, Arguments&) {
        RequireOpenRecordset(*field.rows_);
@@ -36,6 +41,10 @@ const Member<AdoField> AdoField::kMembers[] = {
 
 Value AdoField::Invoke(const QString& member, Arguments& args) {
   return InvokeMember<AdoField>(*this, kMembers, member, args);
+}
+
+void AdoField::Assign(const QString& member, Arguments& args, const Value& value) {
+  AssignMember<AdoField>(*this, kMembers, member, args, value);
 }
 
 const Member<AdoFields> AdoFields::kMembers[] = {

@@ -27,6 +27,9 @@ class AdoField : public Object {
   QString ClassName() const override { return QStringLiteral("Field"); }
   // Name, Value; the default member is Value.
   Value Invoke(const QString& member, Arguments& args) override;
+  // Value (and the default member): ScriptError 3251, the rows being a
+  // read-only copy.
+  void Assign(const QString& member, Arguments& args, const Value& value) override;
 
  private:
   static const Member<AdoField> kMembers[];

@@ -6,12 +6,13 @@
 #include "platform/script/AdoFields.h"
 #include "platform/script/Conversions.h"
 #include "platform/script/ObjectErrors.h"
+#include "platform/script/RuntimeErrors.h"
 
 namespace script {
 namespace {
 
 db::Recordset Query(db::Connection& database, const QString& sql) {
-  return WithDatabaseErrors([&] { return database.OpenRecordset(sql); });
+  return OnDatabase(database, [&] { return database.OpenRecordset(sql); });
 }
 
 // The rows of the query on the connection a script passes: a Connection
@@ -25,6 +26,13 @@ db::Recordset QueryOn(const Value& connection, const QString& sql) {
   auto* adoConnection = connection.IsObject() ? dynamic_cast<AdoConnection*>(connection.ObjectRef().get()) : nullptr;
   if (!adoConnection || !adoConnection->Database().IsOpen()) throw ObjectError(errors::kDataSourceError);
   return Query(adoConnection->Database(), sql);
+}
+
+// rs("X") = v and rs.Fields("X") = v write the field's Value.
+void WriteField(AdoRecordset& rs, Arguments& args, const Value& value) {
+  if (args.empty()) throw RuntimeError(errors::kWrongArgumentCount, QStringLiteral("Fields"));
+  Arguments noArguments;
+  rs.FieldOrFields(args).ObjectRef()->Assign(QStringLiteral("Value"), noArguments, value);
 }
 
 }  // namespace
@@ -43,6 +51,13 @@ db::Recordset& AdoRecordset::OpenRows() {
   return *rows_;
 }
 
+// rs("X") and rs.Fields("X") are the Field object, whose default member is
+// its Value; without an argument, the Fields collection.
+Value AdoRecordset::FieldOrFields(const Arguments& args) {
+  if (args.empty()) return Value::FromObject(std::make_shared<AdoFields>(rows_));
+  return Value::FromObject(std::make_shared<AdoField>(rows_, FieldIndexOf(*rows_, args[0])));
+}
+
 void AdoRecordset::Open(Arguments& args) {
   if (rows_->IsOpen()) throw ObjectError(errors::kObjectOpen);
   const QString sql = ToText(args[0]);
@@ -50,17 +65,8 @@ void AdoRecordset::Open(Arguments& args) {
 }
 
 const Member<AdoRecordset> AdoRecordset::kMembers[] = {
-    {"", 0, 1,
-     [](AdoRecordset& rs, Arguments& args) {
-       if (args.empty()) return Value::FromObject(std::make_shared<AdoFields>(rs.rows_));
-       const db::Recordset& rows = rs.OpenRows();
-       return FieldValue(rows, FieldIndexOf(rows, args[0]));
-     }},
-    {"Fields", 0, 1,
-     [](AdoRecordset& rs, Arguments& args) {
-       auto fields = std::make_shared<AdoFields>(rs.rows_);
-       return args.empty() ? Value::FromObject(fields) : fields->Item(args[0]);
-     }},
+    {"", 0, 1, [](AdoRecordset& rs, Arguments& args) { return rs.FieldOrFields(args); }, WriteField},
+    {"Fields", 0, 1, [](AdoRecordset& rs, Arguments& args) { return rs.FieldOrFields(args); }, WriteField},
     {"Open", 1, 5,
      [](AdoRecordset& rs, Arguments& args) {
        rs.Open(args);
@@ -103,6 +109,10 @@ const Member<AdoRecordset> AdoRecordset::kMembers[] = {
 
 Value AdoRecordset::Invoke(const QString& member, Arguments& args) {
   return InvokeMember<AdoRecordset>(*this, kMembers, member, args);
+}
+
+void AdoRecordset::Assign(const QString& member, Arguments& args, const Value& value) {
+  AssignMember<AdoRecordset>(*this, kMembers, member, args, value);
 }
 
 }  // namespace script

@@ -21,8 +21,14 @@ class AdoRecordset : public Object {
   QString ClassName() const override { return QStringLiteral("Recordset"); }
   // Open(source, connection [, cursor, lock, options]), Close, State, EOF,
   // BOF, MoveFirst, MoveNext, MovePrevious, MoveLast, RecordCount,
-  // Fields[(key)]; the default member reads a field's value: rs("Amount").
+  // Fields[(key)]; the default member is Fields: rs("Amount") is the Field.
   Value Invoke(const QString& member, Arguments& args) override;
+  // rs("Amount") = v, rs.Fields("Amount") = v: the field's Value.
+  void Assign(const QString& member, Arguments& args, const Value& value) override;
+
+  // The Field a script names by name or number; the Fields collection when
+  // it names none.
+  Value FieldOrFields(const Arguments& args);
 
  private:
   static const Member<AdoRecordset> kMembers[];

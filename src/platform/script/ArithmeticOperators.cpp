@@ -4,11 +4,17 @@
 #include "platform/script/Conversions.h"
 #include "platform/script/Operators.h"
 #include "platform/script/RuntimeErrors.h"
+#include "platform/script/TextLimit.h"
 #include "platform/script/VariantNumbers.h"
 
 namespace script {
 
 namespace {
+
+Value JoinTexts(const QString& left, const QString& right) {
+  CheckTextLength(left.size() + right.size());
+  return Value::String(left + right);
+}
 
 // How wide a number is; a result takes the wider operand's width and grows
 // past it when the value does not fit (Integer to Long to Double).
@@ -89,7 +95,7 @@ Value Add(const Value& left, const Value& right) {
     return Whole(qint64(left.IntegerRef()) + right.IntegerRef(), Width::Integer);
   if (left.IsNull() || right.IsNull()) return Value::Null();
   // Two texts join; a text and Empty is the text; a text and a number add.
-  if (left.IsString() && right.IsString()) return Value::String(left.StringRef() + right.StringRef());
+  if (left.IsString() && right.IsString()) return JoinTexts(left.StringRef(), right.StringRef());
   if (left.IsString() && right.IsEmpty()) return left;
   if (left.IsEmpty() && right.IsString()) return right;
   const Operand a = NumericOperand(left);
@@ -158,11 +164,9 @@ Value Negate(const Value& operand) {
 
 // & joins texts; Null counts as "" unless both sides are Null.
 Value Concatenate(const Value& left, const Value& right) {
-  if (left.IsString() && right.IsString()) return Value::String(left.StringRef() + right.StringRef());
+  if (left.IsString() && right.IsString()) return JoinTexts(left.StringRef(), right.StringRef());
   if (left.IsNull() && right.IsNull()) return Value::Null();
-  const QString a = left.IsNull() ? QString() : ToText(left);
-  const QString b = right.IsNull() ? QString() : ToText(right);
-  return Value::String(a + b);
+  return JoinTexts(left.IsNull() ? QString() : ToText(left), right.IsNull() ? QString() : ToText(right));
 }
 
 }  // namespace script

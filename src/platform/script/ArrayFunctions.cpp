@@ -1,10 +1,11 @@
-// Array, UBound, LBound, Split and Join. Script arrays count from 0, so
+// Array, UBound, LBound, Split, Join and Filter. Script arrays count from 0, so
 // LBound is always 0; an array without elements has the upper bound -1.
 #include <limits>
 
 #include "platform/script/BuiltinSupport.h"
 #include "platform/script/Conversions.h"
 #include "platform/script/RuntimeErrors.h"
+#include "platform/script/TextLimit.h"
 
 namespace script::builtins {
 namespace {
@@ -61,11 +62,31 @@ Value Join(Arguments& args) {
   QString joined;
   bool first = true;
   for (const Value& element : array.Elements()) {
+    const QString text = ToText(element);
+    CheckTextLength(joined.size() + (first ? 0 : delimiter.size()) + text.size());
     if (!first) joined += delimiter;
-    joined += ToText(element);
+    joined += text;
     first = false;
   }
   return Value::String(joined);
+}
+
+// Filter(texts, sought[, include[, compare]]): the elements of a
+// one-dimensional array that hold the sought text (or, with include False,
+// that do not), as a new array; an empty one (upper bound -1) when none.
+Value Filter(Arguments& args) {
+  if (HoldsNull(args[0]) || HoldsNull(args[1])) throw RuntimeError(errors::kInvalidUseOfNull);
+  const Array& array = ArrayArgument(args[0]);
+  if (array.Dimensions() != 1) throw RuntimeError(errors::kTypeMismatch);
+  const QString sought = TextArgument(args[1]);
+  const bool include = !Given(args, 2) || ToBoolean(args[2]);
+  const Qt::CaseSensitivity compare = CompareArgument(args, 3);
+  std::vector<Value> kept;
+  for (const Value& element : array.Elements()) {
+    const QString text = ToText(element);
+    if (text.contains(sought, compare) == include) kept.push_back(Value::String(text));
+  }
+  return NewArray(std::move(kept));
 }
 
 constexpr BuiltinFunction kFunctions[] = {
@@ -73,6 +94,7 @@ constexpr BuiltinFunction kFunctions[] = {
     {"UBound", 1, 2, UBound},
     {"LBound", 1, 2, LBound},
     {"Split", 1, 4, Split},
+    {"Filter", 2, 4, Filter},
     {"Join", 1, 2, Join},
 };
 

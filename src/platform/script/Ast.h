@@ -97,7 +97,7 @@ struct BinaryExpr : Expr {
   ExprPtr right;
 };
 
-enum class StmtKind { Assign, Call, ReDim, If, Select, ForNext, ForEach, Do, Exit, OnError };
+enum class StmtKind { Assign, Call, ReDim, Erase, If, Select, ForNext, ForEach, Do, With, Exit, OnError };
 
 struct Stmt {
   Stmt(StmtKind kind, int line) : kind(kind), line(line) {}
@@ -132,6 +132,13 @@ struct ReDimStmt : Stmt {
   ReDimStmt(bool preserve, int line) : Stmt(StmtKind::ReDim, line), preserve(preserve) {}
   bool preserve;
   std::vector<Item> items;
+};
+
+// Erase a, b: a fixed array's elements become Empty; a dynamic array loses
+// its elements.
+struct EraseStmt : Stmt {
+  explicit EraseStmt(int line) : Stmt(StmtKind::Erase, line) {}
+  std::vector<std::unique_ptr<NameExpr>> arrays;
 };
 
 struct IfStmt : Stmt {
@@ -186,6 +193,17 @@ struct DoStmt : Stmt {
   LoopTest test;
   bool isWhileWend = false;  // While ... Wend, which Exit Do does not leave
   ExprPtr condition;
+  Block body;
+};
+
+// With object ... End With: the object is evaluated once into a hidden
+// variable (holder, a name no script can write), which the ".Member"
+// expressions of the block name.
+struct WithStmt : Stmt {
+  WithStmt(std::unique_ptr<NameExpr> holder, ExprPtr object, int line)
+      : Stmt(StmtKind::With, line), holder(std::move(holder)), object(std::move(object)) {}
+  std::unique_ptr<NameExpr> holder;
+  ExprPtr object;
   Block body;
 };
 

@@ -55,6 +55,7 @@ std::span<const BuiltinFunction> CharacterFunctions();
 std::span<const BuiltinFunction> SearchFunctions();
 std::span<const BuiltinFunction> ConversionFunctions();
 std::span<const BuiltinFunction> NumberFunctions();
+std::span<const BuiltinFunction> MathFunctions();
 std::span<const BuiltinFunction> DateFunctions();
 std::span<const BuiltinFunction> DateIntervalFunctions();
 std::span<const BuiltinFunction> ArrayFunctions();

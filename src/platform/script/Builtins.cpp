@@ -12,7 +12,8 @@ namespace {
 QHash<QString, const BuiltinFunction*> BuildIndex() {
   const std::span<const BuiltinFunction> groups[] = {
       builtins::StringFunctions(),     builtins::CharacterFunctions(), builtins::SearchFunctions(),
-      builtins::ConversionFunctions(), builtins::NumberFunctions(),    builtins::DateFunctions(),
+      builtins::ConversionFunctions(), builtins::NumberFunctions(),    builtins::MathFunctions(),
+      builtins::DateFunctions(),
       builtins::DateIntervalFunctions(), builtins::ArrayFunctions(),   builtins::HostFunctions(),
   };
   QHash<QString, const BuiltinFunction*> index;

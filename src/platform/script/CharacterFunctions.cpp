@@ -1,9 +1,11 @@
 // Chr, Asc and String: characters by their codes in the Windows code page of
-// an English machine (1252), which differs from Latin-1 in 128 to 159.
+// an English machine (1252), which differs from Latin-1 in 128 to 159; ChrW
+// and AscW by their Unicode codes.
 #include "platform/script/BuiltinSupport.h"
 #include "platform/script/Conversions.h"
 #include "platform/script/DefaultValue.h"
 #include "platform/script/RuntimeErrors.h"
+#include "platform/script/TextLimit.h"
 
 namespace script::builtins {
 namespace {
@@ -61,12 +63,32 @@ Value Repeat(Arguments& args) {
     if (code < 0) throw RuntimeError(errors::kInvalidCall);
     repeated = CharacterOfCode(code);
   }
+  CheckTextLength(count);
   return Value::String(QString(count, repeated));
+}
+
+// ChrW and AscW: characters by their Unicode code, -32768 to 65535 (a
+// negative code counts from 65536, as AscW gives codes above 32767).
+Value ChrW(Arguments& args) {
+  constexpr qint32 kLowest = -32768;
+  constexpr qint32 kHighest = 65535;
+  constexpr qint32 kCodes = 65536;
+  const qint32 code = LongArgument(args[0]);
+  if (code < kLowest || code > kHighest) throw RuntimeError(errors::kInvalidCall);
+  return Value::String(QString(QChar(static_cast<char16_t>(code < 0 ? code + kCodes : code))));
+}
+
+Value AscW(Arguments& args) {
+  const QString text = TextArgument(args[0]);
+  if (text.isEmpty()) throw RuntimeError(errors::kInvalidCall);
+  return Value::Integer(static_cast<qint16>(text[0].unicode()));
 }
 
 constexpr BuiltinFunction kFunctions[] = {
     {"Chr", 1, 1, Chr},
     {"Asc", 1, 1, Asc},
+    {"ChrW", 1, 1, ChrW},
+    {"AscW", 1, 1, AscW},
     {"String", 2, 2, Repeat},
 };
 

@@ -1,6 +1,8 @@
-// Now, Date, Time, the parts of a date, Weekday, DateSerial, TimeSerial,
-// DateValue, MonthName and FormatDateTime. The parts of a Null date are Null.
+// Now, Date, Time, Timer, the parts of a date, Weekday, DateSerial,
+// TimeSerial, DateValue, TimeValue, MonthName, WeekdayName and
+// FormatDateTime. The parts of a Null date are Null; names are English.
 #include <QDateTime>
+#include <cmath>
 
 #include "platform/db/JetDates.h"
 #include "platform/script/BuiltinSupport.h"
@@ -22,6 +24,14 @@ db::JetDate ClockMoment() {
   const QTime time = now.time();
   return {db::DayOf(date.year(), date.month(), date.day()),
           time.hour() * kSecondsPerHour + time.minute() * kSecondsPerMinute + time.second()};
+}
+
+// Timer: the seconds since midnight, to the hundredth.
+Value Timer(Arguments&) {
+  constexpr double kMsPerHundredth = 10.0;
+  constexpr double kHundredthsPerSecond = 100.0;
+  const int ms = winenv::Clock::Now().time().msecsSinceStartOfDay();
+  return Value::Double(std::floor(ms / kMsPerHundredth) / kHundredthsPerSecond);
 }
 
 Value Now(Arguments&) { return Value::Date(db::SerialOf(ClockMoment())); }
@@ -77,6 +87,24 @@ Value DateValue(Arguments& args) {
   return Value::Date(db::SerialOf({DateArgument(args[0]).day, 0}));
 }
 
+// TimeValue: the time of day alone (day 0); Null stays Null.
+Value TimeValue(Arguments& args) {
+  if (HoldsNull(args[0])) return Value::Null();
+  return Value::Date(db::SerialOf({0, DateArgument(args[0]).second}));
+}
+
+// WeekdayName(weekday[, abbreviated[, first day of week]]): the weekday
+// counts from the first day of the week (Sunday when not given).
+Value WeekdayName(Arguments& args) {
+  constexpr int kDaysPerWeek = 7;
+  const qint32 weekday = LongArgument(args[0]);
+  const bool abbreviated = Given(args, 1) && ToBoolean(args[1]);
+  const int firstDay = FirstDayOfWeekArgument(args, 2);
+  if (weekday < 1 || weekday > kDaysPerWeek) throw RuntimeError(errors::kInvalidCall);
+  const QString name = QString::fromLatin1(db::kDayNames[(weekday - 1 + firstDay - 1) % kDaysPerWeek]);
+  return Value::String(abbreviated ? name.left(3) : name);
+}
+
 Value MonthName(Arguments& args) {
   const qint32 month = LongArgument(args[0]);
   if (month < 1 || month > kMonthsPerYear) throw RuntimeError(errors::kInvalidCall);
@@ -98,6 +126,7 @@ Value FormatDateTime(Arguments& args) {
 
 constexpr BuiltinFunction kFunctions[] = {
     {"Now", 0, 0, Now},
+    {"Timer", 0, 0, Timer},
     {"Date", 0, 0, Today},
     {"Time", 0, 0, TimeOfDay},
     {"Year", 1, 1, PartOfDate<YearOf>},
@@ -110,7 +139,9 @@ constexpr BuiltinFunction kFunctions[] = {
     {"DateSerial", 3, 3, DateSerial},
     {"TimeSerial", 3, 3, TimeSerial},
     {"DateValue", 1, 1, DateValue},
+    {"TimeValue", 1, 1, TimeValue},
     {"MonthName", 1, 2, MonthName},
+    {"WeekdayName", 1, 3, WeekdayName},
     {"FormatDateTime", 1, 2, FormatDateTime},
 };
 

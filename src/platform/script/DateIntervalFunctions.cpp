@@ -1,4 +1,4 @@
-// DateAdd and DateDiff with the intervals "yyyy" (years), "q" (quarters),
+// DateAdd, DateDiff and DatePart with the intervals "yyyy" (years), "q" (quarters),
 // "m" (months), "y", "d" and "w" (days), "ww" (weeks), "h" (hours), "n"
 // (minutes) and "s" (seconds), in either letter case; any other interval is
 // ScriptError 5.
@@ -37,6 +37,42 @@ Interval IntervalArgument(const Value& value) {
   throw RuntimeError(errors::kInvalidCall);
 }
 
+// The first week of the year: vbUseSystem (0) and vbFirstJan1 (1), the week
+// of 1 January; vbFirstFourDays (2), the first with four days in the year;
+// vbFirstFullWeek (3), the first wholly in the year. Others are ScriptError 5.
+enum class FirstWeek { Jan1 = 1, FourDays = 2, FullWeek = 3 };
+
+FirstWeek FirstWeekArgument(const Arguments& args, size_t index) {
+  if (!Given(args, index)) return FirstWeek::Jan1;
+  const qint32 setting = LongArgument(args[index]);
+  if (setting < 0 || setting > static_cast<qint32>(FirstWeek::FullWeek)) throw RuntimeError(errors::kInvalidCall);
+  return setting == 0 ? FirstWeek::Jan1 : static_cast<FirstWeek>(setting);
+}
+
+// The day week 1 of the year starts on.
+qint64 FirstWeekStart(int year, int firstDay, FirstWeek firstWeek) {
+  constexpr int kDaysForFirstWeek = 4;
+  const qint64 january1 = db::DayOf(year, 1, 1);
+  const int weekday = db::WeekdayOf(january1, firstDay);
+  const qint64 weekStart = january1 - (weekday - 1);
+  switch (firstWeek) {
+    case FirstWeek::Jan1: return weekStart;
+    case FirstWeek::FourDays:
+      return kDaysPerWeek - (weekday - 1) >= kDaysForFirstWeek ? weekStart : weekStart + kDaysPerWeek;
+    case FirstWeek::FullWeek: return weekday == 1 ? january1 : weekStart + kDaysPerWeek;
+  }
+  return weekStart;
+}
+
+// The week of the year a day falls in; a day before the year's week 1
+// belongs to the last week of the year before.
+int WeekOfYear(qint64 day, int firstDay, FirstWeek firstWeek) {
+  int year = db::CalendarOf(day).year;
+  qint64 start = FirstWeekStart(year, firstDay, firstWeek);
+  if (day < start) start = FirstWeekStart(year - 1, firstDay, firstWeek);
+  return static_cast<int>((day - start) / kDaysPerWeek + 1);
+}
+
 // Adding months past the years the calendar holds is an invalid call.
 db::JetDate AddMonths(const db::JetDate& date, qint64 months) {
   const auto moved = db::AddMonths(date, months);
@@ -71,13 +107,9 @@ Value DateAdd(Arguments& args) {
 // "ww" the first days of weeks; the first week of the year (0 to 3) changes
 // no count.
 Value DateDiff(Arguments& args) {
-  constexpr qint32 kLastFirstWeekSetting = 3;
   const Interval interval = IntervalArgument(args[0]);
   const int firstDay = FirstDayOfWeekArgument(args, 3);
-  if (Given(args, 4)) {
-    const qint32 firstWeek = LongArgument(args[4]);
-    if (firstWeek < 0 || firstWeek > kLastFirstWeekSetting) throw RuntimeError(errors::kInvalidCall);
-  }
+  FirstWeekArgument(args, 4);
   if (HoldsNull(args[1]) || HoldsNull(args[2])) return Value::Null();
   const db::JetDate from = DateArgument(args[1]);
   const db::JetDate to = DateArgument(args[2]);
@@ -111,9 +143,39 @@ Value DateDiff(Arguments& args) {
   return Value::Long(static_cast<qint32>(count));
 }
 
+// DatePart(interval, date[, first day of week[, first week of year]]): the
+// part of the date as an Integer: "w" the weekday counted from the first day
+// of the week, "ww" the week of the year.
+Value DatePart(Arguments& args) {
+  constexpr int kFirstDayOfYear = 1;
+  const Interval interval = IntervalArgument(args[0]);
+  const int firstDay = FirstDayOfWeekArgument(args, 2);
+  const FirstWeek firstWeek = FirstWeekArgument(args, 3);
+  if (HoldsNull(args[1])) return Value::Null();
+  const db::JetDate date = DateArgument(args[1]);
+  const db::CalendarDate calendar = db::CalendarOf(date.day);
+  int part = 0;
+  switch (interval) {
+    case Interval::Year: part = calendar.year; break;
+    case Interval::Quarter: part = (calendar.month - 1) / kMonthsPerQuarter + 1; break;
+    case Interval::Month: part = calendar.month; break;
+    case Interval::DayOfYear:
+      part = static_cast<int>(date.day - db::DayOf(calendar.year, 1, kFirstDayOfYear)) + 1;
+      break;
+    case Interval::Day: part = calendar.day; break;
+    case Interval::Weekday: part = db::WeekdayOf(date.day, firstDay); break;
+    case Interval::Week: part = WeekOfYear(date.day, firstDay, firstWeek); break;
+    case Interval::Hour: part = static_cast<int>(date.second / kSecondsPerHour); break;
+    case Interval::Minute: part = static_cast<int>(date.second / kSecondsPerMinute % kSecondsPerMinute); break;
+    case Interval::Second: part = static_cast<int>(date.second % kSecondsPerMinute); break;
+  }
+  return Value::Integer(static_cast<qint16>(part));
+}
+
 constexpr BuiltinFunction kFunctions[] = {
     {"DateAdd", 3, 3, DateAdd},
     {"DateDiff", 3, 5, DateDiff},
+    {"DatePart", 2, 4, DatePart},
 };
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace script {
 // ScriptError naming the line (from 1).
 class Engine {
  public:
-  // Asked now and then while a script runs (about every 10,000 statements);
-  // returning false stops the script with ScriptError 0 "The script was
-  // stopped.". Without one, a script runs to its end.
+  // Asked before every statement and loop turn and inside long queries
+  // (RunControl), so it must be cheap; returning false stops the script with
+  // ScriptError 0 "The script was stopped.". Without one, a script runs to
+  // its end.
   using ContinueCheck = std::function<bool()>;
 
   void SetContinueCheck(ContinueCheck check) { continueCheck_ = std::move(check); }

@@ -92,7 +92,9 @@ Value Interpreter::EvaluateUnary(const UnaryExpr& unary, Frame& frame) {
 }
 
 // a(1, 2) reads an element; obj(x) the object's default member; a() the
-// whole array.
+// whole array. Anything else with an argument list, such as a name no
+// function or array answers to (a misspelt or missing function), is a type
+// mismatch naming it.
 Value Interpreter::Index(const Value& target, const Arguments& args, Frame& frame, const QString& name) {
   if (target.IsArray()) {
     if (args.list.empty()) return target;
@@ -103,7 +105,6 @@ Value Interpreter::Index(const Value& target, const Arguments& args, Frame& fram
     const std::shared_ptr<Object> object = ObjectOf(target, name);
     return InvokeMember(*object, QString(), args, frame);
   }
-  if (args.list.empty()) return target;
   throw RuntimeError(errors::kTypeMismatch, name);
 }
 

@@ -150,6 +150,10 @@ ExprPtr ScriptParser::ParsePrimary() {
       return literal;
     }
     case TokenKind::Symbol:
+      if (token.Is(Symbol::Dot) && !withHolders_.empty()) {
+        size_t lastParen = 0;
+        return ParseChain(std::string::npos, lastParen);
+      }
       if (token.Is(Symbol::LeftParen)) {
         Advance();
         ExprPtr inner = ParseExpression();
@@ -184,7 +188,10 @@ ExprPtr ScriptParser::ParsePrimary() {
 ExprPtr ScriptParser::ParseChain(size_t stopAt, size_t& lastParen) {
   lastParen = std::string::npos;
   const int line = Current().line;
-  ExprPtr chain = std::make_unique<NameExpr>(ExpectName(), line);
+  // ".Member" inside With starts from the innermost With's object.
+  ExprPtr chain = Current().Is(Symbol::Dot) && !withHolders_.empty()
+                      ? std::make_unique<NameExpr>(withHolders_.back(), line)
+                      : std::make_unique<NameExpr>(ExpectName(), line);
   while (position_ != stopAt) {
     if (Current().Is(Symbol::LeftParen)) {
       lastParen = position_;

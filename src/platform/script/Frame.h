@@ -15,12 +15,18 @@ struct Frame {
       : procedure(&procedure), storage(static_cast<size_t>(procedure.scope.SlotCount())), variables(storage.size()) {
     for (size_t slot = 0; slot < storage.size(); ++slot) variables[slot] = &storage[slot];
   }
+  ~Frame() {
+    for (const auto& array : lockedArrays) array->Unlock();
+  }
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
 
   const Procedure* procedure = nullptr;
   std::vector<Value> storage;
   std::vector<Value*> variables;
+  // The arrays whose elements ByRef parameters refer to, held and locked
+  // until the procedure returns.
+  std::vector<std::shared_ptr<Array>> lockedArrays;
   bool resumeNext = false;  // On Error Resume Next is in force
 };
 

@@ -1,5 +1,6 @@
 // What a script reaches outside itself through: MsgBox and InputBox (the
-// program's Ui, so that tests answer them) and CreateObject.
+// program's Ui, so that tests answer them), CreateObject, and what it learns
+// of its surroundings: ScriptEngine and GetLocale.
 #include "platform/forms/Ui.h"
 #include "platform/script/BuiltinSupport.h"
 #include "platform/script/ObjectFactory.h"
@@ -27,10 +28,21 @@ Value InputBox(Arguments& args) {
 
 Value CreateObjectFunction(Arguments& args) { return Value::FromObject(CreateObject(TextArgument(args[0]))); }
 
+Value ScriptEngine(Arguments&) { return Value::String(QStringLiteral("VBScript")); }
+
+// English (Malaysia), whose settings the engine formats numbers, money and
+// dates with.
+Value GetLocale(Arguments&) {
+  constexpr qint32 kEnglishMalaysia = 17417;
+  return Value::Long(kEnglishMalaysia);
+}
+
 constexpr BuiltinFunction kFunctions[] = {
     {"MsgBox", 1, 5, MsgBox},
     {"InputBox", 1, 7, InputBox},
     {"CreateObject", 1, 1, CreateObjectFunction},
+    {"ScriptEngine", 0, 0, ScriptEngine},
+    {"GetLocale", 0, 0, GetLocale},
 };
 
 }  // namespace

@@ -3,16 +3,11 @@
 #include "platform/script/ArrayValues.h"
 #include "platform/script/Conversions.h"
 #include "platform/script/ErrObject.h"
+#include "platform/script/RunControl.h"
 #include "platform/script/RuntimeErrors.h"
 #include "platform/script/StackFloor.h"
 
 namespace script {
-
-namespace {
-
-constexpr int kTicksPerCheck = 10000;
-
-}  // namespace
 
 Interpreter::Interpreter(const Program& program, ContinueCheck continueCheck)
     : program_(program),
@@ -26,6 +21,8 @@ Interpreter::~Interpreter() = default;
 
 void Interpreter::Run() {
   stackFloor_ = StackFloor();
+  RunControl control(continueCheck_);
+  control_ = &control;
   Frame topLevel;
   ExecuteBlock(program_.body, topLevel);
 }
@@ -36,13 +33,9 @@ Value* Interpreter::Global(const QString& name) {
   return &globals_[static_cast<size_t>(declaration->slot)];
 }
 
-// Counts statements and loop turns; every so many the host may stop the run.
-void Interpreter::Tick() {
-  if (++ticks_ < kTicksPerCheck) return;
-  ticks_ = 0;
-  if (continueCheck_ && !continueCheck_())
-    throw ScriptError(errors::kScriptStopped, QStringLiteral("The script was stopped."));
-}
+// Before each statement and loop turn the host may stop the run, however
+// long the last one took.
+void Interpreter::Tick() { control_->Check(); }
 
 // Runs statements in order. An error takes the line of the statement it
 // happened in; under On Error Resume Next it is recorded in Err and the run
@@ -67,6 +60,8 @@ Interpreter::Flow Interpreter::Execute(const Stmt& statement, Frame& frame) {
     case StmtKind::Assign: ExecuteAssign(static_cast<const AssignStmt&>(statement), frame); break;
     case StmtKind::Call: ExecuteCall(static_cast<const CallStmt&>(statement), frame); break;
     case StmtKind::ReDim: ExecuteReDim(static_cast<const ReDimStmt&>(statement), frame); break;
+    case StmtKind::Erase: ExecuteErase(static_cast<const EraseStmt&>(statement), frame); break;
+    case StmtKind::With: return ExecuteWith(static_cast<const WithStmt&>(statement), frame);
     case StmtKind::If: return ExecuteIf(static_cast<const IfStmt&>(statement), frame);
     case StmtKind::Select: return ExecuteSelect(static_cast<const SelectStmt&>(statement), frame);
     case StmtKind::ForNext: return ExecuteForNext(static_cast<const ForNextStmt&>(statement), frame);
@@ -123,6 +118,8 @@ void Interpreter::ExecuteReDim(const ReDimStmt& statement, Frame& frame) {
     std::vector<int> upperBounds;
     for (const ExprPtr& bound : item.upperBounds) upperBounds.push_back(ToLong(EvaluateOperand(*bound, frame)));
     Value& variable = Variable(*item.variable, frame);
+    if (variable.IsArray() && variable.ArrayRef()->IsLocked())
+      throw RuntimeError(errors::kArrayLocked, item.variable->name);
     if (statement.preserve && variable.IsArray() && variable.ArrayRef()->Dimensions() > 0) {
       CheckArraySize(upperBounds);
       variable.ArrayRef()->ReDim(std::move(upperBounds), true);
@@ -130,6 +127,31 @@ void Interpreter::ExecuteReDim(const ReDimStmt& statement, Frame& frame) {
       variable = Value::FromArray(NewArray(upperBounds));
     }
   }
+}
+
+// Erase: a fixed array (declared with its bounds) keeps its size and its
+// elements become Empty; a dynamic one loses its elements until the next
+// ReDim.
+void Interpreter::ExecuteErase(const EraseStmt& statement, Frame& frame) {
+  for (const auto& name : statement.arrays) {
+    Value& variable = Variable(*name, frame);
+    if (!variable.IsArray()) throw RuntimeError(errors::kTypeMismatch, name->name);
+    if (variable.ArrayRef()->IsLocked()) throw RuntimeError(errors::kArrayLocked, name->name);
+    const Scope& scope = name->binding.kind == BindingKind::Local ? frame.procedure->scope : program_.globals;
+    std::vector<int> bounds;
+    for (const Scope::ArraySlot& fixed : scope.Arrays())
+      if (fixed.slot == name->binding.slot) bounds = fixed.upperBounds;
+    variable = Value::FromArray(NewArray(bounds));
+  }
+}
+
+Interpreter::Flow Interpreter::ExecuteWith(const WithStmt& statement, Frame& frame) {
+  Value& holder = Variable(*statement.holder, frame);
+  holder = Evaluate(*statement.object, frame);
+  if (!holder.IsObject()) throw RuntimeError(errors::kObjectRequired);
+  const Flow flow = ExecuteBlock(statement.body, frame);
+  holder = Value();
+  return flow;
 }
 
 }  // namespace script

@@ -13,6 +13,7 @@ namespace script {
 
 class ErrObject;
 class Object;
+class RunControl;
 
 // Runs a parsed program once, from its first top-level statement to its
 // last, calling its procedures as it meets them. A run-time error that no On
@@ -44,6 +45,8 @@ class Interpreter {
   Flow Execute(const Stmt& statement, Frame& frame);
   void ExecuteCall(const CallStmt& statement, Frame& frame);
   void ExecuteReDim(const ReDimStmt& statement, Frame& frame);
+  void ExecuteErase(const EraseStmt& statement, Frame& frame);
+  Flow ExecuteWith(const WithStmt& statement, Frame& frame);
   Flow ExecuteIf(const IfStmt& statement, Frame& frame);
   Flow ExecuteSelect(const SelectStmt& statement, Frame& frame);
   bool CaseMatches(const Value& subject, const CaseTest& test, Frame& frame);
@@ -74,6 +77,9 @@ class Interpreter {
   Value& Variable(const NameExpr& name, Frame& frame);
   // The variable an argument names, for ByRef; null for any other expression.
   Value* VariableArgument(const Expr& argument, Frame& frame);
+  // What a ByRef parameter refers to: the variable, or the array element
+  // (whose array the callee's frame then holds locked); null for a copy.
+  Value* ReferenceArgument(const Expr& argument, Frame& caller, Frame& callee);
 
   // Calls.
   Value CallProcedure(const Procedure& procedure, const Arguments& args, Frame& caller);
@@ -84,7 +90,7 @@ class Interpreter {
   ContinueCheck continueCheck_;
   std::vector<Value> globals_;
   std::shared_ptr<ErrObject> err_;
-  int ticks_ = 0;
+  RunControl* control_ = nullptr;  // the host's say, while Run runs
   int callDepth_ = 0;
   std::uintptr_t stackFloor_ = 0;  // the lowest stack address calls may reach
 };

@@ -17,7 +17,7 @@ constexpr KeywordName kKeywords[] = {
     {"const", Keyword::Const},     {"dim", Keyword::Dim},         {"do", Keyword::Do},
     {"each", Keyword::Each},       {"else", Keyword::Else},       {"elseif", Keyword::ElseIf},
     {"empty", Keyword::Empty},     {"end", Keyword::End},         {"eqv", Keyword::Eqv},
-    {"exit", Keyword::Exit},       {"false", Keyword::False},     {"for", Keyword::For},
+    {"erase", Keyword::Erase},     {"exit", Keyword::Exit},       {"false", Keyword::False},     {"for", Keyword::For},
     {"function", Keyword::Function}, {"if", Keyword::If},         {"imp", Keyword::Imp},
     {"in", Keyword::In},           {"is", Keyword::Is},           {"let", Keyword::Let},
     {"loop", Keyword::Loop},       {"mod", Keyword::Mod},         {"new", Keyword::New},

@@ -1,6 +1,7 @@
-// Int, Fix, Round, Abs, Sgn, Hex and FormatNumber. Whole numbers keep their
-// subtype; texts become Doubles. Null passes through all but Sgn and
-// FormatNumber.
+// Int, Fix, Round, Abs, Sgn, Hex, Oct, RGB, FormatNumber, FormatCurrency and
+// FormatPercent. Whole numbers keep their subtype; texts become Doubles. Null
+// passes through all but Sgn, RGB and the Format functions.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -81,14 +82,28 @@ Value Sgn(Arguments& args) {
   return Value::Integer(static_cast<qint16>(number < 0 ? -1 : number > 0 ? 1 : 0));
 }
 
-// Hex writes Integers (and Booleans) in 16 bits, everything else as a Long
-// in 32: Hex(-1) is "FFFF" for an Integer and "FFFFFFFF" for a Long.
-Value Hex(Arguments& args) {
+// Hex and Oct write Integers (and Booleans) in 16 bits, everything else as a
+// Long in 32: Hex(-1) is "FFFF" for an Integer and "FFFFFFFF" for a Long.
+template <int Base>
+Value Digits(Arguments& args) {
   const Value plain = DefaultValueOf(args[0]);
   if (plain.IsNull()) return plain;
   const bool sixteenBits = plain.Type() == VarType::Integer || plain.Type() == VarType::Boolean;
   const quint32 bits = sixteenBits ? static_cast<quint16>(ToInteger(plain)) : static_cast<quint32>(ToLong(plain));
-  return Value::String(QString::number(bits, 16).toUpper());
+  return Value::String(QString::number(bits, Base).toUpper());
+}
+
+// RGB(red, green, blue): red + green * 256 + blue * 65536, each part above
+// 255 counting as 255; a negative part is ScriptError 5.
+Value Rgb(Arguments& args) {
+  constexpr qint32 kBrightest = 255;
+  qint32 colour = 0;
+  for (int part = 2; part >= 0; --part) {
+    const qint32 value = LongArgument(args[static_cast<size_t>(part)]);
+    if (value < 0) throw RuntimeError(errors::kInvalidCall);
+    colour = colour * (kBrightest + 1) + std::min(value, kBrightest);
+  }
+  return Value::Long(colour);
 }
 
 // The tristate arguments of FormatNumber: vbTrue (-1), vbFalse (0) or
@@ -102,9 +117,11 @@ bool TristateArgument(const Arguments& args, size_t index, bool machineSetting) 
 }
 
 // FormatNumber(number[, decimals[, leading zero[, parentheses[, grouping]]]]),
-// rounded half away from zero. The machine's settings: 2 decimals (-1),
-// a leading zero, a minus sign and grouping by thousands.
-Value FormatNumber(Arguments& args) {
+// rounded half away from zero, between the prefix and the suffix (a quoted
+// text, or "%" which also multiplies by 100). The machine's settings, those
+// of English (Malaysia): 2 decimals (-1), a leading zero, a minus sign before
+// everything and grouping by thousands.
+Value FormatWithSettings(Arguments& args, const std::string& prefix, const std::string& suffix) {
   constexpr qint32 kMachineDecimals = 2;
   constexpr qint32 kMostDecimals = 255;
   const double number = ToDouble(args[0]);
@@ -117,6 +134,7 @@ Value FormatNumber(Arguments& args) {
 
   std::string pattern = grouping ? (leadingZero ? "#,##0" : "#,###") : (leadingZero ? "0" : "#");
   if (decimals > 0) pattern += "." + std::string(static_cast<size_t>(decimals), '0');
+  pattern = prefix + pattern + suffix;
   if (parentheses) pattern += ";(" + pattern + ")";
   db::JetValue value;
   value.kind = db::JetValue::Kind::Real;
@@ -126,14 +144,24 @@ Value FormatNumber(Arguments& args) {
   return Value::String(QString::fromStdString(text));
 }
 
+Value FormatNumber(Arguments& args) { return FormatWithSettings(args, {}, {}); }
+// The Malaysian ringgit's sign before the number: RM1,234.50, -RM1,234.50.
+Value FormatCurrency(Arguments& args) { return FormatWithSettings(args, "\"RM\"", {}); }
+// The number times 100 with a percent sign: FormatPercent(0.125) is 12.50%.
+Value FormatPercent(Arguments& args) { return FormatWithSettings(args, {}, "%"); }
+
 constexpr BuiltinFunction kFunctions[] = {
     {"Int", 1, 1, WholePart<Floor>},
     {"Fix", 1, 1, WholePart<Truncate>},
     {"Round", 1, 2, Round},
     {"Abs", 1, 1, Abs},
     {"Sgn", 1, 1, Sgn},
-    {"Hex", 1, 1, Hex},
+    {"Hex", 1, 1, Digits<16>},
+    {"Oct", 1, 1, Digits<8>},
+    {"RGB", 3, 3, Rgb},
     {"FormatNumber", 1, 5, FormatNumber},
+    {"FormatCurrency", 1, 5, FormatCurrency},
+    {"FormatPercent", 1, 5, FormatPercent},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/script/ObjectErrors.h"
 
+#include "platform/script/RunControl.h"
+
 namespace script {
 namespace {
 
@@ -18,6 +20,9 @@ constexpr StandardError kStandardErrors[] = {
     {errors::kPermissionDenied, "Permission denied"},
     {errors::kPathNotFound, "Path not found"},
     {errors::kNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted."},
+    {errors::kUpdateNotSupported,
+     "Current Recordset does not support updating. This may be a limitation of the provider, or of the selected "
+     "locktype."},
     {errors::kItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal."},
     {errors::kObjectClosed, "Operation is not allowed when the object is closed."},
     {errors::kObjectOpen, "Operation is not allowed when the object is open."},
@@ -34,5 +39,18 @@ ScriptError ObjectError(int number) {
 }
 
 ScriptError DatabaseError(const db::DbError& error) { return ScriptError(errors::kDataSourceError, error.Text()); }
+
+WatchedStatement::WatchedStatement(db::Connection& database)
+    : database_(database), control_(RunControl::Current()) {
+  if (control_ != nullptr) database_.SetProgressCheck([control = control_] { return control->GoOn(); });
+}
+
+WatchedStatement::~WatchedStatement() {
+  if (control_ != nullptr && database_.IsOpen()) database_.SetProgressCheck({});
+}
+
+ScriptError WatchedStatement::ErrorOf(const db::DbError& error) const {
+  return control_ != nullptr && control_->Stopped() ? StoppedError() : DatabaseError(error);
+}
 
 }  // namespace script

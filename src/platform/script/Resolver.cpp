@@ -175,6 +175,17 @@ class Resolver {
         ResolveBlock(loop.body, procedure);
         break;
       }
+      case StmtKind::Erase:
+        for (auto& array : static_cast<EraseStmt&>(statement).arrays) ResolveName(*array, Use::Assign, procedure);
+        break;
+      case StmtKind::With: {
+        auto& with = static_cast<WithStmt&>(statement);
+        ResolveExpression(*with.object, procedure);
+        // The hidden variable exists even under Option Explicit.
+        ResolveName(*with.holder, Use::ReDim, procedure);
+        ResolveBlock(with.body, procedure);
+        break;
+      }
       case StmtKind::Exit:
       case StmtKind::OnError: break;
     }

@@ -9,6 +9,7 @@ namespace script {
 
 namespace errors {
 constexpr int kOutOfMemory = 7;             // "Out of memory"
+constexpr int kArrayLocked = 10;            // "This array is fixed or temporarily locked"
 constexpr int kOutOfStackSpace = 28;        // "Out of stack space"
 constexpr int kObjectNotSet = 91;           // "Object variable not set"
 constexpr int kIllegalAssignment = 501;     // "Illegal assignment"

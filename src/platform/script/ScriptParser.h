@@ -74,6 +74,8 @@ class ScriptParser {
   StmtPtr ParseCall();
   StmtPtr ParseExit();
   StmtPtr ParseOnError();
+  StmtPtr ParseWith();
+  StmtPtr ParseErase();
 
   // Control flow.
   StmtPtr ParseIf();
@@ -101,6 +103,8 @@ class ScriptParser {
   int doLoops_ = 0;                 // open Do loops, for Exit Do
   bool singleLineIf_ = false;       // parsing the statements of a single-line If
   int nesting_ = 0;
+  std::vector<QString> withHolders_;  // the open With blocks' hidden variables, innermost last
+  int withCount_ = 0;                 // With blocks so far, to name their hidden variables
 };
 
 }  // namespace script

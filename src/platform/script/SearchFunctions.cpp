@@ -3,6 +3,7 @@
 #include "platform/script/BuiltinSupport.h"
 #include "platform/script/Conversions.h"
 #include "platform/script/RuntimeErrors.h"
+#include "platform/script/TextLimit.h"
 
 namespace script::builtins {
 namespace {
@@ -60,10 +61,12 @@ Value Replace(Arguments& args) {
   for (qint32 replaced = 0; count == -1 || replaced < count; ++replaced) {
     const qsizetype found = text.indexOf(find, from, compare);
     if (found < 0) break;
+    CheckTextLength(result.size() + (found - from) + with.size());
     result += QStringView(text).mid(from, found - from);
     result += with;
     from = found + find.size();
   }
+  CheckTextLength(result.size() + text.size() - from);
   result += QStringView(text).mid(from);
   return Value::String(result);
 }

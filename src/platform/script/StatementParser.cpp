@@ -51,11 +51,14 @@ Block ScriptParser::ParseBlock() {
 // Const, Sub, Function, Option) leave no statement and give null.
 StmtPtr ScriptParser::ParseStatement(bool topLevel) {
   const Token& token = Current();
+  if (token.Is(Symbol::Dot) && !withHolders_.empty()) return ParseNameStatement();
   if (token.kind != TokenKind::Word) Fail(syntax::kExpectedStatement);
   switch (token.keyword) {
     case Keyword::Dim: ParseDim(); return nullptr;
     case Keyword::Const: ParseConst(); return nullptr;
     case Keyword::ReDim: return ParseReDim();
+    case Keyword::Erase: return ParseErase();
+    case Keyword::With: return ParseWith();
     case Keyword::Set: Advance(); return ParseAssignment(true);
     case Keyword::Let: Advance(); return ParseAssignment(false);
     case Keyword::Call: return ParseCall();
@@ -139,6 +142,35 @@ StmtPtr ScriptParser::ParseCall() {
   ExprPtr call = ParseChain(std::string::npos, lastParen);
   if (ArgumentsOf(*call) == nullptr) Fail(syntax::kExpectedEndOfStatement);
   return std::make_unique<CallStmt>(std::move(call), line);
+}
+
+// With object: the block's ".Member" expressions name the object, which is
+// evaluated once.
+StmtPtr ScriptParser::ParseWith() {
+  const int line = Current().line;
+  Advance();
+  ExprPtr object = ParseExpression();
+  ExpectSeparator();
+  const QString holder = QStringLiteral("With %1").arg(++withCount_);
+  auto statement = std::make_unique<WithStmt>(std::make_unique<NameExpr>(holder, line), std::move(object), line);
+  withHolders_.push_back(holder);
+  statement->body = ParseBlock();
+  withHolders_.pop_back();
+  Expect(Keyword::End, syntax::kExpectedEnd);
+  Expect(Keyword::With, syntax::kSyntaxError);
+  return statement;
+}
+
+// Erase a[, b ...]
+StmtPtr ScriptParser::ParseErase() {
+  const int line = Current().line;
+  Advance();
+  auto statement = std::make_unique<EraseStmt>(line);
+  do {
+    const int nameLine = Current().line;
+    statement->arrays.push_back(std::make_unique<NameExpr>(ExpectName(), nameLine));
+  } while (Accept(Symbol::Comma));
+  return statement;
 }
 
 StmtPtr ScriptParser::ParseExit() {

@@ -14,7 +14,7 @@ enum class TokenKind { Word, Number, String, Date, Symbol, Colon, NewLine, End }
 // ReDim, ...) and are ordinary names elsewhere.
 enum class Keyword {
   None,
-  And, ByRef, ByVal, Call, Case, Class, Const, Dim, Do, Each, Else, ElseIf, Empty, End, Eqv, Exit, False,
+  And, ByRef, ByVal, Call, Case, Class, Const, Dim, Do, Each, Else, ElseIf, Empty, End, Eqv, Erase, Exit, False,
   For, Function, If, Imp, In, Is, Let, Loop, Mod, New, Next, Not, Nothing, Null, On, Option, Or, Private,
   Public, ReDim, Select, Set, Sub, Then, To, True, Until, Wend, While, With, Xor,
   FirstContextual,

@@ -100,9 +100,16 @@ class Array {
   // Every element, first index varying slowest, as For Each walks them.
   const std::vector<Value>& Elements() const { return elements_; }
 
+  // While one of its elements is passed ByRef the array may not be resized
+  // or erased (the parameter refers to the element itself).
+  void Lock() { ++locks_; }
+  void Unlock() { --locks_; }
+  bool IsLocked() const { return locks_ > 0; }
+
  private:
   std::vector<int> upperBounds_;
   std::vector<Value> elements_;
+  int locks_ = 0;
 };
 
 }  // namespace script

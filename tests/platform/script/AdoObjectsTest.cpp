@@ -3,9 +3,11 @@
 #include <QFile>
 
 #include "ScriptObjectCalls.h"
+#include "ScriptRunner.h"
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/script/Conversions.h"
+#include "platform/script/DefaultValue.h"
 #include "platform/script/ObjectErrors.h"
 
 namespace {
@@ -13,6 +15,11 @@ namespace {
 using namespace script_calls;
 using script::Value;
 using script::VarType;
+
+// rs(key) as a script reads it into a variable: the Field's default value.
+Value ReadField(const std::shared_ptr<script::Object>& rs, std::vector<Value> key) {
+  return script::DefaultValueOf(Call(rs, "", std::move(key)));
+}
 
 // A small company database reached through the data source COMPANY of an
 // odbc.ini in the test's own folder.
@@ -40,6 +47,16 @@ class AdoObjectsTest : public ::testing::Test {
   void TearDown() override {
     qunsetenv("ODBCINI");
     qputenv("HOME", savedHome);
+  }
+
+  // What r holds after the script ran with the open connection as conn and
+  // rs on the employees in their order ("error <number>" when it failed).
+  QString RunOnEmployees(const QString& script) {
+    const QString whole = "Dim conn, rs, r\nSet rs = conn.Execute(\"SELECT * FROM Employee ORDER BY Employee_No\")\n" + script;
+    const script_runner::Run run =
+        script_runner::RunScript(whole, {"r"}, {{"conn", Value::FromObject(connection)}});
+    if (run.error) return "error " + QString::number(run.error->Number());
+    return script_runner::Describe(run.globals.at("r"));
   }
 
   std::shared_ptr<script::Object> Query(const char* sql) {
@@ -106,8 +123,8 @@ TEST_F(AdoObjectsTest, ExecuteRunsJetStatementsAndReturnsTheRowsOfAQuery) {
 
   const auto rs = Query("  select Sum(Amount) AS Total, Count(*) AS Staff FROM Employee");
   EXPECT_EQ(Call(rs, "State").LongRef(), 1);
-  EXPECT_DOUBLE_EQ(Call(rs, "", {Value::String("total")}).DoubleRef(), 1500.5 + 980 + 3);
-  EXPECT_EQ(Call(rs, "", {Value::Long(1)}).LongRef(), 3);
+  EXPECT_DOUBLE_EQ(ReadField(rs, {Value::String("total")}).DoubleRef(), 1500.5 + 980 + 3);
+  EXPECT_EQ(ReadField(rs, {Value::Long(1)}).LongRef(), 3);
 
   QString description;
   EXPECT_EQ(ErrorNumberOf([&] { Query("SELECT * FROM Missing_Table"); }, &description), script::errors::kDataSourceError);
@@ -126,14 +143,14 @@ TEST_F(AdoObjectsTest, RecordsetWalksForwardAndBackAndStopsAtTheEnds) {
   EXPECT_FALSE(Call(rs, "BOF").BooleanRef());
   QStringList walked;
   while (!Call(rs, "eof").BooleanRef()) {
-    walked << Call(rs, "", {Value::String("Employee_No")}).StringRef();
+    walked << ReadField(rs, {Value::String("Employee_No")}).StringRef();
     Call(rs, "MoveNext");
   }
   EXPECT_EQ(walked, QStringList({"E1", "E2", "E3"}));
   const std::pair<const char*, std::function<void()>> pastTheEnd[] = {
       {"MoveNext", [&] { Call(rs, "MoveNext"); }},
       {"Fields(0).Value", [&] { Call(ObjectOf(Call(rs, "Fields", {Value::Long(0)})), "Value"); }},
-      {"rs(\"Employee_No\")", [&] { Call(rs, "", {Value::String("Employee_No")}); }},
+      {"rs(\"Employee_No\")", [&] { ReadField(rs, {Value::String("Employee_No")}); }},
   };
   for (const auto& [read, work] : pastTheEnd) {
     QString description;
@@ -141,14 +158,14 @@ TEST_F(AdoObjectsTest, RecordsetWalksForwardAndBackAndStopsAtTheEnds) {
     EXPECT_EQ(description, "Either BOF or EOF is True, or the current record has been deleted.");
   }
   Call(rs, "MoveLast");
-  EXPECT_EQ(Call(rs, "", {Value::Long(0)}).StringRef(), "E3");
+  EXPECT_EQ(ReadField(rs, {Value::Long(0)}).StringRef(), "E3");
   Call(rs, "MovePrevious");
   Call(rs, "MovePrevious");
   Call(rs, "MovePrevious");
   EXPECT_TRUE(Call(rs, "BOF").BooleanRef());
   EXPECT_EQ(ErrorNumberOf([&] { Call(rs, "MovePrevious"); }), script::errors::kNoCurrentRecord);
   Call(rs, "MoveFirst");
-  EXPECT_EQ(Call(rs, "", {Value::Long(0)}).StringRef(), "E1");
+  EXPECT_EQ(ReadField(rs, {Value::Long(0)}).StringRef(), "E1");
 
   EXPECT_EQ(ErrorNumberOf([&] { Call(rs, "Open", {Value::String("SELECT 1"), Value::FromObject(connection)}); }),
             script::errors::kObjectOpen);
@@ -162,13 +179,13 @@ TEST_F(AdoObjectsTest, AnEmptyResultIsBothBofAndEof) {
   EXPECT_TRUE(Call(rs, "EOF").BooleanRef());
   EXPECT_TRUE(Call(rs, "BOF").BooleanRef());
   EXPECT_EQ(Call(rs, "RecordCount").LongRef(), 0);
-  EXPECT_EQ(ErrorNumberOf([&] { Call(rs, "", {Value::String("Name")}); }), script::errors::kNoCurrentRecord);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadField(rs, {Value::String("Name")}); }), script::errors::kNoCurrentRecord);
 }
 
 TEST_F(AdoObjectsTest, RecordsetOpensOnAConnectionStringButNotOnAClosedConnection) {
   auto rs = script::CreateObject("ADODB.Recordset");
   Call(rs, "Open", {Value::String("SELECT Name FROM Employee WHERE Employee_No = 'E1'"), Value::String("DSN=COMPANY")});
-  EXPECT_EQ(Call(rs, "", {Value::String("Name")}).StringRef(), "Ali");
+  EXPECT_EQ(ReadField(rs, {Value::String("Name")}).StringRef(), "Ali");
 
   auto closed = script::CreateObject("ADODB.Recordset");
   const Value connections[] = {Value::FromObject(script::CreateObject("ADODB.Connection")), Value(),
@@ -204,7 +221,7 @@ TEST_F(AdoObjectsTest, ValuesComeAsTheirScriptSubtypes) {
   };
   for (const Case& c : cases) {
     const auto rs = Query(qPrintable(QString("SELECT * FROM Employee WHERE Employee_No = '%1'").arg(c.employee)));
-    const Value value = Call(rs, "", {Value::String(c.field)});
+    const Value value = ReadField(rs, {Value::String(c.field)});
     const std::string label = std::string(c.employee) + "." + c.field;
     EXPECT_EQ(value.Type(), c.type) << label;
     if (c.text) {
@@ -239,8 +256,63 @@ TEST_F(AdoObjectsTest, FieldsAreACollectionByNameAndIndex) {
   const Value missing[] = {Value::String("Salary"), Value::Long(3), Value::Long(-1)};
   for (const Value& key : missing) {
     EXPECT_EQ(ErrorNumberOf([&] { Call(fields, "Item", {key}); }), script::errors::kItemNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { Call(rs, "", {key}); }), script::errors::kItemNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadField(rs, {key}); }), script::errors::kItemNotFound);
   }
+}
+
+// rs("X") is the Field object: its Value, Name and Set work, and wherever a
+// value is needed (assignment, operators, functions, procedures) its default
+// member gives the current record's value. The rows are a read-only copy.
+TEST_F(AdoObjectsTest, ReadingAColumnGivesTheFieldWhoseDefaultIsItsValue) {
+  struct Case {
+    const char* script;
+    const char* r;
+  };
+  const Case cases[] = {
+      {"r = rs(\"Name\").Value", "String:Ali"},
+      {"r = rs.Fields(\"Name\").Value", "String:Ali"},
+      {"r = rs(1).Name", "String:Name"},
+      {"r = rs.Fields(0).Name & rs.Fields.Count", "String:Employee_No6"},
+      {"Set f = rs(\"Name\")\nrs.MoveNext\nr = f.Value", "String:Renée"},
+      {"Set f = rs(\"Amount\")\nr = TypeName(f)", "String:Field"},
+      {"x = rs(\"Amount\")\nrs.MoveNext\nr = TypeName(x) & x", "String:Double1500.5"},
+      {"r = rs(\"Name\") & \"!\"", "String:Ali!"},
+      {"r = rs(\"Amount\") > 1000 And rs(\"Name\") = \"Ali\"", "Boolean:True"},
+      {"r = UCase(rs(\"Name\")) & Len(rs(\"Name\"))", "String:ALI3"},
+      {"Function Shout(v)\nShout = v & \"?\"\nEnd Function\nr = Shout(rs(\"Name\"))", "String:Ali?"},
+      {"If rs(\"Foreign_Worker\") Then r = \"foreign\"", "String:foreign"},
+      {"Select Case rs(\"Employee_No\")\nCase \"E1\"\nr = 1\nEnd Select", "Integer:1"},
+      {"rs.MoveLast\nr = IsNull(rs(\"Name\")) And IsNull(rs.Fields(\"Amount\").Value)", "Boolean:True"},
+      {"rs(\"Name\") = \"Bob\"", "error 3251"},
+      {"rs(\"Name\").Value = \"Bob\"", "error 3251"},
+      {"rs.Fields(\"Name\") = \"Bob\"", "error 3251"},
+      {"Set f = rs(\"Nope\")", "error 3265"},
+      {"Set f = rs(\"Name\")\nrs.MoveLast\nrs.MoveNext\nr = f.Value", "error 3021"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunOnEmployees(QString::fromUtf8(c.script)).toStdString(), c.r) << c.script;
+}
+
+// A query that runs long is interrupted when the host says stop during it,
+// and the script ends as stopped, whatever On Error Resume Next says.
+TEST_F(AdoObjectsTest, TheHostCanStopAScriptInsideALongQuery) {
+  db::Connection database;
+  database.OpenFile(folder.File("company.db"));
+  database.ExecuteNative(
+      "CREATE TABLE Digit (N INTEGER); "
+      "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 99) INSERT INTO Digit SELECT n FROM d;");
+  int asked = 0;
+  const script_runner::Run run = script_runner::RunScript(
+      "Dim conn, r\nOn Error Resume Next\n"
+      "Set rs = conn.Execute(\"SELECT Count(*) FROM Digit a, Digit b, Digit c, Digit d\")\nr = 1",
+      {"r"}, {{"conn", Value::FromObject(connection)}}, [&asked] { return ++asked < 100; });
+  ASSERT_TRUE(run.error.has_value());
+  EXPECT_EQ(run.error->Number(), 0);
+  EXPECT_EQ(run.error->Description(), "The script was stopped.");
+  EXPECT_EQ(asked, 100);
+  EXPECT_TRUE(run.globals.at("r").IsEmpty());
+
+  // The connection serves the next query, asked nothing once no script runs.
+  EXPECT_EQ(ReadField(Query("SELECT Count(*) FROM Digit"), {Value::Long(0)}).LongRef(), 100);
 }
 
 }  // namespace

@@ -70,4 +70,23 @@ TEST(ArrayFunctionsTest, SplitThenJoinGivesTheTextBack) {
   }
 }
 
+// Filter keeps the elements holding the text (or, with include False, the
+// others) as texts, in order; none kept is an empty array.
+TEST(ArrayFunctionsTest, FilterKeepsOrDropsTheElementsHoldingAText) {
+  const Value names = ArrayOf({Text("Ali"), Text("Bala"), Text("ali baba")});
+  ExpectCalls({
+      {"Filter", {names, Text("ali")}, ArrayOf({Text("ali baba")})},
+      {"Filter", {names, Text("ali"), Bool(true), Lng(1)}, ArrayOf({Text("Ali"), Text("ali baba")})},
+      {"Filter", {names, Text("ali"), Bool(false)}, ArrayOf({Text("Ali"), Text("Bala")})},
+      {"Filter", {ArrayOf({Lng(10), Lng(20), Lng(110)}), Lng(10)}, ArrayOf({Text("10"), Text("110")})},
+      {"Filter", {names, Text("zz")}, ArrayOf({})},
+  });
+  ExpectErrors({
+      {"Filter", {Text("Ali"), Text("a")}, 13},
+      {"Filter", {Null(), Text("a")}, 94},
+      {"Filter", {names, Null()}, 94},
+      {"Filter", {names, Text("a"), Bool(true), Lng(2)}, 5},
+  });
+}
+
 }  // namespace

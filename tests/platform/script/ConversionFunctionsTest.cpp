@@ -228,4 +228,28 @@ TEST(ConversionFunctionsTest, OperatorConversionsOfNullAreTypeMismatches) {
   EXPECT_EQ(numberOf([](const Value& v) { return script::ToDate(v); }), 13);
 }
 
+// CByte, CCur and CSng: their ranges and roundings (held as an Integer and
+// Doubles, the engine having no Byte, Currency or Single subtype).
+TEST(ConversionFunctionsTest, ByteCurrencyAndSingle) {
+  ExpectCalls({
+      {"CByte", {Dbl(254.5)}, Int(254)},
+      {"CByte", {Text("12")}, Int(12)},
+      {"CByte", {Bool(false)}, Int(0)},
+      {"CCur", {Dbl(1.23456)}, Dbl(1.2346)},
+      {"CCur", {Text("2.5")}, Dbl(2.5)},
+      {"CCur", {Dbl(-7.123449)}, Dbl(-7.1234)},
+      {"CSng", {Dbl(1.1)}, Dbl(1.1)},
+      {"CSng", {Dbl(3.14159265358979)}, Dbl(3.141593)},
+      {"CSng", {Lng(123456789)}, Dbl(123456800)},
+  });
+  ExpectErrors({
+      {"CByte", {Dbl(255.5)}, 6},
+      {"CByte", {Lng(-1)}, 6},
+      {"CByte", {Null()}, 94},
+      {"CCur", {Dbl(1e15)}, 6},
+      {"CCur", {Text("abc")}, 13},
+      {"CSng", {Dbl(1e39)}, 6},
+  });
+}
+
 }  // namespace

@@ -153,4 +153,57 @@ TEST_F(DateFunctionsTest, DateErrors) {
   });
 }
 
+TEST_F(DateFunctionsTest, TimerTimeValueAndWeekdayNames) {
+  winenv::Clock::Fix(QDateTime(QDate(2024, 2, 29), QTime(14, 5, 9, 257)));
+  ExpectCalls({
+      {"Timer", {}, Dbl(50709.25)},
+      {"TimeValue", {Text("4:35:17 PM")}, TimeOfDay(16, 35, 17)},
+      {"TimeValue", {kMoment}, TimeOfDay(14, 5, 9)},
+      {"TimeValue", {Null()}, Null()},
+      {"WeekdayName", {Lng(1)}, Text("Sunday")},
+      {"WeekdayName", {Lng(2), Bool(true)}, Text("Mon")},
+      {"WeekdayName", {Lng(1), Bool(false), Lng(2)}, Text("Monday")},
+      {"WeekdayName", {Lng(7), Empty(), Lng(2)}, Text("Sunday")},
+  });
+  ExpectErrors({
+      {"TimeValue", {Text("x")}, 13},
+      {"WeekdayName", {Lng(0)}, 5},
+      {"WeekdayName", {Lng(8)}, 5},
+      {"WeekdayName", {Lng(1), Empty(), Lng(8)}, 5},
+      {"WeekdayName", {Null()}, 94},
+  });
+}
+
+// Every interval; "w" from the first day of the week, "ww" by the first week
+// of the year (vbFirstJan1, vbFirstFourDays, vbFirstFullWeek), a day before
+// the year's first week belonging to the year before's last.
+TEST_F(DateFunctionsTest, DatePartOfEveryInterval) {
+  const Value newYear2021 = DateTime(2021, 1, 1);  // a Friday
+  ExpectCalls({
+      {"DatePart", {Text("yyyy"), kMoment}, Int(2024)},
+      {"DatePart", {Text("q"), kMoment}, Int(1)},
+      {"DatePart", {Text("M"), kMoment}, Int(2)},
+      {"DatePart", {Text("y"), kMoment}, Int(60)},
+      {"DatePart", {Text("d"), kMoment}, Int(29)},
+      {"DatePart", {Text("w"), kMoment}, Int(5)},
+      {"DatePart", {Text("w"), kMoment, Lng(2)}, Int(4)},
+      {"DatePart", {Text("ww"), kMoment}, Int(9)},
+      {"DatePart", {Text("h"), kMoment}, Int(14)},
+      {"DatePart", {Text("n"), kMoment}, Int(5)},
+      {"DatePart", {Text("s"), kMoment}, Int(9)},
+      {"DatePart", {Text("ww"), newYear2021}, Int(1)},
+      {"DatePart", {Text("ww"), newYear2021, Lng(2), Lng(2)}, Int(53)},
+      {"DatePart", {Text("ww"), newYear2021, Lng(1), Lng(3)}, Int(52)},
+      {"DatePart", {Text("ww"), DateTime(2021, 1, 4), Lng(2), Lng(2)}, Int(1)},
+      {"DatePart", {Text("ww"), DateTime(2024, 12, 31), Lng(2), Lng(2)}, Int(53)},
+      {"DatePart", {Text("d"), Text("31/12/2024")}, Int(31)},
+      {"DatePart", {Text("d"), Null()}, Null()},
+  });
+  ExpectErrors({
+      {"DatePart", {Text("x"), kMoment}, 5},
+      {"DatePart", {Text("ww"), kMoment, Lng(1), Lng(4)}, 5},
+      {"DatePart", {Text("d"), Text("abc")}, 13},
+  });
+}
+
 }  // namespace

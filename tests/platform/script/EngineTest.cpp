@@ -49,16 +49,17 @@ TEST(EngineTest, BuiltInsAreCalledAsSubsWithBareArguments) {
   EXPECT_EQ(ui.Prompts()[2].text, "No");
 }
 
-TEST(EngineTest, TheContinueCheckIsAskedNowAndThenAndCanStopTheScript) {
+// The host decides by its clock; the engine asks before every statement and
+// loop turn, so that a few slow statements cannot keep the question away.
+TEST(EngineTest, TheContinueCheckIsAskedBeforeEveryStatementAndCanStopTheScript) {
   script::Engine engine;
   int asked = 0;
   engine.SetContinueCheck([&asked] {
     ++asked;
     return true;
   });
-  engine.ExecuteStatement("For i = 1 To 100000\nNext");
-  EXPECT_GE(asked, 5);
-  EXPECT_LE(asked, 30);
+  engine.ExecuteStatement("x = 1\nFor i = 1 To 100\nNext");
+  EXPECT_GE(asked, 101);
 
   asked = 0;
   engine.SetContinueCheck([&asked] { return ++asked < 3; });

@@ -96,4 +96,11 @@ TEST(HostFunctionsTest, FunctionsAndConstantsByName) {
             static_cast<qint32>(script::VarType::Array));
 }
 
+TEST(HostFunctionsTest, TheEngineAndItsLocale) {
+  ExpectCalls({
+      {"ScriptEngine", {}, Text("VBScript")},
+      {"GetLocale", {}, Lng(17417)},
+  });
+}
+
 }  // namespace

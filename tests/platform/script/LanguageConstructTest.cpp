@@ -1,3 +1,4 @@
+#include <string>
 #include "ScriptCase.h"
 
 // Each construct of the language as a clerk's script uses it.
@@ -171,6 +172,57 @@ TEST(LanguageConstructTest, ObjectsAndNothing) {
       {"Not Is Nothing", "Set o = Nothing\nr = Not o Is Nothing", "Boolean:False"},
       {"Err is an object", "r = IsObject(Err)", "Boolean:True"},
       {"Set shares the object", "Set a = Err\nSet b = a\nr = a Is b", "Boolean:True"},
+  });
+}
+
+// An element of an array passed to a ByRef parameter is the element itself
+// (also through Call); in parentheses it is a copy. While the procedure
+// runs the array cannot be resized or erased under it.
+TEST(LanguageConstructTest, ArrayElementsPassByReference) {
+  const char* setter = "Sub S(ByRef x)\nx = 5\nEnd Sub\n";
+  const char* inc = "Sub Inc(x)\nx = x + 1\nEnd Sub\n";
+  const std::string s = setter;
+  const std::string i = inc;
+  const std::vector<std::string> scripts = {
+      s + "Dim a(2)\nS a(1)\nr = a(1)",
+      s + "Dim a(2)\nCall S(a(1))\nr = a(1)",
+      s + "Dim a(2)\nS (a(1))\nr = IsEmpty(a(1))",
+      i + "Dim m(2, 2)\nm(1, 2) = 1\nInc m(1, 2)\nInc m(1, 2)\nr = m(1, 2)",
+      i + "ReDim b(3)\nFor k = 0 To 3\nInc b(k)\nNext\nr = Join(b, \",\")",
+      "Function F(x)\nx = \"set\"\nF = 1\nEnd Function\nDim a(1)\nn = F(a(0))\nr = a(0)",
+      "Sub S(x)\nReDim Preserve a(10)\nEnd Sub\nReDim a(2)\nOn Error Resume Next\nS a(1)\nr = Err.Number & \",\" & UBound(a)",
+      "Sub S(x)\nErase a\nEnd Sub\nDim a(2)\nOn Error Resume Next\nS a(1)\nr = Err.Number",
+      "Sub S(x)\nx = 1\nEnd Sub\nReDim a(2)\nS a(0)\nReDim Preserve a(5)\nr = UBound(a) & \",\" & a(0)",
+  };
+  const char* expected[] = {"Integer:5", "Integer:5", "Boolean:True", "Integer:3", "String:1,1,1,1",
+                            "String:set", "String:10,2", "Long:10", "String:5,1"};
+  for (size_t n = 0; n < scripts.size(); ++n)
+    EXPECT_EQ(script_runner::ResultOf(QString::fromStdString(scripts[n])).toStdString(), expected[n]) << scripts[n];
+}
+
+// With evaluates its object once; ".Member" inside it names that object,
+// the innermost With's when they nest, also under Option Explicit and in a
+// procedure. Erase empties a fixed array and frees a dynamic one.
+TEST(LanguageConstructTest, WithAndErase) {
+  ExpectResults({
+      {"With", "Set fso = CreateObject(\"Scripting.FileSystemObject\")\nWith fso\nr = .BuildPath(\"a\", \"b\")\nEnd With",
+       "String:a\\b"},
+      {"nested With", "Set fso = CreateObject(\"Scripting.FileSystemObject\")\nWith Err\nWith fso\n"
+                      "r = .FileExists(\"none.txt\")\nEnd With\n.Number = 5\nr = r & .Number\nEnd With",
+       "String:False5"},
+      {"With under Option Explicit in a Sub",
+       "Option Explicit\nDim r\nSub S\nWith Err\n.Raise 9\nEnd With\nEnd Sub\nOn Error Resume Next\nS\nr = Err.Number",
+       "Long:9"},
+      {"With in one line", "With Err : .Number = 3 : r = .Number : End With", "Long:3"},
+      {"With on no object", "On Error Resume Next\nWith 5\nEnd With\nr = Err.Number", "Long:424"},
+      {"Exit For through With", "For i = 1 To 5\nWith Err\nIf i = 2 Then Exit For\nEnd With\nNext\nr = i", "Integer:2"},
+      {"Erase a fixed array", "Dim a(2)\na(1) = 5\nErase a\nr = UBound(a) & IsEmpty(a(1))", "String:2True"},
+      {"Erase a dynamic array", "ReDim b(3)\nErase b\nOn Error Resume Next\nx = UBound(b)\nr = Err.Number",
+       "Long:9"},
+      {"ReDim after Erase", "ReDim b(3)\nErase b\nReDim b(1)\nr = UBound(b)", "Long:1"},
+      {"Erase two", "Dim a(1), c(1)\na(0) = 1 : c(0) = 2\nErase a, c\nr = IsEmpty(a(0)) And IsEmpty(c(0))",
+       "Boolean:True"},
+      {"Erase no array", "x = 1\nOn Error Resume Next\nErase x\nr = Err.Number", "Long:13"},
   });
 }
 

@@ -114,4 +114,43 @@ TEST(NumberFunctionsTest, FormatNumber) {
   });
 }
 
+// Oct writes like Hex; RGB packs red, green and blue, a part above 255
+// counting as 255.
+TEST(NumberFunctionsTest, OctAndRgb) {
+  ExpectCalls({
+      {"Oct", {Lng(8)}, Text("10")},
+      {"Oct", {Int(-1)}, Text("177777")},
+      {"Oct", {Lng(-1)}, Text("37777777777")},
+      {"Oct", {Null()}, Null()},
+      {"RGB", {Lng(255), Lng(0), Lng(0)}, Lng(255)},
+      {"RGB", {Lng(0), Lng(0), Lng(255)}, Lng(16711680)},
+      {"RGB", {Lng(300), Lng(1), Dbl(0.4)}, Lng(511)},
+  });
+  ExpectErrors({
+      {"Oct", {Text("x")}, 13},
+      {"RGB", {Lng(-1), Lng(0), Lng(0)}, 5},
+      {"RGB", {Null(), Lng(0), Lng(0)}, 94},
+  });
+}
+
+// Money in ringgit and percentages, with FormatNumber's settings and
+// arguments.
+TEST(NumberFunctionsTest, FormatCurrencyAndFormatPercent) {
+  ExpectCalls({
+      {"FormatCurrency", {Dbl(1234.5)}, Text("RM1,234.50")},
+      {"FormatCurrency", {Dbl(-1234.5)}, Text("-RM1,234.50")},
+      {"FormatCurrency", {Dbl(-2), Lng(0), Empty(), Lng(-1)}, Text("(RM2)")},
+      {"FormatCurrency", {Dbl(0.5), Lng(2), Lng(0)}, Text("RM.50")},
+      {"FormatCurrency", {Text("1234567"), Lng(0), Empty(), Empty(), Lng(0)}, Text("RM1234567")},
+      {"FormatPercent", {Dbl(0.125)}, Text("12.50%")},
+      {"FormatPercent", {Dbl(-0.5), Lng(0)}, Text("-50%")},
+      {"FormatPercent", {Dbl(1234.5), Lng(1)}, Text("123,450.0%")},
+  });
+  ExpectErrors({
+      {"FormatCurrency", {Text("abc")}, 13},
+      {"FormatPercent", {Lng(1), Lng(-2)}, 5},
+      {"FormatCurrency", {Null()}, 13},
+  });
+}
+
 }  // namespace

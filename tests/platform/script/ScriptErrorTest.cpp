@@ -56,6 +56,10 @@ TEST(ScriptErrorTest, SyntaxErrorsNameVbscriptsNumberAndTheLine) {
       {"On Error GoTo Handler", 1002, 1},
       {"x = &HG", 1031, 1},
       {"a = 1 _\n+ 2 _\n+ (3", 1006, 3},
+      {"r = .Name", 1023, 1},
+      {".Name = 1", 1024, 1},
+      {"With Err\nr = 1", 1014, 2},
+      {"Erase", 1010, 1},
   };
   for (const SyntaxCase& syntaxCase : cases) {
     const script::ScriptError error = ErrorOf(syntaxCase.script);
@@ -85,6 +89,9 @@ TEST(ScriptErrorTest, RunTimeErrorsCarryTheirTextAndLine) {
       {"Option Explicit\nDim x\nx = Nope(1)", 500, "Variable is undefined: 'Nope'", 3},
       {"x = Nope(1)", 13, "Type mismatch: 'Nope'", 1},
       {"x = 1\nNope 1", 13, "Type mismatch: 'Nope'", 2},
+      {"x = Nope()", 13, "Type mismatch: 'Nope'", 1},
+      {"Call Nope()", 13, "Type mismatch: 'Nope'", 1},
+      {"x = Timerr() + 1", 13, "Type mismatch: 'Timerr'", 1},
       {"x = 1 / 0", 11, "Division by zero", 1},
       {"x = 0 / 0", 6, "Overflow", 1},
       {"x = 5 \\ 0", 11, "Division by zero", 1},
@@ -186,6 +193,28 @@ TEST(ScriptErrorTest, AnUnhandledRaiseEndsTheRunWithItsNumberTextAndLine) {
   EXPECT_EQ(error.Number(), 1001);
   EXPECT_EQ(error.Description(), "Bad row");
   EXPECT_EQ(error.Line(), 2);
+}
+
+// A text longer than the engine's limit, however it is built, and an array
+// too large, are "Out of memory" before the memory is taken.
+TEST(ScriptErrorTest, RunawayTextsAndArraysAreOutOfMemory) {
+  const char* scripts[] = {
+      "x = Space(2000000000)",
+      "x = String(2000000000, \"a\")",
+      "s = \"x\"\nDo\ns = s & s\nLoop",
+      "s = \"x\"\nDo\ns = s + s\nLoop",
+      "s = Space(20000000)\nx = Replace(\"aba\", \"a\", s)",
+      "s = Space(10000000)\nx = Join(Array(s, s, s, s), \",\")",
+      "x = Escape(Space(12000000))",
+      "ReDim a(2000000000)",
+      "ReDim a(10)\nReDim Preserve a(2000000000)",
+  };
+  for (const char* script : scripts) {
+    const script::ScriptError error = ErrorOf(script);
+    EXPECT_EQ(error.Number(), 7) << script;
+    EXPECT_EQ(error.Description(), "Out of memory") << script;
+  }
+  EXPECT_EQ(script_runner::ResultOf("r = Len(Space(1000000) & Space(1000000))"), "Long:2000000");
 }
 
 }  // namespace

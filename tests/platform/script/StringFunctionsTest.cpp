@@ -172,4 +172,30 @@ TEST(StringFunctionsTest, ArgumentsOutOfRangeAreInvalidProcedureCalls) {
   });
 }
 
+// ChrW and AscW by Unicode code (AscW above 32767 negative, as an
+// Integer); Escape and Unescape as the language writes and reads %XX and
+// %uXXXX.
+TEST(StringFunctionsTest, UnicodeCodesAndEscapes) {
+  ExpectCalls({
+      {"ChrW", {Lng(8364)}, Text("€")},
+      {"ChrW", {Lng(65)}, Text("A")},
+      {"ChrW", {Lng(-1)}, Value::String(QString(QChar(0xFFFF)))},
+      {"AscW", {Text("€uro")}, Int(8364)},
+      {"AscW", {Value::String(QString(QChar(0xFFFF)))}, Int(-1)},
+      {"Escape", {Text("a b&é€")}, Text("a%20b%26%E9%u20AC")},
+      {"Escape", {Text("Az09@*_+-./")}, Text("Az09@*_+-./")},
+      {"Escape", {Null()}, Null()},
+      {"Unescape", {Text("a%20b%26%E9%u20AC")}, Text("a b&é€")},
+      {"Unescape", {Text("100% %zz %u12 %4")}, Text("100% %zz %u12 %4")},
+      {"Unescape", {Text("%u20ac%41")}, Text("€A")},
+      {"Unescape", {Null()}, Null()},
+  });
+  ExpectErrors({
+      {"ChrW", {Lng(65536)}, 5},
+      {"ChrW", {Lng(-32769)}, 5},
+      {"AscW", {Text("")}, 5},
+      {"AscW", {Null()}, 94},
+  });
+}
+
 }  // namespace
