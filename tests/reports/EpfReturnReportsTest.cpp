@@ -37,6 +37,14 @@ constexpr const char* kPayslips = R"(
 const QStringList kEmployees = {"E001", "E002", "E107", "E'5", "E003"};
 const QStringList kUnits = {"KCH", "BKI"};
 
+// The return's fourteen values for May 2024, with the employees and the sort.
+QVariantList ReturnParameters(const QStringList& employees, const QString& sortBy) {
+  return {"05-2024",    employees,         "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR",
+          "LIM AH KOW", "700707-07-7070",  "FINANCE MANAGER",         "5",
+          "2,760.00",   "CHQ 004512",      "E-9988776",               "03-2161 0000",
+          sortBy,       kUnits};
+}
+
 class EpfReturnReportsTest : public testing::Test {
  protected:
   void SetUp() override { fixture.Insert(QString::fromLatin1(kPayslips)); }
@@ -59,10 +67,7 @@ class EpfReturnReportsTest : public testing::Test {
 
 TEST_F(EpfReturnReportsTest, TheReturnListsTheTickedEmployeesContributionsOfTheMonth) {
   const report::ReportDocument document =
-      Open(QStringLiteral("Monthly EPF Return.rpt"),
-           {"05-2024", kEmployees, "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
-            "700707-07-7070", "FINANCE MANAGER", "5", "2,760.00", "CHQ 004512", "E-9988776", "03-2161 0000",
-            "Employee Name", kUnits});
+      Open(QStringLiteral("Monthly EPF Return.rpt"), ReturnParameters(kEmployees, "Employee Name"));
   EXPECT_EQ(fixture.RenderText(document).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("Monthly EPF Return.txt")).toStdString());
 }
@@ -82,10 +87,7 @@ TEST_F(EpfReturnReportsTest, TheReturnGoesByNumberOnlyWhenSortByAsksForIt) {
   for (const SortCase& c : cases) {
     SCOPED_TRACE(c.sortBy);
     const report::ReportDocument document =
-        Open(QStringLiteral("Monthly EPF Return.rpt"),
-             {"05-2024", kEmployees, "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
-              "700707-07-7070", "FINANCE MANAGER", "5", "2,760.00", "CHQ 004512", "E-9988776", "03-2161 0000",
-              QString::fromLatin1(c.sortBy), kUnits});
+        Open(QStringLiteral("Monthly EPF Return.rpt"), ReturnParameters(kEmployees, QString::fromLatin1(c.sortBy)));
     EXPECT_EQ(fixture.RenderText(document).toStdString(),
               ReportFileFixture::ExpectedText(QString::fromLatin1(c.expected)).toStdString());
   }
@@ -106,10 +108,7 @@ TEST_F(EpfReturnReportsTest, AReturnOfManyTickedEmployeesListsTheSameLines) {
   QStringList many = kEmployees;
   for (int i = 0; i < 500; ++i) many << QString("X%1 \\ \" ' \u00e9").arg(i);
   const report::ReportDocument document =
-      Open(QStringLiteral("Monthly EPF Return.rpt"),
-           {"05-2024", many, "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
-            "700707-07-7070", "FINANCE MANAGER", "5", "2,760.00", "CHQ 004512", "E-9988776", "03-2161 0000",
-            "Employee Name", kUnits});
+      Open(QStringLiteral("Monthly EPF Return.rpt"), ReturnParameters(many, "Employee Name"));
   EXPECT_EQ(fixture.RenderText(document).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("Monthly EPF Return.txt")).toStdString());
 }
