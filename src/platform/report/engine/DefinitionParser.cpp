@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <map>
 
+#include "platform/report/engine/BandParser.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/report/formula/FormulaError.h"
 #include "platform/report/formula/Parser.h"
@@ -49,6 +50,25 @@ class DefinitionReader {
     return text;
   }
 
+  // A banded layout's value, read by BandParser, whose errors gain the line.
+  template <typename Read>
+  auto Layout(int line, Read read) const {
+    try {
+      return read();
+    } catch (const LayoutSyntaxError& error) {
+      Fail(line, QStringLiteral("expected %1").arg(error.expected));
+    } catch (const formula::FormulaError& error) {
+      Fail(line, error.Text());
+    }
+  }
+
+  static bool HasListLayout(const ReportDefinition& report) {
+    bool lineTexts = !report.pageHeader.isEmpty() || !report.pageFooter.isEmpty() || !report.reportHeader.isEmpty() ||
+                     !report.reportFooter.isEmpty();
+    for (const GroupDefinition& group : report.groups) lineTexts = lineTexts || !group.header.isEmpty() || !group.footer.isEmpty();
+    return lineTexts || !report.columns.empty();
+  }
+
   static bool IsIndented(const QString& text) {
     return !text.isEmpty() && (text[0] == QLatin1Char(' ') || text[0] == QLatin1Char('\t'));
   }
@@ -58,12 +78,14 @@ class DefinitionReader {
     ReportDefinition report;
     report.fileName = fileName_;
     const int start = next_ > 0 ? lines_[next_ - 1].number : 1;
+    pageGiven_.push_back(false);
     while (next_ < lines_.size()) {
       const Line line = lines_[next_++];
       const QString trimmed = line.text.trimmed();
       if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) continue;
       if (trimmed.compare(QLatin1String("end subreport"), Qt::CaseInsensitive) == 0) {
         if (!nested) Fail(line.number, QStringLiteral("\"end subreport\" without a subreport"));
+        pageGiven_.pop_back();
         return report;
       }
       if (IsIndented(line.text)) Fail(line.number, QStringLiteral("an indented line continues only a query, selection or formula"));
@@ -74,6 +96,7 @@ class DefinitionReader {
       ReadEntry(report, line.number, keyword, value);
     }
     if (nested) Fail(start, QStringLiteral("subreport without \"end subreport\""));
+    pageGiven_.pop_back();
     return report;
   }
 
@@ -87,6 +110,14 @@ class DefinitionReader {
   }
 
   void ReadEntry(ReportDefinition& report, int line, const QString& keyword, const QString& value) {
+    static const QStringList kListKeywords = {QStringLiteral("page header"),  QStringLiteral("page footer"),
+                                              QStringLiteral("report header"), QStringLiteral("report footer"),
+                                              QStringLiteral("group header"), QStringLiteral("group footer"),
+                                              QStringLiteral("column")};
+    if (!report.bands.empty() && kListKeywords.contains(keyword)) {
+      Fail(line, QStringLiteral("a report with bands has no \"%1\": put its content in a band").arg(keyword));
+    }
+    if (ReadLayoutEntry(report, line, keyword, value)) return;
     auto once = [&](QString& field) {
       if (!field.isEmpty()) Fail(line, QStringLiteral("\"%1\" given twice").arg(keyword));
       field = value;
@@ -116,10 +147,7 @@ class DefinitionReader {
     if (keyword == QLatin1String("page footer")) return once(report.pageFooter);
     if (keyword == QLatin1String("report header")) return once(report.reportHeader);
     if (keyword == QLatin1String("report footer")) return once(report.reportFooter);
-    if (keyword == QLatin1String("group")) {
-      if (value.isEmpty()) Fail(line, QStringLiteral("group without a field or formula"));
-      return report.groups.push_back({Formula(line, value), {}, {}});
-    }
+    if (keyword == QLatin1String("group")) return report.groups.push_back(ReadGroup(line, value));
     if (keyword == QLatin1String("sort")) {
       if (!report.sort.isEmpty()) Fail(line, QStringLiteral("\"sort\" given twice"));
       report.sort = Formula(line, value);
@@ -136,6 +164,60 @@ class DefinitionReader {
     if (keyword == QLatin1String("column")) return report.columns.push_back(ReadColumn(line, value));
     if (keyword == QLatin1String("subreport")) return report.subreports.push_back(ReadSubreport(line, value));
     Fail(line, QStringLiteral("unknown keyword \"%1\"").arg(keyword));
+  }
+
+  // The keywords of a banded layout; false for any other keyword.
+  bool ReadLayoutEntry(ReportDefinition& report, int line, const QString& keyword, const QString& value) {
+    if (keyword == QLatin1String("page")) {
+      if (pageGiven_.back()) Fail(line, QStringLiteral("\"page\" given twice"));
+      pageGiven_.back() = true;
+      report.page = Layout(line, [&] { return ParsePage(value); });
+      return true;
+    }
+    if (keyword == QLatin1String("total")) {
+      TotalDefinition total = Layout(line, [&] { return ParseTotal(value, static_cast<int>(report.groups.size())); });
+      for (const TotalDefinition& other : report.totals) {
+        if (other.name.compare(total.name, Qt::CaseInsensitive) == 0) Fail(line, QStringLiteral("total \"%1\" given twice").arg(total.name));
+      }
+      report.totals.push_back(std::move(total));
+      return true;
+    }
+    if (keyword == QLatin1String("band")) {
+      if (HasListLayout(report)) Fail(line, QStringLiteral("a report with columns or line texts has no bands"));
+      BandDefinition band = Layout(line, [&] { return ParseBand(value); });
+      if (band.kind == BandKind::GroupHeader || band.kind == BandKind::GroupFooter) {
+        if (report.groups.empty()) Fail(line, QStringLiteral("a group's band before any \"group\""));
+        band.group = static_cast<int>(report.groups.size()) - 1;
+      }
+      report.bands.push_back(std::move(band));
+      return true;
+    }
+    static const QStringList kElements = {QStringLiteral("text"), QStringLiteral("field"), QStringLiteral("line"), QStringLiteral("box")};
+    if (!kElements.contains(keyword)) return false;
+    if (report.bands.empty()) Fail(line, QStringLiteral("\"%1\" before any \"band\"").arg(keyword));
+    report.bands.back().elements.push_back(Layout(line, [&] { return ParseElement(keyword, value, report.totals); }));
+    return true;
+  }
+
+  GroupDefinition ReadGroup(int line, const QString& value) {
+    const QStringList parts = value.split(QLatin1Char('|'));
+    GroupDefinition group;
+    if (parts[0].trimmed().isEmpty()) Fail(line, QStringLiteral("group without a field or formula"));
+    group.by = Formula(line, parts[0].trimmed());
+    const std::map<QString, bool*> options = {{QStringLiteral("new page before"), &group.newPageBefore},
+                                              {QStringLiteral("new page after"), &group.newPageAfter},
+                                              {QStringLiteral("keep together"), &group.keepTogether},
+                                              {QStringLiteral("repeat header"), &group.repeatHeader},
+                                              {QStringLiteral("reset page numbers"), &group.resetPageNumbers}};
+    for (int i = 1; i < parts.size(); ++i) {
+      const auto option = options.find(parts[i].simplified().toLower());
+      if (option == options.end()) {
+        Fail(line, QStringLiteral("expected new page before, new page after, keep together, repeat header or reset page numbers, not \"%1\"")
+                       .arg(parts[i].trimmed()));
+      }
+      *option->second = true;
+    }
+    return group;
   }
 
   ParameterDefinition ReadParameter(int line, const QString& value) {
@@ -249,6 +331,7 @@ class DefinitionReader {
   QString fileName_;
   std::vector<Line> lines_;
   size_t next_ = 0;
+  std::vector<bool> pageGiven_;  // per report being read: the innermost last
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/report/engine/BandDefinition.h"
 #include "platform/report/formula/Expression.h"
 
 // What a ".rpt" definition file says, as read from it.
@@ -22,7 +23,6 @@ struct FormulaDefinition {
   QString text;
 };
 
-enum class Alignment { Left, Right, Center };
 enum class Total { None, Sum, Count };
 
 struct ColumnDefinition {
@@ -38,6 +38,11 @@ struct GroupDefinition {
   QString by;      // formula text whose value keys the group
   QString header;  // line text; {...} parts are formulas evaluated on the group's first row
   QString footer;  // line text, evaluated on the group's last row
+  bool newPageBefore = false;
+  bool newPageAfter = false;
+  bool keepTogether = false;
+  bool repeatHeader = false;      // the group's header again on each page it continues on
+  bool resetPageNumbers = false;  // {Page} and {Pages} count the group's own pages
 };
 
 enum class Placement { ReportHeader, ReportFooter, GroupHeader, GroupFooter };
@@ -57,6 +62,10 @@ struct ReportDefinition {
   QString sort;  // formula text ordering the rows within the innermost group; empty keeps the query's order
   std::vector<ColumnDefinition> columns;
   std::vector<SubreportDefinition> subreports;
+  // A banded layout: a report has bands or columns and line texts, not both.
+  PageSetup page;
+  std::vector<BandDefinition> bands;
+  std::vector<TotalDefinition> totals;
 };
 
 // A subreport placed in a section of its report; its rows are those whose

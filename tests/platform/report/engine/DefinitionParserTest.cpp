@@ -58,3 +58,85 @@ TEST(DefinitionParserTest, ReadsContinuedQueryAndNestedSubreport) {
   EXPECT_EQ(definition.subreports[0].report.parameters[0].prompt, QStringLiteral("Pay dates"));
   EXPECT_EQ(definition.tables, std::vector<QString>{QStringLiteral("T")});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, DefinitionErrorTest,
+    testing::Values(
+        BadDefinition{"page: A5 portrait\n", "Bad.rpt, line 1: expected \"page: A4 portrait|landscape [| margins top, right, bottom, left]\""},
+        BadDefinition{"page: A4 portrait | margins 10, 10, 10\n",
+                      "Bad.rpt, line 1: expected four margins in millimetres: top, right, bottom, left"},
+        BadDefinition{"page: A4 portrait\npage: A4 landscape\n", "Bad.rpt, line 2: \"page\" given twice"},
+        BadDefinition{"band: middle | height 5\n", "Bad.rpt, line 1: expected \"band: section | height mm [| suppress formula]\""},
+        BadDefinition{"band: detail | height 0\n", "Bad.rpt, line 1: expected the band's height in millimetres, a number above 0"},
+        BadDefinition{"band: detail | tall\n", "Bad.rpt, line 1: expected \"height mm\" or \"suppress formula\", not \"tall\""},
+        BadDefinition{"band: detail | suppress {T.A} = 1\n", "Bad.rpt, line 1: expected the band's \"height mm\""},
+        BadDefinition{"band: detail | height 5 | suppress {T.A} =\n",
+                      "Bad.rpt, line 1: Formula error at 8: the formula ends where a value is expected."},
+        BadDefinition{"band: group header | height 5\n", "Bad.rpt, line 1: a group's band before any \"group\""},
+        BadDefinition{"text: 0, 0, 10, 5 | A\n", "Bad.rpt, line 1: \"text\" before any \"band\""},
+        BadDefinition{"band: detail | height 5\ntext: 0, 0, 10 | A\n",
+                      "Bad.rpt, line 2: expected \"text: x, y, width, height | content\" in millimetres"},
+        BadDefinition{"band: detail | height 5\nline: 0, -1, 10, 1\n",
+                      "Bad.rpt, line 2: expected \"line: x1, y1, x2, y2\" in millimetres"},
+        BadDefinition{"band: detail | height 5\ntext: 0, 0, 10, 5\n", "Bad.rpt, line 2: expected \"text: x, y, width, height | content\""},
+        BadDefinition{"band: detail | height 5\nfield: 0, 0, 10, 5 | Net {T.A}\n",
+                      "Bad.rpt, line 2: expected a field's content is one {...}: a formula, {#Total}, {Page}, {Pages} or {Print Date}"},
+        BadDefinition{"band: detail | height 5\ntext: 0, 0, 10, 5 | Net {#Net}\n",
+                      "Bad.rpt, line 2: expected a total declared above, not {#Net}"},
+        BadDefinition{"band: detail | height 5\ntext: 0, 0, 10, 5 | A | font Liberation Sans bold\n",
+                      "Bad.rpt, line 2: expected \"font family size [bold] [italic] [underline]\""},
+        BadDefinition{"band: detail | height 5\ntext: 0, 0, 10, 5 | A | format 0.00\n",
+                      "Bad.rpt, line 2: expected an option font, left, right, centre, grow, not \"format 0.00\""},
+        BadDefinition{"band: detail | height 5\nbox: 0, 0, 10, 5 | fill grey\n", "Bad.rpt, line 2: expected a fill colour \"#rrggbb\""},
+        BadDefinition{"band: detail | height 5\nline: 0, 0, 10, 0 | fill #000000\n",
+                      "Bad.rpt, line 2: expected an option pen, not \"fill #000000\""},
+        BadDefinition{"total: Net | average | {T.A}\n", "Bad.rpt, line 1: expected sum, count, running sum or running count"},
+        BadDefinition{"total: Net | sum | {T.A} | group\n", "Bad.rpt, line 1: expected a \"group\" above a total per group"},
+        BadDefinition{"total: Net | sum | {T.A}\ntotal: net | count | {T.A}\n", "Bad.rpt, line 2: total \"net\" given twice"},
+        BadDefinition{"group: {T.A} | new page\n",
+                      "Bad.rpt, line 1: expected new page before, new page after, keep together, repeat header or reset page numbers, not \"new page\""},
+        BadDefinition{"column: A | {T.A} | 5\nband: detail | height 5\n", "Bad.rpt, line 2: a report with columns or line texts has no bands"},
+        BadDefinition{"band: detail | height 5\ncolumn: A | {T.A} | 5\n",
+                      "Bad.rpt, line 2: a report with bands has no \"column\": put its content in a band"}));
+
+TEST(DefinitionParserTest, ReadsBandsElementsGroupsAndTotals) {
+  const auto definition = ParseDefinition(QStringLiteral(
+                                              "page: A4 landscape | margins 10, 12.5, 10, 20\n"
+                                              "group: {T.Unit} | new page before | keep together | repeat header | reset page numbers\n"
+                                              "total: Net | running sum | {T.Net} | group\n"
+                                              "band: group header | height 12.5 | suppress {T.Unit} = \"X\"\n"
+                                              "text: 1, 2, 50, 6 | Unit {T.Unit}, page {Page} of {Pages} | font Liberation Serif 10.5 bold italic underline | centre | grow\n"
+                                              "field: 60, 2, 30, 6 | {#Net} | format #,##0.00 | right\n"
+                                              "line: 0, 12, 190, 12 | pen 0.5\n"
+                                              "box: 0, 0, 190, 12.5 | pen 0 | fill #E0E0E0\n"),
+                                          QStringLiteral("R.rpt"));
+  EXPECT_TRUE(definition.page.landscape);
+  EXPECT_EQ(definition.page.right, 12.5);
+  EXPECT_EQ(definition.page.left, 20);
+  const report::GroupDefinition& group = definition.groups.at(0);
+  EXPECT_TRUE(group.newPageBefore && group.keepTogether && group.repeatHeader && group.resetPageNumbers);
+  EXPECT_FALSE(group.newPageAfter);
+  ASSERT_EQ(definition.totals.size(), 1u);
+  EXPECT_EQ(definition.totals[0].kind, report::TotalKind::RunningSum);
+  EXPECT_EQ(definition.totals[0].groups, 1);
+  ASSERT_EQ(definition.bands.size(), 1u);
+  const report::BandDefinition& band = definition.bands[0];
+  EXPECT_EQ(band.kind, report::BandKind::GroupHeader);
+  EXPECT_EQ(band.group, 0);
+  EXPECT_EQ(band.height, 12.5);
+  EXPECT_EQ(band.suppress, QStringLiteral("{T.Unit} = \"X\""));
+  ASSERT_EQ(band.elements.size(), 4u);
+  const report::ElementDefinition& text = band.elements[0];
+  EXPECT_EQ(text.font.family, QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(text.font.size, 10.5);
+  EXPECT_TRUE(text.font.bold && text.font.italic && text.font.underline && text.grow);
+  EXPECT_EQ(text.alignment, report::Alignment::Center);
+  EXPECT_EQ(band.elements[1].format, QStringLiteral("#,##0.00"));
+  EXPECT_EQ(band.elements[1].alignment, report::Alignment::Right);
+  EXPECT_EQ(band.elements[2].kind, report::ElementKind::Line);
+  EXPECT_EQ(band.elements[2].width, 190);
+  EXPECT_EQ(band.elements[2].height, 0);
+  EXPECT_EQ(band.elements[2].pen, 0.5);
+  EXPECT_EQ(band.elements[3].pen, 0);
+  EXPECT_EQ(band.elements[3].fill, QStringLiteral("#e0e0e0"));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// What a definition says of a banded page layout (see docs/report-format.md).
+// Every position and size is in millimetres: an element's from the top left
+// of its band, the margins from the paper's edges.
+namespace report {
+
+enum class Alignment { Left, Right, Center };
+
+struct FontDefinition {
+  QString family = QStringLiteral("Liberation Sans");
+  double size = 9;  // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+enum class ElementKind { Text, Field, Line, Box };
+
+struct ElementDefinition {
+  ElementKind kind = ElementKind::Text;
+  double x = 0, y = 0, width = 0, height = 0;  // Line: from (x, y) to (x + width, y + height)
+  QString content;  // Text: a text with {...} parts; Field: one {...} part
+  QString format;   // Field: VB format text
+  FontDefinition font;
+  Alignment alignment = Alignment::Left;
+  bool grow = false;   // Text, Field: wraps within its width and grows downwards
+  double pen = 0.2;    // Line, Box: the stroke's width; a box with 0 has no border
+  QString fill;        // Box: "#rrggbb", empty for none
+};
+
+enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+struct BandDefinition {
+  BandKind kind = BandKind::Detail;
+  int group = -1;  // GroupHeader, GroupFooter: the group's index, outermost 0
+  double height = 0;
+  QString suppress;  // formula text; the band is left out where it is true
+  std::vector<ElementDefinition> elements;
+};
+
+struct PageSetup {
+  bool landscape = false;
+  double top = 15, right = 15, bottom = 15, left = 15;
+};
+
+enum class TotalKind { Sum, Count, RunningSum, RunningCount };
+
+// A total printed as {#Name}: over its group (or the report) as a whole, or
+// running up to the row it is printed on.
+struct TotalDefinition {
+  QString name;
+  TotalKind kind = TotalKind::Sum;
+  QString expression;  // formula text
+  int groups = 0;      // how many groups deep it resets: 0 never (the report's), n at each group of level n
+};
+
+}  // namespace report
