@@ -22,6 +22,7 @@ ReportPageView::ReportPageView(QWidget* parent) : QWidget(parent) {
 void ReportPageView::SetContent(const report::ReportContent& content) {
   renderer_ = std::make_unique<report::PageRenderer>(content);
   page_ = PageCount() > 0 ? 1 : 0;
+  FitSize();
   update();
 }
 
@@ -44,7 +45,7 @@ void ReportPageView::SetZoom(int percent) {
 }
 
 void ReportPageView::FitSize() {
-  const QSizeF points = report::PageRenderer::PageSize();
+  const QSizeF points = renderer_ ? renderer_->PaperSize() : report::PageRenderer::PageSize();
   const double scale = kScreenDotsPerPoint * zoom_ / 100.0;
   setFixedSize(static_cast<int>(std::lround(points.width() * scale)),
                static_cast<int>(std::lround(points.height() * scale)));

@@ -7,6 +7,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/report/engine/DataRows.h"
+#include "platform/report/engine/LayoutBuilder.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/report/engine/ValueText.h"
@@ -14,6 +15,7 @@
 #include "platform/report/formula/FormulaError.h"
 #include "platform/report/formula/Parser.h"
 #include "platform/report/formula/Values.h"
+#include "platform/winenv/Clock.h"
 
 namespace report {
 namespace {
@@ -72,6 +74,7 @@ class Builder {
     }
     if (!definition_.sort.isEmpty()) sortKey_ = formula::Parse(definition_.sort);
     for (size_t i = 0; i < definition_.subreports.size(); ++i) PlaceSubreport(definition_.subreports[i]);
+    if (!definition_.bands.empty()) layout_ = std::make_unique<LayoutBuilder>(definition_);
     CheckFields();
   }
 
@@ -95,6 +98,7 @@ class Builder {
     content.body = Level(0, ordered);
     content.body.headerSubreports = Subreports(Placement::ReportHeader, first);
     content.body.footerSubreports = Subreports(Placement::ReportFooter, first);
+    if (layout_) content.layout = std::make_shared<const PageLayout>(layout_->Compute(Rows(ordered)));
     return content;
   }
 
@@ -131,6 +135,20 @@ class Builder {
         keys_[row * groupKeys_.size() + level] = Value(*groupKeys_[level], row);
       }
     }
+  }
+
+  // The rows in print order for the layout, with where each group ends.
+  LayoutRows Rows(const std::vector<int>& ordered) const {
+    LayoutRows rows;
+    rows.rows = ordered;
+    for (size_t i = 0; i < ordered.size(); ++i) {
+      size_t level = 0;
+      while (i > 0 && level < groupKeys_.size() && Order(GroupKey(ordered[i], level), GroupKey(ordered[i - 1], level)) == 0) ++level;
+      rows.groupChange.push_back(static_cast<int>(level));
+    }
+    rows.value = [this](const Expression& expression, int row) { return Value(expression, row); };
+    rows.printDate = winenv::Clock::Now().date();
+    return rows;
   }
 
   const QVariant& GroupKey(int row, size_t level) const { return keys_[row * groupKeys_.size() + level]; }
@@ -300,6 +318,9 @@ class Builder {
     for (const auto& placed : subreports_) {
       if (placed->mainField) pending.push_back(placed->mainField.get());
     }
+    if (layout_) {
+      for (const Expression* expression : layout_->Expressions()) pending.push_back(expression);
+    }
     while (!pending.empty()) {
       const Expression* expression = pending.back();
       pending.pop_back();
@@ -331,6 +352,7 @@ class Builder {
   std::vector<LineText> groupHeaders_;
   std::vector<LineText> groupFooters_;
   std::vector<std::unique_ptr<PlacedSubreport>> subreports_;
+  std::unique_ptr<LayoutBuilder> layout_;  // for a banded report
   mutable std::map<const SubreportDefinition*, std::unique_ptr<db::Recordset>> subreportRows_;
 };
 

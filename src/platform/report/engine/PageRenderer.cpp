@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "platform/report/engine/LayoutPainter.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/winenv/WriteFailure.h"
 
@@ -21,6 +22,7 @@ constexpr double kLineSpacing = 1.35;    // line height per font size
 constexpr int kSubreportIndent = 4;      // characters
 constexpr int kPdfResolution = 1200;
 constexpr int kPageNumberRoom = 16;      // characters beside the page footer for "Page N of M"
+constexpr double kPointsPerMillimetre = 72 / 25.4;
 
 using Line = PageRenderer::Line;
 
@@ -130,7 +132,8 @@ int TextAlignment(Alignment alignment) {
 
 }  // namespace
 
-PageRenderer::PageRenderer(const ReportContent& content) : pageFooter_(content.pageFooter) {
+PageRenderer::PageRenderer(const ReportContent& content) : pageFooter_(content.pageFooter), layout_(content.layout) {
+  if (layout_) return;
   BodyBuilder builder(columnSets_, body_);
   builder.AddColumnSet(content.columns);
   if (!content.title.isEmpty()) reportHeader_.push_back({Line::Kind::Text, 0, content.title, {}, 0, true, false});
@@ -149,6 +152,8 @@ PageRenderer::PageRenderer(const ReportContent& content) : pageFooter_(content.p
 }
 
 QSizeF PageRenderer::PageSize() { return QPageSize(QPageSize::A4).size(QPageSize::Point); }
+
+QSizeF PageRenderer::PaperSize() const { return layout_ ? layout_->paper * kPointsPerMillimetre : PageSize(); }
 
 int PageRenderer::Capacity(bool firstPage) const {
   const double lineHeight = fontSize_ * kLineSpacing;
@@ -177,6 +182,7 @@ void PageRenderer::Paginate() {
 }
 
 void PageRenderer::DrawPage(QPainter& painter, int page, const QRectF& target) const {
+  if (layout_) return DrawLayoutPage(painter, *layout_, page, target);
   if (page < 1 || page > PageCount()) return;
   const QSizeF size = PageSize();
   painter.save();
@@ -251,6 +257,10 @@ double PageRenderer::DrawLine(QPainter& painter, const Fonts& fonts, const Line&
 
 void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
   const PageRenderer pages(content);
+  if (content.layout) {
+    const QSizeF paper = content.layout->paper;
+    device.setPageOrientation(paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+  }
   QPainter painter;
   if (!painter.begin(&device)) throw ReportError(QStringLiteral("The report's pages cannot be drawn on this device."));
   const QRectF page(0, 0, device.width(), device.height());

@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "platform/report/engine/ReportContent.h"
@@ -21,6 +22,9 @@ namespace report {
 // characters of a fixed-pitch font, which shrinks when the widest line would
 // not fit the page.
 //
+// A banded report's pages are drawn from its computed layout instead
+// (LayoutPainter), on the paper its page setup names.
+//
 // The renderer reads the content's cells when it draws them: the content
 // must outlive it.
 class PageRenderer {
@@ -28,9 +32,11 @@ class PageRenderer {
   explicit PageRenderer(const ReportContent& content);
   PageRenderer(ReportContent&&) = delete;
 
-  int PageCount() const { return static_cast<int>(pages_.size()); }
-  // The page's size in points, for a caller that sizes a view or an image.
+  int PageCount() const { return static_cast<int>(layout_ ? layout_->pages.size() : pages_.size()); }
+  // The size in points of a column report's page (A4 portrait).
   static QSizeF PageSize();
+  // The size in points of this report's pages, for a caller that sizes a view or an image.
+  QSizeF PaperSize() const;
   // Draws the page counted from 1, scaled to fill target (in the painter's
   // coordinates), so one call serves the screen, a printer and a PDF.
   void DrawPage(QPainter& painter, int page, const QRectF& target) const;
@@ -68,6 +74,7 @@ class PageRenderer {
   std::vector<Line> body_;
   std::vector<PageRange> pages_;
   double fontSize_ = 0;
+  std::shared_ptr<const PageLayout> layout_;  // a banded report's
 };
 
 // Draws every page on a paged device (a printer, a PDF writer), each page

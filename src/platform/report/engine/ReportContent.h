@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/report/engine/PageLayout.h"
 #include "platform/report/engine/ReportDefinition.h"
 
 // A report's rows computed once, ready for any output: the viewer, a printer,
@@ -64,6 +66,7 @@ struct ReportContent {
   std::vector<ColumnLayout> columns;
   QString pageHeader, pageFooter, reportHeader, reportFooter;
   GroupContent body;
+  std::shared_ptr<const PageLayout> layout;  // a banded report's pages; null for a column report
 };
 
 }  // namespace report

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/report/engine/LayoutText.h"
+
 namespace report {
 namespace {
 
@@ -87,6 +89,7 @@ class TextWriter {
 }  // namespace
 
 QString RenderText(const ReportContent& content) {
+  if (content.layout) return RenderLayoutText(*content.layout);
   TextWriter writer{QString()};
   writer.Report(content);
   return writer.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRectF>
+
+#include "platform/report/engine/PageLayout.h"
+
+class QPainter;
+
+namespace report {
+
+// Draws a laid-out page counted from 1, scaled to fill target (in the
+// painter's coordinates): texts as text, so that a PDF's can be selected.
+void DrawLayoutPage(QPainter& painter, const PageLayout& layout, int page, const QRectF& target);
+
+}  // namespace report

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+#include "EngineFixture.h"
+#include "PdfText.h"
+#include "TempFolder.h"
+#include "platform/report/engine/PageRenderer.h"
+#include "platform/report/engine/ReportDocument.h"
+#include "platform/report/engine/ReportError.h"
+#include "platform/report/engine/TextRenderer.h"
+#include "platform/winenv/Clock.h"
+
+using report::ReportDocument;
+
+namespace {
+
+QString FixtureText(const QString& name) {
+  QFile file(EngineFixture::FixtureFile(name));
+  file.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(file.readAll());
+}
+
+struct GroupOptions {
+  const char* options;
+  const char* expected;
+};
+
+}  // namespace
+
+class LayoutTest : public testing::TestWithParam<GroupOptions> {
+ protected:
+  LayoutTest() { winenv::Clock::Fix(QDateTime(QDate(2025, 4, 30), QTime(9, 0))); }
+  ~LayoutTest() override { winenv::Clock::Release(); }
+
+  ReportDocument Open(const QString& text) {
+    ReportDocument document = ReportDocument::Open(fixture.WriteReport(QStringLiteral("Slips.rpt"), text));
+    document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+    return document;
+  }
+
+  EngineFixture fixture;
+};
+
+// Both cases share the fixture's bands: a detail band suppressed on a zero
+// advance, a text that wraps and grows its band, totals per group, running
+// and over the report, and page numbers per group.
+TEST_P(LayoutTest, PlacesBandsAsWorkedOutByHand) {
+  const QString text = FixtureText(QStringLiteral("Slips.rpt"))
+                           .replace(QStringLiteral("| repeat header | reset page numbers"), QString::fromUtf8(GetParam().options));
+  EXPECT_EQ(report::RenderText(Open(text).Compute()).toStdString(),
+            EngineFixture::ExpectedText(QString::fromUtf8(GetParam().expected)).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, LayoutTest,
+    testing::Values(
+        // The unit's header again where it runs onto a new page; a page footer
+        // counts the pages of the page's last unit.
+        GroupOptions{"| repeat header | reset page numbers", "SlipsRepeatHeader.txt"},
+        // A unit that does not fit the rest of a page starts the next one.
+        GroupOptions{"| keep together | reset page numbers", "SlipsKeepTogether.txt"}));
+
+namespace {
+
+// Which units' headers each page holds, and its page footer, without page
+// numbers reset: "Page N of M" counts the whole report.
+std::vector<QString> UnitsByPage(const report::ReportContent& content) {
+  std::vector<QString> pages;
+  for (const report::LayoutPage& page : content.layout->pages) {
+    QStringList texts;
+    for (const report::LayoutItem& item : page.items) {
+      if (item.text.startsWith(QLatin1String("Unit ")) || item.text.startsWith(QLatin1String("Page "))) texts << item.text;
+    }
+    pages.push_back(texts.join(QLatin1String(", ")));
+  }
+  return pages;
+}
+
+}  // namespace
+
+TEST_F(LayoutTest, NewPageBeforeOrAfterEachGroup) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("band: group header | height 100"), QStringLiteral("band: group header | height 5"));
+  text.replace(QStringLiteral("band: detail | height 60"), QStringLiteral("band: detail | height 5"));
+  // Before: the report header keeps its page to itself.
+  EXPECT_EQ(UnitsByPage(Open(QString(text).replace(QStringLiteral("| repeat header | reset page numbers"), QStringLiteral("| new page before"))).Compute()),
+            (std::vector<QString>{QStringLiteral("Page 1 of 4"), QStringLiteral("Unit HQ: 1280.5, Page 2 of 4"),
+                                  QStringLiteral("Unit KL: 20, Page 3 of 4"), QStringLiteral("Unit PG: 15, Page 4 of 4")}));
+  // After: the report footer follows the last unit on its page.
+  EXPECT_EQ(UnitsByPage(Open(QString(text).replace(QStringLiteral("| repeat header | reset page numbers"), QStringLiteral("| new page after"))).Compute()),
+            (std::vector<QString>{QStringLiteral("Unit HQ: 1280.5, Page 1 of 3"), QStringLiteral("Unit KL: 20, Page 2 of 3"),
+                                  QStringLiteral("Unit PG: 15, Page 3 of 3")}));
+}
+
+TEST_F(LayoutTest, FieldTheDataLacksIsNamed) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("{Payslip.Employee_No} aaaa"), QStringLiteral("{Payslip.Employee_Name} aaaa"));
+  try {
+    Open(text).Compute();
+    FAIL();
+  } catch (const report::ReportError& error) {
+    EXPECT_EQ(error.Text(), QStringLiteral("Slips.rpt: the field {Payslip.Employee_Name} is not in the report's data"));
+  }
+}
+
+TEST_F(LayoutTest, PdfTextCanBeReadBackPageByPage) {
+  TempFolder folder;
+  const QString path = folder.File(QStringLiteral("Slips.pdf"));
+  report::RenderPdf(Open(FixtureText(QStringLiteral("Slips.rpt"))).Compute(), path);
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 4);
+  for (const char* expected : {"5 slips", "Unit HQ: 1280.5", "E1", "1,250.00", "30.50", "1,280.50", "Slips of HQ", "30-04-2025", "Page 1 of 2"})
+    EXPECT_TRUE(pages[0].contains(QString::fromLatin1(expected))) << expected << "\n" << pages[0].toStdString();
+  EXPECT_TRUE(pages[2].contains(QStringLiteral("Page 2 of 2")));
+  EXPECT_TRUE(pages[3].contains(QStringLiteral("End")));
+  EXPECT_FALSE(pages[2].contains(QStringLiteral("E3"))) << "the suppressed detail band of a zero advance";
+}
+
+TEST_F(LayoutTest, FirstPageDrawsOntoAnImageOnItsPaper) {
+  const report::ReportContent content = Open(FixtureText(QStringLiteral("Slips.rpt"))).Compute();
+  const report::PageRenderer pages(content);
+  QImage image(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots per inch
+  image.fill(Qt::gray);
+  QPainter painter(&image);
+  pages.DrawPage(painter, 1, QRectF(image.rect()));
+  painter.end();
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
+  EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/Slips-page1.png")));
+  const double dotsPerMillimetre = 150 / 25.4;
+  auto at = [&](double x, double y) { return QColor(image.pixel(qRound(x * dotsPerMillimetre), qRound(y * dotsPerMillimetre))); };
+  EXPECT_EQ(at(1, 1), QColor(Qt::white)) << "the page is painted white";
+  EXPECT_EQ(at(100, 100), QColor(0xe0, 0xe0, 0xe0)) << "inside the unit's filled box";
+  EXPECT_EQ(at(100, 157.7), QColor(Qt::black)) << "the rule pushed down by the wrapped text";
+
+  const QString landscape = FixtureText(QStringLiteral("Slips.rpt")).replace(QStringLiteral("A4 portrait"), QStringLiteral("A4 landscape"));
+  const report::ReportContent wide = Open(landscape).Compute();
+  EXPECT_EQ(report::PageRenderer(wide).PaperSize().toSize(), QSize(842, 595));
+}
