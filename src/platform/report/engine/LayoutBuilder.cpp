@@ -184,14 +184,18 @@ class Paginator {
     return QVariant(value);
   }
 
+  QVariant PartValue(const Part& part, int position) const {
+    return part.kind == TextPart::Kind::Total ? TotalValue(part.total, position) : rows_.value(*part.formula, Row(position));
+  }
+
   QString ElementText(const ParsedElement& element, int position) const {
     const QString& format = element.definition->format;
     QString text;
     for (const Part& part : element.parts) {
       switch (part.kind) {
         case TextPart::Kind::Literal: text += part.literal; break;
-        case TextPart::Kind::Formula: text += ValueText(rows_.value(*part.formula, Row(position)), format); break;
-        case TextPart::Kind::Total: text += ValueText(TotalValue(part.total, position), format); break;
+        case TextPart::Kind::Formula:
+        case TextPart::Kind::Total: text += ValueText(PartValue(part, position), format); break;
         case TextPart::Kind::Page: text += kPageMark; break;
         case TextPart::Kind::Pages: text += kPagesMark; break;
         case TextPart::Kind::PrintDate:
@@ -212,7 +216,11 @@ class Paginator {
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
       LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, element.font,
-                      element.alignment, element.pen, element.fill};
+                      element.alignment, element.pen, element.fill, {}, element.format, definition.kind};
+      const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
+      if (element.kind == ElementKind::Field && (first == TextPart::Kind::Formula || first == TextPart::Kind::Total)) {
+        item.value = PartValue(parsed.parts[0], position);
+      }
       if (element.kind == ElementKind::Text || element.kind == ElementKind::Field) {
         item.text = ElementText(parsed, position);
         if (element.grow && canGrow && !item.text.contains(QChar(1))) {
@@ -358,8 +366,10 @@ class Paginator {
     Span& span = spans_[span_];
     if (span.firstPage < 0) span.firstPage = page;
     span.lastPage = page;
+    ++instances_;
     for (LayoutItem item : instance.items) {
       item.rect.translate(definition_.page.left, y_);
+      item.instance = instances_;
       layout_.pages.back().items.push_back(std::move(item));
       state.itemSpans.push_back(span_);
     }
@@ -381,8 +391,10 @@ class Paginator {
         double& y = header ? top : bottom;
         Instance instance;
         if (MakeInstance(band, header ? state.firstPosition : state.lastPosition, instance)) {
+          ++instances_;
           for (LayoutItem item : instance.items) {
             item.rect.translate(definition_.page.left, y);
+            item.instance = instances_;
             Number(item, header ? state.firstSpan : state.lastSpan, static_cast<int>(p));
             items.push_back(std::move(item));
           }
@@ -410,7 +422,8 @@ class Paginator {
   std::vector<Span> spans_{Span{}};
   int span_ = 0;
   std::vector<OpenGroup> open_;
-  int breakBefore_ = -1;  // the level of a group that ended asking for a new page after it
+  int breakBefore_ = -1;
+  int instances_ = 0;     // bands printed so far  // the level of a group that ended asking for a new page after it
   double bodyTop_ = 0, bodyBottom_ = 0, y_ = 0;
 };
 

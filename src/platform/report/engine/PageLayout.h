@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QVariant>
 #include <vector>
 
 #include "platform/report/engine/BandDefinition.h"
@@ -20,6 +21,10 @@ struct LayoutItem {
   Alignment alignment = Alignment::Left;
   double pen = 0;  // Line, Box
   QString fill;    // Box: "#rrggbb", empty for none
+  QVariant value;  // Field of a formula or total: the value before formatting, for a workbook
+  QString format;  // Field: its VB format text
+  BandKind band = BandKind::Detail;  // the band it was printed in
+  int instance = 0;  // which printing of a band, counted in print order
 };
 
 struct LayoutPage {

@@ -1,10 +1,11 @@
 #include "platform/report/engine/SheetRenderer.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
+#include "platform/report/engine/LayoutSheet.h"
+#include "platform/report/engine/SheetCells.h"
 #include "platform/sheet/Workbook.h"
 
 namespace report {
@@ -24,45 +25,6 @@ QString SheetName(const QString& title) {
   if (name.startsWith(QLatin1Char('\''))) name[0] = QLatin1Char('_');
   if (name.endsWith(QLatin1Char('\''))) name[name.size() - 1] = QLatin1Char('_');
   return name.isEmpty() ? QStringLiteral("Report") : name;
-}
-
-// The spreadsheet's number format for a VB format text: the named number
-// formats by what they mean; a format made only of digit placeholders,
-// separators, signs, brackets and percent as it is, since both programs read
-// those alike; General for anything else.
-QString SheetNumberFormat(const QString& vbFormat) {
-  static const std::map<QString, QString> kNamedFormats = {
-      {QStringLiteral("general number"), QString()},
-      {QStringLiteral("fixed"), QStringLiteral("0.00")},
-      {QStringLiteral("standard"), QStringLiteral("#,##0.00")},
-      {QStringLiteral("percent"), QStringLiteral("0.00%")},
-  };
-  static const QRegularExpression kPlainNumberFormat(QStringLiteral("^[0#.,%;+\\-() ]+$"));
-  const auto named = kNamedFormats.find(vbFormat.toLower());
-  if (named != kNamedFormats.end()) return named->second;
-  return kPlainNumberFormat.match(vbFormat).hasMatch() ? vbFormat : QString();
-}
-
-bool IsNumber(const QVariant& value) {
-  if (!value.isValid() || value.isNull()) return false;
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-  }
-}
-
-sheet::HorizontalAlignment Horizontal(Alignment alignment) {
-  switch (alignment) {
-    case Alignment::Right: return sheet::HorizontalAlignment::Right;
-    case Alignment::Center: return sheet::HorizontalAlignment::Centre;
-    case Alignment::Left: break;
-  }
-  return sheet::HorizontalAlignment::Left;
 }
 
 bool AllEmpty(const CellLine& cells) {
@@ -204,7 +166,13 @@ class SheetWriter {
 
 void RenderWorkbook(const ReportContent& content, SheetLayout layout, const QString& path) {
   sheet::Workbook book;
-  SheetWriter writer(book.AddSheet(SheetName(content.title)));
+  sheet::Worksheet& sheet = book.AddSheet(SheetName(content.title));
+  if (content.layout) {
+    WriteLayout(*content.layout, layout, sheet);
+    book.Save(path);
+    return;
+  }
+  SheetWriter writer(sheet);
   if (layout == SheetLayout::Formatted) {
     writer.Formatted(content);
   } else {

@@ -12,6 +12,7 @@
 #include "WorkbookReader.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/sheet/SheetError.h"
+#include "platform/winenv/Clock.h"
 
 namespace {
 
@@ -91,6 +92,28 @@ TEST_F(SheetRendererTest, LayoutsMatchTheirExpectedCells) {
   for (const auto& c : cases) {
     const ReadWorkbook book = RenderAndRead(content, c.layout);
     EXPECT_EQ(book.sheets, QStringList{QStringLiteral("Advance Summary")}) << c.expected;
+    EXPECT_EQ(Dump(book).toStdString(), EngineFixture::ExpectedText(QString::fromLatin1(c.expected)).toStdString()) << c.expected;
+  }
+}
+
+// The banded Slips report (see LayoutTest): rows and columns where its texts
+// and fields are printed, or its detail bands only.
+TEST_F(SheetRendererTest, BandedLayoutsMatchTheirExpectedCells) {
+  winenv::Clock::Fix(QDateTime(QDate(2025, 4, 30), QTime(9, 0)));
+  report::ReportDocument document = report::ReportDocument::Open(EngineFixture::FixtureFile(QStringLiteral("Slips.rpt")));
+  document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+  const ReportContent content = document.Compute();
+  winenv::Clock::Release();
+  const struct {
+    SheetLayout layout;
+    const char* expected;
+  } cases[] = {
+      {SheetLayout::Formatted, "SlipsSheetFormatted.txt"},
+      {SheetLayout::DataOnly, "SlipsSheetDataOnly.txt"},
+  };
+  for (const auto& c : cases) {
+    const ReadWorkbook book = RenderAndRead(content, c.layout);
+    EXPECT_EQ(book.sheets, QStringList{QStringLiteral("Slips")}) << c.expected;
     EXPECT_EQ(Dump(book).toStdString(), EngineFixture::ExpectedText(QString::fromLatin1(c.expected)).toStdString()) << c.expected;
   }
 }

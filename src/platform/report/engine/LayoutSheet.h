@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/report/engine/PageLayout.h"
+#include "platform/report/engine/SheetRenderer.h"
+
+namespace sheet {
+class Worksheet;
+}
+
+namespace report {
+
+// A banded report's texts and fields into a worksheet. Laid out as on the
+// pages: a row for each height at which something is printed, page after
+// page, and a column for each left edge, in order; the page header comes
+// once at the top and the page footer once at the bottom. Data only: a row
+// for each printing of a detail band. A field of a number keeps its number
+// and format; lines and boxes are left out.
+void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::Worksheet& sheet);
+
+}  // namespace report

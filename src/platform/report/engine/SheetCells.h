@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "platform/report/engine/BandDefinition.h"
+#include "platform/sheet/CellStyle.h"
+
+// How a report's values go into a workbook's cells.
+namespace report {
+
+// The spreadsheet's number format for a VB format text: the named number
+// formats by what they mean; a format made only of digit placeholders,
+// separators, signs, brackets and percent as it is, since both programs read
+// those alike; General for anything else.
+QString SheetNumberFormat(const QString& vbFormat);
+// Whether a value is written as a number.
+bool IsNumber(const QVariant& value);
+sheet::HorizontalAlignment Horizontal(Alignment alignment);
+
+}  // namespace report
