@@ -18,12 +18,12 @@ struct FontDefinition {
   bool underline = false;
 };
 
-enum class ElementKind { Text, Field, Line, Box };
+enum class ElementKind { Text, Field, Line, Box, Subreport };
 
 struct ElementDefinition {
   ElementKind kind = ElementKind::Text;
   double x = 0, y = 0, width = 0, height = 0;  // Line: from (x, y) to (x + width, y + height)
-  QString content;  // Text: a text with {...} parts; Field: one {...} part
+  QString content;  // Text: a text with {...} parts; Field: one {...} part; Subreport: its name
   QString format;   // Field: VB format text
   FontDefinition font;
   Alignment alignment = Alignment::Left;

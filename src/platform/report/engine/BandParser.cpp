@@ -195,7 +195,8 @@ ElementDefinition ParseElement(const QString& kind, const QString& value, const 
   static const std::map<QString, ElementKind> kKinds = {{QStringLiteral("text"), ElementKind::Text},
                                                         {QStringLiteral("field"), ElementKind::Field},
                                                         {QStringLiteral("line"), ElementKind::Line},
-                                                        {QStringLiteral("box"), ElementKind::Box}};
+                                                        {QStringLiteral("box"), ElementKind::Box},
+                                                        {QStringLiteral("subreport"), ElementKind::Subreport}};
   ElementDefinition element;
   element.kind = kKinds.at(kind);
   const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::Field;
@@ -208,6 +209,11 @@ ElementDefinition ParseElement(const QString& kind, const QString& value, const 
   element.width = element.kind == ElementKind::Line ? numbers[2] - numbers[0] : numbers[2];
   element.height = element.kind == ElementKind::Line ? numbers[3] - numbers[1] : numbers[3];
   int options = 1;
+  if (element.kind == ElementKind::Subreport) {
+    if (parts.size() != 2 || parts[1].trimmed().isEmpty()) Expected(QStringLiteral("\"subreport: x, y, width, height | name [| link {Main.Field} = {Sub.Field}]\""));
+    element.content = parts[1].trimmed();
+    return element;
+  }
   if (text) {
     if (parts.size() < 2) Expected(QStringLiteral("\"%1: %2 | content\"").arg(kind, place));
     element.content = parts[1].trimmed();

@@ -18,7 +18,8 @@ PageSetup ParsePage(const QString& value);
 BandDefinition ParseBand(const QString& value);
 // groups: how many groups the report has declared so far.
 TotalDefinition ParseTotal(const QString& value, int groups);
-// kind is "text", "field", "line" or "box"; totals are those a {#Name} may name.
+// kind is "text", "field", "line", "box" or "subreport" (its rectangle and
+// name, without the link); totals are those a {#Name} may name.
 ElementDefinition ParseElement(const QString& kind, const QString& value, const std::vector<TotalDefinition>& totals);
 
 // The parts of an element's text: literal texts between {...} parts.

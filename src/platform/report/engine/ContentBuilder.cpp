@@ -78,6 +78,20 @@ class Builder {
     CheckFields();
   }
 
+  // The rows sorted by their groups and the report's sort.
+  std::vector<int> Ordered() {
+    std::vector<int> ordered = rows_;
+    EvaluateGroupKeys(ordered);
+    EvaluateSortValues(ordered);
+    SortRows(ordered);
+    return ordered;
+  }
+
+  PageLayout LayoutInWidth(double width) {
+    if (!layout_) throw ReportError(QStringLiteral("%1: a subreport in a band is laid out in bands").arg(definition_.fileName));
+    return layout_->Compute(Rows(Ordered()), width);
+  }
+
   ReportContent Build() {
     ReportContent content;
     content.title = definition_.title;
@@ -90,10 +104,7 @@ class Builder {
     content.pageFooter = Text(ParseLineText(definition_.pageFooter), last);
     content.reportHeader = Text(ParseLineText(definition_.reportHeader), first);
     content.reportFooter = Text(ParseLineText(definition_.reportFooter), last);
-    std::vector<int> ordered = rows_;
-    EvaluateGroupKeys(ordered);
-    EvaluateSortValues(ordered);
-    SortRows(ordered);
+    const std::vector<int> ordered = Ordered();
     EvaluateColumns(ordered);
     content.body = Level(0, ordered);
     content.body.headerSubreports = Subreports(Placement::ReportHeader, first);
@@ -148,6 +159,7 @@ class Builder {
     }
     rows.value = [this](const Expression& expression, int row) { return Value(expression, row); };
     rows.printDate = winenv::Clock::Now().date();
+    rows.subreport = [this](const QString& name, int row, double width) { return SubreportLayout(name, row, width); };
     return rows;
   }
 
@@ -266,8 +278,22 @@ class Builder {
     return contents;
   }
 
+  PageLayout SubreportLayout(const QString& name, int row, double width) const {
+    for (const auto& placed : subreports_) {
+      if (placed->definition->name.compare(name, Qt::CaseInsensitive) != 0) continue;
+      if (!placed->mainField) return report::LayoutInWidth(*placed->document, connection_, width);
+      return report::LayoutInWidth(LinkedDocument(*placed, row), connection_, width);
+    }
+    throw ReportError(QStringLiteral("%1 has no subreport \"%2\"").arg(definition_.fileName, name));
+  }
+
   ReportContent SubreportInstance(const PlacedSubreport& placed, int row) const {
     if (!placed.mainField) return placed.document->Compute(connection_);
+    return LinkedDocument(placed, row).Compute(connection_);
+  }
+
+  // The subreport with the rows whose link field equals the placing row's.
+  ReportDocument LinkedDocument(const PlacedSubreport& placed, int row) const {
     const QVariant key = Value(*placed.mainField, row);
     ReportDocument linked = *placed.document;
     db::Recordset all = SubreportRows(placed);
@@ -279,7 +305,7 @@ class Builder {
     }
     linked.SetDataSource(db::Recordset(all.Columns(), std::move(matching)));
     linked.SetRecordSelectionFormula({});
-    return linked.Compute(connection_);
+    return linked;
   }
 
   // The subreport's selected rows, read once for all its placements.
@@ -361,6 +387,14 @@ class Builder {
 ReportContent BuildContent(const ReportDocument& document, db::Connection* connection) {
   try {
     return Builder(document, connection).Build();
+  } catch (const formula::FormulaError& error) {
+    throw ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
+  }
+}
+
+PageLayout LayoutInWidth(const ReportDocument& document, db::Connection* connection, double width) {
+  try {
+    return Builder(document, connection).LayoutInWidth(width);
   } catch (const formula::FormulaError& error) {
     throw ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
   }

@@ -162,7 +162,9 @@ class DefinitionReader {
       return;
     }
     if (keyword == QLatin1String("column")) return report.columns.push_back(ReadColumn(line, value));
-    if (keyword == QLatin1String("subreport")) return report.subreports.push_back(ReadSubreport(line, value));
+    if (keyword == QLatin1String("subreport")) {
+      return report.subreports.push_back(report.bands.empty() ? ReadSubreport(line, value) : ReadBandSubreport(report, line, value));
+    }
     Fail(line, QStringLiteral("unknown keyword \"%1\"").arg(keyword));
   }
 
@@ -197,6 +199,33 @@ class DefinitionReader {
     if (report.bands.empty()) Fail(line, QStringLiteral("\"%1\" before any \"band\"").arg(keyword));
     report.bands.back().elements.push_back(Layout(line, [&] { return ParseElement(keyword, value, report.totals); }));
     return true;
+  }
+
+  // "subreport: x, y, width, height | name [| link ...]" in a band: the
+  // subreport, laid out in bands itself, flows within the rectangle.
+  SubreportDefinition ReadBandSubreport(ReportDefinition& report, int line, const QString& value) {
+    const QStringList parts = value.split(QLatin1Char('|'));
+    const QString place = parts.mid(0, 2).join(QLatin1Char('|'));
+    ElementDefinition element = Layout(line, [&] { return ParseElement(QStringLiteral("subreport"), place, {}); });
+    if (parts.size() > 3) Fail(line, QStringLiteral("expected \"subreport: x, y, width, height | name [| link {Main.Field} = {Sub.Field}]\""));
+    SubreportDefinition subreport;
+    subreport.name = element.content;
+    subreport.placement = Placement::Band;
+    if (parts.size() == 3) ReadLink(line, parts[2], subreport);
+    report.bands.back().elements.push_back(element);
+    subreport.report = ReadBlock(true);
+    if (subreport.report.bands.empty()) Fail(line, QStringLiteral("a subreport in a band is laid out in bands"));
+    return subreport;
+  }
+
+  void ReadLink(int line, const QString& text, SubreportDefinition& subreport) {
+    const QString link = text.trimmed();
+    const int equals = link.indexOf(QLatin1Char('='));
+    if (!link.startsWith(QLatin1String("link "), Qt::CaseInsensitive) || equals < 0) {
+      Fail(line, QStringLiteral("expected \"link {Main.Field} = {Sub.Field}\""));
+    }
+    subreport.mainField = Formula(line, link.mid(5, equals - 5).trimmed());
+    subreport.subField = Formula(line, link.mid(equals + 1).trimmed());
   }
 
   GroupDefinition ReadGroup(int line, const QString& value) {
@@ -314,15 +343,7 @@ class DefinitionReader {
       Fail(line, QStringLiteral("a subreport's section is report header, report footer, group header or group footer"));
     }
     subreport.placement = placement->second;
-    if (parts.size() == 3) {
-      QString link = parts[2].trimmed();
-      const int equals = link.indexOf(QLatin1Char('='));
-      if (!link.startsWith(QLatin1String("link "), Qt::CaseInsensitive) || equals < 0) {
-        Fail(line, QStringLiteral("expected \"link {Main.Field} = {Sub.Field}\""));
-      }
-      subreport.mainField = Formula(line, link.mid(5, equals - 5).trimmed());
-      subreport.subField = Formula(line, link.mid(equals + 1).trimmed());
-    }
+    if (parts.size() == 3) ReadLink(line, parts[2], subreport);
     subreport.report = ReadBlock(true);
     subreport.report.title = subreport.report.title.isEmpty() ? subreport.name : subreport.report.title;
     return subreport;

@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "platform/report/engine/BandParser.h"
@@ -102,19 +103,26 @@ namespace {
 class Paginator {
  public:
   Paginator(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
-            const std::vector<ExpressionPtr>& totals, const LayoutRows& rows)
-      : definition_(definition), bands_(bands), rows_(rows) {
+            const std::vector<ExpressionPtr>& totals, const LayoutRows& rows, std::optional<double> width)
+      : definition_(definition), bands_(bands), rows_(rows), continuous_(width.has_value()) {
+    ComputeTotals(totals);
+    if (continuous_) {
+      page_ = PageSetup{false, 0, 0, 0, 0};
+      layout_.paper = QSizeF(*width, 0);
+      bodyBottom_ = std::numeric_limits<double>::infinity();
+      return;
+    }
+    page_ = definition.page;
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    layout_.paper = definition.page.landscape ? a4.transposed() : a4;
+    layout_.paper = page_.landscape ? a4.transposed() : a4;
     double header = 0;
     double footer = 0;
     for (const ParsedBand& band : bands) {
       if (band.definition->kind == BandKind::PageHeader) header += band.definition->height;
       if (band.definition->kind == BandKind::PageFooter) footer += band.definition->height;
     }
-    bodyTop_ = definition.page.top + header;
-    bodyBottom_ = layout_.paper.height() - definition.page.bottom - footer;
-    ComputeTotals(totals);
+    bodyTop_ = page_.top + header;
+    bodyBottom_ = layout_.paper.height() - page_.bottom - footer;
   }
 
   PageLayout Lay() {
@@ -123,7 +131,11 @@ class Paginator {
     for (Entry& entry : Bands(BandKind::ReportHeader, -1, count > 0 ? 0 : -1)) Run(entry);
     Groups(0, 0, count);
     for (Entry& entry : Bands(BandKind::ReportFooter, -1, count - 1)) Run(entry);
-    FinishPages();
+    if (continuous_) {
+      layout_.paper.setHeight(y_);
+    } else {
+      FinishPages();
+    }
     return std::move(layout_);
   }
 
@@ -213,6 +225,7 @@ class Paginator {
     const bool canGrow = definition.kind != BandKind::PageHeader && definition.kind != BandKind::PageFooter;
     instance = {&band, position, definition.height, {}};
     std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
+    std::vector<double> tops;                        // per item: its element's top
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
       LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, element.font,
@@ -220,6 +233,12 @@ class Paginator {
       const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
       if (element.kind == ElementKind::Field && (first == TextPart::Kind::Formula || first == TextPart::Kind::Total)) {
         item.value = PartValue(parsed.parts[0], position);
+      }
+      if (element.kind == ElementKind::Subreport) {
+        const double height = PlaceSubreport(element, definition.kind, position, instance.items);
+        tops.resize(instance.items.size(), element.y);
+        if (height > element.height) growths.emplace_back(element.y + element.height, height - element.height);
+        continue;
       }
       if (element.kind == ElementKind::Text || element.kind == ElementKind::Field) {
         item.text = ElementText(parsed, position);
@@ -234,17 +253,30 @@ class Paginator {
         }
       }
       instance.items.push_back(std::move(item));
+      tops.push_back(element.y);
     }
     // An element below one that grew moves down by its growth; the band grows by the most.
     for (size_t i = 0; i < instance.items.size(); ++i) {
       double shift = 0;
       for (const auto& [end, growth] : growths) {
-        if (band.elements[i].definition->y >= end) shift = std::max(shift, growth);
+        if (tops[i] >= end) shift = std::max(shift, growth);
       }
       instance.items[i].rect.translate(0, shift);
     }
     for (const auto& [end, growth] : growths) instance.height = std::max(instance.height, definition.height + growth);
     return true;
+  }
+
+  // The subreport's items for the row, moved into its rectangle and counted
+  // as the band's own; answers how tall they are.
+  double PlaceSubreport(const ElementDefinition& element, BandKind band, int position, std::vector<LayoutItem>& items) const {
+    PageLayout inner = rows_.subreport(element.content, Row(position), element.width);
+    for (LayoutItem& item : inner.pages.front().items) {
+      item.rect.translate(element.x, element.y);
+      item.band = band;
+      items.push_back(std::move(item));
+    }
+    return inner.paper.height();
   }
 
   std::vector<Entry> Bands(BandKind kind, int group, int position) {
@@ -368,7 +400,7 @@ class Paginator {
     span.lastPage = page;
     ++instances_;
     for (LayoutItem item : instance.items) {
-      item.rect.translate(definition_.page.left, y_);
+      item.rect.translate(page_.left, y_);
       item.instance = instances_;
       layout_.pages.back().items.push_back(std::move(item));
       state.itemSpans.push_back(span_);
@@ -382,7 +414,7 @@ class Paginator {
       const PageState& state = states_[p];
       std::vector<LayoutItem>& items = layout_.pages[p].items;
       for (size_t i = 0; i < items.size(); ++i) Number(items[i], state.itemSpans[i], static_cast<int>(p));
-      double top = definition_.page.top;
+      double top = page_.top;
       double bottom = bodyBottom_;
       for (const ParsedBand& band : bands_) {
         const BandKind kind = band.definition->kind;
@@ -393,7 +425,7 @@ class Paginator {
         if (MakeInstance(band, header ? state.firstPosition : state.lastPosition, instance)) {
           ++instances_;
           for (LayoutItem item : instance.items) {
-            item.rect.translate(definition_.page.left, y);
+            item.rect.translate(page_.left, y);
             item.instance = instances_;
             Number(item, header ? state.firstSpan : state.lastSpan, static_cast<int>(p));
             items.push_back(std::move(item));
@@ -415,6 +447,8 @@ class Paginator {
   const ReportDefinition& definition_;
   const std::vector<ParsedBand>& bands_;
   const LayoutRows& rows_;
+  const bool continuous_;
+  PageSetup page_;
   std::vector<std::vector<double>> totals_;  // per total, per position
   TextMeasure measure_;
   PageLayout layout_;
@@ -429,8 +463,8 @@ class Paginator {
 
 }  // namespace
 
-PageLayout LayoutBuilder::Compute(const LayoutRows& rows) const {
-  return Paginator(definition_, parsed_->bands, parsed_->totals, rows).Lay();
+PageLayout LayoutBuilder::Compute(const LayoutRows& rows, std::optional<double> width) const {
+  return Paginator(definition_, parsed_->bands, parsed_->totals, rows, width).Lay();
 }
 
 }  // namespace report

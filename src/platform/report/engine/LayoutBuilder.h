@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/report/engine/PageLayout.h"
@@ -20,6 +21,9 @@ struct LayoutRows {
   std::vector<int> groupChange;
   std::function<QVariant(const formula::Expression&, int row)> value;  // row -1 is the empty row
   QDate printDate;
+  // A subreport placed in a band, laid out for the row within a width: see
+  // LayoutBuilder::Compute.
+  std::function<PageLayout(const QString& name, int row, double width)> subreport;
 };
 
 // Lays a banded report's rows out on pages (see docs/report-format.md).
@@ -31,7 +35,11 @@ class LayoutBuilder {
 
   // Every formula the layout evaluates, for checking its fields against the data.
   std::vector<const formula::Expression*> Expressions() const;
-  PageLayout Compute(const LayoutRows& rows) const;
+  // On pages as the definition sets them up; or, given a width, as one page
+  // of that width without margins, page bands or page breaks, as tall as its
+  // bands (a subreport in a band), with {Page} and {Pages} left for the
+  // report around it to fill in.
+  PageLayout Compute(const LayoutRows& rows, std::optional<double> width = std::nullopt) const;
 
  private:
   struct Parsed;

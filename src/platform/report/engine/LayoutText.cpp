@@ -48,6 +48,7 @@ QString ItemText(const LayoutItem& item) {
             << QStringLiteral("pen") << Number(item.pen);
       if (!item.fill.isEmpty()) words << QStringLiteral("fill") << item.fill;
       break;
+    case ElementKind::Subreport: break;  // laid out as the subreport's own items
   }
   return words.join(QLatin1Char(' '));
 }

@@ -45,7 +45,7 @@ struct GroupDefinition {
   bool resetPageNumbers = false;  // {Page} and {Pages} count the group's own pages
 };
 
-enum class Placement { ReportHeader, ReportFooter, GroupHeader, GroupFooter };
+enum class Placement { ReportHeader, ReportFooter, GroupHeader, GroupFooter, Band };
 
 struct SubreportDefinition;
 

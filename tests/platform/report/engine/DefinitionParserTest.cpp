@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"group: {T.A} | new page\n",
                       "Bad.rpt, line 1: expected new page before, new page after, keep together, repeat header or reset page numbers, not \"new page\""},
         BadDefinition{"column: A | {T.A} | 5\nband: detail | height 5\n", "Bad.rpt, line 2: a report with columns or line texts has no bands"},
+        BadDefinition{"band: detail | height 5\nsubreport: 0, 0, 10 | S\n",
+                      "Bad.rpt, line 2: expected \"subreport: x, y, width, height\" in millimetres"},
+        BadDefinition{"band: detail | height 5\nsubreport: 0, 0, 10, 5 | S | link {T.A}\n",
+                      "Bad.rpt, line 2: expected \"link {Main.Field} = {Sub.Field}\""},
+        BadDefinition{"band: detail | height 5\nsubreport: 0, 0, 10, 5 | S\ntable: T\nend subreport\n",
+                      "Bad.rpt, line 2: a subreport in a band is laid out in bands"},
         BadDefinition{"band: detail | height 5\ncolumn: A | {T.A} | 5\n",
                       "Bad.rpt, line 2: a report with bands has no \"column\": put its content in a band"}));
 

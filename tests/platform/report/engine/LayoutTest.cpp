@@ -141,3 +141,18 @@ TEST_F(LayoutTest, FirstPageDrawsOntoAnImageOnItsPaper) {
   const report::ReportContent wide = Open(landscape).Compute();
   EXPECT_EQ(report::PageRenderer(wide).PaperSize().toSize(), QSize(842, 595));
 }
+
+TEST_F(LayoutTest, SubreportsSideBySideInOneBand) {
+  ReportDocument document = ReportDocument::Open(EngineFixture::FixtureFile(QStringLiteral("Units.rpt")));
+  document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+  const report::ReportContent content = document.Compute();
+  EXPECT_EQ(report::RenderText(content).toStdString(), EngineFixture::ExpectedText(QStringLiteral("Units.txt")).toStdString());
+
+  // For the eye: the two lists beside each other on the page.
+  QImage image(1240, 1754, QImage::Format_RGB32);
+  QPainter painter(&image);
+  report::PageRenderer(content).DrawPage(painter, 1, QRectF(image.rect()));
+  painter.end();
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
+  EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/Units-page1.png")));
+}
