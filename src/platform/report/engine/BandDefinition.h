@@ -39,6 +39,7 @@ struct BandDefinition {
   int group = -1;  // GroupHeader, GroupFooter: the group's index, outermost 0
   double height = 0;
   QString suppress;  // formula text; the band is left out where it is true
+  int columns = 1;   // Detail: printings side by side across the page's width
   std::vector<ElementDefinition> elements;
 };
 

@@ -147,7 +147,9 @@ BandDefinition ParseBand(const QString& value) {
       {QStringLiteral("report footer"), BandKind::ReportFooter}};
   const QStringList parts = value.split(QLatin1Char('|'));
   const auto kind = kKinds.find(parts[0].simplified().toLower());
-  if (kind == kKinds.end() || parts.size() < 2) Expected(QStringLiteral("\"band: section | height mm [| suppress formula]\""));
+  if (kind == kKinds.end() || parts.size() < 2) {
+    Expected(QStringLiteral("\"band: section | height mm [| suppress formula] [| columns n]\""));
+  }
   BandDefinition band;
   band.kind = kind->second;
   bool hasHeight = false;
@@ -159,8 +161,12 @@ BandDefinition ParseBand(const QString& value) {
     } else if (word == QLatin1String("suppress") && band.suppress.isEmpty() && !rest.isEmpty()) {
       formula::Parse(rest);
       band.suppress = rest;
+    } else if (word == QLatin1String("columns") && band.kind == BandKind::Detail) {
+      bool ok = false;
+      band.columns = rest.toInt(&ok);
+      if (!ok || band.columns < 1) Expected(QStringLiteral("\"columns n\", n a whole number above 0"));
     } else {
-      Expected(QStringLiteral("\"height mm\" or \"suppress formula\", not \"%1\"").arg(parts[i].trimmed()));
+      Expected(QStringLiteral("\"height mm\", \"suppress formula\" or, on a detail band, \"columns n\", not \"%1\"").arg(parts[i].trimmed()));
     }
   }
   if (!hasHeight) Expected(QStringLiteral("the band's \"height mm\""));

@@ -131,6 +131,7 @@ class Paginator {
     for (Entry& entry : Bands(BandKind::ReportHeader, -1, count > 0 ? 0 : -1)) Run(entry);
     Groups(0, 0, count);
     for (Entry& entry : Bands(BandKind::ReportFooter, -1, count - 1)) Run(entry);
+    FinishRow();
     if (continuous_) {
       layout_.paper.setHeight(y_);
     } else {
@@ -356,6 +357,7 @@ class Paginator {
   bool PageHasBody() const { return y_ > bodyTop_; }
 
   void StartGroup(const Entry& entry) {
+    FinishRow();
     const GroupDefinition& group = definition_.groups[entry.level];
     if (group.resetPageNumbers) {
       spans_.push_back({});
@@ -380,6 +382,9 @@ class Paginator {
   }
 
   void Place(const Instance& instance) {
+    const int columns = instance.band->definition->columns;
+    if (columns > 1) return PlaceInColumn(instance, columns);
+    FinishRow();
     if (y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
     Put(instance);
     const BandDefinition& band = *instance.band->definition;
@@ -388,7 +393,26 @@ class Paginator {
     }
   }
 
-  void Put(const Instance& instance) {
+  // A detail band in columns fills a row of them across the body's width
+  // before the next row starts; the row is as tall as its tallest.
+  void PlaceInColumn(const Instance& instance, int columns) {
+    if (column_ == 0 && y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
+    const double width = (layout_.paper.width() - page_.left - page_.right) / columns;
+    const double top = y_;
+    Put(instance, column_ * width);
+    y_ = top;
+    rowHeight_ = std::max(rowHeight_, instance.height);
+    if (++column_ == columns) FinishRow();
+  }
+
+  void FinishRow() {
+    if (column_ == 0) return;
+    y_ += rowHeight_;
+    column_ = 0;
+    rowHeight_ = 0;
+  }
+
+  void Put(const Instance& instance, double x = 0) {
     const int page = static_cast<int>(layout_.pages.size()) - 1;
     PageState& state = states_.back();
     if (state.firstPosition < 0) state.firstPosition = instance.position;
@@ -400,7 +424,7 @@ class Paginator {
     span.lastPage = page;
     ++instances_;
     for (LayoutItem item : instance.items) {
-      item.rect.translate(page_.left, y_);
+      item.rect.translate(page_.left + x, y_);
       item.instance = instances_;
       layout_.pages.back().items.push_back(std::move(item));
       state.itemSpans.push_back(span_);
@@ -457,7 +481,9 @@ class Paginator {
   int span_ = 0;
   std::vector<OpenGroup> open_;
   int breakBefore_ = -1;
-  int instances_ = 0;     // bands printed so far  // the level of a group that ended asking for a new page after it
+  int instances_ = 0;     // bands printed so far
+  int column_ = 0;        // the next column of a row of detail bands in columns; 0 when none is open
+  double rowHeight_ = 0;  // the level of a group that ended asking for a new page after it
   double bodyTop_ = 0, bodyBottom_ = 0, y_ = 0;
 };
 

@@ -156,3 +156,19 @@ TEST_F(LayoutTest, SubreportsSideBySideInOneBand) {
   ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
   EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/Units-page1.png")));
 }
+
+// Five slips three to a row across 190 mm, then the report footer below the
+// second, unfinished row.
+TEST_F(LayoutTest, DetailBandInColumnsFillsRowsAcrossThePage) {
+  const QString text = QStringLiteral(
+      "title: Slips\ntable: Payslip\n"
+      "query: SELECT Payslip.PaySlip_No FROM Payslip ORDER BY Payslip.PaySlip_No\n"
+      "page: A4 portrait | margins 10, 10, 10, 10\n"
+      "band: detail | height 20 | columns 3\ntext: 0, 0, 60, 5 | {Payslip.PaySlip_No}\n"
+      "band: report footer | height 5\ntext: 0, 0, 190, 5 | End\n");
+  EXPECT_EQ(report::RenderText(Open(text).Compute()).toStdString(),
+            "page 1 of 1, 210 x 297\n"
+            "text 10 10 60 5 \"P1\"\ntext 73.33 10 60 5 \"P2\"\ntext 136.67 10 60 5 \"P3\"\n"
+            "text 10 30 60 5 \"P4\"\ntext 73.33 30 60 5 \"P5\"\n"
+            "text 10 50 190 5 \"End\"\n");
+}
