@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "EngineFixture.h"
@@ -119,6 +122,15 @@ TEST_F(LayoutTest, PdfTextCanBeReadBackPageByPage) {
   EXPECT_TRUE(pages[2].contains(QStringLiteral("Page 2 of 2")));
   EXPECT_TRUE(pages[3].contains(QStringLiteral("End")));
   EXPECT_FALSE(pages[2].contains(QStringLiteral("E3"))) << "the suppressed detail band of a zero advance";
+
+  // A landscape layout turns the PDF's pages.
+  const QString wide = folder.File(QStringLiteral("Wide.pdf"));
+  report::RenderPdf(Open(FixtureText(QStringLiteral("Slips.rpt")).replace(QStringLiteral("A4 portrait"), QStringLiteral("A4 landscape"))).Compute(), wide);
+  QProcess info;
+  info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {wide});
+  info.waitForFinished();
+  const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts")))) << infoText.toStdString();
 }
 
 TEST_F(LayoutTest, FirstPageDrawsOntoAnImageOnItsPaper) {
