@@ -367,7 +367,8 @@ class Paginator {
     if (pendingBreak) breakBefore_ = -1;
     const bool wontFit = group.keepTogether && entry.groupHeight > bodyBottom_ - y_ &&
                          entry.groupHeight <= bodyBottom_ - bodyTop_;
-    if ((pendingBreak || group.newPageBefore || wontFit) && PageHasBody()) StartPage();
+    // A subreport in a band flows on one page: its groups start none.
+    if ((pendingBreak || group.newPageBefore || wontFit) && PageHasBody() && !continuous_) StartPage();
     open_.push_back({&entry});
   }
 

@@ -184,3 +184,10 @@ TEST_F(LayoutTest, DetailBandInColumnsFillsRowsAcrossThePage) {
             "text 10 30 60 5 \"P4\"\ntext 73.33 30 60 5 \"P5\"\n"
             "text 10 50 190 5 \"End\"\n");
 }
+
+// A subreport in a band has no pages of its own, so its groups break none.
+TEST_F(LayoutTest, SubreportInABandFlowsOverItsGroupsPageBreaks) {
+  QString text = FixtureText(QStringLiteral("Units.rpt"));
+  text.replace(QStringLiteral("total: Advance"), QStringLiteral("group: {Payslip.Employee_No} | new page before | keep together\ntotal: Advance"));
+  EXPECT_EQ(report::RenderText(Open(text).Compute()).toStdString(), EngineFixture::ExpectedText(QStringLiteral("Units.txt")).toStdString());
+}
