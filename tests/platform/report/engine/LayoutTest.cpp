@@ -70,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Which units' headers each page holds, and its page footer, without page
-// numbers reset: "Page N of M" counts the whole report.
+// The texts of the units' headers each page holds, then its page footer's.
 std::vector<QString> UnitsByPage(const report::ReportContent& content) {
   std::vector<QString> pages;
   for (const report::LayoutPage& page : content.layout->pages) {
@@ -90,6 +89,7 @@ TEST_F(LayoutTest, NewPageBeforeOrAfterEachGroup) {
   QString text = FixtureText(QStringLiteral("Slips.rpt"));
   text.replace(QStringLiteral("band: group header | height 100"), QStringLiteral("band: group header | height 5"));
   text.replace(QStringLiteral("band: detail | height 60"), QStringLiteral("band: detail | height 5"));
+  // Without page numbers reset "Page N of M" counts the whole report.
   // Before: the report header keeps its page to itself.
   EXPECT_EQ(UnitsByPage(Open(QString(text).replace(QStringLiteral("| repeat header | reset page numbers"), QStringLiteral("| new page before"))).Compute()),
             (std::vector<QString>{QStringLiteral("Page 1 of 4"), QStringLiteral("Unit HQ: 1280.5, Page 2 of 4"),
@@ -190,4 +190,21 @@ TEST_F(LayoutTest, SubreportInABandFlowsOverItsGroupsPageBreaks) {
   QString text = FixtureText(QStringLiteral("Units.rpt"));
   text.replace(QStringLiteral("total: Advance"), QStringLiteral("group: {Payslip.Employee_No} | new page before | keep together\ntotal: Advance"));
   EXPECT_EQ(report::RenderText(Open(text).Compute()).toStdString(), EngineFixture::ExpectedText(QStringLiteral("Units.txt")).toStdString());
+}
+
+// Two units share the second page; with their page numbers reset each says
+// "page 1 of 1" of itself, as two payslips on one sheet do.
+TEST_F(LayoutTest, PageNumbersPerGroupOnASharedPage) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("Unit {Payslip.BU_Code}: {#Unit}"), QStringLiteral("Unit {Payslip.BU_Code} page {Page} of {Pages}"));
+  text.replace(QStringLiteral("band: group header | height 100"), QStringLiteral("band: group header | height 80"));
+  text.replace(QStringLiteral("band: detail | height 60"), QStringLiteral("band: detail | height 5"));
+  const QString reset = QString(text).replace(QStringLiteral("| repeat header | reset page numbers"), QStringLiteral("| keep together | reset page numbers"));
+  EXPECT_EQ(UnitsByPage(Open(reset).Compute()),
+            (std::vector<QString>{QStringLiteral("Unit HQ page 1 of 1, Page 1 of 1"),
+                                  QStringLiteral("Unit KL page 1 of 1, Unit PG page 1 of 1, Page 1 of 1")}));
+  const QString whole = QString(text).replace(QStringLiteral("| repeat header | reset page numbers"), QStringLiteral("| keep together"));
+  EXPECT_EQ(UnitsByPage(Open(whole).Compute()),
+            (std::vector<QString>{QStringLiteral("Unit HQ page 1 of 2, Page 1 of 2"),
+                                  QStringLiteral("Unit KL page 2 of 2, Unit PG page 2 of 2, Page 2 of 2")}));
 }
