@@ -1,0 +1,431 @@
+#include "platform/report/engine/Paginator.h"
+
+#include <QPageSize>
+#include <algorithm>
+#include <limits>
+
+#include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/ValueText.h"
+#include "platform/report/formula/Values.h"
+
+namespace report {
+
+using formula::ExpressionPtr;
+
+namespace {
+
+// Stand-ins for {Page} and {Pages} until the pages are counted; a text
+// holding them does not wrap.
+const QString kPageMark = QStringLiteral("\x01P");
+const QString kPagesMark = QStringLiteral("\x01N");
+const QString kPrintDateFormat = QStringLiteral("dd-MM-yyyy");
+
+// Only true suppresses, as only true selects a row.
+bool IsTrue(const QVariant& value) { return formula::KindOf(value) == formula::ValueKind::Boolean && value.toBool(); }
+
+// A band printed on a row, before it is placed: items relative to the band's
+// top left corner.
+struct Instance {
+  const ParsedBand* band = nullptr;
+  int position = -1;
+  double height = 0;
+  std::vector<LayoutItem> items;
+};
+
+// Places bands on pages: see docs/report-format.md for the rules.
+class Paginator {
+ public:
+  Paginator(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
+            const std::vector<ExpressionPtr>& totals, const LayoutRows& rows, std::optional<double> width)
+      : definition_(definition), bands_(bands), rows_(rows), continuous_(width.has_value()) {
+    ComputeTotals(totals);
+    if (continuous_) {
+      page_ = PageSetup{false, 0, 0, 0, 0};
+      layout_.paper = QSizeF(*width, 0);
+      bodyBottom_ = std::numeric_limits<double>::infinity();
+      return;
+    }
+    page_ = definition.page;
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    layout_.paper = page_.landscape ? a4.transposed() : a4;
+    double header = 0;
+    double footer = 0;
+    for (const ParsedBand& band : bands) {
+      if (band.definition->kind == BandKind::PageHeader) header += band.definition->height;
+      if (band.definition->kind == BandKind::PageFooter) footer += band.definition->height;
+    }
+    bodyTop_ = page_.top + header;
+    bodyBottom_ = layout_.paper.height() - page_.bottom - footer;
+  }
+
+  PageLayout Lay() {
+    const int count = static_cast<int>(rows_.rows.size());
+    StartPage();
+    for (Entry& entry : Bands(BandKind::ReportHeader, -1, count > 0 ? 0 : -1)) Run(entry);
+    Groups(0, 0, count);
+    for (Entry& entry : Bands(BandKind::ReportFooter, -1, count - 1)) Run(entry);
+    FinishRow();
+    if (continuous_) {
+      layout_.paper.setHeight(y_);
+    } else {
+      FinishPages();
+    }
+    return std::move(layout_);
+  }
+
+ private:
+  struct Entry {
+    enum class Kind { Band, GroupStart, GroupEnd } kind = Kind::Band;
+    int level = 0;
+    Instance instance;
+    double groupHeight = 0;       // GroupStart: the whole group's bands
+    std::vector<Instance> header;  // GroupStart: its header bands, for repeating them
+  };
+  struct OpenGroup {
+    const Entry* start;
+    bool headerPrinted = false;
+  };
+  struct Span {
+    int firstPage = -1;
+    int lastPage = -1;
+  };
+  struct PageState {
+    int firstPosition = -1, lastPosition = -1;
+    int firstSpan = -1, lastSpan = -1;
+    std::vector<int> itemSpans;  // per item of the page's body
+  };
+
+  int Row(int position) const { return position < 0 ? -1 : rows_.rows[position]; }
+
+  // Each total per position, as a whole over its group and running up to the row.
+  void ComputeTotals(const std::vector<ExpressionPtr>& totals) {
+    const int count = static_cast<int>(rows_.rows.size());
+    for (size_t t = 0; t < totals.size(); ++t) {
+      const TotalDefinition& total = definition_.totals[t];
+      const bool sum = total.kind == TotalKind::Sum || total.kind == TotalKind::RunningSum;
+      std::vector<double> running(count);
+      std::vector<double> whole(count);
+      double accumulated = 0;
+      int scopeStart = 0;
+      for (int i = 0; i <= count; ++i) {
+        if (i == count || (i > 0 && rows_.groupChange[i] < total.groups)) {
+          std::fill(whole.begin() + scopeStart, whole.begin() + i, accumulated);
+          accumulated = 0;
+          scopeStart = i;
+          if (i == count) break;
+        }
+        const QVariant value = rows_.value(*totals[t], rows_.rows[i]);
+        if (!formula::IsNull(value)) accumulated += sum ? value.toDouble() : 1;
+        running[i] = accumulated;
+      }
+      const bool isRunning = total.kind == TotalKind::RunningSum || total.kind == TotalKind::RunningCount;
+      totals_.push_back(isRunning ? std::move(running) : std::move(whole));
+    }
+  }
+
+  QVariant TotalValue(size_t total, int position) const {
+    const double value = position < 0 ? 0 : totals_[total][position];
+    const TotalKind kind = definition_.totals[total].kind;
+    if (kind == TotalKind::Count || kind == TotalKind::RunningCount) return QVariant(static_cast<int>(value));
+    return QVariant(value);
+  }
+
+  QVariant PartValue(const ParsedPart& part, int position) const {
+    return part.kind == TextPart::Kind::Total ? TotalValue(part.total, position) : rows_.value(*part.formula, Row(position));
+  }
+
+  QString ElementText(const ParsedElement& element, int position) const {
+    const QString& format = element.definition->format;
+    QString text;
+    for (const ParsedPart& part : element.parts) {
+      switch (part.kind) {
+        case TextPart::Kind::Literal: text += part.literal; break;
+        case TextPart::Kind::Formula:
+        case TextPart::Kind::Total: text += ValueText(PartValue(part, position), format); break;
+        case TextPart::Kind::Page: text += kPageMark; break;
+        case TextPart::Kind::Pages: text += kPagesMark; break;
+        case TextPart::Kind::PrintDate:
+          text += ValueText(rows_.printDate, format.isEmpty() ? kPrintDateFormat : format);
+          break;
+      }
+    }
+    return text;
+  }
+
+  // The band on the row at position, grown to its texts; false when suppressed.
+  bool MakeInstance(const ParsedBand& band, int position, Instance& instance) {
+    if (band.suppress && IsTrue(rows_.value(*band.suppress, Row(position)))) return false;
+    const BandDefinition& definition = *band.definition;
+    const bool canGrow = definition.kind != BandKind::PageHeader && definition.kind != BandKind::PageFooter;
+    instance = {&band, position, definition.height, {}};
+    std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
+    std::vector<double> tops;                        // per item: its element's top
+    for (const ParsedElement& parsed : band.elements) {
+      const ElementDefinition& element = *parsed.definition;
+      LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, element.font,
+                      element.alignment, element.pen, element.fill, {}, element.format, definition.kind};
+      const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
+      if (element.kind == ElementKind::Field && (first == TextPart::Kind::Formula || first == TextPart::Kind::Total)) {
+        item.value = PartValue(parsed.parts[0], position);
+      }
+      if (element.kind == ElementKind::Subreport) {
+        const double height = PlaceSubreport(element, definition.kind, position, instance.items);
+        tops.resize(instance.items.size(), element.y);
+        if (height > element.height) growths.emplace_back(element.y + element.height, height - element.height);
+        continue;
+      }
+      if (element.kind == ElementKind::Text || element.kind == ElementKind::Field) {
+        item.text = ElementText(parsed, position);
+        if (element.grow && canGrow && !item.text.contains(QChar(1))) {
+          const QStringList lines = measure_.Wrap(item.text, element.font, element.width);
+          item.text = lines.join(QLatin1Char('\n'));
+          const double height = lines.size() * TextMeasure::LineHeight(element.font);
+          if (height > element.height) {
+            growths.emplace_back(element.y + element.height, height - element.height);
+            item.rect.setHeight(height);
+          }
+        }
+      }
+      instance.items.push_back(std::move(item));
+      tops.push_back(element.y);
+    }
+    // An element below one that grew moves down by its growth; the band grows by the most.
+    for (size_t i = 0; i < instance.items.size(); ++i) {
+      double shift = 0;
+      for (const auto& [end, growth] : growths) {
+        if (tops[i] >= end) shift = std::max(shift, growth);
+      }
+      instance.items[i].rect.translate(0, shift);
+    }
+    for (const auto& [end, growth] : growths) instance.height = std::max(instance.height, definition.height + growth);
+    return true;
+  }
+
+  // The subreport's items for the row, moved into its rectangle and counted
+  // as the band's own; answers how tall they are.
+  double PlaceSubreport(const ElementDefinition& element, BandKind band, int position, std::vector<LayoutItem>& items) const {
+    PageLayout inner = rows_.subreport(element.content, Row(position), element.width);
+    for (LayoutItem& item : inner.pages.front().items) {
+      item.rect.translate(element.x, element.y);
+      item.band = band;
+      items.push_back(std::move(item));
+    }
+    return inner.paper.height();
+  }
+
+  std::vector<Entry> Bands(BandKind kind, int group, int position) {
+    std::vector<Entry> entries;
+    for (const ParsedBand& band : bands_) {
+      if (band.definition->kind != kind || band.definition->group != group) continue;
+      Entry entry;
+      if (MakeInstance(band, position, entry.instance)) entries.push_back(std::move(entry));
+    }
+    return entries;
+  }
+
+  // Lays out the groups of one level over positions [begin, end), each group
+  // collected first so that its height is known before it is placed.
+  void Groups(int level, int begin, int end) {
+    if (level == static_cast<int>(definition_.groups.size())) {
+      for (int position = begin; position < end; ++position) {
+        for (Entry& entry : Bands(BandKind::Detail, -1, position)) Run(entry);
+      }
+      return;
+    }
+    int first = begin;
+    while (first < end) {
+      int last = first + 1;
+      while (last < end && rows_.groupChange[last] > level) ++last;
+      std::vector<Entry> entries = Collect(level, first, last);
+      for (Entry& entry : entries) Run(entry);
+      first = last;
+    }
+  }
+
+  std::vector<Entry> Collect(int level, int first, int last) {
+    std::vector<Entry> entries;
+    Entry start;
+    start.kind = Entry::Kind::GroupStart;
+    start.level = level;
+    entries.push_back(std::move(start));
+    for (Entry& header : Bands(BandKind::GroupHeader, level, first)) {
+      entries.front().header.push_back(header.instance);
+      entries.push_back(std::move(header));
+    }
+    std::vector<Entry> inner;
+    if (level + 1 == static_cast<int>(definition_.groups.size())) {
+      for (int position = first; position < last; ++position) {
+        for (Entry& entry : Bands(BandKind::Detail, -1, position)) entries.push_back(std::move(entry));
+      }
+    } else {
+      int child = first;
+      while (child < last) {
+        int childEnd = child + 1;
+        while (childEnd < last && rows_.groupChange[childEnd] > level + 1) ++childEnd;
+        for (Entry& entry : Collect(level + 1, child, childEnd)) entries.push_back(std::move(entry));
+        child = childEnd;
+      }
+    }
+    for (Entry& footer : Bands(BandKind::GroupFooter, level, last - 1)) entries.push_back(std::move(footer));
+    Entry endEntry;
+    endEntry.kind = Entry::Kind::GroupEnd;
+    endEntry.level = level;
+    entries.push_back(std::move(endEntry));
+    for (const Entry& entry : entries) entries.front().groupHeight += entry.instance.height;
+    return entries;
+  }
+
+  void Run(const Entry& entry) {
+    switch (entry.kind) {
+      case Entry::Kind::Band: return Place(entry.instance);
+      case Entry::Kind::GroupStart: return StartGroup(entry);
+      case Entry::Kind::GroupEnd: {
+        open_.pop_back();
+        if (definition_.groups[entry.level].newPageAfter) breakBefore_ = std::max(breakBefore_, entry.level);
+        return;
+      }
+    }
+  }
+
+  bool PageHasBody() const { return y_ > bodyTop_; }
+
+  void StartGroup(const Entry& entry) {
+    FinishRow();
+    const GroupDefinition& group = definition_.groups[entry.level];
+    if (group.resetPageNumbers) {
+      spans_.push_back({});
+      span_ = static_cast<int>(spans_.size()) - 1;
+    }
+    const bool pendingBreak = breakBefore_ >= entry.level;
+    if (pendingBreak) breakBefore_ = -1;
+    const bool wontFit = group.keepTogether && entry.groupHeight > bodyBottom_ - y_ &&
+                         entry.groupHeight <= bodyBottom_ - bodyTop_;
+    // A subreport in a band flows on one page: its groups start none.
+    if ((pendingBreak || group.newPageBefore || wontFit) && PageHasBody() && !continuous_) StartPage();
+    open_.push_back({&entry});
+  }
+
+  void StartPage() {
+    layout_.pages.emplace_back();
+    states_.emplace_back();
+    y_ = bodyTop_;
+    for (const OpenGroup& group : open_) {
+      if (!group.headerPrinted || !definition_.groups[group.start->level].repeatHeader) continue;
+      for (const Instance& header : group.start->header) Put(header);
+    }
+  }
+
+  void Place(const Instance& instance) {
+    const int columns = instance.band->definition->columns;
+    if (columns > 1) return PlaceInColumn(instance, columns);
+    FinishRow();
+    if (y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
+    Put(instance);
+    const BandDefinition& band = *instance.band->definition;
+    if (band.kind == BandKind::GroupHeader && !open_.empty() && open_.back().start->level == band.group) {
+      open_.back().headerPrinted = true;
+    }
+  }
+
+  // A detail band in columns fills a row of them across the body's width
+  // before the next row starts; the row is as tall as its tallest.
+  void PlaceInColumn(const Instance& instance, int columns) {
+    if (column_ == 0 && y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
+    const double width = (layout_.paper.width() - page_.left - page_.right) / columns;
+    const double top = y_;
+    Put(instance, column_ * width);
+    y_ = top;
+    rowHeight_ = std::max(rowHeight_, instance.height);
+    if (++column_ == columns) FinishRow();
+  }
+
+  void FinishRow() {
+    if (column_ == 0) return;
+    y_ += rowHeight_;
+    column_ = 0;
+    rowHeight_ = 0;
+  }
+
+  void Put(const Instance& instance, double x = 0) {
+    const int page = static_cast<int>(layout_.pages.size()) - 1;
+    PageState& state = states_.back();
+    if (state.firstPosition < 0) state.firstPosition = instance.position;
+    state.lastPosition = std::max(state.lastPosition, instance.position);
+    if (state.firstSpan < 0) state.firstSpan = span_;
+    state.lastSpan = span_;
+    Span& span = spans_[span_];
+    if (span.firstPage < 0) span.firstPage = page;
+    span.lastPage = page;
+    ++instances_;
+    for (LayoutItem item : instance.items) {
+      item.rect.translate(page_.left + x, y_);
+      item.instance = instances_;
+      layout_.pages.back().items.push_back(std::move(item));
+      state.itemSpans.push_back(span_);
+    }
+    y_ += instance.height;
+  }
+
+  // Adds the page bands and puts the page numbers in.
+  void FinishPages() {
+    for (size_t p = 0; p < layout_.pages.size(); ++p) {
+      const PageState& state = states_[p];
+      std::vector<LayoutItem>& items = layout_.pages[p].items;
+      for (size_t i = 0; i < items.size(); ++i) Number(items[i], state.itemSpans[i], static_cast<int>(p));
+      double top = page_.top;
+      double bottom = bodyBottom_;
+      for (const ParsedBand& band : bands_) {
+        const BandKind kind = band.definition->kind;
+        if (kind != BandKind::PageHeader && kind != BandKind::PageFooter) continue;
+        const bool header = kind == BandKind::PageHeader;
+        double& y = header ? top : bottom;
+        Instance instance;
+        if (MakeInstance(band, header ? state.firstPosition : state.lastPosition, instance)) {
+          ++instances_;
+          for (LayoutItem item : instance.items) {
+            item.rect.translate(page_.left, y);
+            item.instance = instances_;
+            Number(item, header ? state.firstSpan : state.lastSpan, static_cast<int>(p));
+            items.push_back(std::move(item));
+          }
+        }
+        y += band.definition->height;
+      }
+    }
+  }
+
+  void Number(LayoutItem& item, int spanIndex, int page) const {
+    if (!item.text.contains(QChar(1))) return;
+    Span span = spanIndex < 0 ? Span{} : spans_[spanIndex];
+    if (span.firstPage < 0) span = {page, page};
+    item.text.replace(kPageMark, QString::number(page - span.firstPage + 1));
+    item.text.replace(kPagesMark, QString::number(span.lastPage - span.firstPage + 1));
+  }
+
+  const ReportDefinition& definition_;
+  const std::vector<ParsedBand>& bands_;
+  const LayoutRows& rows_;
+  const bool continuous_;
+  PageSetup page_;
+  std::vector<std::vector<double>> totals_;  // per total, per position
+  TextMeasure measure_;
+  PageLayout layout_;
+  std::vector<PageState> states_;  // per page
+  std::vector<Span> spans_{Span{}};
+  int span_ = 0;
+  std::vector<OpenGroup> open_;
+  int breakBefore_ = -1;
+  int instances_ = 0;     // bands printed so far
+  int column_ = 0;        // the next column of a row of detail bands in columns; 0 when none is open
+  double rowHeight_ = 0;  // the level of a group that ended asking for a new page after it
+  double bodyTop_ = 0, bodyBottom_ = 0, y_ = 0;
+};
+
+}  // namespace
+
+PageLayout Paginate(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
+                    const std::vector<ExpressionPtr>& totals, const LayoutRows& rows, std::optional<double> width) {
+  return Paginator(definition, bands, totals, rows, width).Lay();
+}
+
+}  // namespace report

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/report/engine/BandDefinition.h"
+#include "platform/report/engine/BandParser.h"
+#include "platform/report/formula/Expression.h"
+
+// A banded layout's bands with their formulas parsed, as the layout builder
+// hands them to the paginator.
+namespace report {
+
+struct ParsedPart {
+  TextPart::Kind kind;
+  QString literal;
+  formula::ExpressionPtr formula;
+  size_t total = 0;
+};
+
+struct ParsedElement {
+  const ElementDefinition* definition;
+  std::vector<ParsedPart> parts;
+};
+
+struct ParsedBand {
+  const BandDefinition* definition;
+  formula::ExpressionPtr suppress;
+  std::vector<ParsedElement> elements;
+};
+
+}  // namespace report
