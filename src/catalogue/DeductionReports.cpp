@@ -28,8 +28,8 @@ QString PtptnSignatory() {
 
 void Ptptn(const frmReport& launcher) {
   SystemFunction::GetLocalDateTime();
-  const QString personQuery =
-      "SELECT Name, IC_No, [Position], Contact_No FROM tblPerson_In_Charge WHERE Name = " + db::SqlLiteral(PtptnSignatory());
+  const QString personQuery = "SELECT Name, IC_No, [Position], Contact_No FROM tblPerson_In_Charge WHERE Name = " +
+                              db::SqlLiteral(PtptnSignatory());
   const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
   const std::optional<db::Recordset> person = FirstRow(personQuery);
   Pass(1, ColumnText(company, "Company_Name"));

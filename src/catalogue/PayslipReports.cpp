@@ -82,7 +82,8 @@ void DailyPayslipBatch(const frmReport& launcher) {
   Run(kEmptyLines);
   for (const char* query : kBatchLineQueries) {
     QString batch = ComboBoxField(launcher, 1);
-    Run(InsertLines(QLatin1String(query), QStringLiteral("Batch = '") + SystemFunction::DoubleApostrophe(batch) + "';"));
+    const QString condition = QStringLiteral("Batch = '") + SystemFunction::DoubleApostrophe(batch) + "';";
+    Run(InsertLines(QLatin1String(query), condition));
   }
   Pass(1, BatchOrEmpty(ComboBoxField(launcher, 1)));
   Pass(2, CompanyName(kCompanyName));

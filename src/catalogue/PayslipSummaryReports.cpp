@@ -32,7 +32,8 @@ void DailyPayslipSummary(const frmReport& launcher) {
   QString formula = QStringLiteral(
       "{View_Monthly_PaySlip_Summary.Pay_Mode} = {?PayMode} and {@PayDate} in {?PayDateFrom} to {?PayDateTo} and "
       "{View_Monthly_PaySlip_Summary.Employee_No} in {?EmployeeNoFrom} to {?EmployeeNoTo}");
-  if (!gradeFrom.isEmpty()) formula += QStringLiteral(" and {View_Monthly_PaySlip_Summary.Grade} in {?GradeFrom} to {?GradeTo}");
+  if (!gradeFrom.isEmpty())
+    formula += QStringLiteral(" and {View_Monthly_PaySlip_Summary.Grade} in {?GradeFrom} to {?GradeTo}");
   SetSelection(formula);
   Pass(1, company);
   Pass(2, kDailyPayMode);

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "PayslipDataStepsFixture.h"
+#include "WorkbookReader.h"
 #include "platform/winenv/WinEnv.h"
 
 namespace {
@@ -195,6 +196,15 @@ TEST_F(PayslipReportsTest, BusinessUnitExportHandsTheTemporaryRowsToTheWorkbook)
     handed << row[0].toString() + "|" + row[1].toString();
   EXPECT_EQ(handed, (QStringList{"KCH|12", "MRI|7"}));
   EXPECT_TRUE(QFile::exists(book)) << book.toStdString();
+  QString error;
+  const std::optional<ReadWorkbook> read = ReadWithIndependentReader(book, &error);
+  ASSERT_TRUE(read.has_value()) << error.toStdString();
+  // The laid-out report: its title, the column headings, a row per handed row.
+  QStringList cells;
+  for (const auto& [place, cell] : read->cells)
+    cells << QStringLiteral("%1,%2 %3").arg(std::get<1>(place)).arg(std::get<2>(place)).arg(cell.value);
+  EXPECT_EQ(cells.join('\n').toStdString(),
+            "0,0 Employee Details Export\n1,0 Unit\n1,1 Staff\n2,0 KCH\n2,1 12\n3,0 MRI\n3,1 7");
   EXPECT_FALSE(forms::Forms::IsLoaded<frmCrystal_Report>());
   EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
 

@@ -110,7 +110,8 @@ TEST_F(PayslipDataStepsTest, MonthlyAdvanceSummarySelectsByVoucherAndPayMode) {
        "{Payslip.Advance} > 0.00 and {Payslip_Detail_Advance.Voucher} = {?Voucher} and {Payslip.Pay_Mode} = 'M' ",
        {"03-2024", kCompany, "V7"}},
       // Only "ALL" in capitals takes every pay mode; a blank is a voucher.
-      {" ", "all", "{Payslip.Advance} > 0.00 and {Payslip_Detail_Advance.Voucher} = {?Voucher} and {Payslip.Pay_Mode} = 'a' ",
+      {" ", "all",
+       "{Payslip.Advance} > 0.00 and {Payslip_Detail_Advance.Voucher} = {?Voucher} and {Payslip.Pay_Mode} = 'a' ",
        {"03-2024", kCompany, " "}},
       {"", "", "{Payslip.Advance} > 0.00 and {Payslip.Pay_Mode} = '' ", {"03-2024", kCompany, kNoValue}},
   };
@@ -122,9 +123,9 @@ TEST_F(PayslipDataStepsTest, MonthlyAdvanceSummarySelectsByVoucherAndPayMode) {
     launcher.TextField(2).SetText(c.voucher);
     launcher.ComboBoxField(1).SetText(c.payMode);
     Request("Monthly Advance Summary");
-    EXPECT_EQ(SelectionFormula(), "Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?PayDate} and " +
-                                      QString(c.selectionMiddle) +
-                                      "AND not ({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji']) ");
+    EXPECT_EQ(SelectionFormula(),
+              "Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?PayDate} and " + QString(c.selectionMiddle) +
+                  "AND not ({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji']) ");
     EXPECT_EQ(PassedParameters(), c.parameters);
   }
 }
