@@ -69,6 +69,8 @@ TEST_F(PayslipDataStepsTest, AveragePayByPositionAddsTheAveragesOfThePositionsIn
       {"03-2024", "POS2", "POS2", "500"},
       // Typed texts stay texts: POS2' sorts after POS2.
       {"03-2024", "POS1", "POS2'", "2000"},
+      // POS3's payslip has no basic pay: no average, nothing added.
+      {"03-2024", "POS1", "POS3", "2000"},
       {"02-2024", "POS1", "POS9", "0"},
   };
   frmReport& launcher = Launch("Average-Pay By Position Report");
@@ -82,6 +84,7 @@ TEST_F(PayslipDataStepsTest, AveragePayByPositionAddsTheAveragesOfThePositionsIn
       " ('A4', 'E4', 'M', '2024-03-31 00:00:00', 'POS2', 500),"
       " ('A5', 'E5', 'D', '2024-03-01 00:00:00', 'POS2', 500),"
       " ('A6', 'E6', 'M', '2024-03-31 00:00:00', 'POS9', 9000),"
+      " ('A8', 'E8', 'M', '2024-03-31 00:00:00', 'POS3', NULL),"
       " ('A7', 'E1', 'M', '2024-04-30 00:00:00', 'POS1', 7000)");
   for (const AverageCase& c : cases) {
     SCOPED_TRACE(std::string(c.month) + " " + c.from + " " + c.to);
