@@ -638,6 +638,21 @@ CREATE INDEX Payslip_Detail_Advance_Payslip ON Payslip_Detail_Advance (PaySlip_N
 
 -- ---------------------------------------------------------------- Tables the program writes
 
+-- The payslip lines of the latest payslip request, which the payslip
+-- reports read; emptied and refilled by every request.
+CREATE TABLE Payslip_Detail_Temp (
+  PaySlip_No      TEXT COLLATE NOCASE,
+  Employee_No     TEXT COLLATE NOCASE,
+  Adjust_Pay_Code TEXT COLLATE NOCASE,
+  Description     TEXT COLLATE NOCASE,
+  Amount          REAL,
+  Voucher         TEXT COLLATE NOCASE,
+  ID              INTEGER,
+  Type            TEXT COLLATE NOCASE,
+  SorID           INTEGER
+);
+CREATE INDEX Payslip_Detail_Temp_Payslip ON Payslip_Detail_Temp (PaySlip_No);
+
 -- Bank payments of net pay, one row per payslip; the loader inserts the ten
 -- values by position, so the column order is fixed.
 CREATE TABLE Payment_To_Disk (
@@ -996,21 +1011,6 @@ INNER JOIN Employee e ON e.Employee_No = p.Employee_No
 LEFT JOIN Pay_Type pt ON pt.Pay_Type = e.Pay_Type
 LEFT JOIN Bank b ON b.Bank_Code = e.Bank;
 
-CREATE VIEW View_Payslip_Details_A AS
-SELECT d.PaySlip_No AS PaySlip_No,
-       d.Employee_No AS Employee_No,
-       d.Adjust_Pay_Code AS Adjust_Pay_Code,
-       t.Description AS Description,
-       d.Amount AS Amount,
-       '' AS Voucher,
-       d.ID AS ID,
-       'Adjust Pay' AS Type,
-       d.ID AS SortID,
-       strftime('%d-%m-%Y', p.Pay_Date) AS Pay_Date
-FROM Payslip_Detail_Adjust_Pay d
-INNER JOIN Payslip p ON p.PaySlip_No = d.PaySlip_No
-LEFT JOIN Adjust_Pay_Type t ON t.AP_Code = d.Adjust_Pay_Code;
-
 CREATE VIEW View_Licensing_Report AS
 SELECT c.Description AS Description,
        e.Employee_Name AS Employee_Name,
@@ -1315,51 +1315,89 @@ FROM View_Payslip_Totals p
 INNER JOIN Employee e ON e.Employee_No = p.Employee_No
 LEFT JOIN Category c ON c.Category_Code = p.BU_Code;
 
--- The payslip lines of one kind each, in one shape, for the daily payslip of a batch.
+-- The payslip lines of one kind each, in one shape, for the daily payslips of
+-- a batch or of a pay-date range.
 CREATE VIEW Batch_Payslip_Detail_Basic AS
 SELECT d.PaySlip_No AS PaySlip_No, d.Employee_No AS Employee_No, 'BASIC' AS Pay_Code,
        CASE WHEN p.Pay_Mode = 'D' THEN 'Days Worked' ELSE 'Basic Pay' END AS Description,
-       d.Amount AS Amount, '' AS Voucher, d.ID AS ID, 'Basic' AS Type, d.ID AS SortID, p.Batch AS Batch
+       d.Amount AS Amount, '' AS Voucher, d.ID AS ID, 'Basic' AS Type, d.ID AS SortID, p.Batch AS Batch,
+       p.Pay_Mode AS Pay_Mode, p.Pay_Date AS Pay_Date
 FROM Payslip_Detail_Basic d INNER JOIN Payslip p ON p.PaySlip_No = d.PaySlip_No;
 
 CREATE VIEW Batch_Payslip_Detail_OT_Type AS
 SELECT d.PaySlip_No AS PaySlip_No, d.Employee_No AS Employee_No, d.OT_Type AS Pay_Code,
        t.Description AS Description, d.Amount AS Amount, '' AS Voucher, d.ID AS ID,
-       'Overtime' AS Type, d.ID AS SortID, p.Batch AS Batch
+       'Overtime' AS Type, d.ID AS SortID, p.Batch AS Batch,
+       p.Pay_Mode AS Pay_Mode, p.Pay_Date AS Pay_Date
 FROM Payslip_Detail_Overtime d INNER JOIN Payslip p ON p.PaySlip_No = d.PaySlip_No
 LEFT JOIN OT_Type t ON t.OT_Code = d.OT_Type;
 
 CREATE VIEW Batch_Payslip_Detail_Allowance AS
 SELECT d.PaySlip_No AS PaySlip_No, d.Employee_No AS Employee_No, d.Allowance_Code AS Pay_Code,
        t.Description AS Description, d.Amount AS Amount, '' AS Voucher, d.ID AS ID,
-       'Allowance' AS Type, d.ID AS SortID, p.Batch AS Batch
+       'Allowance' AS Type, d.ID AS SortID, p.Batch AS Batch,
+       p.Pay_Mode AS Pay_Mode, p.Pay_Date AS Pay_Date
 FROM Payslip_Detail_Allowance d INNER JOIN Payslip p ON p.PaySlip_No = d.PaySlip_No
 LEFT JOIN Allowance_Type t ON t.Allowance_Code = d.Allowance_Code;
 
 CREATE VIEW Batch_Payslip_Detail_Bonus AS
 SELECT d.PaySlip_No AS PaySlip_No, d.Employee_No AS Employee_No, d.Bonus_Code AS Pay_Code,
        t.Description AS Description, d.Amount AS Amount, '' AS Voucher, d.ID AS ID,
-       'Bonus' AS Type, d.ID AS SortID, p.Batch AS Batch
+       'Bonus' AS Type, d.ID AS SortID, p.Batch AS Batch,
+       p.Pay_Mode AS Pay_Mode, p.Pay_Date AS Pay_Date
 FROM Payslip_Detail_Bonus_Pay d INNER JOIN Payslip p ON p.PaySlip_No = d.PaySlip_No
 LEFT JOIN Bonus_Type t ON t.Bonus_Code = d.Bonus_Code;
 
 CREATE VIEW Batch_Payslip_Detail_Leave_Pay AS
 SELECT d.PaySlip_No AS PaySlip_No, d.Employee_No AS Employee_No, d.Leave_Pay_Code AS Pay_Code,
        t.Description AS Description, d.Amount AS Amount, '' AS Voucher, d.ID AS ID,
-       'Leave Pay' AS Type, d.ID AS SortID, p.Batch AS Batch
+       'Leave Pay' AS Type, d.ID AS SortID, p.Batch AS Batch,
+       p.Pay_Mode AS Pay_Mode, p.Pay_Date AS Pay_Date
 FROM Payslip_Detail_Leave_Pay d INNER JOIN Payslip p ON p.PaySlip_No = d.PaySlip_No
 LEFT JOIN Leave_Pay_Type t ON t.LP_Code = d.Leave_Pay_Code;
 
 CREATE VIEW Batch_Payslip_Detail_Adjust_Pay AS
 SELECT d.PaySlip_No AS PaySlip_No, d.Employee_No AS Employee_No, d.Adjust_Pay_Code AS Pay_Code,
        t.Description AS Description, d.Amount AS Amount, '' AS Voucher, d.ID AS ID,
-       'Adjust Pay' AS Type, d.ID AS SortID, p.Batch AS Batch
+       'Adjust Pay' AS Type, d.ID AS SortID, p.Batch AS Batch,
+       p.Pay_Mode AS Pay_Mode, p.Pay_Date AS Pay_Date
 FROM Payslip_Detail_Adjust_Pay d INNER JOIN Payslip p ON p.PaySlip_No = d.PaySlip_No
 LEFT JOIN Adjust_Pay_Type t ON t.AP_Code = d.Adjust_Pay_Code;
 
 CREATE VIEW Batch_Payslip_Detail_Advance AS
 SELECT d.PaySlip_No AS PaySlip_No, d.Employee_No AS Employee_No, d.Advance_Code AS Pay_Code,
        t.Description AS Description, d.Amount AS Amount, d.Voucher AS Voucher, d.ID AS ID,
-       'Advance' AS Type, d.ID AS SortID, p.Batch AS Batch
+       'Advance' AS Type, d.ID AS SortID, p.Batch AS Batch,
+       p.Pay_Mode AS Pay_Mode, p.Pay_Date AS Pay_Date
 FROM Payslip_Detail_Advance d INNER JOIN Payslip p ON p.PaySlip_No = d.PaySlip_No
 LEFT JOIN Advance_Type t ON t.Advance_Code = d.Advance_Code;
+
+-- The payslip lines of every kind, their pay date written dd-mm-yyyy.
+CREATE VIEW View_Payslip_Details_A AS
+SELECT PaySlip_No, Employee_No, Pay_Code AS Adjust_Pay_Code, Description, Amount, Voucher, ID, Type,
+       SortID, strftime('%d-%m-%Y', Pay_Date) AS Pay_Date
+FROM Batch_Payslip_Detail_Adjust_Pay
+UNION ALL
+SELECT PaySlip_No, Employee_No, Pay_Code AS Adjust_Pay_Code, Description, Amount, Voucher, ID, Type,
+       SortID, strftime('%d-%m-%Y', Pay_Date) AS Pay_Date
+FROM Batch_Payslip_Detail_Advance
+UNION ALL
+SELECT PaySlip_No, Employee_No, Pay_Code AS Adjust_Pay_Code, Description, Amount, Voucher, ID, Type,
+       SortID, strftime('%d-%m-%Y', Pay_Date) AS Pay_Date
+FROM Batch_Payslip_Detail_Allowance
+UNION ALL
+SELECT PaySlip_No, Employee_No, Pay_Code AS Adjust_Pay_Code, Description, Amount, Voucher, ID, Type,
+       SortID, strftime('%d-%m-%Y', Pay_Date) AS Pay_Date
+FROM Batch_Payslip_Detail_Basic
+UNION ALL
+SELECT PaySlip_No, Employee_No, Pay_Code AS Adjust_Pay_Code, Description, Amount, Voucher, ID, Type,
+       SortID, strftime('%d-%m-%Y', Pay_Date) AS Pay_Date
+FROM Batch_Payslip_Detail_Bonus
+UNION ALL
+SELECT PaySlip_No, Employee_No, Pay_Code AS Adjust_Pay_Code, Description, Amount, Voucher, ID, Type,
+       SortID, strftime('%d-%m-%Y', Pay_Date) AS Pay_Date
+FROM Batch_Payslip_Detail_Leave_Pay
+UNION ALL
+SELECT PaySlip_No, Employee_No, Pay_Code AS Adjust_Pay_Code, Description, Amount, Voucher, ID, Type,
+       SortID, strftime('%d-%m-%Y', Pay_Date) AS Pay_Date
+FROM Batch_Payslip_Detail_OT_Type;

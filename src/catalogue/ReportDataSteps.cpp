@@ -1,5 +1,8 @@
 #include "catalogue/ReportDataSteps.h"
 
+#include "catalogue/DeductionReports.h"
+#include "catalogue/PayslipReports.h"
+#include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatutoryReturnReports.h"
 #include "foundation/SystemGlobals.h"
 
@@ -57,9 +60,15 @@ ReportFamily ChooseReportFamily(const QString& reportName, const QString& tag) {
   return ReportFamily::None;
 }
 
-bool RunDataStep(ReportFamily family, frmReport&) {
+bool RunDataStep(ReportFamily family, frmReport& launcher) {
   // The other families prepare their data here as each of them joins the
   // program; until then their reports read their data sources as they stand.
-  if (family == ReportFamily::StatutoryReturns) return PrepareStatutoryReturnReport(SystemFunction::ReportName);
-  return true;
+  const QString& reportName = SystemFunction::ReportName;
+  switch (family) {
+    case ReportFamily::Payslips: PreparePayslipReport(reportName, launcher); return true;
+    case ReportFamily::PayslipSummaries: PreparePayslipSummaryReport(reportName, launcher); return true;
+    case ReportFamily::StatutoryReturns: return PrepareStatutoryReturnReport(reportName);
+    case ReportFamily::PtptnAndTabungHaji: PrepareDeductionReport(reportName, launcher); return true;
+    default: return true;
+  }
 }

@@ -101,7 +101,7 @@ TEST_F(DataSchemaTest, StoredQueriesExposeTheNamesTheProgramReads) {
       {"View_Varance_Report", {"BU_Desc", "MTDTaxBase", "MTDTax", "YTDGross", "YTDTax", "NettPay"}},
   });
   const QStringList lineQueryColumns{"PaySlip_No", "Employee_No", "Pay_Code", "Description", "Amount", "Voucher",
-                                     "ID", "Type", "SortID", "Batch"};
+                                     "ID", "Type", "SortID", "Batch", "Pay_Mode", "Pay_Date"};
   for (const char* query : {"Batch_Payslip_Detail_Basic", "Batch_Payslip_Detail_OT_Type",
                             "Batch_Payslip_Detail_Allowance", "Batch_Payslip_Detail_Bonus",
                             "Batch_Payslip_Detail_Leave_Pay", "Batch_Payslip_Detail_Adjust_Pay",
@@ -124,6 +124,8 @@ TEST_F(DataSchemaTest, TablesHoldTheColumnsTheProgramReads) {
       {"Payslip_Employee", {"Payslip_No", "Employee_No", "Tax_Area", "Company_Pay_Tax"}},
       {"Payslip_Details", {"PaySlip_No", "Employee_No", "Details_Type", "Pay_Type", "Amount"}},
       {"Payslip_Detail_Advance", {"ID", "Advance_Code", "Voucher"}},
+      {"Payslip_Detail_Temp", {"PaySlip_No", "Employee_No", "Adjust_Pay_Code", "Description", "Amount", "Voucher", "ID",
+                               "Type", "SorID"}},
       {"Payslip_Detail_Overtime", {"OT_Type", "OT_Hrs", "OT_Rate"}},
       {"Payslip_Detail_Basic", {"PaySlip_No", "Total_Unit"}},
       {"Batch", {"Batch", "Add_Date"}},

@@ -1,0 +1,66 @@
+#include "catalogue/DataStepSupport.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include "catalogue/ReportDeclare.h"
+#include "foundation/DBConnection.h"
+#include "launcher/frmReport.h"
+
+namespace DataStep {
+namespace {
+
+// The launcher writes dates dd-mm-yyyy; one-digit days and months are read too.
+QDate LauncherDate(const QString& text) {
+  const QStringList parts = text.trimmed().split(QLatin1Char('-'));
+  if (parts.size() != 3 || parts[2].size() != 4) return {};
+  bool dayOk = false, monthOk = false, yearOk = false;
+  const QDate date(parts[2].toInt(&yearOk), parts[1].toInt(&monthOk), parts[0].toInt(&dayOk));
+  return dayOk && monthOk && yearOk ? date : QDate();
+}
+
+}  // namespace
+
+QString TextField(const frmReport& launcher, int index) {
+  return launcher.TextField.Exists(index) ? launcher.TextField(index).Text() : QString();
+}
+
+QString ComboBoxField(const frmReport& launcher, int index) {
+  return launcher.ComboBoxField.Exists(index) ? launcher.ComboBoxField(index).Text() : QString();
+}
+
+QString IsoDate(const QString& launcherDate) {
+  const QDate date = LauncherDate(launcherDate);
+  return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString DayMonthYear(const QString& launcherDate) {
+  const QDate date = LauncherDate(launcherDate);
+  return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+std::optional<db::Recordset> FirstRow(const QString& jetQuery) {
+  std::optional<db::Recordset> rows;
+  Guarded([&] {
+    db::Recordset read = DBConnection::CompanyConnection().OpenRecordset(jetQuery);
+    if (read.RecordCount() > 0) rows = std::move(read);
+  });
+  return rows;
+}
+
+std::optional<QString> ColumnText(const std::optional<db::Recordset>& rows, const char* column) {
+  if (!rows) return std::nullopt;
+  std::optional<QString> text;
+  Guarded([&] {
+    const QVariant value = rows->Fields(QLatin1String(column));
+    if (!db::Recordset::IsNull(value)) text = value.toString();
+  });
+  return text;
+}
+
+void Pass(int position, const std::optional<QVariant>& value) {
+  if (!value) return;
+  Guarded([&] { ReportDeclare::OpenedReport().ParameterFields(position).AddValue(*value); });
+}
+
+}  // namespace DataStep

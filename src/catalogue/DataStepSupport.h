@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/db/Recordset.h"
+
+class frmReport;
+
+// What the data steps of the payslip, summary and deduction reports share:
+// the launcher's fields, the company row, the launcher's date forms, and
+// parameters handed to the opened report by position.
+namespace DataStep {
+
+// Each operation of a step stands alone: one that fails is passed over and
+// the step goes on, as the runner does with its own steps.
+template <class Operation>
+void Guarded(Operation operation) {
+  try {
+    operation();
+  } catch (const std::runtime_error&) {
+  }
+}
+
+// The text of the launcher's n-th text or drop-down field, untrimmed; "" when
+// the screen has no such field.
+QString TextField(const frmReport& launcher, int index);
+QString ComboBoxField(const frmReport& launcher, int index);
+
+// A launcher date (day, month, year) written yyyy-MM-dd or dd-MM-yyyy; a text
+// that is no date gives "".
+QString IsoDate(const QString& launcherDate);
+QString DayMonthYear(const QString& launcherDate);
+
+// The rows of a company query that returned at least one; nullopt when it
+// returned none or failed.
+std::optional<db::Recordset> FirstRow(const QString& jetQuery);
+
+// A column of the first of those rows; nullopt without a row or when Null.
+std::optional<QString> ColumnText(const std::optional<db::Recordset>& rows, const char* column);
+inline std::optional<QString> FirstRowText(const QString& jetQuery, const char* column) {
+  return ColumnText(FirstRow(jetQuery), column);
+}
+
+// Adds a value to the opened report's parameter at position (from 1); a
+// missing value (nullopt) leaves the position as it is.
+void Pass(int position, const std::optional<QVariant>& value);
+inline void Pass(int position, const std::optional<QString>& value) {
+  Pass(position, value ? std::optional<QVariant>(*value) : std::nullopt);
+}
+inline void Pass(int position, const QString& value) { Pass(position, std::optional<QVariant>(value)); }
+
+}  // namespace DataStep

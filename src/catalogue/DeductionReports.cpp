@@ -1,0 +1,60 @@
+#include "catalogue/DeductionReports.h"
+
+#include "catalogue/DataStepSupport.h"
+#include "foundation/Clocks.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/SqlText.h"
+#include "platform/winenv/Settings.h"
+
+namespace {
+
+using DataStep::ColumnText;
+using DataStep::FirstRow;
+using DataStep::Pass;
+
+const QString kCompanyQuery = QStringLiteral(
+    "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], "
+    "Kuching_Address, Kuala_Lumpur_Address, Kota_Kinabalu_Address FROM SA_Company_Profile ");
+
+// The pay period is written mm-yyyy: its month and its year.
+QString Month(const frmReport& launcher) { return DataStep::TextField(launcher, 1).left(2); }
+QString Year(const frmReport& launcher) { return DataStep::TextField(launcher, 1).right(4); }
+
+// Who signs is the company's own choice, kept in the settings; the name
+// below when they name nobody.
+QString PtptnSignatory() {
+  return winenv::Settings::Value(QStringLiteral("PTPTN/Signatory")).value_or(QStringLiteral("ZORV KELU ANIX"));
+}
+
+void Ptptn(const frmReport& launcher) {
+  SystemFunction::GetLocalDateTime();
+  const QString personQuery = "SELECT Name, IC_No, [Position], Contact_No FROM tblPerson_In_Charge WHERE Name = " +
+                              db::SqlLiteral(PtptnSignatory());
+  const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
+  const std::optional<db::Recordset> person = FirstRow(personQuery);
+  Pass(1, ColumnText(company, "Company_Name"));
+  Pass(2, ColumnText(company, "Company_Address_Line_1"));
+  Pass(3, ColumnText(person, "Name"));
+  Pass(4, ColumnText(person, "IC_No"));
+  Pass(5, ColumnText(person, "Position"));
+  // Position 6 takes both, the contact number first.
+  Pass(6, ColumnText(person, "Contact_No"));
+  Pass(6, SystemFunction::TodayDate);
+  Pass(7, Month(launcher));
+  Pass(8, Year(launcher));
+}
+
+void TabungHaji(const frmReport& launcher) {
+  const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
+  Pass(1, ColumnText(company, "Company_Name"));
+  Pass(2, ColumnText(company, "Company_Address_Line_1"));
+  Pass(3, Month(launcher));
+  Pass(4, Year(launcher));
+}
+
+}  // namespace
+
+void PrepareDeductionReport(const QString& reportName, const frmReport& launcher) {
+  if (reportName == QLatin1String("PTPTN")) return Ptptn(launcher);
+  if (reportName == QLatin1String("Tabung Haji")) return TabungHaji(launcher);
+}

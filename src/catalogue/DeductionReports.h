@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class frmReport;
+
+// The data step of the PTPTN and Tabung Haji deduction reports: the company,
+// the month and year of the launcher's pay period and, for PTPTN, the person
+// who signs (the setting PTPTN/Signatory of breltpay.ini) go to the opened
+// report as parameters by position. The reports
+// read the deductions from the company database themselves.
+void PrepareDeductionReport(const QString& reportName, const frmReport& launcher);

@@ -1,0 +1,144 @@
+#include "catalogue/PayslipReports.h"
+
+#include "catalogue/DataStepSupport.h"
+#include "catalogue/ReportDeclare.h"
+#include "foundation/DBConnection.h"
+#include "foundation/Quoting.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/SqlText.h"
+
+namespace {
+
+using DataStep::ComboBoxField;
+using DataStep::Guarded;
+using DataStep::Pass;
+using DataStep::TextField;
+
+const QString kEmptyLines = QStringLiteral("DELETE FROM Payslip_Detail_Temp");
+const QString kInsertHead = QStringLiteral(
+    "INSERT INTO Payslip_Detail_Temp ( PaySlip_No, Employee_No, Adjust_Pay_Code, Description, Amount, "
+    "Voucher, ID, Type, SorID ) ");
+const QString kCompanyName = QStringLiteral("SELECT Company_Name FROM SA_Company_Profile ");
+const QString kCompanyIdAndName = QStringLiteral("SELECT Company_Id, Company_Name FROM SA_Company_Profile ");
+
+// The stored queries of the payslip lines, one per kind of line, in the
+// order the daily payslips of a range take them ...
+constexpr const char* kRangeLineQueries[] = {
+    "Batch_Payslip_Detail_Adjust_Pay", "Batch_Payslip_Detail_Advance", "Batch_Payslip_Detail_Allowance",
+    "Batch_Payslip_Detail_Basic",      "Batch_Payslip_Detail_Bonus",   "Batch_Payslip_Detail_Leave_Pay",
+    "Batch_Payslip_Detail_OT_Type"};
+// ... and those of a batch.
+constexpr const char* kBatchLineQueries[] = {
+    "Batch_Payslip_Detail_OT_Type", "Batch_Payslip_Detail_Advance", "Batch_Payslip_Detail_Basic",
+    "Batch_Payslip_Detail_Leave_Pay", "Batch_Payslip_Detail_Allowance", "Batch_Payslip_Detail_Bonus",
+    "Batch_Payslip_Detail_Adjust_Pay"};
+
+// Every statement stands alone: one that fails leaves the others to run.
+void Run(const QString& statement) {
+  Guarded([&] { DBConnection::CompanyConnection().Execute(statement); });
+}
+
+// The insert of one stored query's lines that meet the condition.
+QString InsertLines(const QString& query, const QString& condition) {
+  return kInsertHead + QStringLiteral("SELECT %1.PaySlip_No, %1.Employee_No, %1.Pay_Code, %1.Description, %1.Amount, "
+                                      "%1.Voucher, %1.ID, %1.Type, Int([SortID]) FROM %1 WHERE ")
+                           .arg(query) +
+         condition;
+}
+
+// Batch and employee numbers go into the statements quoted: the clerk types
+// them, and an apostrophe in one must not end the text. The line queries
+// carry the payslip's pay mode and pay date as columns of their own.
+QString DailyRangeCondition(const QString& from, const QString& to, const QString& employeeFrom,
+                            const QString& employeeTo) {
+  return QStringLiteral(" Pay_Mode = 'D' AND Format(Pay_Date, 'yyyy-MM-dd') BETWEEN '") + from + "' AND '" + to +
+         "' AND Employee_No BETWEEN '" + db::SqlText(employeeFrom) + "' AND '" + db::SqlText(employeeTo) + "'";
+}
+
+std::optional<QString> CompanyName(const QString& query) { return DataStep::FirstRowText(query, "Company_Name"); }
+
+QString BatchOrEmpty(const QString& batch) { return batch.isEmpty() ? QStringLiteral("Empty") : batch; }
+
+// The report reads the lines from Payslip_Detail_Temp itself; no record set
+// is handed over.
+void DailyPayslip(const frmReport& launcher) {
+  const QString from = DataStep::IsoDate(TextField(launcher, 1));
+  const QString to = DataStep::IsoDate(TextField(launcher, 2));
+  const QString employeeFrom = ComboBoxField(launcher, 1);
+  const QString employeeTo = ComboBoxField(launcher, 2);
+  Run(kEmptyLines);
+  const QString condition = DailyRangeCondition(from, to, employeeFrom, employeeTo);
+  for (const char* query : kRangeLineQueries) Run(InsertLines(QLatin1String(query), condition));
+  Pass(1, CompanyName(kCompanyName));
+  Pass(2, from);
+  Pass(3, to);
+  Pass(4, employeeFrom);
+  Pass(5, employeeTo);
+}
+
+// The lines are in the table when the last insert returns: the report is
+// shown at once.
+void DailyPayslipBatch(const frmReport& launcher) {
+  Run(kEmptyLines);
+  for (const char* query : kBatchLineQueries) {
+    QString batch = ComboBoxField(launcher, 1);
+    const QString condition = QStringLiteral("Batch = '") + SystemFunction::DoubleApostrophe(batch) + "';";
+    Run(InsertLines(QLatin1String(query), condition));
+  }
+  Pass(1, BatchOrEmpty(ComboBoxField(launcher, 1)));
+  Pass(2, CompanyName(kCompanyName));
+}
+
+void DailyPayslipSummaryByBatch(const frmReport& launcher) {
+  const std::optional<QString> company = CompanyName(kCompanyName);
+  Pass(1, BatchOrEmpty(ComboBoxField(launcher, 1)));
+  Pass(2, company);
+  Pass(3, DataStep::DayMonthYear(TextField(launcher, 1)));
+  Pass(4, DataStep::DayMonthYear(TextField(launcher, 2)));
+}
+
+// Lines of every pay mode; the view writes its dates dd-mm-yyyy, turned into
+// yyyy-mm-dd to compare them as text.
+void MonthlyPayslip(const frmReport& launcher) {
+  const QString from = DataStep::IsoDate(TextField(launcher, 1));
+  const QString to = DataStep::IsoDate(TextField(launcher, 2));
+  const QString employeeFrom = ComboBoxField(launcher, 1);
+  const QString employeeTo = ComboBoxField(launcher, 2);
+  Run(kEmptyLines);
+  Run(kInsertHead +
+      "SELECT View_Payslip_Details_A.PaySlip_No, View_Payslip_Details_A.Employee_No, "
+      "View_Payslip_Details_A.Adjust_Pay_Code, View_Payslip_Details_A.Description, View_Payslip_Details_A.Amount, "
+      "View_Payslip_Details_A.Voucher, View_Payslip_Details_A.ID, View_Payslip_Details_A.Type, "
+      "Int([SortID]) FROM View_Payslip_Details_A WHERE View_Payslip_Details_A.Employee_No BETWEEN '" +
+      db::SqlText(employeeFrom) + "' AND '" + db::SqlText(employeeTo) +
+      "' AND Right(Pay_Date, 4) & '-' & Mid(Pay_Date, 4, 2) & '-' & Left(Pay_Date, 2) BETWEEN '" + from + "' AND '" +
+      to + "';");
+  const std::optional<QString> company = CompanyName(kCompanyIdAndName);
+  Pass(1, from);
+  Pass(2, to);
+  Pass(3, employeeFrom);
+  Pass(4, employeeTo);
+  Pass(5, company);
+}
+
+// The export's rows are those of the query the export screen left in
+// ReportSelectionFormula, read from the temporary database; no query, or one
+// that fails, hands nothing over.
+void BusinessUnitSummaryExport() {
+  DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+  if (SystemFunction::ReportSelectionFormula.trimmed().isEmpty()) return;
+  Guarded([] {
+    db::Recordset rows = DBConnection::TempDbConnection().OpenRecordset(SystemFunction::ReportSelectionFormula);
+    ReportDeclare::OpenedReport().SetDataSource(std::move(rows));
+  });
+}
+
+}  // namespace
+
+void PreparePayslipReport(const QString& reportName, const frmReport& launcher) {
+  if (reportName == QLatin1String("Daily PaySlip")) return DailyPayslip(launcher);
+  if (reportName == QLatin1String("Daily PaySlip Batch")) return DailyPayslipBatch(launcher);
+  if (reportName == QLatin1String("Daily PaySlip Summary By Batch")) return DailyPayslipSummaryByBatch(launcher);
+  if (reportName == QLatin1String("Monthly PaySlip")) return MonthlyPayslip(launcher);
+  if (reportName == QLatin1String("Business Unit Summary - Export")) return BusinessUnitSummaryExport();
+}

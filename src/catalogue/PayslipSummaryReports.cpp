@@ -1,0 +1,117 @@
+#include "catalogue/PayslipSummaryReports.h"
+
+#include "catalogue/DataStepSupport.h"
+#include "catalogue/ReportDeclare.h"
+#include "foundation/DBConnection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlText.h"
+
+namespace {
+
+using DataStep::ComboBoxField;
+using DataStep::Guarded;
+using DataStep::Pass;
+using DataStep::TextField;
+
+const QString kCompanyQuery = QStringLiteral(
+    "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code "
+    "FROM SA_Company_Profile ");
+const QString kCompanyNameQuery = QStringLiteral("SELECT Company_Name FROM SA_Company_Profile ");
+const QString kDailyPayMode = QStringLiteral("D");
+
+std::optional<QString> CompanyName(const QString& query) { return DataStep::FirstRowText(query, "Company_Name"); }
+
+void SetSelection(const QString& formula) {
+  Guarded([&] { ReportDeclare::OpenedReport().SetRecordSelectionFormula(formula); });
+}
+
+// Only Grade From decides whether the grade range selects.
+void DailyPayslipSummary(const frmReport& launcher) {
+  const std::optional<QString> company = CompanyName(kCompanyQuery);
+  const QString gradeFrom = ComboBoxField(launcher, 3);
+  QString formula = QStringLiteral(
+      "{View_Monthly_PaySlip_Summary.Pay_Mode} = {?PayMode} and {@PayDate} in {?PayDateFrom} to {?PayDateTo} and "
+      "{View_Monthly_PaySlip_Summary.Employee_No} in {?EmployeeNoFrom} to {?EmployeeNoTo}");
+  if (!gradeFrom.isEmpty())
+    formula += QStringLiteral(" and {View_Monthly_PaySlip_Summary.Grade} in {?GradeFrom} to {?GradeTo}");
+  SetSelection(formula);
+  Pass(1, company);
+  Pass(2, kDailyPayMode);
+  Pass(3, DataStep::IsoDate(TextField(launcher, 1)));
+  Pass(4, DataStep::IsoDate(TextField(launcher, 2)));
+  Pass(5, ComboBoxField(launcher, 1));
+  Pass(6, ComboBoxField(launcher, 2));
+  Pass(7, gradeFrom);
+  Pass(8, ComboBoxField(launcher, 4));
+}
+
+void DailyPayslipExpenseSummary(const frmReport& launcher) {
+  Pass(1, CompanyName(kCompanyNameQuery));
+  Pass(2, kDailyPayMode);
+  Pass(3, DataStep::IsoDate(TextField(launcher, 1)));
+  Pass(4, DataStep::IsoDate(TextField(launcher, 2)));
+}
+
+// The sum over the positions of their average basic pay per payslip in the
+// month; a position whose average cannot be worked out adds nothing. The
+// clerk's texts go into the query quoted.
+double AveragePayTotal(const QString& month, const QString& positionFrom, const QString& positionTo) {
+  double total = 0;
+  Guarded([&] {
+    const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+        "SELECT Payslip.Position_Code, Format([Pay_Date],'MM-yyyy') AS [Month], Sum(Payslip.Basic) AS Basic, "
+        "Count(Payslip.Employee_No) AS CountPosition FROM Payslip WHERE Payslip.Position_Code BETWEEN '" +
+        db::SqlText(positionFrom) + "' AND '" + db::SqlText(positionTo) +
+        "' GROUP BY Payslip.Position_Code, Format([Pay_Date],'MM-yyyy') HAVING (((Format([Pay_Date],'MM-yyyy'))= '" +
+        db::SqlText(month) + "'))");
+    for (const db::Recordset::Row& row : rows.Rows()) {
+      const QVariant basic = row[rows.FieldIndex(QStringLiteral("Basic"))];
+      const double count = row[rows.FieldIndex(QStringLiteral("CountPosition"))].toDouble();
+      if (db::Recordset::IsNull(basic) || count == 0) continue;
+      total += basic.toDouble() / count;
+    }
+  });
+  return total;
+}
+
+void AveragePayByPosition(const frmReport& launcher) {
+  const std::optional<QString> company = CompanyName(kCompanyQuery);
+  const QString month = TextField(launcher, 1);
+  const QString positionFrom = ComboBoxField(launcher, 1);
+  const QString positionTo = ComboBoxField(launcher, 2);
+  const double total = AveragePayTotal(month, positionFrom, positionTo);
+  Pass(1, month);
+  Pass(2, company);
+  Pass(3, total == 0 ? std::optional<QVariant>(0) : std::optional<QVariant>(total));
+  Pass(4, positionFrom);
+  Pass(5, positionTo);
+}
+
+// Loans deducted through pay under their own reports are left out.
+void MonthlyAdvanceSummary(const frmReport& launcher) {
+  const std::optional<QString> company = CompanyName(kCompanyQuery);
+  const QString voucher = TextField(launcher, 2);
+  const QString payMode = ComboBoxField(launcher, 1);
+  const QString exclusion =
+      QStringLiteral("AND not ({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji']) ");
+  const QString payModeTest =
+      payMode == QLatin1String("ALL") ? QString() : "{Payslip.Pay_Mode} = '" + payMode.left(1) + "' ";
+  QString formula = QStringLiteral("Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?PayDate} and {Payslip.Advance} > 0.00 ");
+  if (!voucher.isEmpty()) {
+    formula += QStringLiteral("and {Payslip_Detail_Advance.Voucher} = {?Voucher} ");
+  }
+  if (!payModeTest.isEmpty()) formula += "and " + payModeTest;
+  SetSelection(formula + exclusion);
+  Pass(1, TextField(launcher, 1));
+  Pass(2, company);
+  if (!voucher.isEmpty()) Pass(3, voucher);
+}
+
+}  // namespace
+
+void PreparePayslipSummaryReport(const QString& reportName, const frmReport& launcher) {
+  if (reportName == QLatin1String("Daily PaySlip Summary")) return DailyPayslipSummary(launcher);
+  if (reportName == QLatin1String("Daily PaySlip Expense Summary")) return DailyPayslipExpenseSummary(launcher);
+  if (reportName == QLatin1String("Average-Pay By Position Report")) return AveragePayByPosition(launcher);
+  if (reportName == QLatin1String("Monthly Advance Summary")) return MonthlyAdvanceSummary(launcher);
+}
