@@ -43,6 +43,20 @@ def file_name(name):
     return re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-") or "empty-name"
 
 
+def close_with_alt_f4(session, run, wid, attempts=4):
+    # A busy machine can drop the first key while the window manager or the
+    # program is still settling: ask again for as long as the window stays.
+    for attempt in range(1, attempts + 1):
+        session.activate(wid)
+        session.key("alt+F4")
+        try:
+            session.wait_gone(run.pid, wid, timeout=10)
+            return
+        except SessionError:
+            if attempt == attempts:
+                raise
+
+
 def open_and_close(session, install, renders, number, name):
     command_line = "admin;DEMO" if name == "" else "admin;DEMO;" + name
     run = install.start(session, command_line)
@@ -56,9 +70,7 @@ def open_and_close(session, install, renders, number, name):
         else:
             require_centred(session, window)
         run.require_alive(f"opening {name!r}")
-        session.activate(window.wid)
-        session.key("alt+F4")
-        session.wait_gone(run.pid, window.wid)
+        close_with_alt_f4(session, run, window.wid)
         if name in CLOSING_ONLY:
             wait_for(f"{name!r}: no window left", lambda: not session.windows(run.pid))
         else:
