@@ -7,7 +7,10 @@
 
 #include "PdfText.h"
 #include "ReportFileFixture.h"
+#include "platform/report/engine/DataRows.h"
 #include "platform/report/engine/PageRenderer.h"
+#include "platform/report/formula/JetCondition.h"
+#include "platform/report/formula/Parser.h"
 
 namespace {
 
@@ -120,6 +123,22 @@ TEST_F(DeductionReportsTest, PdfShowsTheGrandTotalAndTheFirstPageIsDrawn) {
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
     EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/") + QString::fromLatin1(c.file).chopped(4) +
                            QStringLiteral("-page1.png")));
+  }
+}
+
+// The month is tested by the database, not row by row over every deduction
+// ever made: the year as a range of pay dates, the month within it.
+TEST_F(DeductionReportsTest, TheMonthIsSelectedInTheQuery) {
+  for (const ListCase& c : kLists) {
+    SCOPED_TRACE(c.file);
+    const report::ReportDocument document = Open(c);
+    const report::DocumentDefinitions definitions(document);
+    const std::optional<QString> condition =
+        report::formula::JetCondition(*report::formula::Parse(document.RecordSelectionFormula()), definitions);
+    ASSERT_TRUE(condition);
+    const QString translated = fixture.Company().Translate("SELECT * FROM Payslip WHERE " + *condition);
+    EXPECT_TRUE(translated.contains("'2024-01-01'")) << translated.toStdString();
+    EXPECT_TRUE(translated.contains("'2025-01-01'")) << translated.toStdString();
   }
 }
 
