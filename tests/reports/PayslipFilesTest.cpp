@@ -54,21 +54,39 @@ class PayslipFilesTest : public testing::Test {
   ~PayslipFilesTest() override { winenv::Clock::Release(); }
   void SetUp() override { fixture.Insert(QString::fromLatin1(kPayslips)); }
 
-  // The monthly payslip's five values as the payslip step passes them.
-  static report::ReportDocument MonthlyPayslip() {
-    report::ReportDocument document = ReportFileFixture::OpenReport(QStringLiteral("Monthly PaySlip.rpt"));
-    const QStringList values = {"2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ", "SYARIKAT CONTOH SDN BHD"};
+  // A payslip file with its five values in the order the payslip step
+  // passes them.
+  static report::ReportDocument Open(const QString& file, const QStringList& values) {
+    report::ReportDocument document = ReportFileFixture::OpenReport(file);
     EXPECT_EQ(document.ParameterCount(), values.size());
     for (int i = 0; i < values.size(); ++i) document.ParameterFields(i + 1).SetValue(values[i]);
     return document;
   }
 
+  static report::ReportDocument MonthlyPayslip() {
+    return Open(QStringLiteral("Monthly PaySlip.rpt"),
+                {"2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ", "SYARIKAT CONTOH SDN BHD"});
+  }
+
   ReportFileFixture fixture;
 };
 
-TEST_F(PayslipFilesTest, MonthlyPayslipLaysOutOneSlipPerEmployeeAsWorkedOutByHand) {
-  EXPECT_EQ(fixture.RenderText(MonthlyPayslip()).toStdString(),
-            ReportFileFixture::ExpectedText(QStringLiteral("Monthly PaySlip.txt")).toStdString());
+// The daily file takes the company first and the monthly one last; both lay
+// out the same slips over the same lines.
+TEST_F(PayslipFilesTest, PayslipsLayOutOneSlipPerEmployeeAsWorkedOutByHand) {
+  struct FileCase {
+    const char* file;
+    QStringList values;
+  };
+  const FileCase cases[] = {
+      {"Monthly PaySlip.rpt", {"2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ", "SYARIKAT CONTOH SDN BHD"}},
+      {"Daily PaySlip.rpt", {"SYARIKAT CONTOH SDN BHD", "2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ"}},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(fixture.RenderText(Open(QString::fromLatin1(c.file), c.values)).toStdString(),
+              ReportFileFixture::ExpectedText(QStringLiteral("PaySlip.txt")).toStdString());
+  }
 }
 
 // The PDF's text: each employee's slip on a page of its own, numbered apart,
