@@ -54,8 +54,8 @@ class PayslipFilesTest : public testing::Test {
   ~PayslipFilesTest() override { winenv::Clock::Release(); }
   void SetUp() override { fixture.Insert(QString::fromLatin1(kPayslips)); }
 
-  // A payslip file with its five values in the order the payslip step
-  // passes them.
+  // A payslip file with its values in the order the payslip step passes
+  // them.
   static report::ReportDocument Open(const QString& file, const QStringList& values) {
     report::ReportDocument document = ReportFileFixture::OpenReport(file);
     EXPECT_EQ(document.ParameterCount(), values.size());
@@ -71,8 +71,9 @@ class PayslipFilesTest : public testing::Test {
   ReportFileFixture fixture;
 };
 
-// The daily file takes the company first and the monthly one last; both lay
-// out the same slips over the same lines.
+// Each file takes the company at the place its step passes it (first for
+// the daily payslips, second after the batch, last for the monthly ones);
+// all lay out the same slips over the same lines.
 TEST_F(PayslipFilesTest, PayslipsLayOutOneSlipPerEmployeeAsWorkedOutByHand) {
   struct FileCase {
     const char* file;
@@ -81,6 +82,7 @@ TEST_F(PayslipFilesTest, PayslipsLayOutOneSlipPerEmployeeAsWorkedOutByHand) {
   const FileCase cases[] = {
       {"Monthly PaySlip.rpt", {"2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ", "SYARIKAT CONTOH SDN BHD"}},
       {"Daily PaySlip.rpt", {"SYARIKAT CONTOH SDN BHD", "2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ"}},
+      {"Daily PaySlip Batch.rpt", {"B2403", "SYARIKAT CONTOH SDN BHD"}},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.file);
