@@ -18,6 +18,17 @@ constexpr const char* kTagBefore = "tag before";
 // tag set to a known value and no report asked for yet.
 class LauncherMenusTest : public LauncherTest {
  public:
+  // A program folder of its own with no Report folder: every report asked
+  // for ends in the viewer's missing-file line, whichever files a build ships.
+  void SetUp() override {
+    LauncherTest::SetUp();
+    qputenv("BRELTPAY_PROGRAM_FOLDER", folder.File(QStringLiteral("program")).toUtf8());
+  }
+  void TearDown() override {
+    qunsetenv("BRELTPAY_PROGRAM_FOLDER");
+    LauncherTest::TearDown();
+  }
+
   frmReport& Open(const QString& reportName) {
     frmReport& launcher = Launch(reportName);
     launcher.SetTag(kTagBefore);
