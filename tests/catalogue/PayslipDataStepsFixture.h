@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LauncherFixture.h"
+#include "PassedParameters.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 
@@ -15,10 +16,6 @@
 // definition files that only declare parameters: what a data step prepared is
 // read from the company database and from the opened report.
 class PayslipDataStepsTest : public LauncherTest {
- public:
-  using Parameters = std::vector<std::string>;
-  static inline const std::string kNoValue = "(no value)";
-
  protected:
   void SetUp() override {
     LauncherTest::SetUp();
@@ -53,22 +50,6 @@ class PayslipDataStepsTest : public LauncherTest {
     SystemFunction::ReportName = reportName;
     forms::Forms::get<frmCrystal_Report>().Show();
     forms::Forms::get<frmReport>().OpenReport();
-  }
-
-  // The values of the opened report's parameters by position; several values
-  // of one position joined by "|".
-  static Parameters PassedParameters() {
-    Parameters values;
-    auto& report = ReportDeclare::CurrentReport();
-    if (!report) return values;
-    for (const report::ParameterField& parameter : report->Parameters()) {
-      const QVariant value = parameter.Value();
-      if (value.typeId() == QMetaType::QVariantList)
-        values.push_back(value.toList().isEmpty() ? kNoValue : value.toStringList().join('|').toStdString());
-      else
-        values.push_back(value.isValid() ? value.toString().toStdString() : kNoValue);
-    }
-    return values;
   }
 
   static QString SelectionFormula() { return ReportDeclare::OpenedReport().RecordSelectionFormula(); }

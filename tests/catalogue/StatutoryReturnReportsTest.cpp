@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LauncherFixture.h"
+#include "PassedParameters.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/ReturnAmounts.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -16,10 +17,6 @@ namespace {
 
 using forms::Forms;
 using forms::PromptKind;
-using Parameters = std::vector<std::string>;
-
-const std::string kNoValue = "(no value)";
-
 // A row of the EPF screen's employee list as the report step reads it.
 struct ListRow {
   QString employeeNo;
@@ -76,21 +73,6 @@ class StatutoryReturnReportsTest : public LauncherTest {
   void Request() {
     Forms::get<frmCrystal_Report>().Show();
     Forms::get<frmReport>().OpenReport();
-  }
-
-  // The parameters of the report the request opened, by position.
-  static Parameters PassedParameters() {
-    Parameters values;
-    auto& report = ReportDeclare::CurrentReport();
-    if (!report) return values;
-    for (const report::ParameterField& parameter : report->Parameters()) {
-      const QVariant value = parameter.Value();
-      if (value.typeId() == QMetaType::QVariantList)
-        values.push_back(value.toList().isEmpty() ? kNoValue : value.toStringList().join(QLatin1Char('|')).toStdString());
-      else
-        values.push_back(value.isValid() ? value.toString().toStdString() : kNoValue);
-    }
-    return values;
   }
 
   frmCrystal_Report& Viewer() { return Forms::get<frmCrystal_Report>(); }

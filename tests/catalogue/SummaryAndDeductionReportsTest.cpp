@@ -4,8 +4,6 @@
 
 namespace {
 
-using Parameters = PayslipDataStepsTest::Parameters;
-const std::string kNoValue = PayslipDataStepsTest::kNoValue;
 const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
 const std::string kAddress = "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM";
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 
+#include "PageImage.h"
 #include "PdfText.h"
 #include "ReportFileFixture.h"
 #include "platform/report/engine/DataRows.h"
@@ -115,14 +113,8 @@ TEST_F(DeductionReportsTest, PdfShowsTheGrandTotalAndTheFirstPageIsDrawn) {
     EXPECT_TRUE(pages.first().contains(QRegularExpression(QStringLiteral("Grand total +") + c.grandTotal)))
         << pages.first().toStdString();
 
-    QImage image(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots per inch
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    report::PageRenderer(content).DrawPage(painter, 1, QRectF(image.rect()));
-    painter.end();
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
-    EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/") + QString::fromLatin1(c.file).chopped(4) +
-                           QStringLiteral("-page1.png")));
+    SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR),
+               QString::fromLatin1(c.file).chopped(4) + QStringLiteral("-page1.png"));
   }
 }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 
+#include "PageImage.h"
 #include "PdfText.h"
 #include "ReportFileFixture.h"
 #include "TempFolder.h"
@@ -120,12 +118,7 @@ TEST_F(PayslipFilesTest, MonthlyPayslipPdfShowsANetPayThatTheLinesAddUpTo) {
   EXPECT_DOUBLE_EQ(amount("NET PAY (RM)"), 2121.35);
 
   // For the eye: the first slip as it prints.
-  QImage image(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots per inch
-  QPainter painter(&image);
-  report::PageRenderer(content).DrawPage(painter, 1, QRectF(image.rect()));
-  painter.end();
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
-  EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/Monthly PaySlip-page1.png")));
+  SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly PaySlip-page1.png"));
 }
 
 }  // namespace

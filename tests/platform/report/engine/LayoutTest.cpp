@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "EngineFixture.h"
+#include "PageImage.h"
 #include "PdfText.h"
 #include "TempFolder.h"
 #include "platform/report/engine/PageRenderer.h"
@@ -135,14 +136,8 @@ TEST_F(LayoutTest, PdfTextCanBeReadBackPageByPage) {
 
 TEST_F(LayoutTest, FirstPageDrawsOntoAnImageOnItsPaper) {
   const report::ReportContent content = Open(FixtureText(QStringLiteral("Slips.rpt"))).Compute();
-  const report::PageRenderer pages(content);
-  QImage image(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots per inch
-  image.fill(Qt::gray);
-  QPainter painter(&image);
-  pages.DrawPage(painter, 1, QRectF(image.rect()));
-  painter.end();
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
-  EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/Slips-page1.png")));
+  const QImage image = PageImage(content);
+  SaveRender(image, QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Slips-page1.png"));
   const double dotsPerMillimetre = 150 / 25.4;
   auto at = [&](double x, double y) { return QColor(image.pixel(qRound(x * dotsPerMillimetre), qRound(y * dotsPerMillimetre))); };
   EXPECT_EQ(at(1, 1), QColor(Qt::white)) << "the page is painted white";

@@ -5,14 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "EngineFixture.h"
 #include "FullDisk.h"
+#include "PageImage.h"
 #include "TempFolder.h"
+#include "PageImage.h"
 #include "PdfText.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
@@ -103,15 +104,8 @@ TEST_F(PageRendererTest, AdvancePdfHoldsParametersRowsAndTotals) {
 
 TEST_F(PageRendererTest, PageDrawsOntoAnImage) {
   const ReportContent content = Advance();
-  const report::PageRenderer pages(content);
-  QImage image(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots per inch
-  image.fill(Qt::gray);
-  QPainter painter(&image);
-  pages.DrawPage(painter, 1, QRectF(image.rect()));
-  painter.end();
-
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral(REPORT_RENDER_DIR)));
-  EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/Advance-page1.png")));
+  const QImage image = PageImage(content);
+  SaveRender(image, QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Advance-page1.png"));
   auto inkIn = [&](int top, int bottom) {
     int dark = 0;
     for (int y = top; y < bottom; ++y)
