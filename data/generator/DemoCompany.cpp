@@ -45,7 +45,11 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
         HireWorkforce(random, people, options.employees, result.firstMonth, periodEnd);
     WriteWorkforce(connection, employees, random, people, periodEnd);
     WriteHomeAllotmentBatches(connection, employees, periodEnd);
-    const PayrollTotals totals = WritePayroll(connection, employees, random, result.firstMonth, result.lastMonth);
+    // The daily-paid are paid weekly on the weekday the company is written,
+    // so that the day's pay run is there for the screens that default to
+    // today (the batch payslips and their summary).
+    const PayrollTotals totals =
+        WritePayroll(connection, employees, random, result.firstMonth, result.lastMonth, now.date().dayOfWeek());
     transaction.Commit();
 
     result.employees = static_cast<int>(employees.size());

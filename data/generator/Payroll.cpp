@@ -124,17 +124,17 @@ class PayrollWriter {
         advanceLines_(connection, "Payslip_Detail_Advance",
                       {"ID", "PaySlip_No", "Employee_No", "Advance_Code", "Amount", "Voucher"}) {}
 
-  void DailyBatch(const QDate& saturday) {
-    const QString batch = "D" + saturday.toString("yyyyMMdd");
+  void DailyBatch(const QDate& payDay) {
+    const QString batch = "D" + payDay.toString("yyyyMMdd");
     int count = 0;
     for (const Employee& e : employees_) {
       if (e.Monthly()) continue;
-      const int available = EmployedDays(e, saturday.addDays(-5), saturday);
+      const int available = EmployedDays(e, payDay.addDays(-5), payDay);
       if (available == 0) continue;
-      Write(DailyPayslip(e, batch, saturday, available));
+      Write(DailyPayslip(e, batch, payDay, available));
       ++count;
     }
-    if (count > 0) batches_.Insert({batch, "Daily Paid Week Ending " + TextDate(saturday), saturday});
+    if (count > 0) batches_.Insert({batch, "Daily Paid Week Ending " + TextDate(payDay), payDay});
   }
 
   void MonthlyBatch(const QDate& monthEnd) {
@@ -233,9 +233,9 @@ class PayrollWriter {
       slip.bonuses.push_back({reference::kBonusProject, RinggitBetween(random_, 500, 3000, 50)});
   }
 
-  Payslip DailyPayslip(const Employee& e, const QString& batch, const QDate& saturday, int available) {
-    Payslip slip = Start(e, batch, saturday);
-    const Sen rate = RateInYear(e, saturday.year(), Ringgit(1));
+  Payslip DailyPayslip(const Employee& e, const QString& batch, const QDate& payDay, int available) {
+    Payslip slip = Start(e, batch, payDay);
+    const Sen rate = RateInYear(e, payDay.year(), Ringgit(1));
     const int days = std::min(available, random_.Between(3, 6));
     slip.basic = {"BASIC", rate * days, static_cast<double>(days), ToRinggit(rate)};
     if (random_.Chance(0.6)) AddOvertime(slip, "OT1", random_.Between(2, 14), rate / kHoursPerDay);
@@ -243,9 +243,9 @@ class PayrollWriter {
     if (fieldProjects.contains(e.project)) slip.allowances.push_back({reference::kAllowanceMeal, Ringgit(5) * days});
     if (e.position->code == "P21" && random_.Chance(0.7))
       slip.bonuses.push_back({reference::kBonusCrop, RinggitBetween(random_, 10, 120, 5)});
-    if (IsSarawak(e) && saturday.month() == 5 && saturday.day() >= 25)
+    if (IsSarawak(e) && payDay.month() == 5 && payDay.day() >= 25)
       slip.bonuses.push_back({reference::kBonusGawai, RinggitBetween(random_, 100, 200, 10)});
-    const bool lastWeekOfMonth = saturday.addDays(7).month() != saturday.month();
+    const bool lastWeekOfMonth = payDay.addDays(7).month() != payDay.month();
     if (lastWeekOfMonth)
       for (const StandingAmount& advance : e.advances) slip.advances.push_back({advance.code, advance.amount});
     if (random_.Chance(0.03)) slip.advances.push_back({reference::kAdvanceSalary, -RinggitBetween(random_, 50, 200, 10)});
@@ -426,12 +426,12 @@ QStringList PayrollWriter::PayslipColumns() {
 }  // namespace
 
 PayrollTotals WritePayroll(db::Connection& connection, const std::vector<Employee>& employees, Random& random,
-                           const QDate& firstMonth, const QDate& lastMonth) {
+                           const QDate& firstMonth, const QDate& lastMonth, int weeklyPayDay) {
   PayrollWriter writer(connection, employees, random, lastMonth.year());
   for (QDate month(firstMonth.year(), firstMonth.month(), 1); month <= lastMonth; month = month.addMonths(1)) {
     const QDate monthEnd = EndOfMonth(month);
     for (QDate day = month; day <= monthEnd; day = day.addDays(1))
-      if (day.dayOfWeek() == Qt::Saturday) writer.DailyBatch(day);
+      if (day.dayOfWeek() == weeklyPayDay) writer.DailyBatch(day);
     writer.MonthlyBatch(monthEnd);
   }
   return writer.Totals();

@@ -16,9 +16,9 @@ struct PayrollTotals {
 
 // Writes the payroll of the months from firstMonth to lastMonth (any day of
 // each): a monthly batch at each month's end for the monthly-paid and a
-// weekly batch each Saturday for the daily-paid, with the payslips, their
-// lines and the statutory shares.
+// weekly batch on each weeklyPayDay (1 Monday to 7 Sunday) for the
+// daily-paid, with the payslips, their lines and the statutory shares.
 PayrollTotals WritePayroll(db::Connection& connection, const std::vector<Employee>& employees, Random& random,
-                           const QDate& firstMonth, const QDate& lastMonth);
+                           const QDate& firstMonth, const QDate& lastMonth, int weeklyPayDay);
 
 }  // namespace demo

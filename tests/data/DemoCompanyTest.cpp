@@ -259,7 +259,8 @@ TEST_F(DemoCompanyTest, PayslipLinesAddUpToTheirPayslip) {
 }
 
 // One payslip a month per monthly-paid employee, dated the month's last day;
-// weekly batches of the daily-paid on Saturdays; only while employed.
+// weekly batches of the daily-paid on the weekday the company is written;
+// only while employed.
 TEST_F(DemoCompanyTest, PayslipsCoverThePeriodWhileEmployed) {
   EXPECT_EQ(Count("SELECT COUNT(DISTINCT strftime('%Y-%m', Pay_Date)) FROM Payslip"), SmallCompany::kMonths);
   EXPECT_EQ(Scalar(company, "SELECT strftime('%Y-%m', MAX(Pay_Date)) FROM Payslip").toString(), "2025-06");
@@ -270,13 +271,18 @@ TEST_F(DemoCompanyTest, PayslipsCoverThePeriodWhileEmployed) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Payslip WHERE Pay_Mode = 'M' AND "
                   "date(Pay_Date) <> date(Pay_Date, 'start of month', '+1 month', '-1 day')"),
             0);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM Payslip WHERE Pay_Mode = 'D' AND strftime('%w', Pay_Date) <> '6'"), 0);
+  const QString payDay = QString::number(demotest::FixedNow().date().dayOfWeek() % 7);  // as %w counts: Sunday 0
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Payslip WHERE Pay_Mode = 'D' AND strftime('%w', Pay_Date) <> '" + payDay + "'"),
+            0);
+  EXPECT_GT(Count("SELECT COUNT(*) FROM Payslip WHERE Pay_Mode = 'D' AND date(Pay_Date) = '" +
+                  demotest::FixedNow().date().toString(Qt::ISODate) + "'"),
+            0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Payslip p LEFT JOIN Batch b ON b.Batch = p.Batch WHERE b.Batch IS NULL "
                   "OR date(b.Add_Date) <> date(p.Pay_Date)"),
             0);
   // Commencing and terminate dates are dd-mm-yyyy text: compare them as yyyy-mm-dd.
   const QString iso = "substr(%1, 7, 4) || '-' || substr(%1, 4, 2) || '-' || substr(%1, 1, 2)";
-  // A monthly payslip covers its month, a weekly one the six days to its Saturday.
+  // A monthly payslip covers its month, a weekly one the six days to its pay day.
   EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM Payslip p JOIN Employee e USING (Employee_No) WHERE "
                           "strftime('%Y-%m', p.Pay_Date) < substr(%1, 1, 7) OR (e.Terminate_Date <> '' AND "
                           "CASE p.Pay_Mode WHEN 'M' THEN date(p.Pay_Date, 'start of month') "

@@ -43,6 +43,8 @@ const DemoCompany& Demo() {
   return *company;
 }
 
+const QString kCompany = QStringLiteral("DEMO PLANTATION & ENGINEERING SDN BHD");
+
 struct ReportRun {
   const char* file;
   QStringList parameters;  // by position
@@ -72,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     ReportFiles, DemoCompanyReportsTest,
     testing::Values(ReportRun{"Position And Sex Statistics.rpt", {}},
                     ReportRun{"Yearly Payroll Summary.rpt", {"01-2025", "06-2025", "ALL"}},
-                    ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025"}}));
+                    ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025"}},
+                    ReportRun{"Daily PaySlip Summary.rpt",
+                              {kCompany, "D", "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", "", ""}},
+                    ReportRun{"Daily PaySlip Expense Summary.rpt", {kCompany, "D", "2025-06-01", "2025-06-30"}},
+                    // Today is the daily-paid's pay day; no batch chosen.
+                    ReportRun{"Daily PaySlip Summary By Batch.rpt", {"Empty", kCompany, "15-06-2025", "15-06-2025"}}));
 
 }  // namespace
