@@ -10,13 +10,16 @@
 
 #include "platform/report/engine/PageRenderer.h"
 
-// A page as it prints, drawn by the real renderer onto an A4 image at 150
-// dots per inch over a background the page must cover.
+// A page as it prints, drawn by the real renderer onto an image of its
+// paper (A4 upright or across) at 150 dots per inch over a background the
+// page must cover.
 inline QImage PageImage(const report::ReportContent& content, int page = 1, QColor background = Qt::gray) {
-  QImage image(1240, 1754, QImage::Format_RGB32);
+  const report::PageRenderer renderer(content);
+  const QSizeF paper = renderer.PaperSize();
+  QImage image(paper.width() > paper.height() ? QSize(1754, 1240) : QSize(1240, 1754), QImage::Format_RGB32);
   image.fill(background);
   QPainter painter(&image);
-  report::PageRenderer(content).DrawPage(painter, page, QRectF(image.rect()));
+  renderer.DrawPage(painter, page, QRectF(image.rect()));
   painter.end();
   return image;
 }
