@@ -60,7 +60,9 @@ void frmMonthly_BF_Return::DesignOwnLayout() {
   txtPay_Period_To.SetBackColor(kLockedGrey);
 
   cboPay_Mode.Move(300, 600, 3048, 288);
-  lblSort_By.SetFont(QFont("Arial", 8));
+  QFont sortFont("Arial");
+  sortFont.setPointSizeF(8.25);
+  lblSort_By.SetFont(sortFont);
   lblSort_By.Move(3960, 630, 975, 255);
   cboSort_By.Move(4845, 600, 1610, 288);
   cboPerson_In_Charge.Move(300, 1008, 6120, 288);
