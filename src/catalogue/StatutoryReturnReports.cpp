@@ -182,7 +182,9 @@ bool PrepareBaitumalFundReturn() {
                                     &values.personName};
   int position = 1;
   for (const Value* value : positions) {
-    Guarded([&] { PassParameter(ReportDeclare::OpenedReport().ParameterFields(position), value->value_or(QVariant())); });
+    Guarded([&] {
+      PassParameter(ReportDeclare::OpenedReport().ParameterFields(position), value->value_or(QVariant()));
+    });
     ++position;
   }
   return true;

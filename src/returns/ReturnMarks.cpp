@@ -47,7 +47,8 @@ void Mark(db::Statement& statement, const QString& employeeNo, const QStringList
 // failure is null.
 std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, const QString& markTable,
                                          const MarkValues& values, const Admits& admits,
-                                         std::optional<db::DbError>* failure, StatementText statementText = MarkStatement) {
+                                         std::optional<db::DbError>* failure,
+                                         StatementText statementText = MarkStatement) {
   db::Connection& company = DBConnection::CompanyConnection();
   std::vector<forms::ListItem*> marked;
   std::unique_ptr<db::Statement> insert;  // prepared at the first mark
@@ -74,10 +75,6 @@ std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, 
 void ShowMarked(const std::vector<forms::ListItem*>& marked, int markColumn) {
   for (forms::ListItem* row : marked) row->SetSubItems(markColumn, "Yes");
 }
-
-}  // namespace
-
-namespace {
 
 void MarkTickedRowsBy(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
                       const Admits& admits, StatementText statementText) {

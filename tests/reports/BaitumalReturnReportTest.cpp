@@ -103,7 +103,8 @@ TEST_F(BaitumalReturnReportTest, PdfShowsTheTotalAndTheFirstPageIsDrawn) {
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages.first().contains(QRegularExpression(QStringLiteral("AHMAD BIN ALI .*22\\.50"))))
       << pages.first().toStdString();
-  EXPECT_TRUE(pages.first().contains(QRegularExpression(QStringLiteral("Total .*24\\.50")))) << pages.first().toStdString();
+  EXPECT_TRUE(pages.first().contains(QRegularExpression(QStringLiteral("Total .*24\\.50"))))
+      << pages.first().toStdString();
   SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly BF Return-page1.png"));
 }
 
