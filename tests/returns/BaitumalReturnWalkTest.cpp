@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "PageImage.h"
 #include "PdfText.h"
 #include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -12,7 +13,7 @@ using forms::Forms;
 namespace col = ReturnList;
 
 // A window as the user sees it, for a reviewer.
-void SaveRender(QWidget& window, const QString& name) {
+void SaveWindow(QWidget& window, const QString& name) {
   window.show();
   QCoreApplication::processEvents();
   const QString folder = QString(BRELTPAY_RETURN_RENDERS);
@@ -31,7 +32,7 @@ TEST_F(EpfReturnTest, TheBaitumalFundHalfYearFromDisplayToExit) {
   screen.cmdView.Click();
   forms::ListView& list = screen.ListViewAdvance;
   ASSERT_GE(list.ListItems().Count(), 2);
-  SaveRender(screen, "walk-1-bf-return-listed");
+  SaveWindow(screen, "walk-1-bf-return-listed");
 
   screen.lblSelectAll.Click();
   QStringList rows, names;
@@ -44,7 +45,8 @@ TEST_F(EpfReturnTest, TheBaitumalFundHalfYearFromDisplayToExit) {
   screen.cmdViewReport.Click();
   auto& viewer = Forms::get<frmCrystal_Report>();
   ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
-  SaveRender(viewer, "walk-2-viewer-bf-return");
+  SaveWindow(viewer, "walk-2-viewer-bf-return");
+  SaveRender(PageImage(*viewer.Content()), QString(BRELTPAY_RETURN_RENDERS), "walk-3-bf-return-page1.png");
 
   const QString pdf = folder.File("bf-return.pdf");
   ui->AnswerPrinter(pdf);
