@@ -13,6 +13,7 @@
 #include "foundation/Quoting.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "returns/frmMonthly_BF_Return.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
 namespace {
@@ -134,9 +135,65 @@ bool PrepareEpfReturn() {
   return true;
 }
 
+// Everything the Baitumal fund return takes, by position from 1: the range
+// of months as "yyyy-MM", the ticked rows' employees (one per ticked month),
+// the company, its Baitumal fund number, the signatory's position, the sort,
+// the ticked business units and the signatory's name.
+struct BaitumalFundValues {
+  Value periodFrom, employees, companyName, companyAddress, employerBf, personPosition, periodTo, sortBy,
+      businessUnits, personName;
+};
+
+void ReadBaitumalCompany(BaitumalFundValues& values) {
+  const db::Recordset company = DBConnection::CompanyConnection().OpenRecordset(
+      QStringLiteral("SELECT Company_Name, Company_Address_Line_1, BF_Code FROM SA_Company_Profile"));
+  if (company.RecordCount() == 0) return;
+  values.companyName = ColumnText(company, "Company_Name");
+  values.companyAddress = ColumnText(company, "Company_Address_Line_1");
+  values.employerBf = ColumnText(company, "BF_Code");
+}
+
+void ReadBaitumalSignatory(QString name, BaitumalFundValues& values) {
+  const db::Recordset person = DBConnection::CompanyConnection().OpenRecordset(
+      QStringLiteral("SELECT Name, [Position] FROM tblPerson_In_Charge WHERE [Name] = '") +
+      SystemFunction::DoubleApostrophe3(name) + QLatin1Char('\''));
+  const bool found = person.RecordCount() > 0;
+  values.personName = found ? ColumnTextOrEmpty(person, "Name") : QString();
+  values.personPosition = found ? ColumnTextOrEmpty(person, "Position") : QString();
+}
+
+bool PrepareBaitumalFundReturn() {
+  if (!forms::Forms::IsLoaded<frmMonthly_BF_Return>()) return false;
+  auto& screen = forms::Forms::get<frmMonthly_BF_Return>();
+  const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
+  if (ticked.count == 0) return false;
+
+  BaitumalFundValues values;
+  values.periodFrom = frmMonthly_BF_Return::YearMonth(screen.txtPay_Period.Text());
+  values.periodTo = frmMonthly_BF_Return::YearMonth(screen.txtPay_Period_To.Text());
+  values.employees = ticked.employees;
+  values.businessUnits = screen.TickedBusinessUnits();
+  values.sortBy = screen.cboSort_By.Text();
+  Guarded([&] { ReadBaitumalCompany(values); });
+  Guarded([&] { ReadBaitumalSignatory(screen.cboPerson_In_Charge.Text(), values); });
+  const Value* const positions[] = {&values.periodFrom,     &values.employees, &values.companyName,
+                                    &values.companyAddress, &values.employerBf, &values.personPosition,
+                                    &values.periodTo,       &values.sortBy,    &values.businessUnits,
+                                    &values.personName};
+  int position = 1;
+  for (const Value* value : positions) {
+    Guarded([&] {
+      PassParameter(ReportDeclare::OpenedReport().ParameterFields(position), value->value_or(QVariant()));
+    });
+    ++position;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PrepareStatutoryReturnReport(const QString& reportName) {
   if (reportName == QLatin1String("Monthly EPF Return")) return PrepareEpfReturn();
+  if (reportName == QLatin1String("Monthly BF Return")) return PrepareBaitumalFundReturn();
   return true;
 }

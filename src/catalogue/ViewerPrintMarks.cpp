@@ -49,6 +49,9 @@ struct PrintedReturn {
   const char* reportName;
   const char* markTable;
   MarkSource (*source)();
+  // The list does not show the stored marks: a row printed before reads
+  // "No" again after Display, and must not be marked twice.
+  bool listForgetsMarks = false;
 };
 
 // Compared in this order with the report name, exactly.
@@ -56,7 +59,7 @@ const PrintedReturn kPrintedReturns[] = {
     {"Monthly TAX Return", "MonthlyTaxReport", TaxMarks},
     {"Monthly EPF Return", "MonthlyEPFReport", ScreenPeriodMarks<frmMonthly_EPF_Return>},
     {"Monthly SOCSO Return", "MonthlySOCSOReport", ScreenPeriodMarks<frmMonthly_SOCSO_Return>},
-    {"Monthly BF Return", "MonthlyBFReport", RowPeriodMarks},
+    {"Monthly BF Return", "MonthlyBFReport", RowPeriodMarks, true},
     {"Monthly Zakat Return", "MonthlyZakatReport", ScreenPeriodMarks<frmMonthly_Zakat_Return>},
 };
 
@@ -73,7 +76,10 @@ void MarkPrintedReturns() {
   if (!printed) return;
   const MarkSource source = printed->source();
   try {
-    ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues);
+    if (printed->listForgetsMarks)
+      ReturnMarks::MarkTickedRowsOnce(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues);
+    else
+      ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
   }

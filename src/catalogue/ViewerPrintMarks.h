@@ -9,4 +9,7 @@
 // A mark that cannot be written stops the marking there: the rows before it
 // keep their marks, that row and the rows after it stay "No", and the
 // database's message is shown once.
+//
+// The Baitumal fund list shows no stored marks, so a row printed before
+// reads "No" again after Display: its employee and month are marked once.
 void MarkPrintedReturns();

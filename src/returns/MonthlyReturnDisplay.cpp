@@ -8,6 +8,7 @@
 #include "foundation/SystemGlobals.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
 #include "returns/MonthlyReturnScreen.h"
 #include "foundation/ShownErrors.h"
 
@@ -21,7 +22,10 @@ void MonthlyReturnScreen::DispalyEmployee() {
     return access.isEmpty() ? QString() : "AND " + column + access;
   };
   if (!RequiredFieldsGiven()) {
-    ListViewAdvance.ListItems().Clear();
+    if (rules_.requiredMessage.isEmpty())
+      ListViewAdvance.ListItems().Clear();
+    else
+      forms::Ui::Current().MsgBox(rules_.requiredMessage, forms::vbInformation, QStringLiteral("Required"));
     return;
   }
   const QString payModeCode = PayModeCode();

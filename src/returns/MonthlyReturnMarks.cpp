@@ -14,6 +14,10 @@ using ReturnList::kPrinted;
 
 QString MonthlyReturnScreen::MarkCondition() const { return {}; }
 
+QString MonthlyReturnScreen::UnsetPeriodCondition(const forms::ListItem*) const {
+  return "Pay_Period = '" + db::SqlText(txtPay_Period.Text()) + "'";
+}
+
 // Each mark goes to the first row (from the top) of its employee number,
 // compared exactly; a mark of an employee who is not listed is passed over.
 // Of two marks of one employee the later one read stays.
@@ -38,15 +42,15 @@ void MonthlyReturnScreen::ReadBackMarks(const QString& table, const QString& mar
   }
 }
 
-// The highlighted row's mark for the period as the field reads it; nothing
-// without a highlighted row.
+// The highlighted row's mark for its period; nothing without a highlighted
+// row.
 void MonthlyReturnScreen::UnsetMark(const QString& table, int column) {
   forms::ListItem* row = ListViewAdvance.SelectedItem();
   if (!row) return;
   row->SetSubItems(column, ReturnList::kNotMarked);
   QString employeeNo = row->SubItems(kEmployeeNo);
   DBConnection::CompanyConnection().Execute(
-      "DELETE FROM " + table + " WHERE Pay_Period = '" + db::SqlText(txtPay_Period.Text()) + "'" + MarkCondition() +
+      "DELETE FROM " + table + " WHERE " + UnsetPeriodCondition(row) + MarkCondition() +
       " AND Employee_No = '" + SystemFunction::DoubleApostrophe(employeeNo) + "'");
 }
 
@@ -54,8 +58,8 @@ void MonthlyReturnScreen::UnsetMark(const QString& table, int column) {
 void MonthlyReturnScreen::UnsetAllMarks(const QString& table, int column) {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
   for (int i = 1; i <= rows.Count(); ++i) rows(i).SetSubItems(column, ReturnList::kNotMarked);
-  DBConnection::CompanyConnection().Execute("DELETE FROM " + table + " WHERE Pay_Period = '" +
-                                            db::SqlText(txtPay_Period.Text()) + "' " + MarkCondition());
+  DBConnection::CompanyConnection().Execute("DELETE FROM " + table + " WHERE " + UnsetPeriodCondition(nullptr) + " " +
+                                            MarkCondition());
 }
 
 void MonthlyReturnScreen::Label1_Click() {

@@ -24,6 +24,10 @@ struct ReturnScreenRules {
   QString printMarkTable;    // MonthlyXReport
   QString diskMarkTable;     // MonthlyXDisk; "" for none
   bool readsBackMarks = true;
+  // Display with a required field empty: without a message the list is
+  // emptied silently; with one, the message is told (title "Required") and
+  // the list keeps its rows.
+  QString requiredMessage;
   bool unsetsDiskMarks = false;
   // Columns of the list moved to a display position at load, in order.
   std::vector<std::pair<int, int>> columnPositions;
@@ -109,6 +113,10 @@ class MonthlyReturnScreen : public forms::Form {
   virtual QString ListQuery(const ListClauses& clauses) const;
   // The texts of a record's row: the row's text, then its sub-items from 1.
   virtual QStringList ListRow(const db::Recordset& record, RowContext& context) const;
+  // The period of the marks the Unset labels remove, as a condition on
+  // Pay_Period: of the highlighted row, or of every row when row is null.
+  // By default the period field as it reads, whatever the row.
+  virtual QString UnsetPeriodCondition(const forms::ListItem* row) const;
   // A condition the screen's marks carry besides the period, such as
   // " AND Tax_Area = '...'"; appended where the mark statements name the
   // period.

@@ -18,6 +18,21 @@ QString MarkStatement(const QString& table, qsizetype markValueCount) {
   return "INSERT INTO " + table + " VALUES(" + QStringList(markValueCount + 2, QStringLiteral("?")).join(", ") + ")";
 }
 
+// The mark unless the table holds one of the same employee and values: the
+// key columns are the table's columns before the mark's own, the last.
+QString MarkOnceStatement(const QString& table, qsizetype markValueCount) {
+  const QStringList columns = DBConnection::CompanyConnection().ColumnsOf(table);
+  QStringList values, sameKey;
+  for (qsizetype position = 1; position <= markValueCount + 2; ++position)
+    values << "?" + QString::number(position);
+  for (qsizetype position = 1; position <= markValueCount + 1; ++position)
+    sameKey << "\"" + columns.value(position - 1) + "\" = ?" + QString::number(position);
+  return "INSERT INTO " + table + " SELECT " + values.join(", ") + " WHERE NOT EXISTS (SELECT 1 FROM " + table +
+         " WHERE " + sameKey.join(" AND ") + ")";
+}
+
+using StatementText = QString (*)(const QString& table, qsizetype markValueCount);
+
 void Mark(db::Statement& statement, const QString& employeeNo, const QStringList& markValues) {
   int position = 1;
   statement.Bind(position++, employeeNo);
@@ -32,7 +47,8 @@ void Mark(db::Statement& statement, const QString& employeeNo, const QStringList
 // failure is null.
 std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, const QString& markTable,
                                          const MarkValues& values, const Admits& admits,
-                                         std::optional<db::DbError>* failure) {
+                                         std::optional<db::DbError>* failure,
+                                         StatementText statementText = MarkStatement) {
   db::Connection& company = DBConnection::CompanyConnection();
   std::vector<forms::ListItem*> marked;
   std::unique_ptr<db::Statement> insert;  // prepared at the first mark
@@ -44,7 +60,7 @@ std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, 
       continue;
     try {
       const QStringList markValues = values(row);
-      if (!insert) insert = company.Prepare(MarkStatement(markTable, markValues.size()));
+      if (!insert) insert = company.Prepare(statementText(markTable, markValues.size()));
       Mark(*insert, employeeNo, markValues);
       marked.push_back(&row);
     } catch (const db::DbError& error) {
@@ -60,15 +76,13 @@ void ShowMarked(const std::vector<forms::ListItem*>& marked, int markColumn) {
   for (forms::ListItem* row : marked) row->SetSubItems(markColumn, "Yes");
 }
 
-}  // namespace
-
-void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
-                    const Admits& admits) {
+void MarkTickedRowsBy(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
+                      const Admits& admits, StatementText statementText) {
   std::vector<forms::ListItem*> marked;
   std::optional<db::DbError> failure;
   try {
     db::Transaction transaction(DBConnection::CompanyConnection());
-    marked = WriteMarks(list, markColumn, markTable, values, admits, &failure);
+    marked = WriteMarks(list, markColumn, markTable, values, admits, &failure, statementText);
     transaction.Commit();
   } catch (const db::DbError& error) {
     // Nothing was kept: the first failure is the one to tell.
@@ -77,6 +91,17 @@ void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTa
   }
   ShowMarked(marked, markColumn);
   if (failure) throw *failure;
+}
+
+}  // namespace
+
+void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
+                    const Admits& admits) {
+  MarkTickedRowsBy(list, markColumn, markTable, values, admits, MarkStatement);
+}
+
+void MarkTickedRowsOnce(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values) {
+  MarkTickedRowsBy(list, markColumn, markTable, values, {}, MarkOnceStatement);
 }
 
 void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,

@@ -30,6 +30,12 @@ using Admits = std::function<bool(const QString& employeeNo)>;
 void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
                     const Admits& admits = {});
 
+// The same marks where the list does not show the stored ones (its column
+// reads "No" after every Display): a mark is written only when the table
+// holds none of the same employee and values yet, so that printing a row
+// again never marks it twice. The row reads "Yes" either way.
+void MarkTickedRowsOnce(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values);
+
 // The same marks for an output that the marks record (a submission file):
 // the marks and the output go together, all or nothing. The marks are
 // written in one transaction, then `putInPlace` puts the output where it

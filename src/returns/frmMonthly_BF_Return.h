@@ -2,9 +2,28 @@
 
 #include "returns/MonthlyReturnScreen.h"
 
-// The monthly Baitumal fund return screen: a period range, its end locked.
+// The monthly Baitumal fund return: for a range of pay months ending at a
+// half-year end, one row per employee and month with a Baitumal fund
+// deduction. It prints the return and writes no submission file; each
+// printed row is marked under its own month.
 class frmMonthly_BF_Return : public MonthlyReturnScreen {
  public:
   frmMonthly_BF_Return();
+
+  // A period "mm-yyyy" as the list's months and the marks write it,
+  // "yyyy-MM": its last four characters, "-", its first two.
+  static QString YearMonth(const QString& period);
+
+  // The last month of the range; the screen sets it from the first.
   Report::TextBox txtPay_Period_To{this, "txtPay_Period_To"};
+
+ protected:
+  bool RequiredFieldsGiven() const override;
+  QString ListQuery(const ListClauses& clauses) const override;
+  QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
+  QString UnsetPeriodCondition(const forms::ListItem* row) const override;
+
+ private:
+  void DesignOwnLayout();
+  void txtPay_Period_LostFocus();
 };

@@ -3,6 +3,7 @@
 // employee, the pay-mode words are the screen's, and the mark tables keep
 // the column order their writers insert by.
 #include "ReturnScreenFixture.h"
+#include "platform/db/SqlText.h"
 #include "returns/MonthlyReturnScreen.h"
 #include "returns/frmMonthly_BF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -28,11 +29,14 @@ const ReturnList::ListColumn kProbeColumns[] = {{"Name", 2000}, {"Employee No", 
 
 class frmPayslipProbe : public MonthlyReturnScreen {
  public:
-  frmPayslipProbe() : MonthlyReturnScreen("frmPayslipProbe", "Payslip Probe", ProbeRules()) {
+  frmPayslipProbe() : frmPayslipProbe("frmPayslipProbe", ProbeRules()) {}
+
+ protected:
+  frmPayslipProbe(const QString& name, ReturnScreenRules rules)
+      : MonthlyReturnScreen(name, "Payslip Probe", std::move(rules)) {
     ReturnList::AddColumns(ListViewAdvance, kProbeColumns);
   }
 
- protected:
   QString ListQuery(const ListClauses& clauses) const override {
     return "SELECT Employee.Employee_Name, Payslip.Employee_No FROM Employee INNER JOIN Payslip ON "
            "Employee.Employee_No = Payslip.Employee_No WHERE Employee.Pay_Mode Like '" +
@@ -45,11 +49,31 @@ class frmPayslipProbe : public MonthlyReturnScreen {
   }
 };
 
-class ReturnFrameTest : public EpfReturnTest {
+// A screen that tells what Display lacks and keeps its list, and whose
+// marks are each keyed by its row ("ROW-" and the employee number).
+class frmRowKeyedProbe : public frmPayslipProbe {
+ public:
+  frmRowKeyedProbe() : frmPayslipProbe("frmRowKeyedProbe", RowKeyedRules()) {}
+
  protected:
-  frmPayslipProbe& OpenProbe() {
+  QString UnsetPeriodCondition(const forms::ListItem* row) const override {
+    return row ? "Pay_Period = 'ROW-" + db::SqlText(row->SubItems(col::kEmployeeNo)) + "'" : "Pay_Period LIKE 'ROW-%'";
+  }
+
+ private:
+  static ReturnScreenRules RowKeyedRules() {
+    ReturnScreenRules rules = ProbeRules();
+    rules.requiredMessage = "Pay Period is required.";
+    return rules;
+  }
+};
+
+class ReturnFrameTest : public EpfReturnTest {
+ public:
+  template <class Probe = frmPayslipProbe>
+  Probe& OpenProbe() {
     Launch("Monthly EPF Return");
-    auto& probe = Forms::get<frmPayslipProbe>();
+    auto& probe = Forms::get<Probe>();
     probe.txtPay_Period.SetText(kPeriod);
     ui->Clear();
     return probe;
@@ -87,6 +111,65 @@ TEST_F(ReturnFrameTest, TheScreensPayModeWordsGiveTheCodes) {
     probe.cmdView.Click();
     EXPECT_EQ(Column(probe.ListViewAdvance, col::kEmployeeNo), c.listed) << c.payMode;
   }
+}
+
+// Without its required period a screen either empties its list silently or
+// tells the user and keeps the list.
+TEST_F(ReturnFrameTest, DisplayWithoutAPeriodFollowsTheScreensRule) {
+  AddPaidEmployees({"E1"});
+  struct Case {
+    const char* screen;
+    MonthlyReturnScreen& (*open)(ReturnFrameTest&);
+    QStringList listed;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"silent", [](ReturnFrameTest& t) -> MonthlyReturnScreen& { return t.OpenProbe(); }, {}, {}},
+      {"telling", [](ReturnFrameTest& t) -> MonthlyReturnScreen& { return t.OpenProbe<frmRowKeyedProbe>(); },
+       {"E1"}, {"Pay Period is required./Required"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    MonthlyReturnScreen& probe = c.open(*this);
+    probe.cmdView.Click();
+    ASSERT_EQ(Column(probe.ListViewAdvance, col::kEmployeeNo), QStringList{"E1"});
+    probe.txtPay_Period.SetText(" ");
+    probe.cmdView.Click();
+    EXPECT_EQ(Column(probe.ListViewAdvance, col::kEmployeeNo), c.listed);
+    QStringList messages;
+    for (const auto& prompt : Messages()) messages << prompt.text + "/" + prompt.title;
+    EXPECT_EQ(messages, c.messages);
+    Restart();
+  }
+}
+
+// The Unset labels remove the marks of the screen's own period key, not of
+// the period field.
+TEST_F(ReturnFrameTest, UnsetLabelsRemoveTheMarksOfTheScreensPeriodKey) {
+  AddPaidEmployees({"E1", "E'2"});
+  Company(
+      "INSERT INTO MonthlyZakatReport VALUES ('E1', 'ROW-E1', 'Yes'), ('E''2', 'ROW-E''2', 'Yes'), "
+      "('E1', '01-2024', 'Yes'), ('E''2', 'ROW-E1', 'Yes')");
+  auto& probe = OpenProbe<frmRowKeyedProbe>();
+  probe.cmdView.Click();
+  forms::ListView& list = probe.ListViewAdvance;
+  ASSERT_EQ(Column(list, col::kEmployeeNo), (QStringList{"E1", "E'2"}));
+  const auto marks = [this] {
+    return CompanyValue(
+               "SELECT group_concat(Employee_No || '/' || Pay_Period, ',') FROM "
+               "(SELECT * FROM MonthlyZakatReport ORDER BY Employee_No, Pay_Period)")
+        .toString()
+        .toStdString();
+  };
+
+  list.SetSelectedItem(&list.ListItems()(2));
+  probe.Label1.Click();
+  EXPECT_EQ(marks(), "E'2/ROW-E1,E1/01-2024,E1/ROW-E1");
+
+  probe.Label2.Click();
+  EXPECT_EQ(marks(), "E1/01-2024");
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"No", "No"}));
+  EXPECT_TRUE(Messages().empty());
 }
 
 // The writers insert marks by position.

@@ -10,14 +10,13 @@
 
 #include "platform/report/engine/PageRenderer.h"
 
-// A page as it prints, drawn by the real renderer onto an A4 image at 150
-// dots per inch, turned as the report's paper is, over a background the page
-// must cover.
+// A page as it prints, drawn by the real renderer onto an image of its
+// paper (A4 upright or across) at 150 dots per inch over a background the
+// page must cover.
 inline QImage PageImage(const report::ReportContent& content, int page = 1, QColor background = Qt::gray) {
   const report::PageRenderer renderer(content);
   const QSizeF paper = renderer.PaperSize();
-  QImage image = paper.width() > paper.height() ? QImage(1754, 1240, QImage::Format_RGB32)
-                                                 : QImage(1240, 1754, QImage::Format_RGB32);
+  QImage image(paper.width() > paper.height() ? QSize(1754, 1240) : QSize(1240, 1754), QImage::Format_RGB32);
   image.fill(background);
   QPainter painter(&image);
   renderer.DrawPage(painter, page, QRectF(image.rect()));

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "PageImage.h"
+#include "PdfText.h"
+#include "ReportFileFixture.h"
+#include "platform/report/engine/DataRows.h"
+#include "platform/report/engine/PageRenderer.h"
+#include "platform/report/formula/JetCondition.h"
+#include "platform/report/formula/Parser.h"
+#include "platform/winenv/Clock.h"
+
+namespace {
+
+// The first half of 2024. E002 pays in January, February, twice in March
+// (the two add up to one month) and on the last second of June; his July
+// lies past the range. E001, who has only an old-style IC number, pays in
+// April and gets one ringgit back in May; her December 2023 lies before the
+// range. E003 is ticked but paid in a unit that is not; E004 is not ticked.
+constexpr const char* kDeductions = R"(
+  INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, IC_No, BF_Code) VALUES
+    ('E001', 'NUR AISYAH BINTI HASSAN', NULL, '950315135566', 'BF1000002'),
+    ('E002', 'AHMAD BIN ALI', '800101-13-5678', '800101135678', 'BF1000001'),
+    ('E003', 'ZAINAL BIN OMAR', '770707-13-7777', NULL, NULL),
+    ('E004', 'MOHD FAIZ BIN RAZAK', '820202-13-2222', NULL, 'BF1000004');
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, BF) VALUES
+    ('P01', 'E002', '2024-01-31 00:00:00', 'KCH', 5),
+    ('P02', 'E002', '2024-02-29 00:00:00', 'KCH', 5),
+    ('P03', 'E002', '2024-03-31 00:00:00', 'KCH', 5),
+    ('P04', 'E002', '2024-03-15 00:00:00', 'KCH', 2.5),
+    ('P05', 'E002', '2024-06-30 23:59:59', 'KCH', 5),
+    ('P06', 'E002', '2024-07-01 00:00:00', 'KCH', 5),
+    ('P07', 'E001', '2024-04-30 00:00:00', 'KCH', 3),
+    ('P08', 'E001', '2024-05-31 00:00:00', 'KCH', -1),
+    ('P09', 'E001', '2023-12-31 00:00:00', 'KCH', 3),
+    ('P10', 'E003', '2024-02-29 00:00:00', 'BTU', 4),
+    ('P11', 'E004', '2024-02-29 00:00:00', 'KCH', 4);
+)";
+
+class BaitumalReturnReportTest : public testing::Test {
+ protected:
+  // The return is signed on the day it is printed.
+  void SetUp() override {
+    fixture.Insert(QString::fromLatin1(kDeductions));
+    winenv::Clock::Fix(QDateTime(QDate(2024, 7, 5), QTime(9, 0)));
+  }
+  void TearDown() override { winenv::Clock::Release(); }
+
+  // The return as the Baitumal fund screen asks for it: the first half of
+  // 2024, E002 ticked in two months, E001 and E003 in one each.
+  static report::ReportDocument Open(const QString& sortBy = "Employee Name", const QString& periodFrom = "2024-01",
+                                     const QString& periodTo = "2024-06") {
+    report::ReportDocument document = ReportFileFixture::OpenReport("Monthly BF Return.rpt");
+    EXPECT_EQ(document.ParameterCount(), 10);
+    const std::pair<int, QString> values[] = {
+        {1, periodFrom},   {2, "E002"},           {2, "E001"},         {2, "E002"},
+        {2, "E003"},      {3, "SYARIKAT CONTOH SDN BHD"},             {4, "12 JALAN PADUNGAN, KUCHING"},
+        {5, "BF0001234"}, {6, "FINANCE MANAGER"}, {7, periodTo},      {8, sortBy},
+        {9, "KCH"},       {10, "LIM AH KOW"}};
+    for (const auto& [position, value] : values) document.ParameterFields(position).AddValue(value);
+    return document;
+  }
+
+  ReportFileFixture fixture;
+  TempFolder folder;
+};
+
+TEST_F(BaitumalReturnReportTest, OneLinePerEmployeeWithTheHalfYearsMonthsAndTotals) {
+  EXPECT_EQ(fixture.RenderText(Open()).toStdString(),
+            ReportFileFixture::ExpectedText("Monthly BF Return.txt").toStdString());
+}
+
+// The lines follow the screen's Sort By; the months' headings the half year.
+TEST_F(BaitumalReturnReportTest, SortAndHalfYearFollowTheScreen) {
+  const struct {
+    const char* sortBy;
+    const char* periodFrom;
+    const char* periodTo;
+    QStringList order;
+    const char* firstMonth;
+  } cases[] = {
+      {"Employee Name", "2024-01", "2024-06", {"E002", "E001"}, "Jan"},
+      {"Employee No.", "2024-01", "2024-06", {"E001", "E002"}, "Jan"},
+      {"Employee No.", "2024-07", "2024-12", {"E002"}, "Jul"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sortBy) + " " + c.periodTo);
+    const QString text = fixture.RenderText(Open(c.sortBy, c.periodFrom, c.periodTo));
+    QStringList order;
+    const QRegularExpression number(QStringLiteral("\"(E00\\d)\""));
+    for (auto match = number.globalMatch(text); match.hasNext();) order << match.next().captured(1);
+    EXPECT_EQ(order, c.order);
+    EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(c.firstMonth))) << text.toStdString();
+  }
+}
+
+TEST_F(BaitumalReturnReportTest, PdfShowsTheTotalAndTheFirstPageIsDrawn) {
+  const report::ReportContent content = fixture.Compute(Open());
+  const QString path = folder.File(QStringLiteral("return.pdf"));
+  report::RenderPdf(content, path);
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages.first().contains(QRegularExpression(QStringLiteral("AHMAD BIN ALI .*22\\.50"))))
+      << pages.first().toStdString();
+  EXPECT_TRUE(pages.first().contains(QRegularExpression(QStringLiteral("Total .*24\\.50"))))
+      << pages.first().toStdString();
+  SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly BF Return-page1.png"));
+}
+
+// The range is tested by the database as a range of pay dates, not row by
+// row over every deduction ever made.
+TEST_F(BaitumalReturnReportTest, TheRangeIsSelectedInTheQuery) {
+  const report::ReportDocument document = Open();
+  const report::DocumentDefinitions definitions(document);
+  const std::optional<QString> condition =
+      report::formula::JetCondition(*report::formula::Parse(document.RecordSelectionFormula()), definitions);
+  ASSERT_TRUE(condition);
+  const QString translated = fixture.Company().Translate("SELECT * FROM Payslip WHERE " + *condition);
+  EXPECT_TRUE(translated.contains("'2024-01-01'")) << translated.toStdString();
+  EXPECT_TRUE(translated.contains("'2024-07-01'")) << translated.toStdString();
+}
+
+}  // namespace

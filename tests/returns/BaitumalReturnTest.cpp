@@ -1,0 +1,210 @@
+// The Baitumal fund return screen: the range of months it lists, one row
+// per employee and month, its required periods, and its print marks, each
+// keyed by the row's month and written once per employee and month.
+#include "ReturnScreenFixture.h"
+#include "catalogue/ViewerPrintMarks.h"
+#include "returns/frmMonthly_BF_Return.h"
+
+namespace {
+
+using forms::Forms;
+namespace col = ReturnList;
+
+// Employees of the test's own and their payslips in 2024, a year the demo
+// company has none in. E1 pays in January, twice in March and in July; E2
+// (a daily worker) in February and, as a refund, less than nothing in June;
+// E3 in March with no deduction; E4 in a business unit that is not ticked.
+constexpr const char* kDeductions = R"(
+  INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode) VALUES
+    ('E1', 'AHMAD BIN ALI', 'KCH', 'G5', 'M'),
+    ('E2', 'NUR AISYAH BINTI HASSAN', 'KCH', 'G5', 'D'),
+    ('E3', 'ZAINAL BIN OMAR', 'KCH', 'G5', 'M'),
+    ('E4', 'MOHD FAIZ BIN RAZAK', 'KCH', 'G5', 'M');
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, BF) VALUES
+    ('B01', 'E1', '2024-01-31 00:00:00', 'KCH', 5),
+    ('B02', 'E1', '2024-03-15 00:00:00', 'KCH', 2.5),
+    ('B03', 'E1', '2024-03-31 00:00:00', 'KCH', 5),
+    ('B04', 'E1', '2024-07-31 00:00:00', 'KCH', 5),
+    ('B05', 'E2', '2024-02-29 00:00:00', 'KCH', 3),
+    ('B06', 'E2', '2024-06-30 23:59:59', 'KCH', -1),
+    ('B07', 'E3', '2024-03-31 00:00:00', 'KCH', 0),
+    ('B08', 'E4', '2024-02-29 00:00:00', 'ZZZ', 4);
+)";
+
+class BaitumalReturnTest : public EpfReturnTest {
+ protected:
+  frmMonthly_BF_Return& OpenBF(const QString& from = "01-2024", const QString& to = "06-2024") {
+    Company(kDeductions);
+    Launch("Monthly BF Return");
+    auto& screen = Forms::get<frmMonthly_BF_Return>();
+    screen.txtPay_Period.SetText(from);
+    screen.txtPay_Period_To.SetText(to);
+    ui->Clear();
+    return screen;
+  }
+
+  // Each row as "employee number/month".
+  static QStringList Rows(const forms::ListView& list) {
+    QStringList rows;
+    for (int i = 1; i <= list.ListItems().Count(); ++i)
+      rows << list.ListItems()(i).SubItems(col::kEmployeeNo) + "/" + list.ListItems()(i).SubItems(col::kAmount);
+    return rows;
+  }
+
+  QString Marks() {
+    return CompanyValue(
+               "SELECT group_concat(Employee_No || '/' || Pay_Period || '/' || Printed, ',') FROM "
+               "(SELECT * FROM MonthlyBFReport ORDER BY Employee_No, Pay_Period)")
+        .toString();
+  }
+};
+
+// The end of the range is the half-year end of the start's year.
+TEST_F(BaitumalReturnTest, LeavingTheStartSetsTheHalfYearEnd) {
+  auto& screen = OpenBF();
+  const struct {
+    const char* start;
+    const char* end;
+  } cases[] = {{"01-2024", "06-2024"}, {"06-2024", "06-2024"}, {"07-2024", "12-2024"},
+               {"03-2024", "06-2024"}, {"12-2023", "12-2023"}, {"", "06-"}};
+  for (const auto& c : cases) {
+    screen.txtPay_Period.SetText(c.start);
+    screen.txtPay_Period.LostFocus();
+    EXPECT_EQ(screen.txtPay_Period_To.Text(), c.end) << c.start;
+  }
+  EXPECT_TRUE(screen.txtPay_Period_To.Locked());
+}
+
+// The launcher gives the first half of the current year, whatever the month.
+TEST_F(BaitumalReturnTest, TheLauncherPresetsTheFirstHalfOfTheYear) {
+  for (const QDate today : {QDate(2025, 3, 14), QDate(2025, 11, 2)}) {
+    winenv::Clock::Fix(QDateTime(today, QTime(10, 0)));
+    Launch("Monthly BF Return");
+    auto& screen = Forms::get<frmMonthly_BF_Return>();
+    EXPECT_EQ(screen.txtPay_Period.Text() + " " + screen.txtPay_Period_To.Text(), "01-2025 06-2025")
+        << today.toString().toStdString();
+    EXPECT_EQ(screen.ListViewAdvance.ListItems().Count(), 0);
+    Restart();
+  }
+}
+
+TEST_F(BaitumalReturnTest, DisplayListsEachEmployeesMonthsWithADeduction) {
+  auto& screen = OpenBF();
+  const struct {
+    const char* from;
+    const char* to;
+    const char* payMode;
+    const char* sortBy;
+    QStringList rows;
+  } cases[] = {
+      {"01-2024", "06-2024", "", "Employee Name", {"E1/2024-01", "E1/2024-03", "E2/2024-02", "E2/2024-06"}},
+      {"03-2024", "06-2024", "", "Employee No.", {"E1/2024-03", "E2/2024-06"}},
+      {"07-2024", "12-2024", "", "Employee Name", {"E1/2024-07"}},
+      {"01-2024", "06-2024", "D", "Employee Name", {"E2/2024-02", "E2/2024-06"}},
+      {"01-2024", "06-2024", " M ", "Employee Name", {"E1/2024-01", "E1/2024-03"}},
+      {"01-2024", "06-2024", "Daily", "Employee Name", {"E1/2024-01", "E1/2024-03", "E2/2024-02", "E2/2024-06"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + c.payMode + " " + c.sortBy);
+    screen.txtPay_Period.SetText(c.from);
+    screen.txtPay_Period_To.SetText(c.to);
+    screen.cboPay_Mode.SetText(c.payMode);
+    screen.cboSort_By.SetText(c.sortBy);
+    screen.cmdView.Click();
+    EXPECT_EQ(Rows(screen.ListViewAdvance), c.rows);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(BaitumalReturnTest, ARowShowsNameNumberMarksMonthAndItsNumberFirst) {
+  auto& screen = OpenBF();
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  ASSERT_EQ(list.ColumnHeaders().Count(), 6);
+  EXPECT_EQ(RowTexts(list, 2), (QStringList{"AHMAD BIN ALI", "E1", "No", "No", "2024-03", "2"}));
+  EXPECT_EQ(list.ColumnHeaders()(6).Position(), 1);
+  EXPECT_EQ(list.ColumnHeaders()(6).Text(), "No.");
+  EXPECT_EQ(list.ColumnHeaders()(5).Text(), "Period");
+}
+
+// Without either period Display says so and keeps what it listed; with
+// every business unit unticked it lists nobody.
+TEST_F(BaitumalReturnTest, DisplayAsksForBothPeriodsAndKeepsTheList) {
+  auto& screen = OpenBF();
+  screen.cmdView.Click();
+  ASSERT_EQ(screen.ListViewAdvance.ListItems().Count(), 4);
+  for (const auto& [from, to] : {std::pair{"", "06-2024"}, std::pair{"01-2024", " "}}) {
+    ui->Clear();
+    screen.txtPay_Period.SetText(from);
+    screen.txtPay_Period_To.SetText(to);
+    screen.cmdView.Click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "Pay Period is required.");
+    EXPECT_EQ(Messages()[0].title, "Required");
+    EXPECT_EQ(Messages()[0].style, forms::vbInformation);
+    EXPECT_EQ(screen.ListViewAdvance.ListItems().Count(), 4);
+  }
+  screen.txtPay_Period.SetText("01-2024");
+  screen.txtPay_Period_To.SetText("06-2024");
+  screen.lblClear_All.Click();
+  for (int i = 1; i <= screen.ListViewBusiness_Unit.ListItems().Count(); ++i)
+    screen.ListViewBusiness_Unit.ListItems()(i).SetChecked(false);
+  screen.cmdView.Click();
+  EXPECT_EQ(screen.ListViewAdvance.ListItems().Count(), 0);
+}
+
+// The periods go into the query as text: an apostrophe typed into them
+// finds nothing instead of breaking the statement.
+TEST_F(BaitumalReturnTest, AnApostropheInThePeriodListsNobody) {
+  auto& screen = OpenBF();
+  screen.txtPay_Period.SetText("0'-2024");
+  screen.txtPay_Period_To.SetText("06-2024'");
+  screen.cmdView.Click();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(screen.ListViewAdvance.ListItems().Count(), 0);
+}
+
+// Printing marks each ticked row under its own month; printed again after
+// a Display (which shows every row unprinted) it adds no second mark.
+TEST_F(BaitumalReturnTest, PrintingMarksEachEmployeeAndMonthOnce) {
+  auto& screen = OpenBF();
+  Company("INSERT INTO MonthlyBFReport VALUES ('E2', '2024-06', 'Yes')");
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  ASSERT_EQ(Rows(list), (QStringList{"E1/2024-01", "E1/2024-03", "E2/2024-02", "E2/2024-06"}));
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"No", "No", "No", "No"}));
+
+  Tick(list, {1, 4});
+  MarkPrintedReturns();
+  EXPECT_EQ(Marks(), "E1/2024-01/Yes,E2/2024-06/Yes");
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "No", "No", "Yes"}));
+
+  screen.cmdView.Click();
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"No", "No", "No", "No"}));
+  screen.lblSelectAll.Click();
+  MarkPrintedReturns();
+  EXPECT_EQ(Marks(), "E1/2024-01/Yes,E1/2024-03/Yes,E2/2024-02/Yes,E2/2024-06/Yes");
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "Yes", "Yes", "Yes"}));
+  EXPECT_TRUE(Messages().empty());
+}
+
+// The hidden Unset labels remove marks by the months they were written
+// under: the highlighted row's month, or every month of the range.
+TEST_F(BaitumalReturnTest, UnsetLabelsRemoveTheMarksOfTheRowsMonthOrOfTheRange) {
+  auto& screen = OpenBF();
+  Company(
+      "INSERT INTO MonthlyBFReport VALUES ('E1', '2024-01', 'Yes'), ('E1', '2024-03', 'Yes'), "
+      "('E2', '2024-02', 'Yes'), ('UNLISTED', '2024-05', 'Yes'), ('E1', '2024-07', 'Yes'), "
+      "('E1', '01-2024', 'Yes')");
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  list.SetSelectedItem(&list.ListItems()(2));
+  screen.Label1.Click();
+  EXPECT_EQ(Marks(), "E1/01-2024/Yes,E1/2024-01/Yes,E1/2024-07/Yes,E2/2024-02/Yes,UNLISTED/2024-05/Yes");
+
+  screen.Label2.Click();
+  EXPECT_EQ(Marks(), "E1/01-2024/Yes,E1/2024-07/Yes");
+  EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace
