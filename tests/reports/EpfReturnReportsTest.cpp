@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <QRegularExpression>
+#include <vector>
 
 #include "PageImage.h"
 #include "PdfText.h"
@@ -153,6 +155,28 @@ TEST_F(EpfReturnReportsTest, ThePdfCarriesTheEmployerTheLinesTheTotalsAndTheSign
     SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR),
                QString::fromLatin1(c.file).chopped(4) + QStringLiteral("-page1.png"));
   }
+}
+
+// A name longer than its column wraps within it, and the member's line grows
+// so that the next line starts below the name's last line instead of over it.
+TEST_F(EpfReturnReportsTest, ALongNameWrapsAndPushesTheNextLineDown) {
+  fixture.Insert(QStringLiteral(
+      "UPDATE Employee SET Employee_Name = 'AHMAD BIN ALI BIN ABDULLAH BIN MOHAMAD ZAINAL ABIDIN BIN HAJI "
+      "ABDUL RAHMAN' WHERE Employee_No = 'E001'"));
+  const report::ReportContent content =
+      fixture.Compute(Open(QStringLiteral("Monthly EPF Return.rpt"), ReturnParameters(kEmployees, "Employee Name")));
+  ASSERT_TRUE(content.layout);
+  std::vector<QRectF> names;  // the name of each member line, in print order
+  double nextTop = 0;         // where the line after the long name starts
+  for (const report::LayoutItem& item : content.layout->pages.front().items) {
+    if (item.band != report::BandKind::Detail) continue;
+    if (item.text.startsWith(QStringLiteral("AHMAD")) || item.text == QStringLiteral("CHONG WEI")) names.push_back(item.rect);
+    if (item.text == QStringLiteral("2") && nextTop == 0) nextTop = item.rect.top();
+  }
+  ASSERT_EQ(names.size(), 2);
+  EXPECT_GT(names[0].height(), 5) << "the long name takes more than one line";
+  EXPECT_GE(nextTop, names[0].bottom());
+  EXPECT_DOUBLE_EQ(names[1].top(), nextTop);
 }
 
 // Sixty members fill more than a page: the next page carries the employer,
