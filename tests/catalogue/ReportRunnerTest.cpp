@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "LauncherFixture.h"
+#include "LayoutTexts.h"
 #include "PdfText.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -274,7 +275,7 @@ TEST_F(ReportRunnerTest, ThePayrollSummariesTakeTheirValuesFromTheLaunchersScree
   ui->AnswerMenu("mnMontlyStatutorySummaryReportByBU");
   monthly.cmdViewReport.Click();
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
-  EXPECT_EQ(Viewer().Content()->reportHeader, "Pay date 01-02-2025 to 28-02-2025");
+  EXPECT_TRUE(BandTexts(*Viewer().Content(), report::BandKind::PageHeader).at(0).contains("Pay date 01-02-2025 to 28-02-2025"));
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 
   Restart();
@@ -283,7 +284,8 @@ TEST_F(ReportRunnerTest, ThePayrollSummariesTakeTheirValuesFromTheLaunchersScree
   ASSERT_EQ(yearly.ComboBoxField(1).Text(), "Monthly");
   yearly.cmdViewReport.Click();
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
-  EXPECT_EQ(Viewer().Content()->reportHeader, "Periods 01-2025 to 03-2025, pay mode Monthly");
+  EXPECT_TRUE(
+      BandTexts(*Viewer().Content(), report::BandKind::PageHeader).at(0).contains("Periods 01-2025 to 03-2025, pay mode Monthly"));
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LauncherFixture.h"
+#include "LayoutTexts.h"
 #include "PassedParameters.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/ReturnAmounts.h"
@@ -157,11 +158,15 @@ TEST_F(StatutoryReturnReportsTest, TheReportsPrintThePayslipsOfTheUnitsTheScreen
     Request();
     ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
     const report::ReportContent& content = *Viewer().Content();
-    ASSERT_EQ(content.body.details.size(), 1u);
-    EXPECT_EQ(content.body.details[0].back().Text(), "150.00");
-    EXPECT_EQ(content.body.totals.back().Text(), "150.00");
+    const std::vector<QStringList> lines = BandTexts(content, report::BandKind::Detail);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].back(), "150.00");  // the line's contribution
+    const std::vector<QStringList> footer = BandTexts(content, report::BandKind::ReportFooter);
+    ASSERT_EQ(footer.size(), 1u);
+    ASSERT_GE(footer[0].size(), 5);
+    EXPECT_EQ(footer[0][4], "150.00");  // the lines' total contribution
     if (QString(type) == "EPF RETURN") {
-      EXPECT_TRUE(content.reportFooter.contains("RM 150.00")) << content.reportFooter.toStdString();
+      EXPECT_TRUE(footer[0].contains(": RM 150.00")) << footer[0].join('|').toStdString();
     }
   }
 }
@@ -239,7 +244,7 @@ struct CompanyCase {
   const char* change;  // native SQL run on the company database first
   const char* reportType;
   std::vector<std::pair<int, std::string>> positions;  // position from 1, value
-  std::string pageHeader;                              // as the report prints it
+  std::string employer;  // the employer block's company and address as the report prints them
 };
 
 void PrintTo(const CompanyCase& c, std::ostream* out) { *out << c.name; }
@@ -261,7 +266,9 @@ TEST_P(CompanyValuesTest, ANullColumnIsHandedOverAsNullOrEmptyAndTheReturnIsShow
   }
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
-  EXPECT_EQ(Viewer().Content()->pageHeader.toStdString(), c.pageHeader);
+  const std::vector<QStringList> header = BandTexts(*Viewer().Content(), report::BandKind::PageHeader);
+  ASSERT_FALSE(header.empty());
+  EXPECT_TRUE(header[0].join('|').contains(QString::fromStdString(c.employer))) << header[0].join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,12 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompanyCase{"ReturnNullColumns",
                     "UPDATE SA_Company_Profile SET Company_Address_Line_1 = NULL, EPF_Code = NULL", "EPF RETURN",
                     {{3, "DEMO PLANTATION & ENGINEERING SDN BHD"}, {4, kNoValue}, {11, ""}},
-                    "DEMO PLANTATION & ENGINEERING SDN BHD, "},
+                    "|Employer|DEMO PLANTATION & ENGINEERING SDN BHD|Address||"},
         CompanyCase{"BbcdNullColumns", "UPDATE SA_Company_Profile SET EPF_Code = NULL", "BBCD",
                     {{4, "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM"}, {8, kNoValue}, {11, ""}},
-                    "DEMO PLANTATION & ENGINEERING SDN BHD, LOT 1234, JALAN DATUK ABANG ABDUL RAHIM"},
+                    "|Employer|DEMO PLANTATION & ENGINEERING SDN BHD|Address|LOT 1234, JALAN DATUK ABANG ABDUL RAHIM|"},
         CompanyCase{"NoCompanyRow", "DELETE FROM SA_Company_Profile", "EPF RETURN",
-                    {{3, kNoValue}, {4, kNoValue}, {11, kNoValue}, {5, "LIM SOON HOCK"}}, ", "}));
+                    {{3, kNoValue}, {4, kNoValue}, {11, kNoValue}, {5, "LIM SOON HOCK"}}, "|Employer||Address||"}));
 
 struct AmountCase {
   const char* text;

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QRectF>
+#include <QRegularExpression>
+#include <vector>
+
+#include "PageImage.h"
+#include "PdfText.h"
 #include "ReportFileFixture.h"
 #include "platform/report/engine/DataRows.h"
+#include "platform/report/engine/PageRenderer.h"
 #include "platform/report/formula/JetCondition.h"
 #include "platform/report/formula/Parser.h"
 
@@ -12,6 +19,16 @@ namespace {
 // (PA); P0 and P8 lie in other months, P7 in June. E10 is not ticked, though
 // its number begins E107's; E003 is ticked but has no EPF in May. E002 has
 // only an old IC number, and E'5 an apostrophe in its number.
+// The lines, by name, and their totals:
+//   AHMAD   wages 3,000 + 1,000 = 4,000.00  employer 390 + 130 = 520.00
+//           employee 330 + 110 = 440.00      total 960.00
+//   CHONG   2,000.00  260.00  220.00  480.00
+//   RAVI    1,800.00  234.00  198.00  432.00
+//   TAN     2,500.50  325.00  275.00  600.00
+//   totals  4,000 + 2,000 + 1,800 + 2,500.50 = 10,300.50; 520 + 260 + 234 + 325 = 1,339.00;
+//           440 + 220 + 198 + 275 = 1,133.00; 960 + 480 + 432 + 600 = 2,472.00; 4 members.
+// The EPF return's payment block shows what the screen passed (5 employees,
+// RM 2,760.00), Borang BBCD its own count and total.
 constexpr const char* kPayslips = R"(
   INSERT INTO Employee (Employee_No, Employee_Name, EPF_Code, New_IC_No, IC_No) VALUES
     ('E001', 'AHMAD BIN ALI', '12345678', '800101-14-5678', '800101145678'),
@@ -93,13 +110,104 @@ TEST_F(EpfReturnReportsTest, TheReturnGoesByNumberOnlyWhenSortByAsksForIt) {
   }
 }
 
+// Borang BBCD's twelve values for May 2024.
+QVariantList BbcdParameters(const QStringList& employees) {
+  return {"05-2024",        employees,         "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
+          "700707-07-7070", "FINANCE MANAGER", "E-9988776",               "CHQ 004512",                    "03-2161 0000",
+          "E-9988776",      kUnits};
+}
+
 TEST_F(EpfReturnReportsTest, BorangBbcdListsTheSameEmployeesAndCountsThemItself) {
-  const report::ReportDocument document =
-      Open(QStringLiteral("Borang BBCD.rpt"),
-           {"05-2024", kEmployees, "SYARIKAT CONTOH SDN BHD", "12 JALAN AMPANG, KUALA LUMPUR", "LIM AH KOW",
-            "700707-07-7070", "FINANCE MANAGER", "E-9988776", "CHQ 004512", "03-2161 0000", "E-9988776", kUnits});
+  const report::ReportDocument document = Open(QStringLiteral("Borang BBCD.rpt"), BbcdParameters(kEmployees));
   EXPECT_EQ(fixture.RenderText(document).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("Borang BBCD.txt")).toStdString());
+}
+
+// The PDF as filed: the employer and the month, the member lines and their
+// totals, the payment and the signatory, all on one page; the first page is
+// drawn for the eye.
+TEST_F(EpfReturnReportsTest, ThePdfCarriesTheEmployerTheLinesTheTotalsAndTheSignatory) {
+  struct PdfCase {
+    const char* file;
+    QVariantList parameters;
+    const char* payment;  // a pattern of the payment block
+  };
+  const PdfCase cases[] = {
+      {"Monthly EPF Return.rpt", ReturnParameters(kEmployees, "Employee Name"), R"(Total contribution\s+: RM 2,760\.00)"},
+      {"Borang BBCD.rpt", BbcdParameters(kEmployees), R"(Total contribution\s+: RM\s+2,472\.00)"},
+  };
+  TempFolder folder;
+  for (const PdfCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    const report::ReportContent content = fixture.Compute(Open(QString::fromLatin1(c.file), c.parameters));
+    const QString path = folder.File(QStringLiteral("return.pdf"));
+    report::RenderPdf(content, path);
+    const QStringList pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& page = pages.first();
+    for (const char* pattern :
+         {R"(Employer\s+SYARIKAT CONTOH SDN BHD)", R"(Employer EPF No\.\s+E-9988776)", R"(Month\s+05-2024)",
+          R"(1\s+12345678\s+800101-14-5678\s+AHMAD BIN ALI\s+4,000\.00\s+520\.00\s+440\.00\s+960\.00)",
+          R"(Total \(members: 4\)\s+10,300\.50\s+1,339\.00\s+1,133\.00\s+2,472\.00)", c.payment,
+          R"(Name\s+: LIM AH KOW)"}) {
+      EXPECT_TRUE(page.contains(QRegularExpression(QString::fromLatin1(pattern)))) << pattern << "\n" << page.toStdString();
+    }
+    SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR),
+               QString::fromLatin1(c.file).chopped(4) + QStringLiteral("-page1.png"));
+  }
+}
+
+// A name longer than its column wraps within it, and the member's line grows
+// so that the next line starts below the name's last line instead of over it.
+TEST_F(EpfReturnReportsTest, ALongNameWrapsAndPushesTheNextLineDown) {
+  fixture.Insert(QStringLiteral(
+      "UPDATE Employee SET Employee_Name = 'AHMAD BIN ALI BIN ABDULLAH BIN MOHAMAD ZAINAL ABIDIN BIN HAJI "
+      "ABDUL RAHMAN' WHERE Employee_No = 'E001'"));
+  const report::ReportContent content =
+      fixture.Compute(Open(QStringLiteral("Monthly EPF Return.rpt"), ReturnParameters(kEmployees, "Employee Name")));
+  ASSERT_TRUE(content.layout);
+  std::vector<QRectF> names;  // the name of each member line, in print order
+  double nextTop = 0;         // where the line after the long name starts
+  for (const report::LayoutItem& item : content.layout->pages.front().items) {
+    if (item.band != report::BandKind::Detail) continue;
+    if (item.text.startsWith(QStringLiteral("AHMAD")) || item.text == QStringLiteral("CHONG WEI")) names.push_back(item.rect);
+    if (item.text == QStringLiteral("2") && nextTop == 0) nextTop = item.rect.top();
+  }
+  ASSERT_EQ(names.size(), 2);
+  EXPECT_GT(names[0].height(), 5) << "the long name takes more than one line";
+  EXPECT_GE(nextTop, names[0].bottom());
+  EXPECT_DOUBLE_EQ(names[1].top(), nextTop);
+}
+
+// Sixty members fill more than a page: the next page carries the employer,
+// the month and the column headings again, the lines go on numbered, and the
+// totals and the signatory follow the last line.
+TEST_F(EpfReturnReportsTest, ALongReturnRepeatsTheEmployerAndHeadingsOnEachPage) {
+  fixture.Insert(QStringLiteral(R"(
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60)
+    INSERT INTO Employee (Employee_No, Employee_Name, EPF_Code, New_IC_No)
+      SELECT printf('M%02d', i), printf('MEMBER %02d', i), printf('9%07d', i), printf('900101-13-%04d', i) FROM n;
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60)
+    INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EPF_Base, EESEPF, EEREPF)
+      SELECT printf('Q%02d', i), printf('M%02d', i), '2024-05-31 00:00:00', 'KCH', 1000, 110, 130 FROM n;
+  )"));
+  QStringList members;
+  for (int i = 1; i <= 60; ++i) members << QString("M%1").arg(i, 2, 10, QLatin1Char('0'));
+  TempFolder folder;
+  const QString path = folder.File(QStringLiteral("return.pdf"));
+  report::RenderPdf(fixture.Compute(Open(QStringLiteral("Monthly EPF Return.rpt"), ReturnParameters(members, "Employee No."))),
+                    path);
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 2);
+  // 60 lines of 1,000.00 wages and 130.00 + 110.00 = 240.00 each.
+  for (const char* pattern : {R"(Employer\s+SYARIKAT CONTOH SDN BHD)", R"(Member No\.)", R"(Page\s+2 of 2)",
+                              R"(\b47\s+90000047\s+900101-13-0047\s+MEMBER 47\s+1,000\.00)",
+                              R"(Total \(members: 60\)\s+60,000\.00\s+7,800\.00\s+6,600\.00\s+14,400\.00)",
+                              R"(Name\s+: LIM AH KOW)"}) {
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QString::fromLatin1(pattern)))) << pattern << "\n" << pages[1].toStdString();
+  }
+  EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral(R"(\b46\s+90000046\s)"))));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("MEMBER 47")));
 }
 
 // Thousands of ticked employees go to the database as one text it reads as

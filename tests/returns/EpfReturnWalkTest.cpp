@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "PdfText.h"
 #include "ReturnScreenFixture.h"
@@ -62,7 +63,7 @@ TEST_F(EpfReturnTest, TheMonthlyRoadFromDisplayToTheFormAFile) {
   viewer.cmdPrint.Click();
   const QString printed = PdfPages(pdf).join("\n");
   for (const QString& name : names) EXPECT_TRUE(printed.contains(name)) << name.toStdString();
-  EXPECT_TRUE(printed.contains("Employees 3"));
+  EXPECT_TRUE(printed.contains(QRegularExpression("Number of employees\\s+:\\s*3\\b"))) << printed.toStdString();
   EXPECT_EQ(MarkedEmployees(*this, "MonthlyEPFReport", period), ticked);
   EXPECT_EQ(Column(list, col::kPrinted).mid(0, 4), (QStringList{"Yes", "Yes", "Yes", "No"}));
 

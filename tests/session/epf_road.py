@@ -173,7 +173,8 @@ class Road:
         self.session.wait_gone(self.run.pid, dialog.wid)
         wait_for("the printed PDF", lambda: file_complete(pdf), timeout=60)
         require(open(pdf, "rb").read(5) == b"%PDF-", "the printed file is not a PDF")
-        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+        # In reading order a name that wraps within its column stays together.
+        text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout.split())
         printed = wait_for("the print marks of three employees",
                            lambda: (lambda m: m if len(m) == 3 else None)(self.marked("MonthlyEPFReport", period)))
         for number in printed:
