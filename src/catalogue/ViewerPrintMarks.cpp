@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/Ui.h"
+#include "returns/OneMarkPerEmployee.h"
 #include "returns/ReturnList.h"
 #include "returns/ReturnMarks.h"
 #include "returns/frmMonthly_BF_Return.h"
@@ -49,6 +50,9 @@ struct PrintedReturn {
   const char* reportName;
   const char* markTable;
   MarkSource (*source)();
+  // The zakat list has a row per employee and distinct amount; its marks go
+  // once per employee and period.
+  bool rowsPerAmount = false;
 };
 
 // Compared in this order with the report name, exactly.
@@ -57,7 +61,7 @@ const PrintedReturn kPrintedReturns[] = {
     {"Monthly EPF Return", "MonthlyEPFReport", ScreenPeriodMarks<frmMonthly_EPF_Return>},
     {"Monthly SOCSO Return", "MonthlySOCSOReport", ScreenPeriodMarks<frmMonthly_SOCSO_Return>},
     {"Monthly BF Return", "MonthlyBFReport", RowPeriodMarks},
-    {"Monthly Zakat Return", "MonthlyZakatReport", ScreenPeriodMarks<frmMonthly_Zakat_Return>},
+    {"Monthly Zakat Return", "MonthlyZakatReport", ScreenPeriodMarks<frmMonthly_Zakat_Return>, true},
 };
 
 const PrintedReturn* PrintedReturnNamed(const QString& reportName) {
@@ -72,9 +76,13 @@ void MarkPrintedReturns() {
   const PrintedReturn* printed = PrintedReturnNamed(SystemFunction::ReportName);
   if (!printed) return;
   const MarkSource source = printed->source();
+  OneMarkPerEmployee once(source.list, ReturnList::kPrinted);
+  ReturnMarks::Admits admits;
+  if (printed->rowsPerAmount) admits = [&once](const QString& employeeNo) { return once.Admits(employeeNo); };
   try {
-    ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues);
+    ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues, admits);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
   }
+  if (printed->rowsPerAmount) once.ShowOnEveryRow(source.list);
 }

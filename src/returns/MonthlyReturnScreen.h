@@ -109,6 +109,9 @@ class MonthlyReturnScreen : public forms::Form {
   virtual QString ListQuery(const ListClauses& clauses) const;
   // The texts of a record's row: the row's text, then its sub-items from 1.
   virtual QStringList ListRow(const db::Recordset& record, RowContext& context) const;
+  // Runs after the list query has filled the list, with the clauses it ran
+  // with; not when Display stopped before the query. The frame does nothing.
+  virtual void AfterListFilled(const ListClauses& clauses);
   // A condition the screen's marks carry besides the period, such as
   // " AND Tax_Area = '...'"; appended where the mark statements name the
   // period.
