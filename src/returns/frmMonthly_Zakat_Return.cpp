@@ -10,7 +10,6 @@
 #include "exports/frmOnline_Banking.h"
 #include "foundation/Clocks.h"
 #include "foundation/FieldProcedures.h"
-#include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
