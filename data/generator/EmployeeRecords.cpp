@@ -5,6 +5,7 @@
 
 #include "RowWriter.h"
 #include "TextDates.h"
+#include "ZakatDeductions.h"
 
 namespace demo {
 namespace {
@@ -115,7 +116,7 @@ NamedValues EmployeeRow(Random& random, const Employee& e) {
       {"Pay_Tax", e.Monthly() ? "YES" : "NO"},
       {"Pay_Zakat", e.monthlyZakat > 0 ? "YES" : "NO"},
       {"Zakat_Account", e.monthlyZakat > 0 ? "ZK" + random.Digits(8) : QString("")},
-      {"Zakat_Commence_Date", e.monthlyZakat > 0 ? TextDate(e.commenced.addMonths(3)) : QString("")},
+      {"Zakat_Commence_Date", e.monthlyZakat > 0 ? TextDate(zakat::Commences(e)) : QString("")},
       {"Monthly_Zakat", ToRinggit(e.monthlyZakat)},
       {"Bank", e.bank},
       {"Bank_Account_No", e.accountNo},

@@ -7,6 +7,7 @@
 #include "RowWriter.h"
 #include "Statutory.h"
 #include "TextDates.h"
+#include "ZakatDeductions.h"
 
 namespace demo {
 namespace {
@@ -216,7 +217,7 @@ class PayrollWriter {
       slip.advances.push_back({reference::kAdvanceSalary, -RinggitBetween(random_, 200, 1000, 50)});
     if (random_.Chance(0.04)) slip.deduction = RinggitBetween(random_, 10, 120, 5);
 
-    slip.zakat = e.monthlyZakat;
+    slip.zakat = zakat::OfMonth(e, monthEnd);
     slip.baitulmal = e.baitulmal;
     if (e.taxOrder.id != 0 && monthEnd >= e.taxOrder.from && monthEnd <= e.taxOrder.to) slip.cp38 = e.taxOrder.amount;
     return slip;

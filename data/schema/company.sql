@@ -780,6 +780,15 @@ CREATE TABLE MonthlyZakatDisk (
 );
 CREATE INDEX MonthlyZakatDisk_Period ON MonthlyZakatDisk (Pay_Period);
 
+-- The zakat return reports' scratch table, rebuilt by each Display of the
+-- zakat return screen: one row per payslip with zakat of the month shown
+-- (This_Zakat) and of the month before (Previous_Zakat).
+CREATE TABLE tblReport_Zakat (
+  Employee_No    TEXT COLLATE NOCASE,
+  Previous_Zakat REAL,
+  This_Zakat     REAL
+);
+
 -- ---------------------------------------------------------------- Stored queries
 
 -- A payslip with the totals every payslip query shows. Advance holds the

@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/Ui.h"
+#include "returns/OneMarkPerEmployee.h"
 #include "returns/ReturnList.h"
 #include "returns/ReturnMarks.h"
 #include "returns/frmMonthly_BF_Return.h"
@@ -52,6 +53,9 @@ struct PrintedReturn {
   // The list does not show the stored marks: a row printed before reads
   // "No" again after Display, and must not be marked twice.
   bool listForgetsMarks = false;
+  // The zakat list has a row per employee and distinct amount; its marks go
+  // once per employee and period.
+  bool rowsPerAmount = false;
 };
 
 // Compared in this order with the report name, exactly.
@@ -60,7 +64,7 @@ const PrintedReturn kPrintedReturns[] = {
     {"Monthly EPF Return", "MonthlyEPFReport", ScreenPeriodMarks<frmMonthly_EPF_Return>},
     {"Monthly SOCSO Return", "MonthlySOCSOReport", ScreenPeriodMarks<frmMonthly_SOCSO_Return>},
     {"Monthly BF Return", "MonthlyBFReport", RowPeriodMarks, true},
-    {"Monthly Zakat Return", "MonthlyZakatReport", ScreenPeriodMarks<frmMonthly_Zakat_Return>},
+    {"Monthly Zakat Return", "MonthlyZakatReport", ScreenPeriodMarks<frmMonthly_Zakat_Return>, false, true},
 };
 
 const PrintedReturn* PrintedReturnNamed(const QString& reportName) {
@@ -75,12 +79,16 @@ void MarkPrintedReturns() {
   const PrintedReturn* printed = PrintedReturnNamed(SystemFunction::ReportName);
   if (!printed) return;
   const MarkSource source = printed->source();
+  OneMarkPerEmployee once(source.list, ReturnList::kPrinted);
+  ReturnMarks::Admits admits;
+  if (printed->rowsPerAmount) admits = [&once](const QString& employeeNo) { return once.Admits(employeeNo); };
   try {
     if (printed->listForgetsMarks)
       ReturnMarks::MarkTickedRowsOnce(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues);
     else
-      ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues);
+      ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues, admits);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
   }
+  if (printed->rowsPerAmount) once.ShowOnEveryRow(source.list);
 }

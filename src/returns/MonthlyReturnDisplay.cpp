@@ -34,8 +34,10 @@ void MonthlyReturnScreen::DispalyEmployee() {
   if (businessUnits.isEmpty()) {
     ListViewAdvance.ListItems().Clear();
   } else {
-    FillList(ListQuery({payModeCode, db::SqlText(txtPay_Period.Text().trimmed()), businessUnits,
-                        accessClause("Employee.Employee_No"), OrderClause()}));
+    const ListClauses clauses{payModeCode, db::SqlText(txtPay_Period.Text().trimmed()), businessUnits,
+                              accessClause("Employee.Employee_No"), OrderClause()};
+    FillList(ListQuery(clauses));
+    AfterListFilled(clauses);
   }
   if (!rules_.readsBackMarks) return;
   ReadBackMarks(rules_.printMarkTable, "Printed", ReturnList::kPrinted,
@@ -49,6 +51,8 @@ bool MonthlyReturnScreen::RequiredFieldsGiven() const { return !txtPay_Period.Te
 QString MonthlyReturnScreen::ListQuery(const ListClauses&) const { return {}; }
 
 QStringList MonthlyReturnScreen::ListRow(const db::Recordset&, RowContext&) const { return {}; }
+
+void MonthlyReturnScreen::AfterListFilled(const ListClauses&) {}
 
 QString MonthlyReturnScreen::PayModeCode() const {
   const QString payMode = cboPay_Mode.Text().trimmed();

@@ -117,6 +117,9 @@ class MonthlyReturnScreen : public forms::Form {
   // Pay_Period: of the highlighted row, or of every row when row is null.
   // By default the period field as it reads, whatever the row.
   virtual QString UnsetPeriodCondition(const forms::ListItem* row) const;
+  // Runs after the list query has filled the list, with the clauses it ran
+  // with; not when Display stopped before the query. The frame does nothing.
+  virtual void AfterListFilled(const ListClauses& clauses);
   // A condition the screen's marks carry besides the period, such as
   // " AND Tax_Area = '...'"; appended where the mark statements name the
   // period.

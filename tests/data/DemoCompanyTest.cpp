@@ -291,6 +291,25 @@ TEST_F(DemoCompanyTest, PayslipsCoverThePeriodWhileEmployed) {
             0);
 }
 
+// Zakat is deducted from the month it commences, for those who pay it, every
+// month from then on: the zakat return lists payers, and a payer's first
+// month shows no zakat of the month before.
+TEST_F(DemoCompanyTest, ZakatIsDeductedFromTheMonthItCommences) {
+  const QString commences = "substr(e.Zakat_Commence_Date, 7, 4) || '-' || substr(e.Zakat_Commence_Date, 4, 2)";
+  EXPECT_GT(Count("SELECT COUNT(*) FROM Payslip WHERE ThisZakat > 0"), 0);
+  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM Payslip p JOIN Employee e USING (Employee_No) WHERE p.ThisZakat > 0 "
+                          "AND (e.Pay_Zakat <> 'YES' OR strftime('%Y-%m', p.Pay_Date) < %1)")
+                      .arg(commences)),
+            0);
+  EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM Payslip p JOIN Employee e USING (Employee_No) WHERE "
+                          "e.Pay_Zakat = 'YES' AND strftime('%Y-%m', p.Pay_Date) >= %1 AND "
+                          "ifnull(p.ThisZakat, 0) <> e.Monthly_Zakat")
+                      .arg(commences)),
+            0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Employee WHERE Pay_Zakat = 'YES' AND substr(Zakat_Commence_Date, 1, 3) <> '01-'"),
+            0);
+}
+
 TEST_F(DemoCompanyTest, DatesAreIsoTextAndTextDatesDayMonthYear) {
   const QString iso = "'[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]'";
   const QString text = "'[0-3][0-9]-[01][0-9]-[12][0-9][0-9][0-9]'";

@@ -141,6 +141,7 @@ TEST_F(DataSchemaTest, TablesHoldTheColumnsTheProgramReads) {
                                "Annual_Gross_Remuneration", "ShowMTDMoreThan0"}},
       {"tblPerson_In_Charge", {"Name", "IC_No", "Position", "Contact_No", "Fax_No", "Email_No", "Tax_Code", "IDD"}},
       {"tblPerson_In_Charge_Screen", {"Screen_Type", "Name"}},
+      {"tblReport_Zakat", {"Employee_No", "Previous_Zakat", "This_Zakat"}},
       {"tblRun_Code_In_Text", {"Code_Desc", "Title", "TheCode", "Add_Date"}},
       {"Business_Unit_Summary_Field", {"Parameter", "Hidden_Parameter", "ID", "OneManyField"}},
       {"Employment_History", {"IDD", "SortID", "Allowance", "Position", "Date_Left_Service"}},

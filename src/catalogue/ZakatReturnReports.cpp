@@ -1,0 +1,92 @@
+#include "catalogue/ZakatReturnReports.h"
+
+#include <optional>
+
+#include "catalogue/DataStepSupport.h"
+#include "catalogue/ReturnAmounts.h"
+#include "foundation/Lookup.h"
+#include "foundation/Quoting.h"
+#include "platform/forms/Forms.h"
+#include "returns/ReturnList.h"
+#include "returns/frmMonthly_Zakat_Return.h"
+
+namespace {
+
+using DataStep::ColumnText;
+using DataStep::FirstRow;
+using DataStep::Guarded;
+using DataStep::Pass;
+
+const QString kCompanyQuery = QStringLiteral(
+    "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code, "
+    "Tax_Code FROM SA_Company_Profile ");
+
+struct TickedRows {
+  QStringList employees;  // in list order, a number ticked twice twice
+  int count = 0;
+  long long totalSen = 0;
+};
+
+// The list shows its amounts with thousands separated ("1,200.00"); an
+// amount that is no number counts its row but adds nothing.
+TickedRows ReadTicked(const forms::ListView& list) {
+  TickedRows ticked;
+  const forms::ListItemCollection& rows = list.ListItems();
+  const int rowCount = rows.Count();
+  for (int index = 1; index <= rowCount; ++index) {
+    const forms::ListItem& row = rows(index);
+    if (!row.Checked()) continue;
+    ++ticked.count;
+    ticked.employees << row.SubItems(ReturnList::kEmployeeNo);
+    if (const auto sen = ReturnAmounts::ToSen(row.SubItems(ReturnList::kAmount).remove(','))) ticked.totalSen += *sen;
+  }
+  return ticked;
+}
+
+// A column joined to "": Null gives "", and so does a missing row.
+QString OrEmpty(const std::optional<db::Recordset>& rows, const char* column) {
+  return ColumnText(rows, column).value_or(QString());
+}
+
+bool SarawakForm() {
+  bool sarawak = false;
+  Guarded([&] {
+    sarawak = SystemFunction::LookupValue("Company_Address_Province", "SA_Company_Profile", QString())
+                  .toUpper()
+                  .contains(QLatin1String("SARAWAK"));
+  });
+  return sarawak;
+}
+
+}  // namespace
+
+bool PrepareZakatReturnReport() {
+  if (!forms::Forms::IsLoaded<frmMonthly_Zakat_Return>()) return false;
+  auto& screen = forms::Forms::get<frmMonthly_Zakat_Return>();
+  const TickedRows ticked = ReadTicked(screen.ListViewAdvance);
+  if (ticked.count == 0) return false;
+
+  const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
+  QString signatoryName = screen.cboPerson_In_Charge.Text();
+  const std::optional<db::Recordset> signatory = FirstRow("SELECT * FROM tblPerson_In_Charge WHERE Name = '" +
+                                                          SystemFunction::DoubleApostrophe2(signatoryName) + "' ");
+  Pass(1, screen.txtPay_Period.Text());
+  for (const QString& employee : ticked.employees) Pass(2, employee);
+  Pass(3, ColumnText(company, "Company_Name"));
+  Pass(4, ColumnText(company, "Company_Address_Line_1"));
+  Pass(5, OrEmpty(signatory, "Position"));
+  Pass(6, screen.cboSort_By.Text());
+  if (SarawakForm()) return true;
+
+  // Position 6 takes a second value, the employer's tax number.
+  if (company) Pass(6, OrEmpty(company, "Tax_Code"));
+  Pass(7, screen.txtName_Bank.Text());
+  Pass(8, screen.txtCheque_No.Text());
+  Pass(9, QString::number(ticked.count));
+  Pass(10, ReturnAmounts::SenText(ticked.totalSen));
+  Pass(11, OrEmpty(signatory, "Name"));
+  Pass(12, OrEmpty(signatory, "IC_No"));
+  Pass(13, OrEmpty(signatory, "Contact_No"));
+  Pass(14, OrEmpty(signatory, "Email_No"));
+  return true;
+}

@@ -1,0 +1,132 @@
+#include "diskfiles/ZakatPaymentFile.h"
+
+#include <QDate>
+#include <QDir>
+#include <QSet>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/FileProcedures.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/ZakatPaymentQueries.h"
+#include "diskfiles/ZakatPaymentRecords.h"
+#include "foundation/Clocks.h"
+#include "foundation/DateText.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+#include "platform/winenv/WinEnv.h"
+#include "returns/OneMarkPerEmployee.h"
+#include "returns/ReturnList.h"
+#include "returns/ReturnMarks.h"
+#include "returns/frmMonthly_Zakat_Return.h"
+
+namespace OutputEPFSOCSOTAXToDisk {
+namespace {
+
+using diskfiles::DiskFileError;
+
+const QString kNoMessageTitle = QStringLiteral(" ");
+
+// The local date and time as the file name carries them, ddMMyyyyhhmmss.
+QString FileNameStamp() {
+  return QString(SystemFunction::TodayDate).remove('-') + QString(SystemFunction::NowTime).remove(':');
+}
+
+bool Confirmed() {
+  return forms::Ui::Current().MsgBox(QStringLiteral("Ready to save ZAKAT Return text file to your desktop.  Proceed?"),
+                                     forms::vbYesNo + forms::vbExclamation,
+                                     QStringLiteral("ZAKAT Return")) == forms::vbYes;
+}
+
+// The payment date as the screen shows it, dd-mm-yyyy.
+QDate PaymentDate(const QString& text) {
+  const QDate date = QDate::fromString(text.trimmed(), SystemFunction::DateText::kDayMonthYear);
+  if (!date.isValid())
+    throw DiskFileError(QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy.").arg(text));
+  return date;
+}
+
+QDate MonthOf(const QString& payPeriod) {
+  const QDate month = QDate::fromString("01-" + payPeriod, SystemFunction::DateText::kDayMonthYear);
+  if (!month.isValid()) throw DiskFileError(QStringLiteral("\"%1\" is not a pay period.").arg(payPeriod));
+  return month;
+}
+
+// Writes the whole file, not yet in place; returns the employees written.
+// Every record is built before the first is written, so that a value that
+// does not fit refuses the file before it exists.
+QSet<QString> WriteRecords(diskfiles::StatutoryFileOutput& output, const ZakatPayment::Header& header,
+                           const std::vector<ZakatPayment::Detail>& details) {
+  std::vector<diskfiles::FixedWidthRecord> records{ZakatPayment::HeaderRecord(header)};
+  QSet<QString> written;
+  qint64 totalSen = 0;
+  for (const ZakatPayment::Detail& detail : details) {
+    records.push_back(ZakatPayment::DetailRecord(detail));
+    totalSen += detail.zakatSen;
+    written.insert(detail.employeeNo);
+  }
+  records.push_back(ZakatPayment::TrailerRecord(static_cast<int>(details.size()), totalSen));
+  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+  return written;
+}
+
+void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
+  if (!Confirmed()) return;
+  auto& screen = forms::Forms::get<frmMonthly_Zakat_Return>();
+  const std::optional<QString> companyName = ZakatPayment::CompanyName();
+  if (!companyName)
+    throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  const std::vector<ZakatPayment::Detail> details =
+      ZakatPayment::PeriodDetails(payPeriod, diskfiles::EmployeeNumbersOf(employeeList));
+  if (details.empty()) {
+    forms::Ui::Current().MsgBox(QStringLiteral("No record to proceed with.  Operation cancelled."),
+                                forms::vbOKOnly + forms::vbInformation, kNoMessageTitle);
+    return;
+  }
+  SystemFunction::GetLocalDateTime();
+  const QString stamp = FileNameStamp();
+  const ZakatPayment::Header header{PaymentDate(screen.txtPayment_Date.Text()), *companyName,
+                                    SystemFunction::CompanyBankAccountNo, MonthOf(payPeriod), stamp};
+  const QString path = winenv::MapPath(GetDesktopPath() + "\\ZAKAT" + stamp + ".TXT");
+  diskfiles::StatutoryFileOutput output(path);
+  const QSet<QString> written = WriteRecords(output, header, details);
+
+  // The employees marked as sent are those written to the file, each once;
+  // the file and its marks go together, both or neither.
+  const QString period = screen.txtPay_Period.Text();
+  OneMarkPerEmployee once(screen.ListViewAdvance, ReturnList::kDisk);
+  const auto neither = [&path](const QString& cause) {
+    return DiskFileError(
+        QStringLiteral("The zakat payment file \"%1\" was not written and no employee was marked as sent. %2")
+            .arg(QDir::toNativeSeparators(path), cause));
+  };
+  try {
+    ReturnMarks::MarkTickedRowsWith(
+        screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"),
+        [&period](const forms::ListItem&) { return QStringList{period}; },
+        [&](const QString& employeeNo) { return written.contains(employeeNo) && once.Admits(employeeNo); },
+        [&output] { output.Commit(); });
+  } catch (const db::DbError& error) {
+    throw neither(error.Text());
+  } catch (const DiskFileError& error) {
+    throw neither(error.Text());
+  }
+  once.ShowOnEveryRow(screen.ListViewAdvance);
+  forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
+}
+
+}  // namespace
+
+void WriteZakatDiskFile(QString& PayPeriod, QString& EmployeeList, QString&) {
+  try {
+    WriteZakatFile(PayPeriod, EmployeeList);
+  } catch (const DiskFileError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbInformation, QStringLiteral("Error"));
+  } catch (const db::DbError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbInformation, QStringLiteral("Error"));
+  }
+}
+
+}  // namespace OutputEPFSOCSOTAXToDisk

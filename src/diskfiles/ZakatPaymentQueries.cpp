@@ -1,0 +1,52 @@
+#include "diskfiles/ZakatPaymentQueries.h"
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/SenAmount.h"
+#include "foundation/DBConnection.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/SqlText.h"
+
+namespace ZakatPayment {
+namespace {
+
+QString TextOf(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
+
+}  // namespace
+
+std::optional<QString> CompanyName() {
+  const db::Recordset company = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Company_Name FROM SA_Company_Profile WHERE Company_Id = " + db::SqlLiteral(SystemFunction::CompanyId));
+  if (company.Eof()) return std::nullopt;
+  const QVariant name = company.Fields("Company_Name");
+  if (db::Recordset::IsNull(name))
+    throw diskfiles::DiskFileError(
+        QStringLiteral("The company %1 has no name in its company profile.").arg(SystemFunction::CompanyId));
+  return name.toString();
+}
+
+std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& employeeNumbers) {
+  if (employeeNumbers.isEmpty()) return {};
+  db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
+      "Sum(Payslip.ThisZakat) AS TotalZakat "
+      "FROM Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No "
+      "WHERE Payslip.ThisZakat <> 0 AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
+      db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
+      ") GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No "
+      "ORDER BY Employee.Employee_No");
+  std::vector<Detail> details;
+  for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+    Detail detail{TextOf(rows.Fields("Employee_No")), TextOf(rows.Fields("Employee_Name")),
+                  TextOf(rows.Fields("Old_IC_No")), TextOf(rows.Fields("New_IC_No")), 0};
+    try {
+      detail.zakatSen = diskfiles::SenOf(rows.Fields("TotalZakat"));
+    } catch (const diskfiles::DiskFileError& error) {
+      throw diskfiles::DiskFileError(QStringLiteral("The employee %1: %2").arg(detail.employeeNo, error.Text()));
+    }
+    details.push_back(detail);
+  }
+  return details;
+}
+
+}  // namespace ZakatPayment

@@ -1,0 +1,93 @@
+// The employee list of the monthly zakat return, one row per employee and
+// distinct zakat amount of the month, and the report table tblReport_Zakat
+// rebuilt with it: the zakat of every payslip of the month and of the month
+// before, in the pay modes and business units of the list, whatever the
+// user's access (the return covers the whole company's units).
+#include <QDate>
+#include <string>
+
+#include "foundation/DBConnection.h"
+#include "foundation/DateText.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/VbFormat.h"
+#include "platform/db/JetValues.h"
+#include "returns/frmMonthly_Zakat_Return.h"
+
+using ReturnList::Text;
+
+namespace {
+
+// An amount as the list shows it: thousands separated, two decimals.
+QString StandardAmount(const QVariant& amount) {
+  static const db::VbFormat kStandard("Standard");
+  db::JetValue value;
+  value.kind = db::JetValue::Kind::Real;
+  value.real = db::Recordset::IsNull(amount) ? 0.0 : amount.toDouble();
+  std::string out;
+  kStandard.Apply(value, out);
+  return QString::fromStdString(out);
+}
+
+// The payslips of a month ("MM-yyyy", quoted for SQL) with zakat, in the
+// pay modes and business units of the list.
+QString ZakatPayslips(const QString& payModeCode, const QString& month, const QString& businessUnits) {
+  return "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Employee.Pay_Mode "
+         "Like '" +
+         payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + month + "' AND Payslip.ThisZakat > 0 " +
+         businessUnits;
+}
+
+// The month before a period "mm-yyyy" as "MM-yyyy"; "" when the period is
+// no month.
+QString MonthBefore(const QString& period) {
+  const QDate first = QDate::fromString("01-" + period, SystemFunction::DateText::kDayMonthYear);
+  return first.isValid() ? first.addMonths(-1).toString("MM-yyyy") : QString();
+}
+
+}  // namespace
+
+QString frmMonthly_Zakat_Return::ListQuery(const ListClauses& clauses) const {
+  return "SELECT Distinct Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
+         "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
+         "Payslip.ThisZakat " +
+         ZakatPayslips(clauses.payModeCode, clauses.period, clauses.businessUnits) + " " + clauses.employeeAccess +
+         " " + clauses.order;
+}
+
+QStringList frmMonthly_Zakat_Return::ListRow(const db::Recordset& record, RowContext& context) const {
+  const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
+  const QString amount = StandardAmount(record.Fields("ThisZakat"));
+  return {Text(record.Fields("Employee_Name")),
+          Text(record.Fields("Employee_No")),
+          ReturnList::kNotMarked,
+          ReturnList::kNotMarked,
+          amount,
+          QString(),
+          identity.oldIcNo,
+          identity.newIcNo,
+          identity.passportNo,
+          amount,
+          QStringLiteral("0"),
+          identity.malaysian,
+          identity.countryCode,
+          identity.icNo,
+          QStringLiteral("0"),
+          context.rowNumber};
+}
+
+// The table is rebuilt whole or not at all, so a report never reads half of
+// it.
+void frmMonthly_Zakat_Return::AfterListFilled(const ListClauses& clauses) {
+  const QString insert = QStringLiteral("INSERT INTO tblReport_Zakat (Employee_No, Previous_Zakat, This_Zakat) ");
+  db::Connection& company = DBConnection::CompanyConnection();
+  db::Transaction transaction(company);
+  company.Execute(QStringLiteral("DELETE FROM tblReport_Zakat"));
+  company.Execute(insert + "SELECT Employee.Employee_No, 0, Payslip.ThisZakat " +
+                  ZakatPayslips(clauses.payModeCode, clauses.period, clauses.businessUnits));
+  const QString monthBefore = MonthBefore(txtPay_Period.Text().trimmed());
+  if (!monthBefore.isEmpty())
+    company.Execute(insert + "SELECT Employee.Employee_No, Payslip.ThisZakat, 0 " +
+                    ZakatPayslips(clauses.payModeCode, monthBefore, clauses.businessUnits));
+  transaction.Commit();
+}
