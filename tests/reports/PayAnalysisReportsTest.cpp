@@ -6,7 +6,11 @@
 #include "PageImage.h"
 #include "PdfText.h"
 #include "ReportFileFixture.h"
+#include "platform/report/engine/DataRows.h"
 #include "platform/report/engine/PageRenderer.h"
+#include "platform/report/engine/QueryCondition.h"
+#include "platform/report/formula/JetCondition.h"
+#include "platform/report/formula/Parser.h"
 #include "platform/winenv/Clock.h"
 
 namespace {
@@ -175,6 +179,27 @@ TEST_F(PayAnalysisReportsTest, PdfShowsTheTotalsAndTheFirstPageIsDrawn) {
     SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR),
                QString::fromLatin1(c.name) + QStringLiteral("-page1.png"));
   }
+}
+
+// The selections go into the queries, so that the database picks the rows;
+// the average pay's month is a range of pay dates, which the index serves,
+// and is tested before the payslips are grouped by position.
+TEST_F(PayAnalysisReportsTest, TheSelectionIsWrittenIntoTheQuery) {
+  const report::ReportDocument documents[] = {AdvanceSummary("V101", "D"), AveragePay(4525.0)};
+  QStringList translated;
+  for (const report::ReportDocument& document : documents) {
+    SCOPED_TRACE(document.Definition().title.toStdString());
+    const report::DocumentDefinitions definitions(document);
+    const std::optional<QString> condition =
+        report::formula::JetCondition(*report::formula::Parse(document.RecordSelectionFormula()), definitions);
+    ASSERT_TRUE(condition);
+    const std::optional<QString> query = report::WithCondition(document.SQLQueryString(), *condition);
+    ASSERT_TRUE(query);
+    translated << fixture.Company().Translate(*query);
+  }
+  EXPECT_TRUE(translated[1].contains(QRegularExpression(
+      QStringLiteral("\\(\"Payslip\"\\.\"Pay_Date\" >= '2024-03-01' AND \"Payslip\"\\.\"Pay_Date\" < '2024-04-01'\\)"))))
+      << translated[1].toStdString();
 }
 
 }  // namespace
