@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
     ReportFiles, DemoCompanyReportsTest,
     testing::Values(ReportRun{"Position And Sex Statistics.rpt", {}},
                     ReportRun{"Yearly Payroll Summary.rpt", {"01-2025", "06-2025", "ALL"}},
-                    ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025"}}));
+                    ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025"}},
+                    ReportRun{"Average-Pay By Position Report.rpt",
+                              {"06-2025", "DEMO", "0", "00000000", "ZZZZZZZZ"}},
+                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}}));
 
 }  // namespace
