@@ -181,12 +181,14 @@ TEST_F(PayAnalysisReportsTest, PdfShowsTheTotalsAndTheFirstPageIsDrawn) {
   }
 }
 
-// The selections go into the queries, so that the database picks the rows;
-// the average pay's month is a range of pay dates, which the index serves,
-// and is tested before the payslips are grouped by position.
-TEST_F(PayAnalysisReportsTest, TheSelectionIsWrittenIntoTheQuery) {
+// The selections go into the queries, so that the database picks the rows,
+// the month as a range of pay dates, which the index serves: for the advance
+// summary on the payslips read with their advance turned, for the average
+// pay before the payslips are grouped by position.
+TEST_F(PayAnalysisReportsTest, TheMonthIsARangeOfPayDatesInTheQuery) {
   const report::ReportDocument documents[] = {AdvanceSummary("V101", "D"), AveragePay(4525.0)};
-  QStringList translated;
+  const QRegularExpression range(
+      QStringLiteral("\\(\"Payslip\"\\.\"Pay_Date\" >= '2024-03-01' AND \"Payslip\"\\.\"Pay_Date\" < '2024-04-01'\\)"));
   for (const report::ReportDocument& document : documents) {
     SCOPED_TRACE(document.Definition().title.toStdString());
     const report::DocumentDefinitions definitions(document);
@@ -195,11 +197,9 @@ TEST_F(PayAnalysisReportsTest, TheSelectionIsWrittenIntoTheQuery) {
     ASSERT_TRUE(condition);
     const std::optional<QString> query = report::WithCondition(document.SQLQueryString(), *condition);
     ASSERT_TRUE(query);
-    translated << fixture.Company().Translate(*query);
+    const QString translated = fixture.Company().Translate(*query);
+    EXPECT_TRUE(translated.contains(range)) << translated.toStdString();
   }
-  EXPECT_TRUE(translated[1].contains(QRegularExpression(
-      QStringLiteral("\\(\"Payslip\"\\.\"Pay_Date\" >= '2024-03-01' AND \"Payslip\"\\.\"Pay_Date\" < '2024-04-01'\\)"))))
-      << translated[1].toStdString();
 }
 
 }  // namespace
