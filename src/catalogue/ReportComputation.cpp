@@ -10,13 +10,14 @@
 namespace {
 
 // The name of the first parameter the user declined to give, or "". Only
-// the parameters no caller set are asked for: a value a caller handed over
-// as Null prints empty.
+// the parameters no caller set are asked for, and not those the file calls
+// optional, which its caller passes only when it has one: a value a caller
+// handed over as Null prints empty.
 QString AskMissingParameters(report::ReportDocument& report) {
   const QString title = report.Definition().title;
   for (int position = 1; position <= report.ParameterCount(); ++position) {
     report::ParameterField& parameter = report.ParameterFields(position);
-    if (parameter.Given()) continue;
+    if (parameter.Given() || parameter.Definition().optional) continue;
     const QString prompt =
         parameter.Definition().prompt.isEmpty() ? parameter.Name() : parameter.Definition().prompt;
     const QString answer = forms::Ui::Current().InputBox(prompt, title);

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {kCompany, "D", "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", "", ""}},
                     ReportRun{"Daily PaySlip Expense Summary.rpt", {kCompany, "D", "2025-06-01", "2025-06-30"}},
                     // Today is the daily-paid's pay day; no batch chosen.
-                    ReportRun{"Daily PaySlip Summary By Batch.rpt", {"Empty", kCompany, "15-06-2025", "15-06-2025"}}));
+                    ReportRun{"Daily PaySlip Summary By Batch.rpt", {"Empty", kCompany, "15-06-2025", "15-06-2025"}},
+                    ReportRun{"Average-Pay By Position Report.rpt",
+                              {"06-2025", "DEMO", "0", "00000000", "ZZZZZZZZ"}},
+                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}}));
 
 }  // namespace

@@ -141,10 +141,12 @@ void StatementSources::Read(const Items& items) {
     }
     expectSource = false;
     QString table;
+    std::optional<PassedThrough> passedThrough;
     if (item.group) {
       const bool subquery = !item.inner.empty() && item.inner.front().IsWord("SELECT");
       if (subquery) {
         derived_ = true;
+        passedThrough = PassedThroughOf(item.inner);
         Read(item.inner);
       } else {
         Item from;
@@ -167,6 +169,8 @@ void StatementSources::Read(const Items& items) {
       const QString alias = NameOf(items[next].token).toLower();
       const auto known = aliases_.constFind(alias);
       aliases_.insert(alias, known == aliases_.cend() || *known == table ? table : QString());
+      if (known != aliases_.cend()) derivedAliases_.remove(alias);
+      else if (passedThrough) derivedAliases_.insert(alias, *passedThrough);
       i = next;
     }
   }
@@ -182,6 +186,45 @@ QString StatementSources::TableOf(const QString& qualifier) const {
   const auto alias = aliases_.constFind(qualifier.toLower());
   if (alias != aliases_.cend()) return *alias;
   return tables_.contains(qualifier, Qt::CaseInsensitive) ? qualifier : QString();
+}
+
+QString StatementSources::TableOfColumn(const QString& qualifier, const QString& column) const {
+  const auto derived = derivedAliases_.constFind(qualifier.toLower());
+  if (derived == derivedAliases_.cend()) return TableOf(qualifier);
+  const QStringList& columns = derived->columns;
+  return columns.contains(QStringLiteral("*")) || columns.contains(column.toLower()) ? derived->table : QString();
+}
+
+// SELECT [DISTINCT] a, t.b, * FROM t [[AS] x] [WHERE ...]: the columns written
+// as bare names keep their stored values; nothing for a subquery that reads
+// more than one source or a table it names no further.
+std::optional<StatementSources::PassedThrough> StatementSources::PassedThroughOf(const Items& subquery) {
+  PassedThrough passed;
+  size_t i = 1;
+  if (i < subquery.size() && subquery[i].IsWord("DISTINCT")) ++i;
+  std::vector<const Item*> entry;
+  const auto closeEntry = [&] {
+    const bool bare = entry.size() == 1 && (IsNameToken(*entry[0]) || entry[0]->IsSymbol("*"));
+    const bool qualified = entry.size() == 3 && IsNameToken(*entry[0]) && entry[1]->IsSymbol(".") &&
+                           (IsNameToken(*entry[2]) || entry[2]->IsSymbol("*"));
+    if (bare || qualified) {
+      const Item& name = *entry.back();
+      passed.columns << (name.IsSymbol("*") ? QStringLiteral("*") : NameOf(name.token).toLower());
+    }
+    entry.clear();
+  };
+  for (; i < subquery.size() && !subquery[i].IsWord("FROM"); ++i) {
+    if (subquery[i].IsSymbol(",")) closeEntry();
+    else entry.push_back(&subquery[i]);
+  }
+  closeEntry();
+  if (i + 1 >= subquery.size() || subquery[i + 1].group || !IsNameToken(subquery[i + 1])) return std::nullopt;
+  passed.table = NameOf(subquery[i + 1].token);
+  size_t next = i + 2;
+  if (next < subquery.size() && subquery[next].IsWord("AS")) ++next;
+  if (next < subquery.size() && IsNameToken(subquery[next])) ++next;
+  if (next < subquery.size() && !EndsSources(subquery[next])) return std::nullopt;
+  return passed;
 }
 
 std::optional<QString> DateRangeCondition(const QString& columnSql, const QString& format, const QString& op,
@@ -220,7 +263,7 @@ QString MirroredOperator(const QString& op) {
 
 std::optional<QString> Translation::DateColumnSql(const FormattedColumn& formatted) const {
   if (!isDateColumn_) return std::nullopt;
-  const QString table = sources_.TableOf(formatted.qualifier);
+  const QString table = sources_.TableOfColumn(formatted.qualifier, formatted.column);
   if (table.isEmpty() || !isDateColumn_(table, formatted.column)) return std::nullopt;
   const QString column = QuotedName(formatted.column);
   return formatted.qualifier.isEmpty() ? column : QuotedName(formatted.qualifier) + '.' + column;

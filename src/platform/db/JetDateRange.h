@@ -45,11 +45,24 @@ class StatementSources {
   // The table a qualifier names (an alias or the table's own name); for no
   // qualifier, the statement's only table. "" when it names no table.
   QString TableOf(const QString& qualifier) const;
+  // The table whose stored column a qualified column is: as TableOf, and for
+  // the alias of a subquery that reads one table, that table when the
+  // subquery passes the column through as it is stored.
+  QString TableOfColumn(const QString& qualifier, const QString& column) const;
 
  private:
+  // A subquery over one table: the table and the columns it selects as
+  // they are (lower case; "*" for all).
+  struct PassedThrough {
+    QString table;
+    QStringList columns;
+  };
+
   void Read(const Items& items);
+  static std::optional<PassedThrough> PassedThroughOf(const Items& subquery);
 
   QHash<QString, QString> aliases_;  // lower-case alias -> table; "" for a subquery
+  QHash<QString, PassedThrough> derivedAliases_;  // lower-case alias of a subquery over one table
   QStringList tables_;
   bool derived_ = false;
 };

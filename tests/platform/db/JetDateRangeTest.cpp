@@ -73,6 +73,19 @@ TEST_F(JetDateRangeTest, AFormattedDateComparedWithAConstantSelectsTheSameRowsAs
       {"FROM Slip INNER JOIN Employee ON Slip.Employee_No = Employee.Employee_No "
        "WHERE Format(Employee.Joined, 'MM-yyyy') = '06-2026'",
        true},
+      // A subquery over one table that passes the date column through as
+      // it is stored, under any alias, its own table's name too.
+      {"FROM (SELECT Id, Pay_Date FROM Slip) AS s WHERE Format(s.Pay_Date, 'MM-yyyy') = '06-2026'", true},
+      {"FROM (SELECT DISTINCT Slip.* FROM Slip WHERE Id > 2) s WHERE Format([s].[Pay_Date], 'yyyy') = '2026'", true},
+      {"FROM (SELECT Id, Pay_Date, 0 - Id AS Minus FROM Slip) AS Slip INNER JOIN Employee "
+       "ON Slip.Id > 0 AND Employee.Employee_No = 'E1' WHERE Format(Slip.Pay_Date, 'MM-yyyy') = '06-2026'",
+       true},
+      // A column the subquery computes or renames, or a subquery over a join.
+      {"FROM (SELECT Id, Text_Date AS Pay_Date FROM Slip) AS s WHERE Format(s.Pay_Date, 'MM-yyyy') = '06-2026'", false},
+      {"FROM (SELECT Id, Pay_Date Paid FROM Slip) AS s WHERE Format(s.Paid, 'MM-yyyy') = '06-2026'", false},
+      {"FROM (SELECT Slip.Id, Slip.Pay_Date FROM Slip INNER JOIN Employee ON Slip.Employee_No = Employee.Employee_No) "
+       "AS s WHERE Format(s.Pay_Date, 'MM-yyyy') = '06-2026'",
+       false},
       // A text date column compares as text; so would a month written
       // another way, or one that is no month; a format that does not order
       // as the date cannot be a range.

@@ -263,11 +263,13 @@ class DefinitionReader {
       if (type == kTypes.end()) Fail(line, QStringLiteral("parameter type must be text, number or date"));
       parameter.type = type->second;
     }
-    if (parts.size() > 2) {
-      if (parts[2].trimmed().compare(QLatin1String("multi"), Qt::CaseInsensitive) != 0 || parts.size() > 3) {
-        Fail(line, QStringLiteral("expected \"parameter: name, type[, multi]\""));
+    for (qsizetype i = 2; i < parts.size(); ++i) {
+      const QString flag = parts[i].trimmed().toLower();
+      bool& set = flag == QLatin1String("multi") ? parameter.multiValue : parameter.optional;
+      if ((flag != QLatin1String("multi") && flag != QLatin1String("optional")) || set) {
+        Fail(line, QStringLiteral("expected \"parameter: name, type[, multi][, optional]\""));
       }
-      parameter.multiValue = true;
+      set = true;
     }
     return parameter;
   }

@@ -15,7 +15,8 @@ struct ParameterDefinition {
   QString name;
   ParameterType type = ParameterType::Text;
   bool multiValue = false;
-  QString prompt;  // what the user is asked when the caller sets no value
+  bool optional = false;  // the user is not asked for it when the caller sets none
+  QString prompt;         // what the user is asked when the caller sets no value
 };
 
 struct FormulaDefinition {

@@ -30,6 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"title: A\ntitle: B\n", "Bad.rpt, line 2: \"title\" given twice"},
         BadDefinition{"parameter: Month, money\n", "Bad.rpt, line 1: parameter type must be text, number or date"},
         BadDefinition{"# c\nselection: {T.A} = \n", "Bad.rpt, line 2: Formula error at 8: the formula ends where a value is expected."},
+        BadDefinition{"parameter: Month, text, several\n",
+                      "Bad.rpt, line 1: expected \"parameter: name, type[, multi][, optional]\""},
+        BadDefinition{"parameter: Month, text, optional, optional\n",
+                      "Bad.rpt, line 1: expected \"parameter: name, type[, multi][, optional]\""},
         BadDefinition{"prompt: Month?\n", "Bad.rpt, line 1: \"prompt\" before any \"parameter\""},
         BadDefinition{"parameter: M\nprompt: a\nprompt: b\n", "Bad.rpt, line 3: \"prompt\" given twice"},
         BadDefinition{"sort: {T.A}\ngroup: {T.B}\nsort: {T.C}\n", "Bad.rpt, line 3: \"sort\" given twice"},
@@ -55,8 +59,23 @@ TEST(DefinitionParserTest, ReadsContinuedQueryAndNestedSubreport) {
   EXPECT_EQ(definition.subreports[0].placement, report::Placement::GroupHeader);
   EXPECT_EQ(definition.subreports[0].report.tables, std::vector<QString>{QStringLiteral("U")});
   EXPECT_TRUE(definition.subreports[0].report.parameters[0].multiValue);
+  EXPECT_FALSE(definition.subreports[0].report.parameters[0].optional);
   EXPECT_EQ(definition.subreports[0].report.parameters[0].prompt, QStringLiteral("Pay dates"));
   EXPECT_EQ(definition.tables, std::vector<QString>{QStringLiteral("T")});
+}
+
+// A parameter its caller passes only sometimes says so, with or without
+// several values.
+TEST(DefinitionParserTest, ReadsOptionalParameters) {
+  const auto definition = ParseDefinition(
+      QStringLiteral("parameter: V, text, optional\nparameter: W, date, optional, multi\nparameter: X, text\n"),
+      QStringLiteral("R.rpt"));
+  ASSERT_EQ(definition.parameters.size(), 3u);
+  EXPECT_TRUE(definition.parameters[0].optional);
+  EXPECT_FALSE(definition.parameters[0].multiValue);
+  EXPECT_TRUE(definition.parameters[1].optional);
+  EXPECT_TRUE(definition.parameters[1].multiValue);
+  EXPECT_FALSE(definition.parameters[2].optional);
 }
 
 INSTANTIATE_TEST_SUITE_P(
