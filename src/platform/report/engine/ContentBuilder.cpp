@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/engine/DataRows.h"
 #include "platform/report/engine/LayoutBuilder.h"
+#include "platform/report/engine/LinkIndex.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/report/engine/ValueText.h"
@@ -51,6 +52,12 @@ struct PlacedSubreport {
   ExpressionPtr mainField;
   ExpressionPtr subField;
   std::unique_ptr<DocumentDefinitions> definitions;
+};
+
+// A linked subreport's selected rows and their link values.
+struct LinkedRows {
+  db::Recordset rows;
+  LinkIndex index;
 };
 
 class Builder {
@@ -295,21 +302,18 @@ class Builder {
   // The subreport with the rows whose link field equals the placing row's.
   ReportDocument LinkedDocument(const PlacedSubreport& placed, int row) const {
     const QVariant key = Value(*placed.mainField, row);
-    ReportDocument linked = *placed.document;
-    db::Recordset all = SubreportRows(placed);
+    const LinkedRows& linked = SubreportRows(placed);
     std::vector<db::Recordset::Row> matching;
-    DataRows data(all);
-    for (int i = 0; i < all.RecordCount(); ++i) {
-      const QVariant value = formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(data, i));
-      if (!formula::IsNull(value) && !formula::IsNull(key) && Order(value, key) == 0) matching.push_back(all.Rows()[i]);
-    }
-    linked.SetDataSource(db::Recordset(all.Columns(), std::move(matching)));
-    linked.SetRecordSelectionFormula({});
-    return linked;
+    for (int i : linked.index.Matching(key)) matching.push_back(linked.rows.Rows()[i]);
+    ReportDocument document = *placed.document;
+    document.SetDataSource(db::Recordset(linked.rows.Columns(), std::move(matching)));
+    document.SetRecordSelectionFormula({});
+    return document;
   }
 
-  // The subreport's selected rows, read once for all its placements.
-  db::Recordset SubreportRows(const PlacedSubreport& placed) const {
+  // The subreport's selected rows, read once for all its placements, with
+  // their link values indexed.
+  const LinkedRows& SubreportRows(const PlacedSubreport& placed) const {
     auto& cache = subreportRows_[placed.definition];
     if (!cache) {
       std::unique_ptr<db::Connection> own;
@@ -323,8 +327,15 @@ class Builder {
       std::optional<DataRows> data;
       const std::vector<int> rows = SelectedRows(*placed.document, *placed.definitions, connection, data);
       std::vector<db::Recordset::Row> selected;
-      for (int row : rows) selected.push_back(data->Rows().Rows()[row]);
-      cache = std::make_unique<db::Recordset>(data->Rows().Columns(), std::move(selected));
+      std::vector<QVariant> links;
+      selected.reserve(rows.size());
+      links.reserve(rows.size());
+      for (int row : rows) {
+        selected.push_back(data->Rows().Rows()[row]);
+        links.push_back(formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(*data, row)));
+      }
+      cache = std::make_unique<LinkedRows>(
+          LinkedRows{db::Recordset(data->Rows().Columns(), std::move(selected)), LinkIndex(std::move(links))});
     }
     return *cache;
   }
@@ -379,7 +390,7 @@ class Builder {
   std::vector<LineText> groupFooters_;
   std::vector<std::unique_ptr<PlacedSubreport>> subreports_;
   std::unique_ptr<LayoutBuilder> layout_;  // for a banded report
-  mutable std::map<const SubreportDefinition*, std::unique_ptr<db::Recordset>> subreportRows_;
+  mutable std::map<const SubreportDefinition*, std::unique_ptr<LinkedRows>> subreportRows_;
 };
 
 }  // namespace
