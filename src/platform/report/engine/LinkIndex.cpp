@@ -58,14 +58,7 @@ LinkIndex::LinkIndex(std::vector<QVariant> values) : values_(std::move(values)) 
     const ValueKind kind = formula::KindOf(value);
     ++kinds_[Kind(kind)];
     switch (kind) {
-      case ValueKind::Text: {
-        texts_[Folded(value.toString())].push_back(row);
-        const std::optional<double> number = formula::AsNumber(value);
-        if (!number) ++wordTexts_;
-        if (number) numericTexts_[*number].push_back(row);
-        hasNaN_ = hasNaN_ || (number && std::isnan(*number));
-        break;
-      }
+      case ValueKind::Text: texts_[Folded(value.toString())].push_back(row); break;
       case ValueKind::Number: {
         const double number = value.toDouble();
         numbers_[number].push_back(row);
@@ -77,6 +70,18 @@ LinkIndex::LinkIndex(std::vector<QVariant> values) : values_(std::move(values)) 
       case ValueKind::Null:
       case ValueKind::Several: break;
     }
+  }
+}
+
+void LinkIndex::ReadTexts() const {
+  if (textsRead_) return;
+  textsRead_ = true;
+  for (int row = 0; row < static_cast<int>(values_.size()); ++row) {
+    if (formula::KindOf(values_[row]) != ValueKind::Text) continue;
+    const std::optional<double> number = formula::AsNumber(values_[row]);
+    if (!number) ++wordTexts_;
+    if (number) numericTexts_[*number].push_back(row);
+    hasNaN_ = hasNaN_ || (number && std::isnan(*number));
   }
 }
 
@@ -93,6 +98,7 @@ std::vector<int> LinkIndex::Matching(const QVariant& key) const {
     case ValueKind::Text: {
       // Numbers are compared with the key read as a number, which it must be.
       const std::optional<double> read = formula::AsNumber(key);
+      if (kinds_[number] > 0) ReadTexts();
       const bool byNumber = read && !std::isnan(*read) && !hasNaN_;
       if (!Only({text}) && !(Only({text, number}) && byNumber)) return Scan(key);
       const auto found = texts_.constFind(Folded(key.toString()));
@@ -101,6 +107,7 @@ std::vector<int> LinkIndex::Matching(const QVariant& key) const {
     case ValueKind::Number: {
       // Texts are compared read as numbers, which they all must be.
       const double read = key.toDouble();
+      ReadTexts();
       if (!Only({text, number}) || wordTexts_ > 0 || hasNaN_ || std::isnan(read)) return Scan(key);
       return Merged(Find(numbers_, read), Find(numericTexts_, read));
     }

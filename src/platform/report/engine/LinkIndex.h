@@ -37,13 +37,17 @@ class LinkIndex {
   std::array<int, 6> kinds_{};  // how many values of each formula::ValueKind
   QHash<QString, std::vector<int>> texts_;                     // texts by their case-folded text
   std::unordered_map<double, std::vector<int>> numbers_;       // numbers by their number
-  std::unordered_map<double, std::vector<int>> numericTexts_;  // texts that read as numbers
-  int wordTexts_ = 0;                                          // texts that read as no number
+  // Texts read as numbers, for a number key: read at the first one, as most
+  // links are texts on both sides.
+  void ReadTexts() const;
+  mutable bool textsRead_ = false;
+  mutable std::unordered_map<double, std::vector<int>> numericTexts_;  // texts that read as numbers
+  mutable int wordTexts_ = 0;                                          // texts that read as no number
   std::map<QDateTime, std::vector<int>> dates_;                // dates by their moment
   std::array<std::vector<int>, 2> booleans_;                   // false, true
   // A value that is not a number (NaN) equals every number: such a set is
   // compared row by row.
-  bool hasNaN_ = false;
+  mutable bool hasNaN_ = false;
 };
 
 }  // namespace report

@@ -275,9 +275,10 @@ class Paginator {
     return entries;
   }
 
-  void Run(const Entry& entry) {
+  // Moves the entry's items onto the page: each entry is placed once.
+  void Run(Entry& entry) {
     switch (entry.kind) {
-      case Entry::Kind::Band: return Place(entry.instance);
+      case Entry::Kind::Band: return Place(std::move(entry.instance));
       case Entry::Kind::GroupStart: return StartGroup(entry);
       case Entry::Kind::GroupEnd: {
         open_.pop_back();
@@ -306,8 +307,12 @@ class Paginator {
   }
 
   void StartPage() {
+    // A page holds about as many items as the one before it.
+    const size_t expected = layout_.pages.empty() ? 0 : layout_.pages.back().items.size();
     layout_.pages.emplace_back();
     states_.emplace_back();
+    layout_.pages.back().items.reserve(expected);
+    states_.back().itemSpans.reserve(expected);
     y_ = bodyTop_;
     for (const OpenGroup& group : open_) {
       if (!group.headerPrinted || !definition_.groups[group.start->level].repeatHeader) continue;
@@ -315,13 +320,13 @@ class Paginator {
     }
   }
 
-  void Place(const Instance& instance) {
+  void Place(Instance&& instance) {
     const int columns = instance.band->definition->columns;
-    if (columns > 1) return PlaceInColumn(instance, columns);
+    if (columns > 1) return PlaceInColumn(std::move(instance), columns);
     FinishRow();
     if (y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
-    Put(instance);
     const BandDefinition& band = *instance.band->definition;
+    Put(std::move(instance));
     if (band.kind == BandKind::GroupHeader && !open_.empty() && open_.back().start->level == band.group) {
       open_.back().headerPrinted = true;
     }
@@ -329,13 +334,13 @@ class Paginator {
 
   // A detail band in columns fills a row of them across the body's width
   // before the next row starts; the row is as tall as its tallest.
-  void PlaceInColumn(const Instance& instance, int columns) {
+  void PlaceInColumn(Instance&& instance, int columns) {
     if (column_ == 0 && y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
     const double width = (layout_.paper.width() - page_.left - page_.right) / columns;
     const double top = y_;
-    Put(instance, column_ * width);
-    y_ = top;
     rowHeight_ = std::max(rowHeight_, instance.height);
+    Put(std::move(instance), column_ * width);
+    y_ = top;
     if (++column_ == columns) FinishRow();
   }
 
@@ -346,7 +351,10 @@ class Paginator {
     rowHeight_ = 0;
   }
 
-  void Put(const Instance& instance, double x = 0) {
+  // A repeated group header is put again on each page it runs onto.
+  void Put(const Instance& instance) { Put(Instance(instance)); }
+
+  void Put(Instance&& instance, double x = 0) {
     const int page = static_cast<int>(layout_.pages.size()) - 1;
     PageState& state = states_.back();
     if (state.firstPosition < 0) state.firstPosition = instance.position;
@@ -357,7 +365,7 @@ class Paginator {
     if (span.firstPage < 0) span.firstPage = page;
     span.lastPage = page;
     ++instances_;
-    for (LayoutItem item : instance.items) {
+    for (LayoutItem& item : instance.items) {
       item.rect.translate(page_.left + x, y_);
       item.instance = instances_;
       layout_.pages.back().items.push_back(std::move(item));
@@ -368,9 +376,15 @@ class Paginator {
 
   // Adds the page bands and puts the page numbers in.
   void FinishPages() {
+    size_t pageBandElements = 0;
+    for (const ParsedBand& band : bands_) {
+      const BandKind kind = band.definition->kind;
+      if (kind == BandKind::PageHeader || kind == BandKind::PageFooter) pageBandElements += band.elements.size();
+    }
     for (size_t p = 0; p < layout_.pages.size(); ++p) {
       const PageState& state = states_[p];
       std::vector<LayoutItem>& items = layout_.pages[p].items;
+      items.reserve(items.size() + pageBandElements);
       for (size_t i = 0; i < items.size(); ++i) Number(items[i], state.itemSpans[i], static_cast<int>(p));
       double top = page_.top;
       double bottom = bodyBottom_;
@@ -382,7 +396,7 @@ class Paginator {
         Instance instance;
         if (MakeInstance(band, header ? state.firstPosition : state.lastPosition, instance)) {
           ++instances_;
-          for (LayoutItem item : instance.items) {
+          for (LayoutItem& item : instance.items) {
             item.rect.translate(page_.left, y);
             item.instance = instances_;
             Number(item, header ? state.firstSpan : state.lastSpan, static_cast<int>(p));
