@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "platform/report/engine/TextMeasure.h"
@@ -158,6 +159,7 @@ class Paginator {
     const BandDefinition& definition = *band.definition;
     const bool canGrow = definition.kind != BandKind::PageHeader && definition.kind != BandKind::PageFooter;
     instance = {&band, position, definition.height, {}};
+    instance.items.reserve(band.elements.size());
     std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
     std::vector<double> tops;                        // per item: its element's top
     for (const ParsedElement& parsed : band.elements) {
@@ -205,11 +207,12 @@ class Paginator {
   // as the band's own; answers how tall they are.
   double PlaceSubreport(const ElementDefinition& element, BandKind band, int position, std::vector<LayoutItem>& items) const {
     PageLayout inner = rows_.subreport(element.content, Row(position), element.width);
-    for (LayoutItem& item : inner.pages.front().items) {
+    std::vector<LayoutItem>& placed = inner.pages.front().items;
+    for (LayoutItem& item : placed) {
       item.rect.translate(element.x, element.y);
       item.band = band;
-      items.push_back(std::move(item));
     }
+    items.insert(items.end(), std::make_move_iterator(placed.begin()), std::make_move_iterator(placed.end()));
     return inner.paper.height();
   }
 
@@ -307,8 +310,10 @@ class Paginator {
   }
 
   void StartPage() {
-    // A page holds about as many items as the one before it.
-    const size_t expected = layout_.pages.empty() ? 0 : layout_.pages.back().items.size();
+    // A page holds about as many items as the one before it, give or take
+    // a few lines.
+    const size_t before = layout_.pages.empty() ? 0 : layout_.pages.back().items.size();
+    const size_t expected = before + before / 2;
     layout_.pages.emplace_back();
     states_.emplace_back();
     layout_.pages.back().items.reserve(expected);
