@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "platform/db/Connection.h"
 #include "platform/report/engine/DataRows.h"
 #include "platform/report/engine/LayoutBuilder.h"
+#include "platform/report/engine/LinkIndex.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/report/engine/ValueText.h"
@@ -53,6 +55,16 @@ struct PlacedSubreport {
   std::unique_ptr<DocumentDefinitions> definitions;
 };
 
+class Builder;
+
+// A subreport as the report around it prints it, prepared once for all the
+// rows it prints beside: its rows selected and its formulas parsed, and its
+// rows indexed by their link value when it has a link.
+struct PreparedSubreport {
+  std::unique_ptr<Builder> builder;
+  std::optional<LinkIndex> index;  // over the builder's selected rows, in their order
+};
+
 class Builder {
  public:
   Builder(const ReportDocument& document, db::Connection* connection)
@@ -78,18 +90,24 @@ class Builder {
     CheckFields();
   }
 
+  ~Builder();
+
   // The rows sorted by their groups and the report's sort.
-  std::vector<int> Ordered() {
-    std::vector<int> ordered = rows_;
+  std::vector<int> Ordered() { return Ordered(rows_); }
+
+  // Those of the rows given, in the same order.
+  std::vector<int> Ordered(std::vector<int> ordered) {
     EvaluateGroupKeys(ordered);
     EvaluateSortValues(ordered);
     SortRows(ordered);
     return ordered;
   }
 
-  PageLayout LayoutInWidth(double width) {
+  // The rows given (all selected rows when none are), laid out within a
+  // width: see LayoutBuilder::Compute.
+  PageLayout LayoutInWidth(double width, const std::optional<std::vector<int>>& rows) {
     if (!layout_) throw ReportError(QStringLiteral("%1: a subreport in a band is laid out in bands").arg(definition_.fileName));
-    return layout_->Compute(Rows(Ordered()), width);
+    return layout_->Compute(Rows(rows ? Ordered(*rows) : Ordered()), width);
   }
 
   ReportContent Build() {
@@ -281,8 +299,10 @@ class Builder {
   PageLayout SubreportLayout(const QString& name, int row, double width) const {
     for (const auto& placed : subreports_) {
       if (placed->definition->name.compare(name, Qt::CaseInsensitive) != 0) continue;
-      if (!placed->mainField) return report::LayoutInWidth(*placed->document, connection_, width);
-      return report::LayoutInWidth(LinkedDocument(*placed, row), connection_, width);
+      PreparedSubreport& prepared = Prepared(*placed);
+      std::optional<std::vector<int>> rows;
+      if (placed->mainField) rows = LinkedRows(*placed, prepared, row);
+      return InSubreport(*placed, [&] { return prepared.builder->LayoutInWidth(width, rows); });
     }
     throw ReportError(QStringLiteral("%1 has no subreport \"%2\"").arg(definition_.fileName, name));
   }
@@ -294,39 +314,53 @@ class Builder {
 
   // The subreport with the rows whose link field equals the placing row's.
   ReportDocument LinkedDocument(const PlacedSubreport& placed, int row) const {
-    const QVariant key = Value(*placed.mainField, row);
-    ReportDocument linked = *placed.document;
-    db::Recordset all = SubreportRows(placed);
+    PreparedSubreport& prepared = Prepared(placed);
+    const db::Recordset& all = prepared.builder->data_->Rows();
     std::vector<db::Recordset::Row> matching;
-    DataRows data(all);
-    for (int i = 0; i < all.RecordCount(); ++i) {
-      const QVariant value = formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(data, i));
-      if (!formula::IsNull(value) && !formula::IsNull(key) && Order(value, key) == 0) matching.push_back(all.Rows()[i]);
-    }
-    linked.SetDataSource(db::Recordset(all.Columns(), std::move(matching)));
-    linked.SetRecordSelectionFormula({});
-    return linked;
+    for (int i : LinkedRows(placed, prepared, row)) matching.push_back(all.Rows()[i]);
+    ReportDocument document = *placed.document;
+    document.SetDataSource(db::Recordset(all.Columns(), std::move(matching)));
+    document.SetRecordSelectionFormula({});
+    return document;
   }
 
-  // The subreport's selected rows, read once for all its placements.
-  db::Recordset SubreportRows(const PlacedSubreport& placed) const {
-    auto& cache = subreportRows_[placed.definition];
-    if (!cache) {
-      std::unique_ptr<db::Connection> own;
-      db::Connection* connection = connection_;
-      const QString dataSource = placed.document->DataSourceName();
-      if (!dataSource.isEmpty() && !placed.document->HandedRows()) {
-        own = std::make_unique<db::Connection>();
-        own->OpenDataSource(dataSource);
-        connection = own.get();
+  // The subreport's data rows whose link field equals the placing row's, in
+  // the subreport's order.
+  std::vector<int> LinkedRows(const PlacedSubreport& placed, const PreparedSubreport& prepared, int row) const {
+    const QVariant key = Value(*placed.mainField, row);
+    std::vector<int> rows;
+    for (int i : prepared.index->Matching(key)) rows.push_back(prepared.builder->rows_[i]);
+    return rows;
+  }
+
+  // The subreport prepared on its first placement, its link values indexed.
+  PreparedSubreport& Prepared(const PlacedSubreport& placed) const {
+    auto& prepared = preparedSubreports_[placed.definition];
+    if (!prepared) {
+      auto made = std::make_unique<PreparedSubreport>();
+      made->builder = InSubreport(placed, [&] { return std::make_unique<Builder>(*placed.document, connection_); });
+      if (placed.mainField) {
+        const Builder& sub = *made->builder;
+        std::vector<QVariant> links;
+        links.reserve(sub.rows_.size());
+        for (int row : sub.rows_) {
+          links.push_back(formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(*sub.data_, row)));
+        }
+        made->index.emplace(std::move(links));
       }
-      std::optional<DataRows> data;
-      const std::vector<int> rows = SelectedRows(*placed.document, *placed.definitions, connection, data);
-      std::vector<db::Recordset::Row> selected;
-      for (int row : rows) selected.push_back(data->Rows().Rows()[row]);
-      cache = std::make_unique<db::Recordset>(data->Rows().Columns(), std::move(selected));
+      prepared = std::move(made);
     }
-    return *cache;
+    return *prepared;
+  }
+
+  // A formula error within the subreport names the subreport's file.
+  template <typename Step>
+  static std::invoke_result_t<Step> InSubreport(const PlacedSubreport& placed, Step step) {
+    try {
+      return step();
+    } catch (const formula::FormulaError& error) {
+      throw ReportError(QStringLiteral("%1: %2").arg(placed.document->Definition().fileName, error.Text()));
+    }
   }
 
   // Every field the layout prints must be in the data, even when no row is.
@@ -379,22 +413,16 @@ class Builder {
   std::vector<LineText> groupFooters_;
   std::vector<std::unique_ptr<PlacedSubreport>> subreports_;
   std::unique_ptr<LayoutBuilder> layout_;  // for a banded report
-  mutable std::map<const SubreportDefinition*, std::unique_ptr<db::Recordset>> subreportRows_;
+  mutable std::map<const SubreportDefinition*, std::unique_ptr<PreparedSubreport>> preparedSubreports_;
 };
+
+Builder::~Builder() = default;
 
 }  // namespace
 
 ReportContent BuildContent(const ReportDocument& document, db::Connection* connection) {
   try {
     return Builder(document, connection).Build();
-  } catch (const formula::FormulaError& error) {
-    throw ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
-  }
-}
-
-PageLayout LayoutInWidth(const ReportDocument& document, db::Connection* connection, double width) {
-  try {
-    return Builder(document, connection).LayoutInWidth(width);
   } catch (const formula::FormulaError& error) {
     throw ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
   }

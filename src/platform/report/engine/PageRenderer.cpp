@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/report/engine/LayoutPainter.h"
@@ -25,6 +27,32 @@ constexpr int kPageNumberRoom = 16;      // characters beside the page footer fo
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 
 using Line = PageRenderer::Line;
+
+// Qt's PDF writer (which also feeds a printer) takes a scratch buffer of ten
+// megabytes for each page it compresses and frees it again; by default the C
+// library hands such a buffer back to the system and asks for it anew every
+// page, which cost more than drawing the page. While pages are written, the
+// heap keeps what it has (up to what the process has in use anyway); the
+// defaults come back afterwards.
+class HeapKeptForPages {
+ public:
+  HeapKeptForPages() {
+    mallopt(M_MMAP_THRESHOLD, kScratch);
+    mallopt(M_TRIM_THRESHOLD, kKept);
+  }
+  ~HeapKeptForPages() {
+    mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
+    mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
+    malloc_trim(0);
+  }
+  HeapKeptForPages(const HeapKeptForPages&) = delete;
+  HeapKeptForPages& operator=(const HeapKeptForPages&) = delete;
+
+ private:
+  static constexpr int kScratch = 32 * 1024 * 1024;        // the largest the C library allows
+  static constexpr int kKept = 256 * 1024 * 1024;
+  static constexpr int kDefaultThreshold = 128 * 1024;     // the C library's own
+};
 
 bool AllEmpty(const CellLine& cells) {
   return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.Text().isEmpty(); });
@@ -261,6 +289,7 @@ void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
     const QSizeF paper = content.layout->paper;
     device.setPageOrientation(paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   }
+  const HeapKeptForPages heap;
   QPainter painter;
   if (!painter.begin(&device)) throw ReportError(QStringLiteral("The report's pages cannot be drawn on this device."));
   const QRectF page(0, 0, device.width(), device.height());

@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "platform/report/engine/TextMeasure.h"
@@ -158,6 +159,7 @@ class Paginator {
     const BandDefinition& definition = *band.definition;
     const bool canGrow = definition.kind != BandKind::PageHeader && definition.kind != BandKind::PageFooter;
     instance = {&band, position, definition.height, {}};
+    instance.items.reserve(band.elements.size());
     std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
     std::vector<double> tops;                        // per item: its element's top
     for (const ParsedElement& parsed : band.elements) {
@@ -205,11 +207,12 @@ class Paginator {
   // as the band's own; answers how tall they are.
   double PlaceSubreport(const ElementDefinition& element, BandKind band, int position, std::vector<LayoutItem>& items) const {
     PageLayout inner = rows_.subreport(element.content, Row(position), element.width);
-    for (LayoutItem& item : inner.pages.front().items) {
+    std::vector<LayoutItem>& placed = inner.pages.front().items;
+    for (LayoutItem& item : placed) {
       item.rect.translate(element.x, element.y);
       item.band = band;
-      items.push_back(std::move(item));
     }
+    items.insert(items.end(), std::make_move_iterator(placed.begin()), std::make_move_iterator(placed.end()));
     return inner.paper.height();
   }
 
@@ -275,9 +278,10 @@ class Paginator {
     return entries;
   }
 
-  void Run(const Entry& entry) {
+  // Moves the entry's items onto the page: each entry is placed once.
+  void Run(Entry& entry) {
     switch (entry.kind) {
-      case Entry::Kind::Band: return Place(entry.instance);
+      case Entry::Kind::Band: return Place(std::move(entry.instance));
       case Entry::Kind::GroupStart: return StartGroup(entry);
       case Entry::Kind::GroupEnd: {
         open_.pop_back();
@@ -306,8 +310,14 @@ class Paginator {
   }
 
   void StartPage() {
+    // A page holds about as many items as the one before it, give or take
+    // a few lines.
+    const size_t before = layout_.pages.empty() ? 0 : layout_.pages.back().items.size();
+    const size_t expected = before + before / 2;
     layout_.pages.emplace_back();
     states_.emplace_back();
+    layout_.pages.back().items.reserve(expected);
+    states_.back().itemSpans.reserve(expected);
     y_ = bodyTop_;
     for (const OpenGroup& group : open_) {
       if (!group.headerPrinted || !definition_.groups[group.start->level].repeatHeader) continue;
@@ -315,13 +325,13 @@ class Paginator {
     }
   }
 
-  void Place(const Instance& instance) {
+  void Place(Instance&& instance) {
     const int columns = instance.band->definition->columns;
-    if (columns > 1) return PlaceInColumn(instance, columns);
+    if (columns > 1) return PlaceInColumn(std::move(instance), columns);
     FinishRow();
     if (y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
-    Put(instance);
     const BandDefinition& band = *instance.band->definition;
+    Put(std::move(instance));
     if (band.kind == BandKind::GroupHeader && !open_.empty() && open_.back().start->level == band.group) {
       open_.back().headerPrinted = true;
     }
@@ -329,13 +339,13 @@ class Paginator {
 
   // A detail band in columns fills a row of them across the body's width
   // before the next row starts; the row is as tall as its tallest.
-  void PlaceInColumn(const Instance& instance, int columns) {
+  void PlaceInColumn(Instance&& instance, int columns) {
     if (column_ == 0 && y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
     const double width = (layout_.paper.width() - page_.left - page_.right) / columns;
     const double top = y_;
-    Put(instance, column_ * width);
-    y_ = top;
     rowHeight_ = std::max(rowHeight_, instance.height);
+    Put(std::move(instance), column_ * width);
+    y_ = top;
     if (++column_ == columns) FinishRow();
   }
 
@@ -346,7 +356,10 @@ class Paginator {
     rowHeight_ = 0;
   }
 
-  void Put(const Instance& instance, double x = 0) {
+  // A repeated group header is put again on each page it runs onto.
+  void Put(const Instance& instance) { Put(Instance(instance)); }
+
+  void Put(Instance&& instance, double x = 0) {
     const int page = static_cast<int>(layout_.pages.size()) - 1;
     PageState& state = states_.back();
     if (state.firstPosition < 0) state.firstPosition = instance.position;
@@ -357,7 +370,7 @@ class Paginator {
     if (span.firstPage < 0) span.firstPage = page;
     span.lastPage = page;
     ++instances_;
-    for (LayoutItem item : instance.items) {
+    for (LayoutItem& item : instance.items) {
       item.rect.translate(page_.left + x, y_);
       item.instance = instances_;
       layout_.pages.back().items.push_back(std::move(item));
@@ -368,9 +381,15 @@ class Paginator {
 
   // Adds the page bands and puts the page numbers in.
   void FinishPages() {
+    size_t pageBandElements = 0;
+    for (const ParsedBand& band : bands_) {
+      const BandKind kind = band.definition->kind;
+      if (kind == BandKind::PageHeader || kind == BandKind::PageFooter) pageBandElements += band.elements.size();
+    }
     for (size_t p = 0; p < layout_.pages.size(); ++p) {
       const PageState& state = states_[p];
       std::vector<LayoutItem>& items = layout_.pages[p].items;
+      items.reserve(items.size() + pageBandElements);
       for (size_t i = 0; i < items.size(); ++i) Number(items[i], state.itemSpans[i], static_cast<int>(p));
       double top = page_.top;
       double bottom = bodyBottom_;
@@ -382,7 +401,7 @@ class Paginator {
         Instance instance;
         if (MakeInstance(band, header ? state.firstPosition : state.lastPosition, instance)) {
           ++instances_;
-          for (LayoutItem item : instance.items) {
+          for (LayoutItem& item : instance.items) {
             item.rect.translate(page_.left, y);
             item.instance = instances_;
             Number(item, header ? state.firstSpan : state.lastSpan, static_cast<int>(p));

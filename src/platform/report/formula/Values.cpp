@@ -24,6 +24,8 @@ int Order(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+}  // namespace
+
 QDateTime AsMoment(const QVariant& value) {
   return value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
 }
@@ -34,8 +36,6 @@ std::optional<double> AsNumber(const QVariant& value) {
   const double number = value.toString().trimmed().toDouble(&ok);
   return ok ? std::optional<double>(number) : std::nullopt;
 }
-
-}  // namespace
 
 ValueKind KindOf(const QVariant& value) {
   if (IsNull(value)) return ValueKind::Null;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -13,6 +14,12 @@ enum class ValueKind { Null, Text, Number, Boolean, Date, Several };
 
 ValueKind KindOf(const QVariant& value);
 bool IsNull(const QVariant& value);
+
+// A date as the moment it compares as: a day is its midnight.
+QDateTime AsMoment(const QVariant& value);
+// A number as itself, a text read as a number (blanks around it ignored);
+// nothing for a text that reads as no number.
+std::optional<double> AsNumber(const QVariant& value);
 
 // -1, 0 or 1; nothing when either side is Null. Texts compare without regard
 // to case; a text beside a number is read as a number. Throws FormulaError

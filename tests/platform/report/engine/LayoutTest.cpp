@@ -164,6 +164,28 @@ TEST_F(LayoutTest, SubreportsSideBySideInOneBand) {
   EXPECT_TRUE(image.save(QStringLiteral(REPORT_RENDER_DIR "/Units-page1.png")));
 }
 
+// Each row of the report finds its own rows of each subreport, by that
+// subreport's link: in the subreport's order (not the order they were
+// written in), texts without regard to case, a number beside texts that read
+// as numbers; a key that only the report has, and a Null key on either
+// side, find nothing.
+TEST_F(LayoutTest, EachSubreportFindsTheRowsOfItsOwnLink) {
+  fixture.Database().ExecuteNative(QStringLiteral(R"(
+    INSERT INTO Payslip VALUES ('P6', 'E6', '2025-03-12 00:00:00', NULL, 'M', NULL);
+    CREATE TABLE Line (PaySlip_No TEXT COLLATE NOCASE, Seq INTEGER, Text TEXT);
+    INSERT INTO Line VALUES ('p1', 2, 'Overtime'), ('P2', 1, 'Basic P2'), ('P1', 1, 'Basic'), ('P1', 3, 'Bonus'),
+                            (NULL, 5, 'Orphan'), ('P9', 4, 'No slip');
+    CREATE TABLE Unit (Code TEXT COLLATE NOCASE, Name TEXT);
+    INSERT INTO Unit VALUES ('hq', 'Head Office'), ('KL', 'Kuala Lumpur'), ('KL', 'Klang branch'), ('JB', 'Johor Bahru');
+    CREATE TABLE Rate (Seq INTEGER, Amount TEXT, Name TEXT);
+    INSERT INTO Rate VALUES (1, '20.0', 'Twenty'), (2, ' 15', 'Fifteen'), (3, '030.5', 'Thirty and a half'),
+                            (4, '1250', 'Full'), (5, NULL, 'Nothing');
+  )"));
+  ReportDocument document = ReportDocument::Open(EngineFixture::FixtureFile(QStringLiteral("Links.rpt")));
+  document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+  EXPECT_EQ(report::RenderText(document.Compute()).toStdString(), EngineFixture::ExpectedText(QStringLiteral("Links.txt")).toStdString());
+}
+
 // Five slips three to a row across 190 mm, then the report footer below the
 // second, unfinished row.
 TEST_F(LayoutTest, DetailBandInColumnsFillsRowsAcrossThePage) {

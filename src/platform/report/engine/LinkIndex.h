@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace report {
+
+// A subreport's rows by the value of its link field, built once per run, so
+// that each row of the report around it finds its subreport's rows without
+// reading them all.
+class LinkIndex {
+ public:
+  // Each row's link value, in the subreport's row order.
+  explicit LinkIndex(std::vector<QVariant> values);
+
+  // The rows whose value equals the key as the formulas compare values
+  // (texts without regard to case, a text beside a number read as a
+  // number), in row order; none for a Null key, and Null values match
+  // nothing. Throws formula::FormulaError where a row's value cannot be
+  // compared with the key, as comparing them one by one would.
+  std::vector<int> Matching(const QVariant& key) const;
+
+ private:
+  // Whether every value that is not Null is of the kinds given.
+  bool Only(std::initializer_list<int> kinds) const;
+  // Compares the key with every row in turn: for the keys and values the
+  // index does not order, and for finding the row that cannot be compared.
+  std::vector<int> Scan(const QVariant& key) const;
+
+  std::vector<QVariant> values_;
+  std::array<int, 6> kinds_{};  // how many values of each formula::ValueKind
+  QHash<QString, std::vector<int>> texts_;                     // texts by their case-folded text
+  std::unordered_map<double, std::vector<int>> numbers_;       // numbers by their number
+  // Texts read as numbers, for a number key: read at the first one, as most
+  // links are texts on both sides.
+  void ReadTexts() const;
+  mutable bool textsRead_ = false;
+  mutable std::unordered_map<double, std::vector<int>> numericTexts_;  // texts that read as numbers
+  mutable int wordTexts_ = 0;                                          // texts that read as no number
+  std::map<QDateTime, std::vector<int>> dates_;                // dates by their moment
+  std::array<std::vector<int>, 2> booleans_;                   // false, true
+  // A value that is not a number (NaN) equals every number: such a set is
+  // compared row by row.
+  mutable bool hasNaN_ = false;
+};
+
+}  // namespace report
