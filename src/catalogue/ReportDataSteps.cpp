@@ -4,6 +4,7 @@
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatutoryReturnReports.h"
+#include "catalogue/TaxReturnReport.h"
 #include "foundation/SystemGlobals.h"
 
 namespace {
@@ -69,6 +70,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::PayslipSummaries: PreparePayslipSummaryReport(reportName, launcher); return true;
     case ReportFamily::StatutoryReturns: return PrepareStatutoryReturnReport(reportName);
     case ReportFamily::PtptnAndTabungHaji: PrepareDeductionReport(reportName, launcher); return true;
+    case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
     default: return true;
   }
 }
