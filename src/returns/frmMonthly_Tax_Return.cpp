@@ -58,9 +58,11 @@ ReturnScreenRules TaxRules() {
   return rules;
 }
 
+// The captions are longer than their width: they wrap onto a second line.
 void DesignPaymentField(Report::TextBox& field, const QString& caption, int format, double top, double height) {
   field.Move(300, top, 7728, height);
   field.SetLabelName(caption);
+  field.Label.SetWordWrap(true);
   field.SetLabelWidth(2100);
   field.SetLabelHeight(450);
   field.SetFormat(format);
@@ -89,7 +91,7 @@ frmMonthly_Tax_Return::frmMonthly_Tax_Return()
 // fields take the room under the list.
 void frmMonthly_Tax_Return::DesignCommonControls() {
   txtPay_Period.Move(300, 220, 3045, 375);
-  cboPay_Mode.Move(300, 600, 2808, 288);
+  cboPay_Mode.Move(300, 600, 3000, 288);
   lblSort_By.Move(3790, 630, 850, 252);
   cboSort_By.Move(4680, 600, 1690, 288);
   cmdView.Move(6840, 348, 1215, 540);
