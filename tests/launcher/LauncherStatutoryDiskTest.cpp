@@ -45,7 +45,9 @@ TEST_F(LauncherStatutoryDiskTest, OtherButtonOnAMonthlyReturnAsksForItsStatutory
     const auto& prompts = ui->Prompts();
     const size_t asked = c.confirmation.isEmpty() ? 0 : 1;
     ASSERT_EQ(prompts.size(), asked + 1);
-    if (asked) EXPECT_EQ(prompts[0].text, c.confirmation);
+    if (asked) {
+      EXPECT_EQ(prompts[0].text, c.confirmation);
+    }
     EXPECT_EQ(prompts[asked].kind, PromptKind::MsgBox);
     EXPECT_EQ(prompts[asked].text, c.message);
     EXPECT_EQ(prompts[asked].style & forms::vbInformation, forms::vbInformation);
