@@ -349,6 +349,17 @@ TEST_F(Cp39FileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
                               "\" could not be completed: E004 is refused" + kNothingWritten);
 }
 
+// An employee listed twice, both rows ticked and unsent, is marked once.
+TEST_F(Cp39FileTest, AnEmployeeIsMarkedOncePerPeriod) {
+  FillList({{"E001", "No", true}});
+
+  Write();
+
+  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|KUC|Yes", "E002|12-2025|KUC|Yes", "E004|12-2025|KUC|Yes",
+                                  "E007|12-2025|KUC|Yes"}));
+  EXPECT_EQ(DiskColumn().last(), "No");
+}
+
 // Asked from the launcher, the tax screen holds no list: the file is
 // written and nobody is marked.
 TEST_F(Cp39FileTest, WithoutTheScreensListTheFileMarksNobody) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "PageImage.h"
@@ -91,6 +92,15 @@ TEST_F(TaxReturnReportFileTest, ListsTheMonthsTaxAndCp38OfTheTickedEmployeesOfTh
   const report::ReportDocument document = Open(ReturnParameters("Employee Name"));
   EXPECT_EQ(fixture.RenderText(document).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("Monthly TAX Return.txt")).toStdString());
+}
+
+// The month is named in English whatever the machine's language.
+TEST_F(TaxReturnReportFileTest, TheMonthIsNamedInEnglishWhateverTheLocale) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::Malay, QLocale::Malaysia));
+  const QString text = fixture.RenderText(Open(ReturnParameters("Employee Name")));
+  QLocale::setDefault(previous);
+  EXPECT_TRUE(text.contains("\": December 2025 (12-2025)\"")) << text.toStdString();
 }
 
 // By number the lines run E001, E002, E003, and are numbered so.
