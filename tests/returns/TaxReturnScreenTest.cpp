@@ -166,4 +166,15 @@ TEST_F(TaxReturnScreenTest, DiskWritesTheCp39FileOfTheTickedRows) {
             "T0101-2024KUC,T0201-2024KUC");
 }
 
+// The hidden payment date starts as today's and gives way to it again when
+// a date typed into it is refused.
+TEST_F(TaxReturnScreenTest, TheHiddenPaymentDateFallsBackToToday) {
+  EXPECT_FALSE(screen->txtPayment_Date.Visible());
+  EXPECT_EQ(screen->txtPayment_Date.Text(), "14-03-2025");
+  screen->txtPayment_Date.SetText("31-02-2025");
+  screen->txtPayment_Date.LostFocus();
+  EXPECT_EQ(screen->txtPayment_Date.Text(), "14-03-2025");
+  EXPECT_FALSE(ui->Prompts().empty());
+}
+
 }  // namespace
