@@ -85,8 +85,8 @@ void RunOnce(frmMonthly_Tax_Return& screen, forms::ScriptedUi& ui, const QString
   const QString listQuery = TaxListQuery(period, kTaxArea, TickedUnits(screen.ListViewBusiness_Unit));
   timings.listQuery.Keep(MillisecondsOf([&] { expected = company.OpenNative(listQuery).RecordCount(); }));
   timings.display.Keep(MillisecondsOf([&] { screen.cmdView.Click(); }));
-  Require(screen.ListViewAdvance.ListItems().Count() == expected,
-          QString("Display listed %1 rows, the query reads %2").arg(screen.ListViewAdvance.ListItems().Count()).arg(expected));
+  const int listed = screen.ListViewAdvance.ListItems().Count();
+  Require(listed == expected, QString("Display listed %1 rows, the query reads %2").arg(listed).arg(expected));
 
   const QStringList employees = Column(screen.ListViewAdvance, ReturnList::kEmployeeNo);
   int lines = 0;

@@ -36,7 +36,8 @@ void AmountField(FixedWidthRecord& record, qint64 sen, int digits, const QString
 
 void CountField(FixedWidthRecord& record, int count, const QString& field) {
   if (QString::number(count).size() > kCountDigits)
-    throw DiskFileError(QStringLiteral("%1, %2, does not fit its field of %3 digits.").arg(field).arg(count).arg(kCountDigits));
+    throw DiskFileError(
+        QStringLiteral("%1, %2, does not fit its field of %3 digits.").arg(field).arg(count).arg(kCountDigits));
   record.ZeroFilled(count, kCountDigits);
 }
 
