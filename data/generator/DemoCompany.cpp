@@ -11,6 +11,7 @@
 #include "People.h"
 #include "Random.h"
 #include "Schemas.h"
+#include "TaxOrders.h"
 #include "TextDates.h"
 #include "EmployeeRecords.h"
 #include "Workforce.h"
@@ -41,8 +42,9 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     PeopleFactory people(random);
     const QDate periodEnd = EndOfMonth(result.lastMonth);
     WriteMasterData(connection, options.companyCode, now);
-    const std::vector<Employee> employees =
+    std::vector<Employee> employees =
         HireWorkforce(random, people, options.employees, result.firstMonth, periodEnd);
+    AddTaxOrders(employees, options.seed, periodEnd);
     WriteWorkforce(connection, employees, random, people, periodEnd);
     WriteHomeAllotmentBatches(connection, employees, periodEnd);
     // The daily-paid are paid weekly on the weekday the company is written,

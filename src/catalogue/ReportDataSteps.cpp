@@ -4,6 +4,7 @@
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatutoryReturnReports.h"
+#include "catalogue/TaxReturnReport.h"
 #include "catalogue/ZakatReturnReports.h"
 #include "foundation/SystemGlobals.h"
 
@@ -71,6 +72,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::StatutoryReturns: return PrepareStatutoryReturnReport(reportName);
     case ReportFamily::PtptnAndTabungHaji: PrepareDeductionReport(reportName, launcher); return true;
     case ReportFamily::ZakatReturn: return PrepareZakatReturnReport();
+    case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
     default: return true;
   }
 }

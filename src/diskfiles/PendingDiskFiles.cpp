@@ -18,8 +18,4 @@ void WriteSocsoDiskFile(QString& PayPeriod, QString&, QString&, QString& SocsoAn
   SayFileWriterNotAvailable("The SOCSO file (" + layout + ") for the pay period " + PayPeriod);
 }
 
-void WriteCP39DiskFile(QString& PayPeriod, QString&, QString&, QString& TaxArea, qint16&) {
-  SayFileWriterNotAvailable("The CP39 tax file of the tax area " + TaxArea + " for the pay period " + PayPeriod);
-}
-
 }  // namespace OutputEPFSOCSOTAXToDisk

@@ -5,6 +5,7 @@
 
 #include "annual/frmEA_Form.h"
 #include "catalogue/ReportDeclare.h"
+#include "diskfiles/Cp39File.h"
 #include "diskfiles/EpfFormAFile.h"
 #include "diskfiles/PendingDiskFiles.h"
 #include "exports/frmBusinessUnitSummaryReport.h"

@@ -12,21 +12,23 @@ class LauncherStatutoryDiskTest : public LauncherTest {};
 
 struct DiskFileCase {
   const char* reportName;
-  bool hasTaxArea;  // the screen's third drop-down is its tax area
-  QString message;  // what the user is told
+  bool hasTaxArea;       // the screen's third drop-down is its tax area
+  QString confirmation;  // what the writer asks first, "" for nothing
+  QString message;       // what the user is told
 };
 
 // On a monthly return's own parameter screen the other button asks for the
 // return's statutory file with the screen's period, employee range and (for
-// tax) tax area. The EPF writer finds no contribution of "E0001" (the demo's
-// numbers are E00001...); the SOCSO and tax writers are not built yet, so
-// the user is told. Nothing is written, saved or opened.
+// tax) tax area. The EPF and CP39 writers find no payslip of "E0001" (the
+// demo's numbers are E00001...); the SOCSO writer is not built yet, so the
+// user is told. Nothing is written, saved or opened.
 TEST_F(LauncherStatutoryDiskTest, OtherButtonOnAMonthlyReturnAsksForItsStatutoryFile) {
   const DiskFileCase cases[] = {
-      {"Monthly EPF Return", false, "No record to proceed with.  Operation cancelled."},
-      {"Monthly SOCSO Return", false, QString("The SOCSO file (Borang 8A) for the pay period 02-2025") + kNotWritten},
-      {"Monthly TAX Return", true,
-       QString("The CP39 tax file of the tax area MIRI for the pay period 02-2025") + kNotWritten},
+      {"Monthly EPF Return", false, "", "No record to proceed with.  Operation cancelled."},
+      {"Monthly SOCSO Return", false, "",
+       QString("The SOCSO file (Borang 8A) for the pay period 02-2025") + kNotWritten},
+      {"Monthly TAX Return", true, "Ready to save Tax Return text file to your desktop.  Proceed?",
+       "No record to disk."},
   };
   for (const DiskFileCase& c : cases) {
     SCOPED_TRACE(c.reportName);
@@ -41,10 +43,14 @@ TEST_F(LauncherStatutoryDiskTest, OtherButtonOnAMonthlyReturnAsksForItsStatutory
     launcher.cmdOther.Click();
 
     const auto& prompts = ui->Prompts();
-    ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
-    EXPECT_EQ(prompts[0].text, c.message);
-    EXPECT_EQ(prompts[0].style, forms::vbInformation);
+    const size_t asked = c.confirmation.isEmpty() ? 0 : 1;
+    ASSERT_EQ(prompts.size(), asked + 1);
+    if (asked) {
+      EXPECT_EQ(prompts[0].text, c.confirmation);
+    }
+    EXPECT_EQ(prompts[asked].kind, PromptKind::MsgBox);
+    EXPECT_EQ(prompts[asked].text, c.message);
+    EXPECT_EQ(prompts[asked].style & forms::vbInformation, forms::vbInformation);
     EXPECT_EQ(ReportName, c.reportName);
     EXPECT_EQ(launcher.Tag(), kTagBefore);
     EXPECT_FALSE(launcher.Visible());

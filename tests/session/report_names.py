@@ -31,9 +31,9 @@ REPORT_NAMES = [
 UNKNOWN_NAMES = ["No Such Report", "", "monthly epf return", "Monthly EPF Return "]
 
 # Screens whose close box closes them without ending the program (the home
-# allotment screen's does so by design; the tax return's is another fault of
-# its own): the test then ends the program once the window is gone.
-CLOSING_ONLY = {"Home Allotment", "Monthly TAX Return"}
+# allotment screen's does so by design): the test then ends the program once
+# the window is gone.
+CLOSING_ONLY = {"Home Allotment"}
 
 # The one name shown straight in the report viewer, which opens maximised.
 MAXIMISED = {"Race And Sex Statistics"}

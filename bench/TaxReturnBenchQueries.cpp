@@ -1,0 +1,49 @@
+#include "TaxReturnBenchQueries.h"
+
+#include <QDate>
+
+#include "platform/db/SqlText.h"
+
+namespace {
+
+QString InList(const QStringList& values) {
+  QStringList literals;
+  literals.reserve(values.size());
+  for (const QString& value : values) literals << db::SqlLiteral(value);
+  return literals.join(QStringLiteral(", "));
+}
+
+QString MonthRange(const QString& period, const QString& column) {
+  const QDate first = QDate::fromString("01-" + period, QStringLiteral("dd-MM-yyyy"));
+  const QString iso = QStringLiteral("yyyy-MM-dd");
+  return column + " >= '" + first.toString(iso) + "' AND " + column + " < '" + first.addMonths(1).toString(iso) + "'";
+}
+
+}  // namespace
+
+QString TaxListQuery(const QString& period, const QString& taxArea, const QStringList& businessUnits) {
+  const QString month = db::SqlLiteral(period);
+  const QString area = db::SqlLiteral(taxArea);
+  return "SELECT g.*, n.Country_Code, coalesce(r.Printed, 'No') AS Printed, coalesce(d.Disk, 'No') AS Disk FROM ("
+         "SELECT e.Employee_No, e.Employee_Name, sum(p.TaxAfterZakat + p.CP38) AS Amount, "
+         "sum(p.Tax_Base) AS Tax_Base, e.IC_No, e.New_IC_No, e.Old_IC_No, e.Passport_No, e.Foreign_Workers, "
+         "e.Nationality, e.Tax_Code FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
+         MonthRange(period, "p.Pay_Date") + " AND e.Tax_Area = " + area +
+         " AND p.TaxAfterZakat + p.CP38 > 0 AND p.BU_Code IN (" + InList(businessUnits) +
+         ") GROUP BY e.Employee_No) g "
+         "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
+         "LEFT JOIN MonthlyTaxReport r ON r.Employee_No = g.Employee_No AND r.Pay_Period = " +
+         month + " AND r.Tax_Area = " + area +
+         " LEFT JOIN MonthlyTaxDisk d ON d.Employee_No = g.Employee_No AND d.Pay_Period = " + month +
+         " AND d.Tax_Area = " + area + " ORDER BY g.Employee_Name";
+}
+
+QString Cp39DetailQuery(const QString& period, const QString& taxArea, const QStringList& employeeNumbers) {
+  return "SELECT e.Employee_No, e.Employee_Name, e.Old_IC_No, e.New_IC_No, e.Tax_Code, e.Sex, e.M_Status, "
+         "n.Country_Code, e.Passport_No, sum(p.TaxAfterZakat) AS TaxAfterZakat, sum(p.CP38) AS CP38 "
+         "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No "
+         "INNER JOIN Nationality n ON n.Nationality_Code = e.Nationality WHERE " +
+         MonthRange(period, "p.Pay_Date") + " AND p.Employee_No IN (" + InList(employeeNumbers) +
+         ") AND e.Tax_Area = " + db::SqlLiteral(taxArea) +
+         " GROUP BY e.Employee_No ORDER BY e.Employee_Name, e.Employee_No";
+}

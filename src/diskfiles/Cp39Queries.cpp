@@ -1,0 +1,67 @@
+#include "diskfiles/Cp39Queries.h"
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/SenAmount.h"
+#include "foundation/DBConnection.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/SqlText.h"
+
+namespace Cp39 {
+namespace {
+
+QString TextOf(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
+
+}  // namespace
+
+QString EmployerNumberColumn(const QString& taxArea) {
+  if (taxArea == QLatin1String("KK")) return QStringLiteral("Kota_Kinabalu_Tax_Code");
+  if (taxArea == QLatin1String("KL")) return QStringLiteral("Kuala_Lumpur_Tax_Code");
+  return QStringLiteral("Kuching_Tax_Code");
+}
+
+QString EmployerNumber(const QString& taxArea) {
+  const QString column = EmployerNumberColumn(taxArea);
+  const db::Recordset company = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT " + column + " FROM SA_Company_Profile WHERE Company_Id = " + db::SqlLiteral(SystemFunction::CompanyId));
+  if (company.Eof())
+    throw diskfiles::DiskFileError(
+        QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  return TextOf(company.Fields(0));
+}
+
+std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
+                                      const QString& taxArea) {
+  if (employeeNumbers.isEmpty()) return {};
+  db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
+      "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No, "
+      "Sum(Payslip.TaxAfterZakat) AS TaxAfterZakat, Sum(Payslip.CP38) AS CP38 "
+      "FROM Employee, Payslip, Nationality "
+      "WHERE Employee.Employee_No = Payslip.Employee_No AND Nationality.Nationality_Code = Employee.Nationality "
+      "AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
+      db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
+      ") AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) +
+      " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
+      "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No "
+      "ORDER BY Employee.Employee_Name, Employee.Employee_No");
+  std::vector<Employee> employees;
+  for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+    Employee e;
+    e.employeeNo = TextOf(rows.Fields("Employee_No"));
+    e.name = TextOf(rows.Fields("Employee_Name"));
+    e.oldIcNo = TextOf(rows.Fields("Old_IC_No"));
+    e.newIcNo = TextOf(rows.Fields("New_IC_No"));
+    e.taxCode = TextOf(rows.Fields("Tax_Code"));
+    e.sex = TextOf(rows.Fields("Sex"));
+    e.maritalStatus = TextOf(rows.Fields("M_Status"));
+    e.countryCode = TextOf(rows.Fields("Country_Code"));
+    e.passportNo = TextOf(rows.Fields("Passport_No"));
+    e.taxSen = diskfiles::SenOf(rows.Fields("TaxAfterZakat"));
+    e.cp38Sen = diskfiles::SenOf(rows.Fields("CP38"));
+    if (e.taxSen + e.cp38Sen > 0) employees.push_back(e);
+  }
+  return employees;
+}
+
+}  // namespace Cp39

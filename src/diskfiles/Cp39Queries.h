@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "diskfiles/Cp39Records.h"
+
+// What the CP39 file is made of, read from the company database.
+namespace Cp39 {
+
+// The column of the company profile that holds the employer's income-tax
+// number of a tax area: "KK" Kota Kinabalu, "KL" Kuala Lumpur (both
+// compared exactly), any other area Kuching.
+QString EmployerNumberColumn(const QString& taxArea);
+
+// The employer's income-tax number of the tax area as stored, "" when Null.
+// A company without a profile row is a DiskFileError.
+QString EmployerNumber(const QString& taxArea);
+
+// The listed employees of the tax area with payslips in the month
+// ("mm-yyyy") whose tax and CP38 deducted, added, are above zero: one per
+// employee, the month's payslips summed (a Null amount adds nothing), by
+// name. An employee whose nationality has no row is not among them.
+std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
+                                      const QString& taxArea);
+
+}  // namespace Cp39

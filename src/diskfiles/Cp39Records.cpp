@@ -1,0 +1,102 @@
+#include "diskfiles/Cp39Records.h"
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FileProcedures.h"
+
+namespace Cp39 {
+namespace {
+
+using diskfiles::DiskFileError;
+using diskfiles::FixedWidthRecord;
+
+constexpr int kHeaderAmountDigits = 10;
+constexpr int kDetailAmountDigits = 8;  // six of ringgit, two of sen
+constexpr int kCountDigits = 5;
+constexpr int kIcWidth = 12;
+const QString kNoTaxReference = QStringLiteral("0000000000");
+
+// An amount of sen as ringgit with two decimals, as the user reads it.
+QString Ringgit(qint64 sen) {
+  const qint64 magnitude = sen < 0 ? -sen : sen;
+  return QStringLiteral("%1%2.%3")
+      .arg(sen < 0 ? "-" : "")
+      .arg(magnitude / 100)
+      .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+// An amount of at least zero in its digits, or the reason it cannot be.
+void AmountField(FixedWidthRecord& record, qint64 sen, int digits, const QString& field) {
+  qint64 largest = 0;
+  for (int i = 0; i < digits; ++i) largest = largest * 10 + 9;
+  if (sen < 0 || sen > largest)
+    throw DiskFileError(QStringLiteral("%1, RM %2, does not fit its field: it holds RM 0.00 to RM %3.")
+                            .arg(field, Ringgit(sen), Ringgit(largest)));
+  record.ZeroFilled(sen, digits);
+}
+
+void CountField(FixedWidthRecord& record, int count, const QString& field) {
+  if (QString::number(count).size() > kCountDigits)
+    throw DiskFileError(
+        QStringLiteral("%1, %2, does not fit its field of %3 digits.").arg(field).arg(count).arg(kCountDigits));
+  record.ZeroFilled(count, kCountDigits);
+}
+
+QString EmployerNumberField(const QString& stored) {
+  const QString digits = OutputEPFSOCSOTAXToDisk::NumericField10(stored);
+  if (digits.isEmpty())
+    throw DiskFileError(QStringLiteral("The employer's income-tax number \"%1\" holds no digit.").arg(stored));
+  return digits;
+}
+
+// A reference with no digit, or none, is written as ten zeros.
+QString TaxReferenceField(const QString& stored) {
+  const QString digits = OutputEPFSOCSOTAXToDisk::NumericField10(stored);
+  return digits.isEmpty() ? kNoTaxReference : digits;
+}
+
+// A period "mm-yyyy" as the header's year and month; anything else is no
+// period.
+void PeriodFields(FixedWidthRecord& record, const QString& payPeriod) {
+  const bool month = payPeriod.size() == 7 && payPeriod[2] == '-' && payPeriod.left(2).toInt() >= 1 &&
+                     payPeriod.left(2).toInt() <= 12 && payPeriod.right(4).toInt() > 0;
+  if (!month) throw DiskFileError(QStringLiteral("\"%1\" is not a pay period (mm-yyyy).").arg(payPeriod));
+  record.Text(payPeriod.right(4), 4).Text(payPeriod.left(2), 2);
+}
+
+}  // namespace
+
+FixedWidthRecord HeaderRecord(const Header& header) {
+  const QString employer = EmployerNumberField(header.employerNumber);
+  FixedWidthRecord record;
+  record.Literal("H").Text(employer, 10).Text(employer, 10);
+  PeriodFields(record, header.payPeriod);
+  AmountField(record, header.taxSen, kHeaderAmountDigits, QStringLiteral("The total tax deducted"));
+  CountField(record, header.taxCount, QStringLiteral("The number of employees with tax deducted"));
+  AmountField(record, header.cp38Sen, kHeaderAmountDigits, QStringLiteral("The total CP38 deducted"));
+  CountField(record, header.cp38Count, QStringLiteral("The number of employees with CP38 deducted"));
+  return record;
+}
+
+FixedWidthRecord DetailRecord(const Employee& employee) {
+  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(employee.employeeNo, employee.name);
+  if (employee.name.isEmpty())
+    throw DiskFileError(QStringLiteral("The employee %1 has no name to write.").arg(employee.employeeNo));
+  if (!employee.countryCode.isEmpty() && employee.countryCode.size() != 2)
+    throw DiskFileError(QStringLiteral("The country code \"%1\" %2 is not of two characters.")
+                            .arg(employee.countryCode, whose));
+  const bool marriedWoman = employee.maritalStatus == QLatin1String("M") && employee.sex == QLatin1String("F");
+  FixedWidthRecord record;
+  record.Literal("D")
+      .Text(TaxReferenceField(employee.taxCode), 10)
+      .Literal(marriedWoman ? "1" : "0")
+      .Text(employee.name, 60)
+      .Text(employee.oldIcNo, kIcWidth)
+      .Text(employee.newIcNo.toUpper().remove('-'), kIcWidth)
+      .Text(employee.countryCode.isEmpty() ? QString() : employee.passportNo, kIcWidth)
+      .Text(employee.countryCode, 2);
+  AmountField(record, employee.taxSen, kDetailAmountDigits, "The tax deducted " + whose);
+  AmountField(record, employee.cp38Sen, kDetailAmountDigits, "The CP38 deducted " + whose);
+  return record.Text(employee.employeeNo, 10);
+}
+
+}  // namespace Cp39

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "LauncherFixture.h"
+#include "PassedParameters.h"
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "returns/frmMonthly_Tax_Return.h"
+
+namespace {
+
+using forms::Forms;
+using forms::PromptKind;
+
+const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
+const std::string kAddress = "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM";
+const std::string kKuchingOffice =
+    "LEMBAGA HASIL DALAM NEGERI, BANGUNAN SULTAN ISKANDAR, JALAN SIMPANG TIGA, 93300 KUCHING, SARAWAK";
+const std::string kKlOffice = "LEMBAGA HASIL DALAM NEGERI, KOMPLEKS KERAJAAN JALAN DUTA, 50600 KUALA LUMPUR";
+const std::string kKkOffice = "LEMBAGA HASIL DALAM NEGERI, JALAN TUNKU ABDUL RAHMAN, 88600 KOTA KINABALU, SABAH";
+
+// March 2024, which the demo company does not pay: TX1 has tax and CP38 on
+// two payslips, TX2 CP38 only, TX3 tax only but all its CP38 Null, TX4
+// nothing deducted, TX5 another tax area, TX6 a payslip in April only.
+constexpr const char* kPayslips =
+    "INSERT INTO Employee (Employee_No, Employee_Name, Pay_Mode, Tax_Area) VALUES "
+    "('TX1', 'TAX ONE', 'M', 'KUC'), ('TX2', 'TAX TWO', 'M', 'KUC'), ('TX3', 'TAX THREE', 'M', 'KUC'), "
+    "('TX4', 'TAX FOUR', 'M', 'KUC'), ('TX5', 'TAX FIVE', 'M', 'KL'), ('TX6', 'TAX SIX', 'M', 'KUC');"
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, TaxAfterZakat, CP38) VALUES "
+    "('TXP1', 'TX1', '2024-03-15 00:00:00', 'KCH', 100, 0), ('TXP2', 'TX1', '2024-03-31 00:00:00', 'KCH', 50, 30), "
+    "('TXP3', 'TX2', '2024-03-31 00:00:00', 'KCH', 0, 200), ('TXP4', 'TX3', '2024-03-31 00:00:00', 'KCH', 80, NULL), "
+    "('TXP5', 'TX4', '2024-03-31 00:00:00', 'KCH', 0, 0), ('TXP6', 'TX5', '2024-03-31 00:00:00', 'KCH', 90, 10), "
+    "('TXP7', 'TX6', '2024-04-01 00:00:00', 'KCH', 70, 70)";
+
+// The tax return screen of a demo company, its payment fields filled and
+// its list holding the test's employees.
+class TaxReturnReportTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    Launch("Monthly TAX Return");
+    DBConnection::CompanyConnection().ExecuteNative(kPayslips);
+    screen = &Forms::get<frmMonthly_Tax_Return>();
+    screen->txtPay_Period.SetText("3-2024");
+    screen->cboTax_Area.SetText("KUC");
+    screen->txtNo_Cek.SetText("CHQ 778899");
+    screen->txtCawangan.SetText("MAYBANK KUCHING");
+    screen->txtTarikh.SetText("12-04-2024");
+    screen->cboSort_By.SetText("Employee No.");
+    screen->cboPerson_In_Charge.SetText("LIM SOON HOCK");
+    Fill({"TX1", "TX2", "TX3", "TX4", "TX5", "TX6"}, {"NOT-TICKED"});
+  }
+
+  void TearDown() override {
+    ReportDeclare::CurrentReport().reset();
+    LauncherTest::TearDown();
+  }
+
+  void Fill(const QStringList& ticked, const QStringList& unticked = {}) {
+    forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+    rows.Clear();
+    for (const QString& number : ticked + unticked) {
+      forms::ListItem& item = rows.Add("Name of " + number);
+      item.SetSubItems(1, number);
+      item.SetSubItems(2, "No");
+      item.SetSubItems(3, "No");
+      item.SetChecked(ticked.contains(number));
+    }
+  }
+
+  void Request() {
+    Forms::get<frmCrystal_Report>().Show();
+    Forms::get<frmReport>().OpenReport();
+  }
+
+  frmCrystal_Report& Viewer() { return Forms::get<frmCrystal_Report>(); }
+
+  frmMonthly_Tax_Return* screen = nullptr;
+};
+
+// The head counts: TX1 has both, TX2 CP38 only, TX3 tax only (its Null CP38
+// adds nothing); TX4, TX5 (KL) and TX6 (April) count in neither.
+TEST_F(TaxReturnReportTest, TheReturnGetsItsTwentyParametersAndShowsTheTickedEmployeesOfTheArea) {
+  Request();
+
+  EXPECT_EQ(PassedParameters(),
+            (Parameters{"03-2024", "TX1|TX2|TX3|TX4|TX5|TX6", "Null", "KUC", kCompany, kAddress, "E 9123456708",
+                        kKuchingOffice, "200801012345 (812345-K)", "CHQ 778899", "MAYBANK KUCHING", "12-04-2024", "2",
+                        "2", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER", "082-333802", "082-333899",
+                        "Employee No."}));
+  ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Viewer().Content()->title, "Monthly TAX Return");
+  EXPECT_EQ(Viewer().Content()->body.rowCount, 3);
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+}
+
+// "KK" and "KL" have their own branch, compared exactly; any other area is
+// Kuching's.
+TEST_F(TaxReturnReportTest, TheEmployerNumberAndOfficeAreTheTaxAreasBranchs) {
+  const struct {
+    const char* taxArea;
+    std::string number;
+    std::string office;
+  } cases[] = {
+      {"KK", "E 9123456724", kKkOffice},   {"KL", "E 9123456716", kKlOffice},
+      {"MIRI", "E 9123456708", kKuchingOffice}, {"kl", "E 9123456708", kKuchingOffice},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taxArea);
+    screen->cboTax_Area.SetText(c.taxArea);
+    Request();
+    const Parameters passed = PassedParameters();
+    ASSERT_EQ(passed.size(), 20u);
+    EXPECT_EQ(passed[3], c.taxArea);
+    EXPECT_EQ(passed[6], c.number);
+    EXPECT_EQ(passed[7], c.office);
+  }
+}
+
+// A signatory who is not on file gives "" for each of the person's values;
+// an apostrophe in the name is a value, never SQL.
+TEST_F(TaxReturnReportTest, AnUnknownSignatoryGivesEmptyValues) {
+  for (const char* name : {"NOBODY", "O'BRIEN", ""}) {
+    SCOPED_TRACE(name);
+    screen->cboPerson_In_Charge.SetText(name);
+    Request();
+    const Parameters passed = PassedParameters();
+    ASSERT_EQ(passed.size(), 20u);
+    EXPECT_EQ(Parameters(passed.begin() + 14, passed.begin() + 19), Parameters(5, ""));
+  }
+}
+
+TEST_F(TaxReturnReportTest, NoTickedRowEndsTheRequestBeforeAnyParameterOrReport) {
+  Fill({}, {"TX1", "TX2"});
+  Request();
+  ASSERT_TRUE(ReportDeclare::CurrentReport().has_value());
+  EXPECT_EQ(PassedParameters(), Parameters(20, kNoValue));
+  EXPECT_FALSE(Viewer().Content().has_value());
+}
+
+}  // namespace

@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "CompanyDatabase.h"
+#include "UnloadAllForms.h"
+#include "diskfiles/Cp39File.h"
+#include "diskfiles/FileProcedures.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/Forms.h"
+#include "platform/winenv/Clock.h"
+#include "returns/frmMonthly_Tax_Return.h"
+
+namespace {
+
+using forms::PromptKind;
+
+constexpr const char* kPeriod = "12-2025";
+constexpr const char* kTicked = "'E001', 'E002', 'E003', 'E004', 'E005', 'E006', 'E007', 'E008'";
+constexpr const char* kConfirm = "Ready to save Tax Return text file to your desktop.  Proceed?";
+constexpr const char* kNoRecord = "No record to disk.";
+constexpr const char* kNothingWritten = " No file was written and no employee was marked as sent.";
+constexpr const char* kFileName = "CP39_14012026090507.TXT";
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing " + path.toUtf8() + ">";
+}
+
+QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/CP39_December2025.TXT")); }
+
+struct ListRow {
+  const char* employeeNo;
+  const char* disk;
+  bool ticked;
+};
+
+// A company whose December 2025 payslips carry tax for the tax area KUC:
+// E001 two payslips (and one each in November 2025 and January 2026), E002
+// a married woman with tax and CP38, E003 a foreign worker with CP38 only,
+// E004 a name of 70 characters and an old IC number, E005 a nationality
+// without a row, E006 of the tax area KL, E007 a Null CP38 and a
+// nationality without a country code, E008 no payslip in the month, E009
+// not ticked.
+class Cp39FileTest : public CompanyDatabaseTest {
+ protected:
+  void SetUp() override {
+    CompanyDatabaseTest::SetUp();
+    previousHome = qgetenv("HOME");
+    qputenv("HOME", folder.Path().toUtf8());
+    winenv::Clock::Fix(QDateTime(QDate(2026, 1, 14), QTime(9, 5, 7)));
+    SystemFunction::CompanyId = "ACME";
+    CreateCompany();
+    screen = &forms::Forms::get<frmMonthly_Tax_Return>();
+    screen->txtPay_Period.SetText(kPeriod);
+    screen->cboTax_Area.SetText("KUC");
+    FillList({{"E001", "No", true},
+              {"E002", "No", true},
+              {"E003", "Yes", true},
+              {"E004", "No", true},
+              {"E005", "No", true},
+              {"E006", "No", true},
+              {"E007", "No", true},
+              {"E008", "No", true},
+              {"E009", "No", false}});
+    ui = &FreshScriptedUi();
+    desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
+  }
+
+  void TearDown() override {
+    UnloadAllForms();
+    SystemFunction::CompanyId.clear();
+    winenv::Clock::Release();
+    qputenv("HOME", previousHome);
+    CompanyDatabaseTest::TearDown();
+  }
+
+  static void CreateCompany() {
+    Exec("CREATE TABLE SA_Company_Profile (Company_Id TEXT COLLATE NOCASE PRIMARY KEY, Company_Name TEXT, "
+         "Kuching_Tax_Code TEXT, Kuala_Lumpur_Tax_Code TEXT, Kota_Kinabalu_Tax_Code TEXT)");
+    Exec("INSERT INTO SA_Company_Profile VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', 'E 9876543210', 'none')");
+    Exec("CREATE TABLE Nationality (Nationality_Code TEXT COLLATE NOCASE PRIMARY KEY, Country_Code TEXT)");
+    Exec("INSERT INTO Nationality VALUES ('MAL', 'MY'), ('IDN', 'ID'), ('UNK', NULL)");
+    Exec("CREATE TABLE Employee (Employee_No TEXT COLLATE NOCASE PRIMARY KEY, Employee_Name TEXT COLLATE NOCASE, "
+         "Old_IC_No TEXT, New_IC_No TEXT, Tax_Code TEXT, Sex TEXT, M_Status TEXT, Passport_No TEXT, "
+         "Nationality TEXT COLLATE NOCASE, Tax_Area TEXT COLLATE NOCASE)");
+    Exec("INSERT INTO Employee VALUES "
+         "('E001', 'Ahmad bin Abu', NULL, '850101-14-5678', 'SG 10234567890', 'M', 'M', NULL, 'MAL', 'KUC'), "
+         "('E002', 'Siti Aminah binti Abdullah', NULL, '900202-13-1234', NULL, 'F', 'M', NULL, 'MAL', 'KUC'), "
+         "('E003', 'Joko Prasetyo', NULL, NULL, 'SG 62646487921', 'F', 'm', 'B7537889', 'IDN', 'KUC'), "
+         "('E004', 'Nurul Ain binti Mohd Shahrizal Al-Haj Tengku Abdul Rahman Putra Jamila', 'A1234567', NULL, '', "
+         "'F', 'S', 'X999', 'MAL', 'KUC'), "
+         "('E005', 'Lost Nationality', NULL, '1', '1', 'M', 'S', NULL, 'XXX', 'KUC'), "
+         "('E006', 'Other Area', NULL, '2', '2', 'M', 'S', NULL, 'MAL', 'KL'), "
+         "('E007', 'José Wong Mei Ling', NULL, 'ab-12', 'ABC', 'M', 'M', 'P123', 'UNK', 'KUC'), "
+         "('E008', 'November Only', NULL, '3', '3', 'M', 'S', NULL, 'MAL', 'KUC'), "
+         "('E009', 'Not Ticked', NULL, '4', '4', 'M', 'S', NULL, 'MAL', 'KUC')");
+    Exec("CREATE TABLE Payslip (PaySlip_No TEXT PRIMARY KEY, Employee_No TEXT COLLATE NOCASE, Pay_Date DATETIME, "
+         "TaxAfterZakat REAL, CP38 REAL)");
+    Exec("INSERT INTO Payslip VALUES "
+         "('P01', 'E001', '2025-12-15 00:00:00', 100.10, 0), "
+         "('P02', 'E001', '2025-12-31 00:00:00', 49.905, 0), "
+         "('P03', 'E001', '2025-11-30 00:00:00', 999, 999), "
+         "('P04', 'E001', '2026-01-01 00:00:00', 888, 888), "
+         "('P05', 'E002', '2025-12-31 00:00:00', 1234.56, 20.00), "
+         "('P06', 'E003', '2025-12-31 00:00:00', 0, 300), "
+         "('P07', 'E004', '2025-12-31 00:00:00', 0.5, 0), "
+         "('P08', 'E005', '2025-12-31 00:00:00', 77, 0), "
+         "('P09', 'E006', '2025-12-31 00:00:00', 10, 0), "
+         "('P10', 'E007', '2025-12-31 00:00:00', 40.00, NULL), "
+         "('P11', 'E008', '2025-11-28 00:00:00', 60, 0), "
+         "('P12', 'E009', '2025-12-31 00:00:00', 5, 0)");
+    Exec("CREATE TABLE MonthlyTaxDisk (Employee_No TEXT, Pay_Period TEXT, Tax_Area TEXT, Disk TEXT)");
+  }
+
+  // Sub-item 1 the employee number, sub-item 3 the Disk column.
+  void FillList(const std::vector<ListRow>& rows) {
+    forms::ListView& list = screen->ListViewAdvance;
+    for (const ListRow& row : rows) {
+      forms::ListItem& item = list.ListItems().Add(QStringLiteral("Name of ") + row.employeeNo);
+      item.SetSubItems(1, row.employeeNo);
+      item.SetSubItems(2, "No");
+      item.SetSubItems(3, row.disk);
+      item.SetChecked(row.ticked);
+    }
+  }
+
+  qint16 Write(QString period = kPeriod, QString employees = kTicked, QString taxArea = "KUC") {
+    QString extra;
+    qint16 count = 99;
+    OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(period, employees, extra, taxArea, count);
+    return count;
+  }
+
+  QStringList DiskColumn() const {
+    QStringList disk;
+    const forms::ListView& list = screen->ListViewAdvance;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) disk << list.ListItems()(i).SubItems(3);
+    return disk;
+  }
+
+  static QStringList Marks() {
+    QStringList marks;
+    const db::Recordset rows =
+        DBConnection::CompanyConnection().OpenNative("SELECT * FROM MonthlyTaxDisk ORDER BY rowid");
+    for (const db::Recordset::Row& row : rows.Rows())
+      marks << QStringList{row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()}.join('|');
+    return marks;
+  }
+
+  QStringList DesktopFiles() const { return QDir(desktop).entryList(QDir::Files | QDir::Hidden); }
+
+  // The messages after the confirmation.
+  std::vector<forms::ScriptedUi::Prompt> Told() const {
+    std::vector<forms::ScriptedUi::Prompt> told = ui->Prompts(PromptKind::MsgBox);
+    if (!told.empty() && told.front().text == kConfirm) told.erase(told.begin());
+    return told;
+  }
+
+  const QStringList kUnchangedDiskRows{"No", "No", "Yes", "No", "No", "No", "No", "No", "No"};
+  QByteArray previousHome;
+  QString desktop;
+  frmMonthly_Tax_Return* screen = nullptr;
+  forms::ScriptedUi* ui = nullptr;
+};
+
+// The header's totals and counts are those of the five lines: E005 (no
+// nationality row) is neither written nor counted. The marks go to the
+// ticked rows written that were not sent before.
+TEST_F(Cp39FileTest, WritesTheFileAndMarksTheTickedUnsentEmployeesWritten) {
+  EXPECT_EQ(Write(), 4);
+
+  EXPECT_EQ(DesktopFiles(), QStringList{kFileName});
+  EXPECT_EQ(Read(QDir(desktop).filePath(kFileName)), ExpectedFile());
+  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|KUC|Yes", "E002|12-2025|KUC|Yes", "E004|12-2025|KUC|Yes",
+                                  "E007|12-2025|KUC|Yes"}));
+  EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "Yes", "Yes", "Yes", "No", "No", "Yes", "No", "No"}));
+
+  const auto& prompts = ui->Prompts();
+  ASSERT_EQ(prompts.size(), 2u);
+  EXPECT_EQ(prompts[0].text, kConfirm);
+  EXPECT_EQ(prompts[0].style, forms::vbYesNo + forms::vbExclamation);
+  EXPECT_EQ(prompts[0].title, "Tax Return");
+  EXPECT_EQ(prompts[1].text, "Operation completed.");
+  EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
+}
+
+// A second run writes the file anew under a new stamp and marks nobody twice.
+TEST_F(Cp39FileTest, ASecondRunWritesANewFileAndMarksNobodyTwice) {
+  Write();
+  winenv::Clock::Fix(QDateTime(QDate(2026, 1, 14), QTime(9, 6, 0)));
+  Write();
+
+  EXPECT_EQ(DesktopFiles(), (QStringList{kFileName, "CP39_14012026090600.TXT"}));
+  EXPECT_EQ(Read(QDir(desktop).filePath("CP39_14012026090600.TXT")), ExpectedFile());
+  EXPECT_EQ(Marks().size(), 4);
+}
+
+// The marks follow the screen's period and tax area as they read at the
+// time of writing; the file follows its arguments.
+TEST_F(Cp39FileTest, MarksUnderThePeriodAndTaxAreaTheScreenShows) {
+  screen->txtPay_Period.SetText("12-2025 ");
+  screen->cboTax_Area.SetText("MIRI");
+
+  Write();
+
+  EXPECT_EQ(Read(QDir(desktop).filePath(kFileName)), ExpectedFile());
+  EXPECT_EQ(Marks().first(), "E001|12-2025 |MIRI|Yes");
+}
+
+TEST_F(Cp39FileTest, NoAtTheConfirmationDoesNothing) {
+  ui->Answer(forms::vbNo);
+
+  EXPECT_EQ(Write(), 99);
+
+  EXPECT_EQ(ui->Prompts().size(), 1u);
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+}
+
+// Without an employee with tax deducted the user is told and nothing is
+// written: CP38 alone is not enough.
+TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
+  struct Case {
+    const char* period;
+    const char* employees;
+    const char* taxArea;
+  };
+  const Case cases[] = {
+      {kPeriod, "'E003'", "KUC"},                    // CP38 only
+      {kPeriod, "'E005'", "KUC"},                    // no nationality row
+      {kPeriod, "'E008'", "KUC"},                    // paid in November
+      {"01-2025", kTicked, "KUC"},                   // no payslip that month
+      {kPeriod, "'E001', 'E002'", "KK"},             // another tax area
+      {"12-2025' OR '1' = '1", kTicked, "KUC"},      // a period is a value, never SQL
+      {kPeriod, kTicked, "KUC' OR '1' = '1"},        // so is a tax area
+      {kPeriod, "'E001'') OR (''1'' = ''1'", "KUC"},  // and an employee number
+      {kPeriod, "", "KUC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.period) + " " + c.employees + " " + c.taxArea);
+    ui->Clear();
+    EXPECT_EQ(Write(c.period, c.employees, c.taxArea), 99);
+
+    const auto told = Told();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, kNoRecord);
+    EXPECT_EQ(told[0].style, forms::vbOKOnly + forms::vbInformation);
+    EXPECT_EQ(told[0].title, "Disk");
+  }
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+}
+
+// The employer's number is that of the tax area's branch: "KK" and "KL"
+// compared exactly, every other area Kuching's.
+TEST_F(Cp39FileTest, TheEmployerNumberIsTheTaxAreasBranchs) {
+  Exec("UPDATE Employee SET Tax_Area = 'KL' WHERE Employee_No = 'E001'");
+  Exec("UPDATE Employee SET Tax_Area = 'MIRI' WHERE Employee_No = 'E002'");
+  struct Case {
+    const char* taxArea;
+    const char* employee;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"KL", "'E001'", "H" "9876543210" "9876543210" "2025" "12" "0000015001" "00001" "0000000000" "00000"},
+      {"MIRI", "'E002'", "H" "0123456708" "0123456708" "2025" "12" "0000123456" "00001" "0000002000" "00001"},
+      // The area's employees are found without regard to case, its branch exactly.
+      {"kl", "'E001'", "H" "0123456708" "0123456708" "2025" "12" "0000015001" "00001" "0000000000" "00000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taxArea);
+    for (const QString& file : DesktopFiles()) QFile::remove(QDir(desktop).filePath(file));
+    Write(kPeriod, c.employee, c.taxArea);
+    EXPECT_EQ(Read(QDir(desktop).filePath(kFileName)).split('\r').first(), QByteArray(c.header));
+  }
+}
+
+// A value that does not fit its field refuses the whole file: no file, no
+// mark, and the user is told which employee and field.
+TEST_F(Cp39FileTest, AValueThatDoesNotFitRefusesTheWholeFile) {
+  struct Case {
+    const char* name;
+    const char* breakIt;  // native statements
+    const char* repair;
+    const char* taxArea;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"a month's tax of RM 1,000,000",
+       "UPDATE Payslip SET TaxAfterZakat = 999999.99 WHERE PaySlip_No = 'P01'",
+       "UPDATE Payslip SET TaxAfterZakat = 100.10 WHERE PaySlip_No = 'P01'", "KUC",
+       "The tax deducted of the employee E001 (Ahmad bin Abu), RM 1000049.90, does not fit its field: it holds "
+       "RM 0.00 to RM 999999.99."},
+      {"a negative CP38", "UPDATE Payslip SET CP38 = -5 WHERE PaySlip_No = 'P05'",
+       "UPDATE Payslip SET CP38 = 20 WHERE PaySlip_No = 'P05'", "KUC",
+       "The CP38 deducted of the employee E002 (Siti Aminah binti Abdullah), RM -5.00, does not fit its field: it "
+       "holds RM 0.00 to RM 999999.99."},
+      {"an employer number without digits", "UPDATE Employee SET Tax_Area = 'KK'",
+       "UPDATE Employee SET Tax_Area = 'KUC'", "KK",
+       "The employer's income-tax number for the tax area KK (Kota_Kinabalu_Tax_Code) holds no digit."},
+      {"no employer number", "UPDATE SA_Company_Profile SET Kuching_Tax_Code = NULL",
+       "UPDATE SA_Company_Profile SET Kuching_Tax_Code = 'E 1234567-08'", "KUC",
+       "The employer's income-tax number for the tax area KUC (Kuching_Tax_Code) holds no digit."},
+      {"no company profile", "UPDATE SA_Company_Profile SET Company_Id = 'OTHER'",
+       "UPDATE SA_Company_Profile SET Company_Id = 'ACME'", "KUC", "The company ACME has no company profile."},
+      {"an employee without a name", "UPDATE Employee SET Employee_Name = NULL WHERE Employee_No = 'E004'",
+       "UPDATE Employee SET Employee_Name = 'Nurul' WHERE Employee_No = 'E004'", "KUC",
+       "The employee E004 has no name to write."},
+      {"a country code of three letters", "UPDATE Nationality SET Country_Code = 'IDN' WHERE Nationality_Code = 'IDN'",
+       "UPDATE Nationality SET Country_Code = 'ID' WHERE Nationality_Code = 'IDN'", "KUC",
+       "The country code \"IDN\" of the employee E003 (Joko Prasetyo) is not of two characters."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec(c.breakIt);
+    ui->Clear();
+
+    Write(kPeriod, kTicked, c.taxArea);
+
+    const auto told = Told();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, QString(c.told) + kNothingWritten);
+    EXPECT_EQ(told[0].style, forms::vbOKOnly);
+    Exec(c.repair);
+    EXPECT_TRUE(DesktopFiles().isEmpty());
+    EXPECT_TRUE(Marks().isEmpty());
+    EXPECT_EQ(DiskColumn(), kUnchangedDiskRows);
+  }
+}
+
+// The file and its marks go together: a mark the database refuses leaves
+// neither.
+TEST_F(Cp39FileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
+  Exec("CREATE TRIGGER RefuseE004 BEFORE INSERT ON MonthlyTaxDisk WHEN NEW.Employee_No = 'E004' "
+       "BEGIN SELECT RAISE(ABORT, 'E004 is refused'); END");
+
+  Write();
+
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDiskRows);
+  const auto told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "The CP39 file \"" + QDir::toNativeSeparators(QDir(desktop).filePath(kFileName)) +
+                              "\" could not be completed: E004 is refused" + kNothingWritten);
+}
+
+// An employee listed twice, both rows ticked and unsent, is marked once.
+TEST_F(Cp39FileTest, AnEmployeeIsMarkedOncePerPeriod) {
+  FillList({{"E001", "No", true}});
+
+  Write();
+
+  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|KUC|Yes", "E002|12-2025|KUC|Yes", "E004|12-2025|KUC|Yes",
+                                  "E007|12-2025|KUC|Yes"}));
+  EXPECT_EQ(DiskColumn().last(), "No");
+}
+
+// Asked from the launcher, the tax screen holds no list: the file is
+// written and nobody is marked.
+TEST_F(Cp39FileTest, WithoutTheScreensListTheFileMarksNobody) {
+  screen->ListViewAdvance.ListItems().Clear();
+
+  Write(kPeriod, "E001");
+
+  const QList<QByteArray> lines = Read(QDir(desktop).filePath(kFileName)).split('\n');
+  ASSERT_EQ(lines.size(), 3);  // header, E001, and what follows the last CR LF
+  EXPECT_EQ(lines[1], ExpectedFile().split('\n')[1]);
+  EXPECT_TRUE(Marks().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <QDir>
+#include <QFile>
+
+#include "LauncherFixture.h"
+#include "returns/ReturnList.h"
+#include "returns/frmMonthly_Tax_Return.h"
+
+namespace {
+
+using forms::Forms;
+using forms::PromptKind;
+namespace col = ReturnList;
+
+// January 2024, which the small demo company does not pay, in the tax area
+// KUC: T01 two payslips with tax (one with CP38), T02 CP38 only, T03 nothing
+// deducted, T04 of the tax area KK, T05 a foreign worker with a short old
+// IC number, T06 a payslip whose CP38 is Null, T07 daily-paid.
+constexpr const char* kTaxPayslips =
+    "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, Old_IC_No, "
+    "Passport_No, IC_No, Foreign_Workers, Nationality, Tax_Code, Sex, M_Status) VALUES "
+    "('T01', 'TAX AHMAD', 'KCH', 'G5', 'M', 'KUC', '800101-13-5001', NULL, NULL, '800101-13 5001', 0, 'MAL', "
+    "'SG 1023-4567', 'M', 'M'), "
+    "('T02', 'TAX BADRUL', 'KCH', 'G5', 'M', 'KUC', '810101-13-5002', NULL, NULL, NULL, 0, 'MAL', 'SG 2', 'M', 'S'), "
+    "('T03', 'TAX CHONG', 'KCH', 'G5', 'M', 'KUC', '820101-13-5003', NULL, NULL, NULL, 0, 'MAL', 'SG 3', 'M', 'S'), "
+    "('T04', 'TAX DAVID', 'KCH', 'G5', 'M', 'KK', '830101-13-5004', NULL, NULL, NULL, 0, 'MAL', 'SG 4', 'M', 'S'), "
+    "('T05', 'TAX EKO', 'KCH', 'G5', 'M', 'KUC', NULL, 'A1234', 'B7537889', NULL, -1, 'IDN', 'SG 5', 'M', 'S'), "
+    "('T06', 'TAX FATIMAH', 'KCH', 'G5', 'M', 'KUC', '850101-13-5006', NULL, NULL, NULL, 0, 'MAL', 'SG 6', 'F', 'M'), "
+    "('T07', 'TAX GANESH', 'KCH', 'G5', 'D', 'KUC', '860101-13-5007', NULL, NULL, NULL, 0, 'MAL', 'SG 7', 'M', 'S');"
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, TaxAfterZakat, CP38, Tax_Base) VALUES "
+    "('TP1', 'T01', '2024-01-15 00:00:00', 'KCH', 1000, 0, 1500), "
+    "('TP2', 'T01', '2024-01-31 00:00:00', 'KCH', 200, 34.5, 500), "
+    "('TP3', 'T02', '2024-01-31 00:00:00', 'KCH', 0, 50, 900), "
+    "('TP4', 'T03', '2024-01-31 00:00:00', 'KCH', 0, 0, 800), "
+    "('TP5', 'T04', '2024-01-31 00:00:00', 'KCH', 70, 0, 700), "
+    "('TP6', 'T05', '2024-01-31 00:00:00', 'KCH', 60.25, 0, NULL), "
+    "('TP7', 'T06', '2024-01-31 00:00:00', 'KCH', 100, NULL, 1000), "
+    "('TP8', 'T07', '2024-01-31 00:00:00', 'KCH', 10, 0, 300), "
+    "('TP9', 'T01', '2023-12-31 00:00:00', 'KCH', 999, 999, 999)";
+
+class TaxReturnScreenTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    previousHome = qgetenv("HOME");
+    qputenv("HOME", folder.Path().toUtf8());
+    Launch("Monthly TAX Return");
+    DBConnection::CompanyConnection().ExecuteNative(kTaxPayslips);
+    screen = &Forms::get<frmMonthly_Tax_Return>();
+    screen->txtPay_Period.SetText("01-2024");
+    ui->Clear();
+  }
+
+  void TearDown() override {
+    LauncherTest::TearDown();
+    qputenv("HOME", previousHome);
+  }
+
+  QStringList Column(int subItem) const {
+    QStringList texts;
+    const forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) texts << (subItem == 0 ? rows(i).Text() : rows(i).SubItems(subItem));
+    return texts;
+  }
+
+  QStringList RowTexts(int index) const {
+    const forms::ListItem& row = screen->ListViewAdvance.ListItems()(index);
+    QStringList texts{row.Text()};
+    for (int column = 1; column < screen->ListViewAdvance.ColumnHeaders().Count(); ++column)
+      texts << row.SubItems(column);
+    return texts;
+  }
+
+  QByteArray previousHome;
+  frmMonthly_Tax_Return* screen = nullptr;
+};
+
+// Every column of a row; the amount shows grouped, the employee's and
+// employer's columns plain, the tax reference without dashes and blanks.
+TEST_F(TaxReturnScreenTest, DisplayListsTheAreasEmployeesWithTaxOrCp38SummedOverTheMonth) {
+  screen->cmdView.Click();
+
+  EXPECT_EQ(Column(col::kEmployeeNo), (QStringList{"T01", "T02", "T05", "T07"}));
+  EXPECT_EQ(RowTexts(1), (QStringList{"TAX AHMAD", "T01", "No", "No", "1,234.50", "1", "", "800101135001", "",
+                                      "1234.5", "1234.5", "Y", "MY", "800101135001", "2000.00", "SG10234567", "1"}));
+  EXPECT_EQ(RowTexts(3), (QStringList{"TAX EKO", "T05", "No", "No", "60.25", "3", "", "", "B7537889", "60.25",
+                                      "60.25", "N", "ID", "", "0.00", "SG5", "3"}));
+  EXPECT_EQ(Column(col::kAmount), (QStringList{"1,234.50", "50.00", "60.25", "10.00"}));
+  EXPECT_TRUE(ui->Prompts().empty());
+}
+
+// The tax area, the pay mode and the required fields decide who is listed.
+TEST_F(TaxReturnScreenTest, TheTaxAreaPayModeAndRequiredFieldsChooseTheList) {
+  const struct {
+    const char* period;
+    const char* taxArea;
+    const char* payMode;
+    QStringList listed;
+  } cases[] = {
+      {"01-2024", "KK", "", {"T04"}},
+      {"01-2024", "KUC", "Daily", {"T07"}},
+      {"01-2024", "KUC", "Monthly", {"T01", "T02", "T05"}},
+      {"01-2024", "KUC", "D", {"T01", "T02", "T05", "T07"}},
+      {"01-2024", "", "", {}},
+      {"", "KUC", "", {}},
+      {"01-2024", "KUC' OR '1' = '1", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.period) + " " + c.taxArea + " " + c.payMode);
+    screen->txtPay_Period.SetText("01-2024");
+    screen->cboTax_Area.SetText("KUC");
+    screen->cboPay_Mode.SetText("");
+    screen->cmdView.Click();
+    screen->txtPay_Period.SetText(c.period);
+    screen->cboTax_Area.SetText(c.taxArea);
+    screen->cboPay_Mode.SetText(c.payMode);
+    screen->cmdView.Click();
+    EXPECT_EQ(Column(col::kEmployeeNo), c.listed);
+  }
+  EXPECT_TRUE(ui->Prompts().empty());
+}
+
+// Marks are read back by period and tax area: a print mark under KK does
+// not show on the KUC list.
+TEST_F(TaxReturnScreenTest, MarksAreReadBackByPeriodAndTaxArea) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO MonthlyTaxReport VALUES ('T01', '01-2024', 'KUC', 'Yes'), ('T02', '01-2024', 'KK', 'Yes');"
+      "INSERT INTO MonthlyTaxDisk VALUES ('T05', '01-2024', 'KUC', 'Yes'), ('T07', '02-2024', 'KUC', 'Yes')");
+  screen->cmdView.Click();
+
+  EXPECT_EQ(Column(col::kPrinted), (QStringList{"Yes", "No", "No", "No"}));
+  EXPECT_EQ(Column(col::kDisk), (QStringList{"No", "No", "Yes", "No"}));
+}
+
+// Disk asks nothing of an empty list, tells of no tick, and otherwise hands
+// the ticked rows to the CP39 writer, which marks those written.
+TEST_F(TaxReturnScreenTest, DiskWritesTheCp39FileOfTheTickedRows) {
+  screen->cmdDisk.Click();
+  EXPECT_TRUE(ui->Prompts().empty());
+
+  screen->cmdView.Click();
+  screen->cmdDisk.Click();
+  ASSERT_EQ(ui->Prompts().size(), 1u);
+  EXPECT_EQ(ui->Prompts()[0].text, "No record to export to disk");
+  EXPECT_EQ(ui->Prompts()[0].style, forms::vbInformation);
+
+  ui->Clear();
+  screen->ListViewAdvance.ListItems()(1).SetChecked(true);
+  screen->ListViewAdvance.ListItems()(2).SetChecked(true);
+  screen->cmdDisk.Click();
+
+  const auto messages = ui->Prompts(PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text, "Operation completed.");
+  EXPECT_EQ(Column(col::kDisk), (QStringList{"Yes", "Yes", "No", "No"}));
+  const QDir desktop(QDir(folder.Path()).filePath("Desktop"));
+  const QStringList files = desktop.entryList(QDir::Files);
+  ASSERT_EQ(files, QStringList{"CP39_14032025100000.TXT"});
+  QFile file(desktop.filePath(files.first()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0].mid(21, 6), "202401");
+  EXPECT_EQ(lines[1].mid(110, 16), "00120000" "00003450");
+  EXPECT_EQ(lines[2].mid(110, 16), "00000000" "00005000");
+  EXPECT_EQ(CompanyValue("SELECT group_concat(Employee_No || Pay_Period || Tax_Area, ',') FROM MonthlyTaxDisk"),
+            "T0101-2024KUC,T0201-2024KUC");
+}
+
+// The hidden payment date starts as today's and gives way to it again when
+// a date typed into it is refused.
+TEST_F(TaxReturnScreenTest, TheHiddenPaymentDateFallsBackToToday) {
+  EXPECT_FALSE(screen->txtPayment_Date.Visible());
+  EXPECT_EQ(screen->txtPayment_Date.Text(), "14-03-2025");
+  screen->txtPayment_Date.SetText("31-02-2025");
+  screen->txtPayment_Date.LostFocus();
+  EXPECT_EQ(screen->txtPayment_Date.Text(), "14-03-2025");
+  EXPECT_FALSE(ui->Prompts().empty());
+}
+
+}  // namespace
