@@ -8,6 +8,7 @@
 
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/ReturnAmounts.h"
+#include "catalogue/SocsoReturnReport.h"
 #include "catalogue/TickedReturnRows.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
@@ -194,6 +195,7 @@ bool PrepareBaitumalFundReturn() {
 
 bool PrepareStatutoryReturnReport(const QString& reportName) {
   if (reportName == QLatin1String("Monthly EPF Return")) return PrepareEpfReturn();
+  if (reportName == QLatin1String("Monthly SOCSO Return")) return PrepareSocsoReturnReport();
   if (reportName == QLatin1String("Monthly BF Return")) return PrepareBaitumalFundReturn();
   return true;
 }
