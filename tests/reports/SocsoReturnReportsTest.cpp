@@ -18,8 +18,7 @@ namespace {
 // number and Null EIS shares; S003, a foreign worker, only a passport number
 // and the employer's SOCSO share, no EIS. S'4 has an apostrophe in its
 // number and a payslip with EIS but no SOCSO (Q8), which the screen's list
-// leaves out and so do the returns. S10 is not ticked, though its number
-// begins S'4's neighbours'.
+// leaves out and so do the returns. S10 is paid in May but not ticked.
 // The SOCSO lines, by name (wages, employer, employee, total):
 //   AHMAD  3,000 + 1,000 = 4,000.00  51.65 + 16.65 = 68.30  14.75 + 4.75 = 19.50  87.80
 //   CHONG  2,000.00  34.15  9.75  43.90
