@@ -1,7 +1,7 @@
 // Times the monthly EPF return screen on a large generated company as the
 // clerk uses it: Display, then ticking every row, View Report with the
-// report's first page, and writing the EPF Form A file from the Disk
-// chooser; each against the one query that yields its rows, written for the
+// report's first page, writing the EPF Form A file from the Disk chooser
+// and then the RHB EPF workbook of the same ticked rows; each against the one query that yields its rows, written for the
 // engine directly as one would write it. The marks that earlier runs wrote
 // stay: reading them back is part of Display.
 //
@@ -38,6 +38,7 @@ namespace {
 
 constexpr double kTarget = 2;
 const QString kDiskFile = QStringLiteral("Disk File");
+const QString kRhbListing = QStringLiteral("RHB EPF Excel Listing");
 const QString kCompleted = QStringLiteral("Operation completed.");
 
 double MillisecondsOf(const std::function<void()>& step) {
@@ -62,7 +63,7 @@ struct Measure {
 struct Timings {
   Measure listQuery, display, firstPaint;
   Measure reportQuery, viewReport, reportCompute, reportFirstPage;
-  Measure memberQuery, formA, tickAll, openChooser, writeFile;
+  Measure memberQuery, formA, tickAll, openChooser, writeFile, rhbListing;
 };
 
 void Require(bool condition, const QString& what) {
@@ -86,8 +87,13 @@ QStringList TickedUnits(const forms::ListView& units) {
 
 class EpfReturnBench {
  public:
-  EpfReturnBench(frmMonthly_EPF_Return& screen, forms::ScriptedUi& ui, const QString& formAPath)
-      : screen_(screen), ui_(ui), formAPath_(formAPath), period_(screen.txtPay_Period.Text().trimmed()) {}
+  EpfReturnBench(frmMonthly_EPF_Return& screen, forms::ScriptedUi& ui, const QString& formAPath,
+                 const QString& listingPath)
+      : screen_(screen),
+        ui_(ui),
+        formAPath_(formAPath),
+        listingPath_(listingPath),
+        period_(screen.txtPay_Period.Text().trimmed()) {}
 
   // One run of every step.
   void Run(Timings& timings) {
@@ -119,6 +125,11 @@ class EpfReturnBench {
     timings.openChooser.Keep(openChooser);
     timings.writeFile.Keep(writeFile);
     CheckWritten(members);
+    QFile::remove(listingPath_);
+    timings.rhbListing.Keep(MillisecondsOf([&] { Choose(kRhbListing, listingPath_); }));
+    Require(ui_.Prompts(forms::PromptKind::MsgBox).back().text == QLatin1String("Process completed.") &&
+                QFileInfo::exists(listingPath_),
+            "the RHB EPF listing was not written");
     forms::Forms::Unload<frmEPF_Socso_Disk>();
     rows_ = expected.RecordCount();
     members_ = members;
@@ -160,15 +171,18 @@ class EpfReturnBench {
     forms::Forms::Unload<frmCrystal_Report>();
   }
 
-  // The chooser's "Disk File", answered with the bench's file.
-  void WriteFormA() {
+  void WriteFormA() { Choose(kDiskFile, formAPath_); }
+
+  // The chooser's format of that description, its dialog answered with the
+  // bench's file.
+  void Choose(const QString& description, const QString& path) {
     auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
     forms::ListView& formats = chooser.Listview_Disk;
     for (int i = 1; i <= formats.ListItems().Count(); ++i)
-      if (formats.ListItems()(i).SubItems(1) == kDiskFile) formats.SetSelectedItem(&formats.ListItems()(i));
-    Require(formats.SelectedItem() && formats.SelectedItem()->SubItems(1) == kDiskFile,
-            "the chooser lists no \"Disk File\"");
-    ui_.AnswerSave(formAPath_);
+      if (formats.ListItems()(i).SubItems(1) == description) formats.SetSelectedItem(&formats.ListItems()(i));
+    Require(formats.SelectedItem() && formats.SelectedItem()->SubItems(1) == description,
+            "the chooser lists no \"" + description + "\"");
+    ui_.AnswerSave(path);
     chooser.cmdPrint.Click();
   }
 
@@ -205,6 +219,7 @@ class EpfReturnBench {
   frmMonthly_EPF_Return& screen_;
   forms::ScriptedUi& ui_;
   QString formAPath_;
+  QString listingPath_;
   QString period_;
   int rows_ = 0;
   int members_ = 0;
@@ -248,6 +263,7 @@ void PrintTable(const Timings& t, int rows, int reportRows, int members, const Q
   PrintStep("       tick all (Select All)", t.tickAll, t.memberQuery, false);
   PrintStep("       Disk: open the chooser", t.openChooser, t.memberQuery, false);
   PrintStep("       Disk File: write and log", t.writeFile, t.memberQuery, false);
+  PrintStep("(e)  RHB EPF Excel Listing", t.rhbListing, t.listQuery, true);
 }
 
 }  // namespace
@@ -272,7 +288,8 @@ int main(int argc, char** argv) {
     frmMonthly_EPF_Return* screen = nullptr;
     const double started = MillisecondsOf([&] { screen = &Launch(code, ui); });
     Require(!ended, "the program ended at start-up");
-    EpfReturnBench bench(*screen, ui, QFileInfo(options.folder).absoluteFilePath() + "/EPFORMA_bench.txt");
+    const QString folder = QFileInfo(options.folder).absoluteFilePath();
+    EpfReturnBench bench(*screen, ui, folder + "/EPFORMA_bench.txt", folder + "/EPF_bench.xls");
     Timings timings;
     for (int run = 1; run <= options.runs; ++run) {
       std::printf("run %d of %d\n", run, options.runs);

@@ -30,6 +30,27 @@ class frmEPF_Socso_Disk : public forms::Form {
   void cmdPrint_Click();
   void cmdCancel_Click();
 
+  // The outputs for submission through the bank RHB, from the ticked rows of
+  // the return screen's list as they stand. Each proposes a file on the
+  // desktop named after the period and the day's running number of the
+  // selected format row; a cancelled dialog ends it silently. The employees
+  // are not marked as sent.
+  void EPF_Excel_Listing();
+  void SOCSO_Excel_Listing(bool IS_Foreign_Worker);
+  void SIP_Excel_Listing(bool IS_Foreign_Worker);
+  void Socso_txt_Format(bool Is_Foreign_Workers);
+  void SIP_txt_Format(bool Is_Foreign_Workers);
+
+  // The running number the next output of the format row takes: 1 for the
+  // first of a calendar day, "" when the row does not exist.
+  QString GLast_Number(const QString& IDD);
+  // Records that the format row's next number was handed out today.
+  void Update_Last_Number(const QString& IDD);
+  // The path chosen in the save dialog for a workbook or a text file, with
+  // the name proposed on the desktop; "" when the dialog is cancelled.
+  QString SaveAsPath(const QString& TheFileName);
+  QString SaveAsText(const QString& TheFileName);
+
  protected:
   void Form_Load() override;
   void showEvent(QShowEvent* event) override;
@@ -37,6 +58,14 @@ class frmEPF_Socso_Disk : public forms::Form {
  private:
   // The formats of the return named by EPF_OR_SOCSO, numbered from 1.
   void BuildList();
+
+  // The IDD of the selected format row, "" when none is selected.
+  QString SelectedIdd();
+  QString AskForPath(const QString& filter, const QString& fileName);
+  // The workbook of the SOCSO and EIS listings; eis picks the EIS columns.
+  void SocsoOrEisListing(bool eis, bool foreignWorkers);
+  // The text file of the SOCSO or EIS amounts.
+  void SocsoOrEisTextFile(bool eis, bool foreignWorkers);
 
   // Loading the chooser comes before its opener writes EPF_OR_SOCSO, so the
   // list is built when the chooser is first shown after a load.

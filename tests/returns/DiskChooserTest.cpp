@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -134,13 +135,12 @@ TEST_F(DiskChooserTest, AnyValueButEpfListsTheSocsoFormatsAndOnlySocsoActs) {
     SCOPED_TRACE(c.epfOrSocso);
     frmEPF_Socso_Disk& chooser = Open(c.epfOrSocso);
     ASSERT_EQ(Listed(chooser), kSocsoList);
-    QStringList expected;
     for (int row = 1; row <= chooser.Listview_Disk.ListItems().Count(); ++row) {
+      ui->Clear();
       Select(chooser, row);
       chooser.cmdPrint_Click();
-      if (c.acts) expected << NotAvailableYet(chooser.Listview_Disk.ListItems().Item(row).SubItems(1));
+      EXPECT_EQ(!ui->Prompts().empty(), c.acts) << row;
     }
-    EXPECT_EQ(MessageTexts(), expected);
     Forms::Unload<frmEPF_Socso_Disk>();
   }
 }
@@ -193,16 +193,19 @@ TEST_F(DiskChooserTest, DiskFileRunsTheEpfScreensFormAFileOnItsListOfTheMoment) 
   EXPECT_TRUE(ui->Prompts().empty()) << "an empty employee list returns without a message";
 }
 
-TEST_F(DiskChooserTest, OutputsNotBuiltYetSayThatAndDoNothingElse) {
+// The RHB listing proposes its workbook on the desktop; a cancelled dialog
+// ends it with nothing written and the day's number unused.
+TEST_F(DiskChooserTest, TheRhbEpfListingAsksForItsWorkbookOnTheDesktop) {
   frmEPF_Socso_Disk& chooser = Open("EPF");
   Select(chooser, 2);
   chooser.cmdPrint_Click();
 
   const auto& prompts = ui->Prompts();
   ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
-  EXPECT_EQ(prompts[0].text, "\"RHB EPF Excel Listing\" is not available yet.");
-  EXPECT_EQ(prompts[0].style, forms::vbInformation);
+  EXPECT_EQ(prompts[0].kind, PromptKind::SaveDialog);
+  EXPECT_TRUE(QFileInfo(prompts[0].text).fileName().startsWith("EPF_")) << prompts[0].text.toStdString();
+  EXPECT_TRUE(prompts[0].text.endsWith("_1.xls")) << prompts[0].text.toStdString();
+  EXPECT_EQ(prompts[0].details, QStringList{"Excel Files (*.xls)|*.xls"});
   EXPECT_EQ(CompanyValue("SELECT Last_Print_Date || '/' || Last_Number FROM tblEPF_SOCSO_Disk WHERE IDD = 2"), "/");
   EXPECT_TRUE(chooser.Visible());
 }
@@ -250,8 +253,10 @@ TEST_F(DiskChooserTest, PrintDoesWhatADoubleClickOnTheListDoes) {
     ui->Clear();
     chooser.cmdPrint.Press();
     QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, belowTheRows);
-    const QString expected = NotAvailableYet(chooser.Listview_Disk.ListItems().Item(row).SubItems(1));
-    EXPECT_EQ(MessageTexts(), QStringList({expected, expected}));
+    const QStringList texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_FALSE(texts[0].isEmpty());
+    EXPECT_EQ(texts[1], texts[0]);
   }
 }
 

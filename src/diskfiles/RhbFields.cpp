@@ -1,0 +1,67 @@
+#include "diskfiles/RhbFields.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "diskfiles/DiskFileError.h"
+
+namespace RhbFields {
+namespace {
+
+constexpr int kIcWidth = 12;
+constexpr int kSocsoWidth = 9;
+constexpr int kNameWidth = 45;
+constexpr int kAmountWidth = 4;
+
+QString WithoutDashesAndBlanks(QString text) { return text.remove('-').remove(' '); }
+
+// The cleaned number when it has exactly the field's width; otherwise the
+// field stays blank.
+QString WhenExactly(const QString& number, int width) {
+  const QString cleaned = WithoutDashesAndBlanks(number);
+  return cleaned.size() == width ? cleaned : QString();
+}
+
+}  // namespace
+
+bool AcceptedString(const QString& text) {
+  if (text.size() != 1) return false;
+  const char16_t c = text[0].unicode();
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ';
+}
+
+QString ReplaceSpecialChar(const QString& text) {
+  QString kept;
+  kept.reserve(text.size());
+  for (const QChar c : text)
+    if (AcceptedString(QString(c))) kept += c;
+  return kept;
+}
+
+QString ProposedName(const QString& prefix, const QString& payPeriod, NamedMonth month, const QString& runningNumber,
+                     const QString& suffix) {
+  QDate first = QDate::fromString("01-" + payPeriod, QStringLiteral("dd-MM-yyyy"));
+  if (!first.isValid()) throw diskfiles::DiskFileError(QStringLiteral("\"%1\" is not a pay period.").arg(payPeriod));
+  if (month == NamedMonth::Contribution) first = first.addMonths(1);
+  return prefix + QLocale(QLocale::English).monthName(first.month()) + "_" + QString::number(first.year()) + "_" +
+         runningNumber + suffix;
+}
+
+diskfiles::FixedWidthRecord TextRecord(const TextLine& line) {
+  const QString sen = QString(line.amount).remove('.');
+  if (sen.size() > kAmountWidth)
+    throw diskfiles::DiskFileError(
+        QStringLiteral("The amount %1 of the employee %2 does not fit the four digits of its field. No file was "
+                       "written.")
+            .arg(line.amount, line.employeeNo));
+  diskfiles::FixedWidthRecord record;
+  record.Literal(QString(9, ' '))
+      .Text(WhenExactly(line.icNo, kIcWidth), kIcWidth)
+      .Text(WhenExactly(line.socsoNo, kSocsoWidth), kSocsoWidth)
+      .Literal(QString(4, ' '))
+      .Text(line.name, kNameWidth)
+      .Literal(sen.rightJustified(kAmountWidth, ' '));
+  return record;
+}
+
+}  // namespace RhbFields

@@ -1,0 +1,166 @@
+#include <QStringList>
+#include <span>
+
+#include "diskfiles/RhbEmployees.h"
+#include "diskfiles/RhbFields.h"
+#include "foundation/NumericText.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
+#include "platform/sheet/Workbook.h"
+#include "returns/ReturnList.h"
+#include "returns/frmEPF_Socso_Disk.h"
+#include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+
+namespace {
+
+constexpr int kEisAmount = 15;  // "Amt (SIP)" of the SOCSO return's list
+constexpr int kEpfNumber = 15;  // "EPF No" of the EPF return's list
+
+// How a cell of a listing takes its value: identity and SOCSO numbers as
+// text, so that leading zeros stay; amounts as numbers shown with two
+// decimals; the rest in the general format, where a numeric text becomes a
+// number as it would when typed.
+enum class CellKind { General, Text, Amount };
+
+struct Column {
+  const char* heading;
+  CellKind kind;
+};
+
+const Column kEpfColumns[] = {{"EMPLOYEE", CellKind::General}, {"INITIAL", CellKind::General},
+                              {"INDICATOR", CellKind::General}, {"ICNO", CellKind::Text},
+                              {"EPF", CellKind::Text},          {"EPFE", CellKind::General},
+                              {"EPFR", CellKind::General},      {"EMPNo", CellKind::General},
+                              {"WAGES", CellKind::Amount}};
+
+// A workbook of one sheet: the headings in the first row, then one row per
+// employee written, without gaps.
+class Listing {
+ public:
+  explicit Listing(std::span<const Column> columns)
+      : columns_(columns), sheet_(book_.AddSheet(QStringLiteral("Sheet1"))) {
+    for (int c = 0; c < static_cast<int>(columns_.size()); ++c) sheet_.SetText(0, c, columns_[c].heading);
+    sheet::CellStyle style;
+    generalStyle_ = sheet_.StyleNumber(style);
+    style.numberFormat = QStringLiteral("@");
+    textStyle_ = sheet_.StyleNumber(style);
+    style.numberFormat = QStringLiteral("###0.00");
+    amountStyle_ = sheet_.StyleNumber(style);
+  }
+
+  // The values in column order; an empty value leaves its cell empty.
+  void AddRow(const QStringList& values) {
+    ++row_;
+    for (int c = 0; c < values.size(); ++c) {
+      const QString& value = values[c];
+      if (value.isEmpty()) continue;
+      const CellKind kind = columns_[c].kind;
+      const int style = kind == CellKind::Text ? textStyle_ : kind == CellKind::Amount ? amountStyle_ : generalStyle_;
+      if (kind != CellKind::Text && SystemFunction::NumericText::IsNumeric(value))
+        sheet_.SetNumber(row_, c, value.toDouble(), style);
+      else
+        sheet_.SetText(row_, c, value, style);
+    }
+  }
+
+  void Save(const QString& path) const { book_.Save(path); }
+
+ private:
+  std::span<const Column> columns_;
+  sheet::Workbook book_;
+  sheet::Worksheet& sheet_;
+  int row_ = 0;
+  int textStyle_ = 0;
+  int amountStyle_ = 0;
+  int generalStyle_ = 0;
+};
+
+void TellCompleted() {
+  forms::Ui::Current().MsgBox(QStringLiteral("Process completed."), forms::vbOKOnly + forms::vbInformation,
+                              QStringLiteral("Completed"));
+}
+
+bool PositiveNumber(const QString& text) {
+  return SystemFunction::NumericText::IsNumeric(text) && text.toDouble() > 0;
+}
+
+}  // namespace
+
+void frmEPF_Socso_Disk::EPF_Excel_Listing() {
+  auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
+  const QString idd = SelectedIdd();
+  const QString name = RhbFields::ProposedName(QStringLiteral("EPF_"), screen.txtPay_Period.Text(),
+                                               RhbFields::NamedMonth::Contribution, GLast_Number(idd), QString());
+  const QString path = SaveAsPath(name);
+  if (path.isEmpty()) return;
+  Update_Last_Number(idd);
+  {
+    forms::Hourglass hourglass;
+    Listing listing(kEpfColumns);
+    const forms::ListView& list = screen.ListViewAdvance;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) {
+      const forms::ListItem& row = list.ListItems()(i);
+      if (!row.Checked()) continue;
+      listing.AddRow({RhbFields::ReplaceSpecialChar(row.Text()), QString(), QString(),
+                      RhbFields::ReplaceSpecialChar(row.SubItems(ReturnList::kNewIcNo)),
+                      RhbFields::ReplaceSpecialChar(row.SubItems(kEpfNumber)),
+                      row.SubItems(ReturnList::kEmployeeAmount), row.SubItems(ReturnList::kEmployerAmount), QString(),
+                      row.SubItems(ReturnList::kBase)});
+    }
+    listing.Save(path);
+  }
+  TellCompleted();
+}
+
+void frmEPF_Socso_Disk::SOCSO_Excel_Listing(bool IS_Foreign_Worker) { SocsoOrEisListing(false, IS_Foreign_Worker); }
+
+void frmEPF_Socso_Disk::SIP_Excel_Listing(bool IS_Foreign_Worker) { SocsoOrEisListing(true, IS_Foreign_Worker); }
+
+// The local listings take the "Y" rows, the foreign ones the "N" rows. The
+// SOCSO listing also asks the employee record, so that an employee marked
+// foreign worker after Display goes to neither listing; an employee no
+// longer on file goes to neither as well. The EIS listing takes only rows
+// with an EIS amount.
+void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
+  static const Column kSocsoColumns[] = {{"EMPLOYEE", CellKind::General},
+                                         {"ICNO", CellKind::Text},
+                                         {"SOCSO", CellKind::Text},
+                                         {"AMOUNT", CellKind::Amount}};
+  static const Column kEisColumns[] = {{"EMPLOYEE", CellKind::General},
+                                       {"ICNO", CellKind::Text},
+                                       {"SIP", CellKind::Text},
+                                       {"AMOUNT", CellKind::Amount}};
+  auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
+  const QString idd = SelectedIdd();
+  const QString suffix = !foreignWorkers ? QString()
+                         : eis           ? QStringLiteral("(Foreign Worker)")
+                                         : QStringLiteral("(Foreign_Workers)");
+  const QString name =
+      RhbFields::ProposedName(eis ? QStringLiteral("SIP_") : QStringLiteral("SOCSO_"), screen.txtPay_Period.Text(),
+                              RhbFields::NamedMonth::Period, GLast_Number(idd), suffix);
+  const QString path = SaveAsPath(name);
+  if (path.isEmpty()) return;
+  Update_Last_Number(idd);
+  {
+    forms::Hourglass hourglass;
+    const RhbEmployees::Register employees = RhbEmployees::Register::Read();
+    Listing listing(eis ? std::span<const Column>(kEisColumns) : std::span<const Column>(kSocsoColumns));
+    const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
+    const forms::ListView& list = screen.ListViewAdvance;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) {
+      const forms::ListItem& row = list.ListItems()(i);
+      if (!row.Checked() || row.SubItems(ReturnList::kMalaysian) != malaysian) continue;
+      const QString amount = row.SubItems(eis ? kEisAmount : ReturnList::kAmount);
+      if (eis && !PositiveNumber(amount)) continue;
+      const std::optional<RhbEmployees::Employee> employee = employees.Find(row.SubItems(ReturnList::kEmployeeNo));
+      if (!eis && (!employee || employee->foreignWorker != foreignWorkers)) continue;
+      const QString icNo = row.SubItems(foreignWorkers ? ReturnList::kPassportNo : ReturnList::kIcNo);
+      listing.AddRow({RhbFields::ReplaceSpecialChar(row.Text()), RhbFields::ReplaceSpecialChar(icNo),
+                      RhbFields::ReplaceSpecialChar(employee ? employee->socsoNo : QString()), amount});
+    }
+    listing.Save(path);
+  }
+  TellCompleted();
+}

@@ -1,0 +1,92 @@
+#include <vector>
+
+#include "diskfiles/RhbEmployees.h"
+#include "diskfiles/RhbFields.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "foundation/NumericText.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
+#include "returns/ReturnList.h"
+#include "returns/frmEPF_Socso_Disk.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+
+namespace {
+
+constexpr int kEisAmount = 15;  // "Amt (SIP)" of the SOCSO return's list
+
+QString WithoutLineBreaks(QString text) { return text.remove('\r').remove('\n'); }
+
+// An EIS amount that reads as a number above zero, with two decimals; nothing
+// for the rows the EIS outputs leave out.
+std::optional<QString> EisAmount(const QString& text) {
+  if (!SystemFunction::NumericText::IsNumeric(text) || text.toDouble() <= 0) return std::nullopt;
+  return SystemFunction::NumericText::Format(text, "0.00");
+}
+
+// The lines of the ticked rows, in list order. The local files take every
+// ticked row, foreign workers included; the foreign ones only the "N" rows.
+// The EIS file takes only rows with an EIS amount, and drops line breaks
+// from its fields.
+std::vector<RhbFields::TextLine> LinesOf(const forms::ListView& list, bool eis, bool foreignWorkers) {
+  const RhbEmployees::Register employees = RhbEmployees::Register::Read();
+  std::vector<RhbFields::TextLine> lines;
+  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+    const forms::ListItem& row = list.ListItems()(i);
+    if (!row.Checked()) continue;
+    if (foreignWorkers && row.SubItems(ReturnList::kMalaysian) != QLatin1String("N")) continue;
+    RhbFields::TextLine line;
+    line.employeeNo = row.SubItems(ReturnList::kEmployeeNo);
+    line.name = row.Text();
+    line.icNo = row.SubItems(ReturnList::kIcNo);
+    const std::optional<RhbEmployees::Employee> employee = employees.Find(line.employeeNo);
+    line.socsoNo = employee ? employee->socsoNo : QString();
+    if (eis) {
+      const std::optional<QString> amount = EisAmount(row.SubItems(kEisAmount));
+      if (!amount) continue;
+      line.amount = *amount;
+      line.name = WithoutLineBreaks(line.name);
+      line.icNo = WithoutLineBreaks(line.icNo);
+      line.socsoNo = WithoutLineBreaks(line.socsoNo);
+    } else {
+      line.amount = row.SubItems(ReturnList::kAmount);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void frmEPF_Socso_Disk::Socso_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisTextFile(false, Is_Foreign_Workers); }
+
+void frmEPF_Socso_Disk::SIP_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisTextFile(true, Is_Foreign_Workers); }
+
+// Every record is made before the dialog: a value that does not fit its
+// field refuses the file before a path is asked for or a number is used.
+// A cancelled SOCSO dialog still uses up its number; an EIS one does not.
+void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
+  auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
+  std::vector<diskfiles::FixedWidthRecord> records;
+  for (const RhbFields::TextLine& line : LinesOf(screen.ListViewAdvance, eis, foreignWorkers))
+    records.push_back(RhbFields::TextRecord(line));
+
+  const QString idd = SelectedIdd();
+  const QString name =
+      RhbFields::ProposedName(eis ? QStringLiteral("SIP_") : QStringLiteral("SOCSO_"), screen.txtPay_Period.Text(),
+                              RhbFields::NamedMonth::Period, GLast_Number(idd),
+                              foreignWorkers ? QStringLiteral("(Foreign_Workers)") : QString());
+  const QString path = SaveAsText(name);
+  if (!eis) Update_Last_Number(idd);
+  if (path.isEmpty()) return;
+  if (eis) Update_Last_Number(idd);
+
+  {
+    forms::Hourglass hourglass;
+    diskfiles::StatutoryFileOutput output(path);
+    for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+    output.Commit();
+  }
+  forms::Ui::Current().MsgBox(QStringLiteral("Process completed."), forms::vbOKOnly + forms::vbInformation,
+                              QStringLiteral("Completed"));
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "RhbCompany.h"
+#include "WorkbookReader.h"
+#include "returns/frmMonthly_EPF_Return.h"
+
+namespace {
+
+// A cell as the listing should hold it: its type, its value (numbers
+// compared as numbers) and its number format.
+struct Expected {
+  const char* type;
+  const char* value;
+  const char* format;
+};
+
+const Expected kHeading{"Text", nullptr, "General"};
+
+class RhbListingsTest : public RhbCompanyTest {
+ protected:
+  void SetUp() override {
+    RhbCompanyTest::SetUp();
+    if (!WorkbookReaderAvailable()) GTEST_SKIP() << "perl with Spreadsheet::ParseExcel is not installed";
+  }
+
+  std::optional<ReadWorkbook> Make(const char* epfOrSocso, const char* description, const char* idd,
+                                   const QString& name) {
+    const QString target = Out(name);
+    Ui().Clear();
+    Ui().AnswerSave(target);
+    Choose(epfOrSocso, description, idd);
+    const auto& prompts = Ui().Prompts();
+    EXPECT_EQ(prompts.size(), 2u);
+    if (prompts.size() == 2) {
+      EXPECT_EQ(prompts[0].text, Desktop() + "/" + name);
+      EXPECT_EQ(prompts[0].details, QStringList{"Excel Files (*.xls)|*.xls"});
+      EXPECT_EQ(prompts[1].text, "Process completed.");
+      EXPECT_EQ(prompts[1].title, "Completed");
+    }
+    QString error;
+    std::optional<ReadWorkbook> book = ReadWithIndependentReader(target, &error);
+    EXPECT_TRUE(book) << error.toStdString();
+    return book;
+  }
+
+  // Row 0 holds the headings; every other cell given must be as expected and
+  // no cell outside them may be written.
+  static void ExpectSheet(const ReadWorkbook& book, const QStringList& headings,
+                          const std::vector<std::vector<Expected>>& rows) {
+    ASSERT_EQ(book.sheets, QStringList{"Sheet1"});
+    size_t written = 0;
+    for (int c = 0; c < headings.size(); ++c) {
+      const ReadCell* cell = book.Cell("Sheet1", 0, c);
+      ASSERT_TRUE(cell) << "heading " << c;
+      EXPECT_EQ(cell->type, "Text");
+      EXPECT_EQ(cell->value, headings[c]);
+      ++written;
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+      for (size_t c = 0; c < rows[r].size(); ++c) {
+        const Expected& want = rows[r][c];
+        const ReadCell* cell = book.Cell("Sheet1", static_cast<int>(r + 1), static_cast<int>(c));
+        if (!want.value) {
+          EXPECT_TRUE(!cell || cell->value.isEmpty()) << "row " << r + 1 << " column " << c;
+          if (cell) ++written;
+          continue;
+        }
+        ASSERT_TRUE(cell) << "row " << r + 1 << " column " << c;
+        ++written;
+        EXPECT_EQ(cell->type, want.type) << "row " << r + 1 << " column " << c;
+        if (cell->type == "Numeric")
+          EXPECT_DOUBLE_EQ(cell->value.toDouble(), QString(want.value).toDouble()) << "row " << r + 1;
+        else
+          EXPECT_EQ(cell->value, want.value) << "row " << r + 1 << " column " << c;
+        EXPECT_EQ(cell->format, want.format) << "row " << r + 1 << " column " << c;
+      }
+    }
+    EXPECT_EQ(book.cells.size(), written);
+  }
+};
+
+const Expected kEmpty{nullptr, nullptr, nullptr};
+
+Expected Name(const char* value) { return {"Text", value, "General"}; }
+Expected Code(const char* value) { return {"Text", value, "@"}; }
+Expected Amount(const char* value) { return {"Numeric", value, "###0.00"}; }
+
+// The local listing takes the ticked "Y" rows whose employee is not marked
+// foreign worker now (E005 was marked after Display); the foreign listing
+// the ticked "N" rows marked foreign, with the passport number. Names and
+// numbers keep letters, digits and blanks alone.
+TEST_F(RhbListingsTest, SocsoListingsOfLocalAndForeignWorkers) {
+  const QStringList headings{"EMPLOYEE", "ICNO", "SOCSO", "AMOUNT"};
+  const auto local = Make("SOCSO", "RHB Socso Excel Listing", "4", "SOCSO_March_2024_1.xls");
+  ASSERT_TRUE(local);
+  ExpectSheet(*local, headings,
+              {{Name("Ahmad bin Abu"), Code("850101145678"), Code("123456789"), Amount("12.50")},
+               {Name("Siti Nurhaliza binti Abdul Rahman AlHaj Omarr"), Code("90020213123"), Code("1234567890"),
+                Amount("5.25")},
+               {Name("OBrien J"), Code("700707070707"), kEmpty, Amount("0.75")},
+               {Name("TanAh Kow"), Code("880808088888"), Code("111222333"), Amount("99.99")}});
+
+  const auto foreign =
+      Make("SOCSO", "RHB Socso Excel Listing (Foreign Worker)", "5", "SOCSO_March_2024_1(Foreign_Workers).xls");
+  ASSERT_TRUE(foreign);
+  ExpectSheet(*foreign, headings, {{Name("Raj al Muthu"), Code("A1234567"), Code("987654321"), Amount("45.60")}});
+}
+
+// The EIS listing takes the ticked "Y" rows with an EIS amount above zero;
+// it does not ask the employee record about foreign workers.
+TEST_F(RhbListingsTest, EisListingOfTheRowsWithAnAmount) {
+  const auto book = Make("SOCSO", "RHB EIS Excel Listing", "9", "SIP_March_2024_1.xls");
+  ASSERT_TRUE(book);
+  ExpectSheet(*book, {"EMPLOYEE", "ICNO", "SIP", "AMOUNT"},
+              {{Name("Ahmad bin Abu"), Code("850101145678"), Code("123456789"), Amount("2.40")},
+               {Name("Mei Ling"), Code("950505055555"), Code("555555555"), Amount("0.40")},
+               {Name("TanAh Kow"), Code("880808088888"), Code("111222333"), Amount("0.20")}});
+}
+
+// Every ticked row of the EPF screen, without gaps; the three columns the
+// listing leaves empty stay empty, and an employee without a new card number
+// gets no ICNO.
+TEST_F(RhbListingsTest, EpfListingOfEveryTickedRow) {
+  auto& epf = forms::Forms::get<frmMonthly_EPF_Return>();
+  epf.txtPay_Period.SetText("12-2024");
+  forms::ListView& list = epf.ListViewAdvance;
+  while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
+  list.SetCheckboxes(true);
+  struct EpfRow {
+    const char* name;
+    const char* newIc;
+    const char* employee;
+    const char* employer;
+    const char* base;
+    const char* epfNo;
+    bool ticked;
+  };
+  const EpfRow rows[] = {
+      {"Ahmad bin Abu", "850101145678", "110.00", "143.00", "1000.00", "12-345678", true},
+      {"Not Ticked", "800808088888", "1.00", "1.00", "10.00", "1", false},
+      {"Chong Wei", "", "99.99", "120.01", "909.00", "0012345", true},
+  };
+  for (const EpfRow& row : rows) {
+    forms::ListItem& item = list.ListItems().Add(row.name);
+    item.SetSubItems(7, row.newIc);
+    item.SetSubItems(9, row.employee);
+    item.SetSubItems(10, row.employer);
+    item.SetSubItems(14, row.base);
+    item.SetSubItems(15, row.epfNo);
+    item.SetChecked(row.ticked);
+  }
+
+  const auto book = Make("EPF", "RHB EPF Excel Listing", "2", "EPF_January_2025_1.xls");
+  ASSERT_TRUE(book);
+  const Expected general110{"Numeric", "110", "General"};
+  ExpectSheet(*book, {"EMPLOYEE", "INITIAL", "INDICATOR", "ICNO", "EPF", "EPFE", "EPFR", "EMPNo", "WAGES"},
+              {{Name("Ahmad bin Abu"), kEmpty, kEmpty, Code("850101145678"), Code("12345678"), general110,
+                {"Numeric", "143", "General"}, kEmpty, Amount("1000")},
+               {Name("Chong Wei"), kEmpty, kEmpty, kEmpty, Code("0012345"), {"Numeric", "99.99", "General"},
+                {"Numeric", "120.01", "General"}, kEmpty, Amount("909")}});
+}
+
+// Nothing to list still saves the headings, and the number is used.
+TEST_F(RhbListingsTest, NothingTickedSavesTheHeadingsAlone) {
+  for (int i = 1; i <= screen->ListViewAdvance.ListItems().Count(); ++i)
+    screen->ListViewAdvance.ListItems()(i).SetChecked(false);
+  const auto book = Make("SOCSO", "RHB Socso Excel Listing", "4", "SOCSO_March_2024_1.xls");
+  ASSERT_TRUE(book);
+  ExpectSheet(*book, {"EMPLOYEE", "ICNO", "SOCSO", "AMOUNT"}, {});
+  EXPECT_EQ(RunningNumbers(), "4:20240410:1");
+}
+
+}  // namespace

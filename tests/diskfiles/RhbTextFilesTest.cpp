@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "RhbCompany.h"
+
+namespace {
+
+using forms::PromptKind;
+
+QByteArray Expected(const char* name) { return ReadFile(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/") + name); }
+
+class RhbTextFilesTest : public RhbCompanyTest {};
+
+// The local SOCSO file takes every ticked row, the foreign worker and the
+// employee marked foreign after Display included; the foreign file only the
+// "N" rows. The EIS file leaves out rows without an EIS amount above zero
+// and takes line breaks out of the name.
+TEST_F(RhbTextFilesTest, WritesTheTickedRowsOfEachFile) {
+  struct Case {
+    const char* description;
+    const char* idd;
+    const char* proposed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"RHB Socso Text Format", "6", "SOCSO_March_2024_1.txt", "RHB_SOCSO_March2024.txt"},
+      {"RHB Socso Text Format (Foreign Worker)", "7", "SOCSO_March_2024_1(Foreign_Workers).txt",
+       "RHB_SOCSO_ForeignWorkers_March2024.txt"},
+      {"RHB EIS Text Format", "10", "SIP_March_2024_1.txt", "RHB_EIS_March2024.txt"},
+  };
+  for (const Case& c : cases) {
+    Ui().Clear();
+    const QString target = Out(c.proposed);
+    Ui().AnswerSave(target);
+
+    Choose("SOCSO", c.description, c.idd);
+
+    EXPECT_EQ(ReadFile(target), Expected(c.expected)) << c.description;
+    const auto& prompts = Ui().Prompts();
+    ASSERT_EQ(prompts.size(), 2u) << c.description;
+    EXPECT_EQ(prompts[0].kind, PromptKind::SaveDialog);
+    EXPECT_EQ(prompts[0].text, Desktop() + "/" + c.proposed);
+    EXPECT_EQ(prompts[0].folder, Desktop());
+    EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
+    EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
+    EXPECT_EQ(prompts[1].text, "Process completed.");
+    EXPECT_EQ(prompts[1].style, forms::vbInformation);
+    EXPECT_EQ(prompts[1].title, "Completed");
+  }
+  EXPECT_EQ(RunningNumbers(), "6:20240410:1 7:20240410:1 10:20240410:1");
+}
+
+// A file chosen that exists is replaced whole, and nothing else is left in
+// the folder.
+TEST_F(RhbTextFilesTest, AnExistingFileIsReplaced) {
+  const QString target = Out("SIP_March_2024_1.txt");
+  QFile existing(target);
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("an older file, longer than the new one would be if it were appended to or overwritten in place\r\n"
+                 "second line\r\nthird line\r\nfourth line\r\nfifth line\r\nsixth line\r\nseventh line\r\n");
+  existing.close();
+  Ui().AnswerSave(target);
+
+  Choose("SOCSO", "RHB EIS Text Format", "10");
+
+  EXPECT_EQ(ReadFile(target), Expected("RHB_EIS_March2024.txt"));
+  EXPECT_EQ(OutFiles(), QStringList{"SIP_March_2024_1.txt"});
+}
+
+// Nothing to write still gives a file, empty, and uses the number.
+TEST_F(RhbTextFilesTest, NoRowToWriteGivesAnEmptyFile) {
+  for (int i = 1; i <= screen->ListViewAdvance.ListItems().Count(); ++i)
+    screen->ListViewAdvance.ListItems()(i).SetChecked(false);
+  const QString target = Out("SOCSO_March_2024_1.txt");
+  Ui().AnswerSave(target);
+
+  Choose("SOCSO", "RHB Socso Text Format", "6");
+
+  EXPECT_EQ(ReadFile(target), QByteArray());
+  EXPECT_EQ(RunningNumbers(), "6:20240410:1");
+}
+
+// An amount of RM 100 or more has five digits in sen, one more than its
+// field: the line would be out of shape, so the whole file is refused before
+// a path is asked for. No file, and the day's number is not used.
+TEST_F(RhbTextFilesTest, AnAmountWiderThanItsFieldRefusesTheFile) {
+  struct Case {
+    const char* description;
+    const char* idd;
+    int column;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {"RHB Socso Text Format", "6", 4, "100.00"},
+      {"RHB Socso Text Format", "6", 4, "111.40"},
+      {"RHB EIS Text Format", "10", 15, "100.00"},
+  };
+  for (const Case& c : cases) {
+    Ui().Clear();
+    forms::ListItem& row = screen->ListViewAdvance.ListItems()(5);
+    const QString before = row.SubItems(c.column);
+    row.SetSubItems(c.column, c.amount);
+    Ui().AnswerSave(Out("refused.txt"));
+
+    Choose("SOCSO", c.description, c.idd);
+
+    const auto& prompts = Ui().Prompts();
+    ASSERT_EQ(prompts.size(), 1u) << c.description;
+    EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
+    EXPECT_TRUE(prompts[0].text.contains("E005")) << prompts[0].text.toStdString();
+    EXPECT_TRUE(prompts[0].text.contains(c.amount)) << prompts[0].text.toStdString();
+    row.SetSubItems(c.column, before);
+  }
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_EQ(RunningNumbers(), "");
+}
+
+}  // namespace
