@@ -26,8 +26,8 @@ std::optional<QString> EisAmount(const QString& text) {
 
 // The lines of the ticked rows, in list order. The local files take every
 // ticked row, foreign workers included; the foreign ones only the "N" rows.
-// The EIS file takes only rows with an EIS amount, and drops line breaks
-// from its fields.
+// The EIS file takes only rows with an EIS amount. Line breaks come out of
+// the fields of both files: one inside a name would split its record.
 std::vector<RhbFields::TextLine> LinesOf(const forms::ListView& list, bool eis, bool foreignWorkers) {
   const RhbEmployees::Register employees = RhbEmployees::Register::Read();
   std::vector<RhbFields::TextLine> lines;
@@ -45,12 +45,12 @@ std::vector<RhbFields::TextLine> LinesOf(const forms::ListView& list, bool eis, 
       const std::optional<QString> amount = EisAmount(row.SubItems(kEisAmount));
       if (!amount) continue;
       line.amount = *amount;
-      line.name = WithoutLineBreaks(line.name);
-      line.icNo = WithoutLineBreaks(line.icNo);
-      line.socsoNo = WithoutLineBreaks(line.socsoNo);
     } else {
       line.amount = row.SubItems(ReturnList::kAmount);
     }
+    line.name = WithoutLineBreaks(line.name);
+    line.icNo = WithoutLineBreaks(line.icNo);
+    line.socsoNo = WithoutLineBreaks(line.socsoNo);
     lines.push_back(line);
   }
   return lines;

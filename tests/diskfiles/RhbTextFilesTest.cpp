@@ -12,8 +12,8 @@ class RhbTextFilesTest : public RhbCompanyTest {};
 
 // The local SOCSO file takes every ticked row, the foreign worker and the
 // employee marked foreign after Display included; the foreign file only the
-// "N" rows. The EIS file leaves out rows without an EIS amount above zero
-// and takes line breaks out of the name.
+// "N" rows. The EIS file leaves out rows without an EIS amount above zero.
+// Both take line breaks out of the name: one would split the record.
 TEST_F(RhbTextFilesTest, WritesTheTickedRowsOfEachFile) {
   struct Case {
     const char* description;
