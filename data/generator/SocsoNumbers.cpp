@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::uint64_t kOwnSequence = 0x50455253;  // "PERS"
 constexpr double kShareVaried = 0.3;
+constexpr int kLocalForms = 3;
 
 // The twelve digits of a local employee's identity-card number in one of
 // the forms a clerk types it.
@@ -23,13 +24,15 @@ QString LocalForm(const QString& digits, int form) {
 
 void VarySocsoNumbers(std::vector<Employee>& employees, std::uint64_t seed) {
   Random random(seed ^ kOwnSequence);
+  // The forms take turns, so that even a small company holds each of them.
+  int form = 0;
   for (Employee& e : employees) {
-    if (!random.Chance(kShareVaried)) continue;
-    const int form = random.Between(0, 5);
-    if (form >= 3)
-      e.socsoCode = random.Digits(form + 5);  // eight, nine or ten digits
-    else if (!e.Foreign())
+    if (!random.Chance(kShareVaried) || (form < kLocalForms && e.Foreign())) continue;
+    if (form < kLocalForms)
       e.socsoCode = LocalForm(QString(e.person.icNo).remove('-'), form);
+    else
+      e.socsoCode = random.Digits(8 + form - kLocalForms);  // eight, nine or ten digits
+    form = (form + 1) % (kLocalForms + 3);
   }
 }
 
