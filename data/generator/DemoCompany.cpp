@@ -11,6 +11,7 @@
 #include "People.h"
 #include "Random.h"
 #include "Schemas.h"
+#include "SocsoNumbers.h"
 #include "TaxOrders.h"
 #include "TextDates.h"
 #include "EmployeeRecords.h"
@@ -45,6 +46,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     std::vector<Employee> employees =
         HireWorkforce(random, people, options.employees, result.firstMonth, periodEnd);
     AddTaxOrders(employees, options.seed, periodEnd);
+    VarySocsoNumbers(employees, options.seed);
     WriteWorkforce(connection, employees, random, people, periodEnd);
     WriteHomeAllotmentBatches(connection, employees, periodEnd);
     // The daily-paid are paid weekly on the weekday the company is written,

@@ -103,7 +103,7 @@ NamedValues EmployeeRow(Random& random, const Employee& e) {
       {"13th_Month_Bonus", e.Monthly() ? "YES" : "NO"},
       {"13th_Month_Bonus_Date", e.Monthly() ? "DECEMBER" : ""},
       {"EPF_Code", epf ? random.Digits(8) : QString("")},
-      {"SOCSO_Code", p.foreign ? p.passportNo : QString(p.icNo).remove('-')},
+      {"SOCSO_Code", !e.socsoCode.isNull() ? e.socsoCode : p.foreign ? p.passportNo : QString(p.icNo).remove('-')},
       {"Tax_Code", e.taxCode},
       {"Tax_Area", e.unit->taxArea},
       {"EPF_Scheme", epf ? "A" : ""},

@@ -63,6 +63,7 @@ struct Employee {
   std::vector<StandingAmount> advances;
   std::vector<Allotment> allotments;
   TaxOrder taxOrder;         // id 0: none
+  QString socsoCode;         // as stored; null: the identity-card or passport number
   bool hostelDeduction = false;
   double yearlyIncrease = 0.0;
 

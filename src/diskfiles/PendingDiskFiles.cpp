@@ -18,4 +18,8 @@ void WriteSocsoDiskFile(QString& PayPeriod, QString&, QString&, QString& SocsoAn
   SayFileWriterNotAvailable("The SOCSO file (" + layout + ") for the pay period " + PayPeriod);
 }
 
+void WriteSipDiskFile(QString& PayPeriod, QString&, QString&) {
+  SayFileWriterNotAvailable("The EIS file for the pay period " + PayPeriod);
+}
+
 }  // namespace OutputEPFSOCSOTAXToDisk

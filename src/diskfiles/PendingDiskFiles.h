@@ -13,4 +13,7 @@ namespace OutputEPFSOCSOTAXToDisk {
 // combined SOCSO and EIS layout when SocsoAndEis is "YES".
 void WriteSocsoDiskFile(QString& PayPeriod, QString& EmployeeList, QString& Extra, QString& SocsoAndEis);
 
+// The monthly EIS contribution file of the pay period.
+void WriteSipDiskFile(QString& PayPeriod, QString& EmployeeList, QString& Extra);
+
 }  // namespace OutputEPFSOCSOTAXToDisk

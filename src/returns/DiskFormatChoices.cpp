@@ -1,9 +1,9 @@
 #include "returns/DiskFormatChoices.h"
 
 #include "platform/forms/Forms.h"
-#include "platform/forms/Ui.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ void ForeignSocsoText(const QString&) { Chooser().Socso_txt_Format(true); }
 void EisListing(const QString&) { Chooser().SIP_Excel_Listing(false); }
 void EisText(const QString&) { Chooser().SIP_txt_Format(false); }
 
-// The outputs whose procedures are not part of the system yet.
-void SayNotAvailableYet(const QString& description) {
-  forms::Ui::Current().MsgBox("\"" + description + "\" is not available yet.", forms::vbInformation);
-}
+// The screen reads the chooser's selected entry for the layout.
+void SocsoFile(const QString&) { forms::Forms::get<frmMonthly_SOCSO_Return>().mnSOCSO_Click(); }
+
+void EisFile(const QString&) { forms::Forms::get<frmMonthly_SOCSO_Return>().mnSIP_Click(); }
 
 struct DiskFormatChoice {
   const char* epfOrSocso;
@@ -34,13 +34,13 @@ struct DiskFormatChoice {
 const DiskFormatChoice kChoices[] = {
     {"EPF", "Disk File", EpfFormAFile},
     {"EPF", "RHB EPF Excel Listing", EpfListing},
-    {"SOCSO", "Socso & EIS Disk File", SayNotAvailableYet},
-    {"SOCSO", "Socso Disk File", SayNotAvailableYet},
+    {"SOCSO", "Socso & EIS Disk File", SocsoFile},
+    {"SOCSO", "Socso Disk File", SocsoFile},
     {"SOCSO", "RHB Socso Excel Listing", SocsoListing},
     {"SOCSO", "RHB Socso Excel Listing (Foreign Worker)", ForeignSocsoListing},
     {"SOCSO", "RHB Socso Text Format", SocsoText},
     {"SOCSO", "RHB Socso Text Format (Foreign Worker)", ForeignSocsoText},
-    {"SOCSO", "SIP Disk File", SayNotAvailableYet},
+    {"SOCSO", "SIP Disk File", EisFile},
     {"SOCSO", "RHB EIS Excel Listing", EisListing},
     {"SOCSO", "RHB EIS Text Format", EisText},
 };

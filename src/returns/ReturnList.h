@@ -31,6 +31,7 @@ inline constexpr int kCountryCode = 12;
 inline constexpr int kIcNo = 13;  // without dashes and blanks
 inline constexpr int kBase = 14;
 inline constexpr int kAgencyNo = 15;  // the employee's number with the agency
+inline constexpr int kEisAmount = 15;  // SOCSO list: the employee's and employer's EIS
 inline constexpr int kShownRowNumber = 16;
 
 inline const QString kNotMarked = QStringLiteral("No");

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kEisAmount = 15;  // "Amt (SIP)" of the SOCSO return's list
 constexpr int kEpfNumber = 15;  // "EPF No" of the EPF return's list
 
 // How a cell of a listing takes its value: identity and SOCSO numbers as
@@ -152,7 +151,7 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
     for (int i = 1; i <= list.ListItems().Count(); ++i) {
       const forms::ListItem& row = list.ListItems()(i);
       if (!row.Checked() || row.SubItems(ReturnList::kMalaysian) != malaysian) continue;
-      const QString amount = row.SubItems(eis ? kEisAmount : ReturnList::kAmount);
+      const QString amount = row.SubItems(eis ? ReturnList::kEisAmount : ReturnList::kAmount);
       if (eis && !PositiveNumber(amount)) continue;
       const std::optional<RhbEmployees::Employee> employee = employees.Find(row.SubItems(ReturnList::kEmployeeNo));
       if (!eis && (!employee || employee->foreignWorker != foreignWorkers)) continue;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kEisAmount = 15;  // "Amt (SIP)" of the SOCSO return's list
 
 QString WithoutLineBreaks(QString text) { return text.remove('\r').remove('\n'); }
 
@@ -42,7 +41,7 @@ std::vector<RhbFields::TextLine> LinesOf(const forms::ListView& list, bool eis, 
     const std::optional<RhbEmployees::Employee> employee = employees.Find(line.employeeNo);
     line.socsoNo = employee ? employee->socsoNo : QString();
     if (eis) {
-      const std::optional<QString> amount = EisAmount(row.SubItems(kEisAmount));
+      const std::optional<QString> amount = EisAmount(row.SubItems(ReturnList::kEisAmount));
       if (!amount) continue;
       line.amount = *amount;
     } else {

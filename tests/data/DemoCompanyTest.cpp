@@ -192,6 +192,30 @@ TEST_F(DemoCompanyTest, IdentityCardNumbersHaveTheirRealShape) {
   EXPECT_GT(locals, SmallCompany::kEmployees / 2);
 }
 
+// The SOCSO files clean the employee's SOCSO number field by field, so the
+// demo holds it in every form they meet: the identity-card digits, with
+// dashes in three or five groups, with blanks, the older numbers of eight to
+// ten digits, and a foreign worker's passport number.
+TEST_F(DemoCompanyTest, SocsoNumbersComeInEveryFormTheFilesMeet) {
+  const QString digits12 = QString("[0-9]").repeated(12);
+  const struct {
+    const char* form;
+    QString condition;
+  } forms[] = {
+      {"twelve digits", "SOCSO_Code GLOB '" + digits12 + "'"},
+      {"three groups", "SOCSO_Code GLOB '[0-9][0-9][0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]'"},
+      {"five groups", "SOCSO_Code GLOB '[0-9][0-9]-[0-9][0-9]-[0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]'"},
+      {"blanks", "SOCSO_Code GLOB '[0-9]* [0-9]* [0-9]*'"},
+      {"eight digits", "SOCSO_Code GLOB '" + QString("[0-9]").repeated(8) + "'"},
+      {"nine digits", "SOCSO_Code GLOB '" + QString("[0-9]").repeated(9) + "'"},
+      {"ten digits", "SOCSO_Code GLOB '" + QString("[0-9]").repeated(10) + "'"},
+      {"passport", "Foreign_Workers = -1 AND SOCSO_Code = Passport_No"},
+  };
+  for (const auto& f : forms)
+    EXPECT_GT(Count("SELECT COUNT(*) FROM Employee WHERE " + f.condition), 0) << f.form;
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Employee WHERE SOCSO_Code IS NULL OR SOCSO_Code = ''"), 0);
+}
+
 // Employee 11%; employer 13% on wages up to RM5,000 and 12% above; both on the
 // wage band's upper limit, in whole ringgit. None for foreign workers.
 TEST_F(DemoCompanyTest, EpfSharesFollowTheRates) {

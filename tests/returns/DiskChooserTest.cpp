@@ -6,6 +6,7 @@
 #include "LauncherFixture.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
 
 namespace {
 
@@ -22,7 +23,11 @@ const QStringList kSocsoList = {
     "9|RHB EIS Text Format|10",
 };
 
-QString NotAvailableYet(const QString& description) { return "\"" + description + "\" is not available yet."; }
+// The SOCSO screen's own files: the screen is called back, and with its
+// list empty it returns without a word.
+bool CallsTheSocsoScreen(const QString& description) {
+  return description == "Socso & EIS Disk File" || description == "Socso Disk File" || description == "SIP Disk File";
+}
 
 // The chooser on a demo company whose format table the start-up upgrade of
 // the EPF return's run has made and seeded.
@@ -139,7 +144,8 @@ TEST_F(DiskChooserTest, AnyValueButEpfListsTheSocsoFormatsAndOnlySocsoActs) {
       ui->Clear();
       Select(chooser, row);
       chooser.cmdPrint_Click();
-      EXPECT_EQ(!ui->Prompts().empty(), c.acts) << row;
+      const QString description = chooser.Listview_Disk.ListItems().Item(row).SubItems(1);
+      EXPECT_EQ(!ui->Prompts().empty(), c.acts && !CallsTheSocsoScreen(description)) << row;
     }
     Forms::Unload<frmEPF_Socso_Disk>();
   }
@@ -150,8 +156,10 @@ TEST_F(DiskChooserTest, WithEverySocsoFormatDisabledTheCombinedFileIsStillOffere
   frmEPF_Socso_Disk& chooser = Open("SOCSO");
   EXPECT_EQ(Listed(chooser), QStringList({"1|Socso & EIS Disk File|0"}));
 
+  auto& screen = Forms::get<frmMonthly_SOCSO_Return>();
+  screen.ListViewAdvance.ListItems().Add("Someone");
   chooser.cmdPrint_Click();
-  EXPECT_EQ(MessageTexts(), QStringList({NotAvailableYet("Socso & EIS Disk File")}));
+  EXPECT_EQ(MessageTexts(), QStringList({"No record to export to disk"})) << "the combined file ran on the screen";
 }
 
 // A site's format table may be damaged; the user is told, and the fixed
@@ -247,7 +255,7 @@ TEST_F(DiskChooserTest, PrintDoesWhatADoubleClickOnTheListDoes) {
   frmEPF_Socso_Disk& chooser = Open("SOCSO");
   QWidget* rows = chooser.Listview_Disk.Tree()->viewport();
   const QPoint belowTheRows(rows->width() / 2, rows->height() - 4);
-  for (int row : {1, 4, 9}) {
+  for (int row : {3, 4, 9}) {
     SCOPED_TRACE(row);
     Select(chooser, row);
     ui->Clear();

@@ -1,0 +1,38 @@
+#include "SocsoReturnBenchQueries.h"
+
+#include <QDate>
+
+#include "platform/db/SqlText.h"
+
+namespace {
+
+QString InList(const QStringList& values) {
+  QStringList literals;
+  literals.reserve(values.size());
+  for (const QString& value : values) literals << db::SqlLiteral(value);
+  return literals.join(QStringLiteral(", "));
+}
+
+QString MonthRange(const QString& period, const QString& column) {
+  const QDate first = QDate::fromString("01-" + period, QStringLiteral("dd-MM-yyyy"));
+  const QString iso = QStringLiteral("yyyy-MM-dd");
+  return column + " >= '" + first.toString(iso) + "' AND " + column + " < '" + first.addMonths(1).toString(iso) + "'";
+}
+
+}  // namespace
+
+QString SocsoListQuery(const QString& period, const QStringList& businessUnits) {
+  const QString month = db::SqlLiteral(period);
+  return "SELECT g.*, n.Country_Code, coalesce(r.Printed, 'No') AS Printed, coalesce(d.Disk, 'No') AS Disk FROM ("
+         "SELECT e.Employee_No, e.Employee_Name, e.IC_No, e.New_IC_No, e.Old_IC_No, e.Passport_No, "
+         "e.Foreign_Workers, e.Nationality, sum(p.EESSOCSO + p.EERSOCSO) AS Amount, sum(p.EESSOCSO) AS EEAmount, "
+         "sum(p.EERSOCSO) AS ERAmount, sum(p.SOCSO_Base) AS SOCSO_Base, sum(p.EESSIP + p.EERSIP) AS SIPAmount "
+         "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
+         MonthRange(period, "p.Pay_Date") + " AND p.EESSOCSO + p.EERSOCSO > 0 AND p.BU_Code IN (" +
+         InList(businessUnits) +
+         ") GROUP BY e.Employee_No) g "
+         "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
+         "LEFT JOIN MonthlySOCSOReport r ON r.Employee_No = g.Employee_No AND r.Pay_Period = " +
+         month + " LEFT JOIN MonthlySOCSODisk d ON d.Employee_No = g.Employee_No AND d.Pay_Period = " + month +
+         " ORDER BY g.Employee_Name";
+}

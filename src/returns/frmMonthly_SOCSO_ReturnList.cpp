@@ -1,0 +1,65 @@
+// The employee list of the monthly SOCSO return: one row per employee with
+// SOCSO on a payslip of the month, the SOCSO, EIS and base amounts summed
+// over the month's payslips that carry SOCSO.
+#include "foundation/ValueText.h"
+#include "platform/db/SqlText.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+
+using ReturnList::AmountText;
+using ReturnList::Text;
+
+namespace {
+
+// A share as a plain number, as many decimals as it has (12.5 stays 12.5);
+// Null as "0".
+QString ShareText(const QVariant& share) {
+  return db::Recordset::IsNull(share) ? QStringLiteral("0") : SystemFunction::DatabaseValueText(share);
+}
+
+}  // namespace
+
+// "YES" lists the foreign employees; any other text the others, an empty or
+// Null Foreigner_New among them.
+QString frmMonthly_SOCSO_Return::ForeignerClause() const {
+  const QString foreigner = cboForeigner.Text();
+  if (foreigner.trimmed().isEmpty()) return {};
+  if (foreigner == QLatin1String("YES")) return " AND Employee.Foreigner_New & '' = '" + db::SqlText(foreigner) + "' ";
+  return QStringLiteral(" AND Employee.Foreigner_New & '' <> 'YES' ");
+}
+
+QString frmMonthly_SOCSO_Return::ListQuery(const ListClauses& clauses) const {
+  return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
+         "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
+         "Sum(Payslip.EESSOCSO + Payslip.EERSOCSO) AS [Amount], Sum(Payslip.EESSOCSO) AS EEAmount, "
+         "Sum(Payslip.EERSOCSO) AS ERAmount, SUM(Payslip.SOCSO_Base) AS SOCSO_Base, "
+         "Sum(Payslip.EESSIP + Payslip.EERSIP) AS [SIPAmount] "
+         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
+         "WHERE Employee.Pay_Mode Like '" +
+         clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
+         "' AND Payslip.EESSOCSO + Payslip.EERSOCSO > 0 " + clauses.businessUnits + " " + clauses.employeeAccess +
+         " " + ForeignerClause() +
+         " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
+         "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +
+         clauses.order;
+}
+
+QStringList frmMonthly_SOCSO_Return::ListRow(const db::Recordset& record, RowContext& context) const {
+  const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
+  return {Text(record.Fields("Employee_Name")),
+          Text(record.Fields("Employee_No")),
+          ReturnList::kNotMarked,
+          ReturnList::kNotMarked,
+          AmountText(record.Fields("Amount")),
+          context.rowNumber,
+          identity.oldIcNo,
+          identity.newIcNo,
+          identity.passportNo,
+          ShareText(record.Fields("EEAmount")),
+          ShareText(record.Fields("ERAmount")),
+          identity.malaysian,
+          identity.countryCode,
+          identity.icNo,
+          AmountText(record.Fields("SOCSO_Base")),
+          AmountText(record.Fields("SIPAmount")),
+          context.rowNumber};
+}

@@ -1,0 +1,86 @@
+#include <QDir>
+
+#include "LauncherFixture.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "returns/ReturnList.h"
+#include "returns/frmEPF_Socso_Disk.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+
+namespace {
+
+using forms::Forms;
+using forms::PromptKind;
+namespace col = ReturnList;
+
+void SaveWindow(QWidget& window, const QString& name) {
+  window.show();
+  QCoreApplication::processEvents();
+  const QString folder = QString(BRELTPAY_RETURN_RENDERS);
+  QDir().mkpath(folder);
+  EXPECT_TRUE(window.grab().save(folder + "/" + name + ".png"));
+}
+
+class SocsoReturnWalkTest : public LauncherTest {
+ protected:
+  void TearDown() override {
+    SystemFunction::SOCSOReturnForm.clear();
+    LauncherTest::TearDown();
+  }
+};
+
+// The clerk's month on the demo company: Display the last month with SOCSO,
+// which lists every employee with SOCSO on a payslip of it, foreign workers
+// among them; tick three, choose a return from View Report, then open the
+// chooser and run each of its SOCSO entries on the ticked rows.
+TEST_F(SocsoReturnWalkTest, TheMonthlyRoadFromDisplayThroughEveryChooserEntry) {
+  Launch("Monthly SOCSO Return");
+  auto& screen = Forms::get<frmMonthly_SOCSO_Return>();
+  ASSERT_EQ(screen.txtPay_Period.Text(), "03-2025");
+  const QString period = CompanyValue(
+                             "SELECT strftime('%m-%Y', max(Pay_Date)) FROM Payslip "
+                             "WHERE EESSOCSO + EERSOCSO > 0")
+                             .toString();
+  const int employees = CompanyValue(
+                            "SELECT count(DISTINCT Employee_No) FROM Payslip WHERE EESSOCSO + EERSOCSO > 0 "
+                            "AND strftime('%m-%Y', Pay_Date) = '" + period + "'")
+                            .toInt();
+  screen.txtPay_Period.SetText(period);
+  screen.txtCheque_No.SetText("CHQ 200117");
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  ASSERT_EQ(list.ListItems().Count(), employees);
+  ASSERT_GT(employees, 3);
+  int foreignWorkers = 0;
+  for (int row = 1; row <= list.ListItems().Count(); ++row)
+    if (list.ListItems()(row).SubItems(col::kMalaysian) == "N") ++foreignWorkers;
+  EXPECT_GT(foreignWorkers, 0);
+  SaveWindow(screen, "socso-walk-1-listed");
+
+  for (int row : {1, 2, 3}) list.ListItems()(row).SetChecked(true);
+  ui->AnswerMenu("mnBorang8A");
+  screen.cmdViewReport.Click();
+  EXPECT_EQ(SystemFunction::SOCSOReturnForm, "Borang 8A");
+  auto& viewer = Forms::get<frmCrystal_Report>();
+  EXPECT_TRUE(viewer.Visible());
+  SaveWindow(viewer, "socso-walk-2-viewer");
+
+  ui->Clear();
+  screen.cmdDisk.Click();
+  auto& chooser = Forms::get<frmEPF_Socso_Disk>();
+  ASSERT_TRUE(chooser.Visible());
+  SaveWindow(chooser, "socso-walk-3-chooser");
+  const forms::ListItemCollection& entries = chooser.Listview_Disk.ListItems();
+  ASSERT_EQ(entries.Count(), 9);
+  for (int row = 1; row <= entries.Count(); ++row) {
+    SCOPED_TRACE(entries(row).SubItems(1).toStdString());
+    chooser.Listview_Disk.SetSelectedItem(&entries.Item(row));
+    ui->Clear();
+    chooser.cmdPrint_Click();
+    ASSERT_EQ(ui->Prompts().size(), 1u);
+    EXPECT_NE(ui->Prompts()[0].text, "No record to export to disk");
+    EXPECT_TRUE(chooser.Visible());
+  }
+  EXPECT_FALSE(endStatus.has_value());
+}
+
+}  // namespace
