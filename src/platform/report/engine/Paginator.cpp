@@ -164,8 +164,8 @@ class Paginator {
     std::vector<double> tops;                        // per item: its element's top
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
-      LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, element.font,
-                      element.alignment, element.pen, element.fill, {}, element.format, definition.kind};
+      LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, parsed.style, {},
+                      definition.kind};
       const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
       if (element.kind == ElementKind::Field && (first == TextPart::Kind::Formula || first == TextPart::Kind::Total)) {
         item.value = PartValue(parsed.parts[0], position);
