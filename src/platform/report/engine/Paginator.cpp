@@ -80,7 +80,7 @@ class Paginator {
     int level = 0;
     Instance instance;
     double groupHeight = 0;       // GroupStart: the whole group's bands
-    std::vector<Instance> header;  // GroupStart: its header bands, for repeating them
+    std::vector<Instance> header;  // GroupStart: its header bands, kept when they repeat on each page
   };
   struct OpenGroup {
     const Entry* start;
@@ -251,8 +251,9 @@ class Paginator {
     start.kind = Entry::Kind::GroupStart;
     start.level = level;
     entries.push_back(std::move(start));
+    const bool repeated = definition_.groups[level].repeatHeader;
     for (Entry& header : Bands(BandKind::GroupHeader, level, first)) {
-      entries.front().header.push_back(header.instance);
+      if (repeated) entries.front().header.push_back(header.instance);
       entries.push_back(std::move(header));
     }
     std::vector<Entry> inner;
