@@ -18,7 +18,9 @@ LayoutBuilder::LayoutBuilder(const ReportDefinition& definition)
   for (const BandDefinition& band : definition.bands) {
     ParsedBand parsed{&band, band.suppress.isEmpty() ? nullptr : formula::Parse(band.suppress), {}};
     for (const ElementDefinition& element : band.elements) {
-      ParsedElement parsedElement{&element, {}};
+      ParsedElement parsedElement{&element, {},
+                                  std::make_shared<const ItemStyle>(ItemStyle{element.font, element.alignment, element.pen,
+                                                                              element.fill, element.format})};
       for (const TextPart& part : SplitText(element.content)) {
         ParsedPart parsedPart{part.kind, part.text, nullptr, 0};
         if (part.kind == TextPart::Kind::Formula) parsedPart.formula = formula::Parse(part.text);

@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <utility>
+#include <vector>
 
 #include "platform/report/engine/TextMeasure.h"
 
@@ -34,26 +36,50 @@ QFont PaintFont(const FontDefinition& definition, const QPaintDevice& device) {
   return font;
 }
 
-void DrawText(QPainter& painter, const LayoutItem& item) {
-  painter.setFont(PaintFont(item.font, *painter.device()));
-  painter.setPen(Qt::black);
-  const double lineHeight = TextMeasure::LineHeight(item.font);
-  const QStringList lines = item.text.split(QLatin1Char('\n'));
-  for (int i = 0; i < lines.size(); ++i) {
+// Finding a font costs more than drawing a text with it, and a page's items
+// share a handful of looks: each look's font is made once a page.
+class PageFonts {
+ public:
+  explicit PageFonts(const QPaintDevice& device) : device_(device) {}
+
+  const QFont& Of(const ItemStyle* style) {
+    for (const auto& [known, font] : fonts_) {
+      if (known == style) return font;
+    }
+    fonts_.emplace_back(style, PaintFont(style->font, device_));
+    return fonts_.back().second;
+  }
+
+ private:
+  const QPaintDevice& device_;
+  std::vector<std::pair<const ItemStyle*, QFont>> fonts_;
+};
+
+void DrawText(QPainter& painter, PageFonts& fonts, const LayoutItem& item) {
+  const QFont& font = fonts.Of(item.style.get());
+  if (painter.font() != font) painter.setFont(font);
+  if (painter.pen() != QPen(Qt::black)) painter.setPen(Qt::black);
+  const double lineHeight = TextMeasure::LineHeight(item.style->font);
+  const int flags = Horizontal(item.style->alignment) | Qt::AlignVCenter | Qt::TextSingleLine;
+  qsizetype start = 0;
+  for (int i = 0;; ++i) {
+    const qsizetype end = item.text.indexOf(QLatin1Char('\n'), start);
     const QRectF line(item.rect.x(), item.rect.y() + i * lineHeight, item.rect.width(), lineHeight);
-    painter.drawText(line, Horizontal(item.alignment) | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
+    painter.drawText(line, flags, item.text.mid(start, end < 0 ? -1 : end - start));
+    if (end < 0) return;
+    start = end + 1;
   }
 }
 
 void DrawShape(QPainter& painter, const LayoutItem& item) {
   QPen pen(Qt::black);
-  pen.setWidthF(item.pen);
-  painter.setPen(item.pen > 0 ? pen : QPen(Qt::NoPen));
+  pen.setWidthF(item.style->pen);
+  painter.setPen(item.style->pen > 0 ? pen : QPen(Qt::NoPen));
   if (item.kind == ElementKind::Line) {
-    if (item.pen > 0) painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
+    if (item.style->pen > 0) painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
     return;
   }
-  painter.setBrush(item.fill.isEmpty() ? QBrush(Qt::NoBrush) : QBrush(QColor(item.fill)));
+  painter.setBrush(item.style->fill.isEmpty() ? QBrush(Qt::NoBrush) : QBrush(QColor(item.style->fill)));
   painter.drawRect(item.rect);
   painter.setBrush(Qt::NoBrush);
 }
@@ -66,8 +92,9 @@ void DrawLayoutPage(QPainter& painter, const PageLayout& layout, int page, const
   painter.translate(target.topLeft());
   painter.scale(target.width() / layout.paper.width(), target.height() / layout.paper.height());
   painter.fillRect(QRectF(QPointF(0, 0), layout.paper), Qt::white);
+  PageFonts fonts(*painter.device());
   for (const LayoutItem& item : layout.pages[page - 1].items) {
-    if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) DrawText(painter, item);
+    if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) DrawText(painter, fonts, item);
     else DrawShape(painter, item);
   }
   painter.restore();

@@ -66,14 +66,14 @@ void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::Worksheet& sh
   for (const Placed& placed : chosen) {
     const LayoutItem& item = *placed.item;
     sheet::CellStyle style;
-    style.font.bold = item.font.bold;
-    style.font.italic = item.font.italic;
-    style.horizontal = Horizontal(item.alignment);
+    style.font.bold = item.style->font.bold;
+    style.font.italic = item.style->font.italic;
+    style.horizontal = Horizontal(item.style->alignment);
     style.wrap = item.text.contains(QLatin1Char('\n'));
     const int row = rows.at(placed.row);
     const int column = columns.at(Tenths(item.rect.left()));
     if (IsNumber(item.value)) {
-      style.numberFormat = SheetNumberFormat(item.format);
+      style.numberFormat = SheetNumberFormat(item.style->format);
       sheet.SetNumber(row, column, item.value.toDouble(), style);
     } else if (!item.text.isEmpty()) {
       sheet.SetText(row, column, item.text, style);

@@ -33,20 +33,20 @@ QString ItemText(const LayoutItem& item) {
       words << (item.kind == ElementKind::Text ? QStringLiteral("text") : QStringLiteral("field")) << Number(r.x()) << Number(r.y())
             << Number(r.width()) << Number(r.height());
       words << QLatin1Char('"') + QString(item.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")) + QLatin1Char('"');
-      const QString font = FontText(item.font);
+      const QString font = FontText(item.style->font);
       if (!font.isEmpty()) words << font;
-      if (item.alignment == Alignment::Right) words << QStringLiteral("right");
-      if (item.alignment == Alignment::Center) words << QStringLiteral("centre");
+      if (item.style->alignment == Alignment::Right) words << QStringLiteral("right");
+      if (item.style->alignment == Alignment::Center) words << QStringLiteral("centre");
       break;
     }
     case ElementKind::Line:
       words << QStringLiteral("line") << Number(r.left()) << Number(r.top()) << Number(r.left() + r.width())
-            << Number(r.top() + r.height()) << QStringLiteral("pen") << Number(item.pen);
+            << Number(r.top() + r.height()) << QStringLiteral("pen") << Number(item.style->pen);
       break;
     case ElementKind::Box:
       words << QStringLiteral("box") << Number(r.x()) << Number(r.y()) << Number(r.width()) << Number(r.height())
-            << QStringLiteral("pen") << Number(item.pen);
-      if (!item.fill.isEmpty()) words << QStringLiteral("fill") << item.fill;
+            << QStringLiteral("pen") << Number(item.style->pen);
+      if (!item.style->fill.isEmpty()) words << QStringLiteral("fill") << item.style->fill;
       break;
     case ElementKind::Subreport: break;  // laid out as the subreport's own items
   }

@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 #include "platform/report/engine/BandDefinition.h"
@@ -13,16 +14,23 @@
 // sizes are millimetres from the paper's top left corner.
 namespace report {
 
-struct LayoutItem {
-  ElementKind kind = ElementKind::Text;
-  QRectF rect;   // Line: from rect's top left to its bottom right (width or height may be 0 or below)
-  QString text;  // Text, Field: its lines, separated by "\n" where it wrapped
+// How an element's items look, the same for every printing of the element:
+// shared by them rather than copied into each, as a long report lays out
+// hundreds of thousands of items.
+struct ItemStyle {
   FontDefinition font;
   Alignment alignment = Alignment::Left;
   double pen = 0;  // Line, Box
   QString fill;    // Box: "#rrggbb", empty for none
-  QVariant value;  // Field of a formula or total: the value before formatting, for a workbook
   QString format;  // Field: its VB format text
+};
+
+struct LayoutItem {
+  ElementKind kind = ElementKind::Text;
+  QRectF rect;   // Line: from rect's top left to its bottom right (width or height may be 0 or below)
+  QString text;  // Text, Field: its lines, separated by "\n" where it wrapped
+  std::shared_ptr<const ItemStyle> style;  // never null
+  QVariant value;  // Field of a formula or total: the value before formatting, for a workbook
   BandKind band = BandKind::Detail;  // the band it was printed in
   int instance = 0;  // which printing of a band, counted in print order
 };

@@ -80,7 +80,7 @@ class Paginator {
     int level = 0;
     Instance instance;
     double groupHeight = 0;       // GroupStart: the whole group's bands
-    std::vector<Instance> header;  // GroupStart: its header bands, for repeating them
+    std::vector<Instance> header;  // GroupStart: its header bands, kept when they repeat on each page
   };
   struct OpenGroup {
     const Entry* start;
@@ -164,8 +164,8 @@ class Paginator {
     std::vector<double> tops;                        // per item: its element's top
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
-      LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, element.font,
-                      element.alignment, element.pen, element.fill, {}, element.format, definition.kind};
+      LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, parsed.style, {},
+                      definition.kind};
       const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
       if (element.kind == ElementKind::Field && (first == TextPart::Kind::Formula || first == TextPart::Kind::Total)) {
         item.value = PartValue(parsed.parts[0], position);
@@ -251,8 +251,9 @@ class Paginator {
     start.kind = Entry::Kind::GroupStart;
     start.level = level;
     entries.push_back(std::move(start));
+    const bool repeated = definition_.groups[level].repeatHeader;
     for (Entry& header : Bands(BandKind::GroupHeader, level, first)) {
-      entries.front().header.push_back(header.instance);
+      if (repeated) entries.front().header.push_back(header.instance);
       entries.push_back(std::move(header));
     }
     std::vector<Entry> inner;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "platform/report/engine/BandDefinition.h"
 #include "platform/report/engine/BandParser.h"
+#include "platform/report/engine/PageLayout.h"
 #include "platform/report/formula/Expression.h"
 
 // A banded layout's bands with their formulas parsed, as the layout builder
@@ -21,6 +23,7 @@ struct ParsedPart {
 struct ParsedElement {
   const ElementDefinition* definition;
   std::vector<ParsedPart> parts;
+  std::shared_ptr<const ItemStyle> style;  // the definition's look, for its items
 };
 
 struct ParsedBand {

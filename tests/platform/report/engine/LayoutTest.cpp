@@ -101,6 +101,15 @@ TEST_F(LayoutTest, NewPageBeforeOrAfterEachGroup) {
                                   QStringLiteral("Unit PG: 15, Page 3 of 3")}));
 }
 
+// The viewer keeps a report's pages after the document that laid them out is
+// closed: the items' fonts, alignments and formats must live with the pages.
+TEST_F(LayoutTest, PagesKeepTheirLooksAfterTheirDocumentIsGone) {
+  const QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  const QString whileOpen = report::RenderText(Open(text).Compute());
+  const report::ReportContent content = Open(text).Compute();
+  EXPECT_EQ(report::RenderText(content).toStdString(), whileOpen.toStdString());
+}
+
 TEST_F(LayoutTest, FieldTheDataLacksIsNamed) {
   QString text = FixtureText(QStringLiteral("Slips.rpt"));
   text.replace(QStringLiteral("{Payslip.Employee_No} aaaa"), QStringLiteral("{Payslip.Employee_Name} aaaa"));
