@@ -5,6 +5,7 @@
 #include "LauncherFixture.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
 
 namespace {
 
@@ -22,6 +23,15 @@ const QStringList kSocsoList = {
 };
 
 QString NotAvailableYet(const QString& description) { return "\"" + description + "\" is not available yet."; }
+
+// What a SOCSO format tells while the SOCSO screen lists rows but none is
+// ticked: the contribution files ask for a tick; the others are not built.
+QString ToldWithoutTicks(const QString& description) {
+  const QStringList files = {"Socso & EIS Disk File", "Socso Disk File", "SIP Disk File"};
+  return files.contains(description) ? QStringLiteral("No record to export to disk") : NotAvailableYet(description);
+}
+
+void ListOneUntickedSocsoRow() { Forms::get<frmMonthly_SOCSO_Return>().ListViewAdvance.ListItems().Add("Someone"); }
 
 // The chooser on a demo company whose format table the start-up upgrade of
 // the EPF return's run has made and seeded.
@@ -130,6 +140,7 @@ TEST_F(DiskChooserTest, AnyValueButEpfListsTheSocsoFormatsAndOnlySocsoActs) {
     bool acts;
   };
   const Case cases[] = {{"", false}, {"epf", false}, {"EPF ", false}, {"Socso", false}, {"SOCSO", true}};
+  ListOneUntickedSocsoRow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.epfOrSocso);
     frmEPF_Socso_Disk& chooser = Open(c.epfOrSocso);
@@ -138,7 +149,7 @@ TEST_F(DiskChooserTest, AnyValueButEpfListsTheSocsoFormatsAndOnlySocsoActs) {
     for (int row = 1; row <= chooser.Listview_Disk.ListItems().Count(); ++row) {
       Select(chooser, row);
       chooser.cmdPrint_Click();
-      if (c.acts) expected << NotAvailableYet(chooser.Listview_Disk.ListItems().Item(row).SubItems(1));
+      if (c.acts) expected << ToldWithoutTicks(chooser.Listview_Disk.ListItems().Item(row).SubItems(1));
     }
     EXPECT_EQ(MessageTexts(), expected);
     Forms::Unload<frmEPF_Socso_Disk>();
@@ -241,6 +252,7 @@ TEST_F(DiskChooserTest, WithoutASelectedRowPrintAndDoubleClickDoNothing) {
 // Print and a double-click anywhere on the list, even below the rows, run
 // the selected row alike.
 TEST_F(DiskChooserTest, PrintDoesWhatADoubleClickOnTheListDoes) {
+  ListOneUntickedSocsoRow();
   frmEPF_Socso_Disk& chooser = Open("SOCSO");
   QWidget* rows = chooser.Listview_Disk.Tree()->viewport();
   const QPoint belowTheRows(rows->width() / 2, rows->height() - 4);
@@ -250,7 +262,7 @@ TEST_F(DiskChooserTest, PrintDoesWhatADoubleClickOnTheListDoes) {
     ui->Clear();
     chooser.cmdPrint.Press();
     QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, belowTheRows);
-    const QString expected = NotAvailableYet(chooser.Listview_Disk.ListItems().Item(row).SubItems(1));
+    const QString expected = ToldWithoutTicks(chooser.Listview_Disk.ListItems().Item(row).SubItems(1));
     EXPECT_EQ(MessageTexts(), QStringList({expected, expected}));
   }
 }
