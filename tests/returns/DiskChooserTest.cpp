@@ -158,11 +158,12 @@ TEST_F(DiskChooserTest, AnyValueButEpfListsTheSocsoFormatsAndOnlySocsoActs) {
 
 TEST_F(DiskChooserTest, WithEverySocsoFormatDisabledTheCombinedFileIsStillOffered) {
   CompanySql("UPDATE tblEPF_SOCSO_Disk SET Is_Enable = 'NO' WHERE EPF_OR_SOCSO = 'SOCSO'");
+  ListOneUntickedSocsoRow();
   frmEPF_Socso_Disk& chooser = Open("SOCSO");
   EXPECT_EQ(Listed(chooser), QStringList({"1|Socso & EIS Disk File|0"}));
 
   chooser.cmdPrint_Click();
-  EXPECT_EQ(MessageTexts(), QStringList({NotAvailableYet("Socso & EIS Disk File")}));
+  EXPECT_EQ(MessageTexts(), QStringList({ToldWithoutTicks("Socso & EIS Disk File")}));
 }
 
 // A site's format table may be damaged; the user is told, and the fixed
