@@ -158,8 +158,9 @@ int main(int argc, char** argv) {
     screen.txtPay_Period.SetText(period);
     const QStringList employees = FillList(screen, period);
     Require(!employees.isEmpty(), "no employee of " + period + " carries SOCSO or EIS shares");
-    FileStep steps[] = {
-        {"Socso Disk File", false, {}, {}, 0}, {"Socso & EIS Disk File", false, {}, {}, 0}, {"SIP Disk File", true, {}, {}, 0}};
+    FileStep steps[] = {{"Socso Disk File", false, {}, {}, 0},
+                        {"Socso & EIS Disk File", false, {}, {}, 0},
+                        {"SIP Disk File", true, {}, {}, 0}};
     for (int run = 1; run <= options.runs; ++run) {
       std::printf("run %d of %d\n", run, options.runs);
       std::fflush(stdout);

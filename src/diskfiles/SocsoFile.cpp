@@ -87,6 +87,7 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
   const SocsoFile::Employer employer = SocsoFile::EmployerFields(values->socsoCode, values->registrationNumber);
   const QString eisMonth = QString(payPeriod).remove('-');
   std::vector<Line> lines;
+  lines.reserve(employees.size());
   for (const SocsoFile::Employee& e : employees) {
     std::optional<FixedWidthRecord> record;
     switch (layout) {
@@ -162,6 +163,8 @@ void WriteSocsoDiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QSt
   Run(SocsoAndEis == QLatin1String("YES") ? Layout::SocsoAndEis : Layout::Borang8A, PayPeriod, EmployeeList);
 }
 
-void WriteSipDiskFile(QString& PayPeriod, QString& EmployeeList, QString&) { Run(Layout::Eis, PayPeriod, EmployeeList); }
+void WriteSipDiskFile(QString& PayPeriod, QString& EmployeeList, QString&) {
+  Run(Layout::Eis, PayPeriod, EmployeeList);
+}
 
 }  // namespace OutputEPFSOCSOTAXToDisk

@@ -38,23 +38,24 @@ std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& 
                                       const QStringList& employeeNumbers) {
   if (employeeNumbers.isEmpty()) return {};
   db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'mm-yyyy') AS PayPeriod, "
-      "Employee.IC_No, Employee.SOCSO_Code, Sum(Payslip.SOCSO_Base) AS SOCSO_Base, "
+      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code, "
+      "Sum(Payslip.SOCSO_Base) AS SOCSO_Base, "
       "Sum(Payslip.EESSOCSO) AS EESSOCSO, Sum(Payslip.EERSOCSO) AS EERSOCSO, Sum(Payslip.EESSIP) AS EESSIP, "
       "Sum(Payslip.EERSIP) AS EERSIP FROM Employee, Payslip "
       "WHERE Employee.Employee_No = Payslip.Employee_No AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
       db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
       ") AND " + CountedShares(contribution) +
-      " GROUP BY Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'mm-yyyy'), "
-      "Employee.IC_No, Employee.SOCSO_Code ORDER BY Employee.Employee_No");
+      " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code "
+      "ORDER BY Employee.Employee_No");
   std::vector<Employee> employees;
+  employees.reserve(static_cast<size_t>(rows.RecordCount()));
   for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
     Employee e;
     e.employeeNo = TextOf(rows.Fields("Employee_No"));
     e.name = TextOf(rows.Fields("Employee_Name"));
     e.socsoNumber = TextOf(rows.Fields("SOCSO_Code"));
     e.icNo = TextOf(rows.Fields("IC_No"));
-    e.payPeriod = TextOf(rows.Fields("PayPeriod"));
+    e.payPeriod = payPeriod;
     e.wagesSen = diskfiles::SenOf(rows.Fields("SOCSO_Base"));
     e.employerSocsoSen = diskfiles::SenOf(rows.Fields("EERSOCSO"));
     e.employeeSocsoSen = diskfiles::SenOf(rows.Fields("EESSOCSO"));

@@ -31,7 +31,7 @@ struct Employee {
   QString name;
   QString socsoNumber;
   QString icNo;
-  QString payPeriod;  // the month, "mm-yyyy"
+  QString payPeriod;  // the month of the payslips summed, "mm-yyyy"
   qint64 wagesSen = 0;
   qint64 employerSocsoSen = 0;
   qint64 employeeSocsoSen = 0;

@@ -7,7 +7,8 @@ namespace {
 
 TEST(SocsoFileRecordsTest, SenAreWrittenAsThePatternWithoutItsPoint) {
   const std::pair<qint64, const char*> cases[] = {
-      {0, "0000"}, {50, "0050"}, {790, "0790"}, {12345, "12345"}, {99999999, "99999999"}, {-100, "-0100"}, {-5, "-0005"},
+      {0, "0000"},         {50, "0050"},     {790, "0790"},   {12345, "12345"},
+      {99999999, "99999999"}, {-100, "-0100"}, {-5, "-0005"},
   };
   for (const auto& [sen, text] : cases) EXPECT_EQ(SocsoFile::SenText(sen), text) << sen;
 }
