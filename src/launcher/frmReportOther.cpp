@@ -7,7 +7,7 @@
 #include "catalogue/ReportDeclare.h"
 #include "diskfiles/Cp39File.h"
 #include "diskfiles/EpfFormAFile.h"
-#include "diskfiles/PendingDiskFiles.h"
+#include "diskfiles/SocsoFile.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"

@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "diskfiles/PendingDiskFiles.h"
+#include "diskfiles/SocsoFile.h"
 #include "exports/frmOnline_Banking.h"
 #include "foundation/FieldProcedures.h"
 #include "foundation/SystemGlobals.h"

@@ -6,7 +6,6 @@ using forms::PromptKind;
 using SystemFunction::ReportName;
 
 constexpr const char* kTagBefore = "tag before";
-constexpr const char* kNotWritten = " cannot be written yet: its file writer is not available. Nothing was written.";
 
 class LauncherStatutoryDiskTest : public LauncherTest {};
 
@@ -19,14 +18,13 @@ struct DiskFileCase {
 
 // On a monthly return's own parameter screen the other button asks for the
 // return's statutory file with the screen's period, employee range and (for
-// tax) tax area. The EPF and CP39 writers find no payslip of "E0001" (the
-// demo's numbers are E00001...); the SOCSO writer is not built yet, so the
-// user is told. Nothing is written, saved or opened.
+// tax) tax area. The EPF, SOCSO and CP39 writers find no payslip of "E0001"
+// (the demo's numbers are E00001...), and the user is told. Nothing is
+// written, saved or opened.
 TEST_F(LauncherStatutoryDiskTest, OtherButtonOnAMonthlyReturnAsksForItsStatutoryFile) {
   const DiskFileCase cases[] = {
       {"Monthly EPF Return", false, "", "No record to proceed with.  Operation cancelled."},
-      {"Monthly SOCSO Return", false, "",
-       QString("The SOCSO file (Borang 8A) for the pay period 02-2025") + kNotWritten},
+      {"Monthly SOCSO Return", false, "", "No record to proceed with.  Operation cancelled."},
       {"Monthly TAX Return", true, "Ready to save Tax Return text file to your desktop.  Proceed?",
        "No record to disk."},
   };

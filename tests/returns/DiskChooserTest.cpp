@@ -23,11 +23,9 @@ const QStringList kSocsoList = {
     "9|RHB EIS Text Format|10",
 };
 
-// The SOCSO screen's own files: the screen is called back, and with its
-// list empty it returns without a word.
-bool CallsTheSocsoScreen(const QString& description) {
-  return description == "Socso & EIS Disk File" || description == "Socso Disk File" || description == "SIP Disk File";
-}
+// The SOCSO screen lists one row and none is ticked: every SOCSO format
+// has something to say about it.
+void ListOneUntickedSocsoRow() { Forms::get<frmMonthly_SOCSO_Return>().ListViewAdvance.ListItems().Add("Someone"); }
 
 // The chooser on a demo company whose format table the start-up upgrade of
 // the EPF return's run has made and seeded.
@@ -136,6 +134,7 @@ TEST_F(DiskChooserTest, AnyValueButEpfListsTheSocsoFormatsAndOnlySocsoActs) {
     bool acts;
   };
   const Case cases[] = {{"", false}, {"epf", false}, {"EPF ", false}, {"Socso", false}, {"SOCSO", true}};
+  ListOneUntickedSocsoRow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.epfOrSocso);
     frmEPF_Socso_Disk& chooser = Open(c.epfOrSocso);
@@ -144,8 +143,7 @@ TEST_F(DiskChooserTest, AnyValueButEpfListsTheSocsoFormatsAndOnlySocsoActs) {
       ui->Clear();
       Select(chooser, row);
       chooser.cmdPrint_Click();
-      const QString description = chooser.Listview_Disk.ListItems().Item(row).SubItems(1);
-      EXPECT_EQ(!ui->Prompts().empty(), c.acts && !CallsTheSocsoScreen(description)) << row;
+      EXPECT_EQ(!ui->Prompts().empty(), c.acts) << row;
     }
     Forms::Unload<frmEPF_Socso_Disk>();
   }
@@ -153,11 +151,10 @@ TEST_F(DiskChooserTest, AnyValueButEpfListsTheSocsoFormatsAndOnlySocsoActs) {
 
 TEST_F(DiskChooserTest, WithEverySocsoFormatDisabledTheCombinedFileIsStillOffered) {
   CompanySql("UPDATE tblEPF_SOCSO_Disk SET Is_Enable = 'NO' WHERE EPF_OR_SOCSO = 'SOCSO'");
+  ListOneUntickedSocsoRow();
   frmEPF_Socso_Disk& chooser = Open("SOCSO");
   EXPECT_EQ(Listed(chooser), QStringList({"1|Socso & EIS Disk File|0"}));
 
-  auto& screen = Forms::get<frmMonthly_SOCSO_Return>();
-  screen.ListViewAdvance.ListItems().Add("Someone");
   chooser.cmdPrint_Click();
   EXPECT_EQ(MessageTexts(), QStringList({"No record to export to disk"})) << "the combined file ran on the screen";
 }
@@ -252,6 +249,7 @@ TEST_F(DiskChooserTest, WithoutASelectedRowPrintAndDoubleClickDoNothing) {
 // Print and a double-click anywhere on the list, even below the rows, run
 // the selected row alike.
 TEST_F(DiskChooserTest, PrintDoesWhatADoubleClickOnTheListDoes) {
+  ListOneUntickedSocsoRow();
   frmEPF_Socso_Disk& chooser = Open("SOCSO");
   QWidget* rows = chooser.Listview_Disk.Tree()->viewport();
   const QPoint belowTheRows(rows->width() / 2, rows->height() - 4);

@@ -1,0 +1,170 @@
+#include "diskfiles/SocsoFile.h"
+
+#include <QDir>
+#include <QSet>
+#include <vector>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/FileProcedures.h"
+#include "diskfiles/SocsoFileQueries.h"
+#include "diskfiles/SocsoFileRecords.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "foundation/Clocks.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/ControlError.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+#include "platform/winenv/WinEnv.h"
+#include "returns/OneMarkPerEmployee.h"
+#include "returns/ReturnList.h"
+#include "returns/ReturnMarks.h"
+#include "returns/frmEPF_Socso_Disk.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+
+namespace OutputEPFSOCSOTAXToDisk {
+namespace {
+
+using diskfiles::DiskFileError;
+using diskfiles::FixedWidthRecord;
+
+enum class Layout { Borang8A, SocsoAndEis, Eis };
+
+struct Line {
+  QString employeeNo;
+  FixedWidthRecord record;
+};
+
+const QString kMarkTable = QStringLiteral("MonthlySOCSODisk");
+
+void Tell(const QString& message, int style, const QString& title) {
+  forms::Ui::Current().MsgBox(message, style, title);
+}
+
+QString FileTitle(Layout layout) {
+  switch (layout) {
+    case Layout::Borang8A: return QStringLiteral("SOCSO file (Borang 8A)");
+    case Layout::SocsoAndEis: return QStringLiteral("SOCSO and EIS file");
+    case Layout::Eis: break;
+  }
+  return QStringLiteral("EIS file");
+}
+
+QString NamePrefix(Layout layout) {
+  switch (layout) {
+    case Layout::Borang8A: return QStringLiteral("BRG8A_");
+    case Layout::SocsoAndEis: return QStringLiteral("SOCSO_SIP_");
+    case Layout::Eis: break;
+  }
+  return QStringLiteral("SIP_");
+}
+
+// The local date and time as a file name carries them, ddMMyyyyhhmmss.
+QString FileNameStamp() {
+  return QString(SystemFunction::TodayDate).remove('-') + QString(SystemFunction::NowTime).remove(':');
+}
+
+// The file the user picks in the chooser's save dialog, as a path of this
+// machine. A cancel throws the dialog's cancel error.
+QString AskForFile(Layout layout) {
+  const QString desktop = GetDesktopPath();
+  forms::CommonDialog& dialog = forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog;
+  dialog.SetFilter(QStringLiteral("Text Files (*.txt)|*.txt"));
+  dialog.SetFilterIndex(1);
+  dialog.SetCancelError(true);
+  dialog.SetInitDir(desktop);
+  dialog.SetFileName(winenv::MapPath(desktop + "\\" + NamePrefix(layout) + FileNameStamp()));
+  dialog.ShowSave();
+  return winenv::MapPath(dialog.FileName());
+}
+
+// Every line of the file, each checked before any is written.
+std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vector<SocsoFile::Employee>& employees) {
+  const std::optional<SocsoFile::EmployerValues> values = SocsoFile::EmployerOf();
+  if (!values)
+    throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  const SocsoFile::Employer employer = SocsoFile::EmployerFields(values->socsoCode, values->registrationNumber);
+  const QString eisMonth = QString(payPeriod).remove('-');
+  std::vector<Line> lines;
+  lines.reserve(employees.size());
+  for (const SocsoFile::Employee& e : employees) {
+    std::optional<FixedWidthRecord> record;
+    switch (layout) {
+      case Layout::Borang8A: record = SocsoFile::Borang8ALine(employer, e); break;
+      case Layout::SocsoAndEis: record = SocsoFile::CombinedLine(employer, e); break;
+      case Layout::Eis: record = SocsoFile::EisLine(employer, eisMonth, e); break;
+    }
+    if (record) lines.push_back({e.employeeNo, *record});
+  }
+  return lines;
+}
+
+// Writes the file and marks the ticked rows of the employees with a line
+// that carry no mark of the period yet, one per employee: both or neither.
+void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& lines) {
+  diskfiles::StatutoryFileOutput output(path);
+  QSet<QString> written;
+  for (const Line& line : lines) {
+    output.Write(line.record);
+    written.insert(line.employeeNo);
+  }
+  auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
+  const QString period = screen.txtPay_Period.Text();
+  const QSet<QString> stored = SocsoFile::MarkedEmployees(period);
+  OneMarkPerEmployee once(screen.ListViewAdvance, ReturnList::kDisk);
+  try {
+    ReturnMarks::MarkTickedRowsWith(
+        screen.ListViewAdvance, ReturnList::kDisk, kMarkTable,
+        [&period](const forms::ListItem&) { return QStringList{period}; },
+        [&](const QString& employeeNo) {
+          return written.contains(employeeNo) && !stored.contains(employeeNo) && once.Admits(employeeNo);
+        },
+        [&output] { output.Commit(); });
+  } catch (const db::DbError& error) {
+    throw DiskFileError(QStringLiteral("The %1 \"%2\" could not be completed: %3")
+                            .arg(FileTitle(layout), QDir::toNativeSeparators(path), error.Text()));
+  }
+  once.ShowOnEveryRow(screen.ListViewAdvance);
+}
+
+void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeList) {
+  const auto contribution = layout == Layout::Eis ? SocsoFile::Contribution::Eis : SocsoFile::Contribution::Socso;
+  const std::vector<SocsoFile::Employee> employees =
+      SocsoFile::PeriodEmployees(contribution, payPeriod, diskfiles::EmployeeNumbersOf(employeeList));
+  if (employees.empty()) {
+    Tell(QStringLiteral("No record to proceed with.  Operation cancelled."), forms::vbOKOnly + forms::vbInformation,
+         QStringLiteral(" "));
+    return;
+  }
+  const std::vector<Line> lines = Lines(layout, payPeriod, employees);
+  SystemFunction::GetLocalDateTime();
+  WriteAndMark(layout, AskForFile(layout), lines);
+  Tell(QStringLiteral("Operation completed."), forms::vbOKOnly, QString());
+}
+
+void Run(Layout layout, const QString& payPeriod, const QString& employeeList) {
+  const QString refused = QStringLiteral(" No file was written and no employee was marked as sent.");
+  try {
+    WriteFile(layout, payPeriod, employeeList);
+  } catch (const forms::ControlError& error) {
+    if (error.Number() != forms::errCancelSelected)
+      Tell(error.Description(), forms::vbOKOnly + forms::vbInformation, QStringLiteral("Cancel"));
+  } catch (const DiskFileError& error) {
+    Tell(error.Text() + refused, forms::vbOKOnly + forms::vbInformation, QStringLiteral("Cancel"));
+  } catch (const db::DbError& error) {
+    Tell(error.Text() + refused, forms::vbOKOnly + forms::vbInformation, QStringLiteral("Cancel"));
+  }
+}
+
+}  // namespace
+
+void WriteSocsoDiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QString& SocsoAndEis) {
+  Run(SocsoAndEis == QLatin1String("YES") ? Layout::SocsoAndEis : Layout::Borang8A, PayPeriod, EmployeeList);
+}
+
+void WriteSipDiskFile(QString& PayPeriod, QString& EmployeeList, QString&) {
+  Run(Layout::Eis, PayPeriod, EmployeeList);
+}
+
+}  // namespace OutputEPFSOCSOTAXToDisk

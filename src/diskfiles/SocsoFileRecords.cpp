@@ -1,0 +1,129 @@
+#include "diskfiles/SocsoFileRecords.h"
+
+#include "diskfiles/DiskFileError.h"
+#include "foundation/TrimBlanks.h"
+
+namespace SocsoFile {
+namespace {
+
+using diskfiles::DiskFileError;
+using diskfiles::FixedWidthRecord;
+
+constexpr int kEmployerCodeWidth = 12;
+constexpr int kRegistrationWidth = 20;
+constexpr int kNumberWidth = 12;
+constexpr int kNameWidth = 150;
+constexpr int kTotalWidth = 14;
+constexpr int kWagesWidth = 14;
+constexpr int kShareWidth = 6;
+
+QString Trimmed(const QString& text) { return SystemFunction::TrimBlanks(text); }
+
+// Left-aligned in width, blank-filled; longer text keeps its first width
+// characters.
+QString Cut(const QString& text, int width) { return text.left(width).leftJustified(width, ' '); }
+
+QString Ringgit(qint64 sen) {
+  const qint64 magnitude = sen < 0 ? -sen : sen;
+  return QStringLiteral("RM %1%2.%3")
+      .arg(sen < 0 ? "-" : "")
+      .arg(magnitude / 100)
+      .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Whose(const Employee& employee) {
+  return QStringLiteral("of the employee %1 (%2)").arg(employee.employeeNo, employee.name);
+}
+
+// An amount that must not move the fields after it.
+QString Fitting(qint64 sen, int width, const QString& field, const Employee& employee) {
+  const QString text = SenText(sen);
+  if (text.size() > width)
+    throw DiskFileError(QStringLiteral("The %1 %2, %3, is wider than its field of %4 characters.")
+                            .arg(field, Whose(employee), Ringgit(sen))
+                            .arg(width));
+  return text;
+}
+
+QString MonthOf(const Employee& employee) { return QString(employee.payPeriod).remove('-'); }
+
+// Fields 1 to 5, shared by the two SOCSO layouts, from the number and the
+// name as each layout shapes them.
+FixedWidthRecord Leading(const Employer& employer, const QString& number, const QString& name, const QString& month) {
+  FixedWidthRecord line;
+  line.Literal(employer.socsoCodeField)
+      .Literal(employer.registrationField)
+      .Text(Trimmed(number), kNumberWidth)
+      .Text(Trimmed(name), kNameWidth)
+      .Literal(month);
+  return line;
+}
+
+}  // namespace
+
+Employer EmployerFields(const QString& socsoCode, const QString& registrationNumber) {
+  const QString code = Trimmed(QString(Trimmed(socsoCode)).remove('-'));
+  if (code.size() > kEmployerCodeWidth)
+    throw DiskFileError(QStringLiteral("The employer's SOCSO code \"%1\" has %2 characters without its dashes; "
+                                       "its field holds %3.")
+                            .arg(code)
+                            .arg(code.size())
+                            .arg(kEmployerCodeWidth));
+  return {code.leftJustified(kEmployerCodeWidth, ' '), Cut(Trimmed(registrationNumber), kRegistrationWidth)};
+}
+
+QString SenText(qint64 sen) {
+  const qint64 magnitude = sen < 0 ? -sen : sen;
+  return QStringLiteral("%1%2%3")
+      .arg(sen < 0 ? "-" : "")
+      .arg(magnitude / 100, 2, 10, QLatin1Char('0'))
+      .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString WithoutFirstTwoDashes(QString text) {
+  const qsizetype first = text.indexOf('-');
+  if (first < 0) return text;
+  text.remove(first, 1);
+  const qsizetype second = text.indexOf('-', first);
+  if (second >= 0) text.remove(second, 1);
+  return text;
+}
+
+std::optional<FixedWidthRecord> Borang8ALine(const Employer& employer, const Employee& employee) {
+  const QString total = Fitting(employee.socsoTotalSen, kTotalWidth, "SOCSO contribution", employee);
+  if (total == QLatin1String("0000")) return std::nullopt;
+  FixedWidthRecord line =
+      Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber), employee.name.toUpper(), MonthOf(employee));
+  line.ZeroFilledTail(total, kTotalWidth).Literal(QString(9, ' '));
+  return line;
+}
+
+FixedWidthRecord CombinedLine(const Employer& employer, const Employee& employee) {
+  // The number and the name are cut to their widths before their blanks go.
+  FixedWidthRecord line = Leading(employer, Cut(WithoutFirstTwoDashes(employee.socsoNumber), kNumberWidth),
+                                  Cut(employee.name.toUpper(), kNameWidth), MonthOf(employee));
+  const QString wages = Fitting(employee.wagesSen, kWagesWidth, "SOCSO wages", employee);
+  const QString employerSocso = Fitting(employee.employerSocsoSen, kShareWidth, "employer's SOCSO share", employee);
+  const QString employeeSocso = Fitting(employee.employeeSocsoSen, kShareWidth, "employee's SOCSO share", employee);
+  const QString employerEis = Fitting(employee.employerEisSen, kShareWidth, "employer's EIS share", employee);
+  const QString employeeEis = Fitting(employee.employeeEisSen, kShareWidth, "employee's EIS share", employee);
+  line.Literal(wages.rightJustified(kWagesWidth, ' '))
+      .Literal(employerSocso.rightJustified(kShareWidth, ' '))
+      .Literal(employeeSocso.rightJustified(kShareWidth, ' '))
+      .Literal(employerEis.rightJustified(kShareWidth, ' '))
+      .Literal(employeeEis.rightJustified(kShareWidth, ' '))
+      .Literal(QString(40, ' '));
+  return line;
+}
+
+std::optional<FixedWidthRecord> EisLine(const Employer& employer, const QString& monthField,
+                                        const Employee& employee) {
+  const QString total = Fitting(employee.eisTotalSen, kTotalWidth, "EIS contribution", employee);
+  if (total == QLatin1String("0000")) return std::nullopt;
+  FixedWidthRecord line =
+      Leading(employer, WithoutFirstTwoDashes(employee.icNo), employee.name.toUpper(), monthField);
+  line.ZeroFilledTail(total, kTotalWidth).Literal(QString(9, ' '));
+  return line;
+}
+
+}  // namespace SocsoFile

@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "CompanyDatabase.h"
+#include "UnloadAllForms.h"
+#include "diskfiles/FileProcedures.h"
+#include "diskfiles/SocsoFile.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/Forms.h"
+#include "platform/winenv/Clock.h"
+#include "returns/frmEPF_Socso_Disk.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+
+namespace {
+
+using forms::PromptKind;
+
+constexpr const char* kPeriod = "03-2024";
+constexpr const char* kTicked = "'E001', 'E002', 'E003', 'E004', 'E005', 'E007'";
+constexpr const char* kStamp = "05042024090507";
+constexpr const char* kCompleted = "Operation completed.";
+constexpr const char* kNoRecord = "No record to proceed with.  Operation cancelled.";
+constexpr const char* kNothingDone = " No file was written and no employee was marked as sent.";
+
+enum class File { Borang8A, SocsoAndEis, Eis };
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing " + path.toUtf8() + ">";
+}
+
+QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/") + name); }
+
+struct ListRow {
+  const char* employeeNo;
+  const char* disk;
+  bool ticked;
+};
+
+// A company whose March 2024 payslips hold SOCSO and EIS shares:
+// E001 SOCSO and EIS (and a February payslip); E002 two payslips with SOCSO
+// only, half sen among them, a name of 160 characters and a SOCSO number of
+// five groups; E003 shares that round to no sen; E004 EIS only; E005 sent
+// before (the list shows it); E006 not ticked; E007 marked in the database
+// but shown unmarked. E001 is listed twice.
+class SocsoFileTest : public CompanyDatabaseTest {
+ protected:
+  void SetUp() override {
+    CompanyDatabaseTest::SetUp();
+    previousHome = qgetenv("HOME");
+    qputenv("HOME", folder.Path().toUtf8());
+    QDir(folder.Path()).mkpath("out");
+    winenv::Clock::Fix(QDateTime(QDate(2024, 4, 5), QTime(9, 5, 7)));
+    SystemFunction::CompanyId = "ACME";
+    CreateCompany();
+    screen = &forms::Forms::get<frmMonthly_SOCSO_Return>();
+    screen->txtPay_Period.SetText(kPeriod);
+    FillList({{"E001", "No", true},
+              {"E001", "No", true},
+              {"E002", "No", true},
+              {"E003", "No", true},
+              {"E004", "No", true},
+              {"E005", "Yes", true},
+              {"E006", "No", false},
+              {"E007", "No", true}});
+    ui = &FreshScriptedUi();
+  }
+
+  void TearDown() override {
+    UnloadAllForms();
+    SystemFunction::CompanyId.clear();
+    winenv::Clock::Release();
+    qputenv("HOME", previousHome);
+    CompanyDatabaseTest::TearDown();
+  }
+
+  // The company, the list and the prompts as they were before a case of a
+  // table.
+  void Reset() {
+    for (const char* table : {"SA_Company_Profile", "Employee", "Payslip", "MonthlySOCSODisk"})
+      Exec(QStringLiteral("DROP TABLE %1").arg(table));
+    CreateCompany();
+    for (const QString& name : OutFiles()) QFile::remove(folder.File("out/" + name));
+    const forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) rows(i).SetSubItems(3, kUnchangedDisk[i - 1]);
+    ui->Clear();
+  }
+
+  static void CreateCompany() {
+    Exec("CREATE TABLE SA_Company_Profile (Company_Id TEXT COLLATE NOCASE PRIMARY KEY, Company_Name TEXT, "
+         "Person_In_Charge TEXT, SOCSO_Code TEXT, Company_Registration_Number TEXT)");
+    Exec("INSERT INTO SA_Company_Profile VALUES ('ACME', 'Acme Sdn Bhd', 'Ali', ' A123-4567-89 ', ' 123456-X ')");
+    Exec("CREATE TABLE Employee (Employee_No TEXT COLLATE NOCASE PRIMARY KEY, Employee_Name TEXT, IC_No TEXT, "
+         "SOCSO_Code TEXT)");
+    Exec("INSERT INTO Employee VALUES "
+         "('E001', 'Ahmad bin Abu', '850101-14-5678', '850101-14-5678'), "
+         "('E002', 'siti ' || replace(hex(zeroblob(75)), '0', 'a') || 'END45', NULL, '12-34-5678-901-23'), "
+         "('E003', ' Chong Wei ', 'A12-34-56-78', NULL), "
+         "('E004', 'Lim Ah Kow', ' 880808-08-8888 ', '4400-1234'), "
+         "('E005', 'José Tan', '770707-07-7777', '770707-07-7777'), "
+         "('E006', 'Not Ticked', '1', '1'), "
+         "('E007', 'Kumar a/l Raju', '660606-06-6666', '660606-06-6666')");
+    Exec("CREATE TABLE Payslip (PaySlip_No TEXT PRIMARY KEY, Employee_No TEXT COLLATE NOCASE, Pay_Date DATETIME, "
+         "SOCSO_Base REAL, EESSOCSO REAL, EERSOCSO REAL, EESSIP REAL, EERSIP REAL)");
+    Exec("INSERT INTO Payslip VALUES "
+         "('P01', 'E001', '2024-03-15 00:00:00', 1500.00, 7.90, 27.65, 3.95, 3.95), "
+         "('P02', 'E001', '2024-02-28 00:00:00', 999, 999, 999, 999, 999), "
+         "('P03', 'E002', '2024-03-10 00:00:00', 1000.00, 10.005, 20.00, NULL, NULL), "
+         "('P04', 'E002', '2024-03-31 00:00:00', 100.00, 1.00, 2.00, NULL, NULL), "
+         "('P05', 'E003', '2024-03-20 00:00:00', 0.30, 0.002, 0.002, 0.001, 0.001), "
+         "('P06', 'E004', '2024-03-25 00:00:00', 500.00, 0, 0, 2.00, 2.00), "
+         "('P07', 'E005', '2024-03-25 00:00:00', 2000.00, 9.75, 34.15, 3.90, 3.90), "
+         "('P08', 'E006', '2024-03-25 00:00:00', 100, 1, 1, 1, 1), "
+         "('P09', 'E007', '2024-03-25 00:00:00', 3000.00, 14.75, 51.65, 5.90, 5.90)");
+    Exec("CREATE TABLE MonthlySOCSODisk (Employee_No TEXT, Pay_Period TEXT, Disk TEXT)");
+    Exec("INSERT INTO MonthlySOCSODisk VALUES ('E007', '03-2024', 'Yes'), ('E001', '02-2024', 'Yes')");
+  }
+
+  // Sub-item 1 the employee number, sub-item 3 the Disk column.
+  void FillList(const std::vector<ListRow>& rows) {
+    forms::ListView& list = screen->ListViewAdvance;
+    while (list.ColumnHeaders().Count() < 5) list.ColumnHeaders().Add("Column");
+    list.SetCheckboxes(true);
+    for (const ListRow& row : rows) {
+      forms::ListItem& item = list.ListItems().Add(QStringLiteral("Name of ") + row.employeeNo);
+      item.SetSubItems(1, row.employeeNo);
+      item.SetSubItems(2, "No");
+      item.SetSubItems(3, row.disk);
+      item.SetChecked(row.ticked);
+    }
+  }
+
+  static void Write(File file, QString period = kPeriod, QString employees = kTicked) {
+    QString extra;
+    if (file == File::Eis) {
+      OutputEPFSOCSOTAXToDisk::WriteSipDiskFile(period, employees, extra);
+      return;
+    }
+    QString flag = file == File::SocsoAndEis ? "YES" : "";
+    OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employees, extra, flag);
+  }
+
+  QStringList DiskColumn() const {
+    QStringList disk;
+    const forms::ListView& list = screen->ListViewAdvance;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) disk << list.ListItems()(i).SubItems(3);
+    return disk;
+  }
+
+  static QStringList NewMarks() {
+    QStringList marks;
+    const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
+        "SELECT * FROM MonthlySOCSODisk WHERE rowid > 2 ORDER BY rowid");
+    for (const db::Recordset::Row& row : rows.Rows())
+      marks << row[0].toString() + "|" + row[1].toString() + "|" + row[2].toString();
+    return marks;
+  }
+
+  QStringList OutFiles() const { return QDir(folder.File("out")).entryList(QDir::Files | QDir::Hidden); }
+
+  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(PromptKind::MsgBox); }
+
+  QString Target() const { return folder.File("out/contribution.txt"); }
+
+  const QStringList kUnchangedDisk{"No", "No", "No", "No", "No", "Yes", "No", "No"};
+  QByteArray previousHome;
+  frmMonthly_SOCSO_Return* screen = nullptr;
+  forms::ScriptedUi* ui = nullptr;
+};
+
+// Each file against its lines worked out by hand; the marks go to the
+// employees with a line, once each, and not to those marked before.
+TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
+  struct Case {
+    File file;
+    const char* expected;
+    const char* proposed;
+    QStringList marks;
+    QStringList disk;
+  };
+  const Case cases[] = {
+      // E003's contribution rounds to 0000: no line, no mark.
+      {File::Borang8A, "BRG8A_March2024.txt", "BRG8A_",
+       {"E001|03-2024|Yes", "E002|03-2024|Yes"},
+       {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "No"}},
+      // Every employee with SOCSO shares has a line here, E003 too.
+      {File::SocsoAndEis, "SOCSO_SIP_March2024.txt", "SOCSO_SIP_",
+       {"E001|03-2024|Yes", "E002|03-2024|Yes", "E003|03-2024|Yes"},
+       {"Yes", "Yes", "Yes", "Yes", "No", "Yes", "No", "No"}},
+      // E002 has no EIS shares; E003's round to 0000; E004 has EIS only.
+      {File::Eis, "SIP_March2024.txt", "SIP_",
+       {"E001|03-2024|Yes", "E004|03-2024|Yes"},
+       {"Yes", "Yes", "No", "No", "Yes", "Yes", "No", "No"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    Reset();
+    ui->AnswerSave(Target());
+
+    Write(c.file);
+
+    EXPECT_EQ(Read(Target()), Expected(c.expected));
+    EXPECT_EQ(NewMarks(), c.marks);
+    EXPECT_EQ(DiskColumn(), c.disk);
+    const auto& prompts = ui->Prompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    const QString desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
+    EXPECT_EQ(prompts[0].kind, PromptKind::SaveDialog);
+    EXPECT_EQ(prompts[0].text, desktop + "/" + c.proposed + kStamp);
+    EXPECT_EQ(prompts[0].folder, desktop);
+    EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
+    EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
+    EXPECT_EQ(prompts[1].text, kCompleted);
+    EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
+    EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title
+  }
+}
+
+// The SOCSO and EIS files share the marks: what one marked the other does
+// not mark again, though it writes the employee's line.
+TEST_F(SocsoFileTest, TheTwoFilesShareTheMarks) {
+  ui->AnswerSave(Target());
+  Write(File::Borang8A);
+  ui->AnswerSave(Target());
+  Write(File::Eis);
+  ui->AnswerSave(Target());
+  Write(File::Borang8A);
+
+  EXPECT_EQ(Read(Target()), Expected("BRG8A_March2024.txt"));
+  EXPECT_EQ(NewMarks(), (QStringList{"E001|03-2024|Yes", "E002|03-2024|Yes", "E004|03-2024|Yes"}));
+}
+
+// Only "YES" exactly chooses the combined layout.
+TEST_F(SocsoFileTest, ALowerCaseFlagGivesBorang8A) {
+  QString period = kPeriod, employees = kTicked, extra, flag = "yes";
+  ui->AnswerSave(Target());
+
+  OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employees, extra, flag);
+
+  EXPECT_EQ(Read(Target()), Expected("BRG8A_March2024.txt"));
+}
+
+// An existing file is replaced whole, never appended to.
+TEST_F(SocsoFileTest, AnExistingFileIsReplaced) {
+  QFile existing(Target());
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("a line of another month\r\n");
+  existing.close();
+  ui->AnswerSave(Target());
+
+  Write(File::Eis);
+
+  EXPECT_EQ(Read(Target()), Expected("SIP_March2024.txt"));
+  EXPECT_EQ(OutFiles(), QStringList{"contribution.txt"});
+}
+
+TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
+  struct Case {
+    File file;
+    const char* period;
+    const char* employees;
+  };
+  const Case cases[] = {
+      {File::Borang8A, kPeriod, "'E004'"},     // EIS only
+      {File::SocsoAndEis, kPeriod, "'E004'"},  // the combined layout counts SOCSO shares too
+      {File::Eis, kPeriod, "'E002'"},          // SOCSO only
+      {File::Borang8A, "04-2024", kTicked},
+      {File::Eis, "03-2024' OR '1' = '1", kTicked},  // a period is a value, never SQL
+      {File::SocsoAndEis, kPeriod, "'E001'') OR (''1'' = ''1'"},
+      {File::Borang8A, kPeriod, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.period) + " " + c.employees);
+    ui->Clear();
+    Write(c.file, c.period, c.employees);
+
+    const auto& prompts = ui->Prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text, kNoRecord);
+    EXPECT_EQ(prompts[0].style, forms::vbInformation);
+    EXPECT_EQ(prompts[0].title, " ");
+  }
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_TRUE(NewMarks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+}
+
+TEST_F(SocsoFileTest, ACancelledDialogWritesAndMarksNothingSilently) {
+  Write(File::SocsoAndEis);
+
+  ASSERT_EQ(ui->Prompts().size(), 1u);
+  EXPECT_EQ(ui->Prompts()[0].kind, PromptKind::SaveDialog);
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_TRUE(NewMarks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+}
+
+// A value that would move the fields after it refuses the whole file before
+// the dialog: no file (an existing one keeps its content), no mark.
+TEST_F(SocsoFileTest, AValueWiderThanItsFieldRefusesTheWholeFile) {
+  struct Case {
+    const char* name;
+    File file;
+    const char* breakIt;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"an employer code of 14 characters without its dashes", File::Borang8A,
+       "UPDATE SA_Company_Profile SET SOCSO_Code = 'A123-4567-8901-23'",
+       "The employer's SOCSO code \"A1234567890123\" has 14 characters without its dashes; its field holds 12."},
+      {"the same in the EIS file", File::Eis, "UPDATE SA_Company_Profile SET SOCSO_Code = 'A123-4567-8901-23'",
+       "The employer's SOCSO code \"A1234567890123\" has 14 characters without its dashes; its field holds 12."},
+      {"a share of RM 10,000.00", File::SocsoAndEis, "UPDATE Payslip SET EERSOCSO = 10000 WHERE PaySlip_No = 'P07'",
+       "The employer's SOCSO share of the employee E005 (José Tan), RM 10000.00, is wider than its field of 6 "
+       "characters."},
+      {"a negative share of RM -1000.00", File::SocsoAndEis,
+       "UPDATE Payslip SET EESSOCSO = -1000, EERSOCSO = 2000 WHERE PaySlip_No = 'P01'",
+       "The employee's SOCSO share of the employee E001 (Ahmad bin Abu), RM -1000.00, is wider than its field of 6 "
+       "characters."},
+      {"wages of fifteen digits", File::SocsoAndEis,
+       "UPDATE Payslip SET SOCSO_Base = 1000000000000 WHERE PaySlip_No = 'P09'",
+       "The SOCSO wages of the employee E007 (Kumar a/l Raju), RM 1000000000000.00, is wider than its field of 14 "
+       "characters."},
+      {"a contribution of fifteen digits", File::Borang8A,
+       "UPDATE Payslip SET EESSOCSO = 0, EERSOCSO = 1000000000000 WHERE PaySlip_No = 'P01'",
+       "The SOCSO contribution of the employee E001 (Ahmad bin Abu), RM 1000000000000.00, is wider than its field "
+       "of 14 characters."},
+      {"an EIS contribution of fifteen digits", File::Eis,
+       "UPDATE Payslip SET EESSIP = 0, EERSIP = 1000000000000 WHERE PaySlip_No = 'P01'",
+       "The EIS contribution of the employee E001 (Ahmad bin Abu), RM 1000000000000.00, is wider than its field of "
+       "14 characters."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Exec(c.breakIt);
+    QFile existing(Target());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept\r\n");
+    existing.close();
+    ui->AnswerSave(Target());
+
+    Write(c.file);
+
+    EXPECT_EQ(Read(Target()), QByteArray("kept\r\n"));
+    EXPECT_EQ(OutFiles(), QStringList{"contribution.txt"});
+    EXPECT_TRUE(NewMarks().isEmpty());
+    EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+    const auto& prompts = ui->Prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
+    EXPECT_EQ(prompts[0].text, QString(c.told) + kNothingDone);
+    EXPECT_EQ(prompts[0].style, forms::vbInformation);
+    EXPECT_EQ(prompts[0].title, "Cancel");
+  }
+}
+
+// The file and its marks go together: a mark the database refuses leaves
+// neither.
+TEST_F(SocsoFileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
+  Exec("CREATE TRIGGER RefuseE002 BEFORE INSERT ON MonthlySOCSODisk WHEN NEW.Employee_No = 'E002' "
+       "BEGIN SELECT RAISE(ABORT, 'E002 is refused'); END");
+  ui->AnswerSave(Target());
+
+  Write(File::Borang8A);
+
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_TRUE(NewMarks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "The SOCSO file (Borang 8A) \"" + QDir::toNativeSeparators(Target()) +
+                                  "\" could not be completed: E002 is refused" + kNothingDone);
+  EXPECT_EQ(messages[0].title, "Cancel");
+}
+
+// Employee numbers reach the query and the marks as values.
+TEST_F(SocsoFileTest, AnApostropheInAnEmployeeNumberIsAValue) {
+  Exec("INSERT INTO Employee VALUES ('D''SOUZA', 'Dsouza', '1', '1')");
+  Exec("INSERT INTO Payslip VALUES ('P10', 'D''SOUZA', '2024-03-20 00:00:00', 10.00, 1.00, 2.00, 0.5, 0.5)");
+  screen->ListViewAdvance.ListItems().Clear();
+  FillList({{"D'SOUZA", "No", true}});
+  ui->AnswerSave(Target());
+
+  Write(File::Eis, kPeriod, "'D'SOUZA'");
+
+  EXPECT_EQ(Read(Target()).mid(32, 24), QByteArray("1           DSOUZA      "));
+  EXPECT_EQ(NewMarks(), QStringList{"D'SOUZA|03-2024|Yes"});
+}
+
+// The chooser's entries reach the writers through the screen, which takes
+// the layout from the chooser's selected entry.
+TEST_F(SocsoFileTest, TheScreenPassesItsTicksAndTheChoosersLayout) {
+  frmEPF_Socso_Disk& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
+  forms::ListView& formats = chooser.Listview_Disk;
+  while (formats.ColumnHeaders().Count() < 3) formats.ColumnHeaders().Add("Column");
+  struct Case {
+    const char* entry;
+    bool eis;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Socso & EIS Disk File", false, "SOCSO_SIP_March2024.txt"},
+      {"Socso Disk File", false, "BRG8A_March2024.txt"},
+      {"SIP Disk File", true, "SIP_March2024.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    formats.ListItems().Clear();
+    forms::ListItem& row = formats.ListItems().Add("1");
+    row.SetSubItems(1, c.entry);
+    formats.SetSelectedItem(&row);
+    ui->AnswerSave(Target());
+
+    if (c.eis)
+      screen->mnSIP_Click();
+    else
+      screen->mnSOCSO_Click();
+
+    EXPECT_EQ(Read(Target()), Expected(c.expected));
+  }
+
+  ui->Clear();
+  for (int i = 1; i <= screen->ListViewAdvance.ListItems().Count(); ++i)
+    screen->ListViewAdvance.ListItems()(i).SetChecked(false);
+  screen->mnSOCSO_Click();
+  screen->mnSIP_Click();
+  EXPECT_EQ(Messages().size(), 2u);
+  for (const auto& message : Messages()) EXPECT_EQ(message.text, "No record to export to disk");
+}
+
+}  // namespace
