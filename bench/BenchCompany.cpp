@@ -19,6 +19,12 @@ BenchOptions ReadBenchOptions(const QStringList& args, BenchOptions defaults) {
   return options;
 }
 
+bool BenchOptionsUsable(const BenchOptions& options, const char* program) {
+  if (!options.folder.isEmpty() && options.employees >= 1 && options.months >= 1 && options.runs >= 1) return true;
+  std::fprintf(stderr, "usage: %s --folder DIR [--employees N] [--months M] [--runs R]\n", program);
+  return false;
+}
+
 QDate BenchToday() { return QDate(2026, 6, 30); }
 
 QString PrepareBenchCompany(const BenchOptions& options) {

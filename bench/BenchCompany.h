@@ -17,6 +17,9 @@ struct BenchOptions {
 // Reads --folder, --employees, --months and --runs over the defaults.
 BenchOptions ReadBenchOptions(const QStringList& args, BenchOptions defaults);
 
+// Whether the options can run; when not, prints the usage of `program`.
+bool BenchOptionsUsable(const BenchOptions& options, const char* program);
+
 // The day the benchmarks run on: the company's months end with its month.
 QDate BenchToday();
 

@@ -10,59 +10,32 @@
 // The program is started in this process as "admin;BENCH<N>;Monthly
 // PaySlip", off screen and with a scripted Ui. The company is written into
 // DIR once and reused; the PDF is written there too.
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QImage>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <stdexcept>
 
-#include "BenchCompany.h"
+#include "BenchScreen.h"
 #include "PayslipBenchQueries.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "foundation/CommandLine.h"
 #include "foundation/DBConnection.h"
-#include "foundation/ProgramEnd.h"
 #include "launcher/frmReport.h"
-#include "platform/forms/Forms.h"
-#include "platform/forms/Ui.h"
 #include "platform/report/engine/PageRenderer.h"
 
 namespace {
 
 constexpr double kFirstPageTarget = 2;
 constexpr double kPdfTarget = 5;
+constexpr StepColumns kColumns{42, 9};
 const QString kReportName = QStringLiteral("Monthly PaySlip");
 const QString kEmployeeFrom = QStringLiteral("00000000");
 const QString kEmployeeTo = QStringLiteral("ZZZZZZZZ");
 
-double MillisecondsOf(const std::function<void()>& step) {
-  QElapsedTimer timer;
-  timer.start();
-  step();
-  return timer.nsecsElapsed() / 1e6;
-}
-
-// The best of the runs, in milliseconds.
-struct Best {
-  double value = 1e300;
-  void Keep(double milliseconds) { value = std::min(value, milliseconds); }
-};
-
 struct Timings {
-  Best linesFloor, printFloor, dataStep, viewReport, firstPage, pdf;
+  Measure linesFloor, printFloor, dataStep, viewReport, firstPage, pdf;
   // The steps as the clerk waits for them: from View Report to the first
   // page, and to the finished PDF.
-  Best toFirstPage, toPdf;
+  Measure toFirstPage, toPdf;
 };
-
-void Require(bool condition, const QString& what) {
-  if (!condition) throw std::runtime_error(qPrintable(what));
-}
 
 class PayslipBench {
  public:
@@ -96,7 +69,7 @@ class PayslipBench {
     click = MillisecondsOf([&] { launcher_.cmdViewReport.Click(); });
     Require(ui_.Prompts(forms::PromptKind::InputBox).empty(), "View Report asked for a parameter");
     Require(viewer.Content().has_value(), "View Report showed no report: " + viewer.lblNoReport.Caption());
-    firstPage = MillisecondsOf([&] { DrawFirstPage(*viewer.PageArea()); });
+    firstPage = MillisecondsOf([&] { canvas_.Draw(*viewer.PageArea()); });
     pdf = MillisecondsOf([&] { report::RenderPdf(*viewer.Content(), pdfPath_); });
     Require(viewer.Content()->body.rowCount == slips,
             QString("the report prints %1 slips, its query reads %2").arg(viewer.Content()->body.rowCount).arg(slips));
@@ -122,17 +95,10 @@ class PayslipBench {
     return company.OpenNative(QStringLiteral("SELECT count(*) AS n FROM Payslip_Detail_Temp")).Fields("n").toInt();
   }
 
-  // The viewer's page drawn as its window paints it, into an image kept
-  // from run to run as the window's own would be.
-  void DrawFirstPage(QWidget& page) {
-    if (canvas_.size() != page.size()) canvas_ = QImage(page.size(), QImage::Format_ARGB32_Premultiplied);
-    page.render(&canvas_);
-  }
-
   frmReport& launcher_;
   forms::ScriptedUi& ui_;
   QString pdfPath_;
-  QImage canvas_;
+  PageCanvas canvas_;
   int lines_ = 0;
   int slips_ = 0;
   int pages_ = 0;
@@ -141,11 +107,7 @@ class PayslipBench {
 // Starts the launcher as the suite starts the program, on the payslip's
 // parameter screen, and asks for the whole month of every employee.
 frmReport& Launch(const QString& companyCode, forms::ScriptedUi& ui) {
-  SystemFunction::SetCommandLineText("admin;" + companyCode + ";" + kReportName);
-  frmReport::Start();
-  QCoreApplication::processEvents();
-  const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
-  Require(messages.empty(), "the launcher said: " + (messages.empty() ? QString() : messages.front().text));
+  StartProgram(companyCode, kReportName, ui);
   auto& launcher = forms::Forms::get<frmReport>();
   const QString dayMonthYear = QStringLiteral("dd-MM-yyyy");
   const QDate today = BenchToday();
@@ -156,65 +118,32 @@ frmReport& Launch(const QString& companyCode, forms::ScriptedUi& ui) {
   return launcher;
 }
 
-void PrintStep(const char* name, double milliseconds, double floor, double target) {
-  std::printf("%-42s %9.1f %8.2f", name, milliseconds, milliseconds / floor);
-  if (target > 0) std::printf("   target <= %.0fx: %s", target, milliseconds / floor <= target ? "met" : "MISSED");
-  std::printf("\n");
-}
-
 void PrintTable(const Timings& t, int lines, int slips, int pages) {
-  const double floor = t.linesFloor.value + t.printFloor.value;
+  const double floor = t.linesFloor.best + t.printFloor.best;
   std::printf("\n%d lines, %d slips, %d pages (best of the runs)\n", lines, slips, pages);
   std::printf("%-42s %9s %8s\n", "step", "ms", "x floor");
-  PrintStep("(a)  floor: the month's lines copied", t.linesFloor.value, t.linesFloor.value, 0);
-  PrintStep("(b)  the payslip step", t.dataStep.value, t.linesFloor.value, 0);
-  PrintStep("(p)  floor: lines copied + slips' queries", floor, floor, 0);
-  PrintStep("(c)  View Report + first page", t.toFirstPage.value, floor, kFirstPageTarget);
-  PrintStep("(d)  View Report + whole PDF", t.toPdf.value, floor, kPdfTarget);
+  PrintStep(kColumns, "(a)  floor: the month's lines copied", t.linesFloor.best, t.linesFloor.best, 0);
+  PrintStep(kColumns, "(b)  the payslip step", t.dataStep.best, t.linesFloor.best, 0);
+  PrintStep(kColumns, "(p)  floor: lines copied + slips' queries", floor, floor, 0);
+  PrintStep(kColumns, "(c)  View Report + first page", t.toFirstPage.best, floor, kFirstPageTarget);
+  PrintStep(kColumns, "(d)  View Report + whole PDF", t.toPdf.best, floor, kPdfTarget);
   std::printf("\nstages\n");
-  PrintStep("  the slips' queries alone", t.printFloor.value, floor, 0);
-  PrintStep("  View Report (step, content, viewer)", t.viewReport.value, floor, 0);
-  PrintStep("  first page drawn", t.firstPage.value, floor, 0);
-  PrintStep("  PDF written", t.pdf.value, floor, 0);
+  PrintStep(kColumns, "  the slips' queries alone", t.printFloor.best, floor, 0);
+  PrintStep(kColumns, "  View Report (step, content, viewer)", t.viewReport.best, floor, 0);
+  PrintStep(kColumns, "  first page drawn", t.firstPage.best, floor, 0);
+  PrintStep(kColumns, "  PDF written", t.pdf.best, floor, 0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  forms::Ui::Install(std::make_unique<forms::ScriptedUi>());
-  auto& ui = static_cast<forms::ScriptedUi&>(forms::Ui::Current());
-  const BenchOptions options = ReadBenchOptions(app.arguments(), {});
-  if (options.folder.isEmpty() || options.employees < 1 || options.months < 1 || options.runs < 1) {
-    std::fprintf(stderr, "usage: breltpay-bench-payslip --folder DIR [--employees N] [--months M] [--runs R]\n");
-    return 2;
-  }
-  bool ended = false;
-  forms::SetEndHook([&ended](int) { ended = true; });
-  int status = 0;
-  try {
-    const QString code = PrepareBenchCompany(options);
-    frmReport& launcher = Launch(code, ui);
-    Require(!ended, "the program ended at start-up");
-    PayslipBench bench(launcher, ui, QFileInfo(options.folder).absoluteFilePath() + "/Monthly PaySlip.pdf");
+  return RunScreenBench(argc, argv, "breltpay-bench-payslip", [](ScreenBench& run) {
+    const QString code = PrepareBenchCompany(run.options);
+    frmReport& launcher = Launch(code, run.ui);
+    Require(!run.ended, "the program ended at start-up");
+    PayslipBench bench(launcher, run.ui, QFileInfo(run.options.folder).absoluteFilePath() + "/Monthly PaySlip.pdf");
     Timings timings;
-    for (int run = 1; run <= options.runs; ++run) {
-      std::printf("run %d of %d\n", run, options.runs);
-      std::fflush(stdout);
-      bench.Run(timings);
-      Require(!ended, "the program ended during the benchmark");
-    }
+    run.Repeat([&] { bench.Run(timings); });
     PrintTable(timings, bench.Lines(), bench.Slips(), bench.Pages());
-  } catch (const ProgramEnd& end) {
-    std::fprintf(stderr, "%s\n", qPrintable(end.Reason()));
-    status = 1;
-  } catch (const std::exception& e) {  // the database and the bench's own checks say what failed
-    std::fprintf(stderr, "%s\n", e.what());
-    status = 1;
-  }
-  forms::SetEndHook([](int) {});
-  forms::End(status);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return status;
+  });
 }

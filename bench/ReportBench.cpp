@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "BenchCompany.h"
+#include "BenchTiming.h"
 #include "ReportBenchDefinition.h"
 #include "platform/db/Connection.h"
 #include "platform/report/engine/PageRenderer.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr double kScreenDotsPerPoint = 96.0 / 72.0;
 constexpr double kFirstPageTarget = 2;
 constexpr double kWorkbookTarget = 3;
+constexpr StepColumns kColumns{34, 10};
 
 // Milliseconds since the timer started, restarting it.
 double Lap(QElapsedTimer& timer) {
@@ -142,26 +144,20 @@ class ReportBench {
   int pageCount_ = 0;
 };
 
-void PrintStep(const char* name, double milliseconds, double query, double target) {
-  std::printf("%-34s %10.1f %8.2f", name, milliseconds, milliseconds / query);
-  if (target > 0) std::printf("   target <= %.0fx: %s", target, milliseconds / query <= target ? "met" : "MISSED");
-  std::printf("\n");
-}
-
 void PrintTable(const Timings& best, int rows, int pages) {
   std::printf("\n%d rows, %d pages (best of the runs)\n", rows, pages);
   std::printf("%-34s %10s %8s\n", "step", "ms", "x query");
-  PrintStep("(a) query (OpenRecordset)", best.query, best.query, 0);
-  PrintStep("(b) first page (open..QImage)", best.firstPage, best.query, kFirstPageTarget);
-  PrintStep("(c) workbook, formatted", best.workbook, best.query, kWorkbookTarget);
-  PrintStep("(d) PDF, every page", best.pdf, best.query, 0);
+  PrintStep(kColumns, "(a) query (OpenRecordset)", best.query, best.query, 0);
+  PrintStep(kColumns, "(b) first page (open..QImage)", best.firstPage, best.query, kFirstPageTarget);
+  PrintStep(kColumns, "(c) workbook, formatted", best.workbook, best.query, kWorkbookTarget);
+  PrintStep(kColumns, "(d) PDF, every page", best.pdf, best.query, 0);
   std::printf("\nstages\n");
-  PrintStep("  open definition", best.open, best.query, 0);
-  PrintStep("  compute (query + content)", best.compute, best.query, 0);
-  PrintStep("  paginate (PageRenderer)", best.paginate, best.query, 0);
-  PrintStep("  draw page 1 onto a QImage", best.drawPage, best.query, 0);
-  PrintStep("  write workbook (RenderWorkbook)", best.writeWorkbook, best.query, 0);
-  PrintStep("  write PDF (RenderPdf)", best.writePdf, best.query, 0);
+  PrintStep(kColumns, "  open definition", best.open, best.query, 0);
+  PrintStep(kColumns, "  compute (query + content)", best.compute, best.query, 0);
+  PrintStep(kColumns, "  paginate (PageRenderer)", best.paginate, best.query, 0);
+  PrintStep(kColumns, "  draw page 1 onto a QImage", best.drawPage, best.query, 0);
+  PrintStep(kColumns, "  write workbook (RenderWorkbook)", best.writeWorkbook, best.query, 0);
+  PrintStep(kColumns, "  write PDF (RenderPdf)", best.writePdf, best.query, 0);
 }
 
 }  // namespace
@@ -170,10 +166,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const BenchOptions options = ReadBenchOptions(app.arguments(), {});
-  if (options.folder.isEmpty() || options.employees < 1 || options.months < 1 || options.runs < 1) {
-    std::fprintf(stderr, "usage: breltpay-bench-report --folder DIR [--employees N] [--months M] [--runs R]\n");
-    return 2;
-  }
+  if (!BenchOptionsUsable(options, "breltpay-bench-report")) return 2;
   const QString folder = QFileInfo(options.folder).absoluteFilePath();
   try {
     const QString code = PrepareBenchCompany(options);

@@ -10,26 +10,15 @@
 // The program is started in this process as "admin;BENCH<N>;Monthly EPF
 // Return", off screen and with a scripted Ui, which answers the save dialog
 // with a file in DIR. The company is written into DIR once and reused.
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <stdexcept>
 
-#include "BenchCompany.h"
+#include "BenchScreen.h"
 #include "ReturnBenchQueries.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "foundation/CommandLine.h"
 #include "foundation/DBConnection.h"
-#include "foundation/ProgramEnd.h"
-#include "launcher/frmReport.h"
-#include "platform/forms/Forms.h"
-#include "platform/forms/Ui.h"
 #include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
@@ -37,53 +26,16 @@
 namespace {
 
 constexpr double kTarget = 2;
+constexpr StepColumns kColumns{40, 9};
 const QString kDiskFile = QStringLiteral("Disk File");
 const QString kRhbListing = QStringLiteral("RHB EPF Excel Listing");
 const QString kCompleted = QStringLiteral("Operation completed.");
-
-double MillisecondsOf(const std::function<void()>& step) {
-  QElapsedTimer timer;
-  timer.start();
-  step();
-  return timer.nsecsElapsed() / 1e6;
-}
-
-// A step's time in milliseconds: its first run (cold: the list still
-// empty, the translations of the Jet layer not yet cached) and its best run.
-struct Measure {
-  double first = -1;
-  double best = 1e300;
-
-  void Keep(double milliseconds) {
-    if (first < 0) first = milliseconds;
-    best = std::min(best, milliseconds);
-  }
-};
 
 struct Timings {
   Measure listQuery, display, firstPaint;
   Measure reportQuery, viewReport, reportCompute, reportFirstPage;
   Measure memberQuery, formA, tickAll, openChooser, writeFile, rhbListing;
 };
-
-void Require(bool condition, const QString& what) {
-  if (!condition) throw std::runtime_error(qPrintable(what));
-}
-
-QStringList Column(const forms::ListView& list, int subItem) {
-  QStringList texts;
-  const forms::ListItemCollection& rows = list.ListItems();
-  texts.reserve(rows.Count());
-  for (int i = 1; i <= rows.Count(); ++i) texts << rows(i).SubItems(subItem);
-  return texts;
-}
-
-QStringList TickedUnits(const forms::ListView& units) {
-  QStringList codes;
-  for (int i = 1; i <= units.ListItems().Count(); ++i)
-    if (units.ListItems()(i).Checked()) codes << units.ListItems()(i).Text();
-  return codes;
-}
 
 class EpfReturnBench {
  public:
@@ -140,13 +92,6 @@ class EpfReturnBench {
   int ReportRows() const { return reportRows_; }
 
  private:
-  // The viewer's page drawn as its window paints it, into an image kept
-  // from run to run as the window's own would be.
-  void DrawFirstPage(QWidget& page) {
-    if (canvas_.size() != page.size()) canvas_ = QImage(page.size(), QImage::Format_ARGB32_Premultiplied);
-    page.render(&canvas_);
-  }
-
   // Every row ticked, View Report, and the viewer's first page drawn; against
   // the query of the report's rows.
   void ViewReport(Timings& timings, db::Connection& company, const QStringList& employees) {
@@ -159,7 +104,7 @@ class EpfReturnBench {
     double click = 0, firstPage = 0;
     timings.viewReport.Keep(MillisecondsOf([&] {
       click = MillisecondsOf([&] { screen_.cmdViewReport.Click(); });
-      firstPage = MillisecondsOf([&] { DrawFirstPage(*viewer.PageArea()); });
+      firstPage = MillisecondsOf([&] { canvas_.Draw(*viewer.PageArea()); });
     }));
     timings.reportCompute.Keep(click);
     timings.reportFirstPage.Keep(firstPage);
@@ -224,90 +169,45 @@ class EpfReturnBench {
   int rows_ = 0;
   int members_ = 0;
   int reportRows_ = 0;
-  QImage canvas_;
+  PageCanvas canvas_;
 };
 
-// Starts the launcher as the suite starts the program; the EPF screen then
-// leads the run.
-frmMonthly_EPF_Return& Launch(const QString& companyCode, forms::ScriptedUi& ui) {
-  SystemFunction::SetCommandLineText("admin;" + companyCode + ";Monthly EPF Return");
-  frmReport::Start();
-  QCoreApplication::processEvents();
-  const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
-  Require(messages.empty(), "the launcher said: " + (messages.empty() ? QString() : messages.front().text));
-  Require(forms::Forms::IsLoaded<frmMonthly_EPF_Return>(), "the launcher did not open the EPF return");
-  return forms::Forms::get<frmMonthly_EPF_Return>();
-}
-
-// A step against its query: the best runs of each, and the first run.
-void PrintStep(const char* name, const Measure& step, const Measure& query, bool targeted) {
-  const double ratio = step.best / query.best;
-  std::printf("%-40s %9.1f %8.2f %10.1f", name, step.best, ratio, step.first);
-  if (targeted) std::printf("   target <= %.0fx: %s", kTarget, ratio <= kTarget ? "met" : "MISSED");
-  std::printf("\n");
-}
-
+// Each step against its query: the best runs of each, and the first run.
 void PrintTable(const Timings& t, int rows, int reportRows, int members, const QString& period) {
   std::printf("\n%s: %d rows listed, %d on the report, %d members on Form A\n", qPrintable(period), rows,
               reportRows, members);
   std::printf("%-40s %9s %8s %10s\n", "step", "best ms", "x query", "1st run ms");
-  PrintStep("(a)  list query (native, marks, country)", t.listQuery, t.listQuery, false);
-  PrintStep("(b)  Display (cmdView click)", t.display, t.listQuery, true);
-  PrintStep("       then the first paint", t.firstPaint, t.listQuery, false);
-  PrintStep("(r)  report query (native)", t.reportQuery, t.reportQuery, false);
-  PrintStep("(d)  View Report + first page", t.viewReport, t.reportQuery, true);
-  PrintStep("       View Report (compute)", t.reportCompute, t.reportQuery, false);
-  PrintStep("       first page drawn", t.reportFirstPage, t.reportQuery, false);
-  PrintStep("(a') Form A member query (native)", t.memberQuery, t.memberQuery, false);
-  PrintStep("(c)  tick all + Disk + write Form A", t.formA, t.memberQuery, true);
-  PrintStep("       tick all (Select All)", t.tickAll, t.memberQuery, false);
-  PrintStep("       Disk: open the chooser", t.openChooser, t.memberQuery, false);
-  PrintStep("       Disk File: write and log", t.writeFile, t.memberQuery, false);
-  PrintStep("(e)  RHB EPF Excel Listing", t.rhbListing, t.listQuery, true);
+  PrintStep(kColumns, "(a)  list query (native, marks, country)", t.listQuery, t.listQuery, 0);
+  PrintStep(kColumns, "(b)  Display (cmdView click)", t.display, t.listQuery, kTarget);
+  PrintStep(kColumns, "       then the first paint", t.firstPaint, t.listQuery, 0);
+  PrintStep(kColumns, "(r)  report query (native)", t.reportQuery, t.reportQuery, 0);
+  PrintStep(kColumns, "(d)  View Report + first page", t.viewReport, t.reportQuery, kTarget);
+  PrintStep(kColumns, "       View Report (compute)", t.reportCompute, t.reportQuery, 0);
+  PrintStep(kColumns, "       first page drawn", t.reportFirstPage, t.reportQuery, 0);
+  PrintStep(kColumns, "(a') Form A member query (native)", t.memberQuery, t.memberQuery, 0);
+  PrintStep(kColumns, "(c)  tick all + Disk + write Form A", t.formA, t.memberQuery, kTarget);
+  PrintStep(kColumns, "       tick all (Select All)", t.tickAll, t.memberQuery, 0);
+  PrintStep(kColumns, "       Disk: open the chooser", t.openChooser, t.memberQuery, 0);
+  PrintStep(kColumns, "       Disk File: write and log", t.writeFile, t.memberQuery, 0);
+  PrintStep(kColumns, "(e)  RHB EPF Excel Listing", t.rhbListing, t.listQuery, kTarget);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  forms::Ui::Install(std::make_unique<forms::ScriptedUi>());
-  auto& ui = static_cast<forms::ScriptedUi&>(forms::Ui::Current());
-  const BenchOptions options = ReadBenchOptions(app.arguments(), {});
-  if (options.folder.isEmpty() || options.employees < 1 || options.months < 1 || options.runs < 1) {
-    std::fprintf(stderr, "usage: breltpay-bench-returns --folder DIR [--employees N] [--months M] [--runs R]\n");
-    return 2;
-  }
-  // What ends the program (the screen's Exit, a failed start-up) only
-  // records that it ended; forms are unloaded at the end.
-  bool ended = false;
-  forms::SetEndHook([&ended](int) { ended = true; });
-  int status = 0;
-  try {
-    const QString code = PrepareBenchCompany(options);
+  return RunScreenBench(argc, argv, "breltpay-bench-returns", [](ScreenBench& run) {
+    const QString code = PrepareBenchCompany(run.options);
     frmMonthly_EPF_Return* screen = nullptr;
-    const double started = MillisecondsOf([&] { screen = &Launch(code, ui); });
-    Require(!ended, "the program ended at start-up");
-    const QString folder = QFileInfo(options.folder).absoluteFilePath();
-    EpfReturnBench bench(*screen, ui, folder + "/EPFORMA_bench.txt", folder + "/EPF_bench.xls");
+    // The EPF screen leads the run.
+    const double started = MillisecondsOf([&] {
+      screen = &LaunchScreen<frmMonthly_EPF_Return>(code, "Monthly EPF Return", run.ui, "the EPF return");
+    });
+    Require(!run.ended, "the program ended at start-up");
+    const QString folder = QFileInfo(run.options.folder).absoluteFilePath();
+    EpfReturnBench bench(*screen, run.ui, folder + "/EPFORMA_bench.txt", folder + "/EPF_bench.xls");
     Timings timings;
-    for (int run = 1; run <= options.runs; ++run) {
-      std::printf("run %d of %d\n", run, options.runs);
-      std::fflush(stdout);
-      bench.Run(timings);
-      Require(!ended, "the program ended during the benchmark");
-    }
+    run.Repeat([&] { bench.Run(timings); });
     std::printf("launcher start-up: %.1f ms\n", started);
     PrintTable(timings, bench.Rows(), bench.ReportRows(), bench.Members(), screen->txtPay_Period.Text());
-  } catch (const ProgramEnd& end) {
-    std::fprintf(stderr, "%s\n", qPrintable(end.Reason()));
-    status = 1;
-  } catch (const std::exception& e) {  // the database and the bench's own checks say what failed
-    std::fprintf(stderr, "%s\n", e.what());
-    status = 1;
-  }
-  forms::SetEndHook([](int) {});
-  forms::End(status);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return status;
+  });
 }

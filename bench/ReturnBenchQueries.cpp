@@ -1,27 +1,7 @@
 #include "ReturnBenchQueries.h"
 
-#include <QDate>
-
+#include "BenchSql.h"
 #include "platform/db/SqlText.h"
-
-namespace {
-
-QString InList(const QStringList& values) {
-  QStringList literals;
-  literals.reserve(values.size());
-  for (const QString& value : values) literals << db::SqlLiteral(value);
-  return literals.join(QStringLiteral(", "));
-}
-
-// The month of a period "mm-yyyy" as a range of pay dates, which the index
-// on the pay date serves: "p.Pay_Date >= '2026-06-01' AND p.Pay_Date < '2026-07-01'".
-QString MonthRange(const QString& period, const QString& column) {
-  const QDate first = QDate::fromString("01-" + period, QStringLiteral("dd-MM-yyyy"));
-  const QString iso = QStringLiteral("yyyy-MM-dd");
-  return column + " >= '" + first.toString(iso) + "' AND " + column + " < '" + first.addMonths(1).toString(iso) + "'";
-}
-
-}  // namespace
 
 QString EpfListQuery(const QString& period, const QStringList& businessUnits) {
   const QString month = db::SqlLiteral(period);
@@ -31,8 +11,8 @@ QString EpfListQuery(const QString& period, const QStringList& businessUnits) {
          "sum(p.EEREPF) AS ERAmount, sum(p.EPF_Base) AS EPF_Base "
          "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No "
          "WHERE " +
-         MonthRange(period, "p.Pay_Date") + " AND p.EESEPF + p.EEREPF > 0 AND p.BU_Code IN (" +
-         InList(businessUnits) +
+         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.EESEPF + p.EEREPF > 0 AND p.BU_Code IN (" +
+         SqlInList(businessUnits) +
          ") GROUP BY e.Employee_No) g "
          "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
          "LEFT JOIN MonthlyEPFReport r ON r.Employee_No = g.Employee_No AND r.Pay_Period = " +
@@ -44,7 +24,7 @@ QString FormAMemberQuery(const QString& period, const QStringList& employeeNumbe
   return "SELECT e.Employee_No, e.Employee_Name, e.EPF_Code, e.IC_No, "
          "sum(p.EESEPF) AS EESEPF, sum(p.EEREPF) AS EEREPF, sum(p.EPF_Base) AS EEWages "
          "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
-         MonthRange(period, "p.Pay_Date") + " AND p.Employee_No IN (" + InList(employeeNumbers) +
+         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.Employee_No IN (" + SqlInList(employeeNumbers) +
          ") AND p.EESEPF + p.EEREPF > 0 GROUP BY e.Employee_No ORDER BY e.Employee_No";
 }
 
@@ -54,7 +34,7 @@ QString EpfReturnReportQuery(const QString& period, const QStringList& employeeN
          "e.Employee_Name, e.Employee_No, sum(ifnull(p.EPF_Base, 0)) AS Wages, sum(p.EEREPF) AS Employer_Share, "
          "sum(p.EESEPF) AS Employee_Share, sum(p.EEREPF + p.EESEPF) AS Contribution "
          "FROM Payslip p INNER JOIN Employee e ON e.Employee_No = p.Employee_No WHERE " +
-         MonthRange(period, "p.Pay_Date") + " AND p.EESEPF + p.EEREPF > 0 AND p.Employee_No IN (" +
-         InList(employeeNumbers) + ") AND p.BU_Code IN (" + InList(businessUnits) +
+         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.EESEPF + p.EEREPF > 0 AND p.Employee_No IN (" +
+         SqlInList(employeeNumbers) + ") AND p.BU_Code IN (" + SqlInList(businessUnits) +
          ") GROUP BY e.Employee_No ORDER BY e.Employee_Name, e.Employee_No";
 }

@@ -1,25 +1,7 @@
 #include "TaxReturnBenchQueries.h"
 
-#include <QDate>
-
+#include "BenchSql.h"
 #include "platform/db/SqlText.h"
-
-namespace {
-
-QString InList(const QStringList& values) {
-  QStringList literals;
-  literals.reserve(values.size());
-  for (const QString& value : values) literals << db::SqlLiteral(value);
-  return literals.join(QStringLiteral(", "));
-}
-
-QString MonthRange(const QString& period, const QString& column) {
-  const QDate first = QDate::fromString("01-" + period, QStringLiteral("dd-MM-yyyy"));
-  const QString iso = QStringLiteral("yyyy-MM-dd");
-  return column + " >= '" + first.toString(iso) + "' AND " + column + " < '" + first.addMonths(1).toString(iso) + "'";
-}
-
-}  // namespace
 
 QString TaxListQuery(const QString& period, const QString& taxArea, const QStringList& businessUnits) {
   const QString month = db::SqlLiteral(period);
@@ -28,8 +10,8 @@ QString TaxListQuery(const QString& period, const QString& taxArea, const QStrin
          "SELECT e.Employee_No, e.Employee_Name, sum(p.TaxAfterZakat + p.CP38) AS Amount, "
          "sum(p.Tax_Base) AS Tax_Base, e.IC_No, e.New_IC_No, e.Old_IC_No, e.Passport_No, e.Foreign_Workers, "
          "e.Nationality, e.Tax_Code FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
-         MonthRange(period, "p.Pay_Date") + " AND e.Tax_Area = " + area +
-         " AND p.TaxAfterZakat + p.CP38 > 0 AND p.BU_Code IN (" + InList(businessUnits) +
+         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND e.Tax_Area = " + area +
+         " AND p.TaxAfterZakat + p.CP38 > 0 AND p.BU_Code IN (" + SqlInList(businessUnits) +
          ") GROUP BY e.Employee_No) g "
          "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
          "LEFT JOIN MonthlyTaxReport r ON r.Employee_No = g.Employee_No AND r.Pay_Period = " +
@@ -43,7 +25,7 @@ QString Cp39DetailQuery(const QString& period, const QString& taxArea, const QSt
          "n.Country_Code, e.Passport_No, sum(p.TaxAfterZakat) AS TaxAfterZakat, sum(p.CP38) AS CP38 "
          "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No "
          "INNER JOIN Nationality n ON n.Nationality_Code = e.Nationality WHERE " +
-         MonthRange(period, "p.Pay_Date") + " AND p.Employee_No IN (" + InList(employeeNumbers) +
+         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.Employee_No IN (" + SqlInList(employeeNumbers) +
          ") AND e.Tax_Area = " + db::SqlLiteral(taxArea) +
          " GROUP BY e.Employee_No ORDER BY e.Employee_Name, e.Employee_No";
 }

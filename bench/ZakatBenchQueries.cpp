@@ -1,28 +1,13 @@
 #include "ZakatBenchQueries.h"
 
-#include <QDate>
-
+#include "BenchSql.h"
 #include "platform/db/SqlText.h"
 
 namespace {
 
-QString InList(const QStringList& values) {
-  QStringList literals;
-  literals.reserve(values.size());
-  for (const QString& value : values) literals << db::SqlLiteral(value);
-  return literals.join(QStringLiteral(", "));
-}
-
-QDate FirstDay(const QString& period) { return QDate::fromString("01-" + period, QStringLiteral("dd-MM-yyyy")); }
-
-QString MonthRange(const QDate& first, const QString& column) {
-  const QString iso = QStringLiteral("yyyy-MM-dd");
-  return column + " >= '" + first.toString(iso) + "' AND " + column + " < '" + first.addMonths(1).toString(iso) + "'";
-}
-
 QString ZakatPayslips(const QDate& first, const QStringList& businessUnits) {
   return "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
-         MonthRange(first, "p.Pay_Date") + " AND p.ThisZakat > 0 AND p.BU_Code IN (" + InList(businessUnits) + ")";
+         DateRange("p.Pay_Date", first, 1) + " AND p.ThisZakat > 0 AND p.BU_Code IN (" + SqlInList(businessUnits) + ")";
 }
 
 }  // namespace
@@ -30,7 +15,7 @@ QString ZakatPayslips(const QDate& first, const QStringList& businessUnits) {
 QString ZakatListQuery(const QString& period, const QStringList& businessUnits) {
   return "SELECT g.*, n.Country_Code FROM (SELECT DISTINCT e.Employee_No, e.Employee_Name, e.IC_No, e.New_IC_No, "
          "e.Old_IC_No, e.Passport_No, e.Foreign_Workers, e.Nationality, p.ThisZakat " +
-         ZakatPayslips(FirstDay(period), businessUnits) +
+         ZakatPayslips(PeriodStart(period), businessUnits) +
          ") g LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality ORDER BY g.Employee_Name";
 }
 
@@ -39,7 +24,7 @@ QString ZakatMarkQuery(const QString& table, const QString& period) {
 }
 
 QStringList ZakatReportTableRebuild(const QString& period, const QStringList& businessUnits) {
-  const QDate first = FirstDay(period);
+  const QDate first = PeriodStart(period);
   const QString insert = QStringLiteral("INSERT INTO tblReport_Zakat (Employee_No, Previous_Zakat, This_Zakat) ");
   return {QStringLiteral("DELETE FROM tblReport_Zakat"),
           insert + "SELECT e.Employee_No, 0, p.ThisZakat " + ZakatPayslips(first, businessUnits),
@@ -49,6 +34,6 @@ QStringList ZakatReportTableRebuild(const QString& period, const QStringList& bu
 QString ZakatFileQuery(const QString& period, const QStringList& employeeNumbers) {
   return "SELECT e.Employee_No, e.Employee_Name, e.Old_IC_No, e.New_IC_No, sum(p.ThisZakat) AS TotalZakat "
          "FROM Payslip p INNER JOIN Employee e ON p.Employee_No = e.Employee_No WHERE " +
-         MonthRange(FirstDay(period), "p.Pay_Date") + " AND p.ThisZakat <> 0 AND p.Employee_No IN (" +
-         InList(employeeNumbers) + ") GROUP BY e.Employee_No ORDER BY e.Employee_No";
+         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.ThisZakat <> 0 AND p.Employee_No IN (" +
+         SqlInList(employeeNumbers) + ") GROUP BY e.Employee_No ORDER BY e.Employee_No";
 }

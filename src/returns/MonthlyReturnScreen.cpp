@@ -7,10 +7,12 @@
 
 #include <QFont>
 
+#include "exports/frmOnline_Banking.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/Clocks.h"
 #include "foundation/ComboInList.h"
 #include "foundation/DBConnection.h"
+#include "foundation/FieldProcedures.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/PersonInCharge.h"
 #include "foundation/SendKeys.h"
@@ -223,6 +225,23 @@ bool MonthlyReturnScreen::AnyRowTicked() const {
   for (int i = 1; i <= rows.Count(); ++i)
     if (rows(i).Checked()) return true;
   return false;
+}
+
+void MonthlyReturnScreen::HandlePaymentDate(forms::TextBox& box) {
+  constexpr int kDayMonthYear = 301;
+  box.GotFocus = [&box] { SystemFunction::HighlightField(box); };
+  box.KeyPress = [&box](int& KeyAscii) { SystemFunction::FilterKeyAscii(box, KeyAscii, kDayMonthYear, false); };
+  box.LostFocus = [&box] {
+    if (SystemFunction::FormatFieldOnExit(box, kDayMonthYear)) return;
+    SystemFunction::GetLocalDateTime();
+    box.SetText(SystemFunction::TodayDate);
+  };
+}
+
+void MonthlyReturnScreen::ShowOnlineBanking(const QString& kind) {
+  auto& onlineBanking = forms::Forms::get<frmOnline_Banking>();
+  onlineBanking.SetTag(kind);
+  onlineBanking.ShowModal();
 }
 
 // The report catalogue reads this screen's fields and ticked rows; printing

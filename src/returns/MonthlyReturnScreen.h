@@ -128,6 +128,18 @@ class MonthlyReturnScreen : public forms::Form {
   virtual void cmdViewReport_Click();
 
   bool AnyRowTicked() const;
+  // The employee numbers of the ticked rows, in the list's order, as SQL
+  // literals: the file writers take them as an IN list.
+  QStringList TickedEmployeeLiterals() const;
+
+  // A payment date box: highlighted on entry, its keys filtered as a
+  // date's, and a text the check refuses as a date replaced by today's on
+  // leaving.
+  static void HandlePaymentDate(forms::TextBox& box);
+
+  // The online banking screen, modal, for the kind of payment it is told by
+  // its tag ("EPF", "TAX", "ZAKAT").
+  static void ShowOnlineBanking(const QString& kind);
 
   // Puts the controls first in the tab order, in this order, each followed
   // by the controls it holds (the caption and entry box of a labelled field).

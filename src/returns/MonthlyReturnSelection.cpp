@@ -2,6 +2,7 @@
 // employee list: the ticks are the selection every action works on.
 #include "returns/MonthlyReturnScreen.h"
 #include "foundation/ShownErrors.h"
+#include "platform/db/SqlText.h"
 
 void MonthlyReturnScreen::lblSelectAll_Click() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
@@ -28,4 +29,12 @@ void MonthlyReturnScreen::lblSelect_Unprinted_Click() {
 
 void MonthlyReturnScreen::Label6_Click() {
   SystemFunction::RunShowingErrors([this] { TickUnmarked(ReturnList::kDisk); });
+}
+
+QStringList MonthlyReturnScreen::TickedEmployeeLiterals() const {
+  QStringList employees;
+  const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i)
+    if (rows(i).Checked()) employees << db::SqlLiteral(rows(i).SubItems(ReturnList::kEmployeeNo));
+  return employees;
 }

@@ -8,10 +8,8 @@
 #include <QStringList>
 
 #include "diskfiles/EpfFormAFile.h"
-#include "exports/frmOnline_Banking.h"
 #include "foundation/ComboInList.h"
 #include "foundation/FieldProcedures.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "returns/frmEPF_Socso_Disk.h"
@@ -154,9 +152,7 @@ void frmMonthly_EPF_Return::EPF_DISK() {
     forms::Ui::Current().MsgBox(kNothingToExport, forms::vbInformation);
     return;
   }
-  QStringList employees;
-  for (int i = 1; i <= rows.Count(); ++i)
-    if (rows(i).Checked()) employees << db::SqlLiteral(rows(i).SubItems(ReturnList::kEmployeeNo));
+  const QStringList employees = TickedEmployeeLiterals();
   QString period = txtPay_Period.Text();
   QString employeeList = employees.join(", ");
   QString extra;
@@ -164,9 +160,7 @@ void frmMonthly_EPF_Return::EPF_DISK() {
 }
 
 void frmMonthly_EPF_Return::cmdOnline_Click() {
-  auto& onlineBanking = forms::Forms::get<frmOnline_Banking>();
-  onlineBanking.SetTag("EPF");
-  onlineBanking.ShowModal();
+  ShowOnlineBanking("EPF");
 }
 
 void frmMonthly_EPF_Return::cboUpload_Type_LostFocus() {

@@ -8,12 +8,7 @@
 #include <QStringList>
 
 #include "diskfiles/Cp39File.h"
-#include "exports/frmOnline_Banking.h"
-#include "foundation/Clocks.h"
-#include "foundation/FieldProcedures.h"
 #include "foundation/SystemGlobals.h"
-#include "platform/db/SqlText.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
 namespace {
@@ -82,9 +77,7 @@ frmMonthly_Tax_Return::frmMonthly_Tax_Return()
                &cmdDisk, &cmdClose});
   cmdDisk.Click = [this] { cmdDisk_Click(); };
   cmdOnline.Click = [this] { cmdOnline_Click(); };
-  txtPayment_Date.GotFocus = [this] { txtPayment_Date_GotFocus(); };
-  txtPayment_Date.KeyPress = [this](int& KeyAscii) { txtPayment_Date_KeyPress(KeyAscii); };
-  txtPayment_Date.LostFocus = [this] { txtPayment_Date_LostFocus(); };
+  HandlePaymentDate(txtPayment_Date);
 }
 
 // The tax screen places the common controls in its own way: the payment
@@ -161,9 +154,7 @@ void frmMonthly_Tax_Return::cmdDisk_Click() {
     forms::Ui::Current().MsgBox("No record to export to disk", forms::vbOKOnly + forms::vbInformation);
     return;
   }
-  QStringList employees;
-  for (int i = 1; i <= rows.Count(); ++i)
-    if (rows(i).Checked()) employees << db::SqlLiteral(rows(i).SubItems(ReturnList::kEmployeeNo));
+  const QStringList employees = TickedEmployeeLiterals();
   QString period = FormattedPeriod();
   QString employeeList = employees.join(", ");
   QString extra;
@@ -173,20 +164,5 @@ void frmMonthly_Tax_Return::cmdDisk_Click() {
 }
 
 void frmMonthly_Tax_Return::cmdOnline_Click() {
-  auto& onlineBanking = forms::Forms::get<frmOnline_Banking>();
-  onlineBanking.SetTag("TAX");
-  onlineBanking.ShowModal();
-}
-
-void frmMonthly_Tax_Return::txtPayment_Date_GotFocus() { SystemFunction::HighlightField(txtPayment_Date); }
-
-void frmMonthly_Tax_Return::txtPayment_Date_KeyPress(int& KeyAscii) {
-  SystemFunction::FilterKeyAscii(txtPayment_Date, KeyAscii, kDate, false);
-}
-
-// An invalid date, told by the check, gives way to today's.
-void frmMonthly_Tax_Return::txtPayment_Date_LostFocus() {
-  if (SystemFunction::FormatFieldOnExit(txtPayment_Date, kDate)) return;
-  SystemFunction::GetLocalDateTime();
-  txtPayment_Date.SetText(SystemFunction::TodayDate);
+  ShowOnlineBanking("TAX");
 }

@@ -47,7 +47,4 @@ class frmMonthly_Tax_Return : public MonthlyReturnScreen {
 
   void cmdDisk_Click();
   void cmdOnline_Click();
-  void txtPayment_Date_GotFocus();
-  void txtPayment_Date_KeyPress(int& KeyAscii);
-  void txtPayment_Date_LostFocus();
 };

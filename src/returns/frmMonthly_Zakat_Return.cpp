@@ -7,17 +7,11 @@
 #include <QStringList>
 
 #include "diskfiles/ZakatPaymentFile.h"
-#include "exports/frmOnline_Banking.h"
-#include "foundation/Clocks.h"
-#include "foundation/FieldProcedures.h"
 #include "foundation/SystemGlobals.h"
-#include "platform/db/SqlText.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
 namespace {
 
-constexpr int kDayMonthYear = 301;
 constexpr double kLabelWidth = 1600;
 
 using ReturnList::ListColumn;
@@ -79,9 +73,7 @@ frmMonthly_Zakat_Return::frmMonthly_Zakat_Return()
                &cmdClose});
   cmdOnline.Click = [this] { cmdOnline_Click(); };
   cmdOnlineBanking.Click = [this] { cmdOnlineBanking_Click(); };
-  txtPayment_Date.GotFocus = [this] { txtPayment_Date_GotFocus(); };
-  txtPayment_Date.KeyPress = [this](int& KeyAscii) { txtPayment_Date_KeyPress(KeyAscii); };
-  txtPayment_Date.LostFocus = [this] { txtPayment_Date_LostFocus(); };
+  HandlePaymentDate(txtPayment_Date);
 }
 
 // The common controls stand elsewhere on this screen than on the others.
@@ -156,9 +148,7 @@ void frmMonthly_Zakat_Return::cmdOnline_Click() {
     return;
   }
   // The employee numbers go to the writer as SQL literals.
-  QStringList employees;
-  for (int i = 1; i <= rows.Count(); ++i)
-    if (rows(i).Checked()) employees << db::SqlLiteral(rows(i).SubItems(ReturnList::kEmployeeNo));
+  const QStringList employees = TickedEmployeeLiterals();
   QString period = txtPay_Period.Text();
   QString employeeList = employees.join(", ");
   QString extra;
@@ -166,20 +156,5 @@ void frmMonthly_Zakat_Return::cmdOnline_Click() {
 }
 
 void frmMonthly_Zakat_Return::cmdOnlineBanking_Click() {
-  auto& onlineBanking = forms::Forms::get<frmOnline_Banking>();
-  onlineBanking.SetTag("ZAKAT");
-  onlineBanking.ShowModal();
-}
-
-void frmMonthly_Zakat_Return::txtPayment_Date_GotFocus() { SystemFunction::HighlightField(txtPayment_Date); }
-
-void frmMonthly_Zakat_Return::txtPayment_Date_KeyPress(int& KeyAscii) {
-  SystemFunction::FilterKeyAscii(txtPayment_Date, KeyAscii, kDayMonthYear, false);
-}
-
-// A date that is no date becomes today's; an empty box stays empty.
-void frmMonthly_Zakat_Return::txtPayment_Date_LostFocus() {
-  if (SystemFunction::FormatFieldOnExit(txtPayment_Date, kDayMonthYear)) return;
-  SystemFunction::GetLocalDateTime();
-  txtPayment_Date.SetText(SystemFunction::TodayDate);
+  ShowOnlineBanking("ZAKAT");
 }

@@ -38,7 +38,4 @@ class frmMonthly_Zakat_Return : public MonthlyReturnScreen {
 
   void cmdOnline_Click();
   void cmdOnlineBanking_Click();
-  void txtPayment_Date_GotFocus();
-  void txtPayment_Date_KeyPress(int& KeyAscii);
-  void txtPayment_Date_LostFocus();
 };

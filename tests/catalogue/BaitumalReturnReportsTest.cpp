@@ -3,8 +3,8 @@
 // number and the signatory go to the report by position.
 #include <gtest/gtest.h>
 
-#include "LauncherFixture.h"
 #include "PassedParameters.h"
+#include "ReturnReportFixture.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "returns/frmMonthly_BF_Return.h"
@@ -13,50 +13,15 @@ namespace {
 
 using forms::Forms;
 
-struct ListRow {
-  QString employeeNo;
-  QString month;
-  bool ticked;
-};
-
-class BaitumalReturnReportsTest : public LauncherTest {
+class BaitumalReturnReportsTest : public ReturnReportTest<frmMonthly_BF_Return> {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    Launch("Monthly BF Return");
-    screen = &Forms::get<frmMonthly_BF_Return>();
-    screen->txtPay_Period.SetText("01-2025");
+    ReturnReportTest::SetUp();
+    OpenScreen("Monthly BF Return", "01-2025");
     screen->txtPay_Period_To.SetText("06-2025");
-    screen->cboSort_By.SetText("Employee No.");
-    screen->cboPerson_In_Charge.SetText("LIM SOON HOCK");
-  }
-
-  void TearDown() override {
-    ReportDeclare::CurrentReport().reset();
-    LauncherTest::TearDown();
-  }
-
-  void Fill(const std::vector<ListRow>& rows) {
-    forms::ListView& list = screen->ListViewAdvance;
-    list.ListItems().Clear();
-    for (const ListRow& row : rows) {
-      forms::ListItem& item = list.ListItems().Add("Name of " + row.employeeNo);
-      item.SetSubItems(1, row.employeeNo);
-      item.SetSubItems(2, "No");
-      item.SetSubItems(3, "No");
-      item.SetSubItems(4, row.month);
-      item.SetChecked(row.ticked);
-    }
-  }
-
-  void Request() {
-    Forms::get<frmCrystal_Report>().Show();
-    Forms::get<frmReport>().OpenReport();
   }
 
   std::string TickedUnits() const { return screen->TickedBusinessUnits().join(QLatin1Char('|')).toStdString(); }
-
-  frmMonthly_BF_Return* screen = nullptr;
 };
 
 // An employee ticked in two months stands twice; a number with an

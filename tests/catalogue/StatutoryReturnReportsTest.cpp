@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "LauncherFixture.h"
 #include "LayoutTexts.h"
 #include "PassedParameters.h"
+#include "ReturnReportFixture.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/ReturnAmounts.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -16,47 +16,17 @@
 
 namespace {
 
-using forms::Forms;
 using forms::PromptKind;
-// A row of the EPF screen's employee list as the report step reads it.
-struct ListRow {
-  QString employeeNo;
-  QString amount;
-  bool ticked;
-  QString printed = QStringLiteral("No");
-};
 
 // The demo company pays May and June 2025; its first company row and its
 // person in charge LIM SOON HOCK are what the parameters carry.
-class StatutoryReturnReportsTest : public LauncherTest {
+class StatutoryReturnReportsTest : public ReturnReportTest<frmMonthly_EPF_Return> {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    Launch("Monthly EPF Return");
-    screen = &Forms::get<frmMonthly_EPF_Return>();
-    screen->txtPay_Period.SetText("06-2025");
+    ReturnReportTest::SetUp();
+    OpenScreen("Monthly EPF Return", "06-2025");
     screen->cboReport_Type.SetText("EPF RETURN");
     screen->txtCheque_No.SetText("CHQ 1001");
-    screen->cboSort_By.SetText("Employee No.");
-    screen->cboPerson_In_Charge.SetText("LIM SOON HOCK");
-  }
-
-  void TearDown() override {
-    ReportDeclare::CurrentReport().reset();
-    LauncherTest::TearDown();
-  }
-
-  void Fill(const std::vector<ListRow>& rows) {
-    forms::ListView& list = screen->ListViewAdvance;
-    list.ListItems().Clear();
-    for (const ListRow& row : rows) {
-      forms::ListItem& item = list.ListItems().Add("Name of " + row.employeeNo);
-      item.SetSubItems(1, row.employeeNo);
-      item.SetSubItems(2, row.printed);
-      item.SetSubItems(3, "No");
-      item.SetSubItems(4, row.amount);
-      item.SetChecked(row.ticked);
-    }
   }
 
   // Two employees the demo company paid EPF in June 2025, by number.
@@ -71,17 +41,8 @@ class StatutoryReturnReportsTest : public LauncherTest {
     return numbers;
   }
 
-  void Request() {
-    Forms::get<frmCrystal_Report>().Show();
-    Forms::get<frmReport>().OpenReport();
-  }
-
-  frmCrystal_Report& Viewer() { return Forms::get<frmCrystal_Report>(); }
-
   // The screen's ticked business units as the list parameter shows them.
   std::string TickedUnits() const { return screen->TickedBusinessUnits().join(QLatin1Char('|')).toStdString(); }
-
-  frmMonthly_EPF_Return* screen = nullptr;
 };
 
 TEST_F(StatutoryReturnReportsTest, TheReturnGetsItsFourteenParametersAndShowsTheTickedEmployees) {
@@ -173,7 +134,7 @@ TEST_F(StatutoryReturnReportsTest, TheReportsPrintThePayslipsOfTheUnitsTheScreen
 
 struct TickCase {
   const char* name;
-  std::vector<ListRow> rows;
+  std::vector<ReturnListRow> rows;
   const char* employees;  // joined by "|"
   const char* count;
   const char* total;

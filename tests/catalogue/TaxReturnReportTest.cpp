@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "LauncherFixture.h"
 #include "PassedParameters.h"
+#include "ReturnReportFixture.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {
 
-using forms::Forms;
 using forms::PromptKind;
 
 const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
@@ -37,28 +36,20 @@ constexpr const char* kPayslips =
 
 // The tax return screen of a demo company, its payment fields filled and
 // its list holding the test's employees.
-class TaxReturnReportTest : public LauncherTest {
+class TaxReturnReportTest : public ReturnReportTest<frmMonthly_Tax_Return> {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    Launch("Monthly TAX Return");
+    ReturnReportTest::SetUp();
+    OpenScreen("Monthly TAX Return", "3-2024");
     DBConnection::CompanyConnection().ExecuteNative(kPayslips);
-    screen = &Forms::get<frmMonthly_Tax_Return>();
-    screen->txtPay_Period.SetText("3-2024");
     screen->cboTax_Area.SetText("KUC");
     screen->txtNo_Cek.SetText("CHQ 778899");
     screen->txtCawangan.SetText("MAYBANK KUCHING");
     screen->txtTarikh.SetText("12-04-2024");
-    screen->cboSort_By.SetText("Employee No.");
-    screen->cboPerson_In_Charge.SetText("LIM SOON HOCK");
     Fill({"TX1", "TX2", "TX3", "TX4", "TX5", "TX6"}, {"NOT-TICKED"});
   }
 
-  void TearDown() override {
-    ReportDeclare::CurrentReport().reset();
-    LauncherTest::TearDown();
-  }
-
+  // The tax list has no fourth column.
   void Fill(const QStringList& ticked, const QStringList& unticked = {}) {
     forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
     rows.Clear();
@@ -71,14 +62,6 @@ class TaxReturnReportTest : public LauncherTest {
     }
   }
 
-  void Request() {
-    Forms::get<frmCrystal_Report>().Show();
-    Forms::get<frmReport>().OpenReport();
-  }
-
-  frmCrystal_Report& Viewer() { return Forms::get<frmCrystal_Report>(); }
-
-  frmMonthly_Tax_Return* screen = nullptr;
 };
 
 // The head counts: TX1 has both, TX2 CP38 only, TX3 tax only (its Null CP38

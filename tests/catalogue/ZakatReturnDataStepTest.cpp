@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "LauncherFixture.h"
 #include "PassedParameters.h"
+#include "ReturnReportFixture.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "returns/frmMonthly_Zakat_Return.h"
@@ -13,56 +13,21 @@ namespace {
 
 using forms::Forms;
 
-struct ListRow {
-  QString employeeNo;
-  QString amount;
-  bool ticked;
-};
-
 // The zakat return asked for from its screen on the demo company, a
 // Sarawak company whose person in charge LIM SOON HOCK signs.
-class ZakatReturnDataStepTest : public LauncherTest {
+class ZakatReturnDataStepTest : public ReturnReportTest<frmMonthly_Zakat_Return> {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    Launch("Monthly Zakat Return");
-    screen = &Forms::get<frmMonthly_Zakat_Return>();
-    screen->txtPay_Period.SetText("06-2025");
+    ReturnReportTest::SetUp();
+    OpenScreen("Monthly Zakat Return", "06-2025");
     screen->txtCheque_No.SetText("CHQ 771204");
     screen->txtName_Bank.SetText("BANK ISLAM");
-    screen->cboSort_By.SetText("Employee No.");
-    screen->cboPerson_In_Charge.SetText("LIM SOON HOCK");
-  }
-
-  void TearDown() override {
-    ReportDeclare::CurrentReport().reset();
-    LauncherTest::TearDown();
-  }
-
-  void Fill(const std::vector<ListRow>& rows) {
-    forms::ListView& list = screen->ListViewAdvance;
-    list.ListItems().Clear();
-    for (const ListRow& row : rows) {
-      forms::ListItem& item = list.ListItems().Add("Name of " + row.employeeNo);
-      item.SetSubItems(1, row.employeeNo);
-      item.SetSubItems(2, "No");
-      item.SetSubItems(3, "No");
-      item.SetSubItems(4, row.amount);
-      item.SetChecked(row.ticked);
-    }
-  }
-
-  void Request() {
-    Forms::get<frmCrystal_Report>().Show();
-    Forms::get<frmReport>().OpenReport();
   }
 
   static void Company(const QString& sql) { DBConnection::CompanyConnection().ExecuteNative(sql); }
-
-  frmMonthly_Zakat_Return* screen = nullptr;
 };
 
-const std::vector<ListRow> kRows = {
+const std::vector<ReturnListRow> kRows = {
     {"E01", "1,200.00", true}, {"E02", "9.99", false}, {"E07", "35.50", true}, {"E01", "0.50", true}};
 
 TEST_F(ZakatReturnDataStepTest, ASarawakCompanyGetsTheSixValuesOfItsForm) {

@@ -4,19 +4,12 @@
 #include <QFile>
 #include <QStringList>
 
-#include "CompanyDatabase.h"
-#include "UnloadAllForms.h"
+#include "ReturnFileFixture.h"
 #include "diskfiles/Cp39File.h"
 #include "diskfiles/FileProcedures.h"
-#include "foundation/SystemGlobals.h"
-#include "platform/db/Connection.h"
-#include "platform/forms/Forms.h"
-#include "platform/winenv/Clock.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {
-
-using forms::PromptKind;
 
 constexpr const char* kPeriod = "12-2025";
 constexpr const char* kTicked = "'E001', 'E002', 'E003', 'E004', 'E005', 'E006', 'E007', 'E008'";
@@ -25,18 +18,7 @@ constexpr const char* kNoRecord = "No record to disk.";
 constexpr const char* kNothingWritten = " No file was written and no employee was marked as sent.";
 constexpr const char* kFileName = "CP39_14012026090507.TXT";
 
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing " + path.toUtf8() + ">";
-}
-
 QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/CP39_December2025.TXT")); }
-
-struct ListRow {
-  const char* employeeNo;
-  const char* disk;
-  bool ticked;
-};
 
 // A company whose December 2025 payslips carry tax for the tax area KUC:
 // E001 two payslips (and one each in November 2025 and January 2026), E002
@@ -45,17 +27,13 @@ struct ListRow {
 // without a row, E006 of the tax area KL, E007 a Null CP38 and a
 // nationality without a country code, E008 no payslip in the month, E009
 // not ticked.
-class Cp39FileTest : public CompanyDatabaseTest {
+class Cp39FileTest : public ReturnFileTest<frmMonthly_Tax_Return> {
  protected:
   void SetUp() override {
-    CompanyDatabaseTest::SetUp();
-    previousHome = qgetenv("HOME");
-    qputenv("HOME", folder.Path().toUtf8());
+    ReturnFileTest::SetUp();
     winenv::Clock::Fix(QDateTime(QDate(2026, 1, 14), QTime(9, 5, 7)));
-    SystemFunction::CompanyId = "ACME";
     CreateCompany();
-    screen = &forms::Forms::get<frmMonthly_Tax_Return>();
-    screen->txtPay_Period.SetText(kPeriod);
+    OpenScreen(kPeriod);
     screen->cboTax_Area.SetText("KUC");
     FillList({{"E001", "No", true},
               {"E002", "No", true},
@@ -68,14 +46,6 @@ class Cp39FileTest : public CompanyDatabaseTest {
               {"E009", "No", false}});
     ui = &FreshScriptedUi();
     desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
-  }
-
-  void TearDown() override {
-    UnloadAllForms();
-    SystemFunction::CompanyId.clear();
-    winenv::Clock::Release();
-    qputenv("HOME", previousHome);
-    CompanyDatabaseTest::TearDown();
   }
 
   static void CreateCompany() {
@@ -116,18 +86,6 @@ class Cp39FileTest : public CompanyDatabaseTest {
     Exec("CREATE TABLE MonthlyTaxDisk (Employee_No TEXT, Pay_Period TEXT, Tax_Area TEXT, Disk TEXT)");
   }
 
-  // Sub-item 1 the employee number, sub-item 3 the Disk column.
-  void FillList(const std::vector<ListRow>& rows) {
-    forms::ListView& list = screen->ListViewAdvance;
-    for (const ListRow& row : rows) {
-      forms::ListItem& item = list.ListItems().Add(QStringLiteral("Name of ") + row.employeeNo);
-      item.SetSubItems(1, row.employeeNo);
-      item.SetSubItems(2, "No");
-      item.SetSubItems(3, row.disk);
-      item.SetChecked(row.ticked);
-    }
-  }
-
   qint16 Write(QString period = kPeriod, QString employees = kTicked, QString taxArea = "KUC") {
     QString extra;
     qint16 count = 99;
@@ -135,36 +93,19 @@ class Cp39FileTest : public CompanyDatabaseTest {
     return count;
   }
 
-  QStringList DiskColumn() const {
-    QStringList disk;
-    const forms::ListView& list = screen->ListViewAdvance;
-    for (int i = 1; i <= list.ListItems().Count(); ++i) disk << list.ListItems()(i).SubItems(3);
-    return disk;
-  }
-
-  static QStringList Marks() {
-    QStringList marks;
-    const db::Recordset rows =
-        DBConnection::CompanyConnection().OpenNative("SELECT * FROM MonthlyTaxDisk ORDER BY rowid");
-    for (const db::Recordset::Row& row : rows.Rows())
-      marks << QStringList{row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()}.join('|');
-    return marks;
-  }
+  static QStringList Marks() { return ReturnFileTest::Marks("MonthlyTaxDisk", 4); }
 
   QStringList DesktopFiles() const { return QDir(desktop).entryList(QDir::Files | QDir::Hidden); }
 
   // The messages after the confirmation.
   std::vector<forms::ScriptedUi::Prompt> Told() const {
-    std::vector<forms::ScriptedUi::Prompt> told = ui->Prompts(PromptKind::MsgBox);
+    std::vector<forms::ScriptedUi::Prompt> told = Messages();
     if (!told.empty() && told.front().text == kConfirm) told.erase(told.begin());
     return told;
   }
 
   const QStringList kUnchangedDiskRows{"No", "No", "Yes", "No", "No", "No", "No", "No", "No"};
-  QByteArray previousHome;
   QString desktop;
-  frmMonthly_Tax_Return* screen = nullptr;
-  forms::ScriptedUi* ui = nullptr;
 };
 
 // The header's totals and counts are those of the five lines: E005 (no

@@ -4,15 +4,10 @@
 #include <QFile>
 #include <QStringList>
 
-#include "CompanyDatabase.h"
 #include "FullDisk.h"
-#include "UnloadAllForms.h"
+#include "ReturnFileFixture.h"
 #include "diskfiles/EpfFormAFile.h"
 #include "diskfiles/FileProcedures.h"
-#include "foundation/SystemGlobals.h"
-#include "platform/db/Connection.h"
-#include "platform/forms/Forms.h"
-#include "platform/winenv/Clock.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
 namespace {
@@ -24,36 +19,23 @@ constexpr const char* kTickedEmployees = "'E001', 'E002', 'E003', 'E004', 'E005'
 constexpr const char* kCompleted = "Operation completed.";
 constexpr const char* kNoRecord = "No record to proceed with.  Operation cancelled.";
 
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing " + path.toUtf8() + ">";
-}
-
 QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/EPFORMA_December2025.txt")); }
-
-// A row of the EPF screen's list as the writer reads it.
-struct ListRow {
-  const char* employeeNo;
-  const char* disk;
-  bool ticked;
-};
 
 // A company whose December 2025 payslips hold EPF for five employees:
 // E001 has two payslips in the month (and one in November), E002 one (and
 // one in December 2024), E003 and E005 one each, E004 a payslip without
 // EPF shares, E006 a payslip but no tick on the screen.
-class EpfFormAFileTest : public CompanyDatabaseTest {
+class EpfFormAFileTest : public ReturnFileTest<frmMonthly_EPF_Return> {
  protected:
   void SetUp() override {
-    CompanyDatabaseTest::SetUp();
-    previousHome = qgetenv("HOME");
-    qputenv("HOME", folder.Path().toUtf8());
+    ReturnFileTest::SetUp();
     QDir(folder.Path()).mkpath("out");
     winenv::Clock::Fix(QDateTime(QDate(2026, 1, 14), QTime(9, 5, 7)));
-    SystemFunction::CompanyId = "ACME";
     CreateCompany();
-    screen = &forms::Forms::get<frmMonthly_EPF_Return>();
-    screen->txtPay_Period.SetText(kPeriod);
+    OpenScreen(kPeriod);
+    forms::ListView& list = screen->ListViewAdvance;
+    while (list.ColumnHeaders().Count() < 5) list.ColumnHeaders().Add("Column");
+    list.SetCheckboxes(true);
     FillList({{"E001", "No", true},
               {"E002", "No", true},
               {"E003", "No", true},
@@ -61,14 +43,6 @@ class EpfFormAFileTest : public CompanyDatabaseTest {
               {"E005", "Yes", true},
               {"E006", "No", false}});
     ui = &FreshScriptedUi();
-  }
-
-  void TearDown() override {
-    UnloadAllForms();
-    SystemFunction::CompanyId.clear();
-    winenv::Clock::Release();
-    qputenv("HOME", previousHome);
-    CompanyDatabaseTest::TearDown();
   }
 
   static void CreateCompany() {
@@ -104,50 +78,17 @@ class EpfFormAFileTest : public CompanyDatabaseTest {
          "VALUES ('Disk File', 'YES', 'EPF', '', '')");
   }
 
-  // Sub-item 1 the employee number, sub-item 3 the Disk column.
-  void FillList(const std::vector<ListRow>& rows) {
-    forms::ListView& list = screen->ListViewAdvance;
-    while (list.ColumnHeaders().Count() < 5) list.ColumnHeaders().Add("Column");
-    list.SetCheckboxes(true);
-    for (const ListRow& row : rows) {
-      forms::ListItem& item = list.ListItems().Add(QStringLiteral("Name of ") + row.employeeNo);
-      item.SetSubItems(1, row.employeeNo);
-      item.SetSubItems(2, "No");
-      item.SetSubItems(3, row.disk);
-      item.SetChecked(row.ticked);
-    }
-  }
-
   void Write(QString period = kPeriod, QString employees = kTickedEmployees) {
     QString extra;
     GenericReport::CreateEPFFormADisk(period, employees, extra);
   }
 
-  QStringList DiskColumn() const {
-    QStringList disk;
-    const forms::ListView& list = screen->ListViewAdvance;
-    for (int i = 1; i <= list.ListItems().Count(); ++i) disk << list.ListItems()(i).SubItems(3);
-    return disk;
-  }
-
-  static QStringList Marks() {
-    QStringList marks;
-    const db::Recordset rows =
-        DBConnection::CompanyConnection().OpenNative("SELECT * FROM MonthlyEPFDisk ORDER BY rowid");
-    for (const db::Recordset::Row& row : rows.Rows())
-      marks << row[0].toString() + "|" + row[1].toString() + "|" + row[2].toString();
-    return marks;
-  }
+  static QStringList Marks() { return ReturnFileTest::Marks("MonthlyEPFDisk", 3); }
 
   QStringList OutFiles() const { return QDir(folder.File("out")).entryList(QDir::Files | QDir::Hidden); }
 
-  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(PromptKind::MsgBox); }
-
   const QStringList kUnchangedDisk{"No", "No", "No", "No", "Yes", "No"};
   QString target = folder.File("out/EPFORMA_14012026090507");
-  QByteArray previousHome;
-  frmMonthly_EPF_Return* screen = nullptr;
-  forms::ScriptedUi* ui = nullptr;
 };
 
 TEST_F(EpfFormAFileTest, WritesTheFileAndLogsTheTickedUnsentMembersWritten) {

@@ -5,19 +5,12 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "CompanyDatabase.h"
-#include "UnloadAllForms.h"
+#include "ReturnFileFixture.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/ZakatPaymentFile.h"
-#include "foundation/SystemGlobals.h"
-#include "platform/db/Connection.h"
-#include "platform/forms/Forms.h"
-#include "platform/winenv/Clock.h"
 #include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
-
-using forms::PromptKind;
 
 constexpr const char* kPeriod = "03-2024";
 constexpr const char* kTickedEmployees = "'E001', 'E001', 'E002', 'E003', 'E004', 'E005'";
@@ -25,19 +18,7 @@ constexpr const char* kConfirm = "Ready to save ZAKAT Return text file to your d
 constexpr const char* kNoRecord = "No record to proceed with.  Operation cancelled.";
 constexpr const char* kFileName = "ZAKAT10042024080910.TXT";
 
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing " + path.toUtf8() + ">";
-}
-
 QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/ZAKAT_March2024.TXT")); }
-
-// A row of the zakat screen's list as the writer reads it.
-struct ListRow {
-  const char* employeeNo;
-  const char* disk;
-  bool ticked;
-};
 
 // A company whose March 2024 payslips carry zakat: E001 two payslips of
 // different amounts (two list rows) and one without zakat, and one in
@@ -45,18 +26,15 @@ struct ListRow {
 // over-long new IC number; E004 only a payslip without zakat; E005 a name
 // outside Windows-1252 and a mark from before; E006 not ticked. The clock
 // stands at 08:09:10 on 10 April 2024.
-class ZakatPaymentFileTest : public CompanyDatabaseTest {
+class ZakatPaymentFileTest : public ReturnFileTest<frmMonthly_Zakat_Return> {
  protected:
   void SetUp() override {
-    CompanyDatabaseTest::SetUp();
-    previousHome = qgetenv("HOME");
-    qputenv("HOME", folder.Path().toUtf8());
+    ReturnFileTest::SetUp();
     winenv::Clock::Fix(QDateTime(QDate(2024, 4, 10), QTime(8, 9, 10)));
-    SystemFunction::CompanyId = "ACME";
     CreateCompany();
-    screen = &forms::Forms::get<frmMonthly_Zakat_Return>();
-    screen->txtPay_Period.SetText(kPeriod);
+    OpenScreen(kPeriod);
     screen->txtPayment_Date.SetText("15-04-2024");
+    screen->ListViewAdvance.ListItems().Clear();
     FillList({{"E001", "No", true},
               {"E001", "No", true},
               {"E002", "No", true},
@@ -66,14 +44,6 @@ class ZakatPaymentFileTest : public CompanyDatabaseTest {
               {"E006", "No", false}});
     ui = &FreshScriptedUi();
     target = OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "/" + kFileName;
-  }
-
-  void TearDown() override {
-    UnloadAllForms();
-    SystemFunction::CompanyId.clear();
-    winenv::Clock::Release();
-    qputenv("HOME", previousHome);
-    CompanyDatabaseTest::TearDown();
   }
 
   static void CreateCompany() {
@@ -103,45 +73,16 @@ class ZakatPaymentFileTest : public CompanyDatabaseTest {
     Exec("CREATE TABLE MonthlyZakatDisk (Employee_No TEXT, Pay_Period TEXT, Disk TEXT)");
   }
 
-  // Sub-item 1 the employee number, sub-item 3 the Disk column.
-  void FillList(const std::vector<ListRow>& rows) {
-    forms::ListView& list = screen->ListViewAdvance;
-    list.ListItems().Clear();
-    for (const ListRow& row : rows) {
-      forms::ListItem& item = list.ListItems().Add(QStringLiteral("Name of ") + row.employeeNo);
-      item.SetSubItems(1, row.employeeNo);
-      item.SetSubItems(2, "No");
-      item.SetSubItems(3, row.disk);
-      item.SetChecked(row.ticked);
-    }
-  }
-
   void Write(QString period = kPeriod, QString employees = kTickedEmployees) {
     QString extra;
     OutputEPFSOCSOTAXToDisk::WriteZakatDiskFile(period, employees, extra);
   }
 
-  QStringList DiskColumn() const {
-    QStringList disk;
-    const forms::ListView& list = screen->ListViewAdvance;
-    for (int i = 1; i <= list.ListItems().Count(); ++i) disk << list.ListItems()(i).SubItems(3);
-    return disk;
-  }
-
-  static QStringList Marks() {
-    QStringList marks;
-    const db::Recordset rows =
-        DBConnection::CompanyConnection().OpenNative("SELECT * FROM MonthlyZakatDisk ORDER BY rowid");
-    for (const db::Recordset::Row& row : rows.Rows())
-      marks << row[0].toString() + "|" + row[1].toString() + "|" + row[2].toString();
-    return marks;
-  }
+  static QStringList Marks() { return ReturnFileTest::Marks("MonthlyZakatDisk", 3); }
 
   QStringList DesktopFiles() const {
     return QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).entryList(QDir::Files | QDir::Hidden);
   }
-
-  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(PromptKind::MsgBox); }
 
   // Nothing written, nothing marked, the list as it was.
   void ExpectNothingDone() const {
@@ -152,9 +93,6 @@ class ZakatPaymentFileTest : public CompanyDatabaseTest {
 
   const QStringList kUnchangedDisk{"No", "No", "No", "No", "No", "Yes", "No"};
   QString target;
-  QByteArray previousHome;
-  frmMonthly_Zakat_Return* screen = nullptr;
-  forms::ScriptedUi* ui = nullptr;
 };
 
 // The file as worked out by hand; each employee written is marked once,

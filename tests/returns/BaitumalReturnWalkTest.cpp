@@ -12,15 +12,6 @@ namespace {
 using forms::Forms;
 namespace col = ReturnList;
 
-// A window as the user sees it, for a reviewer.
-void SaveWindow(QWidget& window, const QString& name) {
-  window.show();
-  QCoreApplication::processEvents();
-  const QString folder = QString(BRELTPAY_RETURN_RENDERS);
-  QDir().mkpath(folder);
-  EXPECT_TRUE(window.grab().save(folder + "/" + name + ".png"));
-}
-
 // The clerk's half year on the demo company: the screen opens on the first
 // half of the year, Display lists each employee's months with a deduction,
 // every row is ticked, the return is viewed and printed, and Exit ends the

@@ -14,28 +14,15 @@ using forms::Forms;
 using forms::PromptKind;
 namespace col = ReturnList;
 
-// A window as the user sees it, for a reviewer.
-void SaveRender(QWidget& window, const QString& name) {
-  window.show();
-  QCoreApplication::processEvents();
-  const QString folder = QString(BRELTPAY_RETURN_RENDERS);
-  QDir().mkpath(folder);
-  EXPECT_TRUE(window.grab().save(folder + "/" + name + ".png"));
-}
-
-QStringList MarkedEmployees(LauncherTest& test, const QString& table, const QString& period) {
-  return test
-      .CompanyValue("SELECT group_concat(Employee_No, ',') FROM (SELECT Employee_No FROM " + table +
-                    " WHERE Pay_Period = '" + period + "' ORDER BY Employee_No)")
-      .toString()
-      .split(',', Qt::SkipEmptyParts);
-}
-
 // The clerk's month on the demo company: Display, tick three employees,
 // view and print the return, then write the EPF Form A file from the
 // chooser. The print and disk marks name exactly those employees.
 TEST_F(EpfReturnTest, TheMonthlyRoadFromDisplayToTheFormAFile) {
   const QString period = "06-2025";
+  const auto marked = [&](const QString& table) {
+    return EmployeeNumbers("SELECT Employee_No FROM " + table + " WHERE Pay_Period = '" + period +
+                           "' ORDER BY Employee_No");
+  };
   Launch("Monthly EPF Return");
   auto& screen = Forms::get<frmMonthly_EPF_Return>();
   ASSERT_EQ(screen.cboReport_Type.Text(), "EPF RETURN");
@@ -43,7 +30,7 @@ TEST_F(EpfReturnTest, TheMonthlyRoadFromDisplayToTheFormAFile) {
   screen.cmdView.Click();
   forms::ListView& list = screen.ListViewAdvance;
   ASSERT_GT(list.ListItems().Count(), 3);
-  SaveRender(screen, "walk-1-epf-return-listed");
+  SaveWindow(screen, "walk-1-epf-return-listed");
 
   Tick(list, {1, 2, 3});
   QStringList ticked, names;
@@ -56,7 +43,7 @@ TEST_F(EpfReturnTest, TheMonthlyRoadFromDisplayToTheFormAFile) {
   screen.cmdViewReport.Click();
   auto& viewer = Forms::get<frmCrystal_Report>();
   ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
-  SaveRender(viewer, "walk-2-viewer-epf-return");
+  SaveWindow(viewer, "walk-2-viewer-epf-return");
 
   const QString pdf = folder.File("epf-return.pdf");
   ui->AnswerPrinter(pdf);
@@ -64,13 +51,13 @@ TEST_F(EpfReturnTest, TheMonthlyRoadFromDisplayToTheFormAFile) {
   const QString printed = PdfPages(pdf).join("\n");
   for (const QString& name : names) EXPECT_TRUE(printed.contains(name)) << name.toStdString();
   EXPECT_TRUE(printed.contains(QRegularExpression("Number of employees\\s+:\\s*3\\b"))) << printed.toStdString();
-  EXPECT_EQ(MarkedEmployees(*this, "MonthlyEPFReport", period), ticked);
+  EXPECT_EQ(marked("MonthlyEPFReport"), ticked);
   EXPECT_EQ(Column(list, col::kPrinted).mid(0, 4), (QStringList{"Yes", "Yes", "Yes", "No"}));
 
   screen.cmdDisk.Click();
   auto& chooser = Forms::get<frmEPF_Socso_Disk>();
   ASSERT_TRUE(chooser.Visible());
-  SaveRender(chooser, "walk-3-disk-chooser");
+  SaveWindow(chooser, "walk-3-disk-chooser");
   chooser.Listview_Disk.SetSelectedItem(&chooser.Listview_Disk.ListItems()(1));
   ASSERT_EQ(chooser.Listview_Disk.SelectedItem()->SubItems(1), "Disk File");
   const QString formA = folder.File("EPFORMA_062025.txt");
@@ -84,7 +71,7 @@ TEST_F(EpfReturnTest, TheMonthlyRoadFromDisplayToTheFormAFile) {
   EXPECT_TRUE(lines[0].startsWith("00EPF MONTHLY FORM A"));
   EXPECT_TRUE(lines[1].mid(21, 6) == "072025");
   EXPECT_TRUE(lines[5].startsWith("990000003"));
-  EXPECT_EQ(MarkedEmployees(*this, "MonthlyEPFDisk", period), ticked);
+  EXPECT_EQ(marked("MonthlyEPFDisk"), ticked);
   EXPECT_EQ(Column(list, col::kDisk).mid(0, 4), (QStringList{"Yes", "Yes", "Yes", "No"}));
   EXPECT_EQ(Messages().back().text, "Operation completed.");
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QStringList>
 #include <QVariant>
+#include <QWidget>
 #include <vector>
 
 #include "LauncherFixture.h"
@@ -37,18 +40,90 @@ struct TestPayslip {
   QVariant base;
 };
 
+// A window as the user sees it, for a reviewer.
+inline void SaveWindow(QWidget& window, const QString& name) {
+  window.show();
+  QCoreApplication::processEvents();
+  const QString folder = QString(BRELTPAY_RETURN_RENDERS);
+  QDir().mkpath(folder);
+  EXPECT_TRUE(window.grab().save(folder + "/" + name + ".png"));
+}
+
+// The launcher on a fresh small demo company, for the tests of a return
+// screen: the screen opened on the test's period, what its list shows, and
+// the company database before and after.
+class ReturnScreenTest : public LauncherTest {
+ protected:
+  void TearDown() override {
+    ReturnReportRequest::Install(nullptr);
+    if (homeMoved_) qputenv("HOME", previousHome_);
+    LauncherTest::TearDown();
+  }
+
+  // HOME (and so the desktop) in the test's own folder until the test ends.
+  void MoveHome(const QString& path) {
+    if (!homeMoved_) previousHome_ = qgetenv("HOME");
+    homeMoved_ = true;
+    qputenv("HOME", path.toUtf8());
+  }
+
+  // Opens the screen as the launcher does, on the period.
+  template <class Screen>
+  Screen& OpenScreen(const QString& command, const QString& period, const QString& user) {
+    Launch(command, user);
+    auto& screen = forms::Forms::get<Screen>();
+    screen.txtPay_Period.SetText(period);
+    ui->Clear();
+    return screen;
+  }
+
+  // Native SQL on the company database, before or after the launch.
+  void Company(const QString& sql) {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    connection.ExecuteNative(sql);
+  }
+
+  // The employee numbers a native query of the company database yields, in
+  // its order.
+  QStringList EmployeeNumbers(const QString& query) {
+    return CompanyValue("SELECT group_concat(Employee_No, ',') FROM (" + query + ")")
+        .toString()
+        .split(',', Qt::SkipEmptyParts);
+  }
+
+  // The texts of a column, from the first row to the last (0: the rows' text).
+  static QStringList Column(const forms::ListView& list, int subItem) {
+    QStringList texts;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) {
+      const forms::ListItem& row = list.ListItems()(i);
+      texts << (subItem == 0 ? row.Text() : row.SubItems(subItem));
+    }
+    return texts;
+  }
+
+  // The row's text followed by every sub-item.
+  static QStringList RowTexts(const forms::ListView& list, int index) {
+    const forms::ListItem& row = list.ListItems()(index);
+    QStringList texts{row.Text()};
+    for (int column = 1; column < list.ColumnHeaders().Count(); ++column) texts << row.SubItems(column);
+    return texts;
+  }
+
+  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(forms::PromptKind::MsgBox); }
+
+ private:
+  QByteArray previousHome_;
+  bool homeMoved_ = false;
+};
+
 // The launcher started as "user;DEMO;Monthly EPF Return" on a fresh small
 // demo company, to which each test adds employees and payslips in a month
 // the demo company has none in (kPeriod), so that the test knows the list.
-class EpfReturnTest : public LauncherTest {
+class EpfReturnTest : public ReturnScreenTest {
  protected:
   static constexpr const char* kPeriod = "01-2024";
   static QDate InPeriod(int day = 31) { return QDate(2024, 1, day); }
-
-  void TearDown() override {
-    ReturnReportRequest::Install(nullptr);
-    LauncherTest::TearDown();
-  }
 
   // Writes rows into the company database before the launch.
   void AddEmployees(const std::vector<TestEmployee>& employees) {
@@ -85,44 +160,14 @@ class EpfReturnTest : public LauncherTest {
     AddPayslips(payslips);
   }
 
-  // Native SQL on the company database, before or after the launch.
-  void Company(const QString& sql) {
-    db::Connection connection;
-    connection.OpenFile(company.companyDatabase);
-    connection.ExecuteNative(sql);
-  }
-
-  // Opens the screen as the launcher does, on the test's period.
   frmMonthly_EPF_Return& Open(const QString& user = "admin") {
-    Launch("Monthly EPF Return", user);
-    auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
-    screen.txtPay_Period.SetText(kPeriod);
-    ui->Clear();
-    return screen;
+    return OpenScreen<frmMonthly_EPF_Return>("Monthly EPF Return", kPeriod, user);
   }
 
   frmMonthly_EPF_Return& OpenAndDisplay(const QString& user = "admin") {
     auto& screen = Open(user);
     screen.cmdView.Click();
     return screen;
-  }
-
-  // The texts of a column, from the first row to the last (0: the rows' text).
-  static QStringList Column(const forms::ListView& list, int subItem) {
-    QStringList texts;
-    for (int i = 1; i <= list.ListItems().Count(); ++i) {
-      const forms::ListItem& row = list.ListItems()(i);
-      texts << (subItem == 0 ? row.Text() : row.SubItems(subItem));
-    }
-    return texts;
-  }
-
-  // The row's text followed by every sub-item.
-  static QStringList RowTexts(const forms::ListView& list, int index) {
-    const forms::ListItem& row = list.ListItems()(index);
-    QStringList texts{row.Text()};
-    for (int column = 1; column < list.ColumnHeaders().Count(); ++column) texts << row.SubItems(column);
-    return texts;
   }
 
   static QList<bool> Ticks(const forms::ListView& list) {
@@ -134,8 +179,6 @@ class EpfReturnTest : public LauncherTest {
   static void Tick(forms::ListView& list, std::initializer_list<int> indexes) {
     for (const int index : indexes) list.ListItems()(index).SetChecked(true);
   }
-
-  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(forms::PromptKind::MsgBox); }
 
  private:
   int payslipCount_ = 0;

@@ -1,13 +1,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "LauncherFixture.h"
+#include "ReturnScreenFixture.h"
 #include "returns/ReturnList.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {
 
-using forms::Forms;
 using forms::PromptKind;
 namespace col = ReturnList;
 
@@ -37,40 +36,18 @@ constexpr const char* kTaxPayslips =
     "('TP8', 'T07', '2024-01-31 00:00:00', 'KCH', 10, 0, 300), "
     "('TP9', 'T01', '2023-12-31 00:00:00', 'KCH', 999, 999, 999)";
 
-class TaxReturnScreenTest : public LauncherTest {
+class TaxReturnScreenTest : public ReturnScreenTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    previousHome = qgetenv("HOME");
-    qputenv("HOME", folder.Path().toUtf8());
-    Launch("Monthly TAX Return");
+    ReturnScreenTest::SetUp();
+    MoveHome(folder.Path());
+    screen = &OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
     DBConnection::CompanyConnection().ExecuteNative(kTaxPayslips);
-    screen = &Forms::get<frmMonthly_Tax_Return>();
-    screen->txtPay_Period.SetText("01-2024");
-    ui->Clear();
   }
 
-  void TearDown() override {
-    LauncherTest::TearDown();
-    qputenv("HOME", previousHome);
-  }
+  QStringList Column(int subItem) const { return ReturnScreenTest::Column(screen->ListViewAdvance, subItem); }
+  QStringList RowTexts(int index) const { return ReturnScreenTest::RowTexts(screen->ListViewAdvance, index); }
 
-  QStringList Column(int subItem) const {
-    QStringList texts;
-    const forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
-    for (int i = 1; i <= rows.Count(); ++i) texts << (subItem == 0 ? rows(i).Text() : rows(i).SubItems(subItem));
-    return texts;
-  }
-
-  QStringList RowTexts(int index) const {
-    const forms::ListItem& row = screen->ListViewAdvance.ListItems()(index);
-    QStringList texts{row.Text()};
-    for (int column = 1; column < screen->ListViewAdvance.ColumnHeaders().Count(); ++column)
-      texts << row.SubItems(column);
-    return texts;
-  }
-
-  QByteArray previousHome;
   frmMonthly_Tax_Return* screen = nullptr;
 };
 

@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "LauncherFixture.h"
 #include "PageImage.h"
 #include "PdfText.h"
+#include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "returns/ReturnList.h"
 #include "returns/frmMonthly_Tax_Return.h"
@@ -13,34 +13,17 @@ namespace {
 using forms::Forms;
 namespace col = ReturnList;
 
-void SaveWindow(QWidget& window, const QString& name) {
-  window.show();
-  QCoreApplication::processEvents();
-  const QString folder = QString(BRELTPAY_RETURN_RENDERS);
-  QDir().mkpath(folder);
-  EXPECT_TRUE(window.grab().save(folder + "/" + name + ".png"));
-}
-
-class TaxReturnWalkTest : public LauncherTest {
+class TaxReturnWalkTest : public ReturnScreenTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    previousHome = qgetenv("HOME");
-    qputenv("HOME", folder.Path().toUtf8());
-  }
-  void TearDown() override {
-    LauncherTest::TearDown();
-    qputenv("HOME", previousHome);
+    ReturnScreenTest::SetUp();
+    MoveHome(folder.Path());
   }
 
   QStringList Marked(const QString& table) {
-    return CompanyValue("SELECT group_concat(Employee_No, ',') FROM (SELECT Employee_No FROM " + table +
-                        " WHERE Pay_Period = '05-2025' AND Tax_Area = 'KL' ORDER BY Employee_No)")
-        .toString()
-        .split(',', Qt::SkipEmptyParts);
+    return EmployeeNumbers("SELECT Employee_No FROM " + table +
+                           " WHERE Pay_Period = '05-2025' AND Tax_Area = 'KL' ORDER BY Employee_No");
   }
-
-  QByteArray previousHome;
 };
 
 // The clerk's month on the demo company, whose tax area KL has three

@@ -3,18 +3,15 @@
 // written once per employee, the payment date and the Disk button.
 #include <QDateTime>
 
-#include "LauncherFixture.h"
+#include "ReturnScreenFixture.h"
 #include "RowWriter.h"
 #include "catalogue/ViewerPrintMarks.h"
 #include "platform/forms/ListView.h"
 #include "returns/ReturnList.h"
-#include "returns/ReturnReportRequest.h"
 #include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
 
-using forms::Forms;
-using forms::PromptKind;
 namespace col = ReturnList;
 
 struct ZakatEmployee {
@@ -38,14 +35,9 @@ struct ZakatPayslip {
 // The launcher started on "Monthly Zakat Return" on a small demo company, to
 // which each test adds employees and payslips in months the demo company
 // has none in: January 2024 and the December before.
-class ZakatReturnTest : public LauncherTest {
+class ZakatReturnTest : public ReturnScreenTest {
  protected:
   static constexpr const char* kPeriod = "01-2024";
-
-  void TearDown() override {
-    ReturnReportRequest::Install(nullptr);
-    LauncherTest::TearDown();
-  }
 
   void AddEmployees(const std::vector<ZakatEmployee>& employees) {
     db::Connection connection;
@@ -65,12 +57,6 @@ class ZakatReturnTest : public LauncherTest {
     for (const ZakatPayslip& p : payslips)
       writer.Insert({"Z" + QString::number(++payslipCount_), p.employeeNo, QDateTime(p.payDate, QTime(0, 0)),
                      p.businessUnit, p.zakat});
-  }
-
-  void Company(const QString& sql) {
-    db::Connection connection;
-    connection.OpenFile(company.companyDatabase);
-    connection.ExecuteNative(sql);
   }
 
   // Native query results on the company database as "a|b|c" lines.
@@ -93,11 +79,7 @@ class ZakatReturnTest : public LauncherTest {
   }
 
   frmMonthly_Zakat_Return& Open(const QString& user = "admin") {
-    Launch("Monthly Zakat Return", user);
-    auto& screen = Forms::get<frmMonthly_Zakat_Return>();
-    screen.txtPay_Period.SetText(kPeriod);
-    ui->Clear();
-    return screen;
+    return OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", kPeriod, user);
   }
 
   frmMonthly_Zakat_Return& OpenAndDisplay(const QString& user = "admin") {
@@ -106,25 +88,9 @@ class ZakatReturnTest : public LauncherTest {
     return screen;
   }
 
-  static QStringList Column(const forms::ListView& list, int subItem) {
-    QStringList texts;
-    for (int i = 1; i <= list.ListItems().Count(); ++i)
-      texts << (subItem == 0 ? list.ListItems()(i).Text() : list.ListItems()(i).SubItems(subItem));
-    return texts;
-  }
-
-  static QStringList RowTexts(const forms::ListView& list, int index) {
-    const forms::ListItem& row = list.ListItems()(index);
-    QStringList texts{row.Text()};
-    for (int column = 1; column < list.ColumnHeaders().Count(); ++column) texts << row.SubItems(column);
-    return texts;
-  }
-
   static void TickAll(forms::ListView& list) {
     for (int i = 1; i <= list.ListItems().Count(); ++i) list.ListItems()(i).SetChecked(true);
   }
-
-  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(PromptKind::MsgBox); }
 
  private:
   int payslipCount_ = 0;

@@ -1,12 +1,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "LauncherFixture.h"
 #include "PdfText.h"
+#include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/FileProcedures.h"
 #include "returns/ReturnList.h"
-#include "returns/ReturnReportRequest.h"
 #include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
@@ -15,35 +14,17 @@ using forms::Forms;
 using forms::PromptKind;
 namespace col = ReturnList;
 
-// A window as the user sees it, for a reviewer.
-void SaveRender(QWidget& window, const QString& name) {
-  window.show();
-  QCoreApplication::processEvents();
-  const QString folder = QString(BRELTPAY_RETURN_RENDERS);
-  QDir().mkpath(folder);
-  EXPECT_TRUE(window.grab().save(folder + "/" + name + ".png"));
-}
-
 // The demo company pays zakat in June 2025; the desktop is the test's own.
-class ZakatReturnWalkTest : public LauncherTest {
+class ZakatReturnWalkTest : public ReturnScreenTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    previousHome = qgetenv("HOME");
-    qputenv("HOME", folder.File("home").toUtf8());
-  }
-
-  void TearDown() override {
-    ReturnReportRequest::Install(nullptr);
-    qputenv("HOME", previousHome);
-    LauncherTest::TearDown();
+    ReturnScreenTest::SetUp();
+    MoveHome(folder.File("home"));
   }
 
   QStringList Marked(const QString& table) {
-    return CompanyValue("SELECT group_concat(Employee_No, ',') FROM (SELECT DISTINCT Employee_No FROM " + table +
-                        " WHERE Pay_Period = '06-2025' ORDER BY Employee_No)")
-        .toString()
-        .split(',', Qt::SkipEmptyParts);
+    return EmployeeNumbers("SELECT DISTINCT Employee_No FROM " + table +
+                           " WHERE Pay_Period = '06-2025' ORDER BY Employee_No");
   }
 
   frmMonthly_Zakat_Return& DisplayJune() {
@@ -56,8 +37,6 @@ class ZakatReturnWalkTest : public LauncherTest {
     screen.cmdView.Click();
     return screen;
   }
-
-  QByteArray previousHome;
 };
 
 // The clerk's month on the demo company, a Sarawak company: Display, tick
@@ -67,7 +46,7 @@ TEST_F(ZakatReturnWalkTest, TheMonthlyRoadFromDisplayToTheZakatFile) {
   auto& screen = DisplayJune();
   forms::ListView& list = screen.ListViewAdvance;
   ASSERT_GE(list.ListItems().Count(), 2);
-  SaveRender(screen, "walk-1-zakat-return-listed");
+  SaveWindow(screen, "walk-1-zakat-return-listed");
 
   QStringList ticked, names;
   for (int row : {1, 2}) {
@@ -80,7 +59,7 @@ TEST_F(ZakatReturnWalkTest, TheMonthlyRoadFromDisplayToTheZakatFile) {
   screen.cmdViewReport.Click();
   auto& viewer = Forms::get<frmCrystal_Report>();
   ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
-  SaveRender(viewer, "walk-2-viewer-zakat-return-sarawak");
+  SaveWindow(viewer, "walk-2-viewer-zakat-return-sarawak");
 
   const QString pdf = folder.File("zakat-return.pdf");
   ui->AnswerPrinter(pdf);
@@ -124,7 +103,7 @@ TEST_F(ZakatReturnWalkTest, AnotherStatesCompanyViewsTheSelangorForm) {
   screen.cmdViewReport.Click();
   auto& viewer = Forms::get<frmCrystal_Report>();
   ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
-  SaveRender(viewer, "walk-3-viewer-zakat-return-selangor");
+  SaveWindow(viewer, "walk-3-viewer-zakat-return-selangor");
 
   const QString pdf = folder.File("zakat-return-selangor.pdf");
   ui->AnswerPrinter(pdf);

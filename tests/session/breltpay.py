@@ -7,6 +7,8 @@ import os
 import sqlite3
 import subprocess
 
+from screen_check import (area_of, centre, file_complete, pixels, require, require_centred, require_fills_screen,
+                          require_on_screen, twips, wait_changed)
 from xsession import SessionError, wait_for
 
 
@@ -85,3 +87,149 @@ class Run:
         if self.alive():
             self.process.kill()
             self.process.wait(10)
+
+
+class ReturnRoad:
+    """A monthly return screen walked as a clerk walks it. A road names its
+    command line, its screen's title and places (left, top, width, height in
+    twips), and walks its own steps with the ones here."""
+
+    command_line = None
+    title = None
+    screen_name = None
+    picture_prefix = ""
+    display_button = None
+    view_report_button = None
+    exit_button = None
+    employee_list = None
+    # The viewer's toolbar: Print follows the page buttons, the page label
+    # and the zoom list.
+    viewer_print = (7940, 30, 1000, 360)
+
+    def __init__(self, session, install, renders):
+        self.session = session
+        self.install = install
+        self.renders = renders
+        self.step_number = 0
+        self.run = None
+        self.screen = None
+        self.known = []  # the program's windows that stay while a step runs
+
+    # --- the steps' common checks -------------------------------------------
+
+    def picture(self, name):
+        self.step_number += 1
+        self.session.screenshot(os.path.join(self.renders, f"{self.picture_prefix}{self.step_number:02d}-{name}.png"))
+
+    def still_there(self, step):
+        """The program runs and the return screen is on the screen, as it was."""
+        self.run.require_alive(step)
+        now = self.session.window(self.screen.wid)
+        require(now is not None and now.viewable, f"the {self.screen_name} screen is gone after: {step}")
+        require_on_screen(self.session, now)
+
+    def click(self, window, rect):
+        self.session.activate(window.wid)
+        self.session.click(window.wid, *centre(rect))
+
+    def new_window(self, timeout=30):
+        """A window of the program that was not there before the step."""
+        return self.session.wait_window(self.run.pid, exclude=self.known, timeout=timeout)
+
+    def answer_message(self, step):
+        """A message box came up: it is seen whole and centred, answered with
+        its default button (Yes where it asks), and the program and its screen
+        stay."""
+        box = self.new_window()
+        require_centred(self.session, box)
+        self.picture(step.replace(" ", "-"))
+        self.session.activate(box.wid)
+        self.session.key("Return")
+        self.session.wait_gone(self.run.pid, box.wid)
+        self.still_there(f"answering the message of {step}")
+
+    # --- the steps every return screen has ----------------------------------
+
+    def start(self):
+        self.run = self.install.start(self.session, self.command_line)
+        self.screen = self.session.wait_window(self.run.pid, self.title)
+        self.known.append(self.screen.wid)
+        require_centred(self.session, self.screen)
+        require(len(self.session.windows(self.run.pid)) == 1, "the launcher stays hidden behind the return screen")
+        self.check_started()
+        self.picture("started")
+
+    def check_started(self):
+        """What a road checks of its screen as it opens, besides its place."""
+
+    def display(self):
+        area = area_of(*self.employee_list)
+        empty = pixels(self.session, self.screen, area)
+        self.click(self.screen, self.display_button)
+        wait_changed(self.session, self.screen, area, empty, "the employee list to fill")
+        self.still_there("Display")
+        self.picture("displayed")
+
+    def tick_three(self):
+        area = area_of(*self.employee_list)
+        before = pixels(self.session, self.screen, area)
+        left, top, _, _ = self.employee_list
+        self.session.activate(self.screen.wid)
+        self.session.click(self.screen.wid, twips(left + 2500), twips(top) + 40)
+        self.session.key("Home", "space", "Down", "space", "Down", "space")
+        wait_changed(self.session, self.screen, area, before, "the ticks to show")
+        self.still_there("ticking three employees")
+        self.picture("ticked")
+
+    def view_report(self):
+        self.click(self.screen, self.view_report_button)
+        viewer = self.session.wait_window(self.run.pid, "Report", timeout=60)
+        require_fills_screen(self.session, viewer)
+        self.known.append(viewer.wid)
+        self.still_there("View Report")
+        self.picture("viewer")
+        return viewer
+
+    def print_to_file(self, viewer, pdf, dialog_picture=None):
+        """Print on the viewer, and the print dialog sent to a PDF file."""
+        self.click(viewer, self.viewer_print)
+        dialog = self.new_window()
+        require_on_screen(self.session, dialog)
+        if dialog_picture:
+            self.picture(dialog_picture)
+        # Qt's own print dialog: "Print to File (PDF)" is the printer where
+        # no printer is set up; Alt+F is its output file.
+        self.session.activate(dialog.wid)
+        self.session.key("alt+f")
+        self.session.key("ctrl+a")
+        self.session.type(pdf)
+        self.session.key("Return")
+        self.session.wait_gone(self.run.pid, dialog.wid)
+        wait_for("the printed PDF", lambda: file_complete(pdf), timeout=60)
+
+    def close_viewer(self, viewer):
+        self.session.activate(viewer.wid)
+        self.session.key("alt+F4")
+        self.session.wait_gone(self.run.pid, viewer.wid)
+        self.known.remove(viewer.wid)
+        self.still_there("closing the viewer")
+
+    def exit(self):
+        self.click(self.screen, self.exit_button)
+        status = self.run.wait_end()
+        require(status == 0, f"Exit ended the program with status {status}")
+
+
+def walk_road(road_class, session, install, renders, held_up):
+    """Walks a road, with a picture where it failed and the program stopped
+    in any case."""
+    road = road_class(session, install, renders)
+    try:
+        road.walk()
+    except SessionError:
+        road.picture("failed")
+        raise
+    finally:
+        if road.run:
+            road.run.stop()
+    print(held_up)

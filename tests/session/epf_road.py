@@ -10,12 +10,11 @@ import glob
 import os
 import subprocess
 import sys
-import time
 
 import session_main
-from screen_check import (area_of, pixels, require, require_centred, require_fills_screen, require_on_screen,
-                          twips, wait_changed)
-from xsession import SessionError, wait_for
+from breltpay import ReturnRoad, walk_road
+from screen_check import file_complete, require, require_centred, require_on_screen, twips
+from xsession import wait_for
 
 # Places on the EPF return screen (left, top, width, height in twips).
 PAY_PERIOD_ENTRY = (300 + 1300, 135, 1400, 375)
@@ -24,60 +23,20 @@ VIEW_REPORT = (8280, 120, 1575, 612)
 DISK = (8280, 720, 1575, 612)
 EXIT = (8280, 2160, 1575, 612)
 EMPLOYEE_LIST = (240, 3240, 7836, 4932)
-# The viewer's toolbar: Print and Export follow the page buttons, the page
-# label and the zoom list.
-VIEWER_PRINT = (7940, 30, 1000, 360)
+# The viewer's toolbar: Export follows Print.
 VIEWER_EXPORT = (9000, 30, 1000, 360)
 # The disk chooser's Print button, inside its frame.
 CHOOSER_PRINT = (60 + 120, 4080, 1575, 612)
 
 
-def centre(rect):
-    left, top, width, height = rect
-    return twips(left + width / 2), twips(top + height / 2)
-
-
-class Road:
-    def __init__(self, session, install, renders):
-        self.session = session
-        self.install = install
-        self.renders = renders
-        self.step_number = 0
-        self.run = None
-        self.screen = None
-        self.known = []  # the program's windows that stay while a step runs
-
-    # --- the steps' common checks -------------------------------------------
-
-    def picture(self, name):
-        self.step_number += 1
-        self.session.screenshot(os.path.join(self.renders, f"{self.step_number:02d}-{name}.png"))
-
-    def still_there(self, step):
-        """The program runs and the return screen is on the screen, as it was."""
-        self.run.require_alive(step)
-        now = self.session.window(self.screen.wid)
-        require(now is not None and now.viewable, f"the EPF return screen is gone after: {step}")
-        require_on_screen(self.session, now)
-
-    def click(self, window, rect):
-        self.session.activate(window.wid)
-        self.session.click(window.wid, *centre(rect))
-
-    def new_window(self, timeout=30):
-        """A window of the program that was not there before the step."""
-        return self.session.wait_window(self.run.pid, exclude=self.known, timeout=timeout)
-
-    def answer_message(self, step):
-        """A message box came up: it is seen whole and centred, answered with
-        its default button, and the program and its screen stay."""
-        box = self.new_window()
-        require_centred(self.session, box)
-        self.picture(step.replace(" ", "-"))
-        self.session.activate(box.wid)
-        self.session.key("Return")
-        self.session.wait_gone(self.run.pid, box.wid)
-        self.still_there(f"answering the message of {step}")
+class Road(ReturnRoad):
+    command_line = "admin;DEMO;Monthly EPF Return"
+    title = "Monthly EPF Return"
+    screen_name = "EPF return"
+    display_button = DISPLAY
+    view_report_button = VIEW_REPORT
+    exit_button = EXIT
+    employee_list = EMPLOYEE_LIST
 
     # --- the road ----------------------------------------------------------------
 
@@ -101,16 +60,10 @@ class Road:
         require(latest, "the demo company has no EPF contributions")
         return latest
 
-    def start(self):
-        self.run = self.install.start(self.session, "admin;DEMO;Monthly EPF Return")
-        self.screen = self.session.wait_window(self.run.pid, "Monthly EPF Return")
-        self.known.append(self.screen.wid)
-        require_centred(self.session, self.screen)
-        require(len(self.session.windows(self.run.pid)) == 1, "the launcher stays hidden behind the return screen")
+    def check_started(self):
         list_bottom = EMPLOYEE_LIST[1] + EMPLOYEE_LIST[3]
         require(self.screen.client.height >= twips(list_bottom),
                 f"the employee list is cut at the bottom of {self.screen}")
-        self.picture("started")
 
     def no_record_to_print(self):
         self.click(self.screen, VIEW_REPORT)
@@ -129,49 +82,9 @@ class Road:
         self.session.key("End", *["BackSpace"] * 10)
         self.session.type(text)
 
-    def display(self):
-        area = area_of(*EMPLOYEE_LIST)
-        empty = pixels(self.session, self.screen, area)
-        self.click(self.screen, DISPLAY)
-        wait_changed(self.session, self.screen, area, empty, "the employee list to fill")
-        self.still_there("Display")
-        self.picture("displayed")
-
-    def tick_three(self):
-        area = area_of(*EMPLOYEE_LIST)
-        before = pixels(self.session, self.screen, area)
-        left, top, _, _ = EMPLOYEE_LIST
-        self.session.activate(self.screen.wid)
-        self.session.click(self.screen.wid, twips(left + 2500), twips(top) + 40)
-        self.session.key("Home", "space", "Down", "space", "Down", "space")
-        wait_changed(self.session, self.screen, area, before, "the ticks to show")
-        self.still_there("ticking three employees")
-        self.picture("ticked")
-
-    def view_report(self):
-        self.click(self.screen, VIEW_REPORT)
-        viewer = self.session.wait_window(self.run.pid, "Report", timeout=60)
-        require_fills_screen(self.session, viewer)
-        self.known.append(viewer.wid)
-        self.still_there("View Report")
-        self.picture("viewer")
-        return viewer
-
     def print_to_pdf(self, viewer, period):
-        self.click(viewer, VIEWER_PRINT)
-        dialog = self.new_window()
-        require_on_screen(self.session, dialog)
-        self.picture("print-dialog")
         pdf = os.path.join(self.install.folder, "epf-return.pdf")
-        # Qt's own print dialog: "Print to File (PDF)" is the printer where
-        # no printer is set up; Alt+F is its output file.
-        self.session.activate(dialog.wid)
-        self.session.key("alt+f")
-        self.session.key("ctrl+a")
-        self.session.type(pdf)
-        self.session.key("Return")
-        self.session.wait_gone(self.run.pid, dialog.wid)
-        wait_for("the printed PDF", lambda: file_complete(pdf), timeout=60)
+        self.print_to_file(viewer, pdf, dialog_picture="print-dialog")
         require(open(pdf, "rb").read(5) == b"%PDF-", "the printed file is not a PDF")
         # In reading order a name that wraps within its column stays together.
         text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout.split())
@@ -211,13 +124,6 @@ class Road:
         require(self.session.window(viewer.wid) is not None, "the viewer is gone after a cancelled Export")
         self.picture("exported")
 
-    def close_viewer(self, viewer):
-        self.session.activate(viewer.wid)
-        self.session.key("alt+F4")
-        self.session.wait_gone(self.run.pid, viewer.wid)
-        self.known.remove(viewer.wid)
-        self.still_there("closing the viewer")
-
     def form_a(self, period):
         self.click(self.screen, DISK)
         chooser = self.session.wait_window(self.run.pid, "Disk")
@@ -253,11 +159,6 @@ class Road:
         self.still_there("Form A")
         self.picture("form-a-written")
 
-    def exit(self):
-        self.click(self.screen, EXIT)
-        status = self.run.wait_end()
-        require(status == 0, f"Exit ended the program with status {status}")
-
     # --- the company database --------------------------------------------------
 
     def marked(self, table, period):
@@ -268,26 +169,8 @@ class Road:
         return self.install.query("SELECT Employee_Name FROM Employee WHERE Employee_No = ?", number)[0][0]
 
 
-def file_complete(path):
-    """A file that exists, is not empty and has stopped growing."""
-    if not os.path.exists(path) or os.path.getsize(path) == 0:
-        return False
-    size = os.path.getsize(path)
-    time.sleep(0.3)
-    return os.path.getsize(path) == size
-
-
 def walk(session, install, renders):
-    road = Road(session, install, renders)
-    try:
-        road.walk()
-    except SessionError:
-        road.picture("failed")
-        raise
-    finally:
-        if road.run:
-            road.run.stop()
-    print("the EPF road holds up in a window session")
+    walk_road(Road, session, install, renders, "the EPF road holds up in a window session")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 """What a clerk must see of a window: on the screen, whole, where its screen
 says it opens, and the parts of it a step changes."""
 
+import os
 import subprocess
+import time
 
 from xsession import SessionError, wait_for
 
@@ -12,6 +14,12 @@ PLACE_TOLERANCE = 24
 def twips(value):
     """Twips of the screens' designs as pixels at 96 dpi."""
     return round(value / 15)
+
+
+def centre(rect):
+    """The centre of a design rectangle in twips, in pixels."""
+    left, top, width, height = rect
+    return twips(left + width / 2), twips(top + height / 2)
 
 
 def require(condition, message):
@@ -66,3 +74,12 @@ def wait_changed(session, window, area, before, what, timeout=30):
 def area_of(left, top, width, height):
     """A design rectangle in twips as a pixel area."""
     return (twips(left), twips(top), twips(width), twips(height))
+
+
+def file_complete(path):
+    """A file that exists, is not empty and has stopped growing."""
+    if not os.path.exists(path) or os.path.getsize(path) == 0:
+        return False
+    size = os.path.getsize(path)
+    time.sleep(0.3)
+    return os.path.getsize(path) == size

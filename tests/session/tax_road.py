@@ -11,12 +11,11 @@ import glob
 import os
 import subprocess
 import sys
-import time
 
 import session_main
-from screen_check import (area_of, pixels, require, require_centred, require_fills_screen, require_on_screen,
-                          twips, wait_changed)
-from xsession import SessionError, wait_for
+from breltpay import ReturnRoad, walk_road
+from screen_check import require
+from xsession import wait_for
 
 # Places on the tax return screen (left, top, width, height in twips).
 PAY_PERIOD_ENTRY = (300 + 1300, 220, 1400, 375)
@@ -26,53 +25,17 @@ VIEW_REPORT = (8400, 240, 1455, 612)
 DISK = (8400, 840, 1455, 612)
 EXIT = (8400, 2280, 1455, 612)
 EMPLOYEE_LIST = (240, 3000, 7836, 3132)
-# The viewer's toolbar: Print follows the page buttons, the page label and
-# the zoom list.
-VIEWER_PRINT = (7940, 30, 1000, 360)
 
 
-def centre(rect):
-    left, top, width, height = rect
-    return twips(left + width / 2), twips(top + height / 2)
-
-
-class Road:
-    def __init__(self, session, install, renders):
-        self.session = session
-        self.install = install
-        self.renders = renders
-        self.step_number = 0
-        self.run = None
-        self.screen = None
-        self.known = []
-
-    def picture(self, name):
-        self.step_number += 1
-        self.session.screenshot(os.path.join(self.renders, f"tax-{self.step_number:02d}-{name}.png"))
-
-    def still_there(self, step):
-        self.run.require_alive(step)
-        now = self.session.window(self.screen.wid)
-        require(now is not None and now.viewable, f"the tax return screen is gone after: {step}")
-        require_on_screen(self.session, now)
-
-    def click(self, window, rect):
-        self.session.activate(window.wid)
-        self.session.click(window.wid, *centre(rect))
-
-    def new_window(self, timeout=30):
-        return self.session.wait_window(self.run.pid, exclude=self.known, timeout=timeout)
-
-    def answer_message(self, step):
-        """A message box: seen whole and centred, answered with its default
-        button (Yes where it asks), and the program and its screen stay."""
-        box = self.new_window()
-        require_centred(self.session, box)
-        self.picture(step.replace(" ", "-"))
-        self.session.activate(box.wid)
-        self.session.key("Return")
-        self.session.wait_gone(self.run.pid, box.wid)
-        self.still_there(f"answering the message of {step}")
+class Road(ReturnRoad):
+    command_line = "admin;DEMO;Monthly TAX Return"
+    title = "Monthly Tax Return"
+    screen_name = "tax return"
+    picture_prefix = "tax-"
+    display_button = DISPLAY
+    view_report_button = VIEW_REPORT
+    exit_button = EXIT
+    employee_list = EMPLOYEE_LIST
 
     def walk(self):
         period, area = self.busiest_month()
@@ -97,14 +60,6 @@ class Road:
         require(rows, "the demo company has no month with three employees' tax in one area")
         return rows[0]
 
-    def start(self):
-        self.run = self.install.start(self.session, "admin;DEMO;Monthly TAX Return")
-        self.screen = self.session.wait_window(self.run.pid, "Monthly Tax Return")
-        self.known.append(self.screen.wid)
-        require_centred(self.session, self.screen)
-        require(len(self.session.windows(self.run.pid)) == 1, "the launcher stays hidden behind the return screen")
-        self.picture("started")
-
     def fill_field(self, rect, text):
         self.click(self.screen, rect)
         self.session.key("End", *["BackSpace"] * 10)
@@ -112,46 +67,9 @@ class Road:
         self.session.key("Tab")
         self.still_there(f"typing {text}")
 
-    def display(self):
-        area = area_of(*EMPLOYEE_LIST)
-        empty = pixels(self.session, self.screen, area)
-        self.click(self.screen, DISPLAY)
-        wait_changed(self.session, self.screen, area, empty, "the employee list to fill")
-        self.still_there("Display")
-        self.picture("displayed")
-
-    def tick_three(self):
-        area = area_of(*EMPLOYEE_LIST)
-        before = pixels(self.session, self.screen, area)
-        left, top, _, _ = EMPLOYEE_LIST
-        self.session.activate(self.screen.wid)
-        self.session.click(self.screen.wid, twips(left + 2500), twips(top) + 40)
-        self.session.key("Home", "space", "Down", "space", "Down", "space")
-        wait_changed(self.session, self.screen, area, before, "the ticks to show")
-        self.still_there("ticking three employees")
-        self.picture("ticked")
-
-    def view_report(self):
-        self.click(self.screen, VIEW_REPORT)
-        viewer = self.session.wait_window(self.run.pid, "Report", timeout=60)
-        require_fills_screen(self.session, viewer)
-        self.known.append(viewer.wid)
-        self.still_there("View Report")
-        self.picture("viewer")
-        return viewer
-
     def print_to_pdf(self, viewer, period, area):
-        self.click(viewer, VIEWER_PRINT)
-        dialog = self.new_window()
-        require_on_screen(self.session, dialog)
         pdf = os.path.join(self.install.folder, "tax-return.pdf")
-        self.session.activate(dialog.wid)
-        self.session.key("alt+f")
-        self.session.key("ctrl+a")
-        self.session.type(pdf)
-        self.session.key("Return")
-        self.session.wait_gone(self.run.pid, dialog.wid)
-        wait_for("the printed PDF", lambda: file_complete(pdf), timeout=60)
+        self.print_to_file(viewer, pdf)
         text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
         printed = wait_for("the print marks of three employees",
                            lambda: (lambda m: m if len(m) == 3 else None)(
@@ -161,13 +79,6 @@ class Road:
             require(f" {number} " in text, f"the printed return lacks {number}")
         require(f"({period})" in text, "the printed return names its month")
         self.still_there("printing")
-
-    def close_viewer(self, viewer):
-        self.session.activate(viewer.wid)
-        self.session.key("alt+F4")
-        self.session.wait_gone(self.run.pid, viewer.wid)
-        self.known.remove(viewer.wid)
-        self.still_there("closing the viewer")
 
     def cp39(self, period, area):
         before = set(glob.glob(os.path.join(self.install.desktop, "CP39_*.TXT")))
@@ -191,35 +102,13 @@ class Road:
         self.still_there("CP39")
         self.picture("cp39-written")
 
-    def exit(self):
-        self.click(self.screen, EXIT)
-        status = self.run.wait_end()
-        require(status == 0, f"Exit ended the program with status {status}")
-
     def marked(self, table, period, area):
         return sorted(row[0] for row in self.install.query(
             f"SELECT Employee_No FROM {table} WHERE Pay_Period = ? AND Tax_Area = ?", period, area))
 
 
-def file_complete(path):
-    if not os.path.exists(path) or os.path.getsize(path) == 0:
-        return False
-    size = os.path.getsize(path)
-    time.sleep(0.3)
-    return os.path.getsize(path) == size
-
-
 def walk(session, install, renders):
-    road = Road(session, install, renders)
-    try:
-        road.walk()
-    except SessionError:
-        road.picture("failed")
-        raise
-    finally:
-        if road.run:
-            road.run.stop()
-    print("the tax return's road holds up in a window session")
+    walk_road(Road, session, install, renders, "the tax return's road holds up in a window session")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,79 @@
+#include "BenchScreen.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "foundation/CommandLine.h"
+#include "foundation/ProgramEnd.h"
+#include "launcher/frmReport.h"
+#include "returns/ReturnList.h"
+
+void ScreenBench::Repeat(const std::function<void()>& run) const {
+  for (int index = 1; index <= options.runs; ++index) {
+    std::printf("run %d of %d\n", index, options.runs);
+    std::fflush(stdout);
+    run();
+    Require(!ended, "the program ended during the benchmark");
+  }
+}
+
+void StartProgram(const QString& companyCode, const QString& command, forms::ScriptedUi& ui) {
+  SystemFunction::SetCommandLineText("admin;" + companyCode + ";" + command);
+  frmReport::Start();
+  QCoreApplication::processEvents();
+  const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
+  Require(messages.empty(), "the launcher said: " + (messages.empty() ? QString() : messages.front().text));
+}
+
+QStringList TickedUnits(const forms::ListView& units) {
+  QStringList codes;
+  for (int i = 1; i <= units.ListItems().Count(); ++i)
+    if (units.ListItems()(i).Checked()) codes << units.ListItems()(i).Text();
+  return codes;
+}
+
+QStringList Column(const forms::ListView& list, int subItem) {
+  QStringList texts;
+  const forms::ListItemCollection& rows = list.ListItems();
+  texts.reserve(rows.Count());
+  for (int i = 1; i <= rows.Count(); ++i) texts << rows(i).SubItems(subItem);
+  return texts;
+}
+
+QStringList ListedEmployees(const forms::ListView& list) {
+  QStringList numbers = Column(list, ReturnList::kEmployeeNo);
+  numbers.removeDuplicates();
+  return numbers;
+}
+
+void PageCanvas::Draw(QWidget& page) {
+  if (image_.size() != page.size()) image_ = QImage(page.size(), QImage::Format_ARGB32_Premultiplied);
+  page.render(&image_);
+}
+
+int RunScreenBench(int argc, char** argv, const char* program, const std::function<void(ScreenBench&)>& bench) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  forms::Ui::Install(std::make_unique<forms::ScriptedUi>());
+  ScreenBench screenBench{ReadBenchOptions(app.arguments(), {}), static_cast<forms::ScriptedUi&>(forms::Ui::Current())};
+  if (!BenchOptionsUsable(screenBench.options, program)) return 2;
+  forms::SetEndHook([&screenBench](int) { screenBench.ended = true; });
+  int status = 0;
+  try {
+    bench(screenBench);
+  } catch (const ProgramEnd& end) {
+    std::fprintf(stderr, "%s\n", qPrintable(end.Reason()));
+    status = 1;
+  } catch (const std::exception& e) {  // the database and the bench's own checks say what failed
+    std::fprintf(stderr, "%s\n", e.what());
+    status = 1;
+  }
+  forms::SetEndHook([](int) {});
+  forms::End(status);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return status;
+}
