@@ -2,6 +2,7 @@
 // shows, the marks read back and unset, the five returns of View Report and
 // the Disk chooser's SOCSO and EIS files.
 #include <QDateTime>
+#include <QFileInfo>
 
 #include "LauncherFixture.h"
 #include "RowWriter.h"
@@ -378,16 +379,19 @@ TEST_F(SocsoReturnTest, TheChoosersSocsoAndEisEntriesCallTheScreensFiles) {
   for (const char* entry : {"Socso & EIS Disk File", "Socso Disk File", "SIP Disk File"})
     EXPECT_EQ(choose(entry), QStringList{"No record to export to disk"}) << entry;
 
+  // With a row ticked each entry reaches its writer, which proposes its
+  // file on the desktop; the dialog is cancelled, so nothing is marked.
   screen.ListViewAdvance.ListItems()(2).SetChecked(true);
   const std::pair<const char*, const char*> writers[] = {
-      {"Socso & EIS Disk File", "The SOCSO file (SOCSO and EIS) for the pay period 01-2024"},
-      {"Socso Disk File", "The SOCSO file (Borang 8A) for the pay period 01-2024"},
-      {"SIP Disk File", "The EIS file for the pay period 01-2024"},
+      {"Socso & EIS Disk File", "SOCSO_SIP_"},
+      {"Socso Disk File", "BRG8A_"},
+      {"SIP Disk File", "SIP_"},
   };
-  for (const auto& [entry, file] : writers) {
-    const QStringList said = choose(entry);
-    ASSERT_EQ(said.size(), 1) << entry;
-    EXPECT_TRUE(said[0].startsWith(file)) << said[0].toStdString();
+  for (const auto& [entry, prefix] : writers) {
+    choose(entry);
+    const auto saves = ui->Prompts(PromptKind::SaveDialog);
+    ASSERT_EQ(saves.size(), 1u) << entry;
+    EXPECT_TRUE(QFileInfo(saves[0].text).fileName().startsWith(prefix)) << saves[0].text.toStdString();
   }
   EXPECT_EQ(Marks("MonthlySOCSODisk"), QStringList{});
 
