@@ -1,6 +1,8 @@
 #include <QDir>
 
 #include "LauncherFixture.h"
+#include "PdfText.h"
+#include "TempFolder.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
@@ -31,7 +33,8 @@ class SocsoReturnWalkTest : public LauncherTest {
 // The clerk's month on the demo company: Display the last month with SOCSO,
 // which lists every employee with SOCSO on a payslip of it, foreign workers
 // among them; tick three, choose a return from View Report, then open the
-// chooser and run each of its SOCSO entries on the ticked rows.
+// chooser and run each of its SOCSO entries on the ticked rows. Printing the
+// return marks the three, once each.
 TEST_F(SocsoReturnWalkTest, TheMonthlyRoadFromDisplayThroughEveryChooserEntry) {
   Launch("Monthly SOCSO Return");
   auto& screen = Forms::get<frmMonthly_SOCSO_Return>();
@@ -63,6 +66,22 @@ TEST_F(SocsoReturnWalkTest, TheMonthlyRoadFromDisplayThroughEveryChooserEntry) {
   auto& viewer = Forms::get<frmCrystal_Report>();
   EXPECT_TRUE(viewer.Visible());
   SaveWindow(viewer, "socso-walk-2-viewer");
+
+  const TempFolder folder;
+  const QString pdf = folder.File("socso-return.pdf");
+  ui->AnswerPrinter(pdf);
+  viewer.cmdPrint.Click();
+  const QString printed = PdfPages(pdf).join("\n");
+  QStringList ticked;
+  for (int row : {1, 2, 3}) {
+    EXPECT_TRUE(printed.contains(list.ListItems()(row).Text())) << list.ListItems()(row).Text().toStdString();
+    ticked << list.ListItems()(row).SubItems(col::kEmployeeNo);
+  }
+  EXPECT_TRUE(printed.contains("CHQ 200117"));
+  EXPECT_EQ(CompanyValue("SELECT count(*) FROM MonthlySOCSOReport WHERE Employee_No IN ('" + ticked.join("', '") +
+                         "')")
+                .toInt(),
+            3);
 
   ui->Clear();
   screen.cmdDisk.Click();
