@@ -4,14 +4,9 @@
 #include <QFile>
 #include <QStringList>
 
-#include "CompanyDatabase.h"
-#include "UnloadAllForms.h"
+#include "ReturnFileFixture.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/SocsoFile.h"
-#include "foundation/SystemGlobals.h"
-#include "platform/db/Connection.h"
-#include "platform/forms/Forms.h"
-#include "platform/winenv/Clock.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 
@@ -28,18 +23,7 @@ constexpr const char* kNothingDone = " No file was written and no employee was m
 
 enum class File { Borang8A, SocsoAndEis, Eis };
 
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing " + path.toUtf8() + ">";
-}
-
 QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/") + name); }
-
-struct ListRow {
-  const char* employeeNo;
-  const char* disk;
-  bool ticked;
-};
 
 // A company whose March 2024 payslips hold SOCSO and EIS shares:
 // E001 SOCSO and EIS (and a February payslip); E002 two payslips with SOCSO
@@ -47,18 +31,14 @@ struct ListRow {
 // five groups; E003 shares that round to no sen; E004 EIS only; E005 sent
 // before (the list shows it); E006 not ticked; E007 marked in the database
 // but shown unmarked. E001 is listed twice.
-class SocsoFileTest : public CompanyDatabaseTest {
+class SocsoFileTest : public ReturnFileTest<frmMonthly_SOCSO_Return> {
  protected:
   void SetUp() override {
-    CompanyDatabaseTest::SetUp();
-    previousHome = qgetenv("HOME");
-    qputenv("HOME", folder.Path().toUtf8());
+    ReturnFileTest::SetUp();
     QDir(folder.Path()).mkpath("out");
     winenv::Clock::Fix(QDateTime(QDate(2024, 4, 5), QTime(9, 5, 7)));
-    SystemFunction::CompanyId = "ACME";
     CreateCompany();
-    screen = &forms::Forms::get<frmMonthly_SOCSO_Return>();
-    screen->txtPay_Period.SetText(kPeriod);
+    OpenScreen(kPeriod);
     FillList({{"E001", "No", true},
               {"E001", "No", true},
               {"E002", "No", true},
@@ -68,14 +48,6 @@ class SocsoFileTest : public CompanyDatabaseTest {
               {"E006", "No", false},
               {"E007", "No", true}});
     ui = &FreshScriptedUi();
-  }
-
-  void TearDown() override {
-    UnloadAllForms();
-    SystemFunction::CompanyId.clear();
-    winenv::Clock::Release();
-    qputenv("HOME", previousHome);
-    CompanyDatabaseTest::TearDown();
   }
 
   // The company, the list and the prompts as they were before a case of a
@@ -120,20 +92,6 @@ class SocsoFileTest : public CompanyDatabaseTest {
     Exec("INSERT INTO MonthlySOCSODisk VALUES ('E007', '03-2024', 'Yes'), ('E001', '02-2024', 'Yes')");
   }
 
-  // Sub-item 1 the employee number, sub-item 3 the Disk column.
-  void FillList(const std::vector<ListRow>& rows) {
-    forms::ListView& list = screen->ListViewAdvance;
-    while (list.ColumnHeaders().Count() < 5) list.ColumnHeaders().Add("Column");
-    list.SetCheckboxes(true);
-    for (const ListRow& row : rows) {
-      forms::ListItem& item = list.ListItems().Add(QStringLiteral("Name of ") + row.employeeNo);
-      item.SetSubItems(1, row.employeeNo);
-      item.SetSubItems(2, "No");
-      item.SetSubItems(3, row.disk);
-      item.SetChecked(row.ticked);
-    }
-  }
-
   static void Write(File file, QString period = kPeriod, QString employees = kTicked) {
     QString extra;
     if (file == File::Eis) {
@@ -142,13 +100,6 @@ class SocsoFileTest : public CompanyDatabaseTest {
     }
     QString flag = file == File::SocsoAndEis ? "YES" : "";
     OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employees, extra, flag);
-  }
-
-  QStringList DiskColumn() const {
-    QStringList disk;
-    const forms::ListView& list = screen->ListViewAdvance;
-    for (int i = 1; i <= list.ListItems().Count(); ++i) disk << list.ListItems()(i).SubItems(3);
-    return disk;
   }
 
   static QStringList NewMarks() {
@@ -162,14 +113,9 @@ class SocsoFileTest : public CompanyDatabaseTest {
 
   QStringList OutFiles() const { return QDir(folder.File("out")).entryList(QDir::Files | QDir::Hidden); }
 
-  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(PromptKind::MsgBox); }
-
   QString Target() const { return folder.File("out/contribution.txt"); }
 
   const QStringList kUnchangedDisk{"No", "No", "No", "No", "No", "Yes", "No", "No"};
-  QByteArray previousHome;
-  frmMonthly_SOCSO_Return* screen = nullptr;
-  forms::ScriptedUi* ui = nullptr;
 };
 
 // Each file against its lines worked out by hand; the marks go to the
