@@ -123,7 +123,8 @@ void RunRhbOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QS
   auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
   forms::ListView& formats = chooser.Listview_Disk;
   for (int i = 1; i <= formats.ListItems().Count(); ++i)
-    if (formats.ListItems()(i).SubItems(1) == QLatin1String(step.entry)) formats.SetSelectedItem(&formats.ListItems()(i));
+    if (formats.ListItems()(i).SubItems(1) == QLatin1String(step.entry))
+      formats.SetSelectedItem(&formats.ListItems()(i));
   Require(formats.SelectedItem() && formats.SelectedItem()->SubItems(1) == QLatin1String(step.entry),
           QString("the chooser lists no \"%1\"").arg(step.entry));
   const QString path = folder + "/" + step.path;

@@ -11,7 +11,8 @@ QString SocsoFileQuery(const QString& period, const QStringList& employeeNumbers
   return "SELECT e.Employee_No, e.Employee_Name, e.IC_No, e.SOCSO_Code, sum(p.SOCSO_Base), sum(p.EESSOCSO), "
          "sum(p.EERSOCSO), sum(p.EESSIP), sum(p.EERSIP) FROM Employee e INNER JOIN Payslip p "
          "ON e.Employee_No = p.Employee_No WHERE " +
-         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.Employee_No IN (" + SqlInList(employeeNumbers) + ") AND " +
+         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.Employee_No IN (" + SqlInList(employeeNumbers) +
+         ") AND " +
          (eis ? "p.EESSIP + p.EERSIP > 0" : "p.EESSOCSO + p.EERSOCSO > 0") +
          " GROUP BY e.Employee_No ORDER BY e.Employee_No";
 }
