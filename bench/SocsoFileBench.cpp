@@ -4,32 +4,24 @@
 // layout and the EIS file, each against the one query that yields its rows,
 // written for the engine directly. The period's disk marks are removed
 // before each file, so that every run marks every employee with a line.
+// Then the chooser's RHB SOCSO and EIS outputs, which read the list as
+// Display leaves it, every row ticked (for the SOCSO text format only those
+// whose amount fits its field), each against the query of its rows.
 //
 //   breltpay-bench-socso-files --folder DIR [--employees N] [--months M] [--runs R]
 //
 // The program is started in this process as "admin;BENCH<N>;Monthly SOCSO
 // Return", off screen and with a scripted Ui, which answers the save dialog
-// with a file in DIR. The screen's list is filled with the month's employees
-// that carry SOCSO or EIS shares, each ticked.
-#include <QApplication>
-#include <QElapsedTimer>
+// with a file in DIR. For the contribution files the screen's list is filled
+// with the month's employees that carry SOCSO or EIS shares, each ticked.
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <stdexcept>
 
-#include "BenchCompany.h"
+#include "BenchScreen.h"
 #include "SocsoFileBenchQueries.h"
-#include "foundation/CommandLine.h"
 #include "foundation/DBConnection.h"
-#include "foundation/ProgramEnd.h"
-#include "launcher/frmReport.h"
 #include "platform/db/SqlText.h"
-#include "platform/forms/Forms.h"
-#include "platform/forms/Ui.h"
 #include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -37,27 +29,7 @@
 namespace {
 
 constexpr double kTarget = 2;
-
-double MillisecondsOf(const std::function<void()>& step) {
-  QElapsedTimer timer;
-  timer.start();
-  step();
-  return timer.nsecsElapsed() / 1e6;
-}
-
-struct Measure {
-  double first = -1;
-  double best = 1e300;
-
-  void Keep(double milliseconds) {
-    if (first < 0) first = milliseconds;
-    best = std::min(best, milliseconds);
-  }
-};
-
-void Require(bool condition, const QString& what) {
-  if (!condition) throw std::runtime_error(qPrintable(what));
-}
+constexpr StepColumns kColumns{40, 9};
 
 struct FileStep {
   const char* entry;  // the chooser's entry
@@ -124,36 +96,63 @@ void RunOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QStri
   Require(QFile::exists(path), QString("no file for %1").arg(step.entry));
 }
 
-void PrintStep(const char* name, const Measure& step, const Measure& query, bool targeted) {
-  const double ratio = step.best / query.best;
-  std::printf("%-40s %9.1f %8.2f %10.1f", name, step.best, ratio, step.first);
-  if (targeted) std::printf("   target <= %.0fx: %s", kTarget, ratio <= kTarget ? "met" : "MISSED");
-  std::printf("\n");
+// An RHB output: the chooser's entry, run with its dialog answered, against
+// the query of its rows.
+struct RhbStep {
+  const char* entry;
+  const char* path;  // in the bench's folder
+  RhbRows rows;
+  Measure query, file;
+  int lines = 0;
+};
+
+// Every row of the list ticked, or only those whose SOCSO amount fits.
+void Tick(forms::ListView& list, bool fittingAmounts) {
+  const forms::ListItemCollection& rows = list.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i)
+    rows(i).SetChecked(!fittingAmounts ||
+                       rows(i).SubItems(ReturnList::kAmount).toDouble() < kLargestTextAmount + 0.005);
+}
+
+void RunRhbOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QString& folder,
+                const QString& period, const QStringList& units, RhbStep& step) {
+  const QString query = RhbRowsQuery(period, units, step.rows);
+  step.query.Keep(
+      MillisecondsOf([&] { step.lines = DBConnection::CompanyConnection().OpenNative(query).RecordCount(); }));
+  Tick(screen.ListViewAdvance, step.rows.fittingAmounts);
+  auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
+  forms::ListView& formats = chooser.Listview_Disk;
+  for (int i = 1; i <= formats.ListItems().Count(); ++i)
+    if (formats.ListItems()(i).SubItems(1) == QLatin1String(step.entry))
+      formats.SetSelectedItem(&formats.ListItems()(i));
+  Require(formats.SelectedItem() && formats.SelectedItem()->SubItems(1) == QLatin1String(step.entry),
+          QString("the chooser lists no \"%1\"").arg(step.entry));
+  const QString path = folder + "/" + step.path;
+  QFile::remove(path);
+  ui.Clear();
+  ui.AnswerSave(path);
+  step.file.Keep(MillisecondsOf([&] { chooser.cmdPrint.Click(); }));
+  const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
+  Require(!messages.empty() && messages.back().text == QLatin1String("Process completed."),
+          QString("the %1 was not written: %2")
+              .arg(step.entry, messages.empty() ? QString("no message") : messages.back().text));
+  Require(QFile::exists(path), QString("no file for %1").arg(step.entry));
+  // A text format holds one line per row of its query.
+  if (!path.endsWith(QLatin1String(".txt"))) return;
+  QFile file(path);
+  Require(file.open(QIODevice::ReadOnly) && file.readAll().count("\r\n") == step.lines,
+          QString("the %1 holds other lines than its query reads").arg(step.entry));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  forms::Ui::Install(std::make_unique<forms::ScriptedUi>());
-  auto& ui = static_cast<forms::ScriptedUi&>(forms::Ui::Current());
-  const BenchOptions options = ReadBenchOptions(app.arguments(), {});
-  if (options.folder.isEmpty() || options.employees < 1 || options.months < 1 || options.runs < 1) {
-    std::fprintf(stderr, "usage: breltpay-bench-socso-files --folder DIR [--employees N] [--months M] [--runs R]\n");
-    return 2;
-  }
-  bool ended = false;
-  forms::SetEndHook([&ended](int) { ended = true; });
-  int status = 0;
-  try {
-    const QString code = PrepareBenchCompany(options);
-    const QString folder = QFileInfo(options.folder).absoluteFilePath();
-    SystemFunction::SetCommandLineText("admin;" + code + ";Monthly SOCSO Return");
-    frmReport::Start();
-    QCoreApplication::processEvents();
-    Require(!ended && forms::Forms::IsLoaded<frmMonthly_SOCSO_Return>(), "the launcher did not open the SOCSO return");
-    auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
+  return RunScreenBench(argc, argv, "breltpay-bench-socso-files", [](ScreenBench& run) {
+    const QString code = PrepareBenchCompany(run.options);
+    const QString folder = QFileInfo(run.options.folder).absoluteFilePath();
+    auto& screen =
+        LaunchScreen<frmMonthly_SOCSO_Return>(code, "Monthly SOCSO Return", run.ui, "the SOCSO return");
+    Require(!run.ended, "the launcher did not open the SOCSO return");
     const QString period = BenchToday().toString(QStringLiteral("MM-yyyy"));
     screen.txtPay_Period.SetText(period);
     const QStringList employees = FillList(screen, period);
@@ -161,29 +160,40 @@ int main(int argc, char** argv) {
     FileStep steps[] = {{"Socso Disk File", false, {}, {}, 0},
                         {"Socso & EIS Disk File", false, {}, {}, 0},
                         {"SIP Disk File", true, {}, {}, 0}};
-    for (int run = 1; run <= options.runs; ++run) {
-      std::printf("run %d of %d\n", run, options.runs);
-      std::fflush(stdout);
-      for (FileStep& step : steps) RunOnce(screen, ui, folder + "/socso-file.txt", period, employees, step);
-      Require(!ended, "the program ended during the benchmark");
-    }
+    run.Repeat([&] {
+      for (FileStep& step : steps) RunOnce(screen, run.ui, folder + "/socso-file.txt", period, employees, step);
+    });
+
+    forms::Forms::Unload<frmEPF_Socso_Disk>();
+    screen.cmdView.Click();
+    const int listed = screen.ListViewAdvance.ListItems().Count();
+    const QStringList units = TickedUnits(screen.ListViewBusiness_Unit);
+    screen.cmdDisk.Click();
+    RhbStep rhbSteps[] = {{"RHB Socso Excel Listing", "rhb-socso.xls", {false, true, false}, {}, {}, 0},
+                          {"RHB Socso Text Format", "rhb-socso.txt", {false, false, true}, {}, {}, 0},
+                          {"RHB EIS Excel Listing", "rhb-eis.xls", {true, true, false}, {}, {}, 0},
+                          {"RHB EIS Text Format", "rhb-eis.txt", {true, false, false}, {}, {}, 0}};
+    run.Repeat([&] {
+      for (RhbStep& step : rhbSteps) RunRhbOnce(screen, run.ui, folder, period, units, step);
+    });
+
     std::printf("\n%s: %lld employees ticked; %d, %d and %d rows for the three files\n", qPrintable(period),
                 static_cast<long long>(employees.size()), steps[0].lines, steps[1].lines, steps[2].lines);
     std::printf("%-40s %9s %8s %10s\n", "step", "best ms", "x query", "1st run ms");
-    PrintStep("(a)  SOCSO rows query (native)", steps[0].query, steps[0].query, false);
-    PrintStep("(b)  Borang 8A file, marks", steps[0].file, steps[0].query, true);
-    PrintStep("(c)  SOCSO and EIS file, marks", steps[1].file, steps[1].query, true);
-    PrintStep("(a') EIS rows query (native)", steps[2].query, steps[2].query, false);
-    PrintStep("(d)  EIS file, marks", steps[2].file, steps[2].query, true);
-  } catch (const ProgramEnd& end) {
-    std::fprintf(stderr, "%s\n", qPrintable(end.Reason()));
-    status = 1;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    status = 1;
-  }
-  forms::SetEndHook([](int) {});
-  forms::End(status);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return status;
+    PrintStep(kColumns, "(a)  SOCSO rows query (native)", steps[0].query, steps[0].query, 0);
+    PrintStep(kColumns, "(b)  Borang 8A file, marks", steps[0].file, steps[0].query, kTarget);
+    PrintStep(kColumns, "(c)  SOCSO and EIS file, marks", steps[1].file, steps[1].query, kTarget);
+    PrintStep(kColumns, "(a') EIS rows query (native)", steps[2].query, steps[2].query, 0);
+    PrintStep(kColumns, "(d)  EIS file, marks", steps[2].file, steps[2].query, kTarget);
+    std::printf("\nDisplay: %d rows listed; %d, %d, %d and %d rows for the RHB outputs\n", listed,
+                rhbSteps[0].lines, rhbSteps[1].lines, rhbSteps[2].lines, rhbSteps[3].lines);
+    const char* floors[] = {"(r)  local SOCSO rows query (native)", "(r') fitting SOCSO rows query (native)",
+                            "(s)  local EIS rows query (native)", "(s') EIS rows query (native)"};
+    const char* outputs[] = {"(e)  RHB Socso Excel Listing", "(f)  RHB Socso Text Format",
+                             "(g)  RHB EIS Excel Listing", "(h)  RHB EIS Text Format"};
+    for (int i = 0; i < 4; ++i) {
+      PrintStep(kColumns, floors[i], rhbSteps[i].query, rhbSteps[i].query, 0);
+      PrintStep(kColumns, outputs[i], rhbSteps[i].file, rhbSteps[i].query, kTarget);
+    }
+  });
 }

@@ -1,25 +1,7 @@
 #include "SocsoReturnBenchQueries.h"
 
-#include <QDate>
-
+#include "BenchSql.h"
 #include "platform/db/SqlText.h"
-
-namespace {
-
-QString InList(const QStringList& values) {
-  QStringList literals;
-  literals.reserve(values.size());
-  for (const QString& value : values) literals << db::SqlLiteral(value);
-  return literals.join(QStringLiteral(", "));
-}
-
-QString MonthRange(const QString& period, const QString& column) {
-  const QDate first = QDate::fromString("01-" + period, QStringLiteral("dd-MM-yyyy"));
-  const QString iso = QStringLiteral("yyyy-MM-dd");
-  return column + " >= '" + first.toString(iso) + "' AND " + column + " < '" + first.addMonths(1).toString(iso) + "'";
-}
-
-}  // namespace
 
 QString SocsoListQuery(const QString& period, const QStringList& businessUnits) {
   const QString month = db::SqlLiteral(period);
@@ -28,8 +10,8 @@ QString SocsoListQuery(const QString& period, const QStringList& businessUnits) 
          "e.Foreign_Workers, e.Nationality, sum(p.EESSOCSO + p.EERSOCSO) AS Amount, sum(p.EESSOCSO) AS EEAmount, "
          "sum(p.EERSOCSO) AS ERAmount, sum(p.SOCSO_Base) AS SOCSO_Base, sum(p.EESSIP + p.EERSIP) AS SIPAmount "
          "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
-         MonthRange(period, "p.Pay_Date") + " AND p.EESSOCSO + p.EERSOCSO > 0 AND p.BU_Code IN (" +
-         InList(businessUnits) +
+         DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.EESSOCSO + p.EERSOCSO > 0 AND p.BU_Code IN (" +
+         SqlInList(businessUnits) +
          ") GROUP BY e.Employee_No) g "
          "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
          "LEFT JOIN MonthlySOCSOReport r ON r.Employee_No = g.Employee_No AND r.Pay_Period = " +
