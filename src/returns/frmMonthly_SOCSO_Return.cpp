@@ -11,7 +11,6 @@
 #include "exports/frmOnline_Banking.h"
 #include "foundation/FieldProcedures.h"
 #include "foundation/SystemGlobals.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "returns/frmEPF_Socso_Disk.h"
@@ -164,11 +163,8 @@ void frmMonthly_SOCSO_Return::cmdDisk_Click() {
 // The employee numbers go to the writers as SQL literals, an apostrophe
 // doubled, so that a number holding one is still one number.
 bool frmMonthly_SOCSO_Return::TickedEmployeeList(QString& employeeList) const {
-  const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
-  if (rows.Count() == 0) return false;
-  QStringList employees;
-  for (int i = 1; i <= rows.Count(); ++i)
-    if (rows(i).Checked()) employees << db::SqlLiteral(rows(i).SubItems(ReturnList::kEmployeeNo));
+  if (ListViewAdvance.ListItems().Count() == 0) return false;
+  const QStringList employees = TickedEmployeeLiterals();
   if (employees.isEmpty()) {
     forms::Ui::Current().MsgBox(kNothingToExport, forms::vbInformation);
     return false;
