@@ -68,15 +68,7 @@ class EpfReturnReportsTest : public testing::Test {
 
   // Texts, and lists for the list parameters.
   static report::ReportDocument Open(const QString& file, const QVariantList& parameters) {
-    report::ReportDocument document = ReportFileFixture::OpenReport(file);
-    EXPECT_EQ(document.ParameterCount(), parameters.size());
-    for (int i = 0; i < parameters.size(); ++i) Set(document.ParameterFields(i + 1), parameters[i]);
-    return document;
-  }
-
-  static void Set(report::ParameterField& parameter, const QVariant& value) {
-    if (value.typeId() != QMetaType::QStringList) return parameter.SetValue(value);
-    for (const QString& each : value.toStringList()) parameter.AddValue(each);
+    return ReportFileFixture::OpenReport(file, parameters);
   }
 
   ReportFileFixture fixture;
@@ -228,8 +220,8 @@ TEST_F(EpfReturnReportsTest, BothSelectionsRunInTheQuery) {
   for (const char* file : {"Monthly EPF Return.rpt", "Borang BBCD.rpt"}) {
     report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(file));
     document.ParameterFields(1).SetValue(QStringLiteral("05-2024"));
-    Set(document.ParameterFields(2), kEmployees);
-    Set(document.ParameterFields(document.ParameterCount()), kUnits);
+    ReportFileFixture::SetParameter(document.ParameterFields(2), kEmployees);
+    ReportFileFixture::SetParameter(document.ParameterFields(document.ParameterCount()), kUnits);
     const report::DocumentDefinitions definitions(document);
     const std::optional<QString> condition =
         report::formula::JetCondition(*report::formula::Parse(document.RecordSelectionFormula()), definitions);

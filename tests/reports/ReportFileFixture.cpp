@@ -1,5 +1,7 @@
 #include "ReportFileFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 
 #include "Schemas.h"
@@ -13,6 +15,18 @@ ReportFileFixture::ReportFileFixture() {
 
 report::ReportDocument ReportFileFixture::OpenReport(const QString& fileName) {
   return report::ReportDocument::Open(QStringLiteral(REPORTS_DIR "/") + fileName);
+}
+
+report::ReportDocument ReportFileFixture::OpenReport(const QString& fileName, const QVariantList& parameters) {
+  report::ReportDocument document = OpenReport(fileName);
+  EXPECT_EQ(document.ParameterCount(), parameters.size());
+  for (int i = 0; i < parameters.size(); ++i) SetParameter(document.ParameterFields(i + 1), parameters[i]);
+  return document;
+}
+
+void ReportFileFixture::SetParameter(report::ParameterField& parameter, const QVariant& value) {
+  if (value.typeId() != QMetaType::QStringList) return parameter.SetValue(value);
+  for (const QString& each : value.toStringList()) parameter.AddValue(each);
 }
 
 QString ReportFileFixture::ExpectedText(const QString& fileName) {

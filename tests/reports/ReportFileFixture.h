@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
@@ -17,6 +18,10 @@ class ReportFileFixture {
 
   // Opens a report file of the reports folder.
   static report::ReportDocument OpenReport(const QString& fileName);
+  // Opens a report file with its parameters by position, as a data step
+  // passes them: a string list fills a list parameter value by value.
+  static report::ReportDocument OpenReport(const QString& fileName, const QVariantList& parameters);
+  static void SetParameter(report::ParameterField& parameter, const QVariant& value);
   // The expected rendering named, from the expected folder.
   static QString ExpectedText(const QString& fileName);
 

@@ -73,15 +73,7 @@ class SocsoReturnReportsTest : public testing::Test {
   void SetUp() override { fixture.Insert(QString::fromLatin1(kPayslips)); }
 
   static report::ReportDocument Open(const QString& file, const QVariantList& parameters) {
-    report::ReportDocument document = ReportFileFixture::OpenReport(file);
-    EXPECT_EQ(document.ParameterCount(), parameters.size());
-    for (int i = 0; i < parameters.size(); ++i) Set(document.ParameterFields(i + 1), parameters[i]);
-    return document;
-  }
-
-  static void Set(report::ParameterField& parameter, const QVariant& value) {
-    if (value.typeId() != QMetaType::QStringList) return parameter.SetValue(value);
-    for (const QString& each : value.toStringList()) parameter.AddValue(each);
+    return ReportFileFixture::OpenReport(file, parameters);
   }
 
   ReportFileFixture fixture;
@@ -199,8 +191,8 @@ TEST_F(SocsoReturnReportsTest, TheSelectionRunsInTheQueryWithTheNumbersAsValues)
     SCOPED_TRACE(file);
     report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(file));
     document.ParameterFields(1).SetValue(QStringLiteral("05-2024"));
-    Set(document.ParameterFields(2), many);
-    Set(document.ParameterFields(document.ParameterCount()), kUnits);
+    ReportFileFixture::SetParameter(document.ParameterFields(2), many);
+    ReportFileFixture::SetParameter(document.ParameterFields(document.ParameterCount()), kUnits);
     const report::DocumentDefinitions definitions(document);
     const std::optional<QString> condition =
         report::formula::JetCondition(*report::formula::Parse(document.RecordSelectionFormula()), definitions);

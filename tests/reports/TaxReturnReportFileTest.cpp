@@ -71,17 +71,7 @@ class TaxReturnReportFileTest : public testing::Test {
   void TearDown() override { winenv::Clock::Release(); }
 
   static report::ReportDocument Open(const QVariantList& parameters) {
-    report::ReportDocument document = ReportFileFixture::OpenReport(QStringLiteral("Monthly TAX Return.rpt"));
-    EXPECT_EQ(document.ParameterCount(), parameters.size());
-    for (int i = 0; i < parameters.size(); ++i) {
-      report::ParameterField& parameter = document.ParameterFields(i + 1);
-      if (parameters[i].typeId() != QMetaType::QStringList) {
-        parameter.SetValue(parameters[i]);
-        continue;
-      }
-      for (const QString& each : parameters[i].toStringList()) parameter.AddValue(each);
-    }
-    return document;
+    return ReportFileFixture::OpenReport(QStringLiteral("Monthly TAX Return.rpt"), parameters);
   }
 
   ReportFileFixture fixture;
