@@ -789,6 +789,115 @@ CREATE TABLE tblReport_Zakat (
   This_Zakat     REAL
 );
 
+-- The yearly remuneration statements (EA, or EC for the public sector): one row
+-- per employee, tax year and tax area, written by those three columns together.
+-- "Amout" is the stored spelling of the exempted amounts.
+CREATE TABLE EA_Form_New (
+  Employee_No                         TEXT COLLATE NOCASE,
+  EA_Year                             TEXT COLLATE NOCASE,
+  TAX_Area                            TEXT COLLATE NOCASE,
+  Employee_Name                       TEXT COLLATE NOCASE,
+  IC_No                               TEXT COLLATE NOCASE,
+  Job_Designation                     TEXT COLLATE NOCASE,
+  EPF_No                              TEXT COLLATE NOCASE,
+  SOCSO_No                            TEXT COLLATE NOCASE,
+  Payroll_No                          TEXT COLLATE NOCASE,
+  Passport_No                         TEXT COLLATE NOCASE,
+  EA_Date                             TEXT COLLATE NOCASE,
+  Department                          TEXT COLLATE NOCASE,
+  Gross_Salary_Amt                    REAL,
+  Bonus_Amt                           REAL,
+  Monthly_Tax_Amt                     REAL,
+  CP_38_Amt                           REAL,
+  Zakat_Amt                           REAL,
+  Number_Of_Children                  REAL,
+  Qualifying_Child_Relief_Amt         REAL,
+  Amount_Compulsory_EPF               REAL,
+  SOCSO_Amt                           REAL,
+  Name_Provident_Fund                 TEXT COLLATE NOCASE,
+  Tax_Borne_By_Employee               TEXT COLLATE NOCASE,
+  Category_Of_Employee                TEXT COLLATE NOCASE,
+  Tax_Exempt_Amt                      REAL,
+  Date_Of_Commencement                TEXT COLLATE NOCASE,
+  Date_Of_Cessation                   TEXT COLLATE NOCASE,
+  Details_Of_Payment                  TEXT COLLATE NOCASE,
+  Gross_Tip_Amt                       REAL,
+  Income_Tax_Amt                      REAL,
+  Employee_Share_Amt                  REAL,
+  Gratuity_Amt                        REAL,
+  Gratuity_Period_From                TEXT COLLATE NOCASE,
+  Gratuity_Period_To                  TEXT COLLATE NOCASE,
+  Type_Of_Income_A                    TEXT COLLATE NOCASE,
+  Type_Of_Income_B                    TEXT COLLATE NOCASE,
+  Type_Of_Income_Amt                  REAL,
+  Benefits                            TEXT COLLATE NOCASE,
+  Benefits_Amt                        REAL,
+  Living_Address                      TEXT COLLATE NOCASE,
+  Values_Of_Living_Amt                REAL,
+  Refund_From_Amt                     REAL,
+  Compensation_Amt                    REAL,
+  Pension_Amt                         REAL,
+  Annuities_Amt                       REAL,
+  Total_Pension                       REAL,
+  Relief_Amt                          REAL,
+  Zakat_Other_Amt                     REAL,
+  Benefit_Of_Leave_Passage_For_Travel REAL,
+  Tax_Exempted_Type_1                 TEXT COLLATE NOCASE,
+  Tax_Exempted_Type_2                 TEXT COLLATE NOCASE,
+  Tax_Exempted_Type_3                 TEXT COLLATE NOCASE,
+  Tax_Exempted_Type_4                 TEXT COLLATE NOCASE,
+  Tax_Exempted_Amout_1                REAL,
+  Tax_Exempted_Amout_2                REAL,
+  Tax_Exempted_Amout_3                REAL,
+  Tax_Exempted_Amout_4                REAL,
+  Approved_Donations                  REAL
+);
+CREATE UNIQUE INDEX EA_Form_New_Statement ON EA_Form_New (EA_Year, TAX_Area, Employee_No);
+
+-- The position printed on an employee's statements of a year.
+CREATE TABLE tblEA_Position (
+  Employee_No          TEXT COLLATE NOCASE,
+  Position_Description TEXT COLLATE NOCASE,
+  EA_Year              TEXT COLLATE NOCASE
+);
+CREATE INDEX tblEA_Position_Year ON tblEA_Position (EA_Year, Employee_No);
+
+-- Saved payment listings: a header per reference "yyyy/MM/NNN" and its lines,
+-- numbered by IDD (eight digits, so that text order is list order).
+CREATE TABLE tblPayment_Listing_Header (
+  Payment_Ref_No   TEXT COLLATE NOCASE,
+  Date_Create      TEXT COLLATE NOCASE,
+  Description      TEXT COLLATE NOCASE,
+  Pay_Date_From    TEXT COLLATE NOCASE,
+  Pay_Date_To      TEXT COLLATE NOCASE,
+  Batch            TEXT COLLATE NOCASE,
+  Person_In_Charge TEXT COLLATE NOCASE,
+  Add_User         TEXT COLLATE NOCASE,
+  Add_Date         TEXT COLLATE NOCASE,
+  Add_Time         TEXT COLLATE NOCASE,
+  Update_User      TEXT COLLATE NOCASE,
+  Update_Date      TEXT COLLATE NOCASE,
+  Update_Time      TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX tblPayment_Listing_Header_Ref ON tblPayment_Listing_Header (Payment_Ref_No);
+
+CREATE TABLE tblPayment_Listing_Details (
+  Payment_Ref_No          TEXT COLLATE NOCASE,
+  Payslip_No              TEXT COLLATE NOCASE,
+  Employee_No             TEXT COLLATE NOCASE,
+  Amount                  REAL,
+  Relationship            TEXT COLLATE NOCASE,
+  Bank                    TEXT COLLATE NOCASE,
+  Account_No              TEXT COLLATE NOCASE,
+  Account_Holder          TEXT COLLATE NOCASE,
+  Account_Holder_Old_NRIC TEXT COLLATE NOCASE,
+  Account_Holder_New_NRIC TEXT COLLATE NOCASE,
+  IDD                     TEXT COLLATE NOCASE,
+  Pay_Type                TEXT COLLATE NOCASE,
+  Foreigner_New           TEXT COLLATE NOCASE
+);
+CREATE INDEX tblPayment_Listing_Details_Ref ON tblPayment_Listing_Details (Payment_Ref_No, IDD);
+
 -- ---------------------------------------------------------------- Stored queries
 
 -- A payslip with the totals every payslip query shows. Advance holds the

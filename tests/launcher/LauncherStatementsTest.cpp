@@ -13,10 +13,6 @@ using forms::PromptKind;
 //   E903 "Bob": paid in 2024 but ceased in 2023;
 //   E904 "Carl": paid only in 2023.
 const char* const kBranchSetUp[] = {
-    "CREATE TABLE EA_Form_New (Employee_No TEXT COLLATE NOCASE, EA_Year TEXT COLLATE NOCASE, "
-    "Tax_Area TEXT COLLATE NOCASE, Employee_Name TEXT, IC_No TEXT, Job_Designation TEXT, EPF_No TEXT, "
-    "SOCSO_No TEXT, Payroll_No TEXT, Passport_No TEXT, EA_Date TEXT, PRIMARY KEY (Employee_No, EA_Year, Tax_Area))",
-    "CREATE TABLE tblEA_Position (Employee_No TEXT COLLATE NOCASE, Position_Description TEXT, EA_Year TEXT)",
     "INSERT INTO Tax_Area (Tax_Area_Code, Description) VALUES ('TST', 'Test branch')",
     "INSERT INTO \"Position\" (Position_Code, Position_Description) VALUES ('PX', 'Estate Clerk')",
     "INSERT INTO Employee (Employee_No, Employee_Name, Old_IC_No, New_IC_No, Position, EPF_Code, SOCSO_Code, "
