@@ -5,15 +5,18 @@
 
 namespace diskfiles {
 
+FixedWidthRecord::FixedWidthRecord() { bytes_.reserve(kUsualWidth); }
+
 FixedWidthRecord& FixedWidthRecord::Literal(const QString& text) {
-  bytes_ += winenv::ToCp1252(text);
+  winenv::AppendCp1252(bytes_, text);
   return *this;
 }
 
 FixedWidthRecord& FixedWidthRecord::Text(const QString& text, int width) {
-  const QByteArray field = winenv::ToCp1252(text).left(width);
-  bytes_ += field;
-  bytes_.append(width - field.size(), ' ');
+  const qsizetype start = bytes_.size();
+  winenv::AppendCp1252(bytes_, text);
+  if (bytes_.size() - start > width) bytes_.truncate(start + width);
+  bytes_.append(width - (bytes_.size() - start), ' ');
   return *this;
 }
 

@@ -12,6 +12,8 @@ namespace diskfiles {
 // digits may stand, or wider than its field, is a DiskFileError.
 class FixedWidthRecord {
  public:
+  FixedWidthRecord();
+
   // Constant text, written as it is.
   FixedWidthRecord& Literal(const QString& text);
   // Text left-aligned and blank-filled; longer text keeps its first width
@@ -34,6 +36,9 @@ class FixedWidthRecord {
 
  private:
   FixedWidthRecord& RightAligned(const QByteArray& number, int width, char fill);
+
+  // Room for the longest record of the files, so that a record grows once.
+  static constexpr int kUsualWidth = 320;
 
   QByteArray bytes_;
 };

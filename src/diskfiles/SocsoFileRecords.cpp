@@ -73,11 +73,16 @@ Employer EmployerFields(const QString& socsoCode, const QString& registrationNum
 }
 
 QString SenText(qint64 sen) {
-  const qint64 magnitude = sen < 0 ? -sen : sen;
-  return QStringLiteral("%1%2%3")
-      .arg(sen < 0 ? "-" : "")
-      .arg(magnitude / 100, 2, 10, QLatin1Char('0'))
-      .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+  quint64 magnitude = sen < 0 ? 0 - static_cast<quint64>(sen) : static_cast<quint64>(sen);
+  char digits[24];
+  char* first = digits + sizeof digits;
+  // At least four digits: ringgit of two and the sen.
+  for (int written = 0; magnitude != 0 || written < 4; ++written) {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (sen < 0) *--first = '-';
+  return QString::fromLatin1(first, digits + sizeof digits - first);
 }
 
 QString WithoutFirstTwoDashes(QString text) {
@@ -100,8 +105,8 @@ std::optional<FixedWidthRecord> Borang8ALine(const Employer& employer, const Emp
 
 FixedWidthRecord CombinedLine(const Employer& employer, const Employee& employee) {
   // The number and the name are cut to their widths before their blanks go.
-  FixedWidthRecord line = Leading(employer, Cut(WithoutFirstTwoDashes(employee.socsoNumber), kNumberWidth),
-                                  Cut(employee.name.toUpper(), kNameWidth), MonthOf(employee));
+  FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber).left(kNumberWidth),
+                                  employee.name.toUpper().left(kNameWidth), MonthOf(employee));
   const QString wages = Fitting(employee.wagesSen, kWagesWidth, "SOCSO wages", employee);
   const QString employerSocso = Fitting(employee.employerSocsoSen, kShareWidth, "employer's SOCSO share", employee);
   const QString employeeSocso = Fitting(employee.employeeSocsoSen, kShareWidth, "employee's SOCSO share", employee);
@@ -112,7 +117,7 @@ FixedWidthRecord CombinedLine(const Employer& employer, const Employee& employee
       .Literal(employeeSocso.rightJustified(kShareWidth, ' '))
       .Literal(employerEis.rightJustified(kShareWidth, ' '))
       .Literal(employeeEis.rightJustified(kShareWidth, ' '))
-      .Literal(QString(40, ' '));
+      .Text(QString(), 40);
   return line;
 }
 

@@ -67,6 +67,8 @@ TEST(FixedWidthRecord, WritesWindows1252BytesAndCountsWidthInThem) {
             QByteArray("Ren\xE9" "e \x80" "5 \x93ok\x94 \x96 \x8C"));
   EXPECT_EQ(winenv::ToCp1252(QString::fromUtf8("Łukasz 李 😀")), QByteArray("?ukasz ? ?"));
   EXPECT_EQ(winenv::ToCp1252(QString(QChar(0x81)) + QChar(0x9F)), QByteArray("??"));
+  // A surrogate without its partner is one unknown character, wherever it stands.
+  EXPECT_EQ(winenv::ToCp1252(QString(QChar(0xD83D)) + "a" + QChar(0xDE00) + QChar(0xD83D)), QByteArray("?a??"));
 
   FixedWidthRecord record;
   record.Text(QString::fromUtf8("Zoë 😀 Tan"), 8).Literal("|");

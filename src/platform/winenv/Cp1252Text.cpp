@@ -1,7 +1,5 @@
 #include "platform/winenv/Cp1252Text.h"
 
-#include <QList>
-#include <QStringView>
 
 namespace winenv {
 namespace {
@@ -33,11 +31,27 @@ char ByteOf(char32_t character) {
 
 }  // namespace
 
+void AppendCp1252(QByteArray& bytes, QStringView text) {
+  const qsizetype start = bytes.size();
+  bytes.resize(start + text.size());
+  char* out = bytes.data() + start;
+  const QChar* in = text.data();
+  const QChar* const end = in + text.size();
+  // By code point, so that a character outside the basic plane is one "?".
+  for (; in != end; ++in) {
+    if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate()) {
+      *out++ = kUnknown;
+      ++in;
+    } else {
+      *out++ = ByteOf(in->unicode());
+    }
+  }
+  bytes.truncate(out - bytes.constData());
+}
+
 QByteArray ToCp1252(const QString& text) {
   QByteArray bytes;
-  bytes.reserve(text.size());
-  // Code points, so that a character outside the basic plane is one "?".
-  for (const char32_t character : QStringView(text).toUcs4()) bytes.append(ByteOf(character));
+  AppendCp1252(bytes, text);
   return bytes;
 }
 
