@@ -56,7 +56,7 @@ frmEA_Form::frmEA_Form() : Form("frmEA_Form") {
   ConnectHandlers();
 }
 
-forms::Label& frmEA_Form::Caption(forms::Container frame, const QString& caption, double left, double top,
+forms::Label& frmEA_Form::AddCaption(forms::Container frame, const QString& caption, double left, double top,
                                   double width, int alignment) {
   auto label = std::make_unique<forms::Label>(frame, "Label" + QString::number(captions_.size() + 1));
   label->SetCaption(caption);
@@ -128,9 +128,9 @@ void frmEA_Form::DesignTabs() {
   // "<A>"
   Frame4.SetCaption("PARTICULARS OF EMPLOYEE");
   const double boxLeft = 4560;
-  Caption(Frame4, "Category Of Employee", 240, Row(0), 4200);
+  AddCaption(Frame4, "Category Of Employee", 240, Row(0), 4200);
   cboCategory_Of_Employee.Move(boxLeft, Row(0), 6000, kRowHeight);
-  Caption(Frame4, "Tax Borne By Employer", 240, Row(1), 4200);
+  AddCaption(Frame4, "Tax Borne By Employer", 240, Row(1), 4200);
   cboTax_Borne_By_Employer.Move(boxLeft, Row(1), 1500, kRowHeight);
   const std::pair<forms::TextBox*, const char*> particulars[] = {
       {&txtFull_Name, "1. Full Name of Employee/Pensioner (Mr./Miss/Madam)"},
@@ -144,18 +144,18 @@ void frmEA_Form::DesignTabs() {
       {&txtNo_Of_Children, "8. Number Of Children Qualified For Tax Relief"}};
   int row = 2;
   for (const auto& [box, caption] : particulars) {
-    Caption(Frame4, caption, 240, Row(row), 4200);
+    AddCaption(Frame4, caption, 240, Row(row), 4200);
     box->Move(boxLeft, Row(row), row <= 4 ? 6000 : 2400, kRowHeight);
     ++row;
   }
   txtNo_Of_Children.SetWidth(700);
-  Caption(Frame4, "9. If the period of employment is less then a year, please state :", 240, Row(11), 6000);
-  Caption(Frame4, "(a) Date of commencement", 600, Row(12), 3840);
+  AddCaption(Frame4, "9. If the period of employment is less then a year, please state :", 240, Row(11), 6000);
+  AddCaption(Frame4, "(a) Date of commencement", 600, Row(12), 3840);
   txtDate_Of_Commencement.Move(boxLeft, Row(12), 1335, kRowHeight);
-  Caption(Frame4, "(dd-mm-yyyy)", boxLeft + 1455, Row(12), 1200);
-  Caption(Frame4, "(b) Date of cessation", 600, Row(13), 3840);
+  AddCaption(Frame4, "(dd-mm-yyyy)", boxLeft + 1455, Row(12), 1200);
+  AddCaption(Frame4, "(b) Date of cessation", 600, Row(13), 3840);
   txtDate_Of_Cessation.Move(boxLeft, Row(13), 1335, kRowHeight);
-  Caption(Frame4, "(dd-mm-yyyy)", boxLeft + 1455, Row(13), 1200);
+  AddCaption(Frame4, "(dd-mm-yyyy)", boxLeft + 1455, Row(13), 1200);
   txtEmployee_No.Move(9000, Row(13), 1500, kRowHeight);
   txtEmployee_No.SetVisible(false);
 
@@ -163,53 +163,53 @@ void frmEA_Form::DesignTabs() {
   FrameEA.SetCaption("EMPLOYMENT ICOME, BENEFITS AND LIVING ACCOMMODATION    (Excluding Tax Exempt Allowances/ "
                      "Perquisites/ Gifts/ Benefits)");
   const double labelWidth = kAmountLeft - 360;
-  Caption(FrameEA, "RM", kAmountLeft, Row(0), kAmountWidth, kCentre);
+  AddCaption(FrameEA, "RM", kAmountLeft, Row(0), kAmountWidth, kCentre);
   lblGross_Salary_Wages_Leave_Pay.SetCaption("-  Gross salary, wages or leave pay (including overtime pay)");
   lblGross_Salary_Wages_Leave_Pay.Move(240, Row(1) + 30, labelWidth, kRowHeight - 30);
   txtGross_Salary_Amt.Move(kAmountLeft, Row(1), kAmountWidth, kRowHeight);
-  Caption(FrameEA, "-  Fees (including director fees), commission or bonus", 240, Row(2), labelWidth);
+  AddCaption(FrameEA, "-  Fees (including director fees), commission or bonus", 240, Row(2), labelWidth);
   txtFees_Amt.Move(kAmountLeft, Row(2), kAmountWidth, kRowHeight);
-  Caption(FrameEA, "-  Gross tips, perquisites, awards/rewards or other allowances (Details of payment :", 240,
+  AddCaption(FrameEA, "-  Gross tips, perquisites, awards/rewards or other allowances (Details of payment :", 240,
           Row(3), labelWidth);
   txtDetails_Of_Payment.Move(600, Row(4), 7800, kRowHeight);
-  Caption(FrameEA, ")", 8460, Row(4), 200);
+  AddCaption(FrameEA, ")", 8460, Row(4), 200);
   txtGross_Tip_Amt.Move(kAmountLeft, Row(4), kAmountWidth, kRowHeight);
-  Caption(FrameEA, "-  Income tax borne by the employer in respect of his employee", 240, Row(5), labelWidth);
+  AddCaption(FrameEA, "-  Income tax borne by the employer in respect of his employee", 240, Row(5), labelWidth);
   txtIncome_Tax_Amt.Move(kAmountLeft, Row(5), kAmountWidth, kRowHeight);
-  Caption(FrameEA, "-  Employee Share Option Scheme (ESOS) benefit", 240, Row(6), labelWidth);
+  AddCaption(FrameEA, "-  Employee Share Option Scheme (ESOS) benefit", 240, Row(6), labelWidth);
   txtEmployee_Share_Amt.Move(kAmountLeft, Row(6), kAmountWidth, kRowHeight);
-  Caption(FrameEA, "-  Gratuity for the period from", 240, Row(7), 2400);
+  AddCaption(FrameEA, "-  Gratuity for the period from", 240, Row(7), 2400);
   txtGratuity_Period_From.Move(2700, Row(7), 2200, kRowHeight);
-  Caption(FrameEA, "to", 5000, Row(7), 300, kCentre);
+  AddCaption(FrameEA, "to", 5000, Row(7), 300, kCentre);
   txtGratuity_Period_To.Move(5400, Row(7), 2200, kRowHeight);
   txtGratuity_Amt.Move(kAmountLeft, Row(7), kAmountWidth, kRowHeight);
-  Caption(FrameEA, "-  Benefit of Leave Passage for Travel (if applicable)", 240, Row(8), labelWidth);
+  AddCaption(FrameEA, "-  Benefit of Leave Passage for Travel (if applicable)", 240, Row(8), labelWidth);
   txtBenefit_Of_Leave_Passage_For_Travel.Move(kAmountLeft, Row(8), kAmountWidth, kRowHeight);
 
   // "<C>"
   const double textLeft = 4560, textWidth = kAmountLeft - textLeft - 120;
-  Caption(Frame1, "2.  Details of arrears and others for preceding years paid in the current year", 240, Row(0),
+  AddCaption(Frame1, "2.  Details of arrears and others for preceding years paid in the current year", 240, Row(0),
           labelWidth);
-  Caption(Frame1, "Type of income          (a)", 600, Row(1), 3840);
+  AddCaption(Frame1, "Type of income          (a)", 600, Row(1), 3840);
   txtType_Of_Income_A.Move(textLeft, Row(1), textWidth, kRowHeight);
-  Caption(Frame1, "                                         (b)", 600, Row(2), 3840);
+  AddCaption(Frame1, "                                         (b)", 600, Row(2), 3840);
   txtType_Of_Income_B.Move(textLeft, Row(2), textWidth, kRowHeight);
   txtType_Of_Income_Amt.Move(kAmountLeft, Row(2), kAmountWidth, kRowHeight);
-  Caption(Frame1, "3.  Benefits-in-kind                                                        (Specify:)", 240,
+  AddCaption(Frame1, "3.  Benefits-in-kind                                                        (Specify:)", 240,
           Row(3), 4200);
   txtBenefits.Move(textLeft, Row(3), textWidth, kRowHeight);
   txtBenefits_Amt.Move(kAmountLeft, Row(3), kAmountWidth, kRowHeight);
-  Caption(Frame1, "4. Value of Living Accommodation provided    (Address:)", 240, Row(4), 4200);
+  AddCaption(Frame1, "4. Value of Living Accommodation provided    (Address:)", 240, Row(4), 4200);
   txtLiving_Address.Move(textLeft, Row(4), textWidth, kRowHeight);
   txtValue_Of_Living_Amt.Move(kAmountLeft, Row(4), kAmountWidth, kRowHeight);
-  Caption(Frame1, "5.  Refund from unapproved Provident/Pension Fund", 240, Row(5), labelWidth);
+  AddCaption(Frame1, "5.  Refund from unapproved Provident/Pension Fund", 240, Row(5), labelWidth);
   txtRefund_From_Amt.Move(kAmountLeft, Row(5), kAmountWidth, kRowHeight);
-  Caption(Frame1, "6.  Compensation for loss of employment ", 240, Row(6), labelWidth);
+  AddCaption(Frame1, "6.  Compensation for loss of employment ", 240, Row(6), labelWidth);
   txtCompensation_Amt.Move(kAmountLeft, Row(6), kAmountWidth, kRowHeight);
-  Caption(Frame1, "PENSIONS AND OTHERS", 240, Row(8), labelWidth).SetFontBold(true);
-  Caption(Frame1, "1.  Pensions", 240, Row(9), labelWidth);
+  AddCaption(Frame1, "PENSIONS AND OTHERS", 240, Row(8), labelWidth).SetFontBold(true);
+  AddCaption(Frame1, "1.  Pensions", 240, Row(9), labelWidth);
   txtPensions_Amt.Move(kAmountLeft, Row(9), kAmountWidth, kRowHeight);
-  Caption(Frame1, "2.  Annuities or other Periodical Payments", 240, Row(10), labelWidth);
+  AddCaption(Frame1, "2.  Annuities or other Periodical Payments", 240, Row(10), labelWidth);
   txtAnnuities_Amt.Move(kAmountLeft, Row(10), kAmountWidth, kRowHeight);
   lblTotal_Pensions.SetCaption("TOTAL");
   lblTotal_Pensions.Move(7800, Row(11) + 30, 840, kRowHeight - 30);
@@ -226,38 +226,38 @@ void frmEA_Form::DesignTabs() {
       {&txtApproved_Donations, "4.  Approved donations / gifts / contributions via salary deduction"}};
   row = 0;
   for (const auto& [box, caption] : deductions) {
-    Caption(Frame2, caption, 240, Row(row), labelWidth);
+    AddCaption(Frame2, caption, 240, Row(row), labelWidth);
     box->Move(kAmountLeft, Row(row), kAmountWidth, kRowHeight);
     ++row;
   }
-  Caption(Frame2, "5.  Total claim for deduction by employee via Form TP1 in respect of: ", 240, Row(4), labelWidth);
-  Caption(Frame2,
+  AddCaption(Frame2, "5.  Total claim for deduction by employee via Form TP1 in respect of: ", 240, Row(4), labelWidth);
+  AddCaption(Frame2,
           "(a)     Relief                                                                                           "
           "                RM",
           600, Row(5), labelWidth - 360);
   txtRelief_Amt.Move(kAmountLeft, Row(5), kAmountWidth, kRowHeight);
-  Caption(Frame2, "(b)     Zakat other than that paid via monthly salary deduction            RM", 600, Row(6),
+  AddCaption(Frame2, "(b)     Zakat other than that paid via monthly salary deduction            RM", 600, Row(6),
           labelWidth - 360);
   txtZakat_Other_Amt.Move(kAmountLeft, Row(6), kAmountWidth, kRowHeight);
-  Caption(Frame2, "6.  Total qualifying child relief", 240, Row(7), labelWidth);
+  AddCaption(Frame2, "6.  Total qualifying child relief", 240, Row(7), labelWidth);
   txtTotal_Qualifying_Amt.Move(kAmountLeft, Row(7), kAmountWidth, kRowHeight);
-  Caption(Frame2,
+  AddCaption(Frame2,
           "CONTRIBUTIONS CONTRIBUTIONS PAID BY EMPLOYEE TO APPROVED PROVIDENT FUND/PENSION FUND AND SOCSO", 240,
           Row(8), labelWidth)
       .SetFontBold(true);
-  Caption(Frame2, "1.   Name of Provident Fund", 240, Row(9), 4200);
+  AddCaption(Frame2, "1.   Name of Provident Fund", 240, Row(9), 4200);
   txtName_Provident_Fund.Move(textLeft, Row(9), 3000, kRowHeight);
-  Caption(Frame2,
+  AddCaption(Frame2,
           "Amount of compulsory contribution paid (state the employee's share of contribution only)             "
           "          RM",
           600, Row(10), labelWidth - 360);
   txtAmount_Compulsory.Move(kAmountLeft, Row(10), kAmountWidth, kRowHeight);
-  Caption(Frame2,
+  AddCaption(Frame2,
           "2.   SOCSO : Amount of compulsory contribution paid (state the employee's share of contribution only)     "
           "RM",
           240, Row(11), labelWidth);
   txtSOCSO_Amt.Move(kAmountLeft, Row(11), kAmountWidth, kRowHeight);
-  Caption(Frame2,
+  AddCaption(Frame2,
           "Total Tax Exemption Allowance / Perquisites / Gifts / Benefits                                          "
           "        RM",
           240, Row(12), labelWidth);
@@ -265,14 +265,14 @@ void frmEA_Form::DesignTabs() {
 
   // "<E>"
   FrameE.SetCaption("LIST OF TAX EXEMPT ALLOWANCES / PERQUISITES / GIFTS / BENEFITS WITH RESPECTIVE AMOUNT");
-  Caption(FrameE, "Type of Allowance/Perquisite/Gift/Benefit", 600, Row(0), 6000);
-  Caption(FrameE, "Exempted Amount (RM)", kAmountLeft, Row(0), kAmountWidth, kCentre);
+  AddCaption(FrameE, "Type of Allowance/Perquisite/Gift/Benefit", 600, Row(0), 6000);
+  AddCaption(FrameE, "Exempted Amount (RM)", kAmountLeft, Row(0), kAmountWidth, kCentre);
   forms::TextBox* const types[] = {&txtType_Of_Allowance_Exempted_1, &txtType_Of_Allowance_Exempted_2,
                                    &txtType_Of_Allowance_Exempted_3, &txtType_Of_Allowance_Exempted_4};
   forms::TextBox* const amounts[] = {&txtType_Of_Allowance_Exempted_Amount_1, &txtType_Of_Allowance_Exempted_Amount_2,
                                      &txtType_Of_Allowance_Exempted_Amount_3, &txtType_Of_Allowance_Exempted_Amount_4};
   for (int i = 0; i < 4; ++i) {
-    Caption(FrameE, QString::number(i + 1) + ".", 240, Row(i + 1), 300);
+    AddCaption(FrameE, QString::number(i + 1) + ".", 240, Row(i + 1), 300);
     types[i]->Move(600, Row(i + 1), 7800, kRowHeight);
     amounts[i]->Move(kAmountLeft, Row(i + 1), kAmountWidth, kRowHeight);
   }

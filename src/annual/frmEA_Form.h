@@ -168,7 +168,7 @@ class frmEA_Form : public forms::Form {
   void DesignFieldRules();
   void ConnectHandlers();
   // A caption beside a field, held by the form for its lifetime.
-  forms::Label& Caption(forms::Container frame, const QString& caption, double left, double top, double width,
+  forms::Label& AddCaption(forms::Container frame, const QString& caption, double left, double top, double width,
                         int alignment = 0);
 
   void SSTab1_Click();

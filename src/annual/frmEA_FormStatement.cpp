@@ -31,6 +31,13 @@ QString AmountText(const QVariant& amount) {
   return QString::fromStdString(out);
 }
 
+// A whole number that was never computed shows as the box's own empty
+// value, 0, so that the statement can be saved as it is.
+QString LoadedText(const FieldRule& rule, const QVariant& value) {
+  if (rule.value == Value::WholeNumber && db::Recordset::IsNull(value)) return QStringLiteral("0");
+  return SystemFunction::DatabaseValueText(value);
+}
+
 bool IsAmount(Value value) { return value == Value::Amount || value == Value::AmountOrZero; }
 
 // The statement of the employee, the screen's year and the launcher's tax
@@ -84,7 +91,7 @@ void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
     for (const FieldRule& rule : EaStatement::FieldRules()) {
       if (!rule.column) continue;
       const QVariant value = statement.Fields(rule.column);
-      (this->*rule.box).SetText(IsAmount(rule.value) ? AmountText(value) : SystemFunction::DatabaseValueText(value));
+      (this->*rule.box).SetText(IsAmount(rule.value) ? AmountText(value) : LoadedText(rule, value));
     }
   });
 }
