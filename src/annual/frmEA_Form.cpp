@@ -32,8 +32,8 @@ constexpr int kCentre = 2;
 constexpr long kGrey = 0xC0C0C0;
 
 // The five tabs' frames share one place under the tab strip.
-constexpr double kFrameLeft = 240, kFrameTop = 3400, kFrameWidth = 10785, kFrameHeight = 4640;
-constexpr double kRowHeight = 285, kRowPitch = 330, kFirstRow = 300;
+constexpr double kFrameLeft = 240, kFrameTop = 3360, kFrameWidth = 10785, kFrameHeight = 4710;
+constexpr double kRowHeight = 285, kRowPitch = 315, kFirstRow = 270;
 constexpr double kAmountLeft = 8760, kAmountWidth = 1800;
 
 double Row(int row) { return kFirstRow + row * kRowPitch; }
@@ -128,8 +128,9 @@ void frmEA_Form::DesignTabs() {
   // "<A>"
   Frame4.SetCaption("PARTICULARS OF EMPLOYEE");
   const double boxLeft = 4560;
-  AddCaption(Frame4, "Category Of Employee", 240, Row(0), 4200);
-  cboCategory_Of_Employee.Move(boxLeft, Row(0), 6000, kRowHeight);
+  // The category's texts are long: its box takes the whole width.
+  AddCaption(Frame4, "Category Of Employee", 240, Row(0), 2000);
+  cboCategory_Of_Employee.Move(2280, Row(0), 8280, kRowHeight);
   AddCaption(Frame4, "Tax Borne By Employer", 240, Row(1), 4200);
   cboTax_Borne_By_Employer.Move(boxLeft, Row(1), 1500, kRowHeight);
   const std::pair<forms::TextBox*, const char*> particulars[] = {
@@ -187,7 +188,7 @@ void frmEA_Form::DesignTabs() {
   txtBenefit_Of_Leave_Passage_For_Travel.Move(kAmountLeft, Row(8), kAmountWidth, kRowHeight);
 
   // "<C>"
-  const double textLeft = 4560, textWidth = kAmountLeft - textLeft - 120;
+  const double textLeft = 5300, textWidth = kAmountLeft - textLeft - 120;
   AddCaption(Frame1, "2.  Details of arrears and others for preceding years paid in the current year", 240, Row(0),
           labelWidth);
   AddCaption(Frame1, "Type of income          (a)", 600, Row(1), 3840);
@@ -196,10 +197,10 @@ void frmEA_Form::DesignTabs() {
   txtType_Of_Income_B.Move(textLeft, Row(2), textWidth, kRowHeight);
   txtType_Of_Income_Amt.Move(kAmountLeft, Row(2), kAmountWidth, kRowHeight);
   AddCaption(Frame1, "3.  Benefits-in-kind                                                        (Specify:)", 240,
-          Row(3), 4200);
+          Row(3), 5000);
   txtBenefits.Move(textLeft, Row(3), textWidth, kRowHeight);
   txtBenefits_Amt.Move(kAmountLeft, Row(3), kAmountWidth, kRowHeight);
-  AddCaption(Frame1, "4. Value of Living Accommodation provided    (Address:)", 240, Row(4), 4200);
+  AddCaption(Frame1, "4. Value of Living Accommodation provided    (Address:)", 240, Row(4), 5000);
   txtLiving_Address.Move(textLeft, Row(4), textWidth, kRowHeight);
   txtValue_Of_Living_Amt.Move(kAmountLeft, Row(4), kAmountWidth, kRowHeight);
   AddCaption(Frame1, "5.  Refund from unapproved Provident/Pension Fund", 240, Row(5), labelWidth);
@@ -243,7 +244,7 @@ void frmEA_Form::DesignTabs() {
   txtTotal_Qualifying_Amt.Move(kAmountLeft, Row(7), kAmountWidth, kRowHeight);
   AddCaption(Frame2,
           "CONTRIBUTIONS CONTRIBUTIONS PAID BY EMPLOYEE TO APPROVED PROVIDENT FUND/PENSION FUND AND SOCSO", 240,
-          Row(8), labelWidth)
+          Row(8), kFrameWidth - 480)
       .SetFontBold(true);
   AddCaption(Frame2, "1.   Name of Provident Fund", 240, Row(9), 4200);
   txtName_Provident_Fund.Move(textLeft, Row(9), 3000, kRowHeight);

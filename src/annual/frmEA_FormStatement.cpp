@@ -87,6 +87,8 @@ void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
         EaStatement::CategoryText(SystemFunction::DatabaseValueText(statement.Fields("Category_Of_Employee"))));
     cboTax_Borne_By_Employer.SetText(
         EaStatement::TaxBorneText(SystemFunction::DatabaseValueText(statement.Fields("Tax_Borne_By_Employee"))));
+    // The category's text is read from its start.
+    cboCategory_Of_Employee.SetSelStart(0);
     txtEmployee_No.SetText(employeeNo);
     for (const FieldRule& rule : EaStatement::FieldRules()) {
       if (!rule.column) continue;
