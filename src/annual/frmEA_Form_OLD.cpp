@@ -198,12 +198,11 @@ void frmEA_Form_OLD::DesignPages() {
   AddCaption(three,
              "<F>  PARTICULARS OF PAYMENT IN ARREARS AND OTHER PAYMENTS IN RESPECT OF PRECEDING YEARS (PRIOR TO "
              "CURRENT",
-             240, Row(0), kPageWidth - 480)
-      .SetFontBold(true);
+             240, Row(0), kPageWidth - 480);
   const char* const headings[] = {"Year for which Paid", "Type of Income", "Total Payment (RM)",
                                   "EPF Contribution (RM)", "Monthly Tax Deduction (MTD) RM"};
-  const double columnLeft[] = {240, 1920, 4680, 6600, 8520};
-  const double columnWidth[] = {1560, 2640, 1800, 1800, 2040};
+  const double columnLeft[] = {240, 1800, 4080, 5880, 7920};
+  const double columnWidth[] = {1440, 2160, 1680, 1920, 2760};
   for (int column = 0; column < 5; ++column)
     AddCaption(three, headings[column], columnLeft[column], Row(1), columnWidth[column], kCentre);
   forms::TextBox* const arrears[2][5] = {
