@@ -5,8 +5,6 @@
 #include "foundation/ListViewProcedures.h"
 #include "foundation/SendKeys.h"
 #include "platform/db/DbError.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
