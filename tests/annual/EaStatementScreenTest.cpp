@@ -446,6 +446,19 @@ TEST_F(EaStatementScreenTest, HeadersSortAndRenumberAndThePopUpTicks) {
   EXPECT_EQ(ui->Prompts(PromptKind::PopupMenu)[0].details, QStringList({"Select All", "Clear All"}));
 }
 
+TEST_F(EaStatementScreenTest, EnterMovesToTheNextBox) {
+  frmEA_Form& screen = Open();
+  Activate(screen);
+  for (const auto& [from, to] : {std::pair<forms::Control*, forms::Control*>{&screen.txtJob_Designation,
+                                                                              &screen.txtDepartment},
+                                 {&screen.txtDepartment, &screen.txtPayroll_No}}) {
+    Type(*from, "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(HasFocus(*to)) << from->Name().toStdString();
+  }
+}
+
 TEST_F(EaStatementScreenTest, ExitClosesOnlyTheScreen) {
   frmEA_Form& screen = Open();
   screen.cmdCancel.Click();

@@ -87,6 +87,7 @@ class Road(ReturnRoad):
     def correct_and_save(self):
         self.click(self.screen, TABS[1])
         self.click(self.screen, GRATUITY_AMOUNT)
+        self.session.key("End", *["BackSpace"] * 6)
         self.session.type("2500")
         self.session.key("Tab")
         self.click(self.screen, SAVE)
