@@ -240,6 +240,17 @@ TEST_F(EaStatementScreenTest, SaveWithNothingLoadedOrNothingFoundReportsNoSucces
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New").toInt(), 0);
 }
 
+TEST_F(EaStatementScreenTest, SaveWithAnEmptyListDoesNothingAndSaysNothing) {
+  frmEA_Form& screen = Open();
+  ClickRow(2);
+  const QStringList before = StatementRow("E901");
+  screen.txtGross_Salary_Amt.SetText("99.00");
+  screen.ListViewEAForm.ListItems().Clear();
+  screen.cmdSave.Click();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(StatementRow("E901"), before);
+}
+
 TEST_F(EaStatementScreenTest, CancelAtTheConfirmationWritesNothing) {
   frmEA_Form& screen = Open();
   ClickRow(2);
