@@ -854,6 +854,55 @@ CREATE TABLE EA_Form_New (
 );
 CREATE UNIQUE INDEX EA_Form_New_Statement ON EA_Form_New (EA_Year, TAX_Area, Employee_No);
 
+-- The older yearly statements: one row per employee and year, no tax area.
+-- The column order is part of the format, as the older screen writes its
+-- rows by position; that screen adds Gross_Adjustment, the last column,
+-- when it first opens.
+CREATE TABLE EA_Form (
+  Employee_No                    TEXT COLLATE NOCASE,
+  EA_Year                        TEXT COLLATE NOCASE,
+  Remark                         TEXT COLLATE NOCASE,
+  Details_Of_Payment             TEXT COLLATE NOCASE,
+  B1_3_Amt                       REAL,
+  B1_4_Amt                       REAL,
+  Motorcars_Actual_Date_Provided TEXT COLLATE NOCASE,
+  B2_A_I_Amt                     REAL,
+  Motorcars_Type                 TEXT COLLATE NOCASE,
+  Motorcars_Year                 TEXT COLLATE NOCASE,
+  Motorcars_Model                TEXT COLLATE NOCASE,
+  B2_A_II_Amt                    REAL,
+  B2_B_Amt                       REAL,
+  B2_C_I_Amt                     REAL,
+  B2_C_II_Amt                    REAL,
+  B2_C_III_1_Amt                 REAL,
+  B2_C_III_2_Amt                 REAL,
+  B2_C_III_3_Amt                 REAL,
+  B2_C_III_4_Amt                 REAL,
+  B2_D_Amt                       REAL,
+  B2_E_Amt                       REAL,
+  B2_F_Amt                       REAL,
+  Accomodation_Address           TEXT COLLATE NOCASE,
+  B3_Amt                         REAL,
+  B4_Amt                         REAL,
+  B5_Amt                         REAL,
+  C1_Amt                         REAL,
+  C2_Amt                         REAL,
+  Name_Of_Provident_Fund         TEXT COLLATE NOCASE,
+  Amount_Of_Contribution         REAL,
+  Year_Of_Which_Paid_1           REAL,
+  Year_Of_Which_Paid_2           REAL,
+  Type_Of_Income_1               TEXT COLLATE NOCASE,
+  Type_Of_Income_2               TEXT COLLATE NOCASE,
+  Total_Payment_Amt_1            REAL,
+  Total_Payment_Amt_2            REAL,
+  EPF_Contribution_Amt_1         REAL,
+  EPF_Contribution_Amt_2         REAL,
+  Tax_Deduction_Amt_1            REAL,
+  Tax_Deduction_Amt_2            REAL,
+  Tax_Exemption                  REAL
+);
+CREATE UNIQUE INDEX EA_Form_Statement ON EA_Form (EA_Year, Employee_No);
+
 -- The position printed on an employee's statements of a year.
 CREATE TABLE tblEA_Position (
   Employee_No          TEXT COLLATE NOCASE,

@@ -20,6 +20,9 @@ QString ShownCaption(const QString& caption) {
 Label::Label(Container container, const QString& name, int index)
     : Control(container, name, index, vbButtonFace, vbButtonText), label_(new QLabel) {
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A caption is shown as written: one that looks like markup ("<B>  1.")
+  // must not be read as markup.
+  label_->setTextFormat(Qt::PlainText);
   label_->setAutoFillBackground(false);
   Attach(label_);
 }

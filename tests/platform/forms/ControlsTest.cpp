@@ -108,6 +108,17 @@ TEST_F(FormsControls, ALabelShowsItsCaptionWithoutMnemonicMarks) {
   EXPECT_EQ(form.lblYear.Width(), Twips::FromPixels(form.lblYear.Widget()->sizeHint().width()));
 }
 
+// The statement screens' captions begin with section marks such as "<B>";
+// read as markup they would vanish.
+TEST_F(FormsControls, ALabelShowsACaptionThatLooksLikeMarkupAsWritten) {
+  frmControls& form = Forms::get<frmControls>();
+  form.lblYear.SetAutoSize(true);
+  form.lblYear.SetCaption("");
+  const double empty = form.lblYear.Width();
+  form.lblYear.SetCaption("<i></i>");
+  EXPECT_GT(form.lblYear.Width(), empty + 300);
+}
+
 TEST_F(FormsControls, ARichTextBoxHoldsAScriptWithCrLfLines) {
   frmControls& form = Forms::get<frmControls>();
   int changes = 0;

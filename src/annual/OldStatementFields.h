@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "annual/frmEA_Form_OLD.h"
+
+// The statement boxes of the older statement screen as one table, in the
+// column order of EA_Form after its key and date, which is the order its
+// save writes the values in.
+namespace OldStatement {
+
+enum class Kind {
+  Text,        // between apostrophes, without outer blanks
+  Number,      // a number; a text that is none refuses the save
+  YearNumber,  // a number; empty is 0
+};
+
+struct FieldRule {
+  forms::TextBox frmEA_Form_OLD::*box;
+  const char* column;
+  Kind kind;
+  int format;          // the input format code of its handlers
+  int maxLength;       // 0: no limit
+  const char* name;    // how a refused value is named to the user
+};
+
+std::span<const FieldRule> FieldRules();
+
+// The text a box has before a statement is loaded.
+QString ClearedText(const FieldRule& rule);
+
+}  // namespace OldStatement

@@ -1,0 +1,162 @@
+// Loading a clicked row's statement into the boxes and saving it back.
+#include <QStringList>
+
+#include "annual/EaStatementFields.h"
+#include "annual/LauncherTaxArea.h"
+#include "annual/frmEA_Form.h"
+#include "foundation/DBConnection.h"
+#include "foundation/NumericText.h"
+#include "foundation/Quoting.h"
+#include "foundation/ShownErrors.h"
+#include "foundation/ValueText.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/VbFormat.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+using EaStatement::FieldRule;
+using EaStatement::Value;
+
+const QString kTitle = QStringLiteral("EA/EC Form");
+constexpr int kEmployeeNoColumn = 1;
+
+QString AmountText(const QVariant& amount) {
+  static const db::VbFormat kTwoDecimals("0.00");
+  db::JetValue value;
+  value.kind = db::JetValue::Kind::Real;
+  value.real = db::Recordset::IsNull(amount) ? 0.0 : amount.toDouble();
+  std::string out;
+  kTwoDecimals.Apply(value, out);
+  return QString::fromStdString(out);
+}
+
+// A whole number that was never computed shows as the box's own empty
+// value, 0, so that the statement can be saved as it is.
+QString LoadedText(const FieldRule& rule, const QVariant& value) {
+  if (rule.value == Value::WholeNumber && db::Recordset::IsNull(value)) return QStringLiteral("0");
+  return SystemFunction::DatabaseValueText(value);
+}
+
+bool IsAmount(Value value) { return value == Value::Amount || value == Value::AmountOrZero; }
+
+// The statement of the employee, the screen's year and the launcher's tax
+// area, as a condition.
+QString StatementKey(const QString& employeeNo, const QString& year) {
+  QString taxArea = EaStatement::LauncherTaxArea();
+  return "WHERE Employee_No = " + db::SqlLiteral(employeeNo) + " AND EA_Year = " + db::SqlLiteral(year) +
+         " AND TAX_Area = '" + SystemFunction::DoubleApostrophe2(taxArea) + "' ";
+}
+
+// The box's value as the save writes it; nothing for a value that is not
+// of the box's kind.
+std::optional<QString> SavedValue(const FieldRule& rule, const QString& text) {
+  switch (rule.value) {
+    case Value::Text: return db::SqlLiteral(text);
+    case Value::TrimmedText: return db::SqlLiteral(text.trimmed());
+    case Value::Amount:
+    case Value::AmountOrZero:
+      if (!SystemFunction::NumericText::IsNumeric(text)) return std::nullopt;
+      return text;
+    case Value::WholeNumber:
+      if (!SystemFunction::NumericText::DigitsValue(text)) return std::nullopt;
+      return QString::number(*SystemFunction::NumericText::DigitsValue(text));
+    case Value::None:
+    case Value::ShownOnly: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void frmEA_Form::BackToNormal() {
+  for (const FieldRule& rule : EaStatement::FieldRules())
+    if (rule.cleared) (this->*rule.box).SetText("");
+}
+
+void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
+  BackToNormal();
+  forms::ListItem* selected = ListViewEAForm.SelectedItem();
+  if (ListViewEAForm.ListItems().Count() == 0 || !selected) return;
+  const QString employeeNo = selected->SubItems(kEmployeeNoColumn);
+  SystemFunction::RunShowingErrors([&] {
+    const db::Recordset statement = DBConnection::CompanyConnection().OpenRecordset(
+        "SELECT * FROM EA_Form_New " + StatementKey(employeeNo, txtYear.Text()));
+    if (statement.Eof()) return;
+    cboCategory_Of_Employee.SetText(
+        EaStatement::CategoryText(SystemFunction::DatabaseValueText(statement.Fields("Category_Of_Employee"))));
+    cboTax_Borne_By_Employer.SetText(
+        EaStatement::TaxBorneText(SystemFunction::DatabaseValueText(statement.Fields("Tax_Borne_By_Employee"))));
+    // The category's text is read from its start.
+    cboCategory_Of_Employee.SetSelStart(0);
+    txtEmployee_No.SetText(employeeNo);
+    for (const FieldRule& rule : EaStatement::FieldRules()) {
+      if (!rule.column) continue;
+      const QVariant value = statement.Fields(rule.column);
+      (this->*rule.box).SetText(IsAmount(rule.value) ? AmountText(value) : LoadedText(rule, value));
+    }
+  });
+}
+
+// Writes the loaded statement back, with the position it prints for the
+// year. Amounts are checked before anything is asked or written; the
+// statement and its position are written together or not at all.
+void frmEA_Form::cmdSave_Click() {
+  if (ListViewEAForm.ListItems().Count() == 0) return;
+  forms::Ui& ui = forms::Ui::Current();
+  const QString employeeNo = txtEmployee_No.Text();
+  if (employeeNo.isEmpty()) {
+    ui.MsgBox("Please choose an employee in the list first.", forms::vbExclamation, kTitle);
+    return;
+  }
+  for (const FieldRule& rule : EaStatement::FieldRules()) {
+    if (rule.value != Value::Amount && rule.value != Value::WholeNumber) continue;
+    forms::TextBox& box = this->*rule.box;
+    if (SavedValue(rule, box.Text())) continue;
+    ui.MsgBox(QString::fromUtf8(rule.name) + " must be a number.", forms::vbExclamation, kTitle);
+    ShowFieldOf(box);
+    return;
+  }
+  if (ui.MsgBox("Confirm to save this record ?", forms::vbOKCancel, kTitle) != forms::vbOK) return;
+
+  for (const FieldRule& rule : EaStatement::FieldRules()) {
+    forms::TextBox& box = this->*rule.box;
+    if (rule.value == Value::AmountOrZero && !SavedValue(rule, box.Text())) box.SetText("0.00");
+  }
+  QStringList assignments;
+  for (const FieldRule& rule : EaStatement::FieldRules())
+    if (rule.column && rule.value != Value::ShownOnly && rule.value != Value::None)
+      assignments << QString::fromUtf8(rule.column) + " = " + *SavedValue(rule, (this->*rule.box).Text());
+  assignments << "Category_Of_Employee = " + db::SqlLiteral(EaStatement::CategoryCode(cboCategory_Of_Employee.Text()))
+              << "Tax_Borne_By_Employee = " + db::SqlLiteral(EaStatement::TaxBorneCode(cboTax_Borne_By_Employer.Text()));
+  const QString year = txtYear.Text();
+
+  bool saved = false;
+  SystemFunction::RunShowingErrors([&] {
+    db::Connection& company = DBConnection::CompanyConnection();
+    db::Transaction statement(company);
+    if (company.Execute("UPDATE EA_Form_NEW SET " + assignments.join(", ") + " " + StatementKey(employeeNo, year)) ==
+        0) {
+      ui.MsgBox("Record not found.", forms::vbInformation, kTitle);
+      return;
+    }
+    QString position = txtJob_Designation.Text();
+    QString positionEmployee = employeeNo;
+    company.Execute("DELETE FROM tblEA_Position WHERE Employee_No = " + db::SqlLiteral(employeeNo) +
+                    " AND EA_Year = " + db::SqlLiteral(year));
+    company.Execute("INSERT INTO tblEA_Position ( Employee_No, Position_Description, EA_Year ) VALUES ('" +
+                    SystemFunction::DoubleApostrophe2(positionEmployee) + "', '" +
+                    SystemFunction::DoubleApostrophe2(position) + "', " + db::SqlLiteral(year) + " ) ");
+    statement.Commit();
+    saved = true;
+  });
+  if (saved) ui.MsgBox("Record has been successfully save.", forms::vbInformation, kTitle);
+}
+
+// Brings the tab holding the box to the front and puts the focus there.
+void frmEA_Form::ShowFieldOf(forms::TextBox& box) {
+  forms::Frame* const frames[] = {&Frame4, &FrameEA, &Frame1, &Frame2, &FrameE};
+  for (int i = 0; i < 5; ++i)
+    if (box.Holder().Widget() == frames[i]->Widget()) SSTab1.SetSelectedItem(SSTab1.Tabs()(i + 1));
+  box.SetFocus();
+}

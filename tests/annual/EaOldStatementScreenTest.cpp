@@ -1,0 +1,198 @@
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "LauncherFixture.h"
+#include "annual/frmEA_Form_OLD.h"
+#include "foundation/ListViewProcedures.h"
+
+namespace {
+
+using forms::Forms;
+
+// The older statement screen opened as an opener would: the year 2024, its
+// date and two employees listed; E801 has a statement of 2024 and a
+// position, E802 has neither.
+class EaOldStatementScreenTest : public LauncherTest {
+ protected:
+  frmEA_Form_OLD& Open() {
+    Launch("EA/EC Form");
+    Company().ExecuteNative(
+        "INSERT INTO EA_Form (Employee_No, EA_Year, Remark, Details_Of_Payment, B1_4_Amt, Motorcars_Year, "
+        "B2_D_Amt, Year_Of_Which_Paid_1, Tax_Exemption) VALUES "
+        "('E801', '2024', '31-12-2024', 'BONUS', 1200.5, '2019', 300, 2022, NULL), "
+        "('E801', '2023', '31-12-2023', '', 0, '', 0, 0, 0)");
+    Company().ExecuteNative(
+        "INSERT INTO tblEA_Position (Employee_No, Position_Description, EA_Year) VALUES ('E801', 'CLERK', '2024')");
+    frmEA_Form_OLD& screen = Forms::get<frmEA_Form_OLD>();
+    screen.txtYear.SetText("2024");
+    screen.txtRemark.SetText("31-12-2024");
+    SystemFunction::AddListViewRow(screen.ListViewEAForm, "1", {"E801", "ALI", "", "NEW1", "OLD1", "CLERK"});
+    SystemFunction::AddListViewRow(screen.ListViewEAForm, "2", {"E802", "BOB", "", "NEW2", "OLD2", ""});
+    screen.Show();
+    ui->Clear();
+    return screen;
+  }
+
+  static db::Connection& Company() { return DBConnection::CompanyConnection(); }
+  static QVariant Value(const QString& sql) { return demotest::Scalar(Company(), sql); }
+
+  static QStringList Row(const QString& employeeNo, const QString& year = "2024") {
+    QStringList quoted;
+    for (const QString& column : Company().ColumnsOf("EA_Form")) quoted << "quote(" + column + ")";
+    return Value("SELECT " + quoted.join(" || '|' || ") + " FROM EA_Form WHERE Employee_No = '" + employeeNo +
+                 "' AND EA_Year = '" + year + "'")
+        .toString()
+        .split('|');
+  }
+
+  static void ClickRow(frmEA_Form_OLD& screen, int index) {
+    QTreeWidget* tree = screen.ListViewEAForm.Tree();
+    const QRect place = tree->visualItemRect(&screen.ListViewEAForm.ListItems()(index));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place.center());
+    QApplication::processEvents();
+  }
+
+  std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(forms::PromptKind::MsgBox); }
+};
+
+TEST_F(EaOldStatementScreenTest, TheFirstLoadAddsTheGrossAdjustmentAtZeroAndLaterLoadsKeepIt) {
+  Open();
+  EXPECT_EQ(Company().ColumnsOf("EA_Form").last(), "Gross_Adjustment");
+  EXPECT_EQ(Value("SELECT group_concat(Gross_Adjustment, ',') FROM EA_Form").toString(), "0.0,0.0");
+  Company().ExecuteNative("UPDATE EA_Form SET Gross_Adjustment = 5");
+  Forms::Unload<frmEA_Form_OLD>();
+  Forms::get<frmEA_Form_OLD>();
+  EXPECT_EQ(Value("SELECT group_concat(Gross_Adjustment, ',') FROM EA_Form").toString(), "5.0,5.0");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(EaOldStatementScreenTest, AClickedRowShowsItsStatementAndPosition) {
+  frmEA_Form_OLD& screen = Open();
+  ClickRow(screen, 1);
+  EXPECT_EQ(screen.txtDetails_Of_Payment.Text(), "BONUS");
+  EXPECT_EQ(screen.txtB1_4_Amt.Text(), "1200.50");
+  EXPECT_EQ(screen.txtMotorcars_Year.Text(), "2019");
+  EXPECT_EQ(screen.txtB2_D_Amt.Text(), "300.00");
+  EXPECT_EQ(screen.txtB2_E_Amt.Text(), "0.00");  // Null
+  EXPECT_EQ(screen.txtYear_Of_Which_Paid_1.Text(), "2022");
+  EXPECT_EQ(screen.txtYear_Of_Which_Paid_2.Text(), "");
+  EXPECT_EQ(screen.txtTax_Exemption.Text(), "0.00");
+  EXPECT_EQ(screen.txtGross_Adjustment.Text(), "0.00");
+  EXPECT_EQ(screen.cboEA_Position.Text(), "CLERK");
+  EXPECT_EQ(screen.txtRemark.Text(), "31-12-2024");
+
+  // Without a statement the boxes show their cleared texts, and the position
+  // is the employee's own (none), not the row clicked before.
+  ClickRow(screen, 2);
+  EXPECT_EQ(screen.txtDetails_Of_Payment.Text(), "");
+  EXPECT_EQ(screen.txtB1_4_Amt.Text(), "0.00");
+  EXPECT_EQ(screen.txtMotorcars_Year.Text(), "0");
+  EXPECT_EQ(screen.txtYear_Of_Which_Paid_1.Text(), "0");
+  EXPECT_EQ(screen.cboEA_Position.Text(), "");
+}
+
+// The save replaces the employee's row of the year, its values by position,
+// and inserts or updates the position of the year.
+TEST_F(EaOldStatementScreenTest, SaveReplacesTheStatementAndKeepsThePosition) {
+  frmEA_Form_OLD& screen = Open();
+  ClickRow(screen, 2);
+  screen.txtDetails_Of_Payment.SetText(" O'CLOCK TIPS ");
+  screen.txtB1_4_Amt.SetText("10.50");
+  screen.txtMotorcars_Type.SetText("SEDAN");
+  screen.txtMotorcars_Year.SetText("2020");
+  screen.txtAccomodation_Address.SetText("LOT 5");
+  screen.txtYear_Of_Which_Paid_1.SetText("");
+  screen.txtTotal_Payment_Amt_2.SetText("99");
+  screen.txtGross_Adjustment.SetText("-1.25");
+  screen.cboEA_Position.SetText("DRIVER'S MATE");
+  screen.cmdSave.Click();
+
+  auto boxes = Messages();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Confirm to save this record ?");
+  EXPECT_EQ(boxes[0].style, forms::vbOKCancel);
+  EXPECT_EQ(boxes[1].text, "Record has been inserted successfully.");
+  EXPECT_EQ(boxes[1].title, "EA/EC Form");
+  EXPECT_EQ(Row("E802"),
+            QStringList({"'E802'", "'2024'", "'31-12-2024'", "'O''CLOCK TIPS'", "0.0", "10.5", "''", "0.0",
+                         "'SEDAN'", "'2020'", "''", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0",
+                         "0.0", "0.0", "'LOT 5'", "0.0", "0.0", "0.0", "0.0", "0.0", "''", "0.0", "0.0", "0.0", "''",
+                         "''", "0.0", "99.0", "0.0", "0.0", "0.0", "0.0", "0.0", "-1.25"}));
+  EXPECT_EQ(screen.ListViewEAForm.ListItems()(2).SubItems(6), "DRIVER'S MATE");
+
+  ui->Clear();
+  screen.cboEA_Position.SetText("DRIVER");
+  screen.cmdSave.Click();
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form WHERE Employee_No = 'E802'").toInt(), 1);
+  EXPECT_EQ(Value("SELECT group_concat(Position_Description, ',') FROM tblEA_Position WHERE Employee_No = 'E802'")
+                .toString(),
+            "DRIVER");
+  EXPECT_EQ(Value("SELECT Position_Description FROM tblEA_Position WHERE Employee_No = 'E801'").toString(), "CLERK");
+}
+
+TEST_F(EaOldStatementScreenTest, SaveRefusesANumberThatIsNoneAndWritesNothing) {
+  frmEA_Form_OLD& screen = Open();
+  ClickRow(screen, 1);
+  const QStringList before = Row("E801");
+  screen.txtB3_Amt.SetText("1O0");
+  screen.cmdSave.Click();
+  const auto boxes = Messages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Value of living accomodation must be a number.");
+  EXPECT_EQ(Row("E801"), before);
+
+  ui->Clear();
+  screen.txtB3_Amt.SetText("100");
+  ui->Answer(forms::vbCancel);
+  screen.cmdSave.Click();
+  EXPECT_EQ(Row("E801"), before);
+}
+
+TEST_F(EaOldStatementScreenTest, ADateChangedAndAcceptedRedatesEveryStatementOfTheYear) {
+  frmEA_Form_OLD& screen = Open();
+  const struct {
+    const char* typed;
+    const char* stored2024;
+    int messages;
+  } cases[] = {{"31-12-2024", "31-12-2024", 0}, {"15012025", "15-01-2025", 0}, {"", "15-01-2025", 0},
+               {"32-01-2025", "15-01-2025", 1}};
+  for (const auto& c : cases) {
+    ui->Clear();
+    screen.txtRemark.GotFocus();
+    screen.txtRemark.SetText(c.typed);
+    screen.txtRemark.LostFocus();
+    EXPECT_EQ(Value("SELECT Remark FROM EA_Form WHERE EA_Year = '2024'").toString(), c.stored2024) << c.typed;
+    EXPECT_EQ(Value("SELECT Remark FROM EA_Form WHERE EA_Year = '2023'").toString(), "31-12-2023") << c.typed;
+    EXPECT_EQ(static_cast<int>(Messages().size()), c.messages) << c.typed;
+  }
+}
+
+TEST_F(EaOldStatementScreenTest, EveryTabPictured) {
+  frmEA_Form_OLD& screen = Open();
+  ClickRow(screen, 1);
+  const QString folder = QString(BRELTPAY_ANNUAL_RENDERS);
+  QDir().mkpath(folder);
+  for (int tab = 1; tab <= 3; ++tab) {
+    screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(tab));
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.grab().save(folder + QString("/ea-old-tab-%1.png").arg(tab)));
+    EXPECT_TRUE(screen.FramePage1.Visible() == (tab == 1) && screen.FramePage3.Visible() == (tab == 3));
+  }
+}
+
+TEST_F(EaOldStatementScreenTest, PrintWithAnEmptyListSaysSoAndCancelCloses) {
+  frmEA_Form_OLD& screen = Open();
+  screen.ListViewEAForm.ListItems().Clear();
+  screen.cmdPrint.Click();
+  const auto boxes = Messages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "No record to print.");
+  EXPECT_EQ(boxes[0].title, "No Record");
+  screen.cmdCancel.Click();
+  EXPECT_FALSE(Forms::IsLoaded<frmEA_Form_OLD>());
+  EXPECT_FALSE(endStatus.has_value());
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+"""The yearly statements' road walked in a real window session, as a clerk
+walks it: start on "EA/EC Form", the launcher's EA/EC Form button for this
+year and the branch KUC, the statement screen beside the launcher, a row
+clicked, every tab looked at, an amount corrected and saved (the
+confirmation and the success answered), the EC form chosen, Exit on the
+screen (the launcher stays), Exit on the launcher. After each step the
+program and its windows must still be there, and what the step made must be
+right.
+
+    ea_road.py --bin build/bin --renders build/renders/session"""
+
+import sys
+import time
+
+import session_main
+from breltpay import ReturnRoad, walk_road
+from screen_check import area_of, pixels, require, require_centred, require_on_screen, twips, wait_changed
+from xsession import wait_for
+
+# Places on the launcher (left, top, width, height in twips): its button
+# frame stands at 5500, 280.
+EA_EC_FORM = (5500 + 120, 280, 1332, 650)
+LAUNCHER_EXIT = (5500 + 120, 280 + 880, 1332, 650)
+
+# Places on the statement screen.
+STATEMENT_LIST = (120, 1080, 9432, 1812)
+FIRST_ROW = (1000, 1080 + 300, 2000, 240)
+TABS = [(120 + 680 * i, 3000, 680, 330) for i in range(5)]
+TAB_PANEL = (240, 3360, 10785, 4710)
+GRATUITY_AMOUNT = (240 + 8760, 3360 + 270 + 7 * 315, 1800, 285)
+SAVE = (120, 8220, 1215, 375)
+EC_FORM = (120 + 1920, 450 + 195, 1455, 255)
+STATEMENT_EXIT = (9930, 8220, 1215, 375)
+TAB_NAMES = ["a-particulars", "b-income", "c-arrears-benefits", "d-deductions", "e-exempt"]
+
+
+class Road(ReturnRoad):
+    command_line = "admin;DEMO;EA/EC Form"
+    screen_name = "statement"
+    picture_prefix = "ea-"
+
+    def walk(self):
+        self.start_launcher()
+        self.open_statements()
+        self.load_first_row()
+        self.look_at_tabs()
+        self.correct_and_save()
+        self.choose_ec()
+        self.exit_statements()
+        self.exit_launcher()
+
+    def start_launcher(self):
+        self.run = self.install.start(self.session, self.command_line)
+        self.launcher = self.session.wait_window(self.run.pid)
+        self.session.settled(self.launcher.wid)
+        self.known.append(self.launcher.wid)
+        require_on_screen(self.session, self.launcher)
+        self.picture("launcher")
+
+    def open_statements(self):
+        self.click(self.launcher, EA_EC_FORM)
+        self.screen = self.session.wait_window(self.run.pid, "EA Form", timeout=60)
+        self.session.settled(self.screen.wid)
+        self.known.append(self.screen.wid)
+        require_centred(self.session, self.screen)
+        year = time.strftime("%Y")
+        seeded = self.install.query("SELECT count(*) FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC'", year)
+        require(seeded[0][0] > 0, f"no statement of {year} and KUC was seeded")
+        self.still_there("the EA/EC Form button")
+        require(self.session.window(self.launcher.wid).viewable, "the launcher stays beside the statement screen")
+        self.picture("statements-listed")
+
+    def load_first_row(self):
+        area = area_of(*TAB_PANEL)
+        before = pixels(self.session, self.screen, area)
+        self.click(self.screen, FIRST_ROW)
+        wait_changed(self.session, self.screen, area, before, "the statement to show")
+        self.still_there("clicking the first row")
+
+    def look_at_tabs(self):
+        for rect, name in zip(TABS, TAB_NAMES):
+            self.click(self.screen, rect)
+            time.sleep(0.3)
+            self.still_there(f"the tab {name}")
+            self.picture(f"tab-{name}")
+
+    def correct_and_save(self):
+        self.click(self.screen, TABS[1])
+        self.click(self.screen, GRATUITY_AMOUNT)
+        self.session.key("End", *["BackSpace"] * 6)
+        self.session.type("2500")
+        self.session.key("Tab")
+        self.click(self.screen, SAVE)
+        self.answer_message("save confirmation")
+        self.answer_message("saved")
+        saved = wait_for("the corrected gratuity", lambda: self.install.query(
+            "SELECT count(*) FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
+            time.strftime("%Y"))[0][0] or None)
+        require(saved == 1, f"{saved} statements hold the corrected gratuity")
+
+    def choose_ec(self):
+        self.click(self.screen, EC_FORM)
+        time.sleep(0.3)
+        self.still_there("choosing the EC form")
+        self.picture("ec-form")
+
+    def exit_statements(self):
+        self.click(self.screen, STATEMENT_EXIT)
+        self.session.wait_gone(self.run.pid, self.screen.wid)
+        self.run.require_alive("Exit on the statement screen")
+        require(self.session.window(self.launcher.wid).viewable, "the launcher stays after the statement screen")
+
+    def exit_launcher(self):
+        self.click(self.launcher, LAUNCHER_EXIT)
+        status = self.run.wait_end()
+        require(status == 0, f"Exit ended the program with status {status}")
+
+
+def walk(session, install, renders):
+    walk_road(Road, session, install, renders, "the statements' road holds up in a window session")
+
+
+if __name__ == "__main__":
+    sys.exit(session_main.run("ea-road", walk))
