@@ -28,6 +28,7 @@ frmEA_Form::frmEA_Form() : Form("frmEA_Form") {
   for (const char* caption : kListColumns) ListViewEAForm.ColumnHeaders().Add(caption);
   cboEmployee_From.SetVisible(false);
   cboEmployee_To.SetVisible(false);
+  ConnectPrintButtons();
 }
 
 void frmEA_Form::Form_Load() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/ListView.h"
@@ -29,6 +30,18 @@ class frmEA_Form : public forms::Form {
   void GenerateEARecord(QString& EmployeeNotInEAForm);
   QString LastGenerated;
 
+  // Printing: the EA or EC statements and C.P. 8D through the report
+  // catalogue, and the Borang E text file (frmEA_FormPrint.cpp).
+  forms::CommandButton cmdPrint{this, "cmdPrint"};
+  forms::CommandButton cmdBorangE{this, "cmdBorangE"};
+  forms::CommandButton cmdDisk{this, "cmdDisk"};
+  void cmdPrint_Click();
+  void cmdBorangE_Click();
+  void cmdDisk_Click();
+
  protected:
   void Form_Load() override;
+
+ private:
+  void ConnectPrintButtons();
 };
