@@ -173,6 +173,21 @@ TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
   }
 }
 
+// The details listing goes straight to the format and file the user picks,
+// with the viewer hidden; nothing is shown.
+TEST_F(StatementReportsTest, TheDetailsListingIsExportedWithThePrompt) {
+  const QString path = folder.File("listing.xls");
+  ui->AnswerSave(path, 1);
+  forms::Forms::get<frmCrystal_Report>().Show();
+  launcher->mnEADetailsReport_Click();
+  ASSERT_EQ(ui->Prompts(forms::PromptKind::SaveDialog).size(), 1u);
+  EXPECT_EQ(ui->Prompts(forms::PromptKind::SaveDialog).front().text, "EA Details Report Listing");
+  EXPECT_EQ(PassedParameters(), (Parameters{"2024", "KUC", kCompany, "E 9123456708", "KUC"}));
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(forms::Forms::get<frmCrystal_Report>().Visible());
+  EXPECT_FALSE(forms::Forms::get<frmCrystal_Report>().Content().has_value());
+}
+
 // Disk writes the Borang E file of the launcher's year and tax area: MIRI
 // files under Kuching's number, with the KUC statements.
 TEST_F(StatementReportsTest, DiskWritesTheFileOfTheLaunchersYearAndArea) {

@@ -116,4 +116,13 @@ TEST_F(StatementFilesTest, BorangEListsAStatementALineWithTheTotals) {
   EXPECT_TRUE(pages[0].contains(QRegularExpression("Total +4,000\\.00 +83,100\\.50"))) << pages[0].toStdString();
 }
 
+// The listing: a line per statement of the year and area, in name order,
+// with the totals.
+TEST_F(StatementFilesTest, TheDetailsListingListsTheStatementsOfTheYearAndArea) {
+  const report::ReportDocument document = ReportFileFixture::OpenReport(
+      QStringLiteral("EA Datails Report Listing.rpt"), {"2025", "KUC", "SYARIKAT CONTOH SDN BHD", "E 9123456708", "KUC"});
+  EXPECT_EQ(fixture.RenderText(document).toStdString(),
+            ReportFileFixture::ExpectedText(QStringLiteral("EA Datails Report Listing.txt")).toStdString());
+}
+
 }  // namespace
