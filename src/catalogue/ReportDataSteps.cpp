@@ -1,5 +1,6 @@
 #include "catalogue/ReportDataSteps.h"
 
+#include "catalogue/AnnualReturnReports.h"
 #include "catalogue/DeductionReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
@@ -75,6 +76,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::ZakatReturn: return PrepareZakatReturnReport();
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
     case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
+    case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
     default: return true;
   }
 }

@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportRun{"Daily PaySlip Summary By Batch.rpt", {"Empty", kCompany, "15-06-2025", "15-06-2025"}},
                     ReportRun{"Average-Pay By Position Report.rpt",
                               {"06-2025", "DEMO", "0", "00000000", "ZZZZZZZZ"}},
-                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}}));
+                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}},
+                    ReportRun{"Return Of Persons Employed.rpt", {"06-2025", "00000000", "ZZZZZZZZ", "*"}},
+                    ReportRun{"Months Worked Report.rpt",
+                              {kCompany, "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", ""}}));
 
 // The yearly statements on a copy of the demo company that holds a statement
 // for each employee paid in 2025, summed from the year's payslips, opened as
@@ -125,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReportRun{"EA Form.rpt", kStatementParameters},
                     ReportRun{"EC Form.rpt", kStatementParameters + QStringList{"LOT 1234, JALAN DATUK ABANG ABDUL RAHIM"}},
                     ReportRun{"Borang E.rpt", {"2025", "KUC", kCompany, "E 9123456708", "KUC"}},
-                    ReportRun{"EA Datails Report Listing.rpt", {"2025", "KUC", kCompany, "E 9123456708", "KUC"}}));
+                    ReportRun{"EA Datails Report Listing.rpt", {"2025", "KUC", kCompany, "E 9123456708", "KUC"}},
+                    ReportRun{"EA Summary Return.rpt", {"2025", "NO"}}));
 
 }  // namespace
