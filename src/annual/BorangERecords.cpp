@@ -1,7 +1,7 @@
 #include "annual/BorangERecords.h"
 
 #include <QStringList>
-#include <cmath>
+#include <cstdlib>
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"

@@ -38,10 +38,8 @@ class frmEA_Form : public forms::Form {
   void cmdPrint_Click();
   void cmdBorangE_Click();
   void cmdDisk_Click();
+  void ConnectPrintButtons();  // captions and Click handlers of the three
 
  protected:
   void Form_Load() override;
-
- private:
-  void ConnectPrintButtons();
 };
