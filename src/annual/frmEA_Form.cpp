@@ -52,6 +52,7 @@ frmEA_Form::frmEA_Form() : Form("frmEA_Form") {
   DesignButtons();
   DesignFieldRules();
   ConnectHandlers();
+  ConnectPrintButtons();
 }
 
 forms::Label& frmEA_Form::AddCaption(forms::Container frame, const QString& caption, double left, double top,

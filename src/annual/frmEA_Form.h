@@ -157,6 +157,13 @@ class frmEA_Form : public forms::Form {
   // Ticks the rows whose employee lies in the hidden employee range.
   void SetSelectedEmployee();
 
+  // Printing: the EA or EC statements and C.P. 8D through the report
+  // catalogue, and the Borang E text file (frmEA_FormPrint.cpp).
+  void cmdPrint_Click();
+  void cmdBorangE_Click();
+  void cmdDisk_Click();
+  void ConnectPrintButtons();  // the Click handlers of the three
+
  protected:
   void Form_Load() override;
   void Form_KeyPress(int& KeyAscii) override;

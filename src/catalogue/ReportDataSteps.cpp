@@ -1,8 +1,10 @@
 #include "catalogue/ReportDataSteps.h"
 
+#include "catalogue/AnnualReturnReports.h"
 #include "catalogue/DeductionReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
+#include "catalogue/StatementReports.h"
 #include "catalogue/StatutoryReturnReports.h"
 #include "catalogue/TaxReturnReport.h"
 #include "catalogue/ZakatReturnReports.h"
@@ -73,6 +75,8 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::PtptnAndTabungHaji: PrepareDeductionReport(reportName, launcher); return true;
     case ReportFamily::ZakatReturn: return PrepareZakatReturnReport();
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
+    case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
+    case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
     default: return true;
   }
 }

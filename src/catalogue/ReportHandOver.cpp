@@ -44,6 +44,8 @@ const HandOverRow kHandOverRows[] = {
        return ReportHandOver{Kind::Export, kExportWorkbook, "C:\\Book-" + r.field1 + ".xls", false};
      }},
     {IsSummaryByUnitOrProject, View},
+    {[](const HandOverRequest& r) { return r.reportName == QLatin1String("EA/EC Form") && r.tag.isEmpty(); },
+     [](const HandOverRequest&) { return ReportHandOver{Kind::ExportWithPrompt, 0, {}, false}; }},
     {[](const HandOverRequest& r) { return r.reportName == QLatin1String("Daily PaySlip Batch"); },
      [](const HandOverRequest&) { return ReportHandOver{Kind::ZoomThenView, 0, {}, false}; }},
 };

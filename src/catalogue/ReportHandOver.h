@@ -3,9 +3,10 @@
 #include <QString>
 
 // What a request does with its report once the data are ready: show it in
-// the viewer, or write it to a workbook and close the viewer.
+// the viewer, write it to a workbook and close the viewer, or hide the viewer
+// and export to the format and file the user picks.
 struct ReportHandOver {
-  enum class Kind { View, ZoomThenView, Export };
+  enum class Kind { View, ZoomThenView, Export, ExportWithPrompt };
   Kind kind = Kind::View;
   int formatType = 0;       // Export: the engine's format number
   QString windowsPath;      // Export: the file, as a Windows path

@@ -72,6 +72,17 @@ void WriteExport(const ReportHandOver& handOver, const QString& reason) {
   }
 }
 
+// The viewer stays loaded, hidden; the export's own dialog asks for the
+// format and the file.
+void ExportWithPrompt(const QString& reason) {
+  forms::Ui& ui = forms::Ui::Current();
+  report::ReportDocument* report = ReportDeclare::CurrentReport() ? &*ReportDeclare::CurrentReport() : nullptr;
+  if (!report) return void(ui.MsgBox(reason, forms::vbExclamation));
+  const ComputedReport computed = ComputeReport(*report);
+  if (!computed.content) return void(ui.MsgBox(computed.failure, forms::vbExclamation));
+  ExportContentWithPrompt(*computed.content);
+}
+
 void HandOver(frmCrystal_Report& viewer, const ReportHandOver& handOver, const QString& reason) {
   switch (handOver.kind) {
     case ReportHandOver::Kind::View:
@@ -87,6 +98,10 @@ void HandOver(frmCrystal_Report& viewer, const ReportHandOver& handOver, const Q
       WriteExport(handOver, reason);
       forms::Forms::Unload<frmCrystal_Report>();
       if (handOver.openAfter) forms::Ui::Current().OpenFile(winenv::MapPath(handOver.windowsPath));
+      return;
+    case ReportHandOver::Kind::ExportWithPrompt:
+      viewer.SetVisible(false);
+      ExportWithPrompt(reason);
       return;
   }
 }

@@ -46,9 +46,10 @@ TEST_F(LauncherTest, CtrlPRunsViewReportEvenWhenItsButtonIsHidden) {
   Type(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier, QString(QChar(16)));
   ASSERT_TRUE(Forms::IsLoaded<frmCrystal_Report>());
   EXPECT_TRUE(Forms::get<frmCrystal_Report>().Visible());
-  // No definition files are installed for the tests: the viewer names the file it could not open.
-  EXPECT_TRUE(Forms::get<frmCrystal_Report>().lblNoReport.Caption().endsWith(".rpt\" is missing."))
+  // C.P. 8D, which View Report asks for on this screen.
+  ASSERT_TRUE(Forms::get<frmCrystal_Report>().Content().has_value())
       << Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(Forms::get<frmCrystal_Report>().Content()->title, "Borang E");
   EXPECT_FALSE(endStatus.has_value());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 #include <memory>
 #include <ostream>
@@ -82,6 +83,52 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportRun{"Daily PaySlip Summary By Batch.rpt", {"Empty", kCompany, "15-06-2025", "15-06-2025"}},
                     ReportRun{"Average-Pay By Position Report.rpt",
                               {"06-2025", "DEMO", "0", "00000000", "ZZZZZZZZ"}},
-                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}}));
+                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}},
+                    ReportRun{"Return Of Persons Employed.rpt", {"06-2025", "00000000", "ZZZZZZZZ", "*"}},
+                    ReportRun{"Months Worked Report.rpt",
+                              {kCompany, "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", ""}}));
+
+// The yearly statements on a copy of the demo company that holds a statement
+// for each employee paid in 2025, summed from the year's payslips, opened as
+// the statement screen opens them on its defaults (this year, KUC).
+class DemoCompanyStatementsTest : public testing::TestWithParam<ReportRun> {};
+
+TEST_P(DemoCompanyStatementsTest, ComputesStatementsOnTheDemoCompany) {
+  const ReportRun& run = GetParam();
+  TempFolder folder;
+  const QString copy = folder.File(QStringLiteral("company.db"));
+  ASSERT_TRUE(QFile::copy(Demo().Database(), copy));
+  db::Connection company;
+  company.OpenFile(copy);
+  company.ExecuteNative(
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, EA_Date, Gross_Salary_Amt, "
+      "Bonus_Amt, Monthly_Tax_Amt, CP_38_Amt, Zakat_Amt, Amount_Compulsory_EPF, SOCSO_Amt, Category_Of_Employee, "
+      "Tax_Borne_By_Employee) SELECT e.Employee_No, '2025', e.Tax_Area, e.Employee_Name, e.New_IC_No, '31-12-2025', "
+      "SUM(IFNULL(p.Basic, 0) + IFNULL(p.Overtime, 0) + IFNULL(p.Allowance, 0)), SUM(IFNULL(p.Bonus, 0)), "
+      "SUM(IFNULL(p.TaxAfterZakat, 0)), SUM(IFNULL(p.CP38, 0)), SUM(IFNULL(p.ThisZakat, 0)), SUM(IFNULL(p.EESEPF, 0)), "
+      "SUM(IFNULL(p.EESSOCSO, 0)), '1', '2' FROM Employee e JOIN Payslip p ON p.Employee_No = e.Employee_No "
+      "WHERE p.Pay_Date >= '2025-01-01' AND p.Pay_Date < '2026-01-01' GROUP BY e.Employee_No");
+  try {
+    report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(run.file));
+    ASSERT_EQ(document.ParameterCount(), run.parameters.size());
+    for (int i = 0; i < run.parameters.size(); ++i) document.ParameterFields(i + 1).SetValue(run.parameters[i]);
+    EXPECT_GT(document.Compute(&company).body.rowCount, 0);
+  } catch (const report::ReportError& error) {
+    FAIL() << error.Text().toStdString();
+  } catch (const db::DbError& error) {
+    FAIL() << error.Text().toStdString();
+  }
+}
+
+const QStringList kStatementParameters = {"2025", "KUC", kCompany + " (200801012345 (812345-K))", "E 9123456708",
+                                          "LIM SOON HOCK", "FINANCE MANAGER", "082-333888"};
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportFiles, DemoCompanyStatementsTest,
+    testing::Values(ReportRun{"EA Form.rpt", kStatementParameters},
+                    ReportRun{"EC Form.rpt", kStatementParameters + QStringList{"LOT 1234, JALAN DATUK ABANG ABDUL RAHIM"}},
+                    ReportRun{"Borang E.rpt", {"2025", "KUC", kCompany, "E 9123456708", "KUC"}},
+                    ReportRun{"EA Datails Report Listing.rpt", {"2025", "KUC", kCompany, "E 9123456708", "KUC"}},
+                    ReportRun{"EA Summary Return.rpt", {"2025", "NO"}}));
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include "annual/BorangEFile.h"
+
+#include <QDir>
+#include <QStringList>
+#include <vector>
+
+#include "annual/BorangERecords.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FileProcedures.h"
+#include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "foundation/DBConnection.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/Ui.h"
+
+namespace BorangE {
+namespace {
+
+using diskfiles::DiskFileError;
+
+const QString kTitle = QStringLiteral("Borang E Return");
+
+// The tax areas with an employer tax number of their own, and its column.
+struct AreaColumn {
+  const char* area;
+  const char* column;
+};
+constexpr AreaColumn kAreaColumns[] = {
+    {"KK", "Kota_Kinabalu_Tax_Code"},
+    {"KUC", "Kuching_Tax_Code"},
+    {"MIRI", "Kuching_Tax_Code"},
+    {"KL", "Kuala_Lumpur_Tax_Code"},
+};
+
+db::Recordset CompanyRow() {
+  db::Recordset company = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Kuching_Tax_Code, Kuala_Lumpur_Tax_Code, Kota_Kinabalu_Tax_Code FROM SA_Company_Profile "
+      "WHERE Company_Id = " +
+      db::SqlLiteral(SystemFunction::CompanyId));
+  if (company.Eof())
+    throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  return company;
+}
+
+QString EmployerNumberOf(const db::Recordset& company, const QString& area) {
+  for (const AreaColumn& entry : kAreaColumns)
+    if (area == QLatin1String(entry.area)) return EmployerNumber(company.Fields(entry.column).toString());
+  return {};
+}
+
+// The areas (compared exactly) whose statements go into the file of this
+// employer number.
+QStringList AreasSharing(const db::Recordset& company, const QString& employerNumber) {
+  QStringList areas;
+  for (const AreaColumn& entry : kAreaColumns)
+    if (EmployerNumberOf(company, QLatin1String(entry.area)) == employerNumber) areas << QLatin1String(entry.area);
+  return areas;
+}
+
+std::vector<Statement> Statements(const QString& year, const QStringList& areas) {
+  QStringList quotedAreas;
+  for (const QString& area : areas) quotedAreas << db::SqlLiteral(area);
+  const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT EA_FORM_NEW.Employee_No, EA_FORM_NEW.Employee_Name, Employee.Tax_Code, EA_FORM_NEW.IC_No, "
+      "EA_FORM_NEW.Passport_No, Employee.Old_IC_No, EA_FORM_NEW.Category_Of_Employee, "
+      "EA_FORM_NEW.Tax_Borne_By_Employee, EA_FORM_NEW.Number_Of_Children, "
+      "EA_FORM_NEW.Qualifying_Child_Relief_Amt, EA_FORM_NEW.Gross_Salary_Amt, EA_FORM_NEW.Bonus_Amt, "
+      "EA_FORM_NEW.Benefits_Amt, EA_FORM_NEW.Values_Of_Living_Amt, EA_FORM_NEW.Employee_Share_Amt, "
+      "EA_FORM_NEW.Tax_Exempt_Amt, EA_FORM_NEW.Relief_Amt, EA_FORM_NEW.Zakat_Other_Amt, "
+      "EA_FORM_NEW.Amount_Compulsory_EPF, EA_FORM_NEW.Zakat_Amt, EA_FORM_NEW.Monthly_Tax_Amt, "
+      "EA_FORM_NEW.CP_38_Amt FROM EA_FORM_NEW INNER JOIN Employee ON EA_FORM_NEW.Employee_No = "
+      "Employee.Employee_No WHERE EA_FORM_NEW.TAX_Area IN (" +
+      quotedAreas.join(", ") + ") AND EA_FORM_NEW.EA_Year = " + db::SqlLiteral(year) +
+      " ORDER BY Employee.Employee_No, EA_FORM_NEW.TAX_Area");
+  std::vector<Statement> statements;
+  for (const db::Recordset::Row& r : rows.Rows()) {
+    statements.push_back(Statement{r[0].toString(), r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10],
+                                   r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18], r[19], r[20], r[21]});
+  }
+  return statements;
+}
+
+void Write(const QString& year, const QString& taxArea) {
+  const db::Recordset company = CompanyRow();
+  const QString employerNumber = EmployerNumberOf(company, taxArea);
+  if (employerNumber.isEmpty())
+    throw DiskFileError(
+        QStringLiteral("The employer's income-tax number for the tax area %1 holds no digit.").arg(taxArea));
+  std::vector<diskfiles::FixedWidthRecord> lines;
+  for (const Statement& statement : Statements(year, AreasSharing(company, employerNumber))) {
+    diskfiles::FixedWidthRecord line;
+    line.Literal(Line(statement));
+    lines.push_back(std::move(line));
+  }
+  const QString path =
+      QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + employerNumber + "_" + year + ".TXT");
+  diskfiles::StatutoryFileOutput output(path);
+  for (const diskfiles::FixedWidthRecord& line : lines) output.Write(line);
+  output.Commit();
+}
+
+}  // namespace
+
+void WriteFile(const QString& year, const QString& taxArea) {
+  forms::Ui& ui = forms::Ui::Current();
+  if (ui.MsgBox(QStringLiteral("Ready to save Borang E text file to your desktop.    Proceed?"),
+                forms::vbYesNo + forms::vbExclamation, kTitle) != forms::vbYes)
+    return;
+  try {
+    Write(year, taxArea);
+  } catch (const DiskFileError& error) {
+    ui.MsgBox(error.Text() + QStringLiteral(" No file was written."), forms::vbOKOnly);
+    return;
+  } catch (const db::DbError& error) {
+    ui.MsgBox(error.Text() + QStringLiteral(" No file was written."), forms::vbOKOnly);
+    return;
+  }
+  ui.MsgBox(QStringLiteral("Process Complete.  Report has been successfully export to desktop."),
+            forms::vbOKOnly + forms::vbInformation, kTitle);
+}
+
+}  // namespace BorangE

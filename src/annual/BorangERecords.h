@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The lines of the Borang E text file: the employer's list of employees and
+// their yearly remuneration, one line of 18 fields joined by "|" per
+// statement.
+namespace BorangE {
+
+// One statement as the file reads it: the statement's own columns, and the
+// employee's tax number and old identity card number. A Null column is an
+// invalid QVariant.
+struct Statement {
+  QString employeeNo;
+  QVariant employeeName, employeeTaxCode, icNo, passportNo, oldIcNo;
+  QVariant category, taxBorne, children, childRelief;
+  QVariant gross, bonus, benefits, living, shareOption, taxExempt, relief;
+  QVariant zakatOther, epf, zakat, monthlyTax, cp38;
+};
+
+// The decimal digits "0" to "9" of the text, in their order.
+QString DigitsOf(const QString& text);
+
+// The employer's income-tax number as the file's name carries it: its
+// digits, zero-filled on the left to ten; a longer number stays whole.
+// "" when the code holds no digit.
+QString EmployerNumber(const QString& taxCode);
+
+// The statement's line, without its line end. A text that would split the
+// line or the file ("|", a carriage return or a line feed) is a
+// diskfiles::DiskFileError naming the employee and the field.
+QString Line(const Statement& statement);
+
+}  // namespace BorangE

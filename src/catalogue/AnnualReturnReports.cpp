@@ -1,0 +1,120 @@
+#include "catalogue/AnnualReturnReports.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QStringList>
+
+#include "catalogue/DataStepSupport.h"
+#include "catalogue/ReportDeclare.h"
+#include "foundation/AccessFilter.h"
+#include "foundation/DBConnection.h"
+#include "foundation/SystemGlobals.h"
+#include "launcher/frmReport.h"
+#include "platform/db/SqlText.h"
+
+namespace {
+
+using DataStep::ComboBoxField;
+using DataStep::Guarded;
+using DataStep::Pass;
+using DataStep::TextField;
+
+// The user's restriction behind the report's own prefix; "" for none.
+QString AccessCondition(const QString& prefix) {
+  const QString filter = SystemFunction::GetAccessFilter(QStringLiteral("Employee_No"), SystemFunction::UserId);
+  return filter.trimmed().isEmpty() ? QString() : prefix + filter;
+}
+
+void EaSummaryReturn(frmReport& launcher) {
+  const QString year = TextField(launcher, 1);
+  Pass(1, year);
+  Pass(2, launcher.chkEmployee_Resign.Value() == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
+  const QString query =
+      "SELECT Employee.Employee_Name, Employee.Employee_No, Payslip.Pay_Date, Employee.Tax_Code, "
+      "Payslip.TaxAfterZakat, Employee.IC_No, Payslip.Basic, Payslip.Overtime, Payslip.Allowance, Payslip.LeavePay, "
+      "Payslip.Bonus, Payslip.AdjPay, Payslip.Others, Employee.Terminate_Date, Employee.Commencing_Date, "
+      "Payslip.ThisZakat, Employee.Tax_Area, EA_Form_New.EA_Year FROM (Payslip INNER JOIN Employee ON "
+      "Payslip.Employee_No = Employee.Employee_No) INNER JOIN EA_Form_New ON Employee.Employee_No = "
+      "EA_Form_New.Employee_No WHERE Format(Year([Pay_Date]), '0000') = EA_Form_New.EA_Year AND  "
+      "EA_Form_New.EA_Year = " +
+      db::SqlLiteral(year) + " and Employee.Tax_Area= " + db::SqlLiteral(ComboBoxField(launcher, 1)) + " " +
+      AccessCondition(QStringLiteral(" AND Employee.EMPLOYEE_NO "));
+  Guarded([&] { ReportDeclare::OpenedReport().SetDataSource(DBConnection::CompanyConnection().OpenRecordset(query)); });
+}
+
+// A launcher month, "mm-yyyy" (the month in one or two digits), written
+// with two; any other text as it is.
+QString TwoDigitMonth(const QString& month) {
+  const QStringList parts = month.trimmed().split('-');
+  bool monthOk = false, yearOk = false;
+  const int m = parts.value(0).toInt(&monthOk);
+  const int y = parts.value(1).toInt(&yearOk);
+  if (parts.size() != 2 || !monthOk || !yearOk || m < 1 || m > 12) return month;
+  return QStringLiteral("%1-%2").arg(m, 2, 10, QChar('0')).arg(y, 4, 10, QChar('0'));
+}
+
+void PersonsEmployed(frmReport& launcher) {
+  const QString payMode = ComboBoxField(launcher, 3);
+  const QString modes =
+      payMode.trimmed().isEmpty() ? QStringLiteral("('H','M','D')") : "(" + db::SqlLiteral(payMode.trimmed()) + ")";
+  const QString query =
+      "SELECT Employee.Employee_Name, Employee.Employee_No, Employee.IC_No, Employee.Address, Employee.Sex, "
+      "Employee.DOB, Employee.Commencing_Date, Employee.Terminate_Date, Payslip.Pay_Date, Nationality.Description, "
+      "Position.Position_Description, Payslip_Detail_Basic.Total_Unit, Payslip.Pay_Mode, Payslip.Basic, "
+      "Payslip.Overtime, Payslip_Detail_Overtime.OT_Hrs, Payslip.Allowance, Payslip.LeavePay, Payslip.Bonus, "
+      "Payslip.AdjPay, Payslip.Others, Employee.Academic "
+      "FROM   ((((Employee Employee INNER JOIN Payslip Payslip ON Employee.Employee_No=Payslip.Employee_No) "
+      "INNER JOIN Nationality Nationality ON Employee.Nationality=Nationality.Nationality_Code) LEFT OUTER JOIN "
+      "Payslip_Detail_Basic Payslip_Detail_Basic ON Payslip.PaySlip_No=Payslip_Detail_Basic.PaySlip_No) LEFT OUTER "
+      "JOIN Payslip_Detail_Overtime Payslip_Detail_Overtime ON Payslip.PaySlip_No=Payslip_Detail_Overtime.PaySlip_No) "
+      "INNER JOIN Position Position ON Payslip.Position_Code=Position.Position_Code "
+      "WHERE  (Employee.Employee_No>=" +
+      db::SqlLiteral(ComboBoxField(launcher, 1)) + " AND Employee.Employee_No<=" +
+      db::SqlLiteral(ComboBoxField(launcher, 2)) + ") AND Payslip.Pay_Mode IN " + modes + " " +
+      AccessCondition(QStringLiteral("AND Employee.Employee_No"));
+  Pass(1, TwoDigitMonth(TextField(launcher, 1)));
+  Pass(2, ComboBoxField(launcher, 1));
+  Pass(3, ComboBoxField(launcher, 2));
+  Pass(4, payMode.isEmpty() ? QStringLiteral("*") : payMode == QLatin1String("D") ? payMode : QStringLiteral("M"));
+  ReportDeclare::OpenedReport().SetSQLQueryString(query);
+}
+
+// A launcher date as a date literal with the month's English abbreviation,
+// #01-Mar-2024#; a text that is no date stays as it is between the signs.
+QString DateLiteral(const QString& launcherDate) {
+  const QString iso = DataStep::IsoDate(launcherDate);
+  const QDate date = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
+  return "#" + (date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")) : launcherDate) + "#";
+}
+
+void MonthsWorked(frmReport& launcher) {
+  const QString payMode = ComboBoxField(launcher, 3);
+  const QString query =
+      "SELECT Description, Employee_Name, [Bumiputra-Foreign], Position_Description, Race, State, IC_No, EESEPF, "
+      "EPF_Code, Pay_Date, Employee_No, Basic, Pay_Mode, Academic FROM   View_Licensing_Report View_Licensing_Report "
+      "WHERE  Employee_No <> '' AND Pay_Date >= " +
+      DateLiteral(TextField(launcher, 1)) + " AND Pay_Date <= " + DateLiteral(TextField(launcher, 2)) + " " +
+      AccessCondition(QStringLiteral("AND Employee_No")) + "  AND Employee_No Between " +
+      db::SqlLiteral(ComboBoxField(launcher, 1)) + " AND " + db::SqlLiteral(ComboBoxField(launcher, 2)) +
+      " ORDER BY [Bumiputra-Foreign], Position_Description ";
+  const QString payModeTerm =
+      payMode.isEmpty() ? QString() : QStringLiteral("{View_Licensing_Report.Pay_Mode} = {?PayMode} and ");
+  report::ReportDocument& report = ReportDeclare::OpenedReport();
+  report.SetRecordSelectionFormula("{@PayPeriodYearMonth} in {?PayPeriodFrom} to {?PayPeriodTo} and " + payModeTerm +
+                                   "{View_Licensing_Report.Employee_No} in {?EmployeeNoFrom} to {?EmployeeNoTo}");
+  Pass(1, DataStep::FirstRowText(QStringLiteral("SELECT Company_Name FROM SA_Company_Profile "), "Company_Name"));
+  Pass(2, DataStep::IsoDate(TextField(launcher, 1)));
+  Pass(3, DataStep::IsoDate(TextField(launcher, 2)));
+  Pass(4, ComboBoxField(launcher, 1));
+  Pass(5, ComboBoxField(launcher, 2));
+  Pass(6, payMode);
+  report.SetSQLQueryString(query);
+}
+
+}  // namespace
+
+void PrepareAnnualReturnReport(const QString& reportName, frmReport& launcher) {
+  if (reportName == QLatin1String("EA Summary Return")) return Guarded([&] { EaSummaryReturn(launcher); });
+  if (reportName == QLatin1String("Return Of Persons Employed")) return Guarded([&] { PersonsEmployed(launcher); });
+  if (reportName == QLatin1String("Months Worked Report")) return Guarded([&] { MonthsWorked(launcher); });
+}

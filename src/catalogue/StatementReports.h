@@ -1,0 +1,12 @@
+#pragma once
+
+class frmReport;
+
+// The data step of "EA/EC Form": the EA and EC statements of the year and
+// tax area ("EA_Form", "EC_Form": the employer's particulars as parameters,
+// the statement query as the query and as rows), the C.P. 8D return
+// ("Borang E": the branch parameters and its list query) and the EA details
+// listing (Tag "": the branch parameters). The statements are limited to the
+// employees ticked on the statement screen (all when none is ticked) and to
+// those the user may see.
+void PrepareStatementReport(frmReport& launcher);

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "CompanyDatabase.h"
+#include "Schemas.h"
+#include "annual/BorangEFile.h"
+#include "diskfiles/FileProcedures.h"
+#include "foundation/SystemGlobals.h"
+
+namespace {
+
+constexpr const char* kConfirm = "Ready to save Borang E text file to your desktop.    Proceed?";
+constexpr const char* kDone = "Process Complete.  Report has been successfully export to desktop.";
+constexpr const char* kKuchingFile = "P0123456708_2025.TXT";
+constexpr const char* kKualaLumpurFile = "P12345678901_2025.TXT";
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing " + path.toUtf8() + ">";
+}
+
+QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_ANNUAL_EXPECTED "/") + name); }
+
+// The company ACME files its Kuching statements (KUC and MIRI) under
+// E 1234567-08, its Kuala Lumpur ones under an eleven-digit number, and has
+// no Kota Kinabalu number. The 2025 statements:
+//   E001 KUC: a tax number of ten digits, an IC number with "-", children,
+//        amounts that round and cut (gross with bonus, zakat 12.5, tax
+//        1234.565), zakat other than by salary below 1;
+//   E002 MIRI: an IC number "-" giving way to the passport, a 13-digit tax
+//        number, children 0 with a relief amount, gross 0.40, benefits 0.40;
+//   E003 KUC: a name of 76 characters, no tax number, no IC number or
+//        passport but an old IC number, 1.5 children, negative amounts;
+//   E006 KUC: nothing but a tax number;
+//   E004 KL; E005 KUC of 2024; E009 KUC without an employee row.
+const char* const kCompany[] = {
+    "INSERT INTO SA_Company_Profile (Company_Id, Company_Name, Kuching_Tax_Code, Kuala_Lumpur_Tax_Code, "
+    "Kota_Kinabalu_Tax_Code) VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', '12345678901', NULL)",
+    "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Old_IC_No) VALUES "
+    "('E001', 'x', 'SG 1023456708', NULL), ('E002', 'x', 'OG 1234567890123', NULL), ('E003', 'x', '', 'K-0123456'),"
+    "('E004', 'x', 'none', NULL), ('E005', 'x', 'SG 5', NULL), ('E006', 'x', 'SG 12', NULL)",
+    "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Passport_No, "
+    "Category_Of_Employee, Tax_Borne_By_Employee, Number_Of_Children, Qualifying_Child_Relief_Amt, "
+    "Gross_Salary_Amt, Bonus_Amt, Benefits_Amt, Values_Of_Living_Amt, Employee_Share_Amt, Tax_Exempt_Amt, "
+    "Relief_Amt, Zakat_Other_Amt, Amount_Compulsory_EPF, Zakat_Amt, Monthly_Tax_Amt, CP_38_Amt) VALUES "
+    "('E006', '2025', 'KUC', NULL, '', '', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    " NULL, NULL, NULL, NULL),"
+    "('E003', '2025', 'KUC', 'MUHAMMAD HAFIZUDDIN BIN ABDUL RAHMAN AL-HAJ SYED MUSTAFA KAMAL PASHA IBRAHIM', NULL, '',"
+    " NULL, NULL, 1.5, 1999.5, NULL, 2500.99, NULL, NULL, NULL, NULL, -10.25, -5.5, 0.99, NULL, 0.5, 1),"
+    "('E002', '2025', 'MIRI', 'TAN MEI LING', '-', 'A-123-456', '2', '1', 0, 2000, 0.40, NULL, 0.40, 3600, 100.2,"
+    " NULL, NULL, NULL, NULL, 0.75, 0, NULL),"
+    "('E001', '2025', 'KUC', 'AHMAD BIN ALI', '800101-14-5678', 'X1', '1', '2', 2, 4000, 45000.40, 3000, 1200.99,"
+    " NULL, 0, 2400.5, 0, 0.75, 5280.44, 12.5, 1234.565, 350),"
+    "('E004', '2025', 'KL', 'SITI AMINAH BINTI OMAR', '900202-13-1234', NULL, '1', '2', NULL, 500, 36000, 0, NULL,"
+    " NULL, NULL, NULL, NULL, NULL, 3960, NULL, 1500, NULL),"
+    "('E005', '2024', 'KUC', 'LAST YEAR', '1', NULL, '1', '2', NULL, NULL, 100, NULL, NULL, NULL, NULL, NULL, NULL,"
+    " NULL, NULL, NULL, NULL, NULL),"
+    "('E009', '2025', 'KUC', 'NO EMPLOYEE ROW', '2', NULL, '1', '2', NULL, NULL, 100, NULL, NULL, NULL, NULL, NULL,"
+    " NULL, NULL, NULL, NULL, NULL, NULL)",
+};
+
+class BorangEFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousHome = qgetenv("HOME");
+    qputenv("HOME", folder.Path().toUtf8());
+    const QString path = folder.File(QStringLiteral("company.db"));
+    demo::schemas::CreateDatabase(path, demo::schemas::CompanySql());
+    DBConnection::CompanyConnection().OpenFile(path);
+    for (const char* sql : kCompany) DBConnection::CompanyConnection().ExecuteNative(sql);
+    SystemFunction::CompanyId = "ACME";
+    ui = &FreshScriptedUi();
+    desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
+    QDir().mkpath(desktop);
+  }
+  void TearDown() override {
+    DBConnection::CompanyConnection().Close();
+    SystemFunction::CompanyId.clear();
+    qputenv("HOME", previousHome);
+  }
+
+  // Runs the export, answering Yes.
+  void Export(const QString& taxArea, const QString& year = "2025") {
+    ui->Answer(forms::vbYes);
+    BorangE::WriteFile(year, taxArea);
+  }
+  QString Desktop(const char* name) const { return QDir(desktop).filePath(QString::fromLatin1(name)); }
+  QString LastMessage() const { return ui->Prompts().back().text; }
+
+  TempFolder folder;
+  QByteArray previousHome;
+  forms::ScriptedUi* ui = nullptr;
+  QString desktop;
+};
+
+TEST_F(BorangEFileTest, WritesEveryKuchingStatementOfTheYearByEmployeeNumber) {
+  Export("KUC");
+  EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
+  ASSERT_EQ(ui->Prompts().size(), 2u);
+  EXPECT_EQ(ui->Prompts().front().text, kConfirm);
+  EXPECT_EQ(ui->Prompts().front().title, "Borang E Return");
+  EXPECT_EQ(LastMessage(), kDone);
+}
+
+// The Kuala Lumpur number has eleven digits and names the file whole.
+TEST_F(BorangEFileTest, KualaLumpurStatementsGoToTheirOwnNumbersFile) {
+  Export("KL");
+  EXPECT_EQ(Read(Desktop(kKualaLumpurFile)), Expected(kKualaLumpurFile));
+  EXPECT_FALSE(QFile::exists(Desktop(kKuchingFile)));
+}
+
+// A second run replaces the file: every line once, not twice.
+TEST_F(BorangEFileTest, ASecondRunWritesTheFileAfresh) {
+  Export("KUC");
+  Export("KUC");
+  EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
+}
+
+// MIRI files under Kuching's number: its file is the same file, and holds
+// the KUC statements too.
+TEST_F(BorangEFileTest, MiriWritesTheSameFileAsKuching) {
+  Export("KUC");
+  Export("MIRI");
+  EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
+  EXPECT_EQ(LastMessage(), kDone);
+}
+
+// A name holding "|", or a line break in the identity number, would split
+// its line: the run is refused naming the employee, and the file of the
+// last run stays as it was.
+TEST_F(BorangEFileTest, AValueThatWouldSplitALineRefusesTheRun) {
+  Export("KUC");
+  struct Case {
+    const char* update;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"UPDATE EA_Form_New SET Employee_Name = 'TAN|MEI LING' WHERE Employee_No = 'E002'", "name"},
+      {"UPDATE EA_Form_New SET Employee_Name = 'TAN MEI LING', IC_No = '80' || char(13) || '01' "
+       "WHERE Employee_No = 'E002'",
+       "identity number"},
+      {"UPDATE EA_Form_New SET IC_No = '-', Passport_No = 'A1' || char(10) WHERE Employee_No = 'E002'",
+       "identity number"},
+  };
+  for (const Case& c : cases) {
+    DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(c.update));
+    Export("KUC");
+    EXPECT_TRUE(LastMessage().contains("employee E002")) << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(QLatin1String(c.field))) << LastMessage().toStdString();
+    EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
+  }
+}
+
+// No Kota Kinabalu number, or an area without a number of its own: nothing
+// to name the file after, so nothing is written.
+TEST_F(BorangEFileTest, AnAreaWithoutAnEmployerNumberWritesNothing) {
+  for (const char* area : {"KK", "TST", "kuc"}) {
+    Export(QString::fromLatin1(area));
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("tax area %1 holds no digit").arg(area)))
+        << LastMessage().toStdString();
+  }
+  EXPECT_TRUE(QDir(desktop).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(BorangEFileTest, NoStatementsOfTheYearWriteAnEmptyFile) {
+  Export("KUC", "2030");
+  EXPECT_EQ(Read(Desktop("P0123456708_2030.TXT")), QByteArray());
+  EXPECT_EQ(LastMessage(), kDone);
+}
+
+TEST_F(BorangEFileTest, AnsweringNoWritesNothing) {
+  ui->Answer(forms::vbNo);
+  BorangE::WriteFile("2025", "KUC");
+  EXPECT_EQ(ui->Prompts().size(), 1u);
+  EXPECT_TRUE(QDir(desktop).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+
+#include "LauncherFixture.h"
+#include "PassedParameters.h"
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/frmCrystal_Report.h"
+
+namespace {
+
+const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
+
+// The year 2024, which the demo company does not pay: AR1 (KUC) is paid
+// twice in it, AR2 (KUC) once, AR3 is of MIRI, AR4 (KUC) is paid only in
+// 2023; each has a statement of 2024.
+const char* const kYear[] = {
+    "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area) VALUES "
+    "('AR1', 'ALPHA', 'KUC'), ('AR2', 'BRAVO', 'KUC'), ('AR3', 'CHARLIE', 'MIRI'), ('AR4', 'DELTA', 'KUC')",
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, Basic) VALUES "
+    "('ARP1', 'AR1', '2024-01-31 00:00:00', 1000), ('ARP2', 'AR1', '2024-12-31 00:00:00', 1000), "
+    "('ARP3', 'AR2', '2024-03-31 00:00:00', 900), ('ARP4', 'AR3', '2024-03-31 00:00:00', 800), "
+    "('ARP5', 'AR4', '2023-12-31 00:00:00', 700)",
+    "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES "
+    "('AR1', '2024', 'KUC'), ('AR2', '2024', 'KUC'), ('AR3', '2024', 'MIRI'), ('AR4', '2024', 'KUC')",
+};
+
+class AnnualReturnReportsTest : public LauncherTest {
+ protected:
+  void TearDown() override {
+    ReportDeclare::CurrentReport().reset();
+    LauncherTest::TearDown();
+  }
+
+  frmReport& Open(const QString& reportName) {
+    frmReport& launcher = Launch(reportName);
+    for (const char* sql : kYear) DBConnection::CompanyConnection().ExecuteNative(sql);
+    return launcher;
+  }
+
+  static QString Query() { return ReportDeclare::CurrentReport()->SQLQueryString(); }
+  static QString Selection() { return ReportDeclare::CurrentReport()->RecordSelectionFormula(); }
+  static bool Shown() { return forms::Forms::get<frmCrystal_Report>().Content().has_value(); }
+};
+
+// The payslips of the year of the area's employees with a statement of the
+// year, handed as rows; the check box passes YES or NO.
+TEST_F(AnnualReturnReportsTest, EaSummaryHandsTheYearsPayslipsOfTheAreasStatements) {
+  frmReport& launcher = Open("EA Summary Return");
+  launcher.TextField(1).SetText("2024");
+  launcher.ComboBoxField(1).SetText("KUC");
+  for (const auto& [ticked, passed] : {std::pair{1, "YES"}, {0, "NO"}}) {
+    launcher.chkEmployee_Resign.SetValue(ticked);
+    launcher.cmdViewReport_Click();
+    EXPECT_EQ(PassedParameters(), (Parameters{"2024", passed}));
+    const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
+    ASSERT_TRUE(rows.has_value());
+    QStringList payslips;
+    for (const db::Recordset::Row& row : rows->Rows()) payslips << row[1].toString() + " " + row[6].toString();
+    payslips.sort();
+    EXPECT_EQ(payslips, (QStringList{"AR1 1000", "AR1 1000", "AR2 900"}));
+    EXPECT_TRUE(Shown()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+  }
+}
+
+// The pay modes chosen select the payslips and give parameter 4; the month
+// is passed with two digits.
+TEST_F(AnnualReturnReportsTest, PersonsEmployedTakesThePayModesChosen) {
+  frmReport& launcher = Open("Return Of Persons Employed");
+  struct Case {
+    const char* payMode;
+    const char* selected;
+    std::string passed;
+  };
+  for (const Case& c : {Case{"", "IN ('H','M','D')", "*"}, Case{"D", "IN ('D')", "D"}, Case{"H", "IN ('H')", "M"}}) {
+    launcher.TextField(1).SetText("3-2024");
+    launcher.ComboBoxField(1).SetText("00000000");
+    launcher.ComboBoxField(2).SetText("ZZZZZZZZ");
+    launcher.ComboBoxField(3).SetText(c.payMode);
+    launcher.cmdViewReport_Click();
+    EXPECT_EQ(PassedParameters(), (Parameters{"03-2024", "00000000", "ZZZZZZZZ", c.passed}));
+    EXPECT_TRUE(Query().contains(QStringLiteral("Payslip.Pay_Mode %1 ").arg(c.selected))) << Query().toStdString();
+    EXPECT_TRUE(Query().contains("Employee.Employee_No>='00000000' AND Employee.Employee_No<='ZZZZZZZZ'"));
+    EXPECT_TRUE(Shown()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+  }
+}
+
+// The dates go into the query with English month names and to the report as
+// yyyy-MM-dd; a pay mode adds its term to the selection.
+TEST_F(AnnualReturnReportsTest, MonthsWorkedPassesTheDatesAndSelectsThePayMode) {
+  frmReport& launcher = Open("Months Worked Report");
+  launcher.TextField(1).SetText("01-03-2024");
+  launcher.TextField(2).SetText("31-03-2024");
+  launcher.ComboBoxField(1).SetText("00000000");
+  launcher.ComboBoxField(2).SetText("ZZZZZZZZ");
+  launcher.ComboBoxField(3).SetText("");
+  launcher.cmdViewReport_Click();
+  EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ", ""}));
+  EXPECT_TRUE(Query().contains("Pay_Date >= #01-Mar-2024# AND Pay_Date <= #31-Mar-2024#")) << Query().toStdString();
+  EXPECT_EQ(Selection(),
+            "{@PayPeriodYearMonth} in {?PayPeriodFrom} to {?PayPeriodTo} and "
+            "{View_Licensing_Report.Employee_No} in {?EmployeeNoFrom} to {?EmployeeNoTo}");
+  EXPECT_TRUE(Shown()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+
+  launcher.ComboBoxField(3).SetText("M");
+  launcher.cmdViewReport_Click();
+  EXPECT_TRUE(Selection().contains("{View_Licensing_Report.Pay_Mode} = {?PayMode} and ")) << Selection().toStdString();
+  EXPECT_EQ(PassedParameters().back(), "M");
+  EXPECT_TRUE(Shown()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+}
+
+}  // namespace

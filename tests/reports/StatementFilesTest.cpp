@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "PageImage.h"
+#include "PdfText.h"
+#include "ReportFileFixture.h"
+#include "platform/report/engine/PageRenderer.h"
+
+namespace {
+
+// The year 2025 in the tax area KUC: E001 is paid twice in it (and once in
+// 2024) and has a full statement; E002 is paid once, has a statement of a
+// few amounts and no position row; E003 is of the tax area KL; E004 has a
+// statement but no payslip of the year.
+constexpr const char* kStatements = R"(
+  INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, New_IC_No, IC_No, Passport_No, EPF_Code, SOCSO_Code,
+      Tax_Area) VALUES
+    ('E001', 'AHMAD BIN ALI', 'SG 10234567080', '800101-14-5678', '800101-14-5678', NULL, 'EPF001', 'SOC001', 'KUC'),
+    ('E002', 'TAN MEI LING', 'OG 20345678090', '850505-13-5050', '850505-13-5050', NULL, 'EPF002', NULL, 'KUC'),
+    ('E003', 'SITI AMINAH', 'SG 1', '900202-13-1234', '900202-13-1234', NULL, 'EPF003', 'SOC003', 'KL'),
+    ('E004', 'ZAINAB BINTI OMAR', 'SG 2', '910101-01-0101', '910101-01-0101', NULL, 'EPF004', 'SOC004', 'KUC');
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES
+    ('P1', 'E001', '2025-01-31 00:00:00'), ('P2', 'E001', '2025-12-31 00:00:00'), ('P3', 'E001', '2024-12-31 00:00:00'),
+    ('P4', 'E002', '2025-06-30 00:00:00'), ('P5', 'E003', '2025-06-30 00:00:00'), ('P6', 'E004', '2024-06-30 00:00:00');
+  INSERT INTO tblEA_Position (Employee_No, Position_Description, EA_Year) VALUES ('E001', 'ESTATE MANAGER', '2025');
+  INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Passport_No, EA_Date,
+      Number_Of_Children, Date_Of_Commencement, Date_Of_Cessation, Gross_Salary_Amt, Bonus_Amt, Details_Of_Payment,
+      Gross_Tip_Amt, Income_Tax_Amt, Employee_Share_Amt, Gratuity_Amt, Gratuity_Period_From, Gratuity_Period_To,
+      Type_Of_Income_A, Type_Of_Income_B, Type_Of_Income_Amt, Benefits, Benefits_Amt, Living_Address,
+      Values_Of_Living_Amt, Refund_From_Amt, Compensation_Amt, Pension_Amt, Annuities_Amt, Total_Pension,
+      Monthly_Tax_Amt, CP_38_Amt, Zakat_Amt, Approved_Donations, Relief_Amt, Zakat_Other_Amt,
+      Qualifying_Child_Relief_Amt, Name_Provident_Fund, Amount_Compulsory_EPF, SOCSO_Amt, Tax_Exempt_Amt,
+      Category_Of_Employee, Tax_Borne_By_Employee, Department, Benefit_Of_Leave_Passage_For_Travel,
+      Tax_Exempted_Type_1, Tax_Exempted_Amout_1, Tax_Exempted_Type_2, Tax_Exempted_Amout_2) VALUES
+    ('E001', '2025', 'KUC', 'AHMAD BIN ALI', '800101-14-5678', NULL, '31-12-2025', 2, '', '', 60000, 5000.5,
+     'FIELD ALLOWANCE', 1200, 0, 0, 0, '', '', 'SALARY ARREARS 2024', '', 850, 'COMPANY CAR', 3600,
+     'LOT 7, JALAN ESTATE, SERIAN', 4800, 0, 0, 0, 0, 0, 6543.21, 1200, 240, 0, 2500, 0, 4000,
+     'KWSP', 6600, 356.75, 1500, '1', '2', 'ESTATE', 0, 'TRAVEL ALLOWANCE', 1200, 'PARKING', 300),
+    ('E002', '2025', 'KUC', 'TAN MEI LING', '850505-13-5050', NULL, '31-12-2025', 0, '01-06-2025', '', 18000, NULL,
+     NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+     350, NULL, NULL, NULL, NULL, NULL, NULL, 'KWSP', 1980, 59.5, NULL, '1', '2', 'OFFICE', NULL, NULL, NULL, NULL,
+     NULL),
+    ('E003', '2025', 'KL', 'SITI AMINAH', '900202-13-1234', NULL, '31-12-2025', 0, '', '', 30000, 0, NULL, NULL,
+     NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1500, NULL,
+     NULL, NULL, NULL, NULL, NULL, 'KWSP', 3300, NULL, NULL, '1', '2', NULL, NULL, NULL, NULL, NULL, NULL),
+    ('E004', '2025', 'KUC', 'ZAINAB BINTI OMAR', '910101-01-0101', NULL, '31-12-2025', 0, '', '', 100, 0, NULL,
+     NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+     NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '1', '2', NULL, NULL, NULL, NULL, NULL, NULL);
+)";
+
+const QVariantList kEmployer = {"2025", "KUC", "SYARIKAT CONTOH SDN BHD (200801012345)", "E 9123456708",
+                                "LIM SOON HOCK", "FINANCE MANAGER", "082-333802"};
+
+const QString kYearAndArea = QStringLiteral(R"({EA_Form_New.EA_Year} = "2025" and {EA_Form_New.TAX_Area} = "KUC")");
+
+class StatementFilesTest : public testing::Test {
+ protected:
+  void SetUp() override { fixture.Insert(QString::fromLatin1(kStatements)); }
+
+  // The statement's first page drawn for the eye, and its text as the PDF
+  // carries it.
+  QStringList PdfOf(const report::ReportContent& content, const QString& name) {
+    const QString path = folder.File(name + ".pdf");
+    report::RenderPdf(content, path);
+    SaveRender(PageImage(content), QStringLiteral(ANNUAL_RENDER_DIR), name + "-page1.png");
+    return PdfPages(path);
+  }
+
+  ReportFileFixture fixture;
+  TempFolder folder;
+};
+
+// One statement a page, for the employees of the area paid in the year.
+TEST_F(StatementFilesTest, EaFormPrintsOneStatementPerEmployeePerPage) {
+  const report::ReportDocument document = ReportFileFixture::OpenReport(QStringLiteral("EA Form.rpt"), kEmployer);
+  EXPECT_EQ(fixture.RenderText(document).toStdString(),
+            ReportFileFixture::ExpectedText(QStringLiteral("EA Form.txt")).toStdString());
+  const QStringList pages = PdfOf(fixture.Compute(document), QStringLiteral("EA Form"));
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains("AHMAD BIN ALI")) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("Gross salary, wages or leave pay.*60,000\\.00")))
+      << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("Monthly tax deductions \\(MTD\\).* 6,543\\.21")));
+  EXPECT_TRUE(pages[1].contains("TAN MEI LING")) << pages[1].toStdString();
+  EXPECT_FALSE(pages.join("").contains("SITI AMINAH"));
+  EXPECT_FALSE(pages.join("").contains("ZAINAB"));
+}
+
+// The public-sector statement: the employer's address, the department and
+// the tax-exempt allowances by type.
+TEST_F(StatementFilesTest, EcFormPrintsTheAllowancesByTypeAndTheEmployersAddress) {
+  QVariantList parameters = kEmployer;
+  parameters << "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM, KUCHING";
+  report::ReportDocument document = ReportFileFixture::OpenReport(QStringLiteral("EC Form.rpt"), parameters);
+  document.SetRecordSelectionFormula(kYearAndArea);
+  EXPECT_EQ(fixture.RenderText(document).toStdString(),
+            ReportFileFixture::ExpectedText(QStringLiteral("EC Form.txt")).toStdString());
+  const QStringList pages = PdfOf(fixture.Compute(document), QStringLiteral("EC Form"));
+  ASSERT_EQ(pages.size(), 3);
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("TRAVEL ALLOWANCE +1,200\\.00"))) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains("LOT 1234, JALAN DATUK ABANG ABDUL RAHIM, KUCHING")) << pages[0].toStdString();
+}
+
+// C.P. 8D: a line per statement with gross remuneration as salary and bonus,
+// and the totals of the lines.
+TEST_F(StatementFilesTest, BorangEListsAStatementALineWithTheTotals) {
+  report::ReportDocument document = ReportFileFixture::OpenReport(
+      QStringLiteral("Borang E.rpt"), {"2025", "KUC", "SYARIKAT CONTOH SDN BHD", "E 9123456708", "KUC"});
+  document.SetRecordSelectionFormula(kYearAndArea);
+  EXPECT_EQ(fixture.RenderText(document).toStdString(),
+            ReportFileFixture::ExpectedText(QStringLiteral("Borang E.txt")).toStdString());
+  const QStringList pages = PdfOf(fixture.Compute(document), QStringLiteral("Borang E"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("AHMAD BIN ALI .* 65,000\\.50"))) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains(QRegularExpression("Total +4,000\\.00 +83,100\\.50"))) << pages[0].toStdString();
+}
+
+// The listing: a line per statement of the year and area, in name order,
+// with the totals.
+TEST_F(StatementFilesTest, TheDetailsListingListsTheStatementsOfTheYearAndArea) {
+  const report::ReportDocument document = ReportFileFixture::OpenReport(
+      QStringLiteral("EA Datails Report Listing.rpt"), {"2025", "KUC", "SYARIKAT CONTOH SDN BHD", "E 9123456708", "KUC"});
+  EXPECT_EQ(fixture.RenderText(document).toStdString(),
+            ReportFileFixture::ExpectedText(QStringLiteral("EA Datails Report Listing.txt")).toStdString());
+}
+
+}  // namespace
