@@ -1,5 +1,6 @@
 #include "catalogue/ReportDataSteps.h"
 
+#include "catalogue/BankListingReports.h"
 #include "catalogue/DeductionReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
@@ -73,6 +74,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::PtptnAndTabungHaji: PrepareDeductionReport(reportName, launcher); return true;
     case ReportFamily::ZakatReturn: return PrepareZakatReturnReport();
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
+    case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     default: return true;
   }
 }
