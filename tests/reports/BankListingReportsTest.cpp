@@ -5,7 +5,9 @@
 #include "PageImage.h"
 #include "PdfText.h"
 #include "ReportFileFixture.h"
+#include "WorkbookReader.h"
 #include "platform/report/engine/PageRenderer.h"
+#include "platform/report/engine/SheetRenderer.h"
 #include "platform/winenv/Clock.h"
 
 namespace {
@@ -146,6 +148,27 @@ TEST_F(BankListingReportsTest, PdfShowsTheTotalsAndWholeAccountNumbers) {
     SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR),
                QString::fromLatin1(c.file).chopped(4) + QStringLiteral("-page1.png"));
   }
+}
+
+// Exported from the viewer to a workbook, an account number stays a text
+// cell with every digit and leading zero, where a number cell would keep
+// fifteen digits and show an exponent; amounts stay numbers.
+TEST_F(BankListingReportsTest, TheWorkbookKeepsAccountNumbersAsText) {
+  const QString path = folder.File(QStringLiteral("listing.xls"));
+  report::RenderWorkbook(fixture.Compute(Open(kCases[0])), report::SheetLayout::Formatted, path);
+  QString error;
+  const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
+  ASSERT_TRUE(book) << error.toStdString();
+  QStringList accounts;
+  bool amountIsNumber = false;
+  for (const auto& [place, cell] : book->cells) {
+    if (cell.value.startsWith(QLatin1String("2120000123")) || cell.value.startsWith(QLatin1String("00123")) ||
+        cell.value.startsWith(QLatin1String("2.12")) || cell.value.startsWith(QLatin1String("1.23")))
+      accounts << cell.type + ' ' + cell.value;
+    if (cell.type == QLatin1String("Numeric") && qAbs(cell.value.toDouble() - 2345.67) < 0.001) amountIsNumber = true;
+  }
+  EXPECT_EQ(accounts, (QStringList{"Text 21200001234567890123", "Text 001234567890123456"}));
+  EXPECT_TRUE(amountIsNumber);
 }
 
 // With no business unit ticked the print screen's formula contradicts
