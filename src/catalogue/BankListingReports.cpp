@@ -4,12 +4,14 @@
 
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
+#include "catalogue/TickedListingLines.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/BracketCode.h"
 #include "foundation/Lookup.h"
 #include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/frmReport.h"
+#include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/db/SqlTextList.h"
 #include "platform/forms/Forms.h"
@@ -48,20 +50,16 @@ QString ConvertedFilter(QString formula) {
   return " AND " + formula;
 }
 
-// The lines ticked on the print screen, each by its place in the listing,
-// which its row keeps in its Tag: a payslip split over several accounts
-// prints the lines chosen, never the payslip's others. With none ticked the
-// whole listing prints, as the screen's conditions narrow it.
+// The lines ticked on the print screen: a payslip split over several
+// accounts prints the lines chosen, never the payslip's others. With none
+// ticked the whole listing prints, as the screen's conditions narrow it.
 QString TickedLinesCondition(const forms::ListView& lines) {
-  QStringList ticked;
-  const forms::ListItemCollection& rows = lines.ListItems();
-  const int count = rows.Count();
-  for (int index = 1; index <= count; ++index) {
-    const forms::ListItem& row = rows(index);
-    if (row.Checked()) ticked << row.Tag();
-  }
-  if (ticked.isEmpty()) return {};
-  return " AND tblPayment_Listing_Details.IDD IN (" + db::SqlTextList(ticked) + ") ";
+  const QString reference = forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text();
+  std::optional<QStringList> idds = TickedListingLines(lines, reference);
+  if (!idds) return {};
+  // Ticked rows that show no line of the listing choose none.
+  if (idds->isEmpty()) *idds << QString();
+  return " AND tblPayment_Listing_Details.IDD IN (" + db::SqlTextList(*idds) + ") ";
 }
 
 void DailyListing(const frmReport& launcher) {

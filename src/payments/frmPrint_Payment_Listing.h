@@ -18,8 +18,7 @@ class frmPrint_Payment_Listing : public forms::Form {
   frmPrint_Payment_Listing();
 
   // What the bank listing reports read: the sort and bank choices and the
-  // listing's lines with their ticks, each row's Tag holding its line's
-  // place in the listing (tblPayment_Listing_Details.IDD).
+  // listing's lines with their ticks.
   forms::ComboBox cboSortBy{this, "cboSortBy"};
   forms::ComboBox cboBank{this, "cboBank"};
   forms::ListView ListViewPaymentToDisk{this, "ListViewPaymentToDisk"};

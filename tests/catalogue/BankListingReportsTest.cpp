@@ -9,6 +9,7 @@
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/SystemGlobals.h"
+#include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/engine/TextRenderer.h"
@@ -45,19 +46,35 @@ constexpr const char* kListing = R"(
     ('2024/03/902', 'BLP4', 'BL4', 700, '', 'MBB', '514000000001', 'LING KAH WAI', '910909-13-9999', '00000001', '2', 'NO');
 )";
 
-// A line of the print screen's list: its payslip number, the account it
-// pays into (to tell it in the printed listing; the cash line has none, so
-// its holder tells it) and its place in the listing.
-struct ListLine {
+// A row of the print screen's list as it shows a line of the listing:
+// payslip, employee, amount, relationship, pay type, bank, account, holder
+// and the holder's identity card number.
+struct ListRow {
   const char* payslip;
-  const char* paidInto;
-  const char* idd;
+  const char* employee;
+  const char* amount;
+  const char* relationship;
+  const char* payType;
+  const char* bank;
+  const char* account;
+  const char* holder;
+  const char* nric;
+
+  // What tells the row in the printed listing: the account, or the holder
+  // of the cash line, which has none.
+  QString PaidInto() const { return QString::fromLatin1(*account ? account : holder); }
 };
 
-const ListLine kLines[] = {
-    {"BLP1", "514012345678", "00000001"}, {"BLP2", "21200009876543", "00000002"},
-    {"BLP2", "3184567890", "00000003"},   {"BLP3", "MUTHU A/L RAMASAMY", "00000004"},
-    {"BLP5", "21200001111", "00000005"},
+const ListRow kRows[] = {
+    {"BLP1", "BL1", "1,500.00", "", "BANK (2)", "MALAYAN BANKING BERHAD (MBB)", "514012345678", "AHMAD BIN ALI",
+     "800101-14-5678"},
+    {"BLP2", "BL2", "800.00", "MOTHER", "BANK (2)", "RHB BANK BERHAD (RHB)", "21200009876543", "LEE AH MOI",
+     "550101-13-5050"},
+    {"BLP2", "BL2", "1,200.00", "", "BANK (2)", "PUBLIC BANK BERHAD (PBB)", "3184567890", "TAN MEI LING",
+     "880808-13-1234"},
+    {"BLP3", "BL3", "900.00", "", "CASH (1)", " ()", "", "MUTHU A/L RAMASAMY", ""},
+    {"BLP5", "BL5", "2,000.00", "", "BANK (2)", "RHB BANK BERHAD (RHB)", "21200001111", "CHONG WEI MING",
+     "830303-13-3333"},
 };
 
 // The print screen's formula for listing 2024/03/901, both units ticked,
@@ -72,6 +89,7 @@ class DailyBankListingTest : public LauncherTest {
     LauncherTest::SetUp();
     Launch("Bank Listing (Daily)");
     DBConnection::CompanyConnection().ExecuteNative(kListing);
+    forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.SetText("2024/03/901");
     screen = &forms::Forms::get<frmPrint_Payment_Listing>();
     screen->cboSortBy.SetText("Employee Name");
     SystemFunction::ReportSelectionFormula = kFormula;
@@ -84,9 +102,8 @@ class DailyBankListingTest : public LauncherTest {
     LauncherTest::TearDown();
   }
 
-  // The list as the print screen shows the listing, the lines named ticked:
-  // its thirteen columns, each row keeping its line's place in its Tag.
-  void Fill(const std::vector<int>& tickedLines) {
+  // The list as the print screen shows the listing, the rows named ticked.
+  void Fill(const std::vector<int>& tickedRows) {
     forms::ListView& list = screen->ListViewPaymentToDisk;
     if (list.ColumnHeaders().Count() == 0) {
       for (const char* caption : {"No.", "Payslip No.", "Employee No", "Employee Name", "Amount", "Relationship",
@@ -94,14 +111,15 @@ class DailyBankListingTest : public LauncherTest {
                                   "Is Foreigner ??"})
         list.ColumnHeaders().Add(caption);
     }
-    forms::ListItemCollection& rows = list.ListItems();
-    rows.Clear();
+    forms::ListItemCollection& items = list.ListItems();
+    items.Clear();
     int number = 0;
-    for (const ListLine& line : kLines) {
-      forms::ListItem& item = rows.Add(QString::number(++number));
-      item.SetSubItems(1, line.payslip);
-      item.SetTag(line.idd);
-      item.SetChecked(std::find(tickedLines.begin(), tickedLines.end(), number) != tickedLines.end());
+    for (const ListRow& row : kRows) {
+      forms::ListItem& item = items.Add(QString::number(++number));
+      const QStringList texts{row.payslip, row.employee, "Name of " + QString(row.employee), row.amount,
+                              row.relationship, row.payType, row.bank, row.account, row.holder, "", row.nric, "NO"};
+      for (int column = 1; column <= texts.size(); ++column) item.SetSubItems(column, texts[column - 1]);
+      item.SetChecked(std::find(tickedRows.begin(), tickedRows.end(), number) != tickedRows.end());
     }
   }
 
@@ -121,8 +139,8 @@ class DailyBankListingTest : public LauncherTest {
     if (!content) return {QStringLiteral("(no report: %1)").arg(forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption())};
     const QString text = report::RenderText(*content);
     QStringList printed;
-    for (const ListLine& line : kLines)
-      if (text.contains(QStringLiteral("\"%1\"").arg(line.paidInto))) printed << line.paidInto;
+    for (const ListRow& row : kRows)
+      if (text.contains(QStringLiteral("\"%1\"").arg(row.PaidInto()))) printed << row.PaidInto();
     return printed;
   }
 
@@ -187,6 +205,25 @@ TEST_F(DailyBankListingTest, TheTickedLinesPrintAndNoOthers) {
     EXPECT_EQ(PrintedLines(), c.printed);
     EXPECT_FALSE(report::RenderText(*forms::Forms::get<frmCrystal_Report>().Content()).contains("514000000001"));
   }
+}
+
+// Two lines that show the same (two equal allotments to one account): each
+// ticked row chooses one of them.
+TEST_F(DailyBankListingTest, EachTickedRowOfEqualLinesChoosesOne) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
+      "Account_No, Account_Holder, Account_Holder_New_NRIC, IDD, Pay_Type, Foreigner_New) VALUES ('2024/03/901', "
+      "'BLP5', 'BL5', 2000, '', 'RHB', '21200001111', 'CHONG WEI MING', '830303-13-3333', '00000006', '2', 'NO')");
+  Fill({5});
+  forms::ListItemCollection& items = screen->ListViewPaymentToDisk.ListItems();
+  forms::ListItem& twin = items.Add("6");
+  for (int column = 1; column <= 12; ++column) twin.SetSubItems(column, items(5).SubItems(column));
+
+  Print("Bank Listing.rpt");
+  EXPECT_EQ(forms::Forms::get<frmCrystal_Report>().Content()->body.rowCount, 1);
+  twin.SetChecked(true);
+  Print("Bank Listing.rpt");
+  EXPECT_EQ(forms::Forms::get<frmCrystal_Report>().Content()->body.rowCount, 2);
 }
 
 // A user restricted to unit BLA sees BL5's line in neither the query nor
