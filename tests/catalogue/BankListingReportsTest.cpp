@@ -196,6 +196,7 @@ TEST_F(DailyBankListingTest, TheTickedLinesPrintAndNoOthers) {
   } cases[] = {
       {{2}, {"21200009876543"}},
       {{1, 3}, {"514012345678", "3184567890"}},
+      {{4}, {"MUTHU A/L RAMASAMY"}},
       {{}, {"514012345678", "21200009876543", "3184567890", "MUTHU A/L RAMASAMY", "21200001111"}},
   };
   for (const auto& c : cases) {
