@@ -1,6 +1,7 @@
 #include "catalogue/ReportDataSteps.h"
 
 #include "catalogue/AnnualReturnReports.h"
+#include "catalogue/BankListingReports.h"
 #include "catalogue/DeductionReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
@@ -77,6 +78,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
     case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
+    case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     default: return true;
   }
 }

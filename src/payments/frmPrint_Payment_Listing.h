@@ -3,8 +3,10 @@
 #include <QString>
 #include <array>
 
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/Menu.h"
 
 // The print screen of a saved payment listing; so far it holds the Disk
@@ -14,6 +16,12 @@
 class frmPrint_Payment_Listing : public forms::Form {
  public:
   frmPrint_Payment_Listing();
+
+  // What the bank listing reports read: the sort and bank choices and the
+  // listing's lines with their ticks.
+  forms::ComboBox cboSortBy{this, "cboSortBy"};
+  forms::ComboBox cboBank{this, "cboBank"};
+  forms::ListView ListViewPaymentToDisk{this, "ListViewPaymentToDisk"};
 
   forms::CommandButton cmdDisk{this, "cmdDisk"};
   forms::Menu mnBank_List{this, "mnBank_List", "Bank"};

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportRun{"Average-Pay By Position Report.rpt",
                               {"06-2025", "DEMO", "0", "00000000", "ZZZZZZZZ"}},
                     ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}},
+                    // The launcher's first values for June: the bank pay type, every bank.
+                    ReportRun{"Bank Listing (Monthly).rpt",
+                              {kCompany, "", "", "M", "Bank", "2025-06-01", "2025-06-30", "*", "00000000",
+                               "ZZZZZZZZ"}},
                     ReportRun{"Return Of Persons Employed.rpt", {"06-2025", "00000000", "ZZZZZZZZ", "*"}},
                     ReportRun{"Months Worked Report.rpt",
                               {kCompany, "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", ""}}));

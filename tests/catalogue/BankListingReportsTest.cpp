@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "LauncherFixture.h"
+#include "PassedParameters.h"
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "foundation/SystemGlobals.h"
+#include "payments/frmPayment_Listing.h"
+#include "payments/frmPrint_Payment_Listing.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/engine/TextRenderer.h"
+
+namespace {
+
+using forms::PromptKind;
+
+const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
+
+// A saved listing of the test's own on the demo company: BL2's payslip is
+// split over her mother's RHB account and her own Public Bank account, BL3
+// is paid in cash; BL4's line belongs to another listing, and BL5 works in
+// a unit the restricted user may not see.
+constexpr const char* kListing = R"(
+  INSERT INTO Category (Category_Code, Description) VALUES ('BLA', 'LISTING UNIT A'), ('BLB', 'LISTING UNIT B');
+  INSERT INTO Employee (Employee_No, Employee_Name, IC_No, Category) VALUES
+    ('BL1', 'AHMAD BIN ALI', '800101-14-5678', 'BLA'), ('BL2', 'TAN MEI LING', '880808-13-1234', 'BLA'),
+    ('BL3', 'MUTHU A/L RAMASAMY', '770707-13-7777', 'BLA'), ('BL4', 'LING KAH WAI', '910909-13-9999', 'BLA'),
+    ('BL5', 'CHONG WEI MING', '830303-13-3333', 'BLB');
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, BU_Code) VALUES
+    ('BLP1', 'BL1', 'M', '2024-03-31 00:00:00', 'BLA'), ('BLP2', 'BL2', 'M', '2024-03-31 00:00:00', 'BLA'),
+    ('BLP3', 'BL3', 'M', '2024-03-31 00:00:00', 'BLA'), ('BLP4', 'BL4', 'M', '2024-03-31 00:00:00', 'BLA'),
+    ('BLP5', 'BL5', 'M', '2024-03-31 00:00:00', 'BLB');
+  INSERT INTO tblPayment_Listing_Header (Payment_Ref_No, Date_Create, Pay_Date_From, Pay_Date_To) VALUES
+    ('2024/03/901', '31-03-2024', '01-03-2024', '31-03-2024'), ('2024/03/902', '31-03-2024', '01-03-2024', '31-03-2024');
+  INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank,
+      Account_No, Account_Holder, Account_Holder_New_NRIC, IDD, Pay_Type, Foreigner_New) VALUES
+    ('2024/03/901', 'BLP1', 'BL1', 1500, '', 'MBB', '514012345678', 'AHMAD BIN ALI', '800101-14-5678', '00000001', '2', 'NO'),
+    ('2024/03/901', 'BLP2', 'BL2', 800, 'MOTHER', 'RHB', '21200009876543', 'LEE AH MOI', '550101-13-5050', '00000002', '2', 'NO'),
+    ('2024/03/901', 'BLP2', 'BL2', 1200, '', 'PBB', '3184567890', 'TAN MEI LING', '880808-13-1234', '00000003', '2', 'NO'),
+    ('2024/03/901', 'BLP3', 'BL3', 900, '', '', '', 'MUTHU A/L RAMASAMY', '', '00000004', '1', 'NO'),
+    ('2024/03/901', 'BLP5', 'BL5', 2000, '', 'RHB', '21200001111', 'CHONG WEI MING', '830303-13-3333', '00000005', '2', 'NO'),
+    ('2024/03/902', 'BLP4', 'BL4', 700, '', 'MBB', '514000000001', 'LING KAH WAI', '910909-13-9999', '00000001', '2', 'NO');
+)";
+
+// A row of the print screen's list as it shows a line of the listing:
+// payslip, employee, amount, relationship, pay type, bank, account, holder
+// and the holder's identity card number.
+struct ListRow {
+  const char* payslip;
+  const char* employee;
+  const char* amount;
+  const char* relationship;
+  const char* payType;
+  const char* bank;
+  const char* account;
+  const char* holder;
+  const char* nric;
+
+  // What tells the row in the printed listing: the account, or the holder
+  // of the cash line, which has none.
+  QString PaidInto() const { return QString::fromLatin1(*account ? account : holder); }
+};
+
+const ListRow kRows[] = {
+    {"BLP1", "BL1", "1,500.00", "", "BANK (2)", "MALAYAN BANKING BERHAD (MBB)", "514012345678", "AHMAD BIN ALI",
+     "800101-14-5678"},
+    {"BLP2", "BL2", "800.00", "MOTHER", "BANK (2)", "RHB BANK BERHAD (RHB)", "21200009876543", "LEE AH MOI",
+     "550101-13-5050"},
+    {"BLP2", "BL2", "1,200.00", "", "BANK (2)", "PUBLIC BANK BERHAD (PBB)", "3184567890", "TAN MEI LING",
+     "880808-13-1234"},
+    {"BLP3", "BL3", "900.00", "", "CASH (1)", " ()", "", "MUTHU A/L RAMASAMY", ""},
+    {"BLP5", "BL5", "2,000.00", "", "BANK (2)", "RHB BANK BERHAD (RHB)", "21200001111", "CHONG WEI MING",
+     "830303-13-3333"},
+};
+
+// The print screen's formula for listing 2024/03/901, both units ticked,
+// amounts above zero.
+const QString kFormula = QStringLiteral(
+    "{tblPayment_Listing_Details.Payment_Ref_No} = '2024/03/901'  AND {Payslip.BU_Code} IN [ 'BLA', 'BLB']  "
+    "AND {tblPayment_Listing_Details.Amount} >0");
+
+class DailyBankListingTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    Launch("Bank Listing (Daily)");
+    DBConnection::CompanyConnection().ExecuteNative(kListing);
+    forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.SetText("2024/03/901");
+    screen = &forms::Forms::get<frmPrint_Payment_Listing>();
+    screen->cboSortBy.SetText("Employee Name");
+    SystemFunction::ReportSelectionFormula = kFormula;
+  }
+
+  void TearDown() override {
+    ReportDeclare::CurrentReport().reset();
+    SystemFunction::ReportSelectionFormula.clear();
+    SystemFunction::UserEmployeeFilter.clear();
+    LauncherTest::TearDown();
+  }
+
+  // The list as the print screen shows the listing, the rows named ticked.
+  void Fill(const std::vector<int>& tickedRows) {
+    forms::ListView& list = screen->ListViewPaymentToDisk;
+    if (list.ColumnHeaders().Count() == 0) {
+      for (const char* caption : {"No.", "Payslip No.", "Employee No", "Employee Name", "Amount", "Relationship",
+                                  "Pay Type", "Bank", "Account No.", "A/c Holder", "Old NRIC", "NRIC No.",
+                                  "Is Foreigner ??"})
+        list.ColumnHeaders().Add(caption);
+    }
+    forms::ListItemCollection& items = list.ListItems();
+    items.Clear();
+    int number = 0;
+    for (const ListRow& row : kRows) {
+      forms::ListItem& item = items.Add(QString::number(++number));
+      const QStringList texts{row.payslip, row.employee, "Name of " + QString(row.employee), row.amount,
+                              row.relationship, row.payType, row.bank, row.account, row.holder, "", row.nric, "NO"};
+      for (int column = 1; column <= texts.size(); ++column) item.SetSubItems(column, texts[column - 1]);
+      item.SetChecked(std::find(tickedRows.begin(), tickedRows.end(), number) != tickedRows.end());
+    }
+  }
+
+  // Print with the layout's file named in the Tag, the viewer open.
+  void Print(const QString& file) {
+    frmReport& launcher = forms::Forms::get<frmReport>();
+    launcher.SetTag(file);
+    forms::Forms::get<frmCrystal_Report>().Show();
+    launcher.OpenReport();
+  }
+
+  QString Query() const { return ReportDeclare::CurrentReport()->SQLQueryString(); }
+
+  // The accounts (or the cash line's holder) the listing printed.
+  QStringList PrintedLines() {
+    const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
+    if (!content) return {QStringLiteral("(no report: %1)").arg(forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption())};
+    const QString text = report::RenderText(*content);
+    QStringList printed;
+    for (const ListRow& row : kRows)
+      if (text.contains(QStringLiteral("\"%1\"").arg(row.PaidInto()))) printed << row.PaidInto();
+    return printed;
+  }
+
+  frmPrint_Payment_Listing* screen = nullptr;
+};
+
+// Layout A takes the company and the sort choice; layout B also the bank of
+// the print screen's box, without its code.
+TEST_F(DailyBankListingTest, EachLayoutGetsItsParameters) {
+  const struct {
+    const char* file;
+    const char* bank;
+    Parameters expected;
+  } cases[] = {
+      {"Bank Listing.rpt", "RHB BANK BERHAD (RHB)", {kCompany, "Employee Name"}},
+      {"Bank Listing B.rpt", "RHB BANK BERHAD (RHB)", {kCompany, "Employee Name", "RHB BANK BERHAD"}},
+      {"Bank Listing B.rpt", "", {kCompany, "Employee Name", ""}},
+  };
+  Fill({1, 2, 3, 4, 5});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " / " + c.bank);
+    screen->cboBank.SetText(c.bank);
+    Print(c.file);
+    EXPECT_EQ(PassedParameters(), c.expected);
+    EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+  }
+}
+
+// The query reads the listing's lines under the print screen's conditions
+// turned into SQL (no braces, the unit list in parentheses), before its
+// order; the report keeps the screen's formula as it is.
+TEST_F(DailyBankListingTest, TheScreensConditionsGoIntoTheQueryAndTheFormulaStaysAsWritten) {
+  Fill({});
+  Print("Bank Listing.rpt");
+  const QString query = Query();
+  EXPECT_TRUE(query.startsWith("SELECT Payslip.BU_Code, Category.Description, tblPayment_Listing_Details.Employee_No"));
+  EXPECT_TRUE(query.endsWith("WHERE tblPayment_Listing_Details.Employee_No <> ''   AND "
+                             "tblPayment_Listing_Details.Payment_Ref_No = '2024/03/901'  AND Payslip.BU_Code IN ( "
+                             "'BLA', 'BLB')  AND tblPayment_Listing_Details.Amount >0 "
+                             " ORDER BY Payslip.BU_Code, Employee.Employee_Name"))
+      << query.toStdString();
+  EXPECT_EQ(ReportDeclare::CurrentReport()->RecordSelectionFormula(), kFormula);
+}
+
+// Ticks choose lines, not payslips: one ticked line of BL2's split payslip
+// prints that line alone, never her other account's. With no line ticked
+// the whole listing prints, as the screen's conditions narrow it (BL4's
+// line is another listing's).
+TEST_F(DailyBankListingTest, TheTickedLinesPrintAndNoOthers) {
+  const struct {
+    std::vector<int> ticked;
+    QStringList printed;
+  } cases[] = {
+      {{2}, {"21200009876543"}},
+      {{1, 3}, {"514012345678", "3184567890"}},
+      {{4}, {"MUTHU A/L RAMASAMY"}},
+      {{}, {"514012345678", "21200009876543", "3184567890", "MUTHU A/L RAMASAMY", "21200001111"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed.join(", ").toStdString());
+    Fill(c.ticked);
+    Print("Bank Listing.rpt");
+    EXPECT_EQ(PrintedLines(), c.printed);
+    EXPECT_FALSE(report::RenderText(*forms::Forms::get<frmCrystal_Report>().Content()).contains("514000000001"));
+  }
+}
+
+// Two lines that show the same (two equal allotments to one account): each
+// ticked row chooses one of them.
+TEST_F(DailyBankListingTest, EachTickedRowOfEqualLinesChoosesOne) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
+      "Account_No, Account_Holder, Account_Holder_New_NRIC, IDD, Pay_Type, Foreigner_New) VALUES ('2024/03/901', "
+      "'BLP5', 'BL5', 2000, '', 'RHB', '21200001111', 'CHONG WEI MING', '830303-13-3333', '00000006', '2', 'NO')");
+  Fill({5});
+  forms::ListItemCollection& items = screen->ListViewPaymentToDisk.ListItems();
+  forms::ListItem& twin = items.Add("6");
+  for (int column = 1; column <= 12; ++column) twin.SetSubItems(column, items(5).SubItems(column));
+
+  Print("Bank Listing.rpt");
+  EXPECT_EQ(forms::Forms::get<frmCrystal_Report>().Content()->body.rowCount, 1);
+  twin.SetChecked(true);
+  Print("Bank Listing.rpt");
+  EXPECT_EQ(forms::Forms::get<frmCrystal_Report>().Content()->body.rowCount, 2);
+}
+
+// A user restricted to unit BLA sees BL5's line in neither the query nor
+// the listing; the condition is the query's alone, and the screen's
+// formula is passed as it came.
+TEST_F(DailyBankListingTest, ARestrictedUserPrintsOnlyTheEmployeesTheyMaySee) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO tblBU_Control (User_ID, Category_Type, Category_Code) VALUES ('clerk', 'Payroll Station', 'BLA')");
+  Fill({});
+  SystemFunction::UserId = "clerk";
+  Print("Bank Listing.rpt");
+  EXPECT_TRUE(Query().contains(" AND tblPayment_Listing_Details.Employee_No   IN ('BL1', 'BL2', 'BL3', 'BL4')"))
+      << Query().toStdString();
+  EXPECT_EQ(SystemFunction::UserEmployeeFilter, " IN ('BL1', 'BL2', 'BL3', 'BL4')");
+  EXPECT_EQ(ReportDeclare::CurrentReport()->RecordSelectionFormula(), kFormula);
+  EXPECT_EQ(PrintedLines(), (QStringList{"514012345678", "21200009876543", "3184567890", "MUTHU A/L RAMASAMY"}));
+
+  SystemFunction::UserId = "admin";
+  Print("Bank Listing.rpt");
+  EXPECT_FALSE(Query().contains("tblPayment_Listing_Details.Employee_No  ")) << Query().toStdString();
+}
+
+class MonthlyBankListingTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    launcher = &Launch("Bank Listing (Monthly)");
+  }
+
+  void TearDown() override {
+    ReportDeclare::CurrentReport().reset();
+    LauncherTest::TearDown();
+  }
+
+  void Print() {
+    launcher->SetTag("Bank Listing.rpt");
+    forms::Forms::get<frmCrystal_Report>().Show();
+    launcher->OpenReport();
+  }
+
+  QString Formula() const { return ReportDeclare::CurrentReport()->RecordSelectionFormula(); }
+
+  frmReport* launcher = nullptr;
+};
+
+// As this system reaches it, the launcher's fields at their first values:
+// the bank pay type in March 2025 (the day the program runs), every bank
+// but Maybank, every name, nobody to sign.
+TEST_F(MonthlyBankListingTest, TheLaunchersFirstValuesGiveTheMonthsBankPaymentsButMaybanks) {
+  Print();
+  EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "", "", "M", "Bank", "2025-03-01", "2025-03-31", "*", "00000000",
+                                            "ZZZZZZZZ"}));
+  EXPECT_EQ(Formula(),
+            "{View_Bank_Listing.Pay_Mode} = {?PayMode} and {@PayDate} in {?PayDateFrom} to {?PayDateTo} and "
+            "not ({View_Bank_Listing.Description} like 'MALAYAN*')  AND "
+            "{View_Bank_Listing.Employee_Name} in {?EmpNameFrom} to {?EmpNameTo} and "
+            "{View_Bank_Listing.Pay_Type_Description} = {?PayType} ");
+  EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().fileName, "Bank Listing (Monthly).rpt");
+  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
+}
+
+// "Maybank Only" read in capitals, the pay type "Bank" compared exactly.
+TEST_F(MonthlyBankListingTest, MaybankOnlyChoosesMaybankOrEveryOtherBankForTheBankPayType) {
+  const QString others = "not ({View_Bank_Listing.Description} like 'MALAYAN*')  AND ";
+  const QString maybank = " ({View_Bank_Listing.Description} like 'MALAYAN*')  AND ";
+  const struct {
+    const char* payType;
+    const char* maybankOnly;
+    QString piece;
+  } cases[] = {
+      {"Bank", "No", others}, {"Bank", "nO", others}, {"Bank", "Yes", maybank}, {"Bank", "", maybank},
+      {"BANK", "No", ""},     {"Cash", "Yes", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.payType) + " / " + c.maybankOnly);
+    launcher->ComboBoxField(1).SetText(c.payType);
+    launcher->ComboBoxField(6).SetText(c.maybankOnly);
+    Print();
+    EXPECT_EQ(Formula(), "{View_Bank_Listing.Pay_Mode} = {?PayMode} and {@PayDate} in {?PayDateFrom} to {?PayDateTo} and " +
+                             c.piece +
+                             "{View_Bank_Listing.Employee_Name} in {?EmpNameFrom} to {?EmpNameTo} and "
+                             "{View_Bank_Listing.Pay_Type_Description} = {?PayType} ");
+  }
+}
+
+// The person in charge's position is looked up by the name, an apostrophe
+// a value; the bank box: "*" when empty, blanks trimmed to "".
+TEST_F(MonthlyBankListingTest, TheSignatoryAndTheBankAreTakenFromTheFields) {
+  const struct {
+    const char* person;
+    const char* bank;
+    Parameters expected;  // positions 2, 3 and 8
+  } cases[] = {
+      {"LIM SOON HOCK", "RHB", {"FINANCE MANAGER", "LIM SOON HOCK", "RHB"}},
+      {"O'BRIEN", "   ", {"", "O'BRIEN", ""}},
+      {"", " PBB ", {"", "", "PBB"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.person);
+    launcher->ComboBoxField(5).SetText(c.person);
+    launcher->ComboBoxField(2).SetText(c.bank);
+    Print();
+    const Parameters passed = PassedParameters();
+    ASSERT_EQ(passed.size(), 10u);
+    EXPECT_EQ((Parameters{passed[1], passed[2], passed[7]}), c.expected);
+  }
+}
+
+// The listing of the demo company's latest month prints every payment the
+// stored query selects the same way: the monthly-paid, paid by bank, every
+// bank but Maybank.
+TEST_F(MonthlyBankListingTest, TheDemoCompanysMonthPrintsItsBankPayments) {
+  const QString month = CompanyValue("SELECT substr(MAX(Pay_Date), 1, 7) FROM Payslip WHERE Pay_Mode = 'M'").toString();
+  ASSERT_FALSE(month.isEmpty());
+  const QString from = month + "-01";
+  const QString to = month + "-31";
+  launcher->TextField(1).SetText("01-" + month.mid(5, 2) + "-" + month.left(4));
+  launcher->TextField(2).SetText(QDate::fromString(from, "yyyy-MM-dd").addMonths(1).addDays(-1).toString("dd-MM-yyyy"));
+  Print();
+  const int expected = CompanyValue(
+      "SELECT COUNT(*) FROM View_Bank_Listing WHERE Pay_Mode = 'M' AND substr(Pay_Date, 1, 10) BETWEEN '" + from +
+      "' AND '" + to + "' AND Pay_Type_Description = 'Bank' AND NOT (Description LIKE 'MALAYAN%')").toInt();
+  ASSERT_GT(expected, 0);
+  const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
+  ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+  EXPECT_EQ(content->body.rowCount, expected);
+}
+
+}  // namespace
