@@ -53,7 +53,9 @@ class frmReport : public forms::Form {
   void InsertIntoTempBonusAllowance();
   void LockField();
   void UnloadField();
-  void GetTAXForReport();
+  // The monthly tax of the company's schedule for a tax base, a pay date
+  // "dd-MM-yyyy" and an employee; failures pass to the caller.
+  double GetTAXForReport(double TaxBaseIn, const QString& PayDate, const QString& EmployeeNo);
   void PrintVarianceReport();
   void InsertIntoVarianceTemp();
   void InsertDetailsIntoVarianceTemp();
