@@ -48,7 +48,10 @@ class frmReport : public forms::Form {
   // Report data builders that no screen calls.
   void BankListingViewReport();
   void RunUpdateSQL();
-  void InsertIntoMonthlyPayrollSummaryTemp();
+  // Copies the payroll of the screen's two dates (TextField 1 and 2), the
+  // pay-mode pattern and the business units into the temporary database;
+  // a failure is told and leaves the temporary tables as they were.
+  void InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo);
   void ManPowerPositionReport();
   void InsertIntoTempBonusAllowance();
   void LockField();
