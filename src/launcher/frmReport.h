@@ -47,13 +47,18 @@ class frmReport : public forms::Form {
 
   // Report data builders that no screen calls.
   void BankListingViewReport();
-  void RunUpdateSQL();
+  // Rebuilds the temporary database's bonus, allowance and advance
+  // summaries and carries them through the staging table of GetType ("A":
+  // Report_Payslip_Summary_TempA, else ..._TempB) into the payroll summary.
+  void RunUpdateSQL(const QString& GetType);
   // Copies the payroll of the screen's two dates (TextField 1 and 2), the
   // pay-mode pattern and the business units into the temporary database;
   // a failure is told and leaves the temporary tables as they were.
   void InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo);
   void ManPowerPositionReport();
-  void InsertIntoTempBonusAllowance();
+  // The bonus and allowance lines of the payslips of the screen's two dates,
+  // in the sister company's database when ConnectionType is "SPECIAL".
+  void InsertIntoTempBonusAllowance(const QString& ConnectionType);
   void LockField();
   void UnloadField();
   // The monthly tax of the company's schedule for a tax base, a pay date
