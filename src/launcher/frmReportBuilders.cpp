@@ -1,3 +1,4 @@
+#include "builders/BankListingRows.h"
 #include "builders/BonusAllowanceLines.h"
 #include "builders/MonthlyTaxTable.h"
 #include "builders/PayrollSummaryCopy.h"
@@ -5,6 +6,7 @@
 #include "foundation/DBConnection.h"
 #include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/ControlError.h"
 #include "platform/forms/Ui.h"
 
 double frmReport::GetTAXForReport(double TaxBaseIn, const QString& PayDate, const QString& EmployeeNo) {
@@ -29,4 +31,27 @@ void frmReport::InsertIntoTempBonusAllowance(const QString& ConnectionType) {
   BonusAllowanceLines::Rebuild(ConnectionType == QLatin1String("SPECIAL") ? DBConnection::OtherCompanyConnection()
                                                                           : DBConnection::CompanyConnection(),
                                TextField(1).Text(), TextField(2).Text());
+}
+
+bool frmReport::BankListingViewReport(const QString& PayMode) {
+  bool any = false;
+  try {
+    any = BankListingRows::AnyRow({TextField(1).Text(), TextField(2).Text(), ComboBoxField(2).Text(), PayMode,
+                                   ComboBoxField(4).Text(), ComboBoxField(5).Text(), ComboBoxField(6).Text(),
+                                   ComboBoxField(7).Text()});
+  } catch (const db::DbError&) {
+  } catch (const forms::ControlError&) {
+  }
+  cmdViewReport.SetEnabled(any);
+  return any;
+}
+
+void frmReport::LockField(bool ObjLock) {
+  for (int index = 1; index < TextField.Count(); ++index) TextField(index).SetLocked(ObjLock);
+  for (int index = 1; index < ComboBoxField.Count(); ++index) ComboBoxField(index).SetLocked(ObjLock);
+}
+
+void frmReport::UnloadField() {
+  for (int index = TextField.Count() - 1; index >= 1; --index) TextField.Unload(index);
+  for (int index = ComboBoxField.Count() - 1; index >= 1; --index) ComboBoxField.Unload(index);
 }
