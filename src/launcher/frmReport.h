@@ -58,6 +58,8 @@ class frmReport : public forms::Form {
   // pay-mode pattern and the business units into the temporary database;
   // a failure is told and leaves the temporary tables as they were.
   void InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo);
+  // The manpower position tables of the company and its sister company for
+  // the screen's two dates; a failure is told and leaves them as they were.
   void ManPowerPositionReport();
   // The bonus and allowance lines of the payslips of the screen's two dates,
   // in the sister company's database when ConnectionType is "SPECIAL".

@@ -1,9 +1,11 @@
 #include "builders/BankListingRows.h"
 #include "builders/BonusAllowanceLines.h"
+#include "builders/ManpowerPositionTables.h"
 #include "builders/MonthlyTaxTable.h"
 #include "builders/PayrollSummaryCopy.h"
 #include "builders/PayrollSummaryKinds.h"
 #include "foundation/DBConnection.h"
+#include "foundation/SystemGlobals.h"
 #include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ControlError.h"
@@ -54,4 +56,16 @@ void frmReport::LockField(bool ObjLock) {
 void frmReport::UnloadField() {
   for (int index = TextField.Count() - 1; index >= 1; --index) TextField.Unload(index);
   for (int index = ComboBoxField.Count() - 1; index >= 1; --index) ComboBoxField.Unload(index);
+}
+
+void frmReport::ManPowerPositionReport() {
+  try {
+    DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+    DBConnection::OpenOtherCompanyConnection(
+        ManpowerPositionTables::GroupOf(SystemFunction::CompanyId).sisterDataSource);
+    ManpowerPositionTables::Rebuild(SystemFunction::CompanyId, TextField(1).Text(), TextField(2).Text());
+  } catch (const db::DbError& error) {
+    forms::Ui::Current().MsgBox("The manpower position report could not be prepared: " + error.Text(),
+                                forms::vbOKOnly + forms::vbExclamation);
+  }
 }

@@ -1,4 +1,5 @@
 #include "LauncherFixture.h"
+#include "QtPrint.h"
 #include "foundation/DBConnection.h"
 
 namespace {

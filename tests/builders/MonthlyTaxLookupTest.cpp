@@ -1,6 +1,7 @@
 #include <QVariant>
 
 #include "LauncherFixture.h"
+#include "QtPrint.h"
 #include "builders/MonthlyTaxTable.h"
 #include "platform/db/DbError.h"
 

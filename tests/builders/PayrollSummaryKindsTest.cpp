@@ -1,6 +1,7 @@
 #include <QStringList>
 
 #include "LauncherFixture.h"
+#include "QtPrint.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
