@@ -947,6 +947,24 @@ CREATE TABLE tblPayment_Listing_Details (
 );
 CREATE INDEX tblPayment_Listing_Details_Ref ON tblPayment_Listing_Details (Payment_Ref_No, IDD);
 
+-- A line without an amount per payslip of a pay-date range and per bonus or
+-- allowance type, rebuilt by the launcher's builder; dates "yyyy-mm-dd".
+CREATE TABLE View_Bonus_Summary_A (
+  PaySlip_No  TEXT COLLATE NOCASE,
+  Bonus_Date  TEXT COLLATE NOCASE,
+  Bonus_Code  TEXT COLLATE NOCASE,
+  Bonus_Descr TEXT COLLATE NOCASE,
+  Employee_No TEXT COLLATE NOCASE
+);
+
+CREATE TABLE View_Allowance_Summary_A (
+  PaySlip_No      TEXT COLLATE NOCASE,
+  AllowanceDate   TEXT COLLATE NOCASE,
+  Allowance_Code  TEXT COLLATE NOCASE,
+  Allowance_Descr TEXT COLLATE NOCASE,
+  Employee_No     TEXT COLLATE NOCASE
+);
+
 -- ---------------------------------------------------------------- Stored queries
 
 -- A payslip with the totals every payslip query shows. Advance holds the

@@ -46,14 +46,30 @@ class frmReport : public forms::Form {
   void InsertEmployeePosition();
 
   // Report data builders that no screen calls.
-  void BankListingViewReport();
-  void RunUpdateSQL();
-  void InsertIntoMonthlyPayrollSummaryTemp();
+  // Whether the bank listing of the parameter fields (dates 1 and 2, batch
+  // 2, names 4 and 5, business units 6 and 7) and PayMode has a row; View
+  // Report is enabled when it has, and disabled when not or on any failure.
+  bool BankListingViewReport(const QString& PayMode);
+  // Rebuilds the temporary database's bonus, allowance and advance
+  // summaries and carries them through the staging table of GetType ("A":
+  // Report_Payslip_Summary_TempA, else ..._TempB) into the payroll summary.
+  void RunUpdateSQL(const QString& GetType);
+  // Copies the payroll of the screen's two dates (TextField 1 and 2), the
+  // pay-mode pattern and the business units into the temporary database;
+  // a failure is told and leaves the temporary tables as they were.
+  void InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo);
+  // The manpower position tables of the company and its sister company for
+  // the screen's two dates; a failure is told and leaves them as they were.
   void ManPowerPositionReport();
-  void InsertIntoTempBonusAllowance();
-  void LockField();
+  // The bonus and allowance lines of the payslips of the screen's two dates,
+  // in the sister company's database when ConnectionType is "SPECIAL".
+  void InsertIntoTempBonusAllowance(const QString& ConnectionType);
+  // Locks or unlocks, or unloads, every loaded parameter field.
+  void LockField(bool ObjLock);
   void UnloadField();
-  void GetTAXForReport();
+  // The monthly tax of the company's schedule for a tax base, a pay date
+  // "dd-MM-yyyy" and an employee; failures pass to the caller.
+  double GetTAXForReport(double TaxBaseIn, const QString& PayDate, const QString& EmployeeNo);
   void PrintVarianceReport();
   void InsertIntoVarianceTemp();
   void InsertDetailsIntoVarianceTemp();

@@ -1,0 +1,169 @@
+#include "builders/PayrollSummaryCopy.h"
+
+#include <QDate>
+#include <QSet>
+#include <QStringList>
+#include <vector>
+
+#include "diskfiles/EmployeeListText.h"
+#include "foundation/DBConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "foundation/TrimBlanks.h"
+#include "platform/db/SqlText.h"
+
+namespace PayrollSummaryCopy {
+namespace {
+
+// How a copied value is taken: a code is trimmed of blanks and must not be
+// empty of value; an amount must hold a value; any other value is copied as
+// it is, nothing as an empty text.
+enum class Form { Code, Amount, Value };
+
+struct Column {
+  const char* name;
+  Form form;
+};
+
+constexpr Column kPayslipColumns[] = {
+    {"Batch", Form::Code}, {"PaySlip_No", Form::Value}, {"Employee_No", Form::Code}, {"Pay_Mode", Form::Value},
+    {"Project", Form::Code}, {"Position_Code", Form::Code}, {"Pay_Date", Form::Value}, {"Pay_Period", Form::Value},
+    {"Basic", Form::Amount}, {"Overtime", Form::Amount}, {"Allowance", Form::Amount}, {"LeavePay", Form::Amount},
+    {"Bonus", Form::Amount}, {"AdjPay", Form::Amount}, {"Advance", Form::Amount}, {"Others", Form::Amount},
+    {"EESEPF", Form::Amount}, {"EEREPF", Form::Amount}, {"EESSOCSO", Form::Amount}, {"EERSOCSO", Form::Amount},
+    {"ThisTax", Form::Amount}, {"BF", Form::Amount}, {"Deduction", Form::Amount}, {"CP38", Form::Amount},
+    {"ThisZakat", Form::Amount}, {"MTDTaxBase", Form::Amount}, {"MTDTax", Form::Amount},
+    {"TaxAfterZakat", Form::Amount}, {"YTDGross", Form::Amount}, {"YTDTax", Form::Amount},
+    {"Payment_To_Disk", Form::Value}, {"BU_Code", Form::Code},
+    {"Current_Normal_Remuneration", Form::Amount}, {"Current_Additional_Remuneration", Form::Amount},
+    {"Current_Zakat", Form::Amount}, {"Current_EPF_Normal_Remuneration", Form::Amount},
+    {"Current_EPF_Additional_Remuneration", Form::Amount}, {"Current_Optional_Deduction", Form::Amount},
+    {"Previous_Accum_Normal_Additional_Remuneration", Form::Amount}, {"Previous_Accum_Tax_Pay", Form::Amount},
+    {"Previous_Accum_Zakat", Form::Amount}, {"Previous_Accum_EPF_Normal_Additional_Remuneration", Form::Amount},
+    {"Previous_Accum_Opt_Deduction", Form::Amount}, {"Spouse_Deduction", Form::Amount},
+    {"Child_Deduction", Form::Amount}, {"Add_User", Form::Value}, {"Add_Date", Form::Value},
+    {"Add_Time", Form::Value}, {"Update_User", Form::Value}, {"Update_Date", Form::Value},
+    {"Update_Time", Form::Value},
+};
+
+struct TypeTable {
+  const char* table;
+  std::vector<Column> columns;
+};
+
+const TypeTable kTypeTables[] = {
+    {"Bonus_Type", {{"Bonus_Code", Form::Code}, {"Description", Form::Code}}},
+    {"Allowance_Type", {{"Allowance_Code", Form::Code}, {"Description", Form::Code}}},
+    {"Advance_Type", {{"Advance_Code", Form::Code}, {"Description", Form::Code}}},
+    {"Category", {{"Category_Code", Form::Code}, {"Description", Form::Code}, {"IDD", Form::Amount}}},
+};
+
+// The lines of each kind, with the column that holds their code.
+const std::pair<const char*, const char*> kLineTables[] = {
+    {"Payslip_Detail_Bonus_Pay", "Bonus_Code"},
+    {"Payslip_Detail_Allowance", "Allowance_Code"},
+    {"Payslip_Detail_Advance", "Advance_Code"},
+};
+
+QString SortableDate(const QString& text, const char* which) {
+  const QDate date = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
+  if (!date.isValid())
+    throw db::DbError(QStringLiteral("The %1 date \"%2\" is not a date of the form dd-mm-yyyy.").arg(which, text));
+  return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString BusinessUnitCondition(const QString& businessUnits) {
+  if (businessUnits.size() < 2)
+    throw db::DbError(QStringLiteral("The list of business units \"%1\" is cut short.").arg(businessUnits));
+  return " AND BU_Code IN (" + diskfiles::SqlInList(diskfiles::EmployeeNumbersOf(businessUnits.chopped(2))) + ") ";
+}
+
+QVariant Copied(const QVariant& value, const Column& column, const QString& whose) {
+  const bool null = db::Recordset::IsNull(value);
+  if (null && column.form != Form::Value)
+    throw db::DbError(QStringLiteral("%1 has no %2: nothing was copied.").arg(whose, column.name));
+  switch (column.form) {
+    case Form::Code: return SystemFunction::TrimBlanks(value.toString());
+    case Form::Amount: return value;
+    case Form::Value: break;
+  }
+  return null ? QVariant(QString()) : value;
+}
+
+QString InsertStatement(const QString& table, const QStringList& columns) {
+  return "INSERT INTO \"" + table + "\" (\"" + columns.join("\", \"") + "\") VALUES (" +
+         QStringList(columns.size(), QStringLiteral("?")).join(", ") + ")";
+}
+
+// Writes the rows, each column in its form, into the temporary table.
+// The row is named by its value at position named.
+template <class Columns>
+void Insert(db::Connection& temp, const QString& table, const Columns& columns, const db::Recordset& rows,
+            const QString& what, int named = 1) {
+  QStringList names;
+  for (const Column& column : columns) names << column.name;
+  const auto insert = temp.Prepare(InsertStatement(table, names));
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    const QString whose = QStringLiteral("%1 %2").arg(what, row[named].toString());
+    int position = 1;
+    for (const Column& column : columns) {
+      insert->Bind(position, Copied(row[position - 1], column, whose));
+      ++position;
+    }
+    insert->Run();
+  }
+}
+
+}  // namespace
+
+void Copy(const QString& payMode, QString& businessUnits, const QString& dateFrom, const QString& dateTo) {
+  if (!SystemFunction::TrimBlanks(businessUnits).isEmpty()) businessUnits = BusinessUnitCondition(businessUnits);
+  const QString condition = " FORMAT([Payslip].[Pay_Date],\"yyyy-MM-dd\") BETWEEN '" + SortableDate(dateFrom, "From") +
+                            "' AND '" + SortableDate(dateTo, "To") + "'  AND [Payslip].[Pay_Mode] LIKE " +
+                            db::SqlLiteral(payMode) + " " + businessUnits;
+  db::Connection& company = DBConnection::CompanyConnection();
+  db::Connection& temp = DBConnection::TempDbConnection();
+
+  QStringList payslipColumns;
+  for (const Column& column : kPayslipColumns) payslipColumns << "[" + QString(column.name) + "]";
+  const db::Recordset payslips =
+      company.OpenRecordset("SELECT " + payslipColumns.join(", ") + " FROM Payslip WHERE " + condition);
+
+  db::Transaction transaction(temp);
+  for (const char* table : {"Payslip", "Employee", "Bonus_Type", "Allowance_Type", "Advance_Type", "Category",
+                            "Payslip_Detail_Allowance", "Payslip_Detail_Bonus_Pay", "Payslip_Detail_Advance"})
+    temp.ExecuteNative(QStringLiteral("DELETE FROM \"%1\"").arg(table));
+
+  for (const TypeTable& type : kTypeTables) {
+    QStringList names;
+    for (const Column& column : type.columns) names << "[" + QString(column.name) + "]";
+    Insert(temp, type.table, type.columns,
+           company.OpenRecordset("SELECT " + names.join(", ") + " FROM " + type.table),
+           QStringLiteral("The %1 row").arg(type.table), 0);
+  }
+
+  Insert(temp, "Payslip", kPayslipColumns, payslips, QStringLiteral("The payslip"));
+  // Each employee once, in the order of their first payslip.
+  const auto addEmployee = temp.Prepare("INSERT INTO Employee (Employee_No) VALUES (?)");
+  QSet<QString> employees;
+  for (const db::Recordset::Row& payslip : payslips.Rows()) {
+    const QString employeeNo = SystemFunction::TrimBlanks(payslip[2].toString());
+    if (employees.contains(employeeNo)) continue;
+    employees.insert(employeeNo);
+    addEmployee->Bind(1, employeeNo);
+    addEmployee->Run();
+  }
+
+  for (const auto& [table, codeColumn] : kLineTables) {
+    const std::vector<Column> columns{{"ID", Form::Value}, {"PaySlip_No", Form::Value}, {"Employee_No", Form::Code},
+                                      {codeColumn, Form::Code}, {"Amount", Form::Amount}};
+    Insert(temp, table, columns,
+           company.OpenRecordset(QStringLiteral("SELECT [ID], [PaySlip_No], [Employee_No], [%1], [Amount] FROM %2 "
+                                                "WHERE PaySlip_No IN (SELECT PaySlip_No FROM Payslip WHERE %3)")
+                                     .arg(codeColumn, table, condition)),
+           QStringLiteral("The line of the payslip"));
+  }
+  transaction.Commit();
+}
+
+}  // namespace PayrollSummaryCopy
