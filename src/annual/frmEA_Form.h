@@ -37,8 +37,9 @@ class frmEA_Form : public forms::Form {
   void GenerateEARecord(QString& EmployeeNotInEAForm);
   // Adds the Company_Pay_Tax columns the computation groups by; silent.
   void AddField();
-  // Rebuilds the exemption work table from the older statements; nothing
-  // calls it, and every failing step is passed over.
+  // Drops the exemption work table when the older statements hold no
+  // exemption of the year and tax area; nothing calls it, and every failing
+  // step is passed over.
   void RunUpdateExemption(QString& TaxArea);
   // Generate EA: regenerates the ticked statements, all or nothing.
   void cmdProcess_Click();
