@@ -12,6 +12,7 @@
 #include "Random.h"
 #include "Schemas.h"
 #include "SocsoNumbers.h"
+#include "StatementYear.h"
 #include "TaxOrders.h"
 #include "TextDates.h"
 #include "EmployeeRecords.h"
@@ -46,6 +47,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     std::vector<Employee> employees =
         HireWorkforce(random, people, options.employees, result.firstMonth, periodEnd);
     AddTaxOrders(employees, options.seed, periodEnd);
+    AddStatementYearTaxOrders(employees, options.seed, now.date().year() - 1, result.firstMonth);
     VarySocsoNumbers(employees, options.seed);
     WriteWorkforce(connection, employees, random, people, periodEnd);
     WriteHomeAllotmentBatches(connection, employees, periodEnd);
@@ -54,6 +56,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     // today (the batch payslips and their summary).
     const PayrollTotals totals =
         WritePayroll(connection, employees, random, result.firstMonth, result.lastMonth, now.date().dayOfWeek());
+    WriteStatementYear(connection, options.seed, now.date().year() - 1);
     transaction.Commit();
 
     result.employees = static_cast<int>(employees.size());

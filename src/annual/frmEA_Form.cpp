@@ -14,13 +14,6 @@ const char* const kListColumns[] = {"No.",      "Employee No", "Employee Name", 
 // Widths in twips; the hidden columns are present with no width.
 const double kListColumnWidths[] = {500, 1200, 2600, 0, 0, 1500, 1800, 1200, 1200, 1200, 1300, 0, 0};
 
-// The statements carry whether the company pays the tax; older databases
-// lack the column. An existing column ends the step.
-const char* const kCompanyPayTaxColumns[] = {
-    "ALTER TABLE [Payslip_Employee] ADD COLUMN Company_Pay_Tax TEXT  ",
-    "ALTER TABLE [Employee] ADD COLUMN Company_Pay_Tax TEXT  ",
-};
-
 constexpr int kPassportNoColumn = 11;
 constexpr int kPassportNoPosition = 7;
 constexpr int kEnterKey = 13;
@@ -327,11 +320,7 @@ void frmEA_Form::DesignFieldRules() {
 }
 
 void frmEA_Form::Form_Load() {
-  try {
-    for (const char* sql : kCompanyPayTaxColumns) DBConnection::CompanyConnection().Execute(sql);
-  } catch (const db::DbError&) {
-    // The column is there already.
-  }
+  AddField();
   ListViewEAForm.ColumnHeaders()(kPassportNoColumn).SetPosition(kPassportNoPosition);
   SSTab1.SetTabIndex(0);
   SSTab1.SetSelectedItem(SSTab1.Tabs()(1));
@@ -379,9 +368,3 @@ void frmEA_Form::SetSelectedEmployee() {
 }
 
 void frmEA_Form::cmdCancel_Click() { Unload(); }
-
-void frmEA_Form::GenerateEARecord(QString& EmployeeNotInEAForm) {
-  if (EmployeeNotInEAForm.trimmed().isEmpty()) return;
-  EmployeeNotInEAForm = " AND Employee.Employee_No IN (" + EmployeeNotInEAForm + ")";
-  LastGenerated = EmployeeNotInEAForm;
-}

@@ -142,13 +142,21 @@ class frmEA_Form : public forms::Form {
   forms::MenuItem mnSelectAll{mnRecordSelect, "mnSelectAll", "Select All"};
   forms::MenuItem mnClearAll{mnRecordSelect, "mnClearAll", "Clear All"};
 
+  // Statement records and their generation (EaGeneration, frmEA_FormRecords, frmEA_FormGenerate).
   // Computes the statements of the listed employees (each number quoted,
-  // joined by ", ") that are ticked in the list. The list is rewritten into
-  // the condition " AND Employee.Employee_No IN (...)"; a blank list does
-  // nothing. The amounts themselves come with the statement computation;
-  // until then the condition of the last run is kept in LastGenerated.
+  // joined by ", ") that are ticked in the list, for the year and the
+  // launcher's tax area; a blank list does nothing. The list is rewritten
+  // into the condition " AND Employee.Employee_No IN (...)". The writes are
+  // all or nothing, and a part of the caller's transaction when one is open.
   void GenerateEARecord(QString& EmployeeNotInEAForm);
-  QString LastGenerated;
+  // Adds the Company_Pay_Tax columns the computation groups by; silent.
+  void AddField();
+  // Drops the exemption work table when the older statements hold no
+  // exemption of the year and tax area; nothing calls it, and every failing
+  // step is passed over.
+  void RunUpdateExemption(QString& TaxArea);
+  // Generate EA: regenerates the ticked statements, all or nothing.
+  void cmdProcess_Click();
 
   // Dates every statement of the year and the launcher's tax area.
   void UpdateHeader(const QString& ThisYear, const QString& Remark);

@@ -60,6 +60,7 @@ void frmEA_Form::ConnectHandlers() {
   mnSelectAll.Click = [this] { mnSelectAll_Click(); };
   mnClearAll.Click = [this] { mnClearAll_Click(); };
   cmdSave.Click = [this] { cmdSave_Click(); };
+  cmdProcess.Click = [this] { cmdProcess_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 

@@ -43,6 +43,16 @@ class LauncherStatementsTest : public LauncherTest {
   static db::Connection& Company() { return DBConnection::CompanyConnection(); }
   static QVariant Value(const QString& sql) { return demotest::Scalar(Company(), sql); }
 
+  // The employees whose statement of the year the screen has computed.
+  static QStringList Computed(const QString& year) {
+    db::Recordset rows = Company().OpenNative(
+        "SELECT Employee_No FROM EA_Form_New WHERE Name_Provident_Fund = 'KWSP' AND EA_Year = '" + year +
+        "' ORDER BY Employee_No");
+    QStringList employees;
+    for (; !rows.Eof(); rows.MoveNext()) employees << rows.Fields(0).toString();
+    return employees;
+  }
+
   static QStringList Listed(int subItem) {
     const forms::ListView& list = Forms::get<frmEA_Form>().ListViewEAForm;
     QStringList texts;
@@ -74,7 +84,7 @@ TEST_F(LauncherStatementsTest, FirstPressCreatesTheBranchStatementsAndHasThemCom
   EXPECT_TRUE(AllTicked());
   EXPECT_EQ(screen.cboEmployee_From.ListCount(), 2);
   EXPECT_EQ(screen.cboEmployee_To.List(1), "E901");
-  EXPECT_EQ(screen.LastGenerated, " AND Employee.Employee_No IN ('E901', 'E902')");
+  EXPECT_EQ(Computed("2024"), QStringList({"E901", "E902"}));
 
   db::Recordset rows = Company().OpenNative(
       "SELECT Employee_No || '|' || EA_Year || '|' || Tax_Area || '|' || Employee_Name || '|' || IC_No || '|' || "
@@ -91,8 +101,8 @@ TEST_F(LauncherStatementsTest, LaterPressListsTheStoredStatementsAndCreatesNothi
   frmReport& launcher = OpenStatements();
   launcher.cmdOther.Click();
   Company().ExecuteNative("UPDATE EA_Form_New SET EA_Date = '28-02-2025'");
+  Company().ExecuteNative("UPDATE EA_Form_New SET Name_Provident_Fund = NULL");
   frmEA_Form& screen = Forms::get<frmEA_Form>();
-  screen.LastGenerated.clear();
 
   launcher.cmdOther.Click();
   EXPECT_EQ(screen.txtRemark.Text(), "28-02-2025");
@@ -101,7 +111,7 @@ TEST_F(LauncherStatementsTest, LaterPressListsTheStoredStatementsAndCreatesNothi
   EXPECT_EQ(Listed(0), QStringList({"1"}));
   EXPECT_TRUE(AllTicked());
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New").toInt(), 2);
-  EXPECT_EQ(screen.LastGenerated, "");
+  EXPECT_TRUE(Computed("2024").isEmpty());
   EXPECT_EQ(screen.cboEmployee_From.ListCount(), 2);
 }
 
@@ -113,7 +123,7 @@ TEST_F(LauncherStatementsTest, AnotherYearAppendsItsEmployeesAfterThoseListed) {
   EXPECT_EQ(Listed(0), QStringList({"1", "2", "3"}));
   EXPECT_EQ(Listed(1), QStringList({"E902", "E901", "E904"}));
   EXPECT_TRUE(AllTicked());
-  EXPECT_EQ(Forms::get<frmEA_Form>().LastGenerated, " AND Employee.Employee_No IN ('E904')");
+  EXPECT_EQ(Computed("2023"), QStringList({"E904"}));
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE EA_Year = '2023'").toInt(), 1);
 }
 
@@ -123,7 +133,6 @@ TEST_F(LauncherStatementsTest, YearWithoutPayslipsCreatesNothing) {
   EXPECT_EQ(Forms::get<frmEA_Form>().txtRemark.Text(), "31-12-2019");
   EXPECT_TRUE(Listed(0).isEmpty());
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New").toInt(), 0);
-  EXPECT_EQ(Forms::get<frmEA_Form>().LastGenerated, "");
 }
 
 TEST_F(LauncherStatementsTest, FailedStatementLeavesNoneWrittenAndIsShownOnce) {
@@ -136,7 +145,6 @@ TEST_F(LauncherStatementsTest, FailedStatementLeavesNoneWrittenAndIsShownOnce) {
   const auto boxes = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(boxes[0].text.contains("statement refused"));
-  EXPECT_EQ(Forms::get<frmEA_Form>().LastGenerated, "");
 
   // Once the cause is gone, the next press creates every statement.
   Company().ExecuteNative("DROP TRIGGER fail_second");

@@ -313,19 +313,38 @@ void Connection::BeginTrans() { ExecuteNative("BEGIN IMMEDIATE"); }
 void Connection::CommitTrans() { ExecuteNative("COMMIT"); }
 void Connection::RollbackTrans() { ExecuteNative("ROLLBACK"); }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.BeginTrans(); }
+bool Connection::InTransaction() const { return handle_ && sqlite3_get_autocommit(handle_) == 0; }
+
+Transaction::Transaction(Connection& connection) : connection_(connection) {
+  if (!connection_.InTransaction()) {
+    connection_.BeginTrans();
+    return;
+  }
+  // Nested parts share the name: each release or rollback reaches the
+  // innermost savepoint of that name, which is its own.
+  savepoint_ = QStringLiteral("transaction_part");
+  connection_.ExecuteNative("SAVEPOINT " + savepoint_);
+}
 
 Transaction::~Transaction() {
   if (done_) return;
   try {
-    connection_.RollbackTrans();
+    if (savepoint_.isEmpty()) {
+      connection_.RollbackTrans();
+    } else {
+      connection_.ExecuteNative("ROLLBACK TO " + savepoint_);
+      connection_.ExecuteNative("RELEASE " + savepoint_);
+    }
   } catch (...) {
     // The failure that brought us here is the one the caller reports.
   }
 }
 
 void Transaction::Commit() {
-  connection_.CommitTrans();
+  if (savepoint_.isEmpty())
+    connection_.CommitTrans();
+  else
+    connection_.ExecuteNative("RELEASE " + savepoint_);
   done_ = true;
 }
 

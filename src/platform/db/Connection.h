@@ -81,6 +81,8 @@ class Connection {
   void BeginTrans();
   void CommitTrans();
   void RollbackTrans();
+  // Whether a transaction is open on the database.
+  bool InTransaction() const;
 
   sqlite3* Handle() const { return handle_; }
 
@@ -98,6 +100,9 @@ class Connection {
 };
 
 // One user action's writes, all or nothing: rolled back unless Commit() ran.
+// Begun while another is open, it is a part of that one: its writes are
+// undone alone when it is not committed, and kept only as the enclosing
+// transaction is.
 class Transaction {
  public:
   explicit Transaction(Connection& connection);
@@ -108,6 +113,7 @@ class Transaction {
 
  private:
   Connection& connection_;
+  QString savepoint_;  // "" for the outermost transaction
   bool done_ = false;
 };
 

@@ -73,6 +73,39 @@ TEST_F(ConnectionTest, ExecuteReportsRowsChangedAndTransactionsRollBack) {
   EXPECT_EQ(connection.OpenRecordset("SELECT * FROM Emp").RecordCount(), 1);
 }
 
+// A transaction begun inside another is a part of it: undone alone when it
+// fails, and gone with the enclosing one when that is not committed.
+TEST_F(ConnectionTest, TransactionInsideAnotherIsAPartOfIt) {
+  {
+    db::Transaction outer(connection);
+    connection.Execute("DELETE FROM Emp WHERE Employee_No = 'E1'");
+    {
+      db::Transaction failed(connection);
+      connection.Execute("DELETE FROM Emp WHERE Employee_No = 'E2'");
+    }
+    EXPECT_TRUE(connection.InTransaction());
+    {
+      db::Transaction kept(connection);
+      connection.Execute("UPDATE Emp SET Amount = 7");
+      kept.Commit();
+    }
+    EXPECT_EQ(connection.OpenRecordset("SELECT * FROM Emp WHERE Amount = 7").RecordCount(), 1);
+  }
+  EXPECT_FALSE(connection.InTransaction());
+  EXPECT_EQ(connection.OpenRecordset("SELECT * FROM Emp").RecordCount(), 2);
+  EXPECT_EQ(connection.OpenRecordset("SELECT * FROM Emp WHERE Amount = 7").RecordCount(), 0);
+  {
+    db::Transaction outer(connection);
+    {
+      db::Transaction part(connection);
+      connection.Execute("DELETE FROM Emp WHERE Employee_No = 'E2'");
+      part.Commit();
+    }
+    outer.Commit();
+  }
+  EXPECT_EQ(connection.OpenRecordset("SELECT * FROM Emp").RecordCount(), 1);
+}
+
 TEST_F(ConnectionTest, ClosedConnectionAndMissingFileAreErrors) {
   db::Connection closed;
   EXPECT_EQ(closed.State(), db::Connection::Closed);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// What Generate EA reads and writes besides the computation itself, each
+// step one statement or one prepared statement over all the employees.
+namespace annual {
+
+// An employee of the tax area as the statement list shows it.
+struct ListedEmployee {
+  QString employeeNo;
+  QString name;
+  QString oldIcNo;
+  QString newIcNo;
+  QString position;
+  QString epfNo;
+  QString socsoNo;
+  QString taxNo;
+  QString passportNo;
+  QString department;
+};
+
+// The employees of the tax area with a position row that are not listed yet,
+// by name: only those without a termination date, or also those who left in
+// the tax year or later.
+std::vector<ListedEmployee> MissingEmployees(db::Connection& company, const QString& taxArea,
+                                             const QStringList& listed, bool onlyWorking, const QString& year);
+
+// A statement's header as Generate EA writes it.
+struct StatementHeader {
+  QString employeeNo;
+  QString name;
+  QString icNo;
+  QString epfNo;
+  QString socsoNo;
+  QString passportNo;
+  QString department;
+};
+
+// Writes each header into the employee's statement of the year and tax
+// area, creating the statement when there is none: the designation is
+// emptied and the computed columns are cleared for the computation; the
+// columns entered on the statement screen are kept.
+void RewriteHeaders(db::Connection& company, const QString& year, const QString& taxArea, const QString& date,
+                    const std::vector<StatementHeader>& headers);
+
+// The payslips of the year of these employees take the employee's current
+// tax area; every other payslip is left as it is.
+void SetPayslipTaxAreas(db::Connection& company, const QString& year, const QStringList& employees);
+
+// Of the listed employees, those who keep their statement, in upper case:
+// paid within the months "YYYYMM" from and to (both included), or not
+// terminated before the tax year; in both cases of the tax area now.
+QSet<QString> PaidInPeriod(db::Connection& company, const QStringList& listed, const QString& from,
+                           const QString& to, const QString& taxArea);
+QSet<QString> StillEmployed(db::Connection& company, const QStringList& listed, const QString& taxArea,
+                            const QString& year);
+
+void DeleteStatements(db::Connection& company, const QString& year, const QString& taxArea,
+                      const QStringList& employees);
+
+// Every statement of the year and tax area takes its employee's project
+// description as department and position description as designation, where
+// the employee has them.
+void RefreshDepartmentsAndDesignations(db::Connection& company, const QString& year, const QString& taxArea);
+
+}  // namespace annual

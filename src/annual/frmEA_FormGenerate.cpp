@@ -1,0 +1,132 @@
+#include <QSet>
+#include <vector>
+
+#include "annual/EaRegeneration.h"
+#include "annual/frmEA_Form.h"
+#include "annual/frmEA_Period.h"
+#include "foundation/DBConnection.h"
+#include "foundation/ListViewProcedures.h"
+#include "foundation/SystemGlobals.h"
+#include "launcher/frmReport.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+using SystemFunction::EAPeriodFrom;
+using SystemFunction::EAPeriodTo;
+
+const char* const kTitle = "Generate";
+
+// The list's columns that Generate reads.
+enum Column { kEmployeeNo = 1, kName = 2, kOldIcNo = 4, kNewIcNo = 5, kEpfNo = 7, kSocsoNo = 8, kPassportNo = 10,
+              kDepartment = 12 };
+
+QStringList ListedEmployees(const forms::ListItemCollection& rows, bool tickedOnly) {
+  QStringList employees;
+  for (int i = 1; i <= rows.Count(); ++i)
+    if (!tickedOnly || rows(i).Checked()) employees << rows(i).SubItems(kEmployeeNo);
+  return employees;
+}
+
+// The employee numbers quoted and joined as the computation takes them.
+QString QuotedList(const QStringList& employees) {
+  QStringList quoted;
+  for (const QString& employeeNo : employees) quoted << "'" + employeeNo + "'";
+  return quoted.join(", ");
+}
+
+void AppendTicked(forms::ListView& list, const annual::ListedEmployee& e) {
+  SystemFunction::AddListViewRow(list, QString::number(list.ListItems().Count() + 1),
+                                 {e.employeeNo, e.name, "", e.oldIcNo, e.newIcNo, e.position, e.epfNo, e.socsoNo,
+                                  e.taxNo, e.passportNo, "", e.department});
+  list.ListItems()(list.ListItems().Count()).SetChecked(true);
+}
+
+std::vector<annual::StatementHeader> TickedHeaders(const forms::ListItemCollection& rows) {
+  std::vector<annual::StatementHeader> headers;
+  for (int i = 1; i <= rows.Count(); ++i) {
+    const forms::ListItem& row = rows(i);
+    if (!row.Checked()) continue;
+    const QString newIc = row.SubItems(kNewIcNo);
+    const QString socso = row.SubItems(kSocsoNo);
+    headers.push_back({row.SubItems(kEmployeeNo), row.SubItems(kName), newIc.isEmpty() ? row.SubItems(kOldIcNo) : newIc,
+                       row.SubItems(kEpfNo), socso.isEmpty() ? newIc : socso, row.SubItems(kPassportNo),
+                       row.SubItems(kDepartment)});
+  }
+  return headers;
+}
+
+// "MM-YYYY" becomes "YYYYMM"; empty stays empty.
+void ToSortableMonth(QString& month) { month = month.right(4) + month.left(2); }
+
+}  // namespace
+
+// Every write of a run is kept or none is: a failure leaves the statements,
+// positions, payslips and list as they were and is shown; the hourglass ends
+// either way. Regenerating keeps what the clerk entered on the statement
+// screen in the columns that nothing computes.
+void frmEA_Form::cmdProcess_Click() {
+  forms::Ui& ui = forms::Ui::Current();
+  const bool onlyWorking = chkOnly_Generate_EAForm_For_Employee_Work_This_Year.Value() == forms::vbChecked;
+  if (onlyWorking) {
+    forms::Forms::get<frmEA_Period>().ShowModal();
+    if (EAPeriodFrom.isEmpty() || EAPeriodTo.isEmpty()) return;
+  } else if (ui.MsgBox("Are you sure want to generate the EA/EC Form record for the selected employees?",
+                       forms::vbOKCancel, kTitle) != forms::vbOK) {
+    return;
+  }
+
+  frmReport& launcher = forms::Forms::get<frmReport>();
+  db::Connection& company = DBConnection::CompanyConnection();
+  forms::ListItemCollection& rows = ListViewEAForm.ListItems();
+  const int rowsBefore = rows.Count();
+  QSet<QString> leaving;
+  try {
+    db::Transaction generate(company);
+    launcher.InsertEmployeePosition();
+    forms::Hourglass busy(*this);
+    const QString year = txtYear.Text();
+    const QString launcherYear = launcher.TextField(1).Text();
+    const QString taxArea = launcher.ComboBoxField(1).Text();
+
+    const QStringList listed = ListedEmployees(rows, false);
+    if (!listed.isEmpty())
+      for (const annual::ListedEmployee& employee :
+           annual::MissingEmployees(company, taxArea, listed, onlyWorking, launcherYear))
+        AppendTicked(ListViewEAForm, employee);
+
+    const QStringList ticked = ListedEmployees(rows, true);
+    annual::RewriteHeaders(company, year, taxArea, txtRemark.Text(), TickedHeaders(rows));
+    QString tickedList = QuotedList(ticked);
+    GenerateEARecord(tickedList);
+    annual::SetPayslipTaxAreas(company, year, ticked);
+
+    ToSortableMonth(EAPeriodFrom);
+    ToSortableMonth(EAPeriodTo);
+    const QStringList everyone = ListedEmployees(rows, false);
+    const QSet<QString> staying = onlyWorking
+                                      ? annual::PaidInPeriod(company, everyone, EAPeriodFrom, EAPeriodTo, taxArea)
+                                      : annual::StillEmployed(company, everyone, taxArea, launcherYear);
+    QStringList gone;
+    for (const QString& employeeNo : everyone)
+      if (!staying.contains(employeeNo.toUpper())) gone << employeeNo;
+    annual::DeleteStatements(company, year, taxArea, gone);
+    leaving = QSet<QString>(gone.begin(), gone.end());
+
+    annual::RefreshDepartmentsAndDesignations(company, year, taxArea);
+    generate.Commit();
+  } catch (const db::DbError& error) {
+    while (rows.Count() > rowsBefore) rows.Remove(rows.Count());
+    ui.MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical, kTitle);
+    return;
+  }
+
+  for (int i = rows.Count(); i >= 1; --i)
+    if (leaving.contains(rows(i).SubItems(kEmployeeNo))) rows.Remove(i);
+  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetText(QString::number(i));
+  ui.MsgBox("EA has been successfully generated.", forms::vbInformation + forms::vbOKOnly, kTitle);
+}

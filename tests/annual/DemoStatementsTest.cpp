@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "DemoCompanyFixture.h"
+#include "annual/EaGeneration.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+const char* const kComputedColumns =
+    "Employee_No || '|' || TAX_Area || '|' || Gross_Salary_Amt || '|' || Bonus_Amt || '|' || Monthly_Tax_Amt || '|' "
+    "|| CP_38_Amt || '|' || Zakat_Amt || '|' || Number_Of_Children || '|' || Qualifying_Child_Relief_Amt || '|' || "
+    "Amount_Compulsory_EPF || '|' || SOCSO_Amt || '|' || Name_Provident_Fund || '|' || Tax_Borne_By_Employee || '|' "
+    "|| Category_Of_Employee || '|' || Tax_Exempt_Amt";
+
+QStringList Texts(db::Connection& company, const QString& sql) {
+  QStringList texts;
+  for (db::Recordset rows = company.OpenNative(sql); !rows.Eof(); rows.MoveNext()) texts << rows.Fields(0).toString();
+  return texts;
+}
+
+// The demo's statements of the last full year are those the computation
+// makes from the demo's payslips, so that regenerating them changes nothing.
+TEST(DemoStatements, AreWhatTheComputationMakesOfTheYearsPayslips) {
+  TempFolder folder;
+  demo::DemoOptions options;
+  options.employees = 60;
+  options.months = 10;
+  demotest::WriteCompanyIn(folder, options);
+  db::Connection company;
+  company.OpenFile(demo::CompanyDatabasePath("DEMO"));
+
+  const QString statements = "SELECT " + QString(kComputedColumns) +
+                             " FROM EA_Form_New WHERE EA_Year = '2024' ORDER BY TAX_Area, Employee_No";
+  const QStringList seeded = Texts(company, statements);
+  ASSERT_GT(seeded.size(), 20);
+  EXPECT_GT(demotest::Scalar(company, "SELECT COUNT(*) FROM EA_Form_New WHERE CP_38_Amt > 0").toInt(), 0);
+  EXPECT_GT(demotest::Scalar(company, "SELECT COUNT(*) FROM EA_Form_New WHERE Tax_Exempt_Amt > 0").toInt(), 0);
+  EXPECT_GT(demotest::Scalar(company, "SELECT COUNT(DISTINCT Category_Of_Employee) FROM EA_Form_New").toInt(), 2);
+
+  company.ExecuteNative("UPDATE EA_Form_New SET Gross_Salary_Amt = NULL, Name_Provident_Fund = NULL");
+  for (const QString& area : Texts(company, "SELECT DISTINCT TAX_Area FROM EA_Form_New WHERE EA_Year = '2024'")) {
+    annual::StatementRun run;
+    run.year = "2024";
+    run.taxArea = area;
+    run.taxBorne = "2";
+    run.employees = Texts(company, "SELECT Employee_No FROM EA_Form_New WHERE TAX_Area = '" + area + "'");
+    annual::ComputeStatements(company, run);
+  }
+  EXPECT_EQ(Texts(company, statements), seeded);
+}
+
+}  // namespace

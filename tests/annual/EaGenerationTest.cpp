@@ -1,0 +1,108 @@
+#include <QVariant>
+
+#include "StatementFixture.h"
+#include "annual/EaGeneration.h"
+#include "platform/db/DbError.h"
+
+namespace {
+
+using forms::PromptKind;
+
+const QStringList kEveryStatement = {"T01", "T02", "T03", "T04", "T05", "T06", "T07",
+                                     "T08", "T09", "T10", "T11", "T12", "T13"};
+
+class EaGenerationTest : public StatementTest {
+ public:
+  void ListEveryoneButT11() {
+    std::vector<Row> rows;
+    for (const QString& employeeNo : kEveryStatement) rows.push_back({employeeNo, employeeNo != "T11"});
+    List(rows);
+  }
+};
+
+TEST_F(EaGenerationTest, TickedStatementsGetTheYearsAmountsCategoryAndReliefs) {
+  SeedStatements(kEveryStatement);
+  ListEveryoneButT11();
+  QString employees = "'T01', 'T02', 'T03', 'T04', 'T05', 'T06', 'T07', 'T08', 'T09', 'T10', 'T11', 'T12', 'T13'";
+  screen->GenerateEARecord(employees);
+
+  EXPECT_EQ(ComputedColumns(), kComputedStatements);
+  EXPECT_EQ(employees, " AND Employee.Employee_No IN ('T01', 'T02', 'T03', 'T04', 'T05', 'T06', 'T07', 'T08', "
+                       "'T09', 'T10', 'T11', 'T12', 'T13')");
+  EXPECT_TRUE(ui->Prompts().empty());
+  // The computation never creates a statement.
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New").toInt(), kEveryStatement.size());
+}
+
+TEST_F(EaGenerationTest, OnlyListedEmployeesAreComputedAndABlankListNothing) {
+  SeedStatements(kEveryStatement);
+  ListEveryoneButT11();
+  for (const char* blank : {"", "   "}) {
+    QString employees = blank;
+    screen->GenerateEARecord(employees);
+    EXPECT_EQ(employees, blank);
+  }
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE Name_Provident_Fund IS NOT NULL").toInt(), 0);
+
+  QString employees = "'T04'";
+  screen->GenerateEARecord(employees);
+  EXPECT_EQ(Value("SELECT group_concat(Employee_No) FROM EA_Form_New WHERE Name_Provident_Fund = 'KWSP'").toString(),
+            "T04");
+}
+
+struct TaxBorneCase {
+  const char* shown;
+  const char* stored;
+};
+
+TEST_F(EaGenerationTest, TaxBorneFlagFollowsTheScreensChoiceExactly) {
+  SeedStatements({"T01", "T03"});
+  List({{"T01", true}, {"T03", true}});
+  for (const TaxBorneCase& c : {TaxBorneCase{"No", "2"}, {"Yes", "1"}, {"no", "1"}, {"", "1"}}) {
+    SCOPED_TRACE(c.shown);
+    screen->cboTax_Borne_By_Employer.SetText(c.shown);
+    QString employees = "'T01', 'T03'";
+    screen->GenerateEARecord(employees);
+    EXPECT_EQ(Value("SELECT group_concat(DISTINCT Tax_Borne_By_Employee) FROM EA_Form_New").toString(), c.stored);
+  }
+}
+
+TEST_F(EaGenerationTest, AFailedUpdateLeavesEveryStatementAsItWas) {
+  SeedStatements({"T01", "T02", "T03"});
+  List({{"T01", true}, {"T02", true}, {"T03", true}});
+  Company().ExecuteNative(
+      "CREATE TRIGGER refuse_t03 BEFORE UPDATE ON EA_Form_New WHEN NEW.Employee_No = 'T03' "
+      "BEGIN SELECT RAISE(ABORT, 'statement refused'); END");
+  QString employees = "'T01', 'T02', 'T03'";
+  EXPECT_THROW(screen->GenerateEARecord(employees), db::DbError);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE Name_Provident_Fund IS NOT NULL").toInt(), 0);
+  EXPECT_FALSE(Company().InTransaction());
+}
+
+struct CategoryCase {
+  const char* maritalStatus;
+  QVariant spouseWorks;
+  double children;
+  const char* category;
+};
+
+TEST(EmployeeCategory, FollowsMaritalStatusSpouseAndChildren) {
+  const CategoryCase cases[] = {
+      {"S", false, 0, "1"},     {"S", false, 2, "3"},     {"S", true, 0, "1"},  {"M", false, 0, "2"},
+      {"M", true, 0, "3"},      {"M", false, 3, "2"},     {"", false, 0, "3"},  {"s", false, 0, "3"},
+      {"D", false, 0, "3"},     {"M", QVariant(), 0, "2"}, {"S", false, -1, "1"}, {"M", -1, 0, "3"},
+  };
+  for (const CategoryCase& c : cases) {
+    SCOPED_TRACE(std::string(c.maritalStatus) + " " + c.spouseWorks.toString().toStdString());
+    EXPECT_EQ(annual::EmployeeCategory(c.maritalStatus, c.spouseWorks, c.children), c.category);
+  }
+}
+
+TEST(StatementAmount, KeepsFifteenSignificantDigits) {
+  EXPECT_EQ(annual::StatementAmount(0.1 + 0.2), 0.3);
+  EXPECT_EQ(annual::StatementAmount(1234.5), 1234.5);
+  EXPECT_EQ(annual::StatementAmount(123456789.125), 123456789.125);
+  EXPECT_EQ(annual::StatementAmount(0), 0);
+}
+
+}  // namespace
