@@ -25,6 +25,7 @@ class UserDefinedExportMenuTest : public CompanyDatabaseTest {
   void SetUp() override {
     CompanyDatabaseTest::SetUp();
     Exec(demo::schemas::CompanySql());
+    Exec("INSERT INTO tblSystem_Parameter (Allow_Access_Control) VALUES ('NO')");
   }
   void TearDown() override {
     UnloadAllForms();
