@@ -60,45 +60,56 @@ QString Text(const Recordset::Row& row, int column) { return SystemFunction::Dat
 
 QString CodeText(const QString& description, const QString& code) { return description + " (" + code + ")"; }
 
-class Columns {
- public:
-  explicit Columns(const Recordset& rows) : rows_(rows) {}
-  int operator()(const char* name) const { return rows_.FieldIndex(name); }
-
- private:
-  const Recordset& rows_;
+// The query's columns by name, looked up once.
+struct Columns {
+  explicit Columns(const Recordset& rows)
+      : payslip(rows.FieldIndex("PaySlip_No")), employee(rows.FieldIndex("Employee_No")),
+        name(rows.FieldIndex("Employee_Name")), earnings(rows.FieldIndex("Earnings")),
+        deductions(rows.FieldIndex("Deductions")), zakat(rows.FieldIndex("ThisZakat")),
+        advance(rows.FieldIndex("Advance")), payType(rows.FieldIndex("Pay_Type")),
+        payTypeDesc(rows.FieldIndex("Pay_Type_Desc")), bank(rows.FieldIndex("Bank")),
+        bankDesc(rows.FieldIndex("Bank_Desc")), accountNo(rows.FieldIndex("Bank_Account_No")),
+        holder(rows.FieldIndex("Bank_Account_Name_Holder")), holderIc(rows.FieldIndex("Account_Holder_New_IC")),
+        foreigner(rows.FieldIndex("Foreigner_New")), allotted(rows.FieldIndex("Allotted")),
+        relationship(rows.FieldIndex("Relationship")), allotmentType(rows.FieldIndex("Payment_Type")),
+        allotmentTypeDesc(rows.FieldIndex("A_Pay_Type_Desc")), allotmentBank(rows.FieldIndex("A_Bank")),
+        allotmentBankDesc(rows.FieldIndex("A_Bank_Desc")), allotmentAccount(rows.FieldIndex("Account_Number")),
+        allotmentHolder(rows.FieldIndex("Account_Holder")), allotmentHolderIc(rows.FieldIndex("Account_Holder_IC")),
+        fixed(rows.FieldIndex("Allotment_Amount")), percentage(rows.FieldIndex("Percentage")) {}
+  int payslip, employee, name, earnings, deductions, zakat, advance, payType, payTypeDesc, bank, bankDesc,
+      accountNo, holder, holderIc, foreigner, allotted, relationship, allotmentType, allotmentTypeDesc,
+      allotmentBank, allotmentBankDesc, allotmentAccount, allotmentHolder, allotmentHolderIc, fixed, percentage;
 };
 
 ListingLine OwnLine(const Recordset::Row& row, const Columns& at, Sen amount) {
   ListingLine line;
-  line.payslipNo = Text(row, at("PaySlip_No"));
-  line.employeeNo = Text(row, at("Employee_No"));
-  line.employeeName = Text(row, at("Employee_Name"));
+  line.payslipNo = Text(row, at.payslip);
+  line.employeeNo = Text(row, at.employee);
+  line.employeeName = Text(row, at.name);
   line.amount = amount;
-  line.payTypeText = CodeText(Text(row, at("Pay_Type_Desc")), Text(row, at("Pay_Type")));
-  line.bankText = CodeText(Text(row, at("Bank_Desc")), Text(row, at("Bank")));
-  line.accountNo = Text(row, at("Bank_Account_No"));
-  line.accountHolder = Text(row, at("Bank_Account_Name_Holder"));
-  line.holderIc = Text(row, at("Account_Holder_New_IC"));
-  line.foreigner = Text(row, at("Foreigner_New"));
+  line.payTypeText = CodeText(Text(row, at.payTypeDesc), Text(row, at.payType));
+  line.bankText = CodeText(Text(row, at.bankDesc), Text(row, at.bank));
+  line.accountNo = Text(row, at.accountNo);
+  line.accountHolder = Text(row, at.holder);
+  line.holderIc = Text(row, at.holderIc);
+  line.foreigner = Text(row, at.foreigner);
   return line;
 }
 
 ListingLine AllotmentLine(const Recordset::Row& row, const Columns& at, Sen amount) {
   ListingLine line = OwnLine(row, at, amount);
-  line.relationship = Text(row, at("Relationship"));
-  line.payTypeText = CodeText(Text(row, at("A_Pay_Type_Desc")), Text(row, at("Payment_Type")));
-  const QString bank = Text(row, at("A_Bank"));
-  line.bankText = bank.isEmpty() ? QString() : CodeText(Text(row, at("A_Bank_Desc")), bank);
-  line.accountNo = Text(row, at("Account_Number"));
-  line.accountHolder = Text(row, at("Account_Holder"));
-  line.holderIc = Text(row, at("Account_Holder_IC"));
+  line.relationship = Text(row, at.relationship);
+  line.payTypeText = CodeText(Text(row, at.allotmentTypeDesc), Text(row, at.allotmentType));
+  const QString bank = Text(row, at.allotmentBank);
+  line.bankText = bank.isEmpty() ? QString() : CodeText(Text(row, at.allotmentBankDesc), bank);
+  line.accountNo = Text(row, at.allotmentAccount);
+  line.accountHolder = Text(row, at.allotmentHolder);
+  line.holderIc = Text(row, at.allotmentHolderIc);
   return line;
 }
 
 PayslipSums SumsOf(const Recordset::Row& row, const Columns& at) {
-  return {ToSen(row[at("Earnings")]), ToSen(row[at("Deductions")]), ToSen(row[at("ThisZakat")]),
-          ToSen(row[at("Advance")])};
+  return {ToSen(row[at.earnings]), ToSen(row[at.deductions]), ToSen(row[at.zakat]), ToSen(row[at.advance])};
 }
 
 }  // namespace
@@ -108,8 +119,8 @@ Sen NetPay(const PayslipSums& sums) { return sums.earnings - (sums.deductions + 
 std::vector<ListingLine> ComputeListingLines(db::Connection& company, const ListingRequest& request) {
   const Recordset rows = company.OpenNative(kLinesSql + Condition(request));
   const Columns at(rows);
-  const int payslipColumn = at("PaySlip_No");
-  const int allottedColumn = at("Allotted");
+  const int payslipColumn = at.payslip;
+  const int allottedColumn = at.allotted;
   std::vector<ListingLine> lines;
   const auto& all = rows.Rows();
   for (std::size_t first = 0; first < all.size();) {
@@ -122,7 +133,7 @@ std::vector<ListingLine> ComputeListingLines(db::Connection& company, const List
     } else {
       std::vector<StandingAllotment> allotments;
       for (std::size_t i = first; i < end; ++i)
-        allotments.push_back({ToSen(all[i][at("Allotment_Amount")]), all[i][at("Percentage")].toDouble()});
+        allotments.push_back({ToSen(all[i][at.fixed]), all[i][at.percentage].toDouble()});
       const NetPaySplit split = SplitNetPay(net, allotments);
       for (std::size_t i = first; i < end; ++i) lines.push_back(AllotmentLine(all[i], at, split.shares[i - first]));
       if (split.leftover != 0) lines.push_back(OwnLine(payslip, at, split.leftover));
