@@ -196,3 +196,22 @@ TEST_F(PrintPaymentListingTest, WithRateFormulasThePayTypeChoosesTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintPaymentListingTest, ABusinessUnitCodeWithAnApostropheIsText) {
+  Exec("INSERT INTO Category VALUES ('K''CH', 'KUCHING', 3)");
+  AddEmployee("E06", "FATIMAH", "2", "MBB", "K''CH");
+  Exec("INSERT INTO Payslip (PaySlip_No, Employee_No, Batch, Pay_Mode, Pay_Date, Project, Position_Code, BU_Code, "
+       "Basic) VALUES ('PS06', 'E06', 'B2506', 'M', '2025-06-30 00:00:00', 'P1', 'CLK', 'K''CH', 400);"
+       "INSERT INTO tblPayment_Listing_Details VALUES ('2025/06/001', 'PS06', 'E06', 400, '', 'MBB', '5E06', "
+       "'FATIMAH', '', 'ICE06', '00000008', '2', 'NO')");
+  frmPrint_Payment_Listing& screen = Screen();
+  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 2), (std::vector<std::string>{"E01", "E02", "E02", "E06"}));
+  EXPECT_EQ(SystemFunction::ReportSelectionFormula,
+            "{tblPayment_Listing_Details.Payment_Ref_No} = '2025/06/001'  AND {Payslip.BU_Code} IN [ 'BU1',  'BU2',  "
+            "'K''CH'] "
+            " AND {tblPayment_Listing_Details.Amount} >0");
+}
+
+}  // namespace
