@@ -28,7 +28,6 @@ namespace {
 constexpr int kFreeText = 0;
 constexpr int kDate = 301;
 constexpr long kLockedBackColor = 0xE0E0E0;
-constexpr long kWhite = 0xFFFFFF;
 constexpr long kRed = 0x0000FF;
 
 struct ListColumn {

@@ -131,8 +131,8 @@ void frmPrint_Payment_Listing::DesignLists() {
 // no entry.
 void frmPrint_Payment_Listing::ConnectFilters() {
   for (forms::ComboBox* box : {&cboPay_Type, &cboBank, &cboIsForeigner, &cboAmount}) {
-    box->Click = [this] { DisplayRecord(); };
-    box->Change = [this] { DisplayRecord(); };
+    box->Click = [this] { Refresh(); };
+    box->Change = [this] { Refresh(); };
   }
   for (forms::ComboBox* box : {&cboPay_Type, &cboBank, &cboSortBy}) {
     box->DropDown = [box] { SystemFunction::HighlightField(*box); };
@@ -144,7 +144,7 @@ void frmPrint_Payment_Listing::ConnectFilters() {
     box->LostFocus = [this, box] {
       SystemFunction::FormatFieldOnExit(*box, kFreeText);
       SystemFunction::ValidateComboInList(*box, false, "");
-      if (box == &cboSortBy && SystemFunction::FieldValueChanged(*box, box->Text(), "LostFocus")) DisplayRecord();
+      if (box == &cboSortBy && SystemFunction::FieldValueChanged(*box, box->Text(), "LostFocus")) Refresh();
     };
   }
 }
@@ -153,17 +153,17 @@ void frmPrint_Payment_Listing::ConnectFilters() {
 // refreshes the lines, a change of lines the total, whether by a click or by
 // the pop-up menus.
 void frmPrint_Payment_Listing::ConnectLists() {
-  ListViewBusiness_Unit.ItemCheck = [this](forms::ListItem&) { DisplayRecord(); };
+  ListViewBusiness_Unit.ItemCheck = [this](forms::ListItem&) { Refresh(); };
   ListViewBusiness_Unit.MouseDown = [this](int button, int, double, double) {
     if (button == forms::vbRightButton) PopupMenu(mnPopSelect);
   };
   mnSelect_All.Click = [this] {
     TickAll(ListViewBusiness_Unit, true);
-    DisplayRecord();
+    Refresh();
   };
   mnClear_All.Click = [this] {
     TickAll(ListViewBusiness_Unit, false);
-    DisplayRecord();
+    Refresh();
   };
   ListViewPaymentToDisk.ItemCheck = [this](forms::ListItem&) { CalculateTotalPayslipAmount(); };
   ListViewPaymentToDisk.ColumnClick = [this](forms::ColumnHeader& column) {
@@ -180,6 +180,11 @@ void frmPrint_Payment_Listing::ConnectLists() {
     TickAll(ListViewPaymentToDisk, false);
     CalculateTotalPayslipAmount();
   };
+}
+
+// A refresh the database refuses shows why and leaves the screen as it is.
+void frmPrint_Payment_Listing::Refresh() {
+  SystemFunction::RunShowingErrors([this] { DisplayRecord(); });
 }
 
 void frmPrint_Payment_Listing::TickAll(forms::ListView& list, bool ticked) {

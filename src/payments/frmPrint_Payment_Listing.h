@@ -86,6 +86,7 @@ class frmPrint_Payment_Listing : public forms::Form {
   void ConnectFilters();
   void ConnectLists();
   void FillBusinessUnits();
+  void Refresh();
   void FillCodeList(forms::ComboBox& box, const QString& sql);
   // Prints layout A ("Bank Listing.rpt") or B ("Bank Listing B.rpt").
   void PrintLayout(const QString& reportFile);
