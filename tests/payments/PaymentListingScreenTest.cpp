@@ -274,3 +274,47 @@ TEST_F(PaymentListingSearchTest, ADoubleClickLoadsTheListingForUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving a field as the clerk does: entering it, changing its text, leaving.
+void TypeInto(forms::Control& control, forms::Field& field, const QString& text) {
+  control.GotFocus();
+  field.SetText(text);
+  control.LostFocus();
+}
+
+TEST_F(PaymentListingScreenTest, AChangedBatchOrPayDateEmptiesTheList) {
+  struct Case {
+    const char* name;
+    std::function<void(frmPayment_Listing&)> change;
+    int rows;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"the same batch again", [](auto& l) { TypeInto(l.cboBatch, l.cboBatch, "B2506"); }, 4, "30-06-2025"},
+      {"another batch", [](auto& l) { TypeInto(l.cboBatch, l.cboBatch, "B2505"); }, 0, "30-06-2025"},
+      {"a From date, which To follows", [](auto& l) { TypeInto(l.txtPay_Date_From, l.txtPay_Date_From, "05-06-2025"); },
+       0, "05-06-2025"},
+      {"a To date", [](auto& l) { TypeInto(l.txtPay_Date_To, l.txtPay_Date_To, "29-06-2025"); }, 0, "29-06-2025"},
+      {"a person in charge", [](auto& l) { TypeInto(l.cboPerson_In_Charge, l.cboPerson_In_Charge, "ALI"); }, 4,
+       "30-06-2025"},
+  };
+  for (const Case& c : cases) {
+    UnloadAllForms();
+    ProcessJune();
+    ASSERT_EQ(Listing().ListViewPaymentToDisk.ListItems().Count(), 4);
+    c.change(Listing());
+    EXPECT_EQ(Listing().ListViewPaymentToDisk.ListItems().Count(), c.rows) << c.name;
+    EXPECT_EQ(Listing().txtPay_Date_To.Text(), c.to) << c.name;
+  }
+}
+
+TEST_F(PaymentListingScreenTest, ABatchThatIsNoEntryIsCleared) {
+  TypeInto(Listing().cboBatch, Listing().cboBatch, "B2599");
+  EXPECT_EQ(Listing().cboBatch.Text(), "");
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_EQ(Prompts()[0].text, "Record not found.");
+}
+
+}  // namespace
