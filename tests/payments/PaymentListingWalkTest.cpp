@@ -97,6 +97,12 @@ TEST_F(PaymentListingWalkTest, FromTheBatchToThePrintedBankListing) {
   SaveWindow(payDate, "walk-6-rhb-pay-date");
   payDate.cmdConfirm.Press();
   EXPECT_EQ(ui->Prompts().back().text, "Please enter payment date.");
+  EXPECT_EQ(ui->Prompts().back().title, "Payment Date");
+  EXPECT_EQ(ui->Prompts().back().style, forms::vbExclamation);
+  EXPECT_TRUE(Forms::IsLoaded<frmRHB_Pay_Date>());
+  payDate.txtPayment_Date.SetText(" 1122023");
+  payDate.cmdConfirm.Press();
+  EXPECT_FALSE(Forms::IsLoaded<frmRHB_Pay_Date>());
 }
 
 }  // namespace
