@@ -8,6 +8,7 @@
 #include "MasterData.h"
 #include "OdbcIni.h"
 #include "Payroll.h"
+#include "PaymentListings.h"
 #include "People.h"
 #include "Random.h"
 #include "Schemas.h"
@@ -44,11 +45,13 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     PeopleFactory people(random);
     const QDate periodEnd = EndOfMonth(result.lastMonth);
     WriteMasterData(connection, options.companyCode, now);
+    WriteOdbcBank(connection);
     std::vector<Employee> employees =
         HireWorkforce(random, people, options.employees, result.firstMonth, periodEnd);
     AddTaxOrders(employees, options.seed, periodEnd);
     AddStatementYearTaxOrders(employees, options.seed, now.date().year() - 1, result.firstMonth);
     VarySocsoNumbers(employees, options.seed);
+    AddPaymentAccounts(employees, options.seed);
     WriteWorkforce(connection, employees, random, people, periodEnd);
     WriteHomeAllotmentBatches(connection, employees, periodEnd);
     // The daily-paid are paid weekly on the weekday the company is written,
@@ -57,6 +60,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     const PayrollTotals totals =
         WritePayroll(connection, employees, random, result.firstMonth, result.lastMonth, now.date().dayOfWeek());
     WriteStatementYear(connection, options.seed, now.date().year() - 1);
+    WriteSavedListing(connection, result.lastMonth, now);
     transaction.Commit();
 
     result.employees = static_cast<int>(employees.size());

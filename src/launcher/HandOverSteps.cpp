@@ -5,6 +5,7 @@
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "launcher/LaunchSteps.h"
 #include "launcher/frmReport.h"
+#include "payments/BankListingReport.h"
 #include "payments/frmHomeAllotment.h"
 #include "payments/frmPayment_Listing.h"
 #include "platform/forms/Forms.h"
@@ -24,6 +25,16 @@ void ShowVarianceReport(frmReport&) { Forms::get<frmVariance_Report>().Show(); }
 
 void ShowHomeAllotment(frmReport&) { Forms::get<frmHomeAllotment>().Show(); }
 
-void ShowPaymentListing(frmReport&) { Forms::get<frmPayment_Listing>().Show(); }
+// The print screen's bank listing: the catalogue opens the layout the Tag
+// names and the viewer is shown modally over the print screen.
+void ShowPaymentListing(frmReport&) {
+  BankListingReport::Install([](const QString& reportFile) {
+    frmReport& launcher = Forms::get<frmReport>();
+    launcher.SetTag(reportFile);
+    launcher.OpenReport();
+    Forms::get<frmCrystal_Report>().ShowModal();
+  });
+  Forms::get<frmPayment_Listing>().Show();
+}
 
 }  // namespace Launcher

@@ -6,44 +6,91 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menu.h"
 
-// The print screen of a saved payment listing; so far it holds the Disk
-// button and the user-defined exports of its bank menu: five stored script
-// slots, "User Define 1" to "User Define 5", each opened in the script runner
-// and captioned with its stored title.
+// The print screen of the saved payment listing whose reference the listing
+// screen shows: its lines narrowed by the ticked business units, pay type,
+// bank, foreigner flag and amount, sorted by employee number or name, each
+// ticked line counted in the total. It prints the bank listing in layout A
+// or B through the report catalogue, which reads ReportSelectionFormula,
+// the sort and bank texts and the ticked lines, and its Disk button opens
+// the bank menu: the bank files and five user-defined exports, stored
+// script slots "User Define 1" to "User Define 5", each opened in the script
+// runner and captioned with its stored title.
 class frmPrint_Payment_Listing : public forms::Form {
  public:
   frmPrint_Payment_Listing();
 
-  // What the bank listing reports read: the sort and bank choices and the
-  // listing's lines with their ticks.
+  forms::ListView ListViewBusiness_Unit{this, "ListViewBusiness_Unit"};
+  forms::Label lblPay_Type{this, "lblPay_Type"};
+  forms::ComboBox cboPay_Type{this, "cboPay_Type"};
+  forms::Label lblSortBy{this, "lblSortBy"};
   forms::ComboBox cboSortBy{this, "cboSortBy"};
+  forms::Label lblBank{this, "lblBank"};
   forms::ComboBox cboBank{this, "cboBank"};
+  forms::Label lblIsForeigner{this, "lblIsForeigner"};
+  forms::ComboBox cboIsForeigner{this, "cboIsForeigner"};
+  forms::Label lblAmount{this, "lblAmount"};
+  forms::ComboBox cboAmount{this, "cboAmount"};
   forms::ListView ListViewPaymentToDisk{this, "ListViewPaymentToDisk"};
-
+  forms::Label lblTotal{this, "lblTotal"};
+  forms::Label lblTotalPayslipAmt{this, "lblTotalPayslipAmt"};
+  forms::CommandButton cmdPrint{this, "cmdPrint"};
   forms::CommandButton cmdDisk{this, "cmdDisk"};
+  forms::CommandButton cmdCancel{this, "cmdCancel"};
+
   forms::Menu mnBank_List{this, "mnBank_List", "Bank"};
   forms::MenuItem mnUserDefine1{mnBank_List, "mnUserDefine1", "User Define 1"};
   forms::MenuItem mnUserDefine2{mnBank_List, "mnUserDefine2", "User Define 2"};
   forms::MenuItem mnUserDefine3{mnBank_List, "mnUserDefine3", "User Define 3"};
   forms::MenuItem mnUserDefine4{mnBank_List, "mnUserDefine4", "User Define 4"};
   forms::MenuItem mnUserDefine5{mnBank_List, "mnUserDefine5", "User Define 5"};
+  forms::Menu mnPrintBankListingPopup{this, "mnPrintBankListingPopup", "PopUp"};
+  forms::MenuItem mnBankListingA{mnPrintBankListingPopup, "mnBankListingA", "Bank Listing (A)"};
+  forms::MenuItem mnBankListingB{mnPrintBankListingPopup, "mnBankListingB", "Bank Listing (B)"};
+  forms::Menu mnPopSelect{this, "mnPopSelect", "Select"};
+  forms::MenuItem mnSelect_All{mnPopSelect, "mnSelect_All", "Select All"};
+  forms::MenuItem mnClear_All{mnPopSelect, "mnClear_All", "Clear All"};
+  forms::Menu mnDetailPop{this, "mnDetailPop", "Select"};
+  forms::MenuItem mnDetail_Select_All{mnDetailPop, "mnDetail_Select_All", "Select All"};
+  forms::MenuItem mnDetail_Clear_All{mnDetailPop, "mnDetail_Clear_All", "Clear All"};
 
+  // The user's desktop folder, read when the screen loads.
+  QString DesktopFolder;
+
+  // Rebuilds ReportSelectionFormula and the list of the listing's lines
+  // from the filters, every line ticked, and the total.
+  void DisplayRecord();
+  // The total of the ticked lines.
+  void CalculateTotalPayslipAmount();
   // Opens the stored script of the slot in the script runner, modally.
   void RunCodeInText(const QString& UserDefine);
   // Captions the five items with their slots' stored titles, or with the
   // slot name where the title is empty or the slot has no row. Database
   // errors pass to the caller.
   void SetTitleName();
+  // Writes the RHB BulkPay file of the ticked RHB lines for the pay date.
+  void RHB_BulkPay_Process(const QString& PayDate);
 
+  void cmdPrint_Click();
   void cmdDisk_Click();
 
  protected:
   void Form_Load() override;
 
  private:
+  void Design();
+  void DesignLists();
+  void ConnectFilters();
+  void ConnectLists();
+  void FillBusinessUnits();
+  void Refresh();
+  void FillCodeList(forms::ComboBox& box, const QString& sql);
+  // Prints layout A ("Bank Listing.rpt") or B ("Bank Listing B.rpt").
+  void PrintLayout(const QString& reportFile);
+  static void TickAll(forms::ListView& list, bool ticked);
   // The items of the slots "User Define 1" to "User Define 5", in order.
   std::array<forms::MenuItem*, 5> UserDefineItems();
 };

@@ -10,8 +10,10 @@
 #include <ostream>
 
 #include "ScriptedUiAccess.h"
+#include "TempFolder.h"
 #include "builders/frmVariance_Report.h"
 #include "exports/frmOnline_Banking.h"
+#include "foundation/DBConnection.h"
 #include "payments/frmCIMB_Disk.h"
 #include "payments/frmHSBC_Bank.h"
 #include "payments/frmODBC_Bank.h"
@@ -34,6 +36,12 @@ class PickerTest : public ::testing::Test {
   void SetUp() override {
     ui = &FreshScriptedUi();
     winenv::Clock::Fix(QDateTime(Today(), QTime(9, 30)));
+    // The payment listing fills its batch and person-in-charge lists when
+    // it loads.
+    DBConnection::CompanyConnection().OpenFile(folder.File("company.db"), true);
+    DBConnection::CompanyConnection().ExecuteNative(
+        "CREATE TABLE Payslip (Batch TEXT); CREATE TABLE tblPerson_In_Charge (Name TEXT, IDD INTEGER); "
+        "CREATE TABLE tblPerson_In_Charge_Screen (Screen_Type TEXT, Name TEXT)");
 
     auto& listing = forms::Forms::get<frmPayment_Listing>();
     listing.ListViewPaymentToDisk.ListItems().Add("E001");
@@ -54,6 +62,7 @@ class PickerTest : public ::testing::Test {
     forms::End();
     forms::SetEndHook(std::move(previous));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DBConnection::CompanyConnection().Close();
     winenv::Clock::Release();
   }
 
@@ -73,6 +82,7 @@ class PickerTest : public ::testing::Test {
 
   forms::ScriptedUi* ui = nullptr;
   QStringList writes;
+  TempFolder folder;
 
  private:
   void Record(forms::TextBox& box, const QString& earlier) {

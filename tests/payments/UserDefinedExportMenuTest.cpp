@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CompanyDatabase.h"
+#include "Schemas.h"
 #include "UnloadAllForms.h"
 #include "foundation/frmRunCode.h"
 #include "payments/frmPrint_Payment_Listing.h"
@@ -17,13 +18,14 @@ std::vector<std::string> Texts(const QStringList& texts) {
   return plain;
 }
 
-// The print screen over a company database that holds the script slots.
+// The print screen over an empty company database, which holds the script
+// slots.
 class UserDefinedExportMenuTest : public CompanyDatabaseTest {
  protected:
   void SetUp() override {
     CompanyDatabaseTest::SetUp();
-    Exec("CREATE TABLE tblRun_Code_In_Text (Code_Desc TEXT COLLATE NOCASE PRIMARY KEY, "
-         "Title TEXT COLLATE NOCASE, TheCode TEXT COLLATE NOCASE, Add_Date TEXT COLLATE NOCASE)");
+    Exec(demo::schemas::CompanySql());
+    Exec("INSERT INTO tblSystem_Parameter (Allow_Access_Control) VALUES ('NO')");
   }
   void TearDown() override {
     UnloadAllForms();

@@ -1,0 +1,121 @@
+// The print screen's lines of the saved listing: the filters as the report's
+// selection formula and as SQL, the list and its total.
+#include <QStringList>
+
+#include "foundation/AccessFilter.h"
+#include "foundation/BracketCode.h"
+#include "foundation/DBConnection.h"
+#include "foundation/Quoting.h"
+#include "foundation/SystemGlobals.h"
+#include "foundation/ValueText.h"
+#include "payments/ListingAmounts.h"
+#include "payments/frmPayment_Listing.h"
+#include "payments/frmPrint_Payment_Listing.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/Forms.h"
+
+namespace {
+
+// The amount filter takes only its own entries: its text goes into the
+// statement as it stands.
+bool IsAmountCondition(const QString& text) {
+  for (const char* entry : {">0", ">=0", "<>0", "<0", "<=0"})
+    if (text == QLatin1String(entry)) return true;
+  return false;
+}
+
+QString Quoted(QString text) { return SystemFunction::DoubleApostrophe2(text); }
+
+// The same filter twice: for the report (field names in braces, a list in
+// square brackets) and for SQL.
+struct Filter {
+  QString formula;
+  QString sql;
+  void Add(const QString& field, const QString& condition) {
+    formula += " AND {" + field + "} " + condition;
+    sql += " AND " + field + " " + condition;
+  }
+};
+
+const char* const kLinesSql =
+    "SELECT tblPayment_Listing_Details.Payment_Ref_No, tblPayment_Listing_Details.IDD, "
+    "tblPayment_Listing_Details.Payslip_No, Employee.Employee_No, Employee.Employee_Name, "
+    "tblPayment_Listing_Details.Amount, tblPayment_Listing_Details.Relationship, tblPayment_Listing_Details.Bank, "
+    "Bank.Description AS Bank_Desc, tblPayment_Listing_Details.Account_No, tblPayment_Listing_Details.Account_Holder, "
+    "tblPayment_Listing_Details.Account_Holder_Old_NRIC, tblPayment_Listing_Details.Account_Holder_New_NRIC, "
+    "tblPayment_Listing_Details.Pay_Type, Pay_Type.Description AS Pay_Type_Desc, "
+    "tblPayment_Listing_Details.Foreigner_New "
+    "FROM (((tblPayment_Listing_Details INNER JOIN Employee ON tblPayment_Listing_Details.Employee_No = "
+    "Employee.Employee_No) LEFT JOIN Bank ON tblPayment_Listing_Details.Bank = Bank.Bank_Code) INNER JOIN Pay_Type "
+    "ON tblPayment_Listing_Details.Pay_Type = Pay_Type.Pay_Type) INNER JOIN Payslip ON "
+    "(tblPayment_Listing_Details.Payslip_No = Payslip.PaySlip_No) AND (tblPayment_Listing_Details.Employee_No = "
+    "Payslip.Employee_No) ";
+
+}  // namespace
+
+void frmPrint_Payment_Listing::DisplayRecord() {
+  Filter filter;
+  QStringList units;
+  for (int i = 1; i <= ListViewBusiness_Unit.ListItems().Count(); ++i)
+    if (ListViewBusiness_Unit.ListItems()(i).Checked())
+      units << db::SqlLiteral(ListViewBusiness_Unit.ListItems()(i).Text());
+  if (!units.isEmpty()) {
+    filter.formula += " AND {Payslip.BU_Code} IN [ " + units.join(",  ") + "] ";
+    filter.sql += " AND Payslip.BU_Code IN ( " + units.join(",  ") + ") ";
+  } else {
+    filter.Add("tblPayment_Listing_Details.Payment_Ref_No", "= '' ");
+  }
+  if (!cboPay_Type.Text().trimmed().isEmpty())
+    filter.Add("tblPayment_Listing_Details.Pay_Type",
+               "= '" + Quoted(SystemFunction::GetBracketCode(cboPay_Type.Text())) + "' ");
+  if (!cboBank.Text().trimmed().isEmpty())
+    filter.Add("tblPayment_Listing_Details.Bank", "= '" + Quoted(SystemFunction::GetBracketCode(cboBank.Text())) + "' ");
+  if (!cboIsForeigner.Text().trimmed().isEmpty())
+    filter.Add("tblPayment_Listing_Details.Foreigner_New", "= '" + Quoted(cboIsForeigner.Text()) + "' ");
+  if (IsAmountCondition(cboAmount.Text().trimmed()))
+    filter.Add("tblPayment_Listing_Details.Amount", cboAmount.Text().trimmed());
+  SystemFunction::UserEmployeeFilter = SystemFunction::GetAccessFilter("Employee_No", SystemFunction::UserId);
+  if (!SystemFunction::UserEmployeeFilter.trimmed().isEmpty())
+    filter.sql += " AND tblPayment_Listing_Details.Employee_No  " + SystemFunction::UserEmployeeFilter;
+
+  const QString reference = Quoted(forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text());
+  SystemFunction::ReportSelectionFormula =
+      "{tblPayment_Listing_Details.Payment_Ref_No} = '" + reference + "' " + filter.formula;
+  const QString order = cboSortBy.Text() == QLatin1String("Employee Name")
+                            ? " ORDER BY  Employee.Employee_Name, tblPayment_Listing_Details.IDD "
+                            : " ORDER BY  Employee.Employee_No, tblPayment_Listing_Details.IDD ";
+  db::Recordset lines = DBConnection::CompanyConnection().OpenRecordset(
+      kLinesSql + QString("WHERE tblPayment_Listing_Details.Payment_Ref_No ='") + reference + "' " + filter.sql + " " +
+      order);
+
+  ListViewPaymentToDisk.ListItems().Clear();
+  const auto text = [&lines](const char* field) { return SystemFunction::DatabaseValueText(lines.Fields(field)); };
+  for (; !lines.Eof(); lines.MoveNext()) {
+    forms::ListItem& item =
+        ListViewPaymentToDisk.ListItems().Add(QString::number(ListViewPaymentToDisk.ListItems().Count() + 1));
+    const QStringList columns{text("Payslip_No"),
+                              text("Employee_No"),
+                              text("Employee_Name"),
+                              payments::AmountText(payments::ToSen(lines.Fields("Amount"))),
+                              text("Relationship"),
+                              text("Pay_Type_Desc") + " (" + text("Pay_Type") + ")",
+                              text("Bank_Desc") + " (" + text("Bank") + ")",
+                              text("Account_No"),
+                              text("Account_Holder"),
+                              text("Account_Holder_Old_NRIC"),
+                              text("Account_Holder_New_NRIC"),
+                              text("Foreigner_New")};
+    for (int column = 1; column <= columns.size(); ++column) item.SetSubItems(column, columns[column - 1]);
+    item.SetChecked(true);
+  }
+  CalculateTotalPayslipAmount();
+}
+
+void frmPrint_Payment_Listing::CalculateTotalPayslipAmount() {
+  payments::Sen total = 0;
+  for (int i = 1; i <= ListViewPaymentToDisk.ListItems().Count(); ++i)
+    if (ListViewPaymentToDisk.ListItems()(i).Checked())
+      total += payments::SenOfText(ListViewPaymentToDisk.ListItems()(i).SubItems(4));
+  lblTotalPayslipAmt.SetCaption(payments::AmountText(total));
+}
