@@ -11,6 +11,9 @@ class frmPayment_Listing : public forms::Form {
  public:
   frmPayment_Listing();
 
+  forms::TextBox txtPayment_Ref_No{this, "txtPayment_Ref_No"};
+  forms::TextBox txtDate_Create{this, "txtDate_Create"};
+  forms::TextBox txtDescription{this, "txtDescription"};
   forms::TextBox txtPay_Date_From{this, "txtPay_Date_From"};
   forms::TextBox txtPay_Date_To{this, "txtPay_Date_To"};
   forms::ListView ListViewPaymentToDisk{this, "ListViewPaymentToDisk"};
