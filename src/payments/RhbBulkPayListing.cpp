@@ -17,7 +17,7 @@ namespace {
 QString Standard(qint64 sen) {
   const QString plain = diskfiles::RinggitText(sen < 0 ? -sen : sen);
   const qint64 ringgit = (sen < 0 ? -sen : sen) / 100;
-  return (sen < 0 ? "-" : "") + QLocale::c().toString(ringgit) + plain.right(3);
+  return (sen < 0 ? "-" : "") + QLocale(QLocale::English).toString(ringgit) + plain.right(3);
 }
 
 QString Quoted(const QString& text) { return '\'' + db::SqlText(text) + '\''; }
@@ -29,8 +29,8 @@ QString PdfPath(const QString& csvPath) {
   return QString(csvPath).replace(".csv", ".pdf");
 }
 
-void Export(const Values& values, const RhbBulkPayFile::Totals& totals,
-            const std::vector<payments::SavedLine>& written, const QString& pdfPath) {
+report::ReportContent Listing(const Values& values, const RhbBulkPayFile::Totals& totals,
+                              const std::vector<payments::SavedLine>& written) {
   report::ReportDocument listing =
       report::ReportDocument::Open(winenv::ProgramFolder() + "/Report/RHB_BulkPay_Listing.rpt");
   QStringList lines;
@@ -49,7 +49,12 @@ void Export(const Values& values, const RhbBulkPayFile::Totals& totals,
                                  QString::number(totals.hashTotal)};
   for (int position = 1; position <= static_cast<int>(std::size(parameters)); ++position)
     listing.ParameterFields(position).SetValue(parameters[position - 1]);
-  report::RenderPdf(listing.Compute(&DBConnection::CompanyConnection()), pdfPath);
+  return listing.Compute(&DBConnection::CompanyConnection());
+}
+
+void Export(const Values& values, const RhbBulkPayFile::Totals& totals,
+            const std::vector<payments::SavedLine>& written, const QString& pdfPath) {
+  report::RenderPdf(Listing(values, totals, written), pdfPath);
 }
 
 }  // namespace RhbBulkPayListing

@@ -5,6 +5,7 @@
 
 #include "payments/RhbBulkPayFile.h"
 #include "payments/SavedLines.h"
+#include "platform/report/engine/ReportContent.h"
 
 // The PDF listing of an RHB BulkPay file: the report "RHB_BulkPay_Listing"
 // of the program's Report folder over exactly the lines the file pays.
@@ -23,6 +24,10 @@ struct Values {
 // ".pdf" added to a name without ".csv", so that it never takes the file's
 // own path.
 QString PdfPath(const QString& csvPath);
+
+// The listing computed over the company database.
+report::ReportContent Listing(const Values& values, const RhbBulkPayFile::Totals& totals,
+                              const std::vector<payments::SavedLine>& written);
 
 // Exports the listing as a PDF at pdfPath, through a temporary file beside
 // it. Failures are ReportErrors.
