@@ -13,8 +13,8 @@ constexpr int kPayTypeColumn = 6;
 
 QString ShownReference() { return forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text(); }
 
-std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen) {
-  return LinesOfRows(screen.ListViewPaymentToDisk, ReadSavedLines(ShownReference()),
+std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineOrder order) {
+  return LinesOfRows(screen.ListViewPaymentToDisk, ReadSavedLines(ShownReference(), order),
                      [](const forms::ListItem& row) { return row.Checked(); });
 }
 

@@ -13,8 +13,8 @@ namespace payments {
 // The reference of the listing shown on the payment listing screen.
 QString ShownReference();
 
-// The lines of the ticked rows.
-std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen);
+// The lines of the ticked rows, in the order asked for.
+std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineOrder order);
 
 // The lines of every row, ticked or not, whose pay type names a bank
 // transfer ("BANK" in its text, in any case).

@@ -1,7 +1,5 @@
 #include "payments/MaybankPayrollFile.h"
 
-#include <QStringList>
-
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/MaybankHashTotal.h"
@@ -16,12 +14,19 @@ constexpr int kDetailFields = 337;
 constexpr int kTrailerFields = 30;
 const QString kSeparator = QStringLiteral("|");
 
-// A line of `count` fields, the given ones set by their number from 1.
+// A line of `count` fields, the given ones set by their number from 1, in
+// ascending order; the others empty.
 diskfiles::FixedWidthRecord Line(int count, const std::vector<std::pair<int, QString>>& fields) {
-  QStringList values(count);
-  for (const auto& [number, value] : fields) values[number - 1] = value;
+  QString text;
+  text.reserve(count + 160);
+  int at = 1;
+  for (const auto& [number, value] : fields) {
+    text.append(QString(number - at, '|')).append(value);
+    at = number;
+  }
+  text.append(QString(count - at, '|'));
   diskfiles::FixedWidthRecord record;
-  record.Literal(values.join(kSeparator));
+  record.Literal(text);
   return record;
 }
 

@@ -30,18 +30,20 @@ enum Column {
 
 QString Text(const db::Recordset::Row& row, int column) { return row[column].toString(); }
 
-QString Key(const QString& payslipNo, const QString& employeeNo, qint64 sen, const QString& relationship,
-            const QString& payType, const QString& bank, const QString& account, const QString& holder,
-            const QString& oldNric, const QString& newNric) {
-  return QStringList{payslipNo, employeeNo, QString::number(sen), relationship, payType, bank, account, holder,
-                     oldNric, newNric}
-      .join(QChar(0x1f))
-      .toLower();
+// Lines are found by payslip, employee and amount, and told apart by the
+// rest of what the row shows.
+QString Key(const QString& payslipNo, const QString& employeeNo, qint64 sen) {
+  return (payslipNo + QChar(0x1f) + employeeNo + QChar(0x1f) + QString::number(sen)).toLower();
 }
 
-QString KeyOf(const SavedLine& line) {
-  return Key(line.payslipNo, line.employeeNo, line.sen, line.relationship, line.payTypeCode, line.bankCode,
-             line.accountNo, line.accountHolder, line.holderOldNric, line.holderNewNric);
+bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool RowShows(const forms::ListItem& row, const SavedLine& line) {
+  return Same(row.SubItems(kRelationship), line.relationship) &&
+         Same(SystemFunction::GetBracketCode(row.SubItems(kPayType)), line.payTypeCode) &&
+         Same(SystemFunction::GetBracketCode(row.SubItems(kBank)), line.bankCode) &&
+         Same(row.SubItems(kAccountNo), line.accountNo) && Same(row.SubItems(kHolder), line.accountHolder) &&
+         Same(row.SubItems(kOldNric), line.holderOldNric) && Same(row.SubItems(kNewNric), line.holderNewNric);
 }
 
 // A row's amount as the list shows it, thousands separators and all; a row
@@ -56,7 +58,10 @@ std::optional<qint64> SenOfRow(const forms::ListItem& row) {
 
 }  // namespace
 
-std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo) {
+std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder order) {
+  const QString sort = order == LineOrder::EmployeeName ? QStringLiteral("e.Employee_Name, d.IDD")
+                       : order == LineOrder::EmployeeNo ? QStringLiteral("e.Employee_No, d.IDD")
+                                                        : QStringLiteral("d.IDD");
   const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
       "SELECT d.IDD, d.Payslip_No, e.Employee_No, e.Employee_Name, d.Amount, d.Relationship, d.Bank, "
       "b.Description, b.Online_Bank_Code, b.ACH_Code, b.Rounting_ID, d.Account_No, d.Account_Holder, "
@@ -69,7 +74,7 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo) {
       "JOIN Payslip p ON d.Payslip_No = p.PaySlip_No AND d.Employee_No = p.Employee_No "
       "LEFT JOIN Employee_B eb ON eb.Employee_No = d.Employee_No "
       "WHERE d.Payment_Ref_No = " +
-      db::SqlLiteral(paymentRefNo) + " ORDER BY d.IDD");
+      db::SqlLiteral(paymentRefNo) + " ORDER BY " + sort);
   std::vector<SavedLine> lines;
   lines.reserve(rows.Rows().size());
   for (const db::Recordset::Row& row : rows.Rows()) {
@@ -102,10 +107,12 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo) {
   return lines;
 }
 
-std::vector<SavedLine> LinesOfRows(const forms::ListView& list, const std::vector<SavedLine>& lines,
-                                     const std::function<bool(const forms::ListItem&)>& take) {
+std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
+                                   const std::function<bool(const forms::ListItem&)>& take) {
   QHash<QString, std::vector<size_t>> unclaimed;
-  for (size_t i = lines.size(); i-- > 0;) unclaimed[KeyOf(lines[i])].push_back(i);
+  unclaimed.reserve(static_cast<qsizetype>(lines.size()));
+  for (size_t i = lines.size(); i-- > 0;)
+    unclaimed[Key(lines[i].payslipNo, lines[i].employeeNo, lines[i].sen)].push_back(i);
   std::vector<size_t> taken;
   const forms::ListItemCollection& items = list.ListItems();
   for (int index = 1; index <= items.Count(); ++index) {
@@ -113,32 +120,21 @@ std::vector<SavedLine> LinesOfRows(const forms::ListView& list, const std::vecto
     if (!take(row)) continue;
     const std::optional<qint64> sen = SenOfRow(row);
     if (!sen) continue;
-    const QString key = Key(row.SubItems(kPayslipNo), row.SubItems(kEmployeeNo), *sen, row.SubItems(kRelationship),
-                            SystemFunction::GetBracketCode(row.SubItems(kPayType)),
-                            SystemFunction::GetBracketCode(row.SubItems(kBank)), row.SubItems(kAccountNo),
-                            row.SubItems(kHolder), row.SubItems(kOldNric), row.SubItems(kNewNric));
-    auto found = unclaimed.find(key);
-    if (found == unclaimed.end() || found->empty()) continue;
-    taken.push_back(found->back());
-    found->pop_back();
+    const auto found = unclaimed.find(Key(row.SubItems(kPayslipNo), row.SubItems(kEmployeeNo), *sen));
+    if (found == unclaimed.end()) continue;
+    std::vector<size_t>& candidates = *found;
+    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
+      if (!RowShows(row, lines[*candidate])) continue;
+      taken.push_back(*candidate);
+      candidates.erase(std::next(candidate).base());
+      break;
+    }
   }
   std::sort(taken.begin(), taken.end());
   std::vector<SavedLine> chosen;
   chosen.reserve(taken.size());
-  for (const size_t i : taken) chosen.push_back(lines[i]);
+  for (const size_t i : taken) chosen.push_back(std::move(lines[i]));
   return chosen;
-}
-
-void SortByEmployeeName(std::vector<SavedLine>& lines) {
-  std::stable_sort(lines.begin(), lines.end(), [](const SavedLine& a, const SavedLine& b) {
-    return a.employeeName.compare(b.employeeName, Qt::CaseInsensitive) < 0;
-  });
-}
-
-void SortByEmployeeNo(std::vector<SavedLine>& lines) {
-  std::stable_sort(lines.begin(), lines.end(), [](const SavedLine& a, const SavedLine& b) {
-    return a.employeeNo.compare(b.employeeNo, Qt::CaseInsensitive) < 0;
-  });
 }
 
 }  // namespace payments

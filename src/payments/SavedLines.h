@@ -43,23 +43,22 @@ struct SavedLine {
   QString email;
 };
 
+// The order lines are read in: the listing's own, or by the employee's name
+// or number and then the listing's order.
+enum class LineOrder { Listing, EmployeeName, EmployeeNo };
+
 // Every line of the listing whose employee, pay type and payslip exist (the
-// lines the print screen can show), in list order, read in one query. A
-// bank code without its Bank row keeps the line with empty bank values.
-std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo);
+// lines the print screen can show), read in one query. A bank code without
+// its Bank row keeps the line with empty bank values.
+std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder order = LineOrder::Listing);
 
 // The lines that the rows of the print screen's list stand for, each row
 // taken when `take` says so: a row stands for the line with the same
 // payslip, employee, amount, relationship, pay type, bank, account, holder
 // and identity numbers, each line for one row at most, so that one row of a
 // split payslip is one line. Rows without a line (lines deleted since) stand
-// for nothing. The lines come in list order of the lines.
-std::vector<SavedLine> LinesOfRows(const forms::ListView& list, const std::vector<SavedLine>& lines,
+// for nothing. The lines keep the order they are given in.
+std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
                                      const std::function<bool(const forms::ListItem&)>& take);
-
-// Sorted by employee name, then list order; by employee number, then list
-// order.
-void SortByEmployeeName(std::vector<SavedLine>& lines);
-void SortByEmployeeNo(std::vector<SavedLine>& lines);
 
 }  // namespace payments

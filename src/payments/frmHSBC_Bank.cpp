@@ -105,12 +105,11 @@ void frmHSBC_Bank::HSBCBankPayment() {
   const QString valueDate = date.mid(6, 4) + date.mid(3, 2) + date.left(2);
   if (ui.MsgBox("Confirm to export records to disk ", forms::vbOKCancel, kTitle) != forms::vbOK) return;
   const QString path = payments::DesktopFile("RC_Payment_SP_" + payments::LocalStamp() + ".TXT");
-  std::vector<payments::SavedLine> lines = payments::TickedLines(screen);
+  const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::LineOrder::EmployeeNo);
   if (lines.empty()) {
     ui.MsgBox("No record to output to disk.", forms::vbInformation, " ");
     return;
   }
-  payments::SortByEmployeeNo(lines);
   const HsbcPaymentFile::Batch batch{txtHSBC_Connect_Customer_ID.Text(),
                                      txtHSBCNet_Customer_ID.Text(),
                                      txtCompany_Bank_Account_No.Text(),

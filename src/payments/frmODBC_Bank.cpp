@@ -125,12 +125,11 @@ void frmODBC_Bank::cmdConfirm_Click() {
       return;
     }
     const forms::Hourglass hourglass;
-    std::vector<payments::SavedLine> lines = payments::TickedLines(screen);
+    const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::LineOrder::EmployeeName);
     if (lines.empty()) {
       ui.MsgBox("No record to export.", forms::vbInformation, kNoRecord);
       return;
     }
-    payments::SortByEmployeeName(lines);
     const QString path = payments::DesktopFile("ODBC_Pay" + payments::LocalStamp() + ".TXT");
     const QDate today = QDate::fromString(SystemFunction::TodayDate, "dd-MM-yyyy");
     const OdbcBankFile::Company company{txtCompany_Name.Text(), txtCompany_AC.Text(), txtBranch_No.Text()};

@@ -76,9 +76,8 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
         forms::vbOK)
       return;
     const QString stamp = payments::LocalStamp();
-    std::vector<payments::SavedLine> lines = payments::TickedLines(*this);
+    const std::vector<payments::SavedLine> lines = payments::TickedLines(*this, payments::LineOrder::EmployeeName);
     if (lines.empty()) return NoRecordToOutput();
-    payments::SortByEmployeeName(lines);
     const MaybankPayrollFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                               payments::CompanyProfile("Company_Address_Line_3")};
     const std::vector<diskfiles::FixedWidthRecord> records =

@@ -74,11 +74,9 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     forms::Ui& ui = forms::Ui::Current();
     const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
     const QString reference = listing.txtPayment_Ref_No.Text();
-    std::vector<payments::SavedLine> chosen =
-        payments::LinesOfRows(ListViewPaymentToDisk, payments::ReadSavedLines(reference), [](const forms::ListItem& row) {
-          return row.Checked() && row.SubItems(kBankColumn).contains("RHB");
-        });
-    payments::SortByEmployeeName(chosen);
+    const std::vector<payments::SavedLine> chosen = payments::LinesOfRows(
+        ListViewPaymentToDisk, payments::ReadSavedLines(reference, payments::LineOrder::EmployeeName),
+        [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); });
     const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(chosen);
     if (written.empty()) {
       ui.MsgBox("No record to disk.", forms::vbInformation, "No Record");
