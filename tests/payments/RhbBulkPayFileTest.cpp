@@ -199,4 +199,23 @@ TEST_F(RhbBulkPayFileTest, ThePayDateDialog) {
   EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
 }
 
+// A listing that cannot be made is told once; the file stays written.
+TEST_F(RhbBulkPayFileTest, AListingThatCannotBeMadeIsToldOnce) {
+  ASSERT_TRUE(QFile::remove(folder.Path() + "/program/Report/RHB_BulkPay_Listing.rpt"));
+  Export(Chosen());
+  EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
+  EXPECT_FALSE(QFile::exists(Chosen("Payroll_ORG123_31122022_PAY4.pdf")));
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith("The RHB BulkPay file was written, but not its listing")) << messages[0].text.toStdString();
+  EXPECT_EQ(messages[0].title, "RHB BulkPay");
+}
+
+// A name chosen without ".csv" keeps the file's own path for the file.
+TEST_F(RhbBulkPayFileTest, ANameWithoutItsEndingGetsItsListingBeside) {
+  Export(Chosen("payroll"));
+  EXPECT_EQ(ReadBytes(Chosen("payroll")), ExpectedBankFile(kName));
+  EXPECT_FALSE(PdfPages(Chosen("payroll.pdf")).isEmpty());
+}
+
 }  // namespace
