@@ -10,8 +10,10 @@
 #include <ostream>
 
 #include "ScriptedUiAccess.h"
+#include "TempFolder.h"
 #include "builders/frmVariance_Report.h"
 #include "exports/frmOnline_Banking.h"
+#include "foundation/DBConnection.h"
 #include "payments/frmCIMB_Disk.h"
 #include "payments/frmHSBC_Bank.h"
 #include "payments/frmODBC_Bank.h"
@@ -28,11 +30,16 @@ inline QDate Today() { return QDate(2024, 6, 17); }
 // boxes holds an earlier text, and the payment listing has two rows. Every
 // write into one of those boxes is recorded, in order, as "screen.box text";
 // a write into the payment listing also notes how many rows the listing had
-// at that moment.
+// at that moment. The "ODBC Bank" dialog reads its kept parameters from the
+// company database when it loads: it has none.
 class PickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui = &FreshScriptedUi();
+    DBConnection::CompanyConnection().OpenFile(folder.File("company.db"), true);
+    DBConnection::CompanyConnection().ExecuteNative(
+        "CREATE TABLE tblODBC_Bank_Disk (ID INTEGER PRIMARY KEY, Company_Name TEXT, Company_AC_No TEXT, "
+        "Brach_No TEXT)");
     winenv::Clock::Fix(QDateTime(Today(), QTime(9, 30)));
 
     auto& listing = forms::Forms::get<frmPayment_Listing>();
@@ -55,6 +62,7 @@ class PickerTest : public ::testing::Test {
     forms::SetEndHook(std::move(previous));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     winenv::Clock::Release();
+    DBConnection::CompanyConnection().Close();
   }
 
   static int ListingRows() { return forms::Forms::get<frmPayment_Listing>().ListViewPaymentToDisk.ListItems().Count(); }
@@ -71,6 +79,7 @@ class PickerTest : public ::testing::Test {
     forms::Forms::get<Picker>().ShowModal();
   }
 
+  TempFolder folder;
   forms::ScriptedUi* ui = nullptr;
   QStringList writes;
 
