@@ -963,6 +963,28 @@ CREATE TABLE View_Allowance_Summary_A (
   Allowance_Code  TEXT COLLATE NOCASE,
   Allowance_Descr TEXT COLLATE NOCASE,
   Employee_No     TEXT COLLATE NOCASE
+-- The payroll code that the RHB payment files carry, and the running number
+-- of the day's files: Last_Date "yyyyMMdd" and Last_No "1" to "9".
+CREATE TABLE W_Payslip_Code (
+  Payslip_Code TEXT COLLATE NOCASE,
+  Last_Date    TEXT COLLATE NOCASE,
+  Last_No      TEXT COLLATE NOCASE
+);
+
+-- The company's identifiers at a bank, one row per bank ('HSBC').
+CREATE TABLE tblPayment_To_Disk_Parameter (
+  Bank_Name             TEXT COLLATE NOCASE PRIMARY KEY,
+  Bank_Account_No       TEXT COLLATE NOCASE,
+  Corporate_Parameter_1 TEXT COLLATE NOCASE,
+  Corporate_Parameter_2 TEXT COLLATE NOCASE
+);
+
+-- The company's name, account and branch at the "ODBC Bank"; one row.
+CREATE TABLE tblODBC_Bank_Disk (
+  ID            INTEGER PRIMARY KEY AUTOINCREMENT,
+  Company_Name  TEXT COLLATE NOCASE,
+  Company_AC_No TEXT COLLATE NOCASE,
+  Brach_No      TEXT COLLATE NOCASE
 );
 
 -- ---------------------------------------------------------------- Stored queries

@@ -68,4 +68,12 @@ qint64 SenOf(const QVariant& ringgit) {
   }
 }
 
+QString RinggitText(qint64 sen) {
+  const qint64 magnitude = sen < 0 ? -sen : sen;
+  return QStringLiteral("%1%2.%3")
+      .arg(sen < 0 ? "-" : "")
+      .arg(magnitude / 100)
+      .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
 }  // namespace diskfiles

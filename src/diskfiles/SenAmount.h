@@ -21,4 +21,8 @@ qint64 SenOf(const QVariant& ringgit);
 // Anything else is a DiskFileError.
 qint64 SenOfText(const QString& ringgit);
 
+// Whole sen as ringgit with two decimals, a point and no separators:
+// 1234.50, 0.05, -20.00.
+QString RinggitText(qint64 sen);
+
 }  // namespace diskfiles

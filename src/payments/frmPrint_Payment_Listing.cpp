@@ -68,6 +68,7 @@ frmPrint_Payment_Listing::frmPrint_Payment_Listing() : Form("frmPrint_Payment_Li
   const auto items = UserDefineItems();
   for (int number = 1; number <= static_cast<int>(items.size()); ++number)
     items[number - 1]->Click = [this, number] { RunCodeInText(SlotName(number)); };
+  ConnectBankMenu();
 }
 
 void frmPrint_Payment_Listing::Design() {

@@ -42,6 +42,30 @@ class frmPrint_Payment_Listing : public forms::Form {
   forms::CommandButton cmdCancel{this, "cmdCancel"};
 
   forms::Menu mnBank_List{this, "mnBank_List", "Bank"};
+  // Bank payment files (frmPrint_Payment_ListingBanks.cpp and the writers' files).
+  forms::MenuItem mnPublic_Bank{mnBank_List, "mnPublic_Bank", "Public Bank"};
+  forms::MenuItem mnMaybank{mnBank_List, "mnMaybank", "Maybank"};
+  forms::MenuItem mnRHB_BulkPay{mnBank_List, "mnRHB_BulkPay", "RHB BulkPay"};
+  forms::MenuItem mnCIMB_Bulkpay{mnBank_List, "mnCIMB_Bulkpay", "CIMB BulkPay"};
+  forms::MenuItem mnHSBC{mnBank_List, "mnHSBC", "HSBC Bank"};
+  forms::MenuItem mnODBC_Bank{mnBank_List, "mnODBC_Bank", "ODBC Bank"};
+  // The Maybank payroll file of the ticked lines; only IsMaybank is read.
+  void ConfirmPaymentToDiskNewFormat(const QString& PayMode, const QString& DateFrom, const QString& DateTo,
+                                     const QString& Batch, const QString& EmpFrom, const QString& EmpTo,
+                                     const QString& IsMaybank);
+  // The Public Bank workbook of the list's bank lines; the full path saved,
+  // or "" when nothing was saved (the user has been told why).
+  QString Generate_Pbb_Excel();
+  // The CIMB file of the list's bank lines at StrFileName, with the CIMB
+  // dialog's payment date and description.
+  void Generate_CIMB_TEXT(const QString& StrFileName);
+  void mnPublic_Bank_Click();
+  void mnMaybank_Click();
+  void mnRHB_BulkPay_Click();
+  void mnCIMB_Bulkpay_Click();
+  void mnHSBC_Click();
+  void mnODBC_Bank_Click();
+  void ConnectBankMenu();
   forms::MenuItem mnUserDefine1{mnBank_List, "mnUserDefine1", "User Define 1"};
   forms::MenuItem mnUserDefine2{mnBank_List, "mnUserDefine2", "User Define 2"};
   forms::MenuItem mnUserDefine3{mnBank_List, "mnUserDefine3", "User Define 3"};
@@ -71,7 +95,7 @@ class frmPrint_Payment_Listing : public forms::Form {
   // slot name where the title is empty or the slot has no row. Database
   // errors pass to the caller.
   void SetTitleName();
-  // Writes the RHB BulkPay file of the ticked RHB lines for the pay date.
+  // The RHB BulkPay file and its PDF listing of the ticked RHB lines.
   void RHB_BulkPay_Process(const QString& PayDate);
 
   void cmdPrint_Click();

@@ -1,3 +1,109 @@
-#include "payments/frmPrint_Payment_Listing.h"
+#include <QFileInfo>
 
-void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString&) {}
+#include "diskfiles/DiskFileError.h"
+#include "foundation/DBConnection.h"
+#include "foundation/Lookup.h"
+#include "payments/BankFileRun.h"
+#include "payments/RhbBulkPayFile.h"
+#include "payments/RhbBulkPayListing.h"
+#include "payments/SavedLines.h"
+#include "payments/frmPayment_Listing.h"
+#include "payments/frmPrint_Payment_Listing.h"
+#include "payments/frmRHB_Pay_Date.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
+#include "platform/report/engine/ReportError.h"
+#include "platform/winenv/Clock.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("RHB BulkPay");
+constexpr int kBankColumn = 7;
+
+// The running number of today's next file, "1" to "9" (after "9" comes
+// "1"); "" when the table has no row.
+QString NextRunningNumber(const QString& today) {
+  const db::Recordset first =
+      DBConnection::CompanyConnection().OpenNative("SELECT Last_Date, Last_No FROM W_Payslip_Code LIMIT 1");
+  if (first.RecordCount() == 0) return {};
+  if (first.Fields(0).toString() != today) return QStringLiteral("1");
+  const int next = first.Fields(1).toString().trimmed().toInt() + 1;
+  return QString::number(next >= 10 ? 1 : next);
+}
+
+// The path the user chose, "" when cancelled; the running number is used
+// once the user has chosen.
+QString SaveAsPath(const QString& payDate) {
+  const QString today = winenv::Clock::Now().date().toString("yyyyMMdd");
+  const QString organisationId = payments::CompanyProfile("Company_Address_Line_2");
+  const QString payrollCode = SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {});
+  const QString number = NextRunningNumber(today);
+  forms::SaveDialogRequest request;
+  request.filter = QStringLiteral("Excel Files (*.csv)|*.csv");
+  request.initialFolder = winenv::UserProfile() + "/Desktop";
+  request.fileName = "Payroll_" + organisationId + "_" + payDate + "_" + payrollCode + number + ".csv";
+  const QString path = forms::Ui::Current().SaveFileName(request);
+  if (path.isEmpty() || number.isEmpty()) return path;
+  DBConnection::CompanyConnection().ExecuteNative("UPDATE W_Payslip_Code SET Last_No = '" + number +
+                                                  "', Last_Date = '" + today + "'");
+  return path;
+}
+
+std::optional<RhbBulkPayFile::Company> Company() {
+  const db::Recordset profile = DBConnection::CompanyConnection().OpenNative(
+      "SELECT Company_Address_Line_2, Company_Name, Company_Address_Line_3, Company_Registration_Number "
+      "FROM SA_Company_Profile LIMIT 1");
+  if (profile.RecordCount() == 0) return std::nullopt;
+  return RhbBulkPayFile::Company{profile.Fields(0).toString(), profile.Fields(1).toString(),
+                                 profile.Fields(2).toString(), profile.Fields(3).toString()};
+}
+
+}  // namespace
+
+void frmPrint_Payment_Listing::mnRHB_BulkPay_Click() { forms::Forms::get<frmRHB_Pay_Date>().ShowModal(); }
+
+// The ticked RHB lines themselves; every value is checked before the user
+// is asked for the file, and the footer and the listing count, total and
+// hash the lines written.
+void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
+  const forms::Hourglass hourglass;
+  payments::RunShowingFailure(kTitle, [&] {
+    forms::Ui& ui = forms::Ui::Current();
+    const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
+    const QString reference = listing.txtPayment_Ref_No.Text();
+    const std::vector<payments::SavedLine> chosen = payments::LinesOfRows(
+        ListViewPaymentToDisk, payments::ReadSavedLines(reference, payments::LineOrder::EmployeeName),
+        [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); });
+    const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(chosen);
+    if (written.empty()) {
+      ui.MsgBox("No record to disk.", forms::vbInformation, "No Record");
+      return;
+    }
+    const std::optional<RhbBulkPayFile::Company> company = Company();
+    const QString stamp = winenv::Clock::Now().toString("ddMMyyyyHHmm");
+    const RhbBulkPayFile::Batch batch{company, SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {}),
+                                      PayDate, stamp, listing.txtDescription.Text()};
+    const std::vector<diskfiles::FixedWidthRecord> records = RhbBulkPayFile::Records(batch, written);
+    const RhbBulkPayFile::Totals totals = RhbBulkPayFile::TotalsOf(written);
+
+    const QString path = SaveAsPath(PayDate);
+    if (path.isEmpty()) return;
+    payments::WriteRecords(path, records);
+    QString bulkPayFile = QFileInfo(path).fileName();
+    const RhbBulkPayListing::Values values{company ? company->name : QString(),
+                                           bulkPayFile.remove(".csv"),
+                                           PayDate,
+                                           company ? company->debitAccount : QString(),
+                                           listing.txtDescription.Text(),
+                                           reference};
+    try {
+      RhbBulkPayListing::Export(values, totals, written, RhbBulkPayListing::PdfPath(path));
+    } catch (const report::ReportError& error) {
+      throw diskfiles::DiskFileError("The RHB BulkPay file was written, but not its listing: " + error.Text());
+    }
+    ui.MsgBox("Process completed.", forms::vbInformation, kTitle);
+  });
+}

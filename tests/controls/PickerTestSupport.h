@@ -30,11 +30,16 @@ inline QDate Today() { return QDate(2024, 6, 17); }
 // boxes holds an earlier text, and the payment listing has two rows. Every
 // write into one of those boxes is recorded, in order, as "screen.box text";
 // a write into the payment listing also notes how many rows the listing had
-// at that moment.
+// at that moment. The "ODBC Bank" dialog reads its kept parameters from the
+// company database when it loads: it has none.
 class PickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui = &FreshScriptedUi();
+    DBConnection::CompanyConnection().OpenFile(folder.File("company.db"), true);
+    DBConnection::CompanyConnection().ExecuteNative(
+        "CREATE TABLE tblODBC_Bank_Disk (ID INTEGER PRIMARY KEY, Company_Name TEXT, Company_AC_No TEXT, "
+        "Brach_No TEXT)");
     winenv::Clock::Fix(QDateTime(Today(), QTime(9, 30)));
     // The payment listing fills its batch and person-in-charge lists when
     // it loads.
@@ -64,6 +69,7 @@ class PickerTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DBConnection::CompanyConnection().Close();
     winenv::Clock::Release();
+    DBConnection::CompanyConnection().Close();
   }
 
   static int ListingRows() { return forms::Forms::get<frmPayment_Listing>().ListViewPaymentToDisk.ListItems().Count(); }
@@ -80,6 +86,7 @@ class PickerTest : public ::testing::Test {
     forms::Forms::get<Picker>().ShowModal();
   }
 
+  TempFolder folder;
   forms::ScriptedUi* ui = nullptr;
   QStringList writes;
   TempFolder folder;

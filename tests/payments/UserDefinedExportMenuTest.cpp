@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class UserDefinedExportMenuTest : public CompanyDatabaseTest {
   static forms::ScriptedUi& Ui() { return dynamic_cast<forms::ScriptedUi&>(forms::Ui::Current()); }
   static frmPrint_Payment_Listing& PrintScreen() { return forms::Forms::get<frmPrint_Payment_Listing>(); }
 
-  // The captions of the bank menu as the Disk button shows it.
+  // The captions of the bank menu's user-defined exports as the Disk button
+  // shows them, after the six banks' items.
   static std::vector<std::string> BankMenuCaptions() {
     Ui().Clear();
     PrintScreen().cmdDisk.Press();
@@ -43,7 +45,14 @@ class UserDefinedExportMenuTest : public CompanyDatabaseTest {
     if (menus.size() != 1) return {};
     EXPECT_EQ(menus[0].text, "mnBank_List");
     EXPECT_EQ(menus[0].title, "Bank");
-    return Texts(menus[0].details);
+    std::vector<std::string> captions = Texts(menus[0].details);
+    const std::vector<std::string> banks{"Public Bank", "Maybank",   "RHB BulkPay",
+                                         "CIMB BulkPay", "HSBC Bank", "ODBC Bank"};
+    if (captions.size() < banks.size() || !std::equal(banks.begin(), banks.end(), captions.begin())) {
+      ADD_FAILURE() << "the bank items do not come first";
+      return {};
+    }
+    return {captions.begin() + static_cast<long>(banks.size()), captions.end()};
   }
 
   // Chooses an item of the bank menu; action is what the user does in the

@@ -1,0 +1,125 @@
+// Times the Maybank payroll file of a saved payment listing of 20,000
+// payslips on a large generated company, as the print screen's Maybank item
+// writes it for every ticked line, against the SQL that yields the same
+// lines, written for the engine directly as one would write it.
+//
+//   breltpay-bench-maybank-file --folder DIR [--employees N] [--months M] [--runs R]
+//
+// The listing is saved once into the company (one line per payslip, each to
+// an account of its own) and shown on the print screen, every line ticked;
+// the scripted Ui confirms the file, which goes to a desktop in DIR.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <cstdio>
+
+#include "BenchScreen.h"
+#include "diskfiles/FileProcedures.h"
+#include "foundation/DBConnection.h"
+#include "foundation/SystemGlobals.h"
+#include "payments/frmPayment_Listing.h"
+#include "payments/frmPrint_Payment_Listing.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+constexpr double kTarget = 2;
+constexpr StepColumns kColumns{44, 9};
+constexpr int kLines = 20000;
+const QString kReference = QStringLiteral("BENCH/MAYBANK");
+
+// The listing, saved once: the first payslips by number, each paid whole to
+// the employee's own account at Maybank.
+void SaveListing(db::Connection& company) {
+  if (company.OpenNative("SELECT 1 FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '" + kReference + "' LIMIT 1")
+          .RecordCount() > 0)
+    return;
+  db::Transaction transaction(company);
+  company.ExecuteNative(
+      "INSERT OR IGNORE INTO Bank (Bank_Code, Description, Online_Bank_Code) "
+      "VALUES ('BENCHMBB', 'Malayan Banking Berhad', 'MBBEMYKL')");
+  company.ExecuteNative("INSERT OR IGNORE INTO Pay_Type (Pay_Type, Description) VALUES ('BENCHB', 'Bank Transfer')");
+  company.ExecuteNative(QStringLiteral(
+      "INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
+      "Account_No, Account_Holder, Account_Holder_Old_NRIC, Account_Holder_New_NRIC, IDD, Pay_Type, Foreigner_New) "
+      "SELECT '%1', p.PaySlip_No, p.Employee_No, 1000 + (p.rowid % 500000) / 100.0, '', 'BENCHMBB', "
+      "printf('5140-%08d', p.rowid), e.Employee_Name, '', e.New_IC_No, "
+      "printf('%08d', ROW_NUMBER() OVER (ORDER BY p.PaySlip_No)), 'BENCHB', 'NO' "
+      "FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No ORDER BY p.PaySlip_No LIMIT %2")
+                            .arg(kReference)
+                            .arg(kLines));
+  transaction.Commit();
+}
+
+// The lines as the print screen lists them, every one ticked.
+void ShowListing(db::Connection& company, forms::ListView& list) {
+  list.SetCheckboxes(true);
+  while (list.ColumnHeaders().Count() < 13) list.ColumnHeaders().Add("Column");
+  list.ListItems().Clear();
+  const db::Recordset rows = company.OpenNative(
+      "SELECT d.Payslip_No, e.Employee_No, e.Employee_Name, d.Amount, d.Relationship, "
+      "t.Description || ' (' || d.Pay_Type || ')', b.Description || ' (' || d.Bank || ')', "
+      "d.Account_No, d.Account_Holder, d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Foreigner_New "
+      "FROM tblPayment_Listing_Details d JOIN Employee e ON e.Employee_No = d.Employee_No "
+      "JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type LEFT JOIN Bank b ON b.Bank_Code = d.Bank "
+      "WHERE d.Payment_Ref_No = '" + kReference + "' ORDER BY e.Employee_No, d.IDD");
+  const QLocale english(QLocale::English);
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    forms::ListItem& item = list.ListItems().Add(QString::number(list.ListItems().Count() + 1));
+    for (int column = 0; column < 12; ++column)
+      item.SetSubItems(column + 1, column == 3 ? english.toString(row[column].toDouble(), 'f', 2) : row[column].toString());
+    item.SetChecked(true);
+  }
+}
+
+// The lines the file writes, as one would read them: the listing's lines of
+// the ticked payslips with their banks and holders, by the holder's
+// employee's name.
+QString FloorQuery() {
+  return "SELECT d.IDD, d.Amount, b.Description, b.Online_Bank_Code, d.Account_No, d.Account_Holder, "
+         "d.Account_Holder_New_NRIC FROM tblPayment_Listing_Details d "
+         "JOIN Employee e ON e.Employee_No = d.Employee_No LEFT JOIN Bank b ON b.Bank_Code = d.Bank "
+         "JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type "
+         "JOIN Payslip p ON p.PaySlip_No = d.Payslip_No AND p.Employee_No = d.Employee_No "
+         "WHERE d.Payment_Ref_No = '" +
+         kReference + "' ORDER BY e.Employee_Name, d.IDD";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunScreenBench(argc, argv, "breltpay-bench-maybank-file", [](ScreenBench& run) {
+    qputenv("HOME", (QFileInfo(run.options.folder).absoluteFilePath() + "/home").toUtf8());
+    const QString code = PrepareBenchCompany(run.options);
+    SystemFunction::CompanyId = code;
+    DBConnection::OpenCompanyConnection();
+    db::Connection& company = DBConnection::CompanyConnection();
+    SaveListing(company);
+    forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.SetText(kReference);
+    auto& screen = forms::Forms::get<frmPrint_Payment_Listing>();
+    ShowListing(company, screen.ListViewPaymentToDisk);
+    const int listed = screen.ListViewPaymentToDisk.ListItems().Count();
+    Require(listed > 0, "the listing has no lines");
+
+    const QDir desktop(OutputEPFSOCSOTAXToDisk::GetDesktopPath());
+    Measure floor, file;
+    int lines = 0;
+    run.Repeat([&] {
+      run.ui.Clear();
+      floor.Keep(MillisecondsOf([&] { lines = company.OpenNative(FloorQuery()).RecordCount(); }));
+      for (const QString& old : desktop.entryList({"RC_Payment_SP_*.TXT"}, QDir::Files))
+        QFile::remove(desktop.filePath(old));
+      file.Keep(MillisecondsOf([&] { screen.ConfirmPaymentToDiskNewFormat("D", {}, {}, {}, {}, {}, "YES"); }));
+      const QStringList files = desktop.entryList({"RC_Payment_SP_*.TXT"}, QDir::Files);
+      Require(files.size() == 1, "the desktop holds no Maybank file");
+      QFile written(desktop.filePath(files.front()));
+      Require(written.open(QIODevice::ReadOnly), "the Maybank file cannot be read");
+      Require(written.readAll().count("\r\n") == lines + 2, "the Maybank file holds other lines than its query reads");
+    });
+    std::printf("\n%d lines listed and ticked, %d lines in the Maybank file\n", listed, lines);
+    std::printf("%-44s %9s %8s %10s\n", "step", "best ms", "x floor", "1st run ms");
+    PrintStep(kColumns, "(a) the file's lines (native query)", floor, floor, 0);
+    PrintStep(kColumns, "(b) Maybank: ticked lines, file written", file, floor, kTarget);
+  });
+}

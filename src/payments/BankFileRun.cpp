@@ -1,0 +1,50 @@
+#include "payments/BankFileRun.h"
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FileProcedures.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "foundation/Clocks.h"
+#include "foundation/Lookup.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Ui.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace payments {
+
+void RunShowingFailure(const QString& title, const std::function<void()>& step) {
+  QString failure;
+  try {
+    step();
+    return;
+  } catch (const diskfiles::DiskFileError& error) {
+    failure = error.Text();
+  } catch (const db::DbError& error) {
+    failure = error.Text();
+  } catch (const sheet::SheetError& error) {
+    failure = error.Text();
+  }
+  forms::Ui::Current().MsgBox(failure, forms::vbOKOnly + forms::vbInformation, title);
+}
+
+QString LocalStamp() {
+  SystemFunction::GetLocalDateTime();
+  return QString(SystemFunction::TodayDate).remove('-') + QString(SystemFunction::NowTime).remove(':');
+}
+
+QString DesktopFile(const QString& name) {
+  return winenv::MapPath(OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "\\" + name);
+}
+
+void WriteRecords(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records) {
+  diskfiles::StatutoryFileOutput output(path);
+  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+  output.Commit();
+}
+
+QString CompanyProfile(const QString& column) {
+  return SystemFunction::LookupValue(column, QStringLiteral("SA_Company_Profile"), {});
+}
+
+}  // namespace payments

@@ -1,0 +1,89 @@
+#include "payments/CimbPaymentFile.h"
+
+#include "payments/BankFileRefusal.h"
+
+namespace CimbPaymentFile {
+namespace {
+
+constexpr int kAccountWidth = 16;
+constexpr int kHolderWidth = 40;
+constexpr int kAmountDigits = 11;
+constexpr int kIdentityWidth = 20;
+constexpr int kCountDigits = 6;
+constexpr int kTotalDigits = 13;
+
+// The bank's routing code: "35" for none, a single character followed by
+// "0".
+QString RoutingCode(const payments::SavedLine& line) {
+  const QString code = line.routingId.trimmed();
+  if (code.isEmpty()) return QStringLiteral("35");
+  if (code.size() == 1) return code + '0';
+  payments::RefuseWider(line.employeeNo, "the bank's routing code", code, 2);
+  return code;
+}
+
+// The holder's name; the employee's own name where the employee's own line
+// has none. A line paid to another holder must name that holder.
+QString Holder(const payments::SavedLine& line) {
+  if (!line.accountHolder.trimmed().isEmpty()) return line.accountHolder;
+  if (!line.relationship.trimmed().isEmpty())
+    payments::Refuse(line.employeeNo, QStringLiteral("its line to the %1 names no account holder").arg(line.relationship));
+  return line.employeeName;
+}
+
+// The holder's identity card number, new before old; the employee's passport
+// only on the employee's own line.
+QString Identity(const payments::SavedLine& line) {
+  for (const QString& number : {line.holderNewNric, line.holderOldNric})
+    if (!number.trimmed().isEmpty()) return number;
+  if (line.relationship.trimmed().isEmpty() && !line.passportNo.trimmed().isEmpty()) return line.passportNo;
+  return {};
+}
+
+void RefuseDigits(const QString& employeeNo, const QString& field, qint64 value, int digits) {
+  if (value < 0) payments::Refuse(employeeNo, QStringLiteral("%1 %2 is below zero").arg(field).arg(value));
+  payments::RefuseWider(employeeNo, field, QString::number(value), digits);
+}
+
+}  // namespace
+
+std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QString& paymentDate,
+                                                 const QString& description,
+                                                 const std::vector<payments::SavedLine>& lines) {
+  const QString date = QString(paymentDate).remove('-');
+  payments::RefuseWider({}, "the payment date", date, 8);
+  std::vector<diskfiles::FixedWidthRecord> records;
+  diskfiles::FixedWidthRecord header;
+  header.Literal("01").Literal(company.organisationCode).Text(company.name, kHolderWidth).Text(date, 8).Literal(
+      "0000000000000000  ");
+  records.push_back(header);
+  qint64 totalSen = 0;
+  for (const payments::SavedLine& line : lines) {
+    payments::RefuseWider(line.employeeNo, "the account number", line.accountNo, kAccountWidth);
+    const QString identity = Identity(line);
+    payments::RefuseWider(line.employeeNo, "the identity number", identity, kIdentityWidth);
+    RefuseDigits(line.employeeNo, "the amount in sen", line.sen, kAmountDigits);
+    diskfiles::FixedWidthRecord detail;
+    detail.Literal("02")
+        .Literal(RoutingCode(line))
+        .Literal("00000")
+        .Text(line.accountNo, kAccountWidth)
+        .Text(Holder(line), kHolderWidth)
+        .ZeroFilled(line.sen, kAmountDigits)
+        .Text({}, 30)
+        .Text(identity, kIdentityWidth)
+        .Literal("2")
+        .Text(description, 20);
+    records.push_back(detail);
+    totalSen += line.sen;
+  }
+  const qint64 count = static_cast<qint64>(lines.size());
+  RefuseDigits({}, "the number of payments", count, kCountDigits);
+  RefuseDigits({}, "the total in sen", totalSen, kTotalDigits);
+  diskfiles::FixedWidthRecord trailer;
+  trailer.Literal("03").ZeroFilled(count, kCountDigits).ZeroFilled(totalSen, kTotalDigits);
+  records.push_back(trailer);
+  return records;
+}
+
+}  // namespace CimbPaymentFile

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "diskfiles/FixedWidthRecord.h"
+#include "payments/SavedLines.h"
+
+// The CIMB payment file: fixed-width records, a header, one detail record
+// per payment line and a trailer with the count and the total in sen of the
+// lines written.
+namespace CimbPaymentFile {
+
+struct Company {
+  QString organisationCode;  // SA_Company_Profile.Company_Address_Line_2
+  QString name;
+};
+
+// paymentDate: "dd-mm-yyyy" as the dialog holds it; description: the
+// dialog's payment description. A value that does not fit its field (an
+// account, an identity number, an amount, a routing code) refuses the file
+// naming the employee; a holder's name is cut to its width.
+std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QString& paymentDate,
+                                                 const QString& description,
+                                                 const std::vector<payments::SavedLine>& lines);
+
+}  // namespace CimbPaymentFile

@@ -1,0 +1,63 @@
+#include "payments/HsbcPaymentFile.h"
+
+#include <QStringList>
+
+#include "diskfiles/SenAmount.h"
+#include "payments/BankFileRefusal.h"
+
+namespace HsbcPaymentFile {
+namespace {
+
+const QString kSeparator = QStringLiteral(",");
+constexpr int kAccountWidth = 34;
+
+diskfiles::FixedWidthRecord Line(const QStringList& fields) {
+  diskfiles::FixedWidthRecord record;
+  record.Literal(fields.join(kSeparator));
+  return record;
+}
+
+// A company value, refused when it would split its line.
+QString Company(const QString& field, const QString& value) {
+  payments::RefuseSeparators({}, field, value, kSeparator);
+  return value;
+}
+
+QString Of(const payments::SavedLine& line, const QString& field, const QString& value) {
+  payments::RefuseSeparators(line.employeeNo, field, value, kSeparator);
+  return value;
+}
+
+}  // namespace
+
+std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& lines) {
+  const QString connectId = Company("the HSBC Connect customer ID", batch.connectCustomerId);
+  const QString netId = Company("the HSBCnet customer ID", batch.netCustomerId);
+  const QString account = Company("the company's bank account", batch.debitAccount);
+  const QString reference = Company("the payment reference", batch.reference);
+  const QString companyName = Company("the company name", batch.companyName);
+  std::vector<diskfiles::FixedWidthRecord> paymentLines;
+  qint64 totalSen = 0;
+  for (const payments::SavedLine& line : lines) {
+    const QString beneficiary = QString(line.accountNo).remove('-');
+    payments::RefuseWider(line.employeeNo, "the account number", beneficiary, kAccountWidth);
+    paymentLines.push_back(Line({"SECPTY", Of(line, "the account number", beneficiary),
+                             Of(line, "the account holder", line.accountHolder.trimmed().left(20)),
+                             Of(line, "the employee number", line.employeeNo.trimmed().left(12)),
+                             Of(line, "the bank code", line.achCode.left(2)), {}, {},
+                             line.amountNull ? QString() : diskfiles::RinggitText(line.sen), batch.valueDate, {}, {},
+                             {}, {}, {}, "N", "N"}));
+    totalSen += line.sen;
+  }
+  const int count = static_cast<int>(lines.size());
+  std::vector<diskfiles::FixedWidthRecord> records{
+      Line({"IFH", "IFILE", "CSV", connectId, netId, reference, batch.created.toString("yyyy/MM/dd"),
+            batch.created.toString("HH:mm:ss"), "P", "1.0", QString::number(count + 2)}),
+      Line({"BATHDR", "ACH-CR", QString::number(count), {}, {}, {}, {}, {}, {}, "@1ST@", batch.valueDate, account,
+            "MYR", diskfiles::RinggitText(totalSen), {}, {}, "MY", "HBMB", "MYR", {}, companyName, {}, {}, {}, {},
+            "C11", reference})};
+  records.insert(records.end(), paymentLines.begin(), paymentLines.end());
+  return records;
+}
+
+}  // namespace HsbcPaymentFile

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+#include "diskfiles/FixedWidthRecord.h"
+#include "payments/SavedLines.h"
+
+// The HSBC payment file ("IFILE"): comma-separated lines, a file header, a
+// batch header with the count and total of the lines written, and one line
+// per payment. Nothing is quoted, so a comma or a line break in a value
+// refuses the file.
+namespace HsbcPaymentFile {
+
+struct Batch {
+  QString connectCustomerId;
+  QString netCustomerId;
+  QString debitAccount;
+  QString reference;
+  QString valueDate;  // yyyyMMdd
+  QString companyName;
+  QDateTime created;  // the local clock when the file is made
+};
+
+std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& lines);
+
+}  // namespace HsbcPaymentFile

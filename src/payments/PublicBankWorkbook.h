@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "payments/SavedLines.h"
+
+// The Public Bank bulk-payment workbook: the payment date, the bank's column
+// headings with their field notes, one row per payment line (each with its
+// own account, holder and identification) and a total row.
+namespace PublicBankWorkbook {
+
+// The workbook's name: the debit account, "PR", the listing's last pay date
+// ("dd-mm-yyyy") written yyMMdd, "01" and ".xls".
+QString FileName(const QString& debitAccount, const QString& payDateTo);
+
+// Saves the workbook at path (a path of this machine), through a temporary
+// file beside it; a SheetError leaves no file.
+void Save(const QString& path, const QDate& today, const std::vector<payments::SavedLine>& lines);
+
+}  // namespace PublicBankWorkbook

@@ -1,0 +1,121 @@
+#include "payments/RhbBulkPayFile.h"
+
+#include <QStringList>
+
+#include "diskfiles/SenAmount.h"
+#include "payments/BankFileRefusal.h"
+
+namespace RhbBulkPayFile {
+namespace {
+
+constexpr int kHashDigits = 6;
+
+bool AllDigits(const QString& text) {
+  for (const QChar c : text)
+    if (c < '0' || c > '9') return false;
+  return !text.isEmpty();
+}
+
+// A field as the file holds it: between double quotes when it holds a comma.
+QString StrQ(const QString& employeeNo, const QString& field, const QString& value) {
+  payments::RefuseSeparators(employeeNo, field, value, {});
+  if (!value.contains(',')) return value;
+  if (value.contains('"'))
+    payments::Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds both a comma and a double quote").arg(field, value));
+  return '"' + value + '"';
+}
+
+diskfiles::FixedWidthRecord Line(const QStringList& values, int emptyFields) {
+  diskfiles::FixedWidthRecord record;
+  record.Literal(values.join(',') + QString(emptyFields, ','));
+  return record;
+}
+
+// The account's digits, blanks and dashes removed, "0" for none.
+QString AccountDigits(const payments::SavedLine& line) {
+  const QString digits = QString(line.accountNo).remove(' ').remove('-');
+  if (digits.isEmpty()) return QStringLiteral("0");
+  if (!AllDigits(digits))
+    payments::Refuse(line.employeeNo, QStringLiteral("its account number \"%1\" is not a number").arg(line.accountNo));
+  return digits;
+}
+
+QString IdIndicator(const payments::SavedLine& line) {
+  if (line.icNo.isEmpty() || line.icNo == "-") return QStringLiteral("03");
+  return line.icNo == line.newIcNo ? QStringLiteral("01") : QStringLiteral("02");
+}
+
+QString Identity(const payments::SavedLine& line) {
+  return line.icNo.isEmpty() || line.icNo == "-" ? line.passportNo : line.icNo;
+}
+
+QString BankCode(const payments::SavedLine& line) {
+  return line.onlineBankCode == "RHBBMYKL" ? QString() : line.onlineBankCode;
+}
+
+QString Bop(const payments::SavedLine& line) {
+  const QVariant& foreign = line.foreignWorkers;
+  return foreign.isValid() && !foreign.isNull() && !foreign.toBool() ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+}  // namespace
+
+QString AccountNumber(const payments::SavedLine& line) {
+  QString digits = AccountDigits(line);
+  while (digits.size() > 1 && digits.startsWith('0')) digits.remove(0, 1);
+  return digits;
+}
+
+std::vector<payments::SavedLine> Payable(const std::vector<payments::SavedLine>& chosen) {
+  std::vector<payments::SavedLine> written;
+  for (const payments::SavedLine& line : chosen)
+    if (!line.amountNull && line.sen > 0) written.push_back(line);
+  return written;
+}
+
+Totals TotalsOf(const std::vector<payments::SavedLine>& written) {
+  Totals totals;
+  qint64 sum = 0;
+  for (const payments::SavedLine& line : written) {
+    const qint64 account = AccountDigits(line).right(kHashDigits).toLongLong();
+    const qint64 ringgit = QString::number(line.sen / 100).right(kHashDigits).toLongLong();
+    sum += account * ringgit;
+    totals.totalSen += line.sen;
+    ++totals.count;
+  }
+  // Every term is positive, so the quotient rounds down as integers divide.
+  totals.hashTotal = (sum * 24 + 2994) / 285;
+  return totals;
+}
+
+std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& written) {
+  std::vector<diskfiles::FixedWidthRecord> records;
+  if (batch.company) {
+    const Company& company = *batch.company;
+    records.push_back(Line({"00", "02", StrQ({}, "the company's organisation id", company.organisationId), {},
+                            StrQ({}, "the company name", company.name),
+                            StrQ({}, "the company's debit account", company.debitAccount),
+                            StrQ({}, "the pay date", batch.payDate), batch.batchStamp,
+                            StrQ({}, "the company's registration number", company.registrationNo), "A", "N", "Y",
+                            "N"},
+                           6));
+  }
+  const QString reference = StrQ({}, "the listing's description", batch.reference);
+  int sequence = 0;
+  for (const payments::SavedLine& line : written) {
+    ++sequence;
+    records.push_back(Line({"10", "10", batch.payrollCode + QStringLiteral("%1").arg(sequence, 4, 10, QLatin1Char('0')),
+                            diskfiles::RinggitText(line.sen), StrQ(line.employeeNo, "the bank code", BankCode(line)),
+                            Bop(line), StrQ(line.employeeNo, "the account holder", line.accountHolder),
+                            AccountNumber(line), IdIndicator(line),
+                            StrQ(line.employeeNo, "the identity number", Identity(line)), {}, {}, {}, reference},
+                           20));
+  }
+  const Totals totals = TotalsOf(written);
+  records.push_back(Line({"99", batch.batchStamp, QString::number(totals.count),
+                          diskfiles::RinggitText(totals.totalSen), QString::number(totals.hashTotal)},
+                         6));
+  return records;
+}
+
+}  // namespace RhbBulkPayFile

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+#include "diskfiles/FixedWidthRecord.h"
+#include "payments/SavedLines.h"
+
+// The RHB BulkPay file: comma-separated records, a header when the company
+// has a profile, one detail record per payment above zero and a footer with
+// the count, the total and the RHB hash total of the records written.
+namespace RhbBulkPayFile {
+
+struct Company {
+  QString organisationId;  // Company_Address_Line_2
+  QString name;
+  QString debitAccount;  // Company_Address_Line_3
+  QString registrationNo;
+};
+
+struct Batch {
+  std::optional<Company> company;  // none: the profile has no row, no header
+  QString payrollCode;             // W_Payslip_Code.Payslip_Code
+  QString payDate;                 // DDMMYYYY as typed
+  QString batchStamp;              // ddMMyyyyHHmm of the local clock
+  QString reference;               // the listing's description
+};
+
+// What the footer and the PDF listing carry.
+struct Totals {
+  int count = 0;
+  qint64 totalSen = 0;
+  qint64 hashTotal = 10;
+};
+
+// The account as the file writes it: blanks and dashes removed, leading
+// zeros dropped, "0" for none. Digits only, however many: a longer number is
+// never cut or turned to an exponent. An account that is not digits then
+// refuses the file naming the employee.
+QString AccountNumber(const payments::SavedLine& line);
+
+// The lines written (amounts above zero) and their totals, the hash
+// (S x 24 + 2994) / 285 rounded down, where S adds up, per line, the number
+// of the account's last six digits times that of the last six digits of its
+// whole ringgit.
+Totals TotalsOf(const std::vector<payments::SavedLine>& written);
+
+// The lines of the file among those chosen: amounts above zero, in order.
+std::vector<payments::SavedLine> Payable(const std::vector<payments::SavedLine>& chosen);
+
+// A value is quoted when it holds a comma; a line break, or a double quote
+// in a value that needs quoting, refuses the file.
+std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& written);
+
+}  // namespace RhbBulkPayFile

@@ -1,0 +1,60 @@
+#include "payments/RhbBulkPayListing.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include "diskfiles/SenAmount.h"
+#include "foundation/DBConnection.h"
+#include "platform/db/SqlText.h"
+#include "platform/report/engine/PageRenderer.h"
+#include "platform/report/engine/ReportDocument.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace RhbBulkPayListing {
+namespace {
+
+// Thousands separators and two decimals: 1,234.56.
+QString Standard(qint64 sen) {
+  const QString plain = diskfiles::RinggitText(sen < 0 ? -sen : sen);
+  const qint64 ringgit = (sen < 0 ? -sen : sen) / 100;
+  return (sen < 0 ? "-" : "") + QLocale(QLocale::English).toString(ringgit) + plain.right(3);
+}
+
+QString Quoted(const QString& text) { return '\'' + db::SqlText(text) + '\''; }
+
+}  // namespace
+
+QString PdfPath(const QString& csvPath) {
+  if (!csvPath.contains(".csv")) return csvPath + ".pdf";
+  return QString(csvPath).replace(".csv", ".pdf");
+}
+
+report::ReportContent Listing(const Values& values, const RhbBulkPayFile::Totals& totals,
+                              const std::vector<payments::SavedLine>& written) {
+  report::ReportDocument listing =
+      report::ReportDocument::Open(winenv::ProgramFolder() + "/Report/RHB_BulkPay_Listing.rpt");
+  QStringList lines;
+  for (const payments::SavedLine& line : written) lines << Quoted(line.idd);
+  listing.SetRecordSelectionFormula("{tblPayment_Listing_Details.Payment_Ref_No} = " + Quoted(values.paymentRefNo) +
+                                    " AND {tblPayment_Listing_Details.IDD} IN [" + lines.join(", ") + "]");
+  const QString& day = values.payDate;
+  const QVariant parameters[] = {values.companyName,
+                                 QStringLiteral("Employee Name"),
+                                 values.bulkPayFile,
+                                 day.left(2) + "-" + day.mid(2, 2) + "-" + day.right(4),
+                                 values.debitAccount,
+                                 Standard(totals.totalSen),
+                                 values.reference,
+                                 QString::number(totals.count),
+                                 QString::number(totals.hashTotal)};
+  for (int position = 1; position <= static_cast<int>(std::size(parameters)); ++position)
+    listing.ParameterFields(position).SetValue(parameters[position - 1]);
+  return listing.Compute(&DBConnection::CompanyConnection());
+}
+
+void Export(const Values& values, const RhbBulkPayFile::Totals& totals,
+            const std::vector<payments::SavedLine>& written, const QString& pdfPath) {
+  report::RenderPdf(Listing(values, totals, written), pdfPath);
+}
+
+}  // namespace RhbBulkPayListing

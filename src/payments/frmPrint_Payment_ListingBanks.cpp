@@ -1,0 +1,146 @@
+#include <QDir>
+
+#include "foundation/Lookup.h"
+#include "payments/BankFileLines.h"
+#include "payments/BankFileRun.h"
+#include "payments/CimbPaymentFile.h"
+#include "payments/MaybankPayrollFile.h"
+#include "payments/PublicBankWorkbook.h"
+#include "payments/frmCIMB_Disk.h"
+#include "payments/frmHSBC_Bank.h"
+#include "payments/frmODBC_Bank.h"
+#include "payments/frmPayment_Listing.h"
+#include "payments/frmPrint_Payment_Listing.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
+#include "platform/winenv/Clock.h"
+
+namespace {
+
+const QString kPaymentToDisk = QStringLiteral("Payment to Disk");
+const QString kNoTitle = QStringLiteral(" ");
+
+void NoRecordToOutput() {
+  forms::Ui::Current().MsgBox(QStringLiteral("No record to output to disk."), forms::vbInformation, kNoTitle);
+}
+
+// The HSBC parameter kept for the company, "" when there is none.
+QString HsbcParameter(const QString& column) {
+  return SystemFunction::LookupValue(column, QStringLiteral("tblPayment_To_Disk_Parameter"),
+                                     QStringLiteral("Bank_Name = 'HSBC'"));
+}
+
+QString OrCompanyProfile(const QString& value, const QString& column) {
+  return value.isEmpty() ? payments::CompanyProfile(column) : value;
+}
+
+// Maybank and HSBC pay one pay type at a time.
+bool PayTypeChosen(frmPrint_Payment_Listing& screen) {
+  if (!screen.cboPay_Type.Text().trimmed().isEmpty()) return true;
+  forms::Ui::Current().MsgBox(QStringLiteral("Pay Type is required."), forms::vbInformation,
+                              QStringLiteral("Required"));
+  screen.cboPay_Type.SetFocus();
+  return false;
+}
+
+}  // namespace
+
+void frmPrint_Payment_Listing::ConnectBankMenu() {
+  mnPublic_Bank.Click = [this] { mnPublic_Bank_Click(); };
+  mnMaybank.Click = [this] { mnMaybank_Click(); };
+  mnRHB_BulkPay.Click = [this] { mnRHB_BulkPay_Click(); };
+  mnCIMB_Bulkpay.Click = [this] { mnCIMB_Bulkpay_Click(); };
+  mnHSBC.Click = [this] { mnHSBC_Click(); };
+  mnODBC_Bank.Click = [this] { mnODBC_Bank_Click(); };
+}
+
+void frmPrint_Payment_Listing::mnMaybank_Click() {
+  if (!PayTypeChosen(*this)) return;
+  const forms::Hourglass hourglass(*this);
+  ConfirmPaymentToDiskNewFormat("D", {}, {}, {}, {}, {}, "YES");
+}
+
+// The ticked lines themselves, never the other lines of their payslips; a
+// file is written only when it has a payment, and only once each value fits.
+void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, const QString&, const QString&,
+                                                             const QString&, const QString&, const QString&,
+                                                             const QString& IsMaybank) {
+  payments::RunShowingFailure(kPaymentToDisk, [&] {
+    forms::Ui& ui = forms::Ui::Current();
+    if (!payments::AnyRowTicked(*this)) {
+      ui.MsgBox(QStringLiteral("No record to export"), forms::vbInformation, kPaymentToDisk);
+      return;
+    }
+    if (ui.MsgBox(QStringLiteral("Confirm to export records to disk "), forms::vbOKCancel, kPaymentToDisk) !=
+        forms::vbOK)
+      return;
+    const QString stamp = payments::LocalStamp();
+    const std::vector<payments::SavedLine> lines = payments::TickedLines(*this, payments::LineOrder::EmployeeName);
+    if (lines.empty()) return NoRecordToOutput();
+    const MaybankPayrollFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
+                                              payments::CompanyProfile("Company_Address_Line_3")};
+    const std::vector<diskfiles::FixedWidthRecord> records =
+        IsMaybank == "YES" ? MaybankPayrollFile::Records(company, stamp, lines)
+                           : std::vector<diskfiles::FixedWidthRecord>{};
+    const QString path = payments::DesktopFile("RC_Payment_SP_" + stamp + ".TXT");
+    payments::WriteRecords(path, records);
+    ui.OpenFile(path);
+  });
+}
+
+void frmPrint_Payment_Listing::mnPublic_Bank_Click() {
+  const forms::Hourglass hourglass(*this);
+  payments::RunShowingFailure(QStringLiteral("Disk"), [this] {
+    const QString path = Generate_Pbb_Excel();
+    if (path.isEmpty()) return;
+    forms::Ui::Current().MsgBox("File already export to (" + QDir::toNativeSeparators(path) + ")",
+                                forms::vbOKOnly + forms::vbInformation, QStringLiteral("Disk"));
+  });
+}
+
+QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
+  const std::vector<payments::SavedLine> lines = payments::BankTransferLines(*this);
+  if (lines.empty()) {
+    NoRecordToOutput();
+    return {};
+  }
+  const QString payDateTo = forms::Forms::get<frmPayment_Listing>().txtPay_Date_To.Text();
+  const QString path =
+      payments::DesktopFile(PublicBankWorkbook::FileName(payments::CompanyProfile("Company_Address_Line_3"), payDateTo));
+  PublicBankWorkbook::Save(path, winenv::Clock::Now().date(), lines);
+  return path;
+}
+
+void frmPrint_Payment_Listing::mnCIMB_Bulkpay_Click() { forms::Forms::get<frmCIMB_Disk>().ShowModal(); }
+
+void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
+  const std::vector<payments::SavedLine> lines = payments::BankTransferLines(*this);
+  if (lines.empty()) return NoRecordToOutput();
+  const frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
+  const CimbPaymentFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
+                                         payments::CompanyProfile("Company_Name")};
+  payments::WriteRecords(StrFileName, CimbPaymentFile::Records(company, dialog.txtPayment_Date.Text(),
+                                                               dialog.txtPaymentDescription.Text(), lines));
+  forms::Ui::Current().OpenFile(StrFileName);
+}
+
+void frmPrint_Payment_Listing::mnHSBC_Click() {
+  if (!PayTypeChosen(*this)) return;
+  payments::RunShowingFailure(kPaymentToDisk, [] {
+    const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
+    frmHSBC_Bank& dialog = forms::Forms::get<frmHSBC_Bank>();
+    dialog.txtPayment_Date.SetText(listing.txtDate_Create.Text());
+    dialog.txtPayment_Refrence.SetText(listing.txtDescription.Text());
+    dialog.txtHSBC_Connect_Customer_ID.SetText(
+        OrCompanyProfile(HsbcParameter("Corporate_Parameter_1"), "Company_Address_Line_2"));
+    dialog.txtHSBCNet_Customer_ID.SetText(HsbcParameter("Corporate_Parameter_2"));
+    dialog.txtCompany_Bank_Account_No.SetText(
+        OrCompanyProfile(HsbcParameter("Bank_Account_No"), "Company_Address_Line_3"));
+    dialog.ShowModal();
+  });
+}
+
+void frmPrint_Payment_Listing::mnODBC_Bank_Click() {
+  payments::RunShowingFailure(QStringLiteral("ODBC Bank"), [] { forms::Forms::get<frmODBC_Bank>().ShowModal(); });
+}

@@ -1,0 +1,129 @@
+#include "BankFileFixture.h"
+
+namespace {
+
+constexpr const char* kFileName = "RC_Payment_SP_05122022143015.TXT";
+constexpr const char* kTitle = "Payment to Disk";
+
+class MaybankPayrollFileTest : public BankFileTest {
+ protected:
+  // The Maybank item as the clerk chooses it, with a pay type on the screen.
+  void Export() {
+    screen->cboPay_Type.SetText("Bank Transfer (B)");
+    screen->mnMaybank_Click();
+  }
+  QString Target() const { return Desktop() + "/" + kFileName; }
+};
+
+// The two ticked lines of the worked example: the employee's own line to
+// Maybank and an allotment to another holder at another bank, in the order
+// of the employees' names, each with its own account, holder and identity
+// card. The split payslip's cash line is not ticked and is not written.
+TEST_F(MaybankPayrollFileTest, WritesTheTickedLinesWithTheirHashTotal) {
+  Tick({1, 2});
+  Export();
+
+  EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile(kFileName));
+  EXPECT_EQ(DesktopFiles(), QStringList{kFileName});
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Confirm to export records to disk ");
+  EXPECT_EQ(messages[0].style, forms::vbOKCancel);
+  EXPECT_EQ(messages[0].title, kTitle);
+  const auto opened = Ui().Prompts(forms::PromptKind::OpenFile);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].text, Target());
+}
+
+// One ticked line of a payslip split over two accounts writes that line
+// alone; the trailer counts, totals and hashes it alone.
+TEST_F(MaybankPayrollFileTest, OneTickedLineOfASplitPayslipIsThatLineAlone) {
+  Tick({2});
+  Export();
+
+  const QList<QByteArray> lines = ReadBytes(Target()).split('\n');
+  ASSERT_EQ(lines.size(), 4);  // header, one detail, trailer and the end
+  EXPECT_TRUE(lines[1].startsWith("01|IG|Staff Payroll||05122022|||00001|||MYR|500.00|"));
+  EXPECT_EQ(lines[2], "99|1|500.00|20" + QByteArray(26, '|') + "\r");
+}
+
+TEST_F(MaybankPayrollFileTest, NothingIsWrittenWithoutAPaymentOrAConfirmation) {
+  struct Case {
+    const char* name;
+    std::function<void(MaybankPayrollFileTest&)> arrange;
+    const char* message;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"no row ticked", [](MaybankPayrollFileTest& t) { t.Tick({}); }, "No record to export", kTitle},
+      {"cancelled", [](MaybankPayrollFileTest&) { Ui().Answer(forms::vbCancel); }, nullptr, nullptr},
+      {"the ticked lines are gone",
+       [](MaybankPayrollFileTest& t) {
+         t.Tick({1});
+         Exec("DELETE FROM tblPayment_Listing_Details WHERE IDD = '00000001'");
+       },
+       "No record to output to disk.", " "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ui().Clear();
+    c.arrange(*this);
+    Export();
+    EXPECT_TRUE(DesktopFiles().isEmpty());
+    const auto messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    if (c.message) {
+      EXPECT_EQ(messages.back().text, c.message);
+      EXPECT_EQ(messages.back().title, c.title);
+    }
+    EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+    ShowListing();
+  }
+}
+
+TEST_F(MaybankPayrollFileTest, APayTypeIsRequired) {
+  screen->mnMaybank_Click();
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Pay Type is required.");
+  EXPECT_EQ(messages[0].title, "Required");
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+}
+
+// A value that would split its line, or an account that cannot give the
+// hash its six digits, refuses the file with one message naming the
+// employee and the field; no file is left.
+TEST_F(MaybankPayrollFileTest, ValuesThatBreakTheFileRefuseIt) {
+  struct Case {
+    const char* column;
+    const char* value;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"Account_No", "1234|567890", "account number"},
+      {"Account_Holder", "Ahmad|bin Abu", "account holder"},
+      {"Account_Holder", "Ahmad\r\nbin Abu", "account holder"},
+      {"Account_No", "12345", "account number"},
+      {"Account_No", "1234 5678", "account number"},
+      {"Account_No", "1234-56AB-9012", "account number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Exec(QStringLiteral("UPDATE tblPayment_Listing_Details SET %1 = '%2' WHERE IDD = '00000001'")
+             .arg(c.column, c.value));
+    ShowListing();
+    Tick({1, 2});
+    Ui().Clear();
+    Export();
+    EXPECT_TRUE(DesktopFiles().isEmpty());
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[1].text.contains("employee E001")) << messages[1].text.toStdString();
+    EXPECT_TRUE(messages[1].text.contains(c.named)) << messages[1].text.toStdString();
+    EXPECT_EQ(messages[1].title, kTitle);
+    Exec("UPDATE tblPayment_Listing_Details SET Account_No = '1234-5678-9012', Account_Holder = 'Ahmad bin Abu' "
+         "WHERE IDD = '00000001'");
+  }
+}
+
+}  // namespace

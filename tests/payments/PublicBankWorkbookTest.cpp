@@ -1,0 +1,124 @@
+#include "BankFileFixture.h"
+#include "WorkbookReader.h"
+
+namespace {
+
+constexpr const char* kFileName = "514012345678PR22123101.xls";
+
+class PublicBankWorkbookTest : public BankFileTest {
+ protected:
+  void SetUp() override {
+    BankFileTest::SetUp();
+    if (!WorkbookReaderAvailable()) GTEST_SKIP() << "perl with Spreadsheet::ParseExcel is not installed";
+  }
+
+  std::optional<ReadWorkbook> Export() {
+    screen->mnPublic_Bank_Click();
+    QString error;
+    std::optional<ReadWorkbook> book = ReadWithIndependentReader(Desktop() + "/" + kFileName, &error);
+    EXPECT_TRUE(book) << error.toStdString();
+    return book;
+  }
+
+  // A payment row as read back: each of the columns A to U, a number
+  // compared as a number.
+  static void ExpectRow(const ReadWorkbook& book, int row, const std::vector<QString>& texts, double amount) {
+    for (int column = 0; column < 21; ++column) {
+      SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(row + 1).arg(column).toStdString());
+      const ReadCell* cell = book.Cell("Sheet1", row, column);
+      ASSERT_TRUE(cell);
+      EXPECT_EQ(cell->borders, "1,1,1,1");
+      if (column == 6) {
+        EXPECT_EQ(cell->type, "Numeric");
+        EXPECT_DOUBLE_EQ(cell->value.toDouble(), amount);
+        EXPECT_EQ(cell->format, "#,##0.00");
+        continue;
+      }
+      EXPECT_EQ(cell->type, "Text");
+      EXPECT_EQ(cell->value, column < static_cast<int>(texts.size()) ? texts[column] : QString());
+    }
+  }
+};
+
+// Every bank line of the listing, ticked or not, never the cash or cheque
+// lines; each with its own account, holder and identification (the
+// allotment's holder by her old card); an account as text; the total eleven
+// rows below the last payment.
+TEST_F(PublicBankWorkbookTest, TheListingsBankLinesReadBackCellByCell) {
+  Tick({3});
+  const auto book = Export();
+  ASSERT_TRUE(book);
+
+  const ReadCell* title = book->Cell("Sheet1", 0, 0);
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->value, "PAYMENT DATE : \r(DD/MM/YYYY)");
+  EXPECT_TRUE(title->bold);
+  EXPECT_TRUE(title->wrap);
+  EXPECT_EQ(book->Cell("Sheet1", 0, 1)->value, "05/12/2022");
+  EXPECT_EQ(book->Cell("Sheet1", 1, 0)->value, "Payment Type/ Mode : PBB/IBG/REN");
+  EXPECT_EQ(book->Cell("Sheet1", 1, 4)->value,
+            "ID Type:\r\nFor Intrabank & IBG\r\nNI , OI, BR, PL, ML, PP\r\n\r\nFor Rentas\r\nNI, OI, BR, OT\"");
+  EXPECT_EQ(book->Cell("Sheet1", 1, 14)->value, "Joint Beneficiary Identification No. ");
+  EXPECT_EQ(book->Cell("Sheet1", 1, 15)->value,
+            "Joint ID Type:\r\nFor Intrabank & IBG\r\nNI , OI, BR, PL, ML, PP\r\n\r\nFor Rentas\r\nNI , OI, BR, OT");
+  EXPECT_EQ(book->Cell("Sheet1", 1, 20)->value, "E-mail Content Line 5 (will be shown in bene email)");
+  EXPECT_EQ(book->Cell("Sheet1", 2, 1)->value, "(M) - Char:20 - N");
+  EXPECT_EQ(book->Cell("Sheet1", 2, 20)->value, "(O) - Char: 40 - AN");
+
+  const QString salary = "SALARY";
+  ExpectRow(*book, 3,
+            {"IBG", "1234-5678-9012", "MBBEMYKL", "Ahmad bin Abu", "NI", "850101-14-5678", {}, salary, {},
+             "ahmad@example.com", {}, {}, {}, {}, {}, {}, {}, salary},
+            1234.56);
+  ExpectRow(*book, 4,
+            {"PBB", "0000111222", "PBBEMYKL", "Rohani binti Said", "OI", "A0202020", {}, salary, {}, {}, {}, {}, {},
+             {}, {}, {}, {}, salary},
+            500);
+  ExpectRow(*book, 5,
+            {"IBG", "1234567890", "RHBBMYKL", "Chong Wei Ming Jos\u00e9 Fernandes de Albuquerque", "NI",
+             "900303-03-3333", {}, salary, {}, "chong@example.com", {}, {}, {}, {}, {}, {}, {}, salary},
+            1500.75);
+  ExpectRow(*book, 6,
+            {"IBG", "9999-123456", "RHBBMYKL", "Lim, Mei Ling", "OT", "None", {}, salary, {}, {}, {}, {}, {}, {}, {},
+             {}, {}, salary},
+            250);
+  for (int row = 7; row < 18; ++row)
+    for (int column = 0; column < 21; ++column) EXPECT_FALSE(book->Cell("Sheet1", row, column)) << row;
+  const ReadCell* total = book->Cell("Sheet1", 18, 0);
+  ASSERT_TRUE(total);
+  EXPECT_EQ(total->value, "TOTAL:");
+  EXPECT_TRUE(total->bold);
+  const ReadCell* sum = book->Cell("Sheet1", 18, 6);
+  ASSERT_TRUE(sum);
+  EXPECT_DOUBLE_EQ(sum->value.toDouble(), 3485.31);
+  EXPECT_EQ(sum->format, "#,##0.00");
+
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "File already export to (" + Desktop() + "/" + kFileName + ")");
+  EXPECT_EQ(messages[0].title, "Disk");
+}
+
+// An account of more than fifteen digits stays text, every digit kept.
+TEST_F(PublicBankWorkbookTest, LongAccountsStayText) {
+  Exec("UPDATE tblPayment_Listing_Details SET Account_No = '1234567890123456789' WHERE IDD = '00000001'");
+  ShowListing();
+  const auto book = Export();
+  ASSERT_TRUE(book);
+  const ReadCell* account = book->Cell("Sheet1", 3, 1);
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->type, "Text");
+  EXPECT_EQ(account->value, "1234567890123456789");
+}
+
+// Without a bank line nothing is saved, and the user is told.
+TEST_F(PublicBankWorkbookTest, NoBankLineSavesNothing) {
+  Exec("UPDATE tblPayment_Listing_Details SET Pay_Type = 'C'");
+  ShowListing();
+  screen->mnPublic_Bank_Click();
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "No record to output to disk.");
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "BankFileFixture.h"
+#include "PageImage.h"
+#include "PdfText.h"
+#include "payments/RhbBulkPayListing.h"
+#include "payments/SavedLines.h"
+#include "payments/frmRHB_Pay_Date.h"
+#include "platform/report/engine/TextRenderer.h"
+
+namespace {
+
+constexpr const char* kName = "Payroll_ORG123_31122022_PAY4.csv";
+
+// The RHB lines of the listing (rows 4 and 5) and the day's running number
+// at 3; the listing's report in a program folder of the test's own.
+class RhbBulkPayFileTest : public BankFileTest {
+ protected:
+  void SetUp() override {
+    BankFileTest::SetUp();
+    Exec("INSERT INTO W_Payslip_Code (Payslip_Code, Last_Date, Last_No) VALUES ('PAY', '20221205', '3')");
+    const QString reports = folder.Path() + "/program/Report";
+    ASSERT_TRUE(QDir().mkpath(reports));
+    ASSERT_TRUE(QFile::copy(REPORTS_DIR "/RHB_BulkPay_Listing.rpt", reports + "/RHB_BulkPay_Listing.rpt"));
+    previousProgram = qgetenv("BRELTPAY_PROGRAM_FOLDER");
+    qputenv("BRELTPAY_PROGRAM_FOLDER", (folder.Path() + "/program").toUtf8());
+  }
+  void TearDown() override {
+    qputenv("BRELTPAY_PROGRAM_FOLDER", previousProgram);
+    BankFileTest::TearDown();
+  }
+
+  QString Chosen(const QString& name = kName) const { return folder.Path() + "/" + name; }
+
+  // The pay date as the clerk confirms it, saving where the test says.
+  void Export(const QString& path) {
+    Ui().AnswerSave(path);
+    screen->RHB_BulkPay_Process("31122022");
+  }
+
+  QString RunningNumbers() const {
+    const db::Recordset row =
+        DBConnection::CompanyConnection().OpenNative("SELECT Last_Date || ':' || Last_No FROM W_Payslip_Code");
+    return row.RecordCount() ? row.Fields(0).toString() : QString();
+  }
+
+  QByteArray previousProgram;
+};
+
+// Both hash examples: the two lines in name order give 74332557; each line
+// with its own account and holder, a holder with a comma between quotes.
+TEST_F(RhbBulkPayFileTest, WritesTheTickedRhbLinesWithTheirHashTotalAndListing) {
+  Export(Chosen());
+
+  EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
+  const auto dialogs = Ui().Prompts(forms::PromptKind::SaveDialog);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].text, kName);
+  EXPECT_EQ(dialogs[0].folder, folder.Path() + "/Desktop");
+  EXPECT_EQ(dialogs[0].details, QStringList{"Excel Files (*.csv)|*.csv"});
+  EXPECT_EQ(RunningNumbers(), "20221205:4");
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Process completed.");
+  EXPECT_EQ(messages[0].title, "RHB BulkPay");
+
+  const QStringList pages = PdfPages(Chosen("Payroll_ORG123_31122022_PAY4.pdf"));
+  ASSERT_EQ(pages.size(), 1);
+  for (const char* printed : {"RHB BulkPay Payment Listing", "Payroll_ORG123_31122022_PAY4", "31-12-2022",
+                              "514012345678", "DECEMBER SALARY", "Lim, Mei Ling", "9999-123456", "1,500.75",
+                              "1,750.75", "74332557", "Prepared by", "Approved by"})
+    EXPECT_TRUE(pages[0].contains(printed)) << printed;
+}
+
+// The listing laid out as worked out by hand, and its first page for a
+// reviewer to look at.
+TEST_F(RhbBulkPayFileTest, TheListingAsItIsLaidOut) {
+  std::vector<payments::SavedLine> written = payments::ReadSavedLines("2022/12/001");
+  written = {written[3], written[4]};
+  const report::ReportContent content = RhbBulkPayListing::Listing(
+      {"Syarikat Contoh Sdn Bhd", "Payroll_ORG123_31122022_PAY4", "31122022", "514012345678", "DECEMBER SALARY",
+       "2022/12/001"},
+      {2, 175075, 74332557}, written);
+  const QString laidOut = report::RenderText(content);
+  EXPECT_EQ(laidOut, QString::fromUtf8(ExpectedBankFile("RHB_BulkPay_Listing.txt")));
+  QFile actual(RENDER_DIR "/RHB_BulkPay_Listing.txt");
+  if (actual.open(QIODevice::WriteOnly)) actual.write(laidOut.toUtf8());
+  SaveRender(PageImage(content), RENDER_DIR, "RHB_BulkPay_Listing.png");
+}
+
+// One line of an employee who is also paid into another bank: that line
+// alone, 71733484; lines of zero or less are neither written nor counted.
+TEST_F(RhbBulkPayFileTest, TheFooterCountsTotalsAndHashesTheLinesWritten) {
+  Exec("INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
+       "Account_No, Account_Holder, IDD, Pay_Type) VALUES "
+       "('2022/12/001', 'P003', 'E003', 200, '', 'MBB', '5555666677', 'Chong Wei', '00000007', 'B'), "
+       "('2022/12/001', 'P004', 'E004', 0, '', 'RHB', '1111', 'Lim Ah Kow', '00000008', 'B'), "
+       "('2022/12/001', 'P004', 'E004', -20, '', 'RHB', '2222', 'Lim Ah Kow', '00000009', 'B')");
+  ShowListing();
+  Tick({4, 7, 8, 9});
+  Export(Chosen());
+
+  const QList<QByteArray> lines = ReadBytes(Chosen()).split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[1].startsWith("10,10,PAY0001,1500.75,,1,"));
+  EXPECT_EQ(lines[2], "99,051220221430,1,1500.75,71733484,,,,,,\r");
+}
+
+// The day's files are numbered 1 to 9 and then 1 again; a new day starts
+// at 1; without a row there is neither number nor payroll code.
+TEST_F(RhbBulkPayFileTest, TheRunningNumberOfTheDay) {
+  struct Case {
+    const char* rows;
+    const char* proposed;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"('PAY', '20221205', '3')", "Payroll_ORG123_31122022_PAY4.csv", "20221205:4"},
+      {"('PAY', '20221205', '9')", "Payroll_ORG123_31122022_PAY1.csv", "20221205:1"},
+      {"('PAY', '20221204', '5')", "Payroll_ORG123_31122022_PAY1.csv", "20221205:1"},
+      {nullptr, "Payroll_ORG123_31122022_.csv", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.proposed);
+    Exec("DELETE FROM W_Payslip_Code");
+    if (c.rows) Exec(QStringLiteral("INSERT INTO W_Payslip_Code (Payslip_Code, Last_Date, Last_No) VALUES %1").arg(c.rows));
+    Ui().Clear();
+    Export(Chosen("run.csv"));
+    const auto dialogs = Ui().Prompts(forms::PromptKind::SaveDialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].text, c.proposed);
+    EXPECT_EQ(RunningNumbers(), c.stored);
+  }
+}
+
+// A refused value uses no running number and leaves no file; cancelling the
+// dialog neither.
+TEST_F(RhbBulkPayFileTest, NothingIsWrittenOrNumberedWhenTheRunStops) {
+  struct Case {
+    const char* name;
+    const char* update;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no ticked RHB line", "UPDATE tblPayment_Listing_Details SET Bank = 'MBB' WHERE Bank = 'RHB'",
+       "No record to disk."},
+      {"an account that is not a number", "UPDATE tblPayment_Listing_Details SET Account_No = '12AB345678' WHERE IDD = '00000005'",
+       "employee E004"},
+      {"a line break in a holder's name",
+       "UPDATE tblPayment_Listing_Details SET Account_Holder = 'Lim' || char(10) || 'Mei' WHERE IDD = '00000005'",
+       "employee E004"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("BEGIN");
+    Exec(c.update);
+    ShowListing();
+    Ui().Clear();
+    Export(Chosen());
+    EXPECT_FALSE(QFile::exists(Chosen()));
+    EXPECT_EQ(RunningNumbers(), "20221205:3");
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(c.message)) << messages[0].text.toStdString();
+    Exec("ROLLBACK");
+  }
+  ShowListing();
+  Ui().Clear();
+  Export({});
+  EXPECT_EQ(RunningNumbers(), "20221205:3");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// An account of more than fifteen digits is written whole, never as an
+// exponent; leading zeros and blanks and dashes go.
+TEST_F(RhbBulkPayFileTest, LongAccountsKeepEveryDigit) {
+  Exec("UPDATE tblPayment_Listing_Details SET Account_No = '0012 3456-7890 1234 5678' WHERE IDD = '00000004'");
+  ShowListing();
+  Export(Chosen());
+  EXPECT_TRUE(ReadBytes(Chosen()).contains(",123456789012345678,02,A1234567,"));
+}
+
+// The pay-date dialog hands the trimmed date on and closes; a blank one is
+// asked for again.
+TEST_F(RhbBulkPayFileTest, ThePayDateDialog) {
+  Ui().AnswerSave(Chosen());
+  frmRHB_Pay_Date& dialog = forms::Forms::get<frmRHB_Pay_Date>();
+  dialog.txtPayment_Date.SetText("   ");
+  dialog.cmdConfirm_Click();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "Please enter payment date.");
+  EXPECT_EQ(Messages()[0].title, "Payment Date");
+  EXPECT_FALSE(QFile::exists(Chosen()));
+
+  frmRHB_Pay_Date& again = forms::Forms::get<frmRHB_Pay_Date>();
+  again.txtPayment_Date.SetText(" 31122022");
+  again.cmdConfirm_Click();
+  EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
+}
+
+// A listing that cannot be made is told once; the file stays written.
+TEST_F(RhbBulkPayFileTest, AListingThatCannotBeMadeIsToldOnce) {
+  ASSERT_TRUE(QFile::remove(folder.Path() + "/program/Report/RHB_BulkPay_Listing.rpt"));
+  Export(Chosen());
+  EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
+  EXPECT_FALSE(QFile::exists(Chosen("Payroll_ORG123_31122022_PAY4.pdf")));
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith("The RHB BulkPay file was written, but not its listing")) << messages[0].text.toStdString();
+  EXPECT_EQ(messages[0].title, "RHB BulkPay");
+}
+
+// A name chosen without ".csv" keeps the file's own path for the file.
+TEST_F(RhbBulkPayFileTest, ANameWithoutItsEndingGetsItsListingBeside) {
+  Export(Chosen("payroll"));
+  EXPECT_EQ(ReadBytes(Chosen("payroll")), ExpectedBankFile(kName));
+  EXPECT_FALSE(PdfPages(Chosen("payroll.pdf")).isEmpty());
+}
+
+}  // namespace
