@@ -1,6 +1,7 @@
 #include "catalogue/ReportDataSteps.h"
 
 #include "catalogue/DeductionReports.h"
+#include "catalogue/HomeAllotmentReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatutoryReturnReports.h"
@@ -73,6 +74,8 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::PtptnAndTabungHaji: PrepareDeductionReport(reportName, launcher); return true;
     case ReportFamily::ZakatReturn: return PrepareZakatReturnReport();
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
+    case ReportFamily::AllotmentsAndDisk:
+      return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;
     default: return true;
   }
 }

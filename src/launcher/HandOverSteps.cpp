@@ -4,7 +4,9 @@
 #include "catalogue/frmCrystal_Report.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "launcher/LaunchSteps.h"
+#include "launcher/ReportStep.h"
 #include "launcher/frmReport.h"
+#include "payments/HomeAllotmentReportRequest.h"
 #include "payments/frmHomeAllotment.h"
 #include "payments/frmPayment_Listing.h"
 #include "platform/forms/Forms.h"
@@ -22,7 +24,11 @@ void ShowBusinessUnitSummary(frmReport&) { Forms::get<frmBusinessUnitSummaryRepo
 
 void ShowVarianceReport(frmReport&) { Forms::get<frmVariance_Report>().Show(); }
 
-void ShowHomeAllotment(frmReport&) { Forms::get<frmHomeAllotment>().Show(); }
+// The screen's report items ask the catalogue through the (hidden) launcher.
+void ShowHomeAllotment(frmReport&) {
+  HomeAllotmentReportRequest::Install([](const QString& tag) { RunReportWithTag(Forms::get<frmReport>(), tag); });
+  Forms::get<frmHomeAllotment>().Show();
+}
 
 void ShowPaymentListing(frmReport&) { Forms::get<frmPayment_Listing>().Show(); }
 
