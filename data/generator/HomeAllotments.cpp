@@ -1,6 +1,7 @@
 #include "HomeAllotments.h"
 
 #include <map>
+#include <optional>
 
 #include "Money.h"
 #include "Random.h"
@@ -13,12 +14,33 @@ namespace {
 constexpr std::uint64_t kOwnSequence = 0x414C4F54;  // "ALOT"
 constexpr int kLinesPerBank = 3;
 
+// Who is paid: the employee's own account, or a member of the family.
+struct Holder {
+  QString name;
+  QString oldIc;
+  QString newIc;
+  QString accountNo;
+};
+
 struct BatchLine {
   const Employee* employee;
   QString remark;
   Sen amount;
-  bool ownAccount;  // the employee's own account rather than a family holder's
+  Holder holder;
 };
+
+// The family member an employee sends to: the standing allotment's holder,
+// else the spouse at an account of the spouse's own; nullopt for neither.
+std::optional<Holder> FamilyHolder(const Employee& e, Random& random) {
+  if (!e.allotments.empty()) {
+    const Allotment& a = e.allotments.front();
+    return Holder{a.holder, QString(""), a.holderIc == "-" ? QString("") : a.holderIc, a.accountNo};
+  }
+  if (!e.spouseName.isEmpty()) return Holder{e.spouseName, QString(""), e.spouseIc, random.Digits(12)};
+  return std::nullopt;
+}
+
+Holder Own(const Employee& e) { return {e.accountHolder, e.person.oldIcNo, e.accountHolderNewIc, e.accountNo}; }
 
 }  // namespace
 
@@ -31,24 +53,28 @@ void WriteHomeAllotmentOfLastMonth(db::Connection& connection, const std::vector
   const Employee* terminated = nullptr;
   for (const Employee& e : employees) {
     if (e.bank.isEmpty() || e.accountNo.isEmpty()) continue;
-    if (!terminated && e.terminated.isValid() && e.terminated < payment && e.terminated >= payment.addMonths(-6) &&
-        !e.allotments.empty()) {
+    if (!terminated && e.terminated.isValid() && e.terminated < payment) {
       terminated = &e;
       continue;
     }
     if (!e.EmployedOn(payment) || perBank[e.bank] == kLinesPerBank) continue;
     ++perBank[e.bank];
-    const bool family = !e.allotments.empty() && random.Chance(0.8);
-    lines.push_back({&e, family ? "FAMILY SUPPORT" : "SAVINGS", Ringgit(random.Between(10, 80) * 10), !family});
+    const std::optional<Holder> family = FamilyHolder(e, random);
+    const bool toFamily = family && random.Chance(0.8);
+    lines.push_back({&e, toFamily ? "FAMILY SUPPORT" : "SAVINGS", Ringgit(random.Between(10, 80) * 10),
+                     toFamily ? *family : Own(e)});
   }
   if (lines.empty()) return;
   // One employee sends twice: a second line to the same holder, and the
   // adjustment that takes back a payment made twice last month.
   const BatchLine first = lines.front();
-  lines.push_back({first.employee, "SCHOOL FEES", Ringgit(random.Between(5, 30) * 10), first.ownAccount});
-  lines.push_back({lines[lines.size() / 2].employee, "ADJUSTMENT: PAID TWICE LAST MONTH", -Ringgit(150),
-                   lines[lines.size() / 2].ownAccount});
-  if (terminated) lines.push_back({terminated, "FINAL ALLOTMENT", Ringgit(500), false});
+  lines.push_back({first.employee, "SCHOOL FEES", Ringgit(random.Between(5, 30) * 10), first.holder});
+  const BatchLine middle = lines[lines.size() / 2];
+  lines.push_back({middle.employee, "ADJUSTMENT: PAID TWICE LAST MONTH", -Ringgit(150), middle.holder});
+  if (terminated) {
+    const std::optional<Holder> family = FamilyHolder(*terminated, random);
+    lines.push_back({terminated, "FINAL ALLOTMENT", Ringgit(500), family ? *family : Own(*terminated)});
+  }
 
   RowWriter rows(connection, "Home_Allotment",
                  {"ID", "Reference_No", "Payment_Date", "Advance_Remark", "Employee_No", "Amount", "Remark", "Ac_Holder",
@@ -58,13 +84,9 @@ void WriteHomeAllotmentOfLastMonth(db::Connection& connection, const std::vector
   const QString stamp = TextDate(payment.addDays(-2));
   int id = 0;
   for (const BatchLine& line : lines) {
-    const Employee& e = *line.employee;
-    const bool own = line.ownAccount || e.allotments.empty();
-    const Allotment* family = own ? nullptr : &e.allotments.front();
-    const QString holderIc = own ? e.accountHolderNewIc : (family->holderIc == "-" ? QString("") : family->holderIc);
-    rows.Insert({++id, reference, TextDate(payment), line.remark, e.number, ToRinggit(line.amount),
-                 "ALLOTMENT " + payment.toString("MM-yyyy"), own ? e.accountHolder : family->holder,
-                 own ? e.person.oldIcNo : QString(""), holderIc, own ? e.accountNo : family->accountNo, "admin", stamp,
+    const Holder& h = line.holder;
+    rows.Insert({++id, reference, TextDate(payment), line.remark, line.employee->number, ToRinggit(line.amount),
+                 "ALLOTMENT " + payment.toString("MM-yyyy"), h.name, h.oldIc, h.newIc, h.accountNo, "admin", stamp,
                  "09:0" + QString::number(id % 10) + ":00", "admin", stamp, "09:30:00"});
   }
 }

@@ -33,6 +33,7 @@ QString ShownDate(const QString& key) { return key.mid(6, 2) + "-" + key.mid(4, 
 void frmHomeAllotment::cmdSearch_Click() {
   if (FrameSearch.Visible()) return FrameSearch.SetVisible(false);
   FrameSearch.SetTop(555);
+  FrameSearch.ZOrder(0);
   FrameSearch.SetVisible(true);
   const QDate today = winenv::Clock::Now().date();
   const QDate first(today.year(), today.month(), 1);

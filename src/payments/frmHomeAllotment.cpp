@@ -188,6 +188,8 @@ void frmHomeAllotment::DesignButtons() {
 
 void frmHomeAllotment::DesignSearch() {
   FrameSearch.SetCaption("Search");
+  // The panel lies over the header and entry boxes: it hides them whole.
+  FrameSearch.SetBackColor(forms::vbButtonFace);
   FrameSearch.Move(120, 555, 11160, 3600);
   FrameSearch.SetVisible(false);
   PlaceCaption(lblPaymentDateFrom, "Payment Date: From", 120, 330, 1700);
