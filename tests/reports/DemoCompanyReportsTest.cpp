@@ -82,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportRun{"Daily PaySlip Summary By Batch.rpt", {"Empty", kCompany, "15-06-2025", "15-06-2025"}},
                     ReportRun{"Average-Pay By Position Report.rpt",
                               {"06-2025", "DEMO", "0", "00000000", "ZZZZZZZZ"}},
-                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}}));
+                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}},
+                    // The home allotment reports over every line, as their
+                    // own query reads them.
+                    ReportRun{"Home Allotment.rpt", {kCompany, "MANAGER", "ADMIN", "10-06-2025", "HOME/2025/06"}},
+                    ReportRun{"Home Allotment Report(All).rpt",
+                              {kCompany, "MANAGER", "ADMIN", "10-06-2025", "HOME/2025/06"}},
+                    ReportRun{"Home Allotment Activities Tracking Report.rpt",
+                              {kCompany, "MANAGER", "ADMIN", "10-06-2025", "HOME/2025/06"}}));
 
 }  // namespace
