@@ -162,14 +162,14 @@ void frmHomeAllotment::AddLine() {
   const QStringList stamp = Stamp();
   const int id = HomeAllotmentStore::InsertLine(line, {stamp[0], stamp[1], stamp[2]});
 
-  const QString holder = employee.Eof() ? QString() : line.holder;
-  QStringList columns{line.employeeNo,       txtEmployeeName.Text().trimmed(),
-                      Standard(line.amount), line.advanceRemark};
+  // Without the employee's record the line shows no holder, as a load
+  // would not show the line at all.
+  QStringList columns{line.employeeNo, txtEmployeeName.Text().trimmed(), Standard(line.amount), line.advanceRemark};
   columns << known;
   if (employee.Eof())
     columns << QString() << QString() << QString() << QString();
   else
-    columns << holder << line.holderOldIc << line.holderNewIc << line.accountNo;
+    columns << line.holder << line.holderOldIc << line.holderNewIc << line.accountNo;
   columns << bank << stamp << stamp << QString::number(id);
   SystemFunction::AddListViewRow(ListViewHomeAllotment,
                                  QString::number(ListViewHomeAllotment.ListItems().Count() + 1), columns);
