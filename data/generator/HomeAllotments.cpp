@@ -1,5 +1,6 @@
 #include "HomeAllotments.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -69,8 +70,12 @@ void WriteHomeAllotmentOfLastMonth(db::Connection& connection, const std::vector
   // adjustment that takes back a payment made twice last month.
   const BatchLine first = lines.front();
   lines.push_back({first.employee, "SCHOOL FEES", Ringgit(random.Between(5, 30) * 10), first.holder});
-  const BatchLine middle = lines[lines.size() / 2];
-  lines.push_back({middle.employee, "ADJUSTMENT: PAID TWICE LAST MONTH", -Ringgit(150), middle.holder});
+  // The adjustment falls on a line paid by hand at another bank: the
+  // Maybank files of the whole batch stay writable.
+  const auto other = std::find_if(lines.begin(), lines.end(),
+                                  [](const BatchLine& line) { return line.employee->bank != "MBB"; });
+  if (other != lines.end())
+    lines.push_back({other->employee, "ADJUSTMENT: PAID TWICE LAST MONTH", -Ringgit(150), other->holder});
   if (terminated) {
     const std::optional<Holder> family = FamilyHolder(*terminated, random);
     lines.push_back({terminated, "FINAL ALLOTMENT", Ringgit(500), family ? *family : Own(*terminated)});
