@@ -12,6 +12,7 @@
 #include "People.h"
 #include "Random.h"
 #include "Schemas.h"
+#include "HomeAllotments.h"
 #include "SocsoNumbers.h"
 #include "StatementYear.h"
 #include "TaxOrders.h"
@@ -54,6 +55,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     AddPaymentAccounts(employees, options.seed);
     WriteWorkforce(connection, employees, random, people, periodEnd);
     WriteHomeAllotmentBatches(connection, employees, periodEnd);
+    WriteHomeAllotmentOfLastMonth(connection, employees, options.seed, periodEnd);
     // The daily-paid are paid weekly on the weekday the company is written,
     // so that the day's pay run is there for the screens that default to
     // today (the batch payslips and their summary).
@@ -115,6 +117,9 @@ DemoResult WriteDemoCompany(const DemoOptions& options) {
 
   WriteCompany(options, now, result);
   WriteTempDatabases(result);
+  // The home allotment screen writes its diskette file to drive A:; the
+  // demo machine has a diskette in it.
+  QDir().mkpath(winenv::MapPath("A:\\"));
   odbcini::WriteDataSources(result.odbcIni,
                             {{options.companyCode, result.companyDatabase}, {"Temp", result.tempDatabase}});
   return result;

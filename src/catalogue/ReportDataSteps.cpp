@@ -3,6 +3,7 @@
 #include "catalogue/AnnualReturnReports.h"
 #include "catalogue/BankListingReports.h"
 #include "catalogue/DeductionReports.h"
+#include "catalogue/HomeAllotmentReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatementReports.h"
@@ -79,6 +80,8 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
+    case ReportFamily::AllotmentsAndDisk:
+      return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;
     default: return true;
   }
 }

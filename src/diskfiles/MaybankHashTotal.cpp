@@ -7,9 +7,11 @@ namespace diskfiles {
 void MaybankHashTotal::Add(qint64 sen, const QString& account) {
   QString lastSix = account;
   const qint64 digitSum = OutputEPFSOCSOTAXToDisk::SumLastSixDigits(lastSix).toLongLong();
-  const int line = lines_ + 1;
-  total_ += (sen % 2000 + line) + (2 * digitSum + line);
-  lines_ = line;
+  const qint64 n = lines_ + 1;
+  const qint64 term = (sen % 2000 + n) + (2 * digitSum + n);
+  // The bank's total is a 32-bit sum: it wraps as one would.
+  total_ = static_cast<qint32>(static_cast<quint32>(total_) + static_cast<quint32>(static_cast<qint32>(term)));
+  lines_ = static_cast<int>(n);
 }
 
 }  // namespace diskfiles

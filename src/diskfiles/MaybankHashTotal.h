@@ -5,21 +5,23 @@
 
 namespace diskfiles {
 
-// The Maybank check total over the detail lines of a file, in file order:
-// line n adds (S mod 2000 + n) + (2 x D + n), where S is the line's amount
-// in sen (the remainder keeps the sign of S) and D the sum of the last six
-// characters of the beneficiary account as written in the line.
+// Maybank's check total over the payment lines of an upload file: line n (1
+// for the first, in file order) of S sen into an account whose last six
+// characters are the digits of digit sum D adds (S mod 2000 + n) + (2 x D +
+// n), the remainder taking the sign of S; the total is kept as a 32-bit
+// signed whole number, wrapping as such.
 class MaybankHashTotal {
  public:
-  // The term of the next line. An account whose last six characters are
-  // not six digits cannot give D: a DiskFileError, and nothing is added.
+  // Adds the next line. account: the account text the file carries, whose
+  // last six characters must be digits; otherwise a DiskFileError, and the
+  // total stays as it was.
   void Add(qint64 sen, const QString& account);
 
-  qint64 Total() const { return total_; }
+  qint32 Total() const { return total_; }
   int Lines() const { return lines_; }
 
  private:
-  qint64 total_ = 0;
+  qint32 total_ = 0;
   int lines_ = 0;
 };
 

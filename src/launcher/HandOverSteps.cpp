@@ -4,8 +4,10 @@
 #include "catalogue/frmCrystal_Report.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "launcher/LaunchSteps.h"
+#include "launcher/ReportStep.h"
 #include "launcher/frmReport.h"
 #include "payments/BankListingReport.h"
+#include "payments/HomeAllotmentReportRequest.h"
 #include "payments/frmHomeAllotment.h"
 #include "payments/frmPayment_Listing.h"
 #include "platform/forms/Forms.h"
@@ -23,7 +25,11 @@ void ShowBusinessUnitSummary(frmReport&) { Forms::get<frmBusinessUnitSummaryRepo
 
 void ShowVarianceReport(frmReport&) { Forms::get<frmVariance_Report>().Show(); }
 
-void ShowHomeAllotment(frmReport&) { Forms::get<frmHomeAllotment>().Show(); }
+// The screen's report items ask the catalogue through the (hidden) launcher.
+void ShowHomeAllotment(frmReport&) {
+  HomeAllotmentReportRequest::Install([](const QString& tag) { RunReportWithTag(Forms::get<frmReport>(), tag); });
+  Forms::get<frmHomeAllotment>().Show();
+}
 
 // The print screen's bank listing: the catalogue opens the layout the Tag
 // names and the viewer is shown modally over the print screen.

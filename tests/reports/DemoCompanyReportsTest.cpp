@@ -88,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportRun{"Bank Listing (Monthly).rpt",
                               {kCompany, "", "", "M", "Bank", "2025-06-01", "2025-06-30", "*", "00000000",
                                "ZZZZZZZZ"}},
+                    // The home allotment reports over every line, as their
+                    // own query reads them.
+                    ReportRun{"Home Allotment.rpt", {kCompany, "MANAGER", "ADMIN", "10-06-2025", "HOME/2025/06"}},
+                    ReportRun{"Home Allotment Report(All).rpt",
+                              {kCompany, "MANAGER", "ADMIN", "10-06-2025", "HOME/2025/06"}},
+                    ReportRun{"Home Allotment Activities Tracking Report.rpt",
+                              {kCompany, "MANAGER", "ADMIN", "10-06-2025", "HOME/2025/06"}},
                     ReportRun{"Return Of Persons Employed.rpt", {"06-2025", "00000000", "ZZZZZZZZ", "*"}},
                     ReportRun{"Months Worked Report.rpt",
                               {kCompany, "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", ""}}));

@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 
 #include "platform/forms/Alignment.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/ControlError.h"
 #include "platform/forms/ListOrder.h"
 #include "platform/forms/ListView.h"
@@ -26,6 +27,17 @@ QString ListItem::SubItems(int index) const {
 void ListItem::SetSubItems(int index, const QString& text) {
   CheckSubItem(index);
   setText(index, text);
+}
+
+long ListItem::ForeColorOf(int index) const {
+  if (index != 0) CheckSubItem(index);
+  const QColor colour = foreground(index).color();
+  return foreground(index).style() == Qt::NoBrush ? 0 : RGB(colour.red(), colour.green(), colour.blue());
+}
+
+void ListItem::SetForeColorOf(int index, long colour) {
+  if (index != 0) CheckSubItem(index);
+  setForeground(index, QBrush(ToQColor(colour)));
 }
 
 // The program's tick raises no ItemCheck.

@@ -19,6 +19,10 @@ class ListItem : public QTreeWidgetItem {
   // A sub-item past the list's columns is an invalid property value.
   QString SubItems(int index) const;
   void SetSubItems(int index, const QString& text);
+  // The text colour of a column (0 the row's text, k sub-item k): an
+  // RGB value, black (0) until one is set.
+  long ForeColorOf(int index) const;
+  void SetForeColorOf(int index, long colour);
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
   bool Selected() const { return isSelected(); }

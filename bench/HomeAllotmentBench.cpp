@@ -1,0 +1,137 @@
+// Times the home allotment screen on a large generated company as the clerk
+// uses it: a batch of one line per employee (20,000 by default) loaded from
+// the search list, then the Maybank diskette and online files written for
+// every ticked line; each against the SQL that yields the same rows, written
+// for the engine directly as one would write it.
+//
+//   breltpay-bench-home-allotment --folder DIR [--employees N] [--runs R]
+//
+// The program is started in this process as "admin;BENCH<N>;Home
+// Allotment", off screen and with a scripted Ui, which confirms the files;
+// drives A: and C: are folders in DIR. The company is written into DIR once
+// and reused; the batch is added to it once.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "BenchScreen.h"
+#include "foundation/DBConnection.h"
+#include "payments/frmHomeAllotment.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace {
+
+constexpr double kTarget = 2;
+constexpr StepColumns kColumns{44, 9};
+const QString kReference = QStringLiteral("BENCH/BATCH");
+
+struct Timings {
+  Measure loadFloor, load, fileFloor, disk, online;
+};
+
+// One line per employee with a position, into the employee's own account.
+void AddBatchOnce(db::Connection& company) {
+  if (company.OpenNative("SELECT 1 FROM Home_Allotment WHERE Reference_No = '" + kReference + "' LIMIT 1").RecordCount())
+    return;
+  company.ExecuteNative(
+      "INSERT INTO Home_Allotment SELECT row_number() OVER (ORDER BY e.Employee_No), '" + kReference +
+      "', '10-06-2025', 'MONTHLY', e.Employee_No, 100 + (row_number() OVER (ORDER BY e.Employee_No) % 700), "
+      "'BENCH', e.Bank_Account_Name_Holder, '', e.Account_Holder_New_IC, "
+      "substr('000000' || COALESCE(e.Bank_Account_No, ''), -12), 'admin', '08-06-2025', '09:00:00', 'admin', "
+      "'08-06-2025', '09:00:00' FROM Employee e JOIN \"Position\" p ON p.Position_Code = e.\"Position\"");
+}
+
+// The batch's lines with their employees, positions and banks: what the
+// screen lists.
+const char* const kLoadFloor =
+    "SELECT h.*, e.Employee_Name, e.Old_IC_No, e.New_IC_No, e.\"Position\", p.Position_Description, b.Description "
+    "FROM Home_Allotment h JOIN Employee e ON e.Employee_No = h.Employee_No "
+    "JOIN \"Position\" p ON p.Position_Code = e.\"Position\" LEFT JOIN Bank b ON b.Bank_Code = e.Bank "
+    "WHERE h.Reference_No = 'BENCH/BATCH' ORDER BY e.Employee_Name, h.ID";
+
+// The lines the files write: every line of the batch paid into Maybank.
+const char* const kFileFloor =
+    "SELECT e.Employee_Name, h.ID, h.Ac_No, h.Amount, h.Ac_Holder, b.Online_Bank_Code, h.Ac_Holder_Old_IC, "
+    "h.Ac_Holder_New_IC FROM Home_Allotment h JOIN Employee e ON e.Employee_No = h.Employee_No "
+    "JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'BENCH/BATCH' AND b.Description LIKE 'MALAYAN%' "
+    "ORDER BY e.Employee_Name, h.ID";
+
+class HomeAllotmentBench {
+ public:
+  HomeAllotmentBench(frmHomeAllotment& screen, forms::ScriptedUi& ui) : screen_(screen), ui_(ui) {}
+
+  void Run(Timings& timings) {
+    db::Connection& company = DBConnection::CompanyConnection();
+    ui_.Clear();
+    int lines = 0;
+    timings.loadFloor.Keep(MillisecondsOf([&] { lines = company.OpenNative(kLoadFloor).RecordCount(); }));
+    screen_.ListViewSearch.ListItems().Clear();
+    forms::ListItem& found = screen_.ListViewSearch.ListItems().Add(kReference);
+    screen_.ListViewSearch.SetSelectedItem(&found);
+    timings.load.Keep(MillisecondsOf([&] { screen_.ListViewSearch_ItemClick(found); }));
+    Require(screen_.ListViewHomeAllotment.ListItems().Count() == lines,
+            QString("the screen lists %1 lines, the query reads %2")
+                .arg(screen_.ListViewHomeAllotment.ListItems().Count())
+                .arg(lines));
+
+    int written = 0;
+    timings.fileFloor.Keep(MillisecondsOf([&] { written = company.OpenNative(kFileFloor).RecordCount(); }));
+    RemoveFiles();
+    timings.disk.Keep(MillisecondsOf([&] { screen_.cmdDisk.Click(); }));
+    timings.online.Keep(MillisecondsOf([&] { screen_.cmdOnline.Click(); }));
+    CheckWritten("A:\\", written + 3);
+    CheckWritten("C:\\", written + 2);
+    lines_ = lines;
+    written_ = written;
+  }
+
+  int Lines() const { return lines_; }
+  int Written() const { return written_; }
+
+ private:
+  static void RemoveFiles() {
+    for (const char* drive : {"A:\\", "C:\\"}) {
+      const QDir folder(winenv::MapPath(drive));
+      for (const QString& old : folder.entryList({"ADV_*.TXT"}, QDir::Files)) QFile::remove(folder.filePath(old));
+    }
+  }
+
+  void CheckWritten(const char* drive, int records) const {
+    const QDir folder(winenv::MapPath(drive));
+    const QStringList files = folder.entryList({"ADV_*.TXT"}, QDir::Files);
+    Require(files.size() == 1, QString("drive %1 holds no allotment file").arg(drive));
+    QFile file(folder.filePath(files.front()));
+    Require(file.open(QIODevice::ReadOnly), "the allotment file cannot be read");
+    Require(file.readAll().count("\r\n") == records,
+            QString("the file on drive %1 holds other records than its query reads").arg(drive));
+  }
+
+  frmHomeAllotment& screen_;
+  forms::ScriptedUi& ui_;
+  int lines_ = 0;
+  int written_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunScreenBench(argc, argv, "breltpay-bench-home-allotment", [](ScreenBench& run) {
+    const QString code = PrepareBenchCompany(run.options);
+    QDir().mkpath(winenv::MapPath("A:\\"));
+    auto& screen = LaunchScreen<frmHomeAllotment>(code, "Home Allotment", run.ui, "the home allotment screen");
+    Require(!run.ended, "the program ended at start-up");
+    AddBatchOnce(DBConnection::CompanyConnection());
+    HomeAllotmentBench bench(screen, run.ui);
+    Timings timings;
+    run.Repeat([&] { bench.Run(timings); });
+    std::printf("\n%s: %d lines loaded, %d written to each file\n", qPrintable(kReference), bench.Lines(),
+                bench.Written());
+    std::printf("%-44s %9s %8s %10s\n", "step", "best ms", "x floor", "1st run ms");
+    PrintStep(kColumns, "(a) the batch's lines (native)", timings.loadFloor, timings.loadFloor, 0);
+    PrintStep(kColumns, "(b) load the batch (search line click)", timings.load, timings.loadFloor, kTarget);
+    PrintStep(kColumns, "(a') the files' lines (native)", timings.fileFloor, timings.fileFloor, 0);
+    PrintStep(kColumns, "(c) Disk: the diskette file", timings.disk, timings.fileFloor, kTarget);
+    PrintStep(kColumns, "(d) Disk (Online): the online file", timings.online, timings.fileFloor, kTarget);
+  });
+}

@@ -1,0 +1,71 @@
+#include "catalogue/HomeAllotmentReports.h"
+
+#include "catalogue/DataStepSupport.h"
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "foundation/Quoting.h"
+#include "launcher/frmReport.h"
+#include "payments/frmHomeAllotment.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+using DataStep::ColumnText;
+using DataStep::FirstRow;
+using DataStep::Pass;
+
+// The ticked lines' employee numbers, each in apostrophes, joined by commas.
+QString TickedEmployees(const frmHomeAllotment& screen) {
+  QStringList employees;
+  for (const forms::ListItem* line : screen.TickedLines())
+    employees << "'" + line->SubItems(frmHomeAllotment::kEmployeeNo) + "'";
+  return employees.join(',');
+}
+
+// The bank condition that closes the query, by the report asked for.
+std::optional<QString> BankCondition(const QString& tag) {
+  if (tag == QLatin1String("Home Allotment Report(All)"))
+    return QStringLiteral(" ) AND `View_Home_Allotment`.`Description` NOT LIKE 'MALAYAN%'");
+  if (tag.isEmpty()) return QStringLiteral(" ) AND `View_Home_Allotment`.`Description` LIKE 'MALAYAN%'");
+  if (tag == QLatin1String("Home Allotment Activities Tracking Report")) return QStringLiteral(" )");
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool PrepareHomeAllotmentReport(frmReport& launcher) {
+  const frmHomeAllotment& screen = forms::Forms::get<frmHomeAllotment>();
+  const std::optional<db::Recordset> company =
+      FirstRow(QStringLiteral("SELECT Company_Name, Person_In_Charge, [Position] FROM SA_Company_Profile "));
+  Pass(1, ColumnText(company, "Company_Name"));
+  Pass(2, ColumnText(company, "Position"));
+  Pass(3, ColumnText(company, "Person_In_Charge"));
+  Pass(4, screen.txtPaymentDate.Text());
+  Pass(5, screen.cboReferenceNo.Text());
+
+  const QString employees = TickedEmployees(screen);
+  if (employees.isEmpty()) {
+    forms::Forms::Unload<frmCrystal_Report>();
+    forms::Ui::Current().MsgBox(QStringLiteral("No record to print."), forms::vbInformation,
+                                QStringLiteral("Home Allotment"));
+    return false;
+  }
+  const std::optional<QString> condition = BankCondition(launcher.Tag());
+  auto& report = ReportDeclare::CurrentReport();
+  if (condition && report) {
+    QString reference = screen.cboReferenceNo.Text();
+    SystemFunction::DoubleApostrophe(reference);
+    report->SetSQLQueryString(
+        "SELECT `View_Home_Allotment`.`Employee_Name`, `View_Home_Allotment`.`Bank_Account_No`, "
+        "`View_Home_Allotment`.`Bank_Account_Name_Holder`, `View_Home_Allotment`.`Amount`, "
+        "`View_Home_Allotment`.`Reference_No`, `View_Home_Allotment`.`Employee_No`, "
+        "`View_Home_Allotment`.`Ac_Holder_Old_IC`, `View_Home_Allotment`.`Ac_Holder_New_IC`, "
+        "`View_Home_Allotment`.`Description` "
+        "FROM   `View_Home_Allotment` `View_Home_Allotment` "
+        "WHERE `View_Home_Allotment`.`Reference_No` = '" +
+        reference + "' AND `View_Home_Allotment`.`Employee_No` IN (" + employees + *condition);
+  }
+  launcher.SetTag(QString());
+  return true;
+}

@@ -1,0 +1,96 @@
+#include "diskfiles/MaybankAllotmentRecords.h"
+
+#include "diskfiles/FileProcedures.h"
+
+namespace MaybankAllotment {
+namespace {
+
+using diskfiles::FixedWidthRecord;
+
+const QString kMaybankCode = QStringLiteral("MBBEMYKL");
+
+QString Blanks(int count) { return QString(count, ' '); }
+QString Yyyymmdd(const QDate& date) { return date.toString("yyyyMMdd"); }
+QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
+
+}  // namespace
+
+FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company) {
+  FixedWidthRecord record;
+  record.Literal("H" + Blanks(3) + "10" + Blanks(1) + Yyyymmdd(paymentDate))
+      .Text(company.corporateCode, 5)
+      .Literal(Blanks(6))
+      .Text(company.diskBatchCode, 3)
+      .Literal(Blanks(14) + "C");
+  return record;
+}
+
+FixedWidthRecord DiskCredit(const Payment& payment) {
+  FixedWidthRecord record;
+  record.Literal("D" + Blanks(6) + "C" + kMaybankCode + Blanks(3))
+      .Text(payment.accountNo, 12)
+      .Literal(Blanks(5))
+      .ZeroFilled(payment.sen, 15)
+      .Text(payment.holder.trimmed(), 40)
+      .Literal(Blanks(2) + IcField(payment.holderOldIc) + IcField(payment.holderNewIc))
+      .Literal(Blanks(12 + 20 + 40 + 20) + "0000");
+  return record;
+}
+
+// Without a company account the record carries none and is 17 characters
+// shorter; with one, the account takes the place it has in a credit record.
+FixedWidthRecord DiskContra(qint64 totalSen, const Company& company) {
+  FixedWidthRecord record;
+  record.Literal("D" + Blanks(6) + "D" + kMaybankCode + Blanks(3));
+  if (!company.accountNo.isEmpty()) record.Text(company.accountNo, 12).Literal(Blanks(5));
+  record.ZeroFilled(totalSen, 15)
+      .Text(company.contraName, 40)
+      .Literal(Blanks(2 + 12 + 12 + 12 + 20 + 40 + 20) + "0000");
+  return record;
+}
+
+FixedWidthRecord DiskTrailer(int count, qint64 totalSen) {
+  FixedWidthRecord record;
+  record.Literal("T000000000000001")
+      .ZeroFilled(count, 15)
+      .ZeroFilled(totalSen, 15)
+      .ZeroFilled(totalSen, 15)
+      .Literal(Blanks(15));
+  return record;
+}
+
+FixedWidthRecord OnlineHeader(const QDate& paymentDate, const QString& time, bool confidential,
+                              const Company& company) {
+  FixedWidthRecord record;
+  record.Literal("H" + company.originatorId + Blanks(14) + "H" + Yyyymmdd(paymentDate))
+      .Text(time, 6)
+      .Text(company.corporateCode, 5)
+      .Literal(Blanks(2) + (confidential ? "C" : " ") + Blanks(8) + Yyyymmdd(paymentDate));
+  return record;
+}
+
+FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate, const Company& company) {
+  FixedWidthRecord record;
+  record.Literal("D" + Blanks(20) + "SALARY" + Blanks(4 + 10))
+      .ZeroFilled(payment.sen, 15)
+      .Literal(company.accountNo.trimmed() + Blanks(8) + Blanks(54) + Yyyymmdd(paymentDate) + Yyyymmdd(paymentDate) +
+               Blanks(1))
+      .Text(payment.onlineBankCode, 8)
+      .Text(payment.accountNo.trimmed(), 20)
+      .Text(payment.holder.trimmed(), 40)
+      .Literal(IcField(payment.holderNewIc) + Blanks(3) + IcField(payment.holderOldIc).left(8))
+      .Literal(Blanks(20 + 20 + 850));
+  return record;
+}
+
+QString OnlineHashAccount(const QString& accountNo) {
+  return accountNo.trimmed().left(20).remove('-').trimmed();
+}
+
+FixedWidthRecord OnlineTrailer(int count, qint64 totalSen, qint32 hashTotal) {
+  FixedWidthRecord record;
+  record.Literal("T").ZeroFilled(count, 5).ZeroFilled(totalSen, 15).ZeroFilled(hashTotal, 15);
+  return record;
+}
+
+}  // namespace MaybankAllotment

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include "diskfiles/FixedWidthRecord.h"
+
+// The records of the two Maybank files of a home allotment batch: the
+// diskette file (header, a credit record per payment, the company's contra
+// record, trailer) and the online upload file (header, a "SALARY" record per
+// payment, trailer with the hash total). Every field takes its full width; a
+// value that cannot be written (a negative amount, a total too wide) is a
+// DiskFileError.
+namespace MaybankAllotment {
+
+// What the company is at the bank. The account and the originator id may be
+// empty: the records then carry neither.
+struct Company {
+  QString corporateCode;  // the company's code in both headers, 5 characters
+  QString diskBatchCode;  // the diskette header's batch code, 3 characters
+  QString accountNo;      // the account debited
+  QString originatorId;   // the company's originator id for online uploads
+  QString contraName;     // the name on the diskette's contra record
+};
+
+// One payment as the files take it.
+struct Payment {
+  QString accountNo;  // as stored on the line
+  qint64 sen = 0;
+  QString holder;
+  QString holderOldIc;
+  QString holderNewIc;
+  QString onlineBankCode;
+};
+
+diskfiles::FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company);
+diskfiles::FixedWidthRecord DiskCredit(const Payment& payment);
+diskfiles::FixedWidthRecord DiskContra(qint64 totalSen, const Company& company);
+diskfiles::FixedWidthRecord DiskTrailer(int count, qint64 totalSen);
+
+// time: the run's time, hhmmss.
+diskfiles::FixedWidthRecord OnlineHeader(const QDate& paymentDate, const QString& time, bool confidential,
+                                         const Company& company);
+diskfiles::FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate, const Company& company);
+// The account as the online hash reads it: the record's 20-character account
+// field without its dashes and outer blanks.
+QString OnlineHashAccount(const QString& accountNo);
+diskfiles::FixedWidthRecord OnlineTrailer(int count, qint64 totalSen, qint32 hashTotal);
+
+}  // namespace MaybankAllotment

@@ -1,0 +1,273 @@
+// The home allotment screen's entry line and its list: the employee lookup,
+// Add and Update, choosing and deleting a line, ticks, colours and totals.
+// A line reaches the list only once it is stored.
+#include "foundation/Clocks.h"
+#include "foundation/FieldProcedures.h"
+#include "foundation/FieldValueChanged.h"
+#include "foundation/ListViewProcedures.h"
+#include "foundation/NumericText.h"
+#include "foundation/ShownErrors.h"
+#include "foundation/SystemGlobals.h"
+#include "payments/HomeAllotmentStore.h"
+#include "payments/frmHomeAllotment.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+constexpr int kDeleteKey = 46;
+constexpr int kAmountFormat = 201;
+constexpr int kFreeText = 0;
+const QString kTitle = QStringLiteral("Home Allotment");
+
+QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
+QString Trimmed(const db::Recordset& rows, const char* column) {
+  return Text(rows.Fields(QString::fromLatin1(column))).trimmed();
+}
+
+QString Standard(double amount) {
+  return SystemFunction::NumericText::Format(QString::number(amount, 'f', 10), "Standard");
+}
+
+// A list amount, "1,234.50" or "1234.50": its value; an empty one is 0.
+double AmountOf(QString text) { return text.remove(',').trimmed().toDouble(); }
+
+bool Required(const QString& text, const char* message) {
+  if (!text.trimmed().isEmpty()) return true;
+  forms::Ui::Current().MsgBox(QString::fromLatin1(message), forms::vbInformation, kTitle);
+  return false;
+}
+
+}  // namespace
+
+std::vector<forms::ListItem*> frmHomeAllotment::TickedLines() const {
+  std::vector<forms::ListItem*> ticked;
+  const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+  for (int i = 1; i <= lines.Count(); ++i)
+    if (lines(i).Checked()) ticked.push_back(&lines(i));
+  return ticked;
+}
+
+void frmHomeAllotment::ConnectEntryHandlers() {
+  cboEmployeeNo.GotFocus = [this] { cboEmployeeNo_GotFocus(); };
+  cboEmployeeNo.LostFocus = [this] { cboEmployeeNo_LostFocus(); };
+  txtAmount.KeyPress = [this](int& KeyAscii) {
+    SystemFunction::FilterKeyAscii(txtAmount, KeyAscii, kAmountFormat, false);
+  };
+  txtAmount.GotFocus = [this] { SystemFunction::HighlightField(txtAmount); };
+  txtAmount.LostFocus = [this] { SystemFunction::FormatFieldOnExit(txtAmount, kAmountFormat); };
+  for (forms::TextBox* box : {&txtAdvanceRemark, &txtAccountHolder, &txtAccountHolderOldIC, &txtAccountHolderNewIC,
+                              &txtAccountNo}) {
+    box->GotFocus = [box] { SystemFunction::HighlightField(*box); };
+    box->LostFocus = [box] { SystemFunction::FormatFieldOnExit(*box, kFreeText); };
+  }
+  cmdAdd.Click = [this] { cmdAdd_Click(); };
+  ListViewHomeAllotment.ItemClick = [this](forms::ListItem& item) { ListViewHomeAllotment_ItemClick(item); };
+  ListViewHomeAllotment.ItemCheck = [this](forms::ListItem&) { TotalAmountSelected(); };
+  ListViewHomeAllotment.KeyUp = [this](int& KeyCode, int Shift) { ListViewHomeAllotment_KeyUp(KeyCode, Shift); };
+  ListViewHomeAllotment.ColumnClick = [this](forms::ColumnHeader& header) {
+    ListViewHomeAllotment_ColumnClick(header);
+  };
+  const auto tickAll = [this](bool ticked) {
+    const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+    for (int i = 1; i <= lines.Count(); ++i) lines(i).SetChecked(ticked);
+    TotalAmountSelected();
+  };
+  mnSelectAll.Click = [tickAll] { tickAll(true); };
+  mnClearAll.Click = [tickAll] { tickAll(false); };
+}
+
+void frmHomeAllotment::cboEmployeeNo_GotFocus() {
+  SystemFunction::HighlightField(cboEmployeeNo.Entry);
+  SystemFunction::FieldValueChanged(cboEmployeeNo, cboEmployeeNo.Text(), "GotFocus");
+  cboEmployeeNo.SetLimitToList(false);
+}
+
+// The name and the holder boxes come from the employee's own record when the
+// number changes; a terminated employee cannot be entered.
+void frmHomeAllotment::cboEmployeeNo_LostFocus() {
+  SystemFunction::RunShowingErrors([this] {
+    const db::Recordset employee = HomeAllotmentStore::EmployeeHolder(cboEmployeeNo.Text());
+    SystemFunction::FormatFieldOnExit(cboEmployeeNo.Entry, kFreeText);
+    if (!employee.Eof() && !Trimmed(employee, "Terminate_Date").isEmpty()) {
+      forms::Ui::Current().MsgBox("This employee has been terminated.", forms::vbCritical, kTitle);
+      cboEmployeeNo.SetText(QString());
+      txtEmployeeName.SetText(QString());
+      return;
+    }
+    const bool changed = SystemFunction::FieldValueChanged(cboEmployeeNo, cboEmployeeNo.Text(), "LostFocus");
+    if (!cboEmployeeNo.Text().isEmpty() && changed) {
+      if (employee.Eof() || Trimmed(employee, "Employee_Name").isEmpty()) {
+        for (forms::TextBox* box : {&txtEmployeeName, &txtAccountHolder, &txtAccountHolderOldIC,
+                                    &txtAccountHolderNewIC, &txtAccountNo})
+          box->SetText(QString());
+        cboEmployeeNo.SetText(QString());
+        cboEmployeeNo.SetFocus();
+        forms::Ui::Current().MsgBox("The value you entered isn't valid for this field", forms::vbExclamation);
+        return;
+      }
+      txtEmployeeName.SetText(Text(employee.Fields("Employee_Name")));
+      txtAccountHolder.SetText(Text(employee.Fields("Bank_Account_Name_Holder")));
+      txtAccountHolderOldIC.SetText(Text(employee.Fields("Account_Holder_Old_IC")));
+      txtAccountHolderNewIC.SetText(Text(employee.Fields("Account_Holder_New_IC")));
+      txtAccountNo.SetText(Text(employee.Fields("Bank_Account_No")));
+    }
+    cboEmployeeNo.SetLimitToList(true);
+  });
+}
+
+void frmHomeAllotment::cmdAdd_Click() {
+  if (!Required(cboReferenceNo.Text(), "Reference No. is required.")) return;
+  if (!Required(txtPaymentDate.Text(), "Payment Date is required.")) return;
+  if (!Required(cboEmployeeNo.Text(), "Employee No. is required.")) return;
+  SystemFunction::RunShowingErrors([this] {
+    if (cmdAdd.Caption() == QLatin1String("Update"))
+      UpdateSelectedLine();
+    else
+      AddLine();
+    SetListViewForeColor();
+    CalculateBalance();
+    TotalAmountSelected();
+  });
+}
+
+QStringList frmHomeAllotment::Stamp() const {
+  SystemFunction::GetServerDateTime();
+  return {SystemFunction::UserId, SystemFunction::ServerDate, SystemFunction::ServerTime};
+}
+
+namespace {
+
+HomeAllotmentStore::Line EntryLine(const frmHomeAllotment& screen) {
+  return {screen.cboReferenceNo.Text().trimmed(),     screen.txtPaymentDate.Text(),
+          screen.txtAdvanceRemark.Text().trimmed(),   screen.cboEmployeeNo.Text().trimmed(),
+          AmountOf(screen.txtAmount.Text()),          screen.txtRemark.Text().trimmed(),
+          screen.txtAccountHolder.Text().trimmed(),   screen.txtAccountHolderOldIC.Text().trimmed(),
+          screen.txtAccountHolderNewIC.Text().trimmed(), screen.txtAccountNo.Text().trimmed()};
+}
+
+}  // namespace
+
+// The line is stored first; only a stored line is listed, ticked.
+void frmHomeAllotment::AddLine() {
+  const HomeAllotmentStore::Line line = EntryLine(*this);
+  const db::Recordset employee = HomeAllotmentStore::EmployeeForLine(line.employeeNo);
+  QStringList known(4);
+  QString bank;
+  if (!employee.Eof()) {
+    known = {Trimmed(employee, "Position_Code"), Trimmed(employee, "Position_Description"),
+             Trimmed(employee, "Old_IC_No"), Trimmed(employee, "New_IC_No")};
+    bank = HomeAllotmentStore::BankDescription(Text(employee.Fields("Bank")));
+  }
+  const QStringList stamp = Stamp();
+  const int id = HomeAllotmentStore::InsertLine(line, {stamp[0], stamp[1], stamp[2]});
+
+  // Without the employee's record the line shows no holder, as a load
+  // would not show the line at all.
+  QStringList columns{line.employeeNo, txtEmployeeName.Text().trimmed(), Standard(line.amount), line.advanceRemark};
+  columns << known;
+  if (employee.Eof())
+    columns << QString() << QString() << QString() << QString();
+  else
+    columns << line.holder << line.holderOldIc << line.holderNewIc << line.accountNo;
+  columns << bank << stamp << stamp << QString::number(id);
+  SystemFunction::AddListViewRow(ListViewHomeAllotment,
+                                 QString::number(ListViewHomeAllotment.ListItems().Count() + 1), columns);
+  forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+  lines(lines.Count()).SetChecked(true);
+  ClearEntry();
+}
+
+// The line is stored first; the list then shows what was stored.
+void frmHomeAllotment::UpdateSelectedLine() {
+  forms::ListItem* selected = ListViewHomeAllotment.SelectedItem();
+  if (!selected) return;
+  const HomeAllotmentStore::Line line = EntryLine(*this);
+  const QStringList stamp = Stamp();
+  HomeAllotmentStore::UpdateLine(selected->SubItems(kId).toInt(), line, {stamp[0], stamp[1], stamp[2]});
+  const QString bank = HomeAllotmentStore::EmployeeBank(line.employeeNo);
+  selected->SetSubItems(kEmployeeNo, line.employeeNo);
+  selected->SetSubItems(kEmployeeName, txtEmployeeName.Text().trimmed());
+  selected->SetSubItems(kAmount, txtAmount.Text().trimmed());
+  selected->SetSubItems(kAdvanceRemark, line.advanceRemark);
+  selected->SetSubItems(kHolder, line.holder);
+  selected->SetSubItems(kHolderOldIc, line.holderOldIc);
+  selected->SetSubItems(kHolderNewIc, line.holderNewIc);
+  selected->SetSubItems(kAccountNo, line.accountNo);
+  selected->SetSubItems(kBank, bank);
+  for (int i = 0; i < 3; ++i) selected->SetSubItems(kUpdateTime - 2 + i, stamp[i]);
+  ClearEntry();
+}
+
+void frmHomeAllotment::ClearEntry() {
+  cboEmployeeNo.SetText(QString());
+  for (forms::TextBox* box : {&txtEmployeeName, &txtAdvanceRemark, &txtAccountHolder, &txtAccountHolderOldIC,
+                              &txtAccountHolderNewIC, &txtAccountNo})
+    box->SetText(QString());
+  txtAmount.SetText("0.00");
+  cmdAdd.SetCaption("Add");
+}
+
+void frmHomeAllotment::ListViewHomeAllotment_ItemClick(forms::ListItem& item) {
+  if (ListViewHomeAllotment.ListItems().Count() == 0) return;
+  cmdAdd.SetCaption("Update");
+  cboEmployeeNo.SetText(item.SubItems(kEmployeeNo));
+  txtEmployeeName.SetText(item.SubItems(kEmployeeName));
+  txtAmount.SetText(item.SubItems(kAmount));
+  txtAdvanceRemark.SetText(item.SubItems(kAdvanceRemark));
+  txtAccountHolder.SetText(item.SubItems(kHolder));
+  txtAccountHolderNewIC.SetText(item.SubItems(kHolderNewIc));
+  txtAccountHolderOldIC.SetText(item.SubItems(kHolderOldIc));
+  txtAccountNo.SetText(item.SubItems(kAccountNo));
+}
+
+// The Delete key removes the chosen line from the table, then from the list.
+void frmHomeAllotment::ListViewHomeAllotment_KeyUp(int& KeyCode, int) {
+  if (KeyCode != kDeleteKey || ListViewHomeAllotment.ListItems().Count() == 0) return;
+  forms::ListItem* selected = ListViewHomeAllotment.SelectedItem();
+  if (!selected) return;
+  SystemFunction::RunShowingErrors([this, selected] {
+    HomeAllotmentStore::DeleteLine(cboReferenceNo.Text(), selected->SubItems(kId).toInt());
+    SystemFunction::DeleteSelectedListItem(ListViewHomeAllotment, kDeleteKey);
+    const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+    for (int i = 1; i <= lines.Count(); ++i) lines(i).SetText(QString::number(i));
+    CalculateBalance();
+    TotalAmountSelected();
+    ClearEntry();
+  });
+}
+
+void frmHomeAllotment::ListViewHomeAllotment_ColumnClick(forms::ColumnHeader& header) {
+  if (header.Index() == 1) return PopupMenu(mnReportSelect);
+  if (header.Index() != kEmployeeName + 1) return;
+  employeeNameAscending_ = !ListViewHomeAllotment.Sorted() || !employeeNameAscending_;
+  ListViewHomeAllotment.SetSortKey(kEmployeeName);
+  ListViewHomeAllotment.SetSortOrder(employeeNameAscending_ ? forms::lvwAscending : forms::lvwDescending);
+  ListViewHomeAllotment.SetSorted(true);
+}
+
+// A holder other than the employee shows the holder's columns in red, a
+// negative amount its amount; nothing turns them black again.
+void frmHomeAllotment::SetListViewForeColor() {
+  const long red = forms::RGB(255, 0, 0);
+  const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+  for (int i = 1; i <= lines.Count(); ++i) {
+    forms::ListItem& line = lines(i);
+    if (line.SubItems(kHolder).trimmed() != line.SubItems(kEmployeeName).trimmed())
+      for (int column = kHolder; column <= kUpdateTime; ++column) line.SetForeColorOf(column, red);
+    if (AmountOf(line.SubItems(kAmount)) < 0) line.SetForeColorOf(kAmount, red);
+  }
+}
+
+void frmHomeAllotment::CalculateBalance() {
+  double sum = 0;
+  const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+  for (int i = 1; i <= lines.Count(); ++i) sum += AmountOf(lines(i).SubItems(kAmount));
+  lblBalance.SetCaption(Standard(sum));
+}
+
+void frmHomeAllotment::TotalAmountSelected() {
+  double sum = 0;
+  for (const forms::ListItem* line : TickedLines()) sum += AmountOf(line->SubItems(kAmount));
+  txtTotalAmountSelected.SetCaption(Standard(sum));
+}

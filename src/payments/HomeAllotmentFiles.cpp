@@ -1,0 +1,207 @@
+// The home allotment screen's two Maybank files of the ticked lines: the
+// diskette file on drive A: (Disk) and the online upload file in the root of
+// drive C: (Disk (Online)). Exactly the ticked lines of employees banking
+// with Maybank are written. A file is written whole or not at all: every
+// record is made before the first is written, and a line that cannot be
+// written refuses the file, naming the line. The batch's payment date is
+// stored with the file, never without it.
+#include <QDate>
+#include <QFileInfo>
+#include <vector>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/MaybankAllotmentRecords.h"
+#include "diskfiles/MaybankHashTotal.h"
+#include "diskfiles/SenAmount.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "foundation/Clocks.h"
+#include "foundation/DBConnection.h"
+#include "foundation/DateText.h"
+#include "foundation/Quoting.h"
+#include "foundation/SystemGlobals.h"
+#include "payments/HomeAllotmentBankSettings.h"
+#include "payments/frmHomeAllotment.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+#include "platform/winenv/Clock.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace {
+
+using diskfiles::DiskFileError;
+using diskfiles::FixedWidthRecord;
+
+const QString kTitle = QStringLiteral("Home Allotment");
+const QString kDiskTitle = QStringLiteral("Home Allotment to Disk");
+
+// A ticked line as the files take it, with what names it to the clerk.
+struct SelectedLine {
+  MaybankAllotment::Payment payment;
+  QString employeeName;
+  QString id;
+};
+
+QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
+
+// The report viewer, when open, closes: there is nothing to show beside it.
+void CloseReportViewer() {
+  for (forms::Form* form : forms::Forms::All())
+    if (form->Name() == QLatin1String("frmCrystal_Report")) form->Unload();
+}
+
+QDate PaymentDate(const QString& text) {
+  const QDate date = QDate::fromString(text.trimmed(), SystemFunction::DateText::kDayMonthYear);
+  if (!date.isValid())
+    throw DiskFileError(QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy.").arg(text));
+  return date;
+}
+
+QString LineName(const SelectedLine& line) {
+  return QStringLiteral("line %1 (%2)").arg(line.id, line.employeeName.trimmed());
+}
+
+// The ticked lines of employees whose own bank is Maybank, by employee name.
+std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
+  QStringList ids;
+  for (const forms::ListItem* line : screen.TickedLines())
+    ids << QString::number(line->SubItems(frmHomeAllotment::kId).toInt());
+  QString reference = screen.cboReferenceNo.Text();
+  const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
+      "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
+      "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
+      "Account_Holder_New_IC FROM Employee, Bank, Home_Allotment WHERE Employee.Employee_No = "
+      "Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND Home_Allotment.Reference_No = '" +
+      SystemFunction::DoubleApostrophe(reference) + "' AND Bank.Description Like 'MALAYAN%' AND Home_Allotment.ID IN (" +
+      ids.join(',') + ") Order By Employee.[Employee_Name], Home_Allotment.ID");
+  std::vector<SelectedLine> lines;
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    SelectedLine line{{Text(row[2]), 0, Text(row[4]), Text(row[6]), Text(row[7]), Text(row[5])},
+                      Text(row[0]),
+                      Text(row[1])};
+    try {
+      line.payment.sen = diskfiles::SenOf(row[3]);
+    } catch (const DiskFileError& error) {
+      throw DiskFileError(QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
+    }
+    if (line.payment.sen < 0)
+      throw DiskFileError(QStringLiteral("The amount of %1 is negative; a bank payment cannot be.").arg(LineName(line)));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool Confirmed() {
+  return forms::Ui::Current().MsgBox(QStringLiteral("Confirm to export records to disk "), forms::vbOKCancel,
+                                     kDiskTitle) == forms::vbOK;
+}
+
+// A file of the same name is replaced only when the clerk agrees.
+bool MayWrite(const QString& windowsPath, const QString& path) {
+  if (!QFileInfo::exists(path)) return true;
+  return forms::Ui::Current().MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(windowsPath),
+                                     forms::vbYesNo + forms::vbQuestion, kDiskTitle) == forms::vbYes;
+}
+
+// Writes the records to the file and stores the payment date into the batch:
+// both or neither.
+void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, const std::vector<FixedWidthRecord>& records) {
+  const QString path = winenv::MapPath(windowsPath);
+  if (!MayWrite(windowsPath, path)) return;
+  diskfiles::StatutoryFileOutput output(path);
+  for (const FixedWidthRecord& record : records) output.Write(record);
+  db::Connection& company = DBConnection::CompanyConnection();
+  db::Transaction transaction(company);
+  QString reference = screen.cboReferenceNo.Text();
+  company.Execute("UPDATE Home_Allotment SET Payment_Date = " + db::SqlLiteral(screen.txtPaymentDate.Text()) +
+                  " WHERE Reference_No = '" + SystemFunction::DoubleApostrophe(reference) + "'");
+  output.Commit();
+  transaction.Commit();
+  forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
+  forms::Ui::Current().OpenFile(path);
+}
+
+// The lines to write, after the checks every file makes; nullopt when the
+// clerk was told why there are none or chose not to go on.
+std::optional<std::vector<SelectedLine>> LinesToWrite(const frmHomeAllotment& screen) {
+  if (screen.TickedLines().empty()) {
+    CloseReportViewer();
+    forms::Ui::Current().MsgBox(QStringLiteral("No record to disk."), forms::vbInformation, kTitle);
+    return std::nullopt;
+  }
+  if (!Confirmed()) return std::nullopt;
+  std::vector<SelectedLine> lines = SelectedLines(screen);
+  if (lines.empty()) {
+    forms::Ui::Current().MsgBox(QStringLiteral("No record to proceed with.  Operation cancelled."),
+                                forms::vbInformation, QStringLiteral(" "));
+    return std::nullopt;
+  }
+  return lines;
+}
+
+void WriteDiskette(const frmHomeAllotment& screen) {
+  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen);
+  if (!lines) return;
+  const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
+  const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
+  std::vector<FixedWidthRecord> records{MaybankAllotment::DiskHeader(paymentDate, company)};
+  qint64 totalSen = 0;
+  for (const SelectedLine& line : *lines) {
+    records.push_back(MaybankAllotment::DiskCredit(line.payment));
+    totalSen += line.payment.sen;
+  }
+  records.push_back(MaybankAllotment::DiskContra(totalSen, company));
+  records.push_back(MaybankAllotment::DiskTrailer(static_cast<int>(lines->size()), totalSen));
+  const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
+  WriteFile(screen, "A:\\ADV_" + date + ".TXT", records);
+}
+
+void WriteOnline(const frmHomeAllotment& screen) {
+  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen);
+  if (!lines) return;
+  const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
+  SystemFunction::GetLocalDateTime();
+  const QString time = QString(SystemFunction::NowTime).remove(':');
+  const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
+  const bool confidential = screen.chkConfidential.Value() == 1;
+  std::vector<FixedWidthRecord> records{MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company)};
+  qint64 totalSen = 0;
+  diskfiles::MaybankHashTotal hash;
+  for (const SelectedLine& line : *lines) {
+    records.push_back(MaybankAllotment::OnlinePayment(line.payment, paymentDate, company));
+    totalSen += line.payment.sen;
+    try {
+      hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
+    } catch (const DiskFileError&) {
+      throw DiskFileError(QStringLiteral("The account number \"%1\" of %2 does not end in six digits, so the file's "
+                                         "hash total cannot be made. No file was written.")
+                              .arg(line.payment.accountNo, LineName(line)));
+    }
+  }
+  records.push_back(MaybankAllotment::OnlineTrailer(static_cast<int>(lines->size()), totalSen, hash.Total()));
+  const QString stamp = QString(SystemFunction::TodayDate).remove('-') + time;
+  WriteFile(screen, "C:\\ADV_" + stamp + ".TXT", records);
+}
+
+// A failure ends the run with its text; no file was put in place and nothing
+// was stored.
+template <class Writer>
+void RunShowingFailure(const frmHomeAllotment& screen, Writer writer) {
+  try {
+    writer(screen);
+  } catch (const DiskFileError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly);
+  } catch (const db::DbError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly);
+  }
+}
+
+}  // namespace
+
+void frmHomeAllotment::cmdDisk_Click() { RunShowingFailure(*this, WriteDiskette); }
+
+void frmHomeAllotment::cmdOnline_Click() { RunShowingFailure(*this, WriteOnline); }

@@ -1,0 +1,136 @@
+#include "payments/HomeAllotmentStore.h"
+
+#include "foundation/DBConnection.h"
+#include "foundation/Lookup.h"
+#include "foundation/Quoting.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
+
+namespace HomeAllotmentStore {
+namespace {
+
+db::Connection& Company() { return DBConnection::CompanyConnection(); }
+
+QString Quoted(QString text) { return "'" + SystemFunction::DoubleApostrophe(text) + "'"; }
+
+QString Number(double value) { return QString::number(value, 'g', 15); }
+
+QString ReferenceIs(const QString& reference) { return "Reference_No = " + Quoted(reference); }
+
+}  // namespace
+
+std::optional<QString> UserPayMode() {
+  const db::Recordset rows = Company().OpenRecordset("SELECT Pay_Mode FROM SA_Users WHERE cid = " +
+                                                     db::SqlLiteral(SystemFunction::CompanyId) +
+                                                     " AND User_Id = " + db::SqlLiteral(SystemFunction::UserId));
+  if (rows.Eof()) return std::nullopt;
+  const QVariant mode = rows.Fields("Pay_Mode");
+  return db::Recordset::IsNull(mode) ? QString() : mode.toString();
+}
+
+bool ReferenceExists(const QString& reference) {
+  return !SystemFunction::LookupValue("Reference_No", "Home_Allotment", ReferenceIs(reference)).isEmpty();
+}
+
+db::Recordset EmployeeHolder(const QString& employeeNo) {
+  return Company().OpenRecordset(
+      "SELECT Employee_No, Employee_Name, Bank_Account_Name_Holder, Account_Holder_Old_IC, "
+      "Account_Holder_New_IC, Bank_Account_No, Terminate_Date FROM EMPLOYEE WHERE Employee_No = " +
+      Quoted(employeeNo));
+}
+
+db::Recordset EmployeeForLine(const QString& employeeNo) {
+  return Company().OpenRecordset(
+      "SELECT Employee_No, Employee_Name, Old_IC_No, New_IC_No, Bank_Account_Name_Holder, Account_Holder_Old_IC, "
+      "Account_Holder_New_IC, Bank_Account_No, Position_Code, Position_Description, Employee.Bank "
+      "FROM Employee, [Position] WHERE Employee_No = " +
+      Quoted(employeeNo) + " AND  EMPLOYEE.[POSITION] = [POSITION].POSITION_CODE ");
+}
+
+QString EmployeeBank(const QString& employeeNo) {
+  return SystemFunction::LookupValue("Bank.Description", "Bank, Employee",
+                                     "Bank.Bank_Code = Employee.Bank AND Employee.Employee_No = " + Quoted(employeeNo));
+}
+
+QString BankDescription(const QString& bankCode) {
+  return SystemFunction::LookupValue("Description", "Bank", "Bank_Code = " + Quoted(bankCode));
+}
+
+int InsertLine(const Line& line, const Stamp& stamp) {
+  db::Connection& company = Company();
+  db::Transaction transaction(company);
+  const db::Recordset max =
+      company.OpenRecordset("SELECT Max([ID]) as MaxID FROM Home_Allotment WHERE " + ReferenceIs(line.reference));
+  const QVariant maxId = max.Eof() ? QVariant() : max.Fields("MaxID");
+  const int id = db::Recordset::IsNull(maxId) ? 1 : maxId.toInt() + 1;
+  const QStringList values{QString::number(id),
+                           Quoted(line.reference),
+                           db::SqlLiteral(line.paymentDate),
+                           Quoted(line.advanceRemark),
+                           Quoted(line.employeeNo),
+                           Number(line.amount),
+                           Quoted(line.remark),
+                           Quoted(line.holder),
+                           Quoted(line.holderOldIc),
+                           Quoted(line.holderNewIc),
+                           Quoted(line.accountNo),
+                           db::SqlLiteral(stamp.user),
+                           db::SqlLiteral(stamp.date),
+                           db::SqlLiteral(stamp.time),
+                           db::SqlLiteral(stamp.user),
+                           db::SqlLiteral(stamp.date),
+                           db::SqlLiteral(stamp.time)};
+  company.Execute("INSERT INTO Home_Allotment VALUES(" + values.join(", ") + ")");
+  transaction.Commit();
+  return id;
+}
+
+void UpdateLine(int id, const Line& line, const Stamp& stamp) {
+  Company().Execute("UPDATE Home_Allotment Set Payment_Date = " + db::SqlLiteral(line.paymentDate) +
+                    ", Advance_Remark = " + Quoted(line.advanceRemark) + ", Employee_No = " + Quoted(line.employeeNo) +
+                    ", Amount = " + Number(line.amount) + ", Remark = " + Quoted(line.remark) +
+                    ", Update_User = " + db::SqlLiteral(stamp.user) + ", Update_Date = " + db::SqlLiteral(stamp.date) +
+                    ", Update_Time = " + db::SqlLiteral(stamp.time) + ", Ac_Holder = " + Quoted(line.holder) +
+                    ", Ac_Holder_Old_IC = " + Quoted(line.holderOldIc) +
+                    ", Ac_Holder_New_IC = " + Quoted(line.holderNewIc) + ", Ac_No = " + Quoted(line.accountNo) +
+                    " WHERE " + ReferenceIs(line.reference) + " AND ID = " + QString::number(id));
+}
+
+void UpdateHeader(const QString& reference, const QString& paymentDate, const QString& remark) {
+  Company().Execute("UPDATE Home_Allotment Set Payment_Date = " + db::SqlLiteral(paymentDate) +
+                    ", Remark = " + Quoted(remark) + " WHERE " + ReferenceIs(reference));
+}
+
+void DeleteLine(const QString& reference, int id) {
+  Company().Execute("DELETE FROM Home_Allotment WHERE " + ReferenceIs(reference) + " AND ID = " + QString::number(id));
+}
+
+void DeleteBatch(const QString& reference) {
+  Company().Execute("DELETE FROM Home_Allotment WHERE " + ReferenceIs(reference));
+}
+
+db::Recordset Search(const QString& fromKey, const QString& toKey) {
+  const QString key = QStringLiteral("Right(Payment_Date, 4) & Mid(Payment_Date, 4, 2) & Left(Payment_Date, 2)");
+  return Company().OpenRecordset("SELECT Reference_No, Payment_Date, Remark FROM Home_Allotment WHERE " + key +
+                                 " BETWEEN " + db::SqlLiteral(fromKey) + " AND " + db::SqlLiteral(toKey) +
+                                 " GROUP BY Reference_No, Payment_Date, Remark ORDER BY " + key);
+}
+
+db::Recordset Batch(const QString& reference) {
+  return Company().OpenRecordset(
+      "SELECT Home_Allotment.ID, Home_Allotment.Reference_No, Home_Allotment.Payment_Date, "
+      "Home_Allotment.Advance_Remark, Home_Allotment.Employee_No, Employee.Employee_Name, Home_Allotment.Amount, "
+      "Home_Allotment.Remark, Home_Allotment.Add_User, Home_Allotment.Add_Date, Home_Allotment.Add_Time, "
+      "Home_Allotment.Update_User, Home_Allotment.Update_Date, Home_Allotment.Update_Time, "
+      "Employee.Old_IC_No, Employee.New_IC_No, Home_Allotment.Ac_Holder as Bank_Account_Name_Holder, "
+      "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
+      "Account_Holder_New_IC, Home_Allotment.Ac_No AS Bank_Account_No, Employee.[Position], "
+      "[Position].Position_Description, Bank.Description AS Bank_Description "
+      "FROM ((Home_Allotment INNER JOIN Employee ON Home_Allotment.Employee_No = Employee.Employee_No) "
+      "INNER JOIN [Position] ON Employee.[Position] = [Position].Position_Code) "
+      "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
+      "WHERE Home_Allotment." + ReferenceIs(reference) + " ORDER BY Employee.Employee_Name, Home_Allotment.ID");
+}
+
+}  // namespace HomeAllotmentStore

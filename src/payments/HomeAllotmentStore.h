@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/db/Recordset.h"
+
+// The home allotment screen's statements on the company database. Texts go
+// into them through the apostrophe doubling (which trims them), but for the
+// payment date and the stamps; errors pass to the caller.
+namespace HomeAllotmentStore {
+
+// One line of a batch as the screen stores it.
+struct Line {
+  QString reference;
+  QString paymentDate;
+  QString advanceRemark;
+  QString employeeNo;
+  double amount = 0;
+  QString remark;
+  QString holder;
+  QString holderOldIc;
+  QString holderNewIc;
+  QString accountNo;
+};
+
+// Who stored it and when: user, "dd-MM-yyyy", "hh:mm:ss".
+struct Stamp {
+  QString user;
+  QString date;
+  QString time;
+};
+
+// The user's pay mode in SA_Users; nullopt without a row.
+std::optional<QString> UserPayMode();
+
+bool ReferenceExists(const QString& reference);
+
+// The employee's own record as the entry line fills from it.
+db::Recordset EmployeeHolder(const QString& employeeNo);
+// The employee with its position and bank code, as an added line shows it.
+db::Recordset EmployeeForLine(const QString& employeeNo);
+// The description of the employee's bank; "" without one.
+QString EmployeeBank(const QString& employeeNo);
+QString BankDescription(const QString& bankCode);
+
+// Stores the line as the batch's next: the highest ID of the reference plus
+// one (1 for the first), read and written in one transaction, so that two
+// stations adding at once never share an ID. Returns the ID.
+int InsertLine(const Line& line, const Stamp& stamp);
+void UpdateLine(int id, const Line& line, const Stamp& stamp);
+void UpdateHeader(const QString& reference, const QString& paymentDate, const QString& remark);
+void DeleteLine(const QString& reference, int id);
+void DeleteBatch(const QString& reference);
+
+// The batches whose payment date lies in the range (both "yyyyMMdd"), one
+// row per reference, date and remark, by date.
+db::Recordset Search(const QString& fromKey, const QString& toKey);
+// The lines of a batch with their employees and positions, by employee name.
+db::Recordset Batch(const QString& reference);
+
+}  // namespace HomeAllotmentStore

@@ -1,0 +1,164 @@
+#include <QFileInfo>
+
+#include "HomeAllotmentFixture.h"
+
+namespace {
+
+// Batch HA/DEC/22, stored with payment date 01-12-2022: E001 into his own
+// account (1234.56), E003's wife twice (500.00, and 75.00 that the clerk
+// leaves unticked) under a name of 43 characters into a 10-character
+// account, and E002, whose bank is Public Bank.
+constexpr const char* kBatchA = R"(
+  INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Advance_Remark, Employee_No, Amount, Remark, Ac_Holder,
+                              Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No) VALUES
+    (1, 'HA/DEC/22', '01-12-2022', 'MONTHLY', 'E001', 1234.56, 'DECEMBER', 'AHMAD BIN ALI', '', '800101-14-5678',
+     '1234-5678-9012'),
+    (2, 'HA/DEC/22', '01-12-2022', 'MONTHLY', 'E003', 500, 'DECEMBER', 'NUR AINA BINTI MUHAMMAD HAFIZ BIN ABDULLAH',
+     'A1234567', '850505-13-5050', '0000111222'),
+    (3, 'HA/DEC/22', '01-12-2022', 'SCHOOL FEES', 'E003', 75, 'DECEMBER', 'NUR AINA BINTI MUHAMMAD HAFIZ BIN ABDULLAH',
+     'A1234567', '850505-13-5050', '0000111222'),
+    (4, 'HA/DEC/22', '01-12-2022', 'MONTHLY', 'E002', 300, 'DECEMBER', 'TAN AH KOW', '', '600606-06-6060', '3012345678');
+)";
+
+const QString kDisk = QStringLiteral("a/ADV_05122022.TXT");
+const QString kOnline = QStringLiteral("c/ADV_05122022143015.TXT");
+
+class HomeAllotmentFilesTest : public HomeAllotmentTest {
+ protected:
+  void SetUp() override {
+    HomeAllotmentTest::SetUp();
+    Exec(QString::fromUtf8(kBatchA));
+  }
+
+  // The batch loaded, the clerk's payment date typed, the lines ticked.
+  void Prepare(const QString& reference, std::initializer_list<int> ticked) {
+    LoadBatch(reference);
+    Screen().txtPaymentDate.SetText("05-12-2022");
+    TickOnly(ticked);
+    Ui().Clear();
+  }
+
+  static QStringList StoredDates(const QString& reference) {
+    QStringList dates;
+    db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
+        "SELECT Payment_Date FROM Home_Allotment WHERE Reference_No = '" + reference + "' ORDER BY ID");
+    for (const auto& row : rows.Rows()) dates << row[0].toString();
+    return dates;
+  }
+
+  bool Written(const QString& relative) const { return QFileInfo::exists(folder.File("drives/" + relative)); }
+};
+
+TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStoreTheDateWithThem) {
+  Prepare("HA/DEC/22", {1, 2, 4});
+  Screen().cmdDisk_Click();
+  EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
+  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "Operation completed."}));
+  const auto confirm = Ui().Prompts(forms::PromptKind::MsgBox).front();
+  EXPECT_EQ(confirm.title, "Home Allotment to Disk");
+  EXPECT_EQ(confirm.style, forms::vbOKCancel);
+  ASSERT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
+  EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile)[0].text, folder.File("drives/" + kDisk));
+  EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "05-12-2022"));
+
+  Ui().Clear();
+  Screen().cmdOnline_Click();
+  EXPECT_EQ(Drive(kOnline), Expected("ADV_05122022143015.TXT"));
+  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "Operation completed."}));
+}
+
+// A Windows-1252 name with a character outside the code page, a 25-digit
+// account and 12-digit identity cards; the company's account, originator id
+// and contra name come from its settings, the confidential box is unticked.
+TEST_F(HomeAllotmentFilesTest, CompanySettingsCodePageLongAccountsAndIdentityCards) {
+  Exec(QString::fromUtf8(
+      "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_Holder_Old_IC, "
+      "Ac_Holder_New_IC, Ac_No) VALUES (1, 'HA/B', '01-12-2022', 'E001', 250, 'JOSÉ MÜLLER ŽIŽEK 黄', "
+      "'700101015555', '900202025678', '1234567890123456789012345')"));
+  QFile ini(folder.File("breltpay.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Maybank_ACME]\nAccount_No=514012345678\nOriginator_Id=ORG1234\nContra_Name=ACME TRADING SDN BHD\n");
+  ini.close();
+  Prepare("HA/B", {1});
+  Screen().chkConfidential.SetValue(0);
+  Screen().cmdDisk_Click();
+  Screen().cmdOnline_Click();
+  EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022-settings.TXT"));
+  EXPECT_EQ(Drive(kOnline), Expected("ADV_05122022143015-settings.TXT"));
+}
+
+// What cannot be written is refused whole: no file, the batch's date as it
+// was, and the clerk told why.
+TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStoredDate) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
+       "(1, 'HA/SHORT', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', '12-345'),"
+       "(1, 'HA/NEG', '01-12-2022', 'E003', -150, 'NUR AINA', '0000111222')");
+  struct Case {
+    const char* reference;
+    std::vector<int> ticked;
+    bool online;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"HA/DEC/22", {4}, false, "No record to proceed with.  Operation cancelled."},
+      {"HA/DEC/22", {4}, true, "No record to proceed with.  Operation cancelled."},
+      {"HA/DEC/22", {}, false, "No record to disk."},
+      {"HA/DEC/22", {}, true, "No record to disk."},
+      {"HA/SHORT", {1}, true,
+       "The account number \"12-345\" of line 1 (AHMAD BIN ALI) does not end in six digits, so the file's hash total "
+       "cannot be made. No file was written."},
+      {"HA/NEG", {1}, false, "The amount of line 1 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
+      {"HA/NEG", {1}, true, "The amount of line 1 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.reference) + (c.online ? " online" : " disk"));
+    LoadBatch(c.reference);
+    Screen().txtPaymentDate.SetText("05-12-2022");
+    forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
+    for (int i = 1; i <= lines.Count(); ++i) {
+      const int id = lines(i).SubItems(frmHomeAllotment::kId).toInt();
+      lines(i).SetChecked(std::find(c.ticked.begin(), c.ticked.end(), id) != c.ticked.end());
+    }
+    Ui().Clear();
+    c.online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    EXPECT_EQ(Messages().last(), c.message);
+    EXPECT_FALSE(Written(kDisk));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+    EXPECT_FALSE(StoredDates(c.reference).contains("05-12-2022"));
+  }
+}
+
+TEST_F(HomeAllotmentFilesTest, CancelAtTheConfirmationWritesNothing) {
+  Prepare("HA/DEC/22", {1, 2});
+  Ui().Answer(forms::vbCancel);
+  Screen().cmdDisk_Click();
+  EXPECT_FALSE(Written(kDisk));
+  EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+}
+
+// The diskette file is named by the day: a second file that day replaces the
+// first only when the clerk agrees.
+TEST_F(HomeAllotmentFilesTest, ReplacingTheSameDaysFileAsksFirst) {
+  QFile earlier(folder.File("drives/" + kDisk));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("EARLIER FILE\r\n");
+  earlier.close();
+  Prepare("HA/DEC/22", {1, 2});
+
+  Ui().Answer(forms::vbOK);
+  Ui().Answer(forms::vbNo);
+  Screen().cmdDisk_Click();
+  EXPECT_EQ(Messages().last(), "The file A:\\ADV_05122022.TXT already exists. Replace it?");
+  EXPECT_EQ(Drive(kDisk), "EARLIER FILE\r\n");
+  EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+
+  Ui().Clear();
+  Ui().Answer(forms::vbOK);
+  Ui().Answer(forms::vbYes);
+  Screen().cmdDisk_Click();
+  EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
+  EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "05-12-2022"));
+}
+
+}  // namespace

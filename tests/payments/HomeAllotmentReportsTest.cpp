@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "PageImage.h"
+#include "PdfText.h"
+#include "ReportFileFixture.h"
+#include "platform/report/engine/PageRenderer.h"
+#include "platform/winenv/Clock.h"
+
+namespace {
+
+// One batch, HA/2025/06, and a line of another batch. E001 pays into his own
+// Maybank account; E003 banks with Maybank and sends two payments to his
+// wife, whose name runs past a column; E002 banks with Public Bank, and his
+// negative line takes back an amount paid twice. E004 is not ticked.
+constexpr const char* kBatch = R"(
+  INSERT INTO Bank (Bank_Code, Description, Online_Bank_Code) VALUES
+    ('MBB', 'MALAYAN BANKING BERHAD', 'MBBEMYKL'), ('PBB', 'PUBLIC BANK BERHAD', 'PBBEMYKL');
+  INSERT INTO Employee (Employee_No, Employee_Name, Bank) VALUES
+    ('E001', 'AHMAD BIN ALI', 'MBB'), ('E002', 'TAN MEI LING', 'PBB'),
+    ('E003', 'MUHAMMAD HAFIZ BIN ABDULLAH', 'MBB'), ('E004', 'RAJESH A/L KUMAR', 'MBB');
+  INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_Holder_Old_IC,
+                              Ac_Holder_New_IC, Ac_No) VALUES
+    (1, 'HA/2025/06', '10-06-2025', 'E001', 500, 'AHMAD BIN ALI', '', '800101-14-5678', '1122-3344-5566'),
+    (2, 'HA/2025/06', '10-06-2025', 'E003', 1234.56, 'SITI NURHALIZA BINTI TARUDDIN AL-HAJJAH ZAINAL', 'A1234567',
+     '850505-13-5050', '5566778899'),
+    (3, 'HA/2025/06', '10-06-2025', 'E002', 300, 'TAN AH KOW', '', '600606-06-6060', '3012345678'),
+    (4, 'HA/2025/06', '10-06-2025', 'E003', 200, 'SITI NURHALIZA BINTI TARUDDIN AL-HAJJAH ZAINAL', 'A1234567',
+     '850505-13-5050', '5566778899'),
+    (5, 'HA/2025/06', '10-06-2025', 'E002', -150, 'TAN AH KOW', '', '600606-06-6060', '3012345678'),
+    (6, 'HA/2025/06', '10-06-2025', 'E004', 999, 'RAJESH A/L KUMAR', '', '', '7788990011'),
+    (1, 'HA/2025/05', '10-05-2025', 'E001', 777, 'AHMAD BIN ALI', '', '', '1122-3344-5566');
+)";
+
+// The query the home allotment data step sets for the batch and the ticked
+// employees E001, E002 and E003, with the closing piece of each report.
+QString StepQuery(const char* closing) {
+  return QStringLiteral(
+             "SELECT `View_Home_Allotment`.`Employee_Name`, `View_Home_Allotment`.`Bank_Account_No`, "
+             "`View_Home_Allotment`.`Bank_Account_Name_Holder`, `View_Home_Allotment`.`Amount`, "
+             "`View_Home_Allotment`.`Reference_No`, `View_Home_Allotment`.`Employee_No`, "
+             "`View_Home_Allotment`.`Ac_Holder_Old_IC`, `View_Home_Allotment`.`Ac_Holder_New_IC`, "
+             "`View_Home_Allotment`.`Description` FROM   `View_Home_Allotment` `View_Home_Allotment` "
+             "WHERE `View_Home_Allotment`.`Reference_No` = 'HA/2025/06' AND `View_Home_Allotment`.`Employee_No` IN "
+             "('E001','E002','E003'") +
+         QString::fromLatin1(closing);
+}
+
+struct ReportCase {
+  const char* file;
+  const char* closing;
+  const char* expected;
+  const char* totalLine;
+};
+
+const ReportCase kReports[] = {
+    {"Home Allotment.rpt", " ) AND `View_Home_Allotment`.`Description` LIKE 'MALAYAN%'", "Home Allotment.txt",
+     "Total +1,934.56"},
+    {"Home Allotment Report(All).rpt", " ) AND `View_Home_Allotment`.`Description` NOT LIKE 'MALAYAN%'",
+     "Home Allotment Report(All).txt", "Total +150.00"},
+    {"Home Allotment Activities Tracking Report.rpt", " )", "Home Allotment Activities Tracking Report.txt",
+     "Batch total +2,084.56"},
+};
+
+class HomeAllotmentReportsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    winenv::Clock::Fix(QDateTime(QDate(2025, 6, 12), QTime(16, 45, 0)));
+    fixture.Insert(QString::fromLatin1(kBatch));
+  }
+  void TearDown() override { winenv::Clock::Release(); }
+
+  static report::ReportDocument Open(const ReportCase& c) {
+    report::ReportDocument document = ReportFileFixture::OpenReport(
+        QString::fromLatin1(c.file), {QStringLiteral("SYARIKAT CONTOH SDN BHD"), QStringLiteral("FINANCE MANAGER"),
+                                      QStringLiteral("LIM AH KOW"), QStringLiteral("10-06-2025"),
+                                      QStringLiteral("HA/2025/06")});
+    document.SetSQLQueryString(StepQuery(c.closing));
+    return document;
+  }
+
+  ReportFileFixture fixture;
+  TempFolder folder;
+};
+
+TEST_F(HomeAllotmentReportsTest, ListsTheTickedEmployeesLinesOfTheBatchByBankWithTotalAndSignOff) {
+  for (const ReportCase& c : kReports) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(fixture.RenderText(Open(c)).toStdString(),
+              ReportFileFixture::ExpectedText(QString::fromLatin1(c.expected)).toStdString());
+  }
+}
+
+TEST_F(HomeAllotmentReportsTest, PdfShowsTheTotalAndTheFirstPageIsDrawn) {
+  for (const ReportCase& c : kReports) {
+    SCOPED_TRACE(c.file);
+    const report::ReportContent content = fixture.Compute(Open(c));
+    const QString path = folder.File(QStringLiteral("allotment.pdf"));
+    report::RenderPdf(content, path);
+    const QStringList pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.first().contains(QRegularExpression(QString::fromLatin1(c.totalLine))))
+        << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("HA/2025/06")));
+    SaveRender(PageImage(content), QStringLiteral(PAYMENT_RENDER_DIR),
+               QString::fromLatin1(c.file).chopped(4) + QStringLiteral("-page1.png"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "HomeAllotmentFixture.h"
+#include "platform/forms/Colors.h"
+
+namespace {
+
+const long kRed = forms::RGB(255, 0, 0);
+
+class HomeAllotmentScreenTest : public HomeAllotmentTest {
+ protected:
+  // The clerk leaves the employee box after typing a number into it.
+  static void EnterEmployee(const QString& employeeNo) {
+    frmHomeAllotment& screen = Screen();
+    screen.cboEmployeeNo_GotFocus();
+    screen.cboEmployeeNo.SetText(employeeNo);
+    screen.cboEmployeeNo_LostFocus();
+  }
+
+  // A new batch's header typed, the reference entered as the clerk does.
+  static void NewBatch(const QString& reference) {
+    frmHomeAllotment& screen = Screen();
+    screen.cboReferenceNo_GotFocus();
+    screen.cboReferenceNo.SetText(reference);
+    screen.cboReferenceNo_LostFocus();
+    screen.txtRemark.SetText("DECEMBER");
+  }
+
+  static void AddLine(const QString& employeeNo, const QString& amount) {
+    EnterEmployee(employeeNo);
+    Screen().txtAmount.SetText(amount);
+    Screen().cmdAdd_Click();
+  }
+
+  static QStringList Column(int column) {
+    QStringList texts;
+    const forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
+    for (int i = 1; i <= lines.Count(); ++i) texts << (column == 0 ? lines(i).Text() : lines(i).SubItems(column));
+    return texts;
+  }
+
+  static QStringList StoredIds(const QString& reference) {
+    QStringList ids;
+    const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
+        "SELECT ID FROM Home_Allotment WHERE Reference_No = '" + reference + "' ORDER BY ID");
+    for (const auto& row : rows.Rows()) ids << row[0].toString();
+    return ids;
+  }
+};
+
+TEST_F(HomeAllotmentScreenTest, AddStoresEachLineAtOnceNumberedAfterTheBatchsHighestId) {
+  NewBatch("HA/001");
+  AddLine("E001", "1234.5");
+  AddLine("E003", "200.00");
+  AddLine("E004", "50.00");
+  EXPECT_EQ(StoredIds("HA/001"), (QStringList{"1", "2", "3"}));
+  EXPECT_EQ(Column(frmHomeAllotment::kId), (QStringList{"1", "2", "3"}));
+
+  // Line 2 deleted with the Delete key: the next line is 4.
+  forms::ListView& list = Screen().ListViewHomeAllotment;
+  list.SetSelectedItem(&list.ListItems()(2));
+  int deleteKey = 46;
+  Screen().ListViewHomeAllotment_KeyUp(deleteKey, 0);
+  EXPECT_EQ(StoredIds("HA/001"), (QStringList{"1", "3"}));
+  EXPECT_EQ(Column(0), (QStringList{"1", "2"}));
+  AddLine("E001", "10.00");
+  EXPECT_EQ(StoredIds("HA/001"), (QStringList{"1", "3", "4"}));
+
+  const db::Recordset stored = DBConnection::CompanyConnection().OpenNative(
+      "SELECT Reference_No, Payment_Date, Employee_No, Amount, Remark, Ac_Holder, Ac_Holder_New_IC, Ac_No, Add_User, "
+      "Add_Date, Add_Time, Update_User FROM Home_Allotment WHERE ID = 1");
+  QStringList row;
+  for (const QVariant& value : stored.Rows().front()) row << value.toString();
+  EXPECT_EQ(row, (QStringList{"HA/001", "05-12-2022", "E001", "1234.5", "DECEMBER", "AHMAD BIN ALI",
+                              "800101-14-5678", "1234-5678-9012", "admin", "05-12-2022", "14:30:15", "admin"}));
+  EXPECT_EQ(Column(frmHomeAllotment::kAmount), (QStringList{"1,234.50", "50.00", "10.00"}));
+  EXPECT_EQ(Screen().lblBalance.Caption(), "1,294.50");
+  EXPECT_EQ(Screen().txtTotalAmountSelected.Caption(), "1,294.50");
+  EXPECT_EQ(Screen().cmdAdd.Caption(), "Add");
+  EXPECT_EQ(Screen().txtAmount.Text(), "0.00");
+}
+
+// A failing insert leaves neither a line in the list nor a row in the table,
+// and the clerk sees why.
+TEST_F(HomeAllotmentScreenTest, AFailedInsertListsNoLine) {
+  Exec("CREATE TRIGGER refuse BEFORE INSERT ON Home_Allotment BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+  NewBatch("HA/001");
+  AddLine("E001", "100.00");
+  EXPECT_EQ(Screen().ListViewHomeAllotment.ListItems().Count(), 0);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Home_Allotment").toInt(), 0);
+  EXPECT_TRUE(Messages().last().contains("the disk is full")) << Messages().last().toStdString();
+  EXPECT_EQ(Screen().lblBalance.Caption(), "0.00");
+}
+
+TEST_F(HomeAllotmentScreenTest, TheEmployeeBoxFillsTheHolderFromTheEmployeesRecordAndRefusesOthers) {
+  EnterEmployee("E003");
+  frmHomeAllotment& screen = Screen();
+  EXPECT_EQ(screen.txtEmployeeName.Text(), "MUHAMMAD HAFIZ BIN ABDULLAH");
+  EXPECT_EQ(screen.txtAccountHolder.Text(), "NUR AINA BINTI MUHAMMAD HAFIZ BIN ABDULLAH");
+  EXPECT_EQ(screen.txtAccountHolderOldIC.Text(), "A1234567");
+  EXPECT_EQ(screen.txtAccountHolderNewIC.Text(), "850505-13-5050");
+  EXPECT_EQ(screen.txtAccountNo.Text(), "0000111222");
+
+  // Passing through unchanged keeps what the clerk typed.
+  screen.txtAccountHolder.SetText("NUR AINA");
+  EnterEmployee("E003");
+  EXPECT_EQ(screen.txtAccountHolder.Text(), "NUR AINA");
+
+  EnterEmployee("E009");
+  EXPECT_EQ(Messages().last(), "This employee has been terminated.");
+  EXPECT_EQ(Ui().Prompts(forms::PromptKind::MsgBox).back().style, forms::vbCritical);
+  EXPECT_EQ(screen.cboEmployeeNo.Text(), "");
+
+  EnterEmployee("X999");
+  EXPECT_EQ(Messages().last(), "The value you entered isn't valid for this field");
+  EXPECT_EQ(screen.txtAccountHolder.Text(), "");
+  EXPECT_EQ(screen.txtAccountNo.Text(), "");
+}
+
+TEST_F(HomeAllotmentScreenTest, AddAsksForTheRequiredFieldsInOrderAndAReferenceMustBeNew) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount) "
+       "VALUES (1, 'HA/OLD', '01-12-2022', 'E001', 10)");
+  frmHomeAllotment& screen = Screen();
+  screen.txtPaymentDate.SetText("");
+  screen.cmdAdd_Click();
+  screen.cboReferenceNo.SetText("HA/NEW");
+  screen.cmdAdd_Click();
+  screen.txtPaymentDate.SetText("05-12-2022");
+  screen.cmdAdd_Click();
+  EXPECT_EQ(Messages(), (QStringList{"Reference No. is required.", "Payment Date is required.",
+                                     "Employee No. is required."}));
+  Ui().Clear();
+  NewBatch("HA/OLD");
+  EXPECT_EQ(Messages(), QStringList{"Reference No. already exist in system database."});
+  EXPECT_EQ(screen.cboReferenceNo.Text(), "");
+}
+
+TEST_F(HomeAllotmentScreenTest, ColoursMarkOtherHoldersAndNegativeAmountsAndUpdateShowsWhatIsStored) {
+  NewBatch("HA/001");
+  AddLine("E001", "100.00");
+  AddLine("E003", "-25.00");
+  forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
+  EXPECT_EQ(lines(1).ForeColorOf(frmHomeAllotment::kHolder), 0);
+  EXPECT_EQ(lines(2).ForeColorOf(frmHomeAllotment::kHolder), kRed);
+  EXPECT_EQ(lines(2).ForeColorOf(frmHomeAllotment::kUpdateTime), kRed);
+  EXPECT_EQ(lines(2).ForeColorOf(frmHomeAllotment::kAmount), kRed);
+  EXPECT_EQ(Screen().lblBalance.Caption(), "75.00");
+
+  // Choosing line 1 and updating it: stored first, then shown as typed.
+  Screen().ListViewHomeAllotment.SetSelectedItem(&lines(1));
+  Screen().ListViewHomeAllotment_ItemClick(lines(1));
+  EXPECT_EQ(Screen().cmdAdd.Caption(), "Update");
+  Screen().txtAmount.SetText("1234.5");
+  Screen().txtAccountHolder.SetText("SITI BINTI ALI");
+  Screen().cmdAdd_Click();
+  EXPECT_EQ(lines(1).SubItems(frmHomeAllotment::kAmount), "1234.5");
+  EXPECT_EQ(lines(1).ForeColorOf(frmHomeAllotment::kHolder), kRed);
+  EXPECT_EQ(Scalar("SELECT Amount || '|' || Ac_Holder FROM Home_Allotment WHERE ID = 1").toString(),
+            "1234.5|SITI BINTI ALI");
+  EXPECT_EQ(Screen().lblBalance.Caption(), "1,209.50");
+
+  // Unticking a line leaves it out of the selected total only.
+  lines(2).SetChecked(false);
+  Screen().TotalAmountSelected();
+  EXPECT_EQ(Screen().txtTotalAmountSelected.Caption(), "1,234.50");
+}
+
+// A loaded batch shows its stored payment date, so that a later header edit
+// keeps it; it comes in locked, every line ticked.
+TEST_F(HomeAllotmentScreenTest, ALoadedBatchKeepsItsStoredPaymentDate) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Remark, Ac_Holder) VALUES "
+       "(1, 'HA/NOV', '25-11-2022', 'E001', 100, 'NOVEMBER', 'AHMAD BIN ALI'),"
+       "(2, 'HA/NOV', '25-11-2022', 'E004', 40, 'NOVEMBER', 'LIM KOK WAI')");
+  LoadBatch("HA/NOV");
+  frmHomeAllotment& screen = Screen();
+  EXPECT_EQ(screen.txtPaymentDate.Text(), "25-11-2022");
+  EXPECT_EQ(screen.txtRemark.Text(), "NOVEMBER");
+  EXPECT_TRUE(screen.cboReferenceNo.Locked());
+  EXPECT_EQ(screen.TickedLines().size(), 2u);
+  EXPECT_EQ(Column(frmHomeAllotment::kBank), (QStringList{"MALAYAN BANKING BERHAD", "MALAYAN BANKING BERHAD"}));
+  EXPECT_EQ(screen.txtTotalAmountSelected.Caption(), "140.00");
+
+  screen.HeaderField_GotFocus(screen.txtRemark);
+  screen.txtRemark.SetText("NOVEMBER (REVISED)");
+  screen.HeaderField_LostFocus(screen.txtRemark, 0);
+  EXPECT_EQ(Scalar("SELECT group_concat(DISTINCT Payment_Date || ' ' || Remark) FROM Home_Allotment").toString(),
+            "25-11-2022 NOVEMBER (REVISED)");
+
+  Ui().Answer(forms::vbYes);
+  screen.cmdDelete_Click();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Home_Allotment").toInt(), 0);
+  EXPECT_EQ(screen.ListViewHomeAllotment.ListItems().Count(), 0);
+  EXPECT_EQ(screen.txtPaymentDate.Text(), "05-12-2022");
+}
+
+// The panel opens on the month, both ends written dd-mm-yyyy, and the range
+// is read as dates: batches list in date order across a year's end.
+TEST_F(HomeAllotmentScreenTest, SearchOpensOnTheMonthAndReadsItsEndsAsDates) {
+  struct Case {
+    QDate today;
+    const char* from;
+    const char* to;
+  };
+  const Case months[] = {{QDate(2024, 3, 15), "01-03-2024", "31-03-2024"},
+                         {QDate(2024, 2, 10), "01-02-2024", "29-02-2024"},
+                         {QDate(2022, 12, 5), "01-12-2022", "31-12-2022"}};
+  for (const Case& c : months) {
+    winenv::Clock::Fix(QDateTime(c.today, QTime(9, 0)));
+    frmHomeAllotment& screen = Screen();
+    screen.cmdSearch_Click();
+    EXPECT_EQ(screen.txtPaymentDateFrom.Text(), c.from);
+    EXPECT_EQ(screen.txtPaymentDateTo.Text(), c.to);
+    screen.cmdSearch_Click();
+  }
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Remark) VALUES "
+       "(1, 'HA/JAN', '05-01-2024', 'E001', 1, 'JANUARY'), (1, 'HA/DEC', '28-12-2023', 'E001', 1, 'DECEMBER'),"
+       "(1, 'HA/FEB', '01-02-2024', 'E001', 1, 'FEBRUARY')");
+  frmHomeAllotment& screen = Screen();
+  screen.cmdSearch_Click();
+  screen.txtPaymentDateFrom.SetText("01-12-2023");
+  screen.txtPaymentDateTo.SetText("31-01-2024");
+  screen.cmdView_Click();
+  QStringList found;
+  for (int i = 1; i <= screen.ListViewSearch.ListItems().Count(); ++i)
+    found << screen.ListViewSearch.ListItems()(i).Text() + " " + screen.ListViewSearch.ListItems()(i).SubItems(1);
+  EXPECT_EQ(found, (QStringList{"HA/DEC 28-12-2023", "HA/JAN 05-01-2024"}));
+
+  screen.txtPaymentDateTo.SetText("2024-01-31");
+  Ui().Clear();
+  screen.cmdView_Click();
+  EXPECT_EQ(Messages(), QStringList{"Invalid date format."});
+}
+
+// The drop-down lists the employees of the user's pay mode.
+TEST_F(HomeAllotmentScreenTest, TheEmployeeListFollowsTheUsersPayMode) {
+  struct Case {
+    const char* user;
+    const char* payMode;  // nullptr: no user row
+    const char* listed;   // a text the list's query holds
+  };
+  const Case cases[] = {{"admin", nullptr, "FROM EMPLOYEE, [POSITION] WHERE EMPLOYEE.[POSITION]"},
+                        {"clerk", nullptr, "SELECT EMPLOYEE_NO, EMPLOYEE_NAME, OLD_IC_NO, NEW_IC_NO FROM EMPLOYEE"},
+                        {"clerk", "B", "FROM EMPLOYEE, [POSITION] WHERE EMPLOYEE.[POSITION]"},
+                        {"clerk", "M", "WHERE PAY_MODE = 'M'"},
+                        {"clerk", "D", "WHERE PAY_MODE = 'D'"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.user) + " " + (c.payMode ? c.payMode : "none"));
+    Exec("DELETE FROM SA_Users");
+    if (c.payMode)
+      Exec(QString("INSERT INTO SA_Users (cid, User_Id, Pay_Mode) VALUES ('ACME', '%1', '%2')").arg(c.user, c.payMode));
+    SystemFunction::UserId = c.user;
+    UnloadAllForms();
+    EXPECT_TRUE(Screen().cboEmployeeNo.SQL().contains(QString(c.listed).toUpper()))
+        << Screen().cboEmployeeNo.SQL().toStdString();
+  }
+}
+
+}  // namespace

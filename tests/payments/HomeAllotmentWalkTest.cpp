@@ -1,0 +1,177 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "LauncherFixture.h"
+#include "PageImage.h"
+#include "PdfText.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "payments/HomeAllotmentReportRequest.h"
+#include "payments/frmHomeAllotment.h"
+
+namespace {
+
+using forms::Forms;
+
+void SaveWindow(QWidget& window, const QString& name) {
+  window.show();
+  QCoreApplication::processEvents();
+  QDir().mkpath(QStringLiteral(PAYMENT_RENDER_DIR));
+  EXPECT_TRUE(window.grab().save(QStringLiteral(PAYMENT_RENDER_DIR "/") + name + ".png"));
+}
+
+// The clerk's month on the demo company, started as the suite starts the
+// program: the month's batch found and loaded, a line added, changed and
+// deleted, the three reports viewed, both Maybank files written, and Cancel
+// ending the run.
+class HomeAllotmentWalkTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    winenv::Clock::Fix(QDateTime(QDate(2025, 6, 20), QTime(11, 5, 30)));
+    QDir().mkpath(folder.File("drives/a"));
+  }
+  void TearDown() override {
+    HomeAllotmentReportRequest::Install(nullptr);
+    LauncherTest::TearDown();
+  }
+
+  QStringList Messages() const {
+    QStringList texts;
+    for (const auto& prompt : ui->Prompts(forms::PromptKind::MsgBox)) texts << prompt.text;
+    return texts;
+  }
+
+  static QStringList Column(const forms::ListView& list, int column) {
+    QStringList texts;
+    for (int i = 1; i <= list.ListItems().Count(); ++i)
+      texts << (column == 0 ? list.ListItems()(i).Text() : list.ListItems()(i).SubItems(column));
+    return texts;
+  }
+};
+
+TEST_F(HomeAllotmentWalkTest, TheMonthsBatchFromSearchToTheBankFiles) {
+  Launch("Home Allotment");
+  auto& screen = Forms::get<frmHomeAllotment>();
+  ASSERT_TRUE(screen.Visible());
+  EXPECT_EQ(screen.Caption(), "Home allotment");
+  SaveWindow(screen, "allotment-1-opened");
+
+  // The search opens on June 2025 and finds the month's batch.
+  screen.cmdSearch.Click();
+  EXPECT_EQ(screen.txtPaymentDateFrom.Text() + " " + screen.txtPaymentDateTo.Text(), "01-06-2025 30-06-2025");
+  screen.cmdView.Click();
+  forms::ListView& found = screen.ListViewSearch;
+  ASSERT_EQ(Column(found, 0), QStringList{"HOME/2025/06"});
+  EXPECT_EQ(Column(found, 1), QStringList{"10-06-2025"});
+  SaveWindow(screen, "allotment-2-search");
+  found.SetSelectedItem(&found.ListItems()(1));
+  screen.ListViewSearch_ItemClick(found.ListItems()(1));
+  EXPECT_FALSE(screen.FrameSearch.Visible());
+  EXPECT_EQ(screen.txtPaymentDate.Text(), "10-06-2025");
+  forms::ListView& lines = screen.ListViewHomeAllotment;
+  const int stored = CompanyValue("SELECT COUNT(*) FROM Home_Allotment h JOIN Employee e USING (Employee_No) "
+                                  "WHERE Reference_No = 'HOME/2025/06'")
+                         .toInt();
+  ASSERT_GE(stored, 6);
+  // The demo's batch pays other holders and holds a line of an employee
+  // terminated since.
+  const QString batch = "FROM Home_Allotment h JOIN Employee e USING (Employee_No) WHERE Reference_No = 'HOME/2025/06' ";
+  EXPECT_GE(CompanyValue("SELECT COUNT(*) " + batch + "AND h.Ac_Holder <> e.Employee_Name").toInt(), 2);
+  EXPECT_EQ(CompanyValue("SELECT COUNT(*) " + batch +
+                         "AND h.Advance_Remark = 'FINAL ALLOTMENT' AND COALESCE(e.Terminate_Date, '') <> ''")
+                .toInt(),
+            1);
+  EXPECT_EQ(lines.ListItems().Count(), stored);
+  EXPECT_EQ(screen.TickedLines().size(), static_cast<size_t>(stored));
+  EXPECT_TRUE(Column(lines, frmHomeAllotment::kAmount).contains("-150.00"));
+  const QStringList banks = Column(lines, frmHomeAllotment::kBank);
+  EXPECT_GE(QSet<QString>(banks.begin(), banks.end()).size(), 3);
+  SaveWindow(screen, "allotment-3-batch-loaded");
+
+  // Add a line for a Maybank employee still employed, change it, delete it.
+  const QString employee =
+      CompanyValue("SELECT Employee_No FROM Employee WHERE Bank = 'MBB' AND COALESCE(Terminate_Date, '') = '' "
+                   "ORDER BY Employee_No LIMIT 1")
+          .toString();
+  screen.cboEmployeeNo_GotFocus();
+  screen.cboEmployeeNo.SetText(employee);
+  screen.cboEmployeeNo_LostFocus();
+  screen.txtAmount.SetText("321.00");
+  screen.txtAdvanceRemark.SetText("HARI RAYA");
+  screen.cmdAdd.Click();
+  ASSERT_EQ(lines.ListItems().Count(), stored + 1);
+  forms::ListItem& added = lines.ListItems()(stored + 1);
+  const QString id = added.SubItems(frmHomeAllotment::kId);
+  EXPECT_EQ(CompanyValue("SELECT Amount FROM Home_Allotment WHERE Reference_No = 'HOME/2025/06' AND ID = " + id)
+                .toDouble(),
+            321.0);
+  lines.SetSelectedItem(&added);
+  screen.ListViewHomeAllotment_ItemClick(added);
+  screen.txtAmount.SetText("350.00");
+  screen.cmdAdd.Click();
+  EXPECT_EQ(CompanyValue("SELECT Amount FROM Home_Allotment WHERE Reference_No = 'HOME/2025/06' AND ID = " + id)
+                .toDouble(),
+            350.0);
+  SaveWindow(screen, "allotment-4-line-added");
+  lines.SetSelectedItem(&lines.ListItems()(stored + 1));
+  int deleteKey = 46;
+  screen.ListViewHomeAllotment_KeyUp(deleteKey, 0);
+  EXPECT_EQ(lines.ListItems().Count(), stored);
+  EXPECT_EQ(CompanyValue("SELECT COUNT(*) FROM Home_Allotment WHERE Reference_No = 'HOME/2025/06' AND ID = " + id)
+                .toInt(),
+            0);
+
+  // The three reports of the ticked lines, each in the viewer.
+  const char* const items[][2] = {{"mnHomeAllotmentReport", "allotment-5-report-maybank"},
+                                  {"mnHomeAllotmentAll", "allotment-6-report-others"},
+                                  {"mnHomeAllotmentActivitiesTrackingReport", "allotment-7-report-tracking"}};
+  for (const auto& item : items) {
+    SCOPED_TRACE(item[0]);
+    ui->AnswerMenu(item[0]);
+    screen.cmdPrint.Click();
+    auto& viewer = Forms::get<frmCrystal_Report>();
+    ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+    EXPECT_EQ(Forms::get<frmReport>().Tag(), "");
+    SaveRender(PageImage(*viewer.Content()), QStringLiteral(PAYMENT_RENDER_DIR), QString(item[1]) + "-page1.png");
+    SaveWindow(viewer, QString(item[1]) + "-viewer");
+    Forms::Unload<frmCrystal_Report>();
+  }
+
+  // Nothing ticked prints nothing.
+  ui->AnswerMenu("mnClearAll");
+  screen.ListViewHomeAllotment_ColumnClick(lines.ColumnHeaders()(1));
+  EXPECT_EQ(screen.txtTotalAmountSelected.Caption(), "0.00");
+  ui->Clear();
+  ui->AnswerMenu("mnHomeAllotmentReport");
+  screen.cmdPrint.Click();
+  ASSERT_FALSE(Messages().isEmpty());
+  EXPECT_EQ(Messages().last(), "No record to print.");
+  EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
+
+  // Both files of the Maybank lines with positive amounts.
+  ui->AnswerMenu("mnSelectAll");
+  screen.ListViewHomeAllotment_ColumnClick(lines.ColumnHeaders()(1));
+  for (int i = 1; i <= lines.ListItems().Count(); ++i)
+    if (lines.ListItems()(i).SubItems(frmHomeAllotment::kAmount).startsWith('-'))
+      lines.ListItems()(i).SetChecked(false);
+  ui->Clear();
+  screen.cmdDisk.Click();
+  screen.cmdOnline.Click();
+  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "Operation completed.",
+                                     "Confirm to export records to disk ", "Operation completed."}));
+  QFile disk(folder.File("drives/a/ADV_20062025.TXT"));
+  ASSERT_TRUE(disk.open(QIODevice::ReadOnly));
+  const QList<QByteArray> records = disk.readAll().split('\n');
+  EXPECT_TRUE(records.first().startsWith("H   10 20250610brelt"));
+  QFile online(folder.File("drives/c/ADV_20062025110530.TXT"));
+  ASSERT_TRUE(online.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(online.readAll().contains("SALARY"));
+
+  screen.cmdCancel.Click();
+  EXPECT_EQ(endStatus, 0);
+}
+
+}  // namespace
