@@ -9,6 +9,7 @@
 #include "OdbcIni.h"
 #include "Payroll.h"
 #include "People.h"
+#include "ExportDemo.h"
 #include "Random.h"
 #include "Schemas.h"
 #include "SocsoNumbers.h"
@@ -48,6 +49,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     AddTaxOrders(employees, options.seed, periodEnd);
     VarySocsoNumbers(employees, options.seed);
     WriteWorkforce(connection, employees, random, people, periodEnd);
+    WriteExportDemo(connection, employees, options.seed, periodEnd);
     WriteHomeAllotmentBatches(connection, employees, periodEnd);
     // The daily-paid are paid weekly on the weekday the company is written,
     // so that the day's pay run is there for the screens that default to
@@ -69,6 +71,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
 
 void WriteTempDatabases(const DemoResult& result) {
   schemas::CreateDatabase(result.tempTemplate, schemas::TempDatabaseSql());
+  WriteExportWorkbookTemplate(QDir(TempDataFolder()).filePath("TempBook.xls"));
   schemas::RemoveDatabase(result.tempDatabase);
   if (!QFile::copy(result.tempTemplate, result.tempDatabase))
     throw db::DbError(QString("Could not copy '%1' to '%2'.").arg(result.tempTemplate, result.tempDatabase));

@@ -69,14 +69,14 @@ void frmBusinessUnitSummaryReport::DesignProfileAndFields() {
   cmdSaveProfile.Move(7380, 90, 1380, 375);
 
   ListViewField.Move(120, 600, 3900, 8040);
-  ListViewField.ColumnHeaders().Add("Field Name", 3400);
+  ListViewField.ColumnHeaders().Add("Field Name", 3560);
   ListViewField.ColumnHeaders().Add("Hidden Field", 0);
   ListViewField.ColumnHeaders().Add("ID", 0);
   // By the "ID" column: eight whole digits make text order the IDs' order.
   ListViewField.SetSortKey(2);
   ListViewField.SetSorted(true);
   ListViewFieldExport.Move(4860, 600, 3900, 8040);
-  ListViewFieldExport.ColumnHeaders().Add("Field Name Export", 3400);
+  ListViewFieldExport.ColumnHeaders().Add("Field Name Export", 3560);
   ListViewFieldExport.ColumnHeaders().Add("Hidden Field", 0);
   ListViewFieldExport.ColumnHeaders().Add("ID", 0);
   for (forms::ListView* list : {&ListViewField, &ListViewFieldExport}) {
