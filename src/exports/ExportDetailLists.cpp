@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "exports/ExportSql.h"
+#include "exports/ExportStaging.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
 
@@ -56,10 +57,9 @@ QString TrimmedText(const QString& field) {
          ", '') END, ' ')";
 }
 
-// One statement per list table: the employee's detail rows numbered in ID
-// order, each column's items joined in that order, set on every row of the
-// employee.
-void FillList(db::Connection& temp, const DetailList& list) {
+// Per list table: the employee's detail rows numbered in ID order and each
+// column's items joined in that order.
+ExportStaging::Part StageList(db::Connection& temp, const DetailList& list, const QString& name) {
   QStringList values;
   QStringList items;
   QStringList assignments;
@@ -68,47 +68,56 @@ void FillList(db::Connection& temp, const DetailList& list) {
     values << TrimmedText("d." + ExportSql::Name(QString::fromUtf8(list.columns[i].field))) + " AS " + v;
     items << "group_concat(CASE WHEN n = 1 THEN " + v + " ELSE i || ') ' || " + v +
                  " || '  ' END, '') OVER employee AS " + v;
-    assignments << ExportSql::Name(QString::fromUtf8(list.columns[i].column)) + " = l." + v;
+    assignments << ExportSql::Name(QString::fromUtf8(list.columns[i].column)) + " = " + name + "." + v;
   }
-  temp.ExecuteNative(
+  QStringList names;
+  for (std::size_t i = 0; i < list.columns.size(); ++i) names << "v" + QString::number(i);
+  ExportStaging::Stage(
+      temp, name, names,
       "WITH numbered AS (SELECT d.Employee_No AS emp, "
       "ROW_NUMBER() OVER (PARTITION BY d.Employee_No ORDER BY d.ID, d.rowid) AS i, "
       "COUNT(*) OVER (PARTITION BY d.Employee_No) AS n, " +
-      values.join(", ") + " FROM " + Company(QString::fromUtf8(list.table)) +
-      " AS d WHERE d.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export)), "
-      "joined AS (SELECT emp, i, " +
-      items.join(", ") +
-      " FROM numbered WINDOW employee AS (PARTITION BY emp ORDER BY i "
-      "ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) "
-      "UPDATE main.Employee_Details_Export AS w SET " +
-      assignments.join(", ") + " FROM (SELECT * FROM joined WHERE i = 1) AS l WHERE w.\"Employee No\" = l.emp");
+          values.join(", ") + " FROM " + Company(QString::fromUtf8(list.table)) +
+          " AS d WHERE d.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export)), "
+          "joined AS (SELECT emp, i, " +
+          items.join(", ") +
+          " FROM numbered WINDOW employee AS (PARTITION BY emp ORDER BY i "
+          "ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) "
+          "SELECT emp, " + names.join(", ") + " FROM joined WHERE i = 1");
+  return {name, assignments};
 }
 
 }  // namespace
 
-void FillLists(db::Connection& temp) {
-  for (const DetailList& list : Lists()) FillList(temp, list);
+std::vector<ExportStaging::Part> StageLists(db::Connection& temp) {
+  std::vector<ExportStaging::Part> parts;
+  for (const DetailList& list : Lists())
+    parts.push_back(StageList(temp, list, "export_list" + QString::number(parts.size())));
+  return parts;
 }
 
-void FillAllowances(db::Connection& temp, const std::vector<AllowanceType>& types) {
-  if (types.empty()) return;
+ExportStaging::Part StageAllowances(db::Connection& temp, const std::vector<AllowanceType>& types) {
+  const QString name = QStringLiteral("export_allowances");
   QStringList pivots;
   QStringList assignments;
   for (std::size_t i = 0; i < types.size(); ++i) {
     const QString c = "c" + QString::number(i);
     pivots << "MAX(CASE WHEN code = " + db::SqlLiteral(types[i].code) + " THEN amount END) AS " + c;
-    assignments << ExportSql::Name(ExportSql::AllowanceColumn(types[i].description, types[i].code)) + " = l." + c;
+    assignments << ExportSql::Name(ExportSql::AllowanceColumn(types[i].description, types[i].code)) + " = " + name +
+                       "." + c;
   }
-  temp.ExecuteNative(
+  QStringList names;
+  for (std::size_t i = 0; i < types.size(); ++i) names << "c" + QString::number(i);
+  ExportStaging::Stage(
+      temp, name, names,
       "WITH latest AS (SELECT a.Employee_No AS emp, t.Allowance_Code AS code, "
       "CASE WHEN typeof(a.Amount) = 'real' THEN CStr(a.Amount) ELSE a.Amount END AS amount, "
       "ROW_NUMBER() OVER (PARTITION BY a.Employee_No, t.Allowance_Code ORDER BY a.ID DESC, a.rowid DESC) AS r "
       "FROM " + Company("\"Allowance\"") + " AS a INNER JOIN " + Company("Allowance_Type") +
-      " AS t ON a.Allowance_Code = t.Allowance_Code "
-      "WHERE a.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export)), "
-      "spread AS (SELECT emp, " + pivots.join(", ") + " FROM latest WHERE r = 1 GROUP BY emp) "
-      "UPDATE main.Employee_Details_Export AS w SET " + assignments.join(", ") +
-      " FROM spread AS l WHERE w.\"Employee No\" = l.emp");
+          " AS t ON a.Allowance_Code = t.Allowance_Code "
+          "WHERE a.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export)) "
+          "SELECT emp, " + pivots.join(", ") + " FROM latest WHERE r = 1 GROUP BY emp");
+  return {name, assignments};
 }
 
 }  // namespace ExportDetailLists

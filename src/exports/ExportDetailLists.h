@@ -3,17 +3,20 @@
 #include <QString>
 #include <vector>
 
+#include "exports/ExportStaging.h"
+
 namespace db {
 class Connection;
 }
 
-// The employee's detail lists on every work-table row: emergency contacts,
+// The employee's detail lists for the work table's rows: emergency contacts,
 // family members, education and courses as numbered lists in single columns
 // (a lone detail row as its plain value), and the allowances spread over one
-// column per allowance type. Each is one statement over every row.
+// column per allowance type. Each is staged per employee by one statement;
+// ExportStaging::Apply sets them on the rows.
 namespace ExportDetailLists {
 
-void FillLists(db::Connection& temp);
+std::vector<ExportStaging::Part> StageLists(db::Connection& temp);
 
 // An allowance type as its work-table column names it.
 struct AllowanceType {
@@ -21,8 +24,9 @@ struct AllowanceType {
   QString description;
 };
 
-// Each row's allowance columns take the amount of the employee's allowance
-// of that type with the highest ID; types the employee lacks stay empty.
-void FillAllowances(db::Connection& temp, const std::vector<AllowanceType>& types);
+// Each allowance column takes the amount of the employee's allowance of that
+// type with the highest ID; types the employee lacks stay empty. The types
+// are not empty.
+ExportStaging::Part StageAllowances(db::Connection& temp, const std::vector<AllowanceType>& types);
 
 }  // namespace ExportDetailLists

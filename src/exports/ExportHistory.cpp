@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exports/ExportSql.h"
+#include "exports/ExportStaging.h"
 #include "platform/db/Connection.h"
 
 namespace ExportHistory {
@@ -59,7 +60,7 @@ QString Newest(const QString& value, const QString& test, int offset = 0) {
 // The employees of the work table with the last row (by rowid) that asked
 // for each kind of history.
 void CollectLastRows(db::Connection& temp) {
-  temp.ExecuteNative("DROP TABLE IF EXISTS temp.export_history_rows");
+  ExportStaging::Drop(temp, "export_history_rows");
   temp.ExecuteNative(
       "CREATE TEMP TABLE export_history_rows AS SELECT \"Employee No\" AS emp, "
       "MAX(CASE WHEN \"Pay Mode\" = 'M' COLLATE BINARY THEN rowid END) AS last_monthly, "
@@ -76,13 +77,20 @@ QString Takers(const QString& payMode) {
 
 QString LastAsked(const QString& lastColumn) { return "p." + lastColumn + " IS NOT NULL"; }
 
-void FillMonthly(db::Connection& temp) {
+// A history column set only on the rows up to the employee's last row that
+// asked for the kind.
+QString UpToLast(const QString& table, const QString& column, const QString& value) {
+  return ExportSql::Name(column) + " = CASE WHEN w.rowid <= " + table + ".last THEN " + table + "." + value + " END";
+}
+
+ExportStaging::Part StageMonthly(db::Connection& temp) {
+  const QString name = QStringLiteral("export_monthly");
   QStringList values{"p.emp AS emp", "p.last_monthly AS last"};
   QStringList assignments;
   auto add = [&](const QString& column, const QString& value) {
     const QString alias = "c" + QString::number(assignments.size());
     values << value + " AS " + alias;
-    assignments << ExportSql::Name(column) + " = h." + alias;
+    assignments << UpToLast(name, column, alias);
   };
   const QString terminate = QStringLiteral("x.Terminate_Date");
   for (const HistoryColumn& c : MonthlyTexts()) {
@@ -97,39 +105,46 @@ void FillMonthly(db::Connection& temp) {
                            QString::fromUtf8(ExportSql::kCompany) +
                            ".\"Position\" AS po WHERE po.Position_Code = IFNULL(x.\"Position\", ''))";
   add("Position", "IFNULL(" + Newest("TRIM(" + position + ", ' ')", NotBlank(position)) + ", '')");
-  temp.ExecuteNative("UPDATE main.Employee_Details_Export AS w SET " + assignments.join(", ") + " FROM (SELECT " +
-                     values.join(", ") + " " + Takers("M") + " WHERE " + LastAsked("last_monthly") +
-                     " AND EXISTS (SELECT 1 FROM " + kHistory + " AS x WHERE x.Employee_No = p.emp)) AS h WHERE w.\"Employee No\" = h.emp AND w.rowid <= h.last");
+  QStringList columns{"last"};
+  for (int i = 0; i < assignments.size(); ++i) columns << "c" + QString::number(i);
+  ExportStaging::Stage(temp, name, columns,
+                       "SELECT " + values.join(", ") + " " + Takers("M") + " WHERE " + LastAsked("last_monthly") +
+                           " AND EXISTS (SELECT 1 FROM " + kHistory + " AS x WHERE x.Employee_No = p.emp)");
+  return {name, assignments};
 }
 
-void FillDaily(db::Connection& temp) {
+ExportStaging::Part StageDaily(db::Connection& temp) {
+  const QString name = QStringLiteral("export_daily");
   const QString latest =
       "(SELECT y.rowid FROM " + kHistory +
       " AS y WHERE y.Employee_No = p.emp ORDER BY substr(y.Commencing_Date, -4) || substr(y.Commencing_Date, 4, 2) "
       "|| substr(y.Commencing_Date, 1, 2) DESC, y.IDD DESC, y.SortID DESC LIMIT 1)";
-  temp.ExecuteNative(
-      "UPDATE main.Employee_Details_Export AS w SET \"History Daily Commencing Date\" = h.c0, "
-      "\"History Daily Terminate Date\" = h.c1, \"History Daily Currency\" = h.c2, "
-      "\"History Daily Onshore Rate\" = h.c3, \"History Daily Offshore Rate\" = h.c4, "
-      "\"History Daily Allowance\" = h.c5, \"History Daily Project\" = h.c6, \"History Daily Position\" = h.c7, "
-      "\"History Daily Insurance\" = h.c8, \"History Daily Remark\" = h.c9 "
-      "FROM (SELECT p.emp AS emp, p.last_daily AS last, IFNULL(x.Commencing_Date, '') AS c0, "
-      "IFNULL(x.Terminate_Date, '') AS c1, IFNULL(x.History_Currency, '') AS c2, IFNULL(x.OnShore_Rate, 0) AS c3, "
-      "IFNULL(x.OffShore_Rate, 0) AS c4, IFNULL(x.\"Allowance\", 0) AS c5, TRIM(IFNULL(x.Project, ''), ' ') AS c6, "
-      "TRIM(IFNULL(po.Position_Description, ''), ' ') AS c7, TRIM(IFNULL(x.Term, ''), ' ') AS c8, "
-      "TRIM(IFNULL(x.Remark, ''), ' ') AS c9 " +
-      Takers("D") + " INNER JOIN " + kHistory + " AS x ON x.rowid = " + latest + " LEFT JOIN " +
-      QString::fromUtf8(ExportSql::kCompany) + ".\"Position\" AS po ON po.Position_Code = IFNULL(x.\"Position\", '') WHERE " +
-      LastAsked("last_daily") + ") AS h WHERE w.\"Employee No\" = h.emp AND w.rowid <= h.last");
+  ExportStaging::Stage(
+      temp, name, {"last", "c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"},
+      "SELECT p.emp, p.last_daily, IFNULL(x.Commencing_Date, ''), IFNULL(x.Terminate_Date, ''), "
+      "IFNULL(x.History_Currency, ''), IFNULL(x.OnShore_Rate, 0), IFNULL(x.OffShore_Rate, 0), "
+      "IFNULL(x.\"Allowance\", 0), TRIM(IFNULL(x.Project, ''), ' '), TRIM(IFNULL(po.Position_Description, ''), ' '), "
+      "TRIM(IFNULL(x.Term, ''), ' '), TRIM(IFNULL(x.Remark, ''), ' ') " +
+          Takers("D") + " INNER JOIN " + kHistory + " AS x ON x.rowid = " + latest + " LEFT JOIN " +
+          QString::fromUtf8(ExportSql::kCompany) +
+          ".\"Position\" AS po ON po.Position_Code = IFNULL(x.\"Position\", '') WHERE " + LastAsked("last_daily"));
+  const char* columns[] = {"History Daily Commencing Date", "History Daily Terminate Date", "History Daily Currency",
+                           "History Daily Onshore Rate",    "History Daily Offshore Rate",  "History Daily Allowance",
+                           "History Daily Project",         "History Daily Position",       "History Daily Insurance",
+                           "History Daily Remark"};
+  QStringList assignments;
+  for (const char* column : columns)
+    assignments << UpToLast(name, QString::fromUtf8(column), "c" + QString::number(assignments.size()));
+  return {name, assignments};
 }
 
 }  // namespace
 
-void Fill(db::Connection& temp) {
+std::vector<ExportStaging::Part> Stage(db::Connection& temp) {
   CollectLastRows(temp);
-  FillMonthly(temp);
-  FillDaily(temp);
-  temp.ExecuteNative("DROP TABLE temp.export_history_rows");
+  std::vector<ExportStaging::Part> parts{StageMonthly(temp), StageDaily(temp)};
+  ExportStaging::Drop(temp, "export_history_rows");
+  return parts;
 }
 
 }  // namespace ExportHistory

@@ -4,6 +4,7 @@
 #include "exports/ExportFixedColumns.h"
 #include "exports/ExportHistory.h"
 #include "exports/ExportSql.h"
+#include "exports/ExportStaging.h"
 #include "foundation/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
@@ -88,9 +89,10 @@ void Build(db::Connection& temp, const QString& companyDatabase, const ExportReq
   temp.ExecuteNative("DELETE FROM main.Employee_Details_Export");
   ExportFixedColumns::Insert(temp, request.withoutPayslip,
                              ExportConditions::Condition(request, ExportConditions::Names::kSourceView));
-  ExportDetailLists::FillLists(temp);
-  if (choice.allowanceChosen) ExportDetailLists::FillAllowances(temp, choice.allowanceTypes);
-  ExportHistory::Fill(temp);
+  std::vector<ExportStaging::Part> parts = ExportDetailLists::StageLists(temp);
+  if (choice.allowanceChosen) parts.push_back(ExportDetailLists::StageAllowances(temp, choice.allowanceTypes));
+  for (ExportStaging::Part& part : ExportHistory::Stage(temp)) parts.push_back(std::move(part));
+  ExportStaging::Apply(temp, parts);
   temp.ExecuteNative("DROP TABLE main.BreltPayrollExport");
   const QString rows = request.withoutPayslip
                            ? QString()
