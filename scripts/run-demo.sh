@@ -14,4 +14,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: the program runs off screen." >&2
   export QT_QPA_PLATFORM=offscreen
 fi
+# The suite starts its programs in its own folder, which holds "TempData".
+cd "${BRELTPAY_DRIVES:-$HOME/.breltpay/drives}/c/BreltPay"
 exec "$bin/breltpay-report" "$user;DEMO;$report"

@@ -10,6 +10,7 @@
 #include "Payroll.h"
 #include "PaymentListings.h"
 #include "People.h"
+#include "ExportDemo.h"
 #include "Random.h"
 #include "Schemas.h"
 #include "HomeAllotments.h"
@@ -54,6 +55,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     VarySocsoNumbers(employees, options.seed);
     AddPaymentAccounts(employees, options.seed);
     WriteWorkforce(connection, employees, random, people, periodEnd);
+    WriteExportDemo(connection, employees, options.seed, periodEnd);
     WriteHomeAllotmentBatches(connection, employees, periodEnd);
     WriteHomeAllotmentOfLastMonth(connection, employees, options.seed, periodEnd);
     // The daily-paid are paid weekly on the weekday the company is written,
@@ -78,6 +80,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
 
 void WriteTempDatabases(const DemoResult& result) {
   schemas::CreateDatabase(result.tempTemplate, schemas::TempDatabaseSql());
+  WriteExportWorkbookTemplate(QDir(TempDataFolder()).filePath("TempBook.xls"));
   schemas::RemoveDatabase(result.tempDatabase);
   if (!QFile::copy(result.tempTemplate, result.tempDatabase))
     throw db::DbError(QString("Could not copy '%1' to '%2'.").arg(result.tempTemplate, result.tempDatabase));

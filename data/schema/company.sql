@@ -271,6 +271,25 @@ CREATE TABLE Business_Unit_Summary_Field (
   OneManyField     TEXT COLLATE NOCASE
 );
 
+-- The export's saved field choices: one header per profile, listed by ID; the
+-- program changes only a header's description.
+CREATE TABLE Business_Unit_Summary_Profile_Header (
+  ID                  INTEGER,
+  Profile_No          TEXT COLLATE NOCASE PRIMARY KEY,
+  Profile_Description TEXT COLLATE NOCASE
+);
+
+-- A profile's fields, ID being the field's place in the profile (1 up).
+-- Rows are inserted without a column list: the column order is fixed.
+CREATE TABLE Business_Unit_Summary_Profile_Details (
+  ID               INTEGER,
+  Profile_No       TEXT COLLATE NOCASE,
+  Field_ID         REAL,
+  Parameter        TEXT COLLATE NOCASE,
+  Hidden_Parameter TEXT COLLATE NOCASE
+);
+CREATE INDEX Business_Unit_Summary_Profile_Details_Profile ON Business_Unit_Summary_Profile_Details (Profile_No, ID);
+
 -- ---------------------------------------------------------------- Employees
 
 CREATE TABLE Employee (

@@ -1,80 +1,13 @@
-#include "launcher/TempDatabaseReset.h"
-
-#include <QCoreApplication>
-#include <filesystem>
-#include <optional>
-#include <stdexcept>
-#include <system_error>
-
 #include "foundation/ProgramEnd.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/TempDatabaseFile.h"
 #include "launcher/LaunchSteps.h"
 #include "platform/forms/Ui.h"
-#include "platform/winenv/FileLock.h"
-#include "platform/winenv/WinEnv.h"
 
 namespace Launcher {
-namespace {
-
-namespace fs = std::filesystem;
-
-fs::path PathOf(const QString& windowsPath) { return fs::path(winenv::MapPath(windowsPath).toStdString()); }
-
-fs::path WithSuffix(fs::path path, const std::string& suffix) {
-  path += suffix;
-  return path;
-}
-
-// The lock this run holds on the working copy it reset, kept until the
-// program ends.
-std::optional<winenv::FileLock>& HeldLock() {
-  static std::optional<winenv::FileLock> lock;
-  return lock;
-}
-
-// Takes the working copy's lock for this run; "" when it holds it, else why not.
-QString TakeLock(const fs::path& target) {
-  const QString lockPath = QString::fromStdString(WithSuffix(target, ".lock").string());
-  std::optional<winenv::FileLock>& held = HeldLock();
-  if (held && held->Path() == lockPath) return {};
-  held.reset();
-  try {
-    held = winenv::FileLock::TryExclusive(lockPath);
-  } catch (const std::runtime_error& error) {
-    return QString::fromStdString(error.what());
-  }
-  if (held) return {};
-  return QStringLiteral("another running report uses %1 (it holds %2).")
-      .arg(QString::fromStdString(target.string()), lockPath);
-}
-
-}  // namespace
-
-QString ResetTemporaryDatabase(const QString& tempDataPath) {
-  const fs::path source = PathOf(tempDataPath + "TempDB.mdb");
-  const fs::path target = PathOf(tempDataPath + "Temp.mdb");
-  // A scratch name of this process: programs started together never write
-  // the same scratch file.
-  const fs::path scratch = WithSuffix(target, "." + std::to_string(QCoreApplication::applicationPid()) + ".new");
-  std::error_code error;
-  if (!fs::is_regular_file(source, error))
-    return QStringLiteral("The template %1 does not exist.").arg(QString::fromStdString(source.string()));
-  if (const QString locked = TakeLock(target); !locked.isEmpty()) return locked;
-  fs::copy_file(source, scratch, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(scratch, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(scratch, ignored);
-    return QString::fromStdString(error.message());
-  }
-  // No other run uses the old copy (this run holds the lock), so its
-  // journal files are stale and would be read into the new copy.
-  for (const char* journal : {"-wal", "-shm", "-journal"}) fs::remove(WithSuffix(target, journal), error);
-  return {};
-}
 
 void ResetTempDatabase(frmReport&) {
-  const QString failure = ResetTemporaryDatabase(SystemFunction::TempDataPath);
+  const QString failure = SystemFunction::ResetTemporaryDatabase(SystemFunction::TempDataPath);
   if (failure.isEmpty()) return;
   const QString message = QStringLiteral(
                               "The temporary database could not be reset from its template (\"TempDB.mdb\" "

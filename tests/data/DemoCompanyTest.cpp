@@ -131,6 +131,11 @@ TEST_F(DemoCompanyTest, HoldsTheValuesTheProgramComparesWith) {
       "SELECT COUNT(*) FROM Employee_Course",
       "SELECT COUNT(*) FROM Employee_Emergency_Contact",
       "SELECT COUNT(*) FROM Employment_History WHERE IDD = 2",
+      "SELECT COUNT(*) FROM Employment_History WHERE Date_Renew_Contract <> ''",
+      "SELECT COUNT(*) FROM Employment_History WHERE Date_Promotion <> '' AND Date_Contract_To_Permanent <> ''",
+      "SELECT COUNT(*) FROM (SELECT Employee_No FROM Employment_History WHERE Terminate_Date <> '' "
+      "GROUP BY Employee_No HAVING COUNT(*) >= 3)",
+      "SELECT COUNT(*) FROM Business_Unit_Summary_Profile_Details WHERE Profile_No = 'STAFF'",
       "SELECT COUNT(*) FROM \"Allowance\"",
       "SELECT COUNT(*) FROM TAX_Table_New WHERE MMNWW2 > 0",
   };

@@ -17,6 +17,8 @@ class Installation:
         self.bin = bin_folder
         self.folder = folder
         self.home = os.path.join(folder, "home")
+        # The suite starts its programs in its own folder, which holds "TempData".
+        self.suite = os.path.join(folder, "drives", "c", "BreltPay")
         self.desktop = os.path.join(self.home, "Desktop")
         self.odbc_ini = os.path.join(folder, "odbc.ini")
         for sub in ("home/Desktop", "config", "runtime", "drives", "logs"):
@@ -61,7 +63,7 @@ class Installation:
         self._runs += 1
         log = os.path.join(self.folder, "logs", f"run-{self._runs}.log")
         program = session.popen([os.path.join(self.bin, "breltpay-report"), command_line], env=self.env(session),
-                                cwd=self.home, stdout=subprocess.DEVNULL, stderr=open(log, "w"))
+                                cwd=self.suite, stdout=subprocess.DEVNULL, stderr=open(log, "w"))
         return Run(program, log)
 
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace Launcher {
+namespace SystemFunction {
 
 // Replaces "Temp.mdb" in the temporary-data folder (a Windows path) with a
 // copy of the template "TempDB.mdb" beside it. Running programs share that

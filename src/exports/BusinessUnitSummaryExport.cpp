@@ -1,0 +1,74 @@
+// Export: the workbook copy, the checks, and the run that fills the work
+// table and the result table of the temporary database.
+#include <optional>
+
+#include "exports/ExportConditions.h"
+#include "exports/ExportRun.h"
+#include "exports/frmBusinessUnitSummaryReport.h"
+#include "foundation/DBConnection.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
+#include "platform/winenv/FileCopy.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace {
+
+void Tell(const QString& message, const QString& title) {
+  forms::Ui::Current().MsgBox(message, forms::vbOKOnly + forms::vbInformation, title);
+}
+
+QStringList TickedTexts(const forms::ListView& list, int column) {
+  QStringList texts;
+  const forms::ListItemCollection& rows = list.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i)
+    if (rows(i).Checked()) texts << (column == 0 ? rows(i).Text() : rows(i).SubItems(column));
+  return texts;
+}
+
+}  // namespace
+
+ExportRequest frmBusinessUnitSummaryReport::Request() const {
+  ExportRequest request;
+  const forms::ListItemCollection& chosen = ListViewFieldExport.ListItems();
+  for (int i = 1; i <= chosen.Count(); ++i) request.hiddenFields << chosen(i).SubItems(1);
+  request.payDateFrom = txtPayDateFrom.Text();
+  request.payDateTo = txtPayDateTo.Text();
+  request.businessUnits = TickedTexts(ListViewBusinessUnit, 0);
+  request.employees = TickedTexts(ListViewEmployeeNo, 1);
+  request.employeeFrom = cboEmployeeNoFrom.Text();
+  request.employeeTo = cboEmployeeNoTo.Text();
+  request.projectFrom = cboProject_From.Text();
+  request.projectTo = cboProject_To.Text();
+  request.payMode = cboPay_Mode.Text();
+  request.withoutPayslip = optEmployee.Value();
+  return request;
+}
+
+// The hourglass shows while the run works and goes before every message,
+// whatever happens. A failing statement leaves both tables as they were and
+// the clerk is told what failed.
+void frmBusinessUnitSummaryReport::cmdExport_Click() {
+  const QString folder = winenv::CurrentFolder() + "/TempData/";
+  winenv::CopyFileOver(folder + "TempBook.xls", folder + "Book1.xls");
+  const ExportRequest request = Request();
+  try {
+    std::optional<forms::Hourglass> hourglass(std::in_place, *this);
+    const ExportRun::ColumnChoice choice =
+        ExportRun::ChooseColumns(DBConnection::CompanyConnection(), request.hiddenFields);
+    hourglass.reset();
+    if (choice.columns.isEmpty()) return Tell("Please select at one field to export", "Required");
+    if (request.payDateFrom.trimmed().isEmpty() || request.payDateTo.trimmed().isEmpty())
+      return Tell("Pay Date From and Pay Date To are required.", "Required");
+    if (!ExportConditions::IsoDate(request.payDateFrom) || !ExportConditions::IsoDate(request.payDateTo))
+      return Tell("Pay Date From and Pay Date To must be dates (dd-mm-yyyy).", "Required");
+    if (request.businessUnits.isEmpty()) return Tell("You must select at least one business unit.", "Required");
+    hourglass.emplace(*this);
+    ExportRun::Build(DBConnection::TempDbConnection(), DBConnection::CompanyConnection().DatabasePath(), request,
+                     choice);
+  } catch (const std::exception& error) {
+    forms::Ui::Current().MsgBox("The export stopped and changed nothing: " + QString::fromStdString(error.what()),
+                                forms::vbOKOnly + forms::vbCritical, "Export");
+    return;
+  }
+  Tell("Record has been successfully export.", "Export");
+}

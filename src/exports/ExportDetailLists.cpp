@@ -1,0 +1,123 @@
+#include "exports/ExportDetailLists.h"
+
+#include <QStringList>
+
+#include "exports/ExportSql.h"
+#include "exports/ExportStaging.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
+
+namespace ExportDetailLists {
+namespace {
+
+struct ListColumn {
+  const char* column;  // in the work table
+  const char* field;   // in the detail table
+};
+
+struct DetailList {
+  const char* table;
+  std::vector<ListColumn> columns;
+};
+
+const std::vector<DetailList>& Lists() {
+  static const std::vector<DetailList> lists = {
+      {"Employee_Emergency_Contact",
+       {{"EM Contact Name", "Contact_Name"}, {"EM Address", "Address"}, {"EM Telephone No", "Telephone_No"}}},
+      {"Employee_Family_Members",
+       {{"FM Contact Name", "Contact_Name"},
+        {"FM Date Of Birth", "Date_Of_Birth"},
+        {"FM Sex", "Sex"},
+        {"FM Relationship", "Relationship"},
+        {"FM Occupation", "Occupation"},
+        {"FM Child", "Child"},
+        {"FM No Of Child Relief", "No_Of_Child_Relief"}}},
+      {"Employee_Education",
+       {{"EDU School", "School"},
+        {"EDU Year From", "Year_From"},
+        {"EDU Year To", "Year_To"},
+        {"EDU Major", "Major"},
+        {"EDU Minor", "Minor"},
+        {"EDU Grades", "Grades"}}},
+      {"Employee_Course",
+       {{"CT Course Title", "Course_Title"},
+        {"CT Validity From", "Validity_From"},
+        {"CT Validity To", "Validity_To"},
+        {"CT Training Institution", "Training_Institution"}}},
+  };
+  return lists;
+}
+
+QString Company(const QString& table) { return QString::fromUtf8(ExportSql::kCompany) + '.' + table; }
+
+// A detail value as text without blanks at either end, Null as "": numbers
+// in the program's text form (a relief of 1.0 reads "1").
+QString TrimmedText(const QString& field) {
+  return "TRIM(CASE WHEN typeof(" + field + ") = 'real' THEN CStr(" + field + ") ELSE IFNULL(" + field +
+         ", '') END, ' ')";
+}
+
+// Per list table: the employee's detail rows numbered in ID order and each
+// column's items joined in that order.
+ExportStaging::Part StageList(db::Connection& temp, const DetailList& list, const QString& name) {
+  QStringList values;
+  QStringList items;
+  QStringList assignments;
+  for (std::size_t i = 0; i < list.columns.size(); ++i) {
+    const QString v = "v" + QString::number(i);
+    values << TrimmedText("d." + ExportSql::Name(QString::fromUtf8(list.columns[i].field))) + " AS " + v;
+    items << "group_concat(CASE WHEN n = 1 THEN " + v + " ELSE i || ') ' || " + v +
+                 " || '  ' END, '') OVER employee AS " + v;
+    assignments << ExportSql::Name(QString::fromUtf8(list.columns[i].column)) + " = " + name + "." + v;
+  }
+  QStringList names;
+  for (std::size_t i = 0; i < list.columns.size(); ++i) names << "v" + QString::number(i);
+  ExportStaging::Stage(
+      temp, name, names,
+      "WITH numbered AS (SELECT d.Employee_No AS emp, "
+      "ROW_NUMBER() OVER (PARTITION BY d.Employee_No ORDER BY d.ID, d.rowid) AS i, "
+      "COUNT(*) OVER (PARTITION BY d.Employee_No) AS n, " +
+          values.join(", ") + " FROM " + Company(QString::fromUtf8(list.table)) +
+          " AS d WHERE d.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export)), "
+          "joined AS (SELECT emp, i, " +
+          items.join(", ") +
+          " FROM numbered WINDOW employee AS (PARTITION BY emp ORDER BY i "
+          "ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) "
+          "SELECT emp, " + names.join(", ") + " FROM joined WHERE i = 1");
+  return {name, assignments};
+}
+
+}  // namespace
+
+std::vector<ExportStaging::Part> StageLists(db::Connection& temp) {
+  std::vector<ExportStaging::Part> parts;
+  for (const DetailList& list : Lists())
+    parts.push_back(StageList(temp, list, "export_list" + QString::number(parts.size())));
+  return parts;
+}
+
+ExportStaging::Part StageAllowances(db::Connection& temp, const std::vector<AllowanceType>& types) {
+  const QString name = QStringLiteral("export_allowances");
+  QStringList pivots;
+  QStringList assignments;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const QString c = "c" + QString::number(i);
+    pivots << "MAX(CASE WHEN code = " + db::SqlLiteral(types[i].code) + " THEN amount END) AS " + c;
+    assignments << ExportSql::Name(ExportSql::AllowanceColumn(types[i].description, types[i].code)) + " = " + name +
+                       "." + c;
+  }
+  QStringList names;
+  for (std::size_t i = 0; i < types.size(); ++i) names << "c" + QString::number(i);
+  ExportStaging::Stage(
+      temp, name, names,
+      "WITH latest AS (SELECT a.Employee_No AS emp, t.Allowance_Code AS code, "
+      "CASE WHEN typeof(a.Amount) = 'real' THEN CStr(a.Amount) ELSE a.Amount END AS amount, "
+      "ROW_NUMBER() OVER (PARTITION BY a.Employee_No, t.Allowance_Code ORDER BY a.ID DESC, a.rowid DESC) AS r "
+      "FROM " + Company("\"Allowance\"") + " AS a INNER JOIN " + Company("Allowance_Type") +
+          " AS t ON a.Allowance_Code = t.Allowance_Code "
+          "WHERE a.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export)) "
+          "SELECT emp, " + pivots.join(", ") + " FROM latest WHERE r = 1 GROUP BY emp");
+  return {name, assignments};
+}
+
+}  // namespace ExportDetailLists

@@ -1,0 +1,106 @@
+#include "exports/ExportRun.h"
+
+#include "exports/ExportConditions.h"
+#include "exports/ExportFixedColumns.h"
+#include "exports/ExportHistory.h"
+#include "exports/ExportSql.h"
+#include "exports/ExportStaging.h"
+#include "foundation/ValueText.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
+
+namespace ExportRun {
+namespace {
+
+const QString kAllowanceField = QStringLiteral("Allowance");
+
+// The company database attached to the temporary one for as long as it
+// lives, so that one statement reads the one and writes the other.
+class AttachedCompany {
+ public:
+  AttachedCompany(db::Connection& temp, const QString& companyDatabase) : temp_(temp) {
+    temp_.ExecuteNative("ATTACH DATABASE " + db::SqlLiteral(companyDatabase) + " AS " +
+                        QString::fromUtf8(ExportSql::kCompany));
+  }
+  ~AttachedCompany() {
+    try {
+      temp_.ExecuteNative("DETACH DATABASE " + QString::fromUtf8(ExportSql::kCompany));
+    } catch (...) {
+      // Detaching fails only while a statement still reads it; the
+      // connection then keeps it until it closes, which harms nothing.
+    }
+  }
+  AttachedCompany(const AttachedCompany&) = delete;
+  AttachedCompany& operator=(const AttachedCompany&) = delete;
+
+ private:
+  db::Connection& temp_;
+};
+
+QString NameList(const QStringList& columns) {
+  QStringList names;
+  for (const QString& column : columns) names << ExportSql::Name(column);
+  return names.join(", ");
+}
+
+}  // namespace
+
+std::vector<ExportDetailLists::AllowanceType> AllowanceTypes(db::Connection& company) {
+  std::vector<ExportDetailLists::AllowanceType> types;
+  const db::Recordset rows =
+      company.OpenRecordset("SELECT Description, Allowance_Code FROM Allowance_Type ORDER BY Allowance_Code");
+  for (const db::Recordset::Row& row : rows.Rows())
+    types.push_back({SystemFunction::DatabaseValueText(row[1]), SystemFunction::DatabaseValueText(row[0])});
+  return types;
+}
+
+void AddAllowanceColumns(db::Connection& temp, const std::vector<ExportDetailLists::AllowanceType>& types) {
+  for (const ExportDetailLists::AllowanceType& type : types)
+    temp.ExecuteNative("ALTER TABLE main.Employee_Details_Export ADD COLUMN " +
+                       ExportSql::Name(ExportSql::AllowanceColumn(type.description, type.code)) + " TEXT");
+}
+
+ColumnChoice ChooseColumns(db::Connection& company, const QStringList& hiddenFields) {
+  ColumnChoice choice;
+  for (const QString& hidden : hiddenFields) {
+    // The first field row of that column says whether it is the allowance field.
+    const db::Recordset kind = company.OpenRecordset(
+        "SELECT OneManyField FROM Business_Unit_Summary_Field WHERE Hidden_Parameter = " + db::SqlLiteral(hidden));
+    const bool allowance =
+        !kind.Rows().empty() && SystemFunction::DatabaseValueText(kind.Rows().front()[0]) == kAllowanceField;
+    if (!allowance) {
+      choice.columns << ExportSql::BracketedName(hidden);
+      continue;
+    }
+    const std::vector<ExportDetailLists::AllowanceType> types = AllowanceTypes(company);
+    if (types.empty()) continue;
+    choice.allowanceChosen = true;
+    choice.allowanceTypes = types;
+    for (const ExportDetailLists::AllowanceType& type : types)
+      choice.columns << ExportSql::AllowanceColumn(type.description, type.code);
+  }
+  return choice;
+}
+
+void Build(db::Connection& temp, const QString& companyDatabase, const ExportRequest& request,
+           const ColumnChoice& choice) {
+  AttachedCompany attached(temp, companyDatabase);
+  db::Transaction transaction(temp);
+  temp.ExecuteNative("DELETE FROM main.Employee_Details_Export");
+  ExportFixedColumns::Insert(temp, request.withoutPayslip,
+                             ExportConditions::Condition(request, ExportConditions::Names::kSourceView));
+  std::vector<ExportStaging::Part> parts = ExportDetailLists::StageLists(temp);
+  if (choice.allowanceChosen) parts.push_back(ExportDetailLists::StageAllowances(temp, choice.allowanceTypes));
+  for (ExportStaging::Part& part : ExportHistory::Stage(temp)) parts.push_back(std::move(part));
+  ExportStaging::Apply(temp, parts);
+  temp.ExecuteNative("DROP TABLE main.BreltPayrollExport");
+  const QString rows = request.withoutPayslip
+                           ? QString()
+                           : " WHERE \"PaySlip No\" <> ''" +
+                                 ExportConditions::Condition(request, ExportConditions::Names::kWorkTable);
+  temp.ExecuteNative("CREATE TABLE main.BreltPayrollExport AS SELECT DISTINCT " + NameList(choice.columns) +
+                     " FROM main.Employee_Details_Export" + rows);
+  transaction.Commit();
+}
+
+}  // namespace ExportRun

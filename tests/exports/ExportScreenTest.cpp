@@ -1,0 +1,218 @@
+// The export screen on the demo company, opened as the launcher opens it:
+// a clerk's walk (profiles, fields, export) with pictures, and the screen's
+// faults.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "LauncherFixture.h"
+#include "exports/frmBusinessUnitSummaryReport.h"
+#include "foundation/ListViewProcedures.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+QStringList Texts(const forms::ListView& list, int column = 0) {
+  QStringList texts;
+  const forms::ListItemCollection& rows = list.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i) texts << (column == 0 ? rows(i).Text() : rows(i).SubItems(column));
+  return texts;
+}
+
+void SaveWindow(QWidget& window, const QString& name) {
+  window.show();
+  QCoreApplication::processEvents();
+  const QString folder = QStringLiteral(BRELTPAY_EXPORT_RENDERS);
+  QDir().mkpath(folder);
+  EXPECT_TRUE(window.grab().save(folder + "/" + name + ".png"));
+}
+
+}  // namespace
+
+class ExportScreenTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    previousFolder_ = QDir::currentPath();
+    // The program runs in the suite's folder, which holds "TempData".
+    QDir suite = QFileInfo(company.tempDatabase).absoluteDir();
+    suite.cdUp();
+    suiteFolder = suite.absolutePath();
+    QDir::setCurrent(suiteFolder);
+  }
+  void TearDown() override {
+    QDir::setCurrent(previousFolder_);
+    LauncherTest::TearDown();
+  }
+
+  frmBusinessUnitSummaryReport& Open(const QString& user = "admin") {
+    Launch("Business Unit Summary - Export", user);
+    return forms::Forms::get<frmBusinessUnitSummaryReport>();
+  }
+
+  // Picks a profile as the clerk does: from the list, then leaving the box.
+  static void ChooseProfile(frmBusinessUnitSummaryReport& screen, const QString& profile) {
+    for (int i = 0; i < screen.cboProfile.ListCount(); ++i)
+      if (screen.cboProfile.List(i) == profile) screen.cboProfile.SetListIndex(i);
+    screen.cboProfile.LostFocus();
+  }
+
+  static void Select(forms::ListView& list, const QString& text) {
+    const forms::ListItemCollection& rows = list.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i)
+      if (rows(i).Text() == text) list.SetSelectedItem(&rows(i));
+  }
+
+  QString Messages() const {
+    QStringList texts;
+    for (const auto& prompt : ui->Prompts(forms::PromptKind::MsgBox)) texts << prompt.title + ": " + prompt.text;
+    return texts.join("\n");
+  }
+
+  QString suiteFolder;
+
+ private:
+  QString previousFolder_;
+};
+
+// Start-up, a profile chosen, a field added and saved, the profile read back,
+// the export of the demo's last month; a picture at each step.
+TEST_F(ExportScreenTest, ClerkChoosesFieldsSavesAProfileAndExports) {
+  frmBusinessUnitSummaryReport& screen = Open();
+  EXPECT_EQ(Messages().toStdString(), "");
+  EXPECT_EQ(screen.cboProfile.Text().toStdString(), "PAYROLL");
+  EXPECT_EQ(screen.txtProfile_Description.Text().toStdString(), "Payroll by business unit");
+  EXPECT_EQ(Texts(screen.ListViewFieldExport).first().toStdString(), "Business Unit");
+  EXPECT_FALSE(Texts(screen.ListViewField).contains("Basic"));
+  EXPECT_EQ(screen.txtPayDateFrom.Text().toStdString(), "14-03-2025");
+  EXPECT_TRUE(screen.cboPay_Mode.Enabled());
+  SaveWindow(screen, "export-1-start");
+
+  ChooseProfile(screen, "STAFF");
+  EXPECT_EQ(Texts(screen.ListViewFieldExport).last().toStdString(), "Allowance Details");
+  Select(screen.ListViewField, "Term");
+  screen.cmdMove_Click();
+  EXPECT_EQ(Texts(screen.ListViewFieldExport).last().toStdString(), "Term");
+  screen.txtProfile_Description.SetText(" Staff's particulars ");
+  screen.cmdSaveProfile_Click();
+  EXPECT_EQ(Messages().toStdString(), "Save: Profile has been successfully save.");
+  SaveWindow(screen, "export-2-staff-profile");
+
+  ChooseProfile(screen, "PAYROLL");
+  ChooseProfile(screen, "STAFF");
+  EXPECT_EQ(screen.txtProfile_Description.Text().toStdString(), "Staff's particulars");
+  EXPECT_EQ(Texts(screen.ListViewFieldExport).last().toStdString(), "Term");
+  EXPECT_FALSE(Texts(screen.ListViewField).contains("Term"));
+
+  ui->Clear();
+  screen.txtPayDateFrom.SetText("01-05-2025");
+  screen.txtPayDateTo.SetText("30-06-2025");
+  screen.cmdExport_Click();
+  EXPECT_EQ(Messages().toStdString(), "Export: Record has been successfully export.");
+  EXPECT_EQ(screen.MousePointer(), 0);
+  EXPECT_TRUE(QFileInfo::exists(suiteFolder + "/TempData/Book1.xls"));
+  db::Connection temp;
+  temp.OpenFile(company.tempDatabase);
+  const QStringList columns = temp.ColumnsOf("BreltPayrollExport");
+  EXPECT_EQ(columns.first().toStdString(), "Employee No");
+  EXPECT_TRUE(columns.contains("Term"));
+  EXPECT_GT(demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport").toInt(), 10);
+  EXPECT_GT(demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport WHERE \"EM Contact Name\" LIKE '1) %'")
+                .toInt(),
+            0);
+  SaveWindow(screen, "export-3-exported");
+}
+
+// The move buttons stop at 160 chosen fields; "<<" puts every field back.
+TEST_F(ExportScreenTest, MovesStopAtTheFieldLimit) {
+  {
+    db::Connection company;
+    company.OpenFile(this->company.companyDatabase);
+    company.ExecuteNative(
+        "INSERT INTO Business_Unit_Summary_Field (ID, Parameter, Hidden_Parameter, OneManyField) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) "
+        "SELECT 500 + i, 'Spare ' || i, '[Spare ' || i || ']', '' FROM n");
+  }
+  frmBusinessUnitSummaryReport& screen = Open();
+  screen.cmdMoveBackAll_Click();
+  EXPECT_EQ(screen.ListViewFieldExport.ListItems().Count(), 0);
+  const int fields = screen.ListViewField.ListItems().Count();
+  ASSERT_GT(fields, frmBusinessUnitSummaryReport::kMostFields);
+  screen.cmdMoveAll_Click();
+  EXPECT_EQ(screen.ListViewFieldExport.ListItems().Count(), frmBusinessUnitSummaryReport::kMostFields);
+  EXPECT_EQ(screen.ListViewField.ListItems().Count(), fields - frmBusinessUnitSummaryReport::kMostFields);
+  EXPECT_EQ(Messages().toStdString(), "Required: You can select only 160 fields to export.");
+  Select(screen.ListViewFieldExport, "Pay Date");
+  screen.cmdMoveBack_Click();
+  EXPECT_EQ(Texts(screen.ListViewField).first().toStdString(), "Pay Date");
+}
+
+// A user who may see only the monthly-paid exports only them; one who may
+// see both pay modes chooses freely.
+TEST_F(ExportScreenTest, TheUsersPayModeIsApplied) {
+  frmBusinessUnitSummaryReport& clerk = Open("clerk1");
+  EXPECT_EQ(clerk.cboPay_Mode.Text().toStdString(), "M");
+  EXPECT_FALSE(clerk.cboPay_Mode.Enabled());
+  EXPECT_FALSE(clerk.cboPay_Mode.cmdDropDownList.Enabled());
+  SaveWindow(clerk, "export-4-monthly-clerk");
+}
+
+// A missing template folder and a failing statement at start-up are told;
+// the screen opens all the same and the program goes on.
+TEST_F(ExportScreenTest, StartUpFailuresAreToldAndTheScreenStays) {
+  QDir::setCurrent(folder.Path());
+  frmBusinessUnitSummaryReport& screen = Open();
+  EXPECT_FALSE(endStatus.has_value());
+  EXPECT_TRUE(screen.Visible());
+  const QString messages = Messages();
+  EXPECT_TRUE(messages.contains("The temporary database could not be reset from its template")) << messages.toStdString();
+  // The working copy was not replaced: it holds the allowance columns of
+  // the first opening, whose ALTER now fails and is told.
+  Restart();
+  Open();
+  EXPECT_TRUE(Messages().contains("duplicate column")) << Messages().toStdString();
+  EXPECT_FALSE(endStatus.has_value());
+}
+
+// A failure part-way through the export leaves the tables as they were, the
+// pointer back to normal and the clerk told what failed.
+TEST_F(ExportScreenTest, AFailedExportIsToldWithThePointerBack) {
+  frmBusinessUnitSummaryReport& screen = Open();
+  screen.txtPayDateFrom.SetText("01-05-2025");
+  screen.txtPayDateTo.SetText("30-06-2025");
+  SystemFunction::AddListViewRow(screen.ListViewFieldExport, "Missing", {"[No Such Column]", "00000999.00000000"});
+  screen.cmdExport_Click();
+  EXPECT_TRUE(Messages().startsWith("Export: The export stopped and changed nothing: ")) << Messages().toStdString();
+  EXPECT_TRUE(Messages().contains("No Such Column")) << Messages().toStdString();
+  EXPECT_EQ(screen.MousePointer(), 0);
+  db::Connection temp;
+  temp.OpenFile(company.tempDatabase);
+  EXPECT_EQ(demotest::Scalar(temp, "SELECT COUNT(*) FROM Employee_Details_Export").toInt(), 0);
+}
+
+// Saving replaces the profile's rows all or nothing, and a profile needs a
+// number.
+TEST_F(ExportScreenTest, ProfileSavingIsAllOrNothing) {
+  frmBusinessUnitSummaryReport& screen = Open();
+  const int before =
+      CompanyValue("SELECT COUNT(*) FROM Business_Unit_Summary_Profile_Details WHERE Profile_No = 'PAYROLL'").toInt();
+  screen.cmdMoveAll_Click();
+  ui->Clear();
+  {
+    db::Connection other;
+    other.OpenFile(company.companyDatabase);
+    other.ExecuteNative("ALTER TABLE Business_Unit_Summary_Profile_Header RENAME TO Renamed_Header");
+  }
+  screen.cmdSaveProfile_Click();
+  EXPECT_TRUE(Messages().contains("Business_Unit_Summary_Profile_Header")) << Messages().toStdString();
+  EXPECT_FALSE(Messages().contains("successfully"));
+  EXPECT_EQ(
+      CompanyValue("SELECT COUNT(*) FROM Business_Unit_Summary_Profile_Details WHERE Profile_No = 'PAYROLL'").toInt(),
+      before);
+
+  ui->Clear();
+  screen.cboProfile.Clear();
+  screen.cmdSaveProfile_Click();
+  EXPECT_EQ(Messages().toStdString(), "Required: Report Profile is required.");
+  EXPECT_EQ(CompanyValue("SELECT COUNT(*) FROM Business_Unit_Summary_Profile_Details WHERE Profile_No = ''").toInt(), 0);
+}

@@ -1,0 +1,108 @@
+"""The business-unit summary export walked in a real window session, as a
+clerk walks it: start on the demo company, choose the staff profile, add a
+field and save the profile, set the pay dates, Export, every message
+answered, Close. After each step the program and its screen must still be
+there, and what the step made must be right.
+
+    export_road.py --bin build/bin --renders build/renders/session"""
+
+import os
+import sqlite3
+import sys
+
+import session_main
+from breltpay import ReturnRoad, walk_road
+from screen_check import area_of, pixels, require, twips, wait_changed
+
+# Places on the export screen (left, top, width, height in twips).
+SAVE_PROFILE = (7380, 90, 1380, 375)
+FIELD_LIST = (120, 600, 3900, 8040)
+EXPORT_LIST = (4860, 600, 3900, 8040)
+MOVE = (4140, 2640, 600, 420)
+DATE_FROM = (10140, 510, 1500, 315)
+DATE_TO = (12840, 510, 1500, 315)
+EXPORT = (11940, 8160, 1335, 480)
+CLOSE = (13425, 8160, 1335, 480)
+
+
+class Road(ReturnRoad):
+    command_line = "admin;DEMO;Business Unit Summary - Export"
+    title = "Business Unit Summary Report"
+    screen_name = "export"
+    picture_prefix = "export-"
+    exit_button = CLOSE
+
+    def walk(self):
+        first, last = self.pay_dates()
+        self.start()
+        self.choose_staff_profile()
+        self.add_first_field()
+        self.save_profile()
+        self.fill_date(DATE_FROM, first)
+        self.fill_date(DATE_TO, last)
+        self.export()
+        self.exit()
+
+    def pay_dates(self):
+        rows = self.install.query("SELECT strftime('%d-%m-%Y', min(Pay_Date)), strftime('%d-%m-%Y', max(Pay_Date)) "
+                                  "FROM Payslip")
+        return rows[0]
+
+    def choose_staff_profile(self):
+        area = area_of(*EXPORT_LIST)
+        before = pixels(self.session, self.screen, area)
+        # The profile box has the focus when the screen opens; its list holds
+        # PAYROLL, STAFF, NEW: the next one down, then leaving the box loads it.
+        self.session.activate(self.screen.wid)
+        self.session.key("Down", "Tab")
+        wait_changed(self.session, self.screen, area, before, "the staff profile's fields")
+        self.still_there("choosing the STAFF profile")
+        self.picture("staff-profile")
+
+    def add_first_field(self):
+        area = area_of(*EXPORT_LIST)
+        before = pixels(self.session, self.screen, area)
+        left, top, _, _ = FIELD_LIST
+        self.session.activate(self.screen.wid)
+        self.session.click(self.screen.wid, twips(left + 1200), twips(top) + 30)
+        self.click(self.screen, MOVE)
+        wait_changed(self.session, self.screen, area, before, "the field to join the export list")
+        self.still_there("moving a field")
+        self.picture("field-added")
+
+    def save_profile(self):
+        self.click(self.screen, SAVE_PROFILE)
+        self.answer_message("profile saved")
+        fields = [row[0] for row in self.install.query(
+            "SELECT Parameter FROM Business_Unit_Summary_Profile_Details WHERE Profile_No = 'STAFF' ORDER BY ID")]
+        require(fields and fields[-1] == "PaySlip No", f"the saved STAFF profile ends in the added field: {fields}")
+
+    def fill_date(self, rect, text):
+        self.click(self.screen, rect)
+        self.session.key("End", *["BackSpace"] * 10)
+        self.session.type(text)
+        self.session.key("Tab")
+        self.still_there(f"typing {text}")
+
+    def export(self):
+        self.click(self.screen, EXPORT)
+        self.answer_message("exported")
+        temp = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Temp.mdb")
+        with sqlite3.connect(temp, timeout=10) as db:
+            columns = [row[1] for row in db.execute("PRAGMA table_info(BreltPayrollExport)")]
+            rows = db.execute("SELECT count(*) FROM BreltPayrollExport").fetchone()[0]
+        require(columns[:2] == ["Employee No", "Employee Name"] and columns[-1] == "PaySlip No",
+                f"the result holds the profile's columns: {columns}")
+        require(rows > 0, "the result table is empty")
+        book = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Book1.xls")
+        require(os.path.isfile(book), "the workbook copy Book1.xls is missing")
+        self.still_there("Export")
+        self.picture("export-done")
+
+
+def walk(session, install, renders):
+    walk_road(Road, session, install, renders, "the export's road holds up in a window session")
+
+
+if __name__ == "__main__":
+    sys.exit(session_main.run("export-road", walk))
