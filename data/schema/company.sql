@@ -982,6 +982,8 @@ CREATE TABLE View_Allowance_Summary_A (
   Allowance_Code  TEXT COLLATE NOCASE,
   Allowance_Descr TEXT COLLATE NOCASE,
   Employee_No     TEXT COLLATE NOCASE
+);
+
 -- The payroll code that the RHB payment files carry, and the running number
 -- of the day's files: Last_Date "yyyyMMdd" and Last_No "1" to "9".
 CREATE TABLE W_Payslip_Code (

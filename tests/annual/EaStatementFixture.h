@@ -19,6 +19,8 @@ class EaStatementScreenTest : public LauncherTest {
  protected:
   frmEA_Form& Open() {
     static const char* const kBranchSetUp[] = {
+        // The demo's own positions of the year go, so that the test's are the only ones.
+        "DELETE FROM tblEA_Position",
         "INSERT INTO Tax_Area (Tax_Area_Code, Description) VALUES ('TST', 'Test branch')",
         "INSERT INTO \"Position\" (Position_Code, Position_Description) VALUES ('PX', 'Estate Clerk')",
         "INSERT INTO Employee (Employee_No, Employee_Name, Old_IC_No, New_IC_No, Position, EPF_Code, SOCSO_Code, "

@@ -43,7 +43,6 @@ class PickerTest : public ::testing::Test {
     winenv::Clock::Fix(QDateTime(Today(), QTime(9, 30)));
     // The payment listing fills its batch and person-in-charge lists when
     // it loads.
-    DBConnection::CompanyConnection().OpenFile(folder.File("company.db"), true);
     DBConnection::CompanyConnection().ExecuteNative(
         "CREATE TABLE Payslip (Batch TEXT); CREATE TABLE tblPerson_In_Charge (Name TEXT, IDD INTEGER); "
         "CREATE TABLE tblPerson_In_Charge_Screen (Screen_Type TEXT, Name TEXT)");
@@ -69,7 +68,6 @@ class PickerTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DBConnection::CompanyConnection().Close();
     winenv::Clock::Release();
-    DBConnection::CompanyConnection().Close();
   }
 
   static int ListingRows() { return forms::Forms::get<frmPayment_Listing>().ListViewPaymentToDisk.ListItems().Count(); }
@@ -89,7 +87,6 @@ class PickerTest : public ::testing::Test {
   TempFolder folder;
   forms::ScriptedUi* ui = nullptr;
   QStringList writes;
-  TempFolder folder;
 
  private:
   void Record(forms::TextBox& box, const QString& earlier) {

@@ -48,6 +48,8 @@ class BankFileTest : public CompanyDatabaseTest {
     SystemFunction::CompanyId = "ACME";
     winenv::Clock::Fix(QDateTime(QDate(2022, 12, 5), QTime(14, 30, 15)));
     Exec(demo::schemas::CompanySql());
+    // The print screen's lists read the access setting when it loads.
+    Exec("INSERT INTO tblSystem_Parameter (Allow_Access_Control) VALUES ('NO')");
     Exec("INSERT INTO SA_Company_Profile (Company_Id, Company_Name, Company_Address_Line_2, Company_Address_Line_3, "
          "Company_Registration_Number) VALUES ('ACME', 'Syarikat Contoh Sdn Bhd', 'ORG123', '514012345678', "
          "'123456-A')");
@@ -125,6 +127,30 @@ class BankFileTest : public CompanyDatabaseTest {
         item.SetSubItems(column + 1, text);
       }
       item.SetChecked(true);
+    }
+  }
+
+  // The pay type filter as the clerk picks it; the screen's own refresh of
+  // its list is undone, so that the rows stay as the test left them.
+  void ChoosePayType(const QString& text) {
+    forms::ListView& list = screen->ListViewPaymentToDisk;
+    struct Row {
+      QStringList texts;
+      bool ticked;
+    };
+    QList<Row> rows;
+    for (int index = 1; index <= list.ListItems().Count(); ++index) {
+      const forms::ListItem& item = list.ListItems()(index);
+      Row row{{item.Text()}, item.Checked()};
+      for (int column = 1; column <= 12; ++column) row.texts << item.SubItems(column);
+      rows << row;
+    }
+    screen->cboPay_Type.SetText(text);
+    list.ListItems().Clear();
+    for (const Row& row : rows) {
+      forms::ListItem& item = list.ListItems().Add(row.texts[0]);
+      for (int column = 1; column <= 12; ++column) item.SetSubItems(column, row.texts[column]);
+      item.SetChecked(row.ticked);
     }
   }
 

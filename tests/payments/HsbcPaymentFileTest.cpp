@@ -11,7 +11,7 @@ class HsbcPaymentFileTest : public BankFileTest {
   // The HSBC item as the clerk chooses it; `action` is what the clerk does in
   // the dialog, which the print screen has filled.
   void Choose(std::function<void(frmHSBC_Bank&)> action) {
-    screen->cboPay_Type.SetText("Bank Transfer (B)");
+    ChoosePayType("Bank Transfer (B)");
     Ui().AnswerModal([action](forms::Form& form) { action(dynamic_cast<frmHSBC_Bank&>(form)); });
     screen->mnHSBC_Click();
   }

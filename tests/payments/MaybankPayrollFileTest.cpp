@@ -9,7 +9,7 @@ class MaybankPayrollFileTest : public BankFileTest {
  protected:
   // The Maybank item as the clerk chooses it, with a pay type on the screen.
   void Export() {
-    screen->cboPay_Type.SetText("Bank Transfer (B)");
+    ChoosePayType("Bank Transfer (B)");
     screen->mnMaybank_Click();
   }
   QString Target() const { return Desktop() + "/" + kFileName; }
