@@ -1,6 +1,10 @@
 #include <QDir>
+#include <QFile>
 
 #include "EaStatementFixture.h"
+#include "PageImage.h"
+#include "PdfText.h"
+#include "catalogue/frmCrystal_Report.h"
 
 namespace {
 
@@ -66,6 +70,70 @@ TEST_F(EaStatementScreenTest, TheStatementRoadOnTheDemoCompany) {
   screen.cmdCancel.Click();
   EXPECT_FALSE(Forms::IsLoaded<frmEA_Form>());
   EXPECT_TRUE(launcher.Visible());
+}
+
+// The year-end road on the demo company: the statements of KUC seeded by the
+// launcher, three of them ticked and generated again, their EA statements
+// viewed and printed (one page each), C.P. 8D printed for them, and the
+// Borang E file written to the desktop.
+TEST_F(EaStatementScreenTest, TheYearEndRoadFromGenerateToBorangE) {
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.Path().toUtf8());
+  QDir().mkpath(folder.File("Desktop"));
+  Launch("EA/EC Form").cmdOther.Click();
+  frmEA_Form& screen = Forms::get<frmEA_Form>();
+  forms::ListItemCollection& rows = screen.ListViewEAForm.ListItems();
+  ASSERT_GE(rows.Count(), 3);
+  for (int row = 1; row <= rows.Count(); ++row) rows(row).SetChecked(row <= 3);
+
+  ui->Clear();
+  screen.cmdProcess.Click();
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].title, "Generate");
+  QStringList names;
+  for (int row = 1; row <= rows.Count(); ++row) {
+    rows(row).SetChecked(row <= 3);
+    if (row <= 3) names << rows(row).SubItems(2);
+  }
+
+  screen.cmdPrint.Click();
+  auto& viewer = Forms::get<frmCrystal_Report>();
+  ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+  SaveRender(PageImage(*viewer.Content()), QString(BRELTPAY_ANNUAL_RENDERS), "ea-road-1-ea-page1.png");
+  const QString eaPdf = folder.File("ea.pdf");
+  ui->AnswerPrinter(eaPdf);
+  viewer.cmdPrint.Click();
+  const QStringList eaPages = PdfPages(eaPdf);
+  ASSERT_EQ(eaPages.size(), 3);
+  for (int page = 0; page < 3; ++page)
+    EXPECT_TRUE(eaPages[page].contains(names[page].toUpper())) << names[page].toStdString();
+  viewer.Unload();
+
+  screen.cmdBorangE.Click();
+  auto& cp8d = Forms::get<frmCrystal_Report>();
+  ASSERT_TRUE(cp8d.Content().has_value()) << cp8d.lblNoReport.Caption().toStdString();
+  SaveRender(PageImage(*cp8d.Content()), QString(BRELTPAY_ANNUAL_RENDERS), "ea-road-2-cp8d-page1.png");
+  const QString cp8dPdf = folder.File("cp8d.pdf");
+  ui->AnswerPrinter(cp8dPdf);
+  cp8d.cmdPrint.Click();
+  // C.P. 8D lists those of the ticked employees the company's setting
+  // chooses (a minimum gross here), and nobody else.
+  const QString listed = PdfPages(cp8dPdf).join("\n");
+  int shown = 0;
+  for (const QString& name : names) shown += listed.contains(name.toUpper()) ? 1 : 0;
+  EXPECT_GE(shown, 1) << listed.toStdString();
+  for (int row = 4; row <= rows.Count(); ++row)
+    EXPECT_FALSE(listed.contains(rows(row).SubItems(2).toUpper())) << rows(row).SubItems(2).toStdString();
+  cp8d.Unload();
+
+  ui->Clear();
+  ui->Answer(forms::vbYes);
+  screen.cmdDisk.Press();
+  qputenv("HOME", home);
+  QFile file(folder.File("Desktop/P9123456708_2025.TXT"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  const QByteArray written = file.readAll();
+  for (const QString& name : names) EXPECT_TRUE(written.contains(name.toUpper().left(60).toLatin1())) << name.toStdString();
 }
 
 }  // namespace
