@@ -16,5 +16,6 @@ class ListView;
 // lines chooses one. Nothing when no row is ticked; an empty list when the
 // ticked rows show no line of the listing.
 //
-// One query reads the listing's lines; its errors pass to the caller.
+// The bank files' matching of rows to lines; one query reads the listing's
+// lines, and its errors pass to the caller.
 std::optional<QStringList> TickedListingLines(const forms::ListView& list, const QString& paymentRefNo);

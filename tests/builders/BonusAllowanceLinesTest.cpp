@@ -2,6 +2,7 @@
 
 #include "LauncherFixture.h"
 #include "QtPrint.h"
+#include "QueryRows.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -31,16 +32,7 @@ class BonusAllowanceLinesTest : public LauncherTest {
     launcher.TextField(2).SetText("31-01-2030");
   }
 
-  static QStringList Rows(db::Connection& connection, const QString& sql) {
-    QStringList rows;
-    const db::Recordset result = connection.OpenNative(sql);
-    for (const db::Recordset::Row& row : result.Rows()) {
-      QStringList values;
-      for (const QVariant& value : row) values << value.toString();
-      rows << values.join('|');
-    }
-    return rows;
-  }
+  static QStringList Rows(db::Connection& connection, const QString& sql) { return QueryRows(connection, sql); }
 };
 
 TEST_F(BonusAllowanceLinesTest, ALinePerPayslipOfTheRangeAndPerType) {

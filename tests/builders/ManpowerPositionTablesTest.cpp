@@ -3,6 +3,7 @@
 
 #include "LauncherFixture.h"
 #include "QtPrint.h"
+#include "QueryRows.h"
 #include "OdbcIni.h"
 #include "builders/ManpowerPositionTables.h"
 #include "foundation/DBConnection.h"
@@ -59,16 +60,7 @@ class ManpowerPositionTablesTest : public LauncherTest {
     launcher.TextField(2).SetText("31-01-2030");
   }
 
-  QStringList Temp(const QString& sql) {
-    QStringList rows;
-    const db::Recordset result = DBConnection::TempDbConnection().OpenNative(sql);
-    for (const db::Recordset::Row& row : result.Rows()) {
-      QStringList values;
-      for (const QVariant& value : row) values << value.toString();
-      rows << values.join('|');
-    }
-    return rows;
-  }
+  static QStringList Temp(const QString& sql) { return QueryRows(DBConnection::TempDbConnection(), sql); }
 };
 
 TEST_F(ManpowerPositionTablesTest, EachCompanysCountsStayUnderItsOwnCode) {

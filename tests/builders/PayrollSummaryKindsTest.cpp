@@ -2,6 +2,7 @@
 
 #include "LauncherFixture.h"
 #include "QtPrint.h"
+#include "QueryRows.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -40,16 +41,7 @@ class PayrollSummaryKindsTest : public LauncherTest {
     for (const char* sql : kTemp) DBConnection::TempDbConnection().ExecuteNative(sql);
   }
 
-  QStringList Temp(const QString& sql) {
-    QStringList rows;
-    const db::Recordset result = DBConnection::TempDbConnection().OpenNative(sql);
-    for (const db::Recordset::Row& row : result.Rows()) {
-      QStringList values;
-      for (const QVariant& value : row) values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
-      rows << values.join('|');
-    }
-    return rows;
-  }
+  static QStringList Temp(const QString& sql) { return QueryRows(DBConnection::TempDbConnection(), sql); }
 };
 
 TEST_F(PayrollSummaryKindsTest, TheStagingRowsTakeTheirPayslipsAmountsAndReplaceTheirEarlierCopies) {
