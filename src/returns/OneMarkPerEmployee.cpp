@@ -1,5 +1,7 @@
 #include "returns/OneMarkPerEmployee.h"
 
+#include <vector>
+
 #include "platform/forms/ListView.h"
 #include "returns/ReturnList.h"
 
@@ -19,11 +21,19 @@ bool OneMarkPerEmployee::Admits(const QString& employeeNo) {
 // has no row showing "Yes" and keeps "No" on every row.
 void OneMarkPerEmployee::ShowOnEveryRow(forms::ListView& list) const {
   const forms::ListItemCollection& rows = list.ListItems();
+  const int count = rows.Count();
+  std::vector<QString> employees;
+  std::vector<bool> showsYes;
+  employees.reserve(static_cast<size_t>(count));
+  showsYes.reserve(static_cast<size_t>(count));
   QSet<QString> shown;
-  for (int i = 1; i <= rows.Count(); ++i) {
-    const QString employeeNo = rows(i).SubItems(ReturnList::kEmployeeNo);
-    if (admitted_.contains(employeeNo) && rows(i).SubItems(markColumn_) == QLatin1String("Yes")) shown.insert(employeeNo);
+  for (int i = 1; i <= count; ++i) {
+    employees.push_back(rows(i).SubItems(ReturnList::kEmployeeNo));
+    showsYes.push_back(rows(i).SubItems(markColumn_) == QLatin1String("Yes"));
+    if (showsYes.back() && admitted_.contains(employees.back())) shown.insert(employees.back());
   }
-  for (int i = 1; i <= rows.Count(); ++i)
-    if (shown.contains(rows(i).SubItems(ReturnList::kEmployeeNo))) rows(i).SetSubItems(markColumn_, "Yes");
+  for (int i = 1; i <= count; ++i) {
+    const auto row = static_cast<size_t>(i - 1);
+    if (!showsYes[row] && shown.contains(employees[row])) rows(i).SetSubItems(markColumn_, "Yes");
+  }
 }
