@@ -317,24 +317,12 @@ void frmEA_Form_OLD::ListViewEAForm_MouseDown(int Button, int, double, double) {
   if (Button == kRightButton) PopupMenu(mnRecordSelect);
 }
 
-void frmEA_Form_OLD::mnSelectAll_Click() {
-  forms::ListItemCollection& rows = ListViewEAForm.ListItems();
-  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(true);
-}
+void frmEA_Form_OLD::mnSelectAll_Click() { SystemFunction::CheckEveryListItem(ListViewEAForm, true); }
 
-void frmEA_Form_OLD::mnClearAll_Click() {
-  forms::ListItemCollection& rows = ListViewEAForm.ListItems();
-  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(false);
-}
+void frmEA_Form_OLD::mnClearAll_Click() { SystemFunction::CheckEveryListItem(ListViewEAForm, false); }
 
 void frmEA_Form_OLD::SetSelectedEmployee() {
-  const QString from = cboEmployee_From.Text();
-  const QString to = cboEmployee_To.Text();
-  forms::ListItemCollection& rows = ListViewEAForm.ListItems();
-  for (int i = 1; i <= rows.Count(); ++i) {
-    const QString employeeNo = rows(i).SubItems(1);
-    rows(i).SetChecked(QString::compare(employeeNo, from) >= 0 && QString::compare(employeeNo, to) <= 0);
-  }
+  SystemFunction::CheckListItemsBetween(ListViewEAForm, 1, cboEmployee_From.Text(), cboEmployee_To.Text());
 }
 
 void frmEA_Form_OLD::cboPerson_In_Charge_LostFocus() {

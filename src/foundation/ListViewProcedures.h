@@ -46,4 +46,11 @@ void DeleteSelectedListItem(forms::ListView& list, int keyCode);
 // the list, passes to the caller.
 void SortListViewColumn(forms::ListView& list, const forms::ColumnHeader& column, const QString& renumber);
 
+// Ticks (or unticks) every row of the list.
+void CheckEveryListItem(const forms::ListView& list, bool checked);
+
+// Ticks the rows whose sub-item text lies between from and to (compared as
+// text, both ends included) and unticks the others.
+void CheckListItemsBetween(const forms::ListView& list, int subItem, const QString& from, const QString& to);
+
 }  // namespace SystemFunction

@@ -27,4 +27,17 @@ void DeleteSelectedListItem(forms::ListView& list, int keyCode) {
   if (const forms::ListItem* selected = list.SelectedItem()) list.ListItems().Remove(selected->Index());
 }
 
+void CheckEveryListItem(const forms::ListView& list, bool checked) {
+  const forms::ListItemCollection& rows = list.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(checked);
+}
+
+void CheckListItemsBetween(const forms::ListView& list, int subItem, const QString& from, const QString& to) {
+  const forms::ListItemCollection& rows = list.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i) {
+    const QString text = rows(i).SubItems(subItem);
+    rows(i).SetChecked(QString::compare(text, from) >= 0 && QString::compare(text, to) <= 0);
+  }
+}
+
 }  // namespace SystemFunction

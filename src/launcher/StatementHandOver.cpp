@@ -115,9 +115,7 @@ void ListBranchEmployees(frmEA_Form& screen, const QString& year, const QString&
     screen.cboEmployee_To.AddItem(employeeNo);
     AddEmployeeRow(screen.ListViewEAForm, employees, employeeNo, Text(employees, "POSITION"));
   }
-  forms::ListItemCollection& rows = screen.ListViewEAForm.ListItems();
-  const int count = rows.Count();
-  for (int i = 1; i <= count; ++i) rows(i).SetChecked(true);
+  SystemFunction::CheckEveryListItem(screen.ListViewEAForm, true);
 }
 
 // Writes one statement per employee still without one, all or nothing, and

@@ -116,8 +116,7 @@ void frmHomeAllotment::DisplayRecord() {
   }
   SetListViewForeColor();
   CalculateBalance();
-  const forms::ListItemCollection& items = ListViewHomeAllotment.ListItems();
-  for (int i = 1; i <= items.Count(); ++i) items(i).SetChecked(true);
+  SystemFunction::CheckEveryListItem(ListViewHomeAllotment, true);
 }
 
 void frmHomeAllotment::cmdPrint_Click() { PopupMenu(mnReport); }

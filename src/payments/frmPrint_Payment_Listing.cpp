@@ -159,11 +159,11 @@ void frmPrint_Payment_Listing::ConnectLists() {
     if (button == forms::vbRightButton) PopupMenu(mnPopSelect);
   };
   mnSelect_All.Click = [this] {
-    TickAll(ListViewBusiness_Unit, true);
+    SystemFunction::CheckEveryListItem(ListViewBusiness_Unit, true);
     Refresh();
   };
   mnClear_All.Click = [this] {
-    TickAll(ListViewBusiness_Unit, false);
+    SystemFunction::CheckEveryListItem(ListViewBusiness_Unit, false);
     Refresh();
   };
   ListViewPaymentToDisk.ItemCheck = [this](forms::ListItem&) { CalculateTotalPayslipAmount(); };
@@ -174,11 +174,11 @@ void frmPrint_Payment_Listing::ConnectLists() {
     if (button == forms::vbRightButton) PopupMenu(mnDetailPop);
   };
   mnDetail_Select_All.Click = [this] {
-    TickAll(ListViewPaymentToDisk, true);
+    SystemFunction::CheckEveryListItem(ListViewPaymentToDisk, true);
     CalculateTotalPayslipAmount();
   };
   mnDetail_Clear_All.Click = [this] {
-    TickAll(ListViewPaymentToDisk, false);
+    SystemFunction::CheckEveryListItem(ListViewPaymentToDisk, false);
     CalculateTotalPayslipAmount();
   };
 }
@@ -186,10 +186,6 @@ void frmPrint_Payment_Listing::ConnectLists() {
 // A refresh the database refuses shows why and leaves the screen as it is.
 void frmPrint_Payment_Listing::Refresh() {
   SystemFunction::RunShowingErrors([this] { DisplayRecord(); });
-}
-
-void frmPrint_Payment_Listing::TickAll(forms::ListView& list, bool ticked) {
-  for (int i = 1; i <= list.ListItems().Count(); ++i) list.ListItems()(i).SetChecked(ticked);
 }
 
 std::array<forms::MenuItem*, 5> frmPrint_Payment_Listing::UserDefineItems() {

@@ -114,7 +114,6 @@ class frmPrint_Payment_Listing : public forms::Form {
   void FillCodeList(forms::ComboBox& box, const QString& sql);
   // Prints layout A ("Bank Listing.rpt") or B ("Bank Listing B.rpt").
   void PrintLayout(const QString& reportFile);
-  static void TickAll(forms::ListView& list, bool ticked);
   // The items of the slots "User Define 1" to "User Define 5", in order.
   std::array<forms::MenuItem*, 5> UserDefineItems();
 };

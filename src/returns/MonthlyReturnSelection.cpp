@@ -1,20 +1,15 @@
 // The labels that tick and untick the rows of a monthly return screen's
 // employee list: the ticks are the selection every action works on.
 #include "returns/MonthlyReturnScreen.h"
+#include "foundation/ListViewProcedures.h"
 #include "foundation/ShownErrors.h"
 #include "platform/db/SqlText.h"
 
-void MonthlyReturnScreen::lblSelectAll_Click() {
-  const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
-  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(true);
-}
+void MonthlyReturnScreen::lblSelectAll_Click() { SystemFunction::CheckEveryListItem(ListViewAdvance, true); }
 
 void MonthlyReturnScreen::lblClear_All_Click() { ClearAllChecks(); }
 
-void MonthlyReturnScreen::ClearAllChecks() {
-  const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
-  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(false);
-}
+void MonthlyReturnScreen::ClearAllChecks() { SystemFunction::CheckEveryListItem(ListViewAdvance, false); }
 
 // Rows already ticked stay ticked; an empty mark is not "No".
 void MonthlyReturnScreen::TickUnmarked(int column) {
