@@ -239,6 +239,13 @@ class XSession:
         # the pointer was moved to.
         self._run(["xdotool", "mousemove", str(w.client.x + x), str(w.client.y + y), "click", str(button)])
 
+    def double_click(self, wid, x, y):
+        """Two clicks at a point of the window's inner area, in pixels, close
+        enough together to count as a double click."""
+        w = self.window(wid)
+        self._run(["xdotool", "mousemove", str(w.client.x + x), str(w.client.y + y), "click", "--repeat", "2",
+                   "--delay", "80", "1"])
+
     def key(self, *keys):
         for k in keys:
             self._run(["xdotool", "key", "--delay", "40", k])
