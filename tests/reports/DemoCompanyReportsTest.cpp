@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportRun{"Bank Listing (Monthly).rpt",
                               {kCompany, "", "", "M", "Bank", "2025-06-01", "2025-06-30", "*", "00000000",
                                "ZZZZZZZZ"}},
+                    // The daily layouts over the demo's saved listing, by
+                    // name, every bank.
+                    ReportRun{"Bank Listing.rpt", {kCompany, "Employee Name"}},
+                    ReportRun{"Bank Listing B.rpt", {kCompany, "Employee Name", ""}},
                     // The home allotment reports over every line, as their
                     // own query reads them.
                     ReportRun{"Home Allotment.rpt", {kCompany, "MANAGER", "ADMIN", "10-06-2025", "HOME/2025/06"}},
