@@ -28,8 +28,6 @@ enum Column {
   kNewNric = 11
 };
 
-QString Text(const db::Recordset::Row& row, int column) { return row[column].toString(); }
-
 // Lines are found by payslip, employee and amount, and told apart by the
 // rest of what the row shows.
 QString Key(const QString& payslipNo, const QString& employeeNo, qint64 sen) {
@@ -62,7 +60,8 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
   const QString sort = order == LineOrder::EmployeeName ? QStringLiteral("e.Employee_Name, d.IDD")
                        : order == LineOrder::EmployeeNo ? QStringLiteral("e.Employee_No, d.IDD")
                                                         : QStringLiteral("d.IDD");
-  const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
+  std::vector<SavedLine> lines;
+  DBConnection::CompanyConnection().ReadNative(
       "SELECT d.IDD, d.Payslip_No, e.Employee_No, e.Employee_Name, d.Amount, d.Relationship, d.Bank, "
       "b.Description, b.Online_Bank_Code, b.ACH_Code, b.Rounting_ID, d.Account_No, d.Account_Holder, "
       "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Pay_Type, t.Description, e.Foreign_Workers, "
@@ -74,36 +73,33 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
       "JOIN Payslip p ON d.Payslip_No = p.PaySlip_No AND d.Employee_No = p.Employee_No "
       "LEFT JOIN Employee_B eb ON eb.Employee_No = d.Employee_No "
       "WHERE d.Payment_Ref_No = " +
-      db::SqlLiteral(paymentRefNo) + " ORDER BY " + sort);
-  std::vector<SavedLine> lines;
-  lines.reserve(rows.Rows().size());
-  for (const db::Recordset::Row& row : rows.Rows()) {
-    SavedLine line;
-    line.idd = Text(row, 0);
-    line.payslipNo = Text(row, 1);
-    line.employeeNo = Text(row, 2);
-    line.employeeName = Text(row, 3);
-    line.amountNull = db::Recordset::IsNull(row[4]);
-    line.sen = diskfiles::SenOf(row[4]);
-    line.relationship = Text(row, 5);
-    line.bankCode = Text(row, 6);
-    line.bankName = Text(row, 7);
-    line.onlineBankCode = Text(row, 8);
-    line.achCode = Text(row, 9);
-    line.routingId = Text(row, 10);
-    line.accountNo = Text(row, 11);
-    line.accountHolder = Text(row, 12);
-    line.holderOldNric = Text(row, 13);
-    line.holderNewNric = Text(row, 14);
-    line.payTypeCode = Text(row, 15);
-    line.payTypeDescription = Text(row, 16);
-    line.foreignWorkers = row[17];
-    line.icNo = Text(row, 18);
-    line.newIcNo = Text(row, 19);
-    line.passportNo = Text(row, 20);
-    line.email = Text(row, 21);
-    lines.push_back(std::move(line));
-  }
+          db::SqlLiteral(paymentRefNo) + " ORDER BY " + sort,
+      [&lines](const db::RowView& row) {
+        SavedLine& line = lines.emplace_back();
+        line.idd = row.Text(0);
+        line.payslipNo = row.Text(1);
+        line.employeeNo = row.Text(2);
+        line.employeeName = row.Text(3);
+        line.amountNull = row.IsNull(4);
+        line.sen = diskfiles::SenOf(row.Value(4));
+        line.relationship = row.Text(5);
+        line.bankCode = row.Text(6);
+        line.bankName = row.Text(7);
+        line.onlineBankCode = row.Text(8);
+        line.achCode = row.Text(9);
+        line.routingId = row.Text(10);
+        line.accountNo = row.Text(11);
+        line.accountHolder = row.Text(12);
+        line.holderOldNric = row.Text(13);
+        line.holderNewNric = row.Text(14);
+        line.payTypeCode = row.Text(15);
+        line.payTypeDescription = row.Text(16);
+        line.foreignWorkers = row.Value(17);
+        line.icNo = row.Text(18);
+        line.newIcNo = row.Text(19);
+        line.passportNo = row.Text(20);
+        line.email = row.Text(21);
+      });
   return lines;
 }
 

@@ -227,6 +227,19 @@ Recordset Connection::OpenNative(const QString& sql) {
   return result;
 }
 
+void Connection::ReadNative(const QString& sql, const std::function<void(const RowView&)>& row) {
+  RequireOpen();
+  RefuseNul(sql);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+    throw EngineError(handle_);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(stmt, sqlite3_finalize);
+  const RowView view(stmt);
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(view);
+  if (rc != SQLITE_DONE) throw EngineError(handle_);
+}
+
 std::unique_ptr<Statement> Connection::Prepare(const QString& nativeSql) {
   RequireOpen();
   return std::make_unique<Statement>(handle_, nativeSql);

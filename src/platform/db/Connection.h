@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -60,6 +61,9 @@ class Connection {
 
   int ExecuteNative(const QString& sql);
   Recordset OpenNative(const QString& sql);
+  // Runs one statement of the engine's own dialect and hands each row to
+  // `row` as it is read, for readers of many rows that keep no recordset.
+  void ReadNative(const QString& sql, const std::function<void(const RowView&)>& row);
   std::unique_ptr<Statement> Prepare(const QString& nativeSql);
 
   // The Jet statement as the engine runs it (cached per text).

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace db {
+
+// The current row of a statement being read, for readers that turn many rows
+// straight into their own records: a column's value or text without a row of
+// values kept in between. Columns are 0-based; a view is valid only inside
+// the call that hands it over.
+class RowView {
+ public:
+  explicit RowView(sqlite3_stmt* stmt) : stmt_(stmt) {}
+
+  // The value a recordset would hold for the column.
+  QVariant Value(int column) const;
+  // The column's value as text, as Value(column).toString() gives it.
+  QString Text(int column) const;
+  bool IsNull(int column) const;
+
+ private:
+  sqlite3_stmt* stmt_;
+};
+
+}  // namespace db
