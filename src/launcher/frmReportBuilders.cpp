@@ -61,9 +61,12 @@ void frmReport::UnloadField() {
 void frmReport::ManPowerPositionReport() {
   try {
     DBConnection::OpenTempConnection(QStringLiteral("Temp"));
-    DBConnection::OpenOtherCompanyConnection(
-        ManpowerPositionTables::GroupOf(SystemFunction::CompanyId).sisterDataSource);
-    ManpowerPositionTables::Rebuild(SystemFunction::CompanyId, TextField(1).Text(), TextField(2).Text());
+    const ManpowerPositionTables::GroupCompany group = ManpowerPositionTables::GroupOf(SystemFunction::CompanyId);
+    DBConnection::OpenOtherCompanyConnection(group.sisterDataSource);
+    if (!ManpowerPositionTables::Rebuild(SystemFunction::CompanyId, TextField(1).Text(), TextField(2).Text()))
+      forms::Ui::Current().MsgBox("The sister company's database " + group.sisterDataSource +
+                                      " could not be opened: the report counts this company's staff only.",
+                                  forms::vbOKOnly + forms::vbExclamation);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox("The manpower position report could not be prepared: " + error.Text(),
                                 forms::vbOKOnly + forms::vbExclamation);
