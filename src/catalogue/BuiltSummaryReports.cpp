@@ -49,10 +49,15 @@ QString PayModePattern(const QString& payMode) {
 }
 
 // Copies the payroll of the launcher's range, pay mode and business units
-// into the temporary database and lays out the summary's rows there.
+// into the temporary database and lays out the summary's rows there. When
+// the copy cannot be made (it is told) the summary is emptied, so that no
+// earlier request's payroll is printed under this request's heading.
 void BuildPayrollSummary(frmReport& launcher, QString payMode, QString businessUnits,
                          const std::optional<PayrollSummaryRows::EmployeeRange>& employees) {
-  launcher.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits);
+  if (!launcher.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits)) {
+    Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Report_Payslip_Summary_Temp"); });
+    return;
+  }
   Guarded([&] {
     PayrollSummaryRows::Stage(DBConnection::TempDbConnection(), DBConnection::CompanyConnection().DatabasePath(),
                               kStaging, employees);

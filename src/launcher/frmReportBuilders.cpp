@@ -15,12 +15,14 @@ double frmReport::GetTAXForReport(double TaxBaseIn, const QString& PayDate, cons
   return MonthlyTaxTable::TaxFor(TaxBaseIn, PayDate, EmployeeNo);
 }
 
-void frmReport::InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo) {
+bool frmReport::InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo) {
   try {
     PayrollSummaryCopy::Copy(GetPayMode, BUNo, TextField(1).Text(), TextField(2).Text());
+    return true;
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox("The payroll could not be copied for the summary: " + error.Text(),
                                 forms::vbOKOnly + forms::vbExclamation);
+    return false;
   }
 }
 

@@ -222,6 +222,21 @@ TEST_F(BuiltSummaryReportsTest, EachSelectingFieldOfTheScreenChangesThePayslips)
   }
 }
 
+// A copy that cannot be made is told, and the summary then holds nothing:
+// never the payroll of the request before under this request's heading.
+TEST_F(BuiltSummaryReportsTest, ACopyThatFailsLeavesNoEarlierPayrollInTheSummary) {
+  WritePayroll();
+  frmReport& launcher = Launch(QStringLiteral("Daily PaySlip Summary By Project"));
+  Request(QStringLiteral("Daily PaySlip Summary By Project"), QStringLiteral("DailyPayslipSummaryByBU"));
+  ASSERT_EQ(SummaryPayslips().size(), 4);
+  launcher.TextField(1).SetText(QStringLiteral("31-02-2025"));
+  Request(QStringLiteral("Daily PaySlip Summary By Project"), QStringLiteral("DailyPayslipSummaryByBU"));
+  EXPECT_TRUE(SummaryPayslips().isEmpty());
+  const auto messages = ui->Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QStringLiteral("31-02-2025"))) << messages[0].text.toStdString();
+}
+
 TEST_F(BuiltSummaryReportsTest, TheMonthlyPayrollSummaryByBusinessUnitTakesThePayModeOfTheScreen) {
   WritePayroll();
   frmReport& launcher = Launch(QStringLiteral("Monthly Payroll Summary"));
