@@ -54,7 +54,9 @@ QString PayModePattern(const QString& payMode) {
 // earlier request's payroll is printed under this request's heading.
 void BuildPayrollSummary(frmReport& launcher, QString payMode, QString businessUnits,
                          const std::optional<PayrollSummaryRows::EmployeeRange>& employees) {
-  if (!launcher.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits)) {
+  bool copied = false;
+  Guarded([&] { copied = launcher.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits); });
+  if (!copied) {
     Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Report_Payslip_Summary_Temp"); });
     return;
   }
@@ -99,7 +101,7 @@ void MonthlyPayrollSummary(frmReport& launcher) {
 }
 
 void ManpowerPosition(frmReport& launcher) {
-  launcher.ManPowerPositionReport();
+  Guarded([&] { launcher.ManPowerPositionReport(); });
   Pass(1, DataStep::DayMonthYear(TextField(launcher, 1)));
   Pass(2, DataStep::DayMonthYear(TextField(launcher, 2)));
 }
