@@ -284,6 +284,7 @@ CREATE TABLE Report_Payslip_Summary_Temp (
   BU_Code                            TEXT COLLATE NOCASE,
   BU_Description                     TEXT COLLATE NOCASE,
   Project                            TEXT COLLATE NOCASE,
+  Project_Description                TEXT COLLATE NOCASE,
   Position_Description               TEXT COLLATE NOCASE,
   Basic                              REAL,
   Overtime                           REAL,

@@ -158,21 +158,21 @@ QString NameOf(const QString& code) {
 
 QString SisterCodeOf(const QString& code) { return code == kEngineering ? kMarine : kEngineering; }
 
-void Rebuild(const QString& companyId, const QString& dateFrom, const QString& dateTo) {
+bool Rebuild(const QString& companyId, const QString& dateFrom, const QString& dateTo) {
   const QString from = SortableDate(dateFrom, "From");
   const QString to = SortableDate(dateTo, "To");
   const GroupCompany group = GroupOf(companyId);
   db::Connection& sister = DBConnection::OtherCompanyConnection();
-  if (!sister.IsOpen())
-    throw db::DbError(QStringLiteral("The sister company's database %1 could not be opened.").arg(group.sisterDataSource));
   db::Connection& temp = DBConnection::TempDbConnection();
   db::Transaction transaction(temp);
   temp.ExecuteNative("DELETE FROM Manpower_Position_Report_Part_1");
   temp.ExecuteNative("DELETE FROM Manpower_Position_Report_Part_2");
   Writer writer(temp);
   Count(DBConnection::CompanyConnection(), group.code, from, to, writer);
-  Count(sister, SisterCodeOf(group.code), from, to, writer);
+  const bool sisterOpen = sister.IsOpen();
+  if (sisterOpen) Count(sister, SisterCodeOf(group.code), from, to, writer);
   transaction.Commit();
+  return sisterOpen;
 }
 
 }  // namespace ManpowerPositionTables

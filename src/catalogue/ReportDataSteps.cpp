@@ -2,6 +2,7 @@
 
 #include "catalogue/AnnualReturnReports.h"
 #include "catalogue/BankListingReports.h"
+#include "catalogue/BuiltSummaryReports.h"
 #include "catalogue/DeductionReports.h"
 #include "catalogue/HomeAllotmentReports.h"
 #include "catalogue/PayslipReports.h"
@@ -54,6 +55,11 @@ constexpr DataStepRoute kRoutes[] = {
     {"Daily PaySlip Expense Summary", false, ReportFamily::PayslipSummaries},
     {"Print Incentive Pay", false, ReportFamily::Statistics},
     {"Active And Inactive Employees Report", false, ReportFamily::ActiveAndInactive},
+    // Reports of the builders' tables, whose builders run first.
+    {"Daily PaySlip Summary By Project", false, ReportFamily::BuiltSummaries},
+    {"Monthly PaySlip Summary", false, ReportFamily::BuiltSummaries},
+    {"Monthly Payroll Summary", false, ReportFamily::BuiltSummaries},
+    {"Manpower Position Report", false, ReportFamily::BuiltSummaries},
 };
 
 }  // namespace
@@ -80,6 +86,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
+    case ReportFamily::BuiltSummaries: PrepareBuiltSummaryReport(reportName, launcher); return true;
     case ReportFamily::AllotmentsAndDisk:
       return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;
     default: return true;

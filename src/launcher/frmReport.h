@@ -56,8 +56,9 @@ class frmReport : public forms::Form {
   void RunUpdateSQL(const QString& GetType);
   // Copies the payroll of the screen's two dates (TextField 1 and 2), the
   // pay-mode pattern and the business units into the temporary database;
-  // a failure is told and leaves the temporary tables as they were.
-  void InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo);
+  // a failure is told and leaves the temporary tables as they were. Returns
+  // whether the copy was made.
+  bool InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo);
   // The manpower position tables of the company and its sister company for
   // the screen's two dates; a failure is told and leaves them as they were.
   void ManPowerPositionReport();

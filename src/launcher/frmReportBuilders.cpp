@@ -15,12 +15,14 @@ double frmReport::GetTAXForReport(double TaxBaseIn, const QString& PayDate, cons
   return MonthlyTaxTable::TaxFor(TaxBaseIn, PayDate, EmployeeNo);
 }
 
-void frmReport::InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo) {
+bool frmReport::InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo) {
   try {
     PayrollSummaryCopy::Copy(GetPayMode, BUNo, TextField(1).Text(), TextField(2).Text());
+    return true;
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox("The payroll could not be copied for the summary: " + error.Text(),
                                 forms::vbOKOnly + forms::vbExclamation);
+    return false;
   }
 }
 
@@ -61,9 +63,12 @@ void frmReport::UnloadField() {
 void frmReport::ManPowerPositionReport() {
   try {
     DBConnection::OpenTempConnection(QStringLiteral("Temp"));
-    DBConnection::OpenOtherCompanyConnection(
-        ManpowerPositionTables::GroupOf(SystemFunction::CompanyId).sisterDataSource);
-    ManpowerPositionTables::Rebuild(SystemFunction::CompanyId, TextField(1).Text(), TextField(2).Text());
+    const ManpowerPositionTables::GroupCompany group = ManpowerPositionTables::GroupOf(SystemFunction::CompanyId);
+    DBConnection::OpenOtherCompanyConnection(group.sisterDataSource);
+    if (!ManpowerPositionTables::Rebuild(SystemFunction::CompanyId, TextField(1).Text(), TextField(2).Text()))
+      forms::Ui::Current().MsgBox("The sister company's database " + group.sisterDataSource +
+                                      " could not be opened: the report counts this company's staff only.",
+                                  forms::vbOKOnly + forms::vbExclamation);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox("The manpower position report could not be prepared: " + error.Text(),
                                 forms::vbOKOnly + forms::vbExclamation);

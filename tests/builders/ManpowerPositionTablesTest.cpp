@@ -77,7 +77,9 @@ TEST_F(ManpowerPositionTablesTest, EachCompanysCountsStayUnderItsOwnCode) {
                          "Non-Executive|KQLC|0|0|0|0|1", "Executive|KWNC|1|0|0|0|0"}));
 }
 
-TEST_F(ManpowerPositionTablesTest, AMissingSisterCompanyIsToldAndKeepsTheTables) {
+// The company's own counts still make the report; the sister's are left out
+// and the clerk is told so.
+TEST_F(ManpowerPositionTablesTest, AMissingSisterCompanyIsToldAndOnlyTheCompanysOwnStaffAreCounted) {
   frmReport& launcher = forms::Forms::get<frmReport>();
   launcher.ManPowerPositionReport();
   QFile::remove(folder.File("sister.db"));
@@ -85,7 +87,9 @@ TEST_F(ManpowerPositionTablesTest, AMissingSisterCompanyIsToldAndKeepsTheTables)
   const auto boxes = ui->Prompts(forms::PromptKind::MsgBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(boxes[0].text.contains("KDT_RN_PZ")) << boxes[0].text.toStdString();
-  EXPECT_EQ(Temp("SELECT count(*) FROM Manpower_Position_Report_Part_1"), QStringList{"5"});
+  EXPECT_EQ(Temp("SELECT DISTINCT Company_Code FROM Manpower_Position_Report_Part_1"), QStringList{"KQLC"});
+  EXPECT_EQ(Temp("SELECT count(*) FROM Manpower_Position_Report_Part_1"), QStringList{"4"});
+  EXPECT_EQ(Temp("SELECT DISTINCT Company_Code FROM Manpower_Position_Report_Part_2"), QStringList{"KQLC"});
 }
 
 TEST(ManpowerPositionGroupTest, TheGroupTableMatchesLetterCaseExactly) {

@@ -69,7 +69,10 @@ TEST(ReportDataStepTest, TheFirstRowThatNamesTheRequestChoosesItsFamily) {
   const FamilyCase cases[] = {
       {"Daily PaySlip", "", ReportFamily::Payslips},
       {"Daily PaySlip Summary", "", ReportFamily::PayslipSummaries},
-      {"Daily PaySlip Summary By Project", "", ReportFamily::None},
+      {"Daily PaySlip Summary By Project", "", ReportFamily::BuiltSummaries},
+      {"Monthly PaySlip Summary", "DailyPayslipSummaryByBU", ReportFamily::BuiltSummaries},
+      {"Monthly Payroll Summary", "Monthly Statutory Summary", ReportFamily::BuiltSummaries},
+      {"Manpower Position Report", "Online Payment To Disk", ReportFamily::AllotmentsAndDisk},
       {"Monthly EPF Return", "Online Payment To Disk", ReportFamily::StatutoryReturns},
       {"EA/EC Form", "Online Payment To Disk2", ReportFamily::Statements},
       {"Bank Listing (Daily)", "Online Payment To Disk2", ReportFamily::AllotmentsAndDisk},

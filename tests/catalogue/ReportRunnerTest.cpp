@@ -187,9 +187,11 @@ TEST_F(ReportRunnerTest, AnExportNameThatWouldLeaveTheRootFolderIsRefused) {
   launcher.TextField(1).SetText("..\\..\\x");
   Request("Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject");
 
+  // The builders that run first are told that the field holds no date.
   const auto messages = ui->Prompts(PromptKind::MsgBox);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "The export file name \"C:\\Book-..\\..\\x.xls\" is not valid.");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(messages[0].text.startsWith("The payroll could not be copied for the summary")) << messages[0].text.toStdString();
+  EXPECT_EQ(messages[1].text, "The export file name \"C:\\Book-..\\..\\x.xls\" is not valid.");
 }
 
 TEST_F(ReportRunnerTest, TheViewersExportAsksForFormatAndFile) {

@@ -1,0 +1,71 @@
+#include "builders/PayrollSummaryRows.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
+
+namespace PayrollSummaryRows {
+namespace {
+
+// The schema name under which the company database is attached.
+const QString kCompany = QStringLiteral("company_data");
+
+// The company database attached to the temporary one for as long as it
+// lives, so that one statement reads the one and writes the other.
+class AttachedCompany {
+ public:
+  AttachedCompany(db::Connection& temp, const QString& companyDatabase) : temp_(temp) {
+    temp_.ExecuteNative("ATTACH DATABASE " + db::SqlLiteral(companyDatabase) + " AS " + kCompany);
+  }
+  ~AttachedCompany() {
+    try {
+      temp_.ExecuteNative("DETACH DATABASE " + kCompany);
+    } catch (...) {
+      // Detaching fails only while a statement still reads it; the
+      // connection then keeps it until it closes, which harms nothing.
+    }
+  }
+  AttachedCompany(const AttachedCompany&) = delete;
+  AttachedCompany& operator=(const AttachedCompany&) = delete;
+
+ private:
+  db::Connection& temp_;
+};
+
+QString StageStatement(const QString& stagingTable, bool inRange) {
+  const QString c = kCompany + '.';
+  return "INSERT INTO main." + stagingTable +
+         " (PaySlip_No, Pay_Date, Pay_Mode, Employee_No, Employee_Name, BU_Code, BU_Description, Project, "
+         "Project_Description, Position_Description, Basic, Overtime, \"Allowance\", Bonus, LeavePay, AdjPay, "
+         "Others, Gross, Advance, EESEPF, EEREPF, EESSOCSO, EERSOCSO, EESSIP, EERSIP, BF, ThisZakat, "
+         "TaxAfterZakat, CP38, Deduction, TotalDeduction, NettPay) "
+         "SELECT p.PaySlip_No, p.Pay_Date, p.Pay_Mode, p.Employee_No, e.Employee_Name, p.BU_Code, "
+         "c.Description, p.Project, j.Description, o.Position_Description, p.Basic, p.Overtime, p.\"Allowance\", "
+         "p.Bonus, p.LeavePay, p.AdjPay, p.Others, p.Gross, p.Advance, p.EESEPF, p.EEREPF, p.EESSOCSO, "
+         "p.EERSOCSO, p.EESSIP, p.EERSIP, p.BF, p.ThisZakat, p.TaxAfterZakat, p.CP38, p.Deduction, "
+         "p.TotalDeduction, p.NettPay "
+         "FROM main.Payslip t INNER JOIN " + c + "View_Payslip_Totals p ON p.PaySlip_No = t.PaySlip_No "
+         "LEFT JOIN " + c + "Employee e ON e.Employee_No = p.Employee_No "
+         "LEFT JOIN " + c + "Category c ON c.Category_Code = p.BU_Code "
+         "LEFT JOIN " + c + "Project j ON j.Project_Code = p.Project "
+         "LEFT JOIN " + c + "\"Position\" o ON o.Position_Code = p.Position_Code "
+         + (inRange ? QStringLiteral("WHERE t.Employee_No BETWEEN ? AND ?") : QString());
+}
+
+}  // namespace
+
+void Stage(db::Connection& temp, const QString& companyDatabase, const QString& stagingTable,
+           const std::optional<EmployeeRange>& employees) {
+  AttachedCompany attached(temp, companyDatabase);
+  db::Transaction transaction(temp);
+  temp.ExecuteNative("DELETE FROM main." + stagingTable);
+  temp.ExecuteNative("DELETE FROM main.Report_Payslip_Summary_Temp");
+  const auto stage = temp.Prepare(StageStatement(stagingTable, employees.has_value()));
+  if (employees) {
+    stage->Bind(1, employees->from);
+    stage->Bind(2, employees->to);
+  }
+  stage->Run();
+  transaction.Commit();
+}
+
+}  // namespace PayrollSummaryRows

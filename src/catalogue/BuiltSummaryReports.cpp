@@ -1,0 +1,117 @@
+#include "catalogue/BuiltSummaryReports.h"
+
+#include <QStringList>
+
+#include "builders/PayrollSummaryRows.h"
+#include "catalogue/DataStepSupport.h"
+#include "foundation/DBConnection.h"
+#include "launcher/frmReport.h"
+#include "platform/forms/Controls.h"
+
+namespace {
+
+using DataStep::ComboBoxField;
+using DataStep::Guarded;
+using DataStep::Pass;
+using DataStep::TextField;
+
+const QString kStaging = QStringLiteral("Report_Payslip_Summary_TempA");
+const QString kStatutorySummary = QStringLiteral("Monthly Statutory Summary");
+
+// The ticked business units: their codes in the builder's list form, and the
+// codes as the heading prints them ("All" when every unit is taken).
+struct BusinessUnits {
+  QString list;
+  QString heading;
+};
+
+BusinessUnits TickedBusinessUnits(const frmReport& launcher) {
+  QStringList codes;
+  const forms::ListItemCollection& rows = launcher.ListViewBusinessUnit.ListItems();
+  const int count = rows.Count();
+  int ticked = 0;
+  for (int index = 1; index <= count; ++index) {
+    if (!rows(index).Checked()) continue;
+    ++ticked;
+    codes << rows(index).Text();
+  }
+  if (codes.isEmpty() || ticked == count) return {QString(), QStringLiteral("All")};
+  QString list;
+  for (const QString& code : codes) list += '\'' + code + "', ";
+  return {list, codes.join(QStringLiteral(", "))};
+}
+
+// The pay-mode field's LIKE pattern: every mode for "ALL", else the mode whose
+// code is the text's first letter ("D", "Daily").
+QString PayModePattern(const QString& payMode) {
+  if (payMode == QLatin1String("ALL") || payMode.isEmpty()) return QStringLiteral("%");
+  return payMode.left(1) + '%';
+}
+
+// Copies the payroll of the launcher's range, pay mode and business units
+// into the temporary database and lays out the summary's rows there. When
+// the copy cannot be made (it is told) the summary is emptied, so that no
+// earlier request's payroll is printed under this request's heading.
+void BuildPayrollSummary(frmReport& launcher, QString payMode, QString businessUnits,
+                         const std::optional<PayrollSummaryRows::EmployeeRange>& employees) {
+  bool copied = false;
+  Guarded([&] { copied = launcher.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits); });
+  if (!copied) {
+    Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Report_Payslip_Summary_Temp"); });
+    return;
+  }
+  Guarded([&] {
+    PayrollSummaryRows::Stage(DBConnection::TempDbConnection(), DBConnection::CompanyConnection().DatabasePath(),
+                              kStaging, employees);
+    launcher.RunUpdateSQL(QStringLiteral("A"));
+  });
+}
+
+std::optional<QString> CompanyName() {
+  return DataStep::FirstRowText(QStringLiteral("SELECT Company_Name FROM SA_Company_Profile "), "Company_Name");
+}
+
+// "Daily PaySlip Summary By Project" and "Monthly PaySlip Summary": the
+// daily-paid or the monthly-paid, in the employee range.
+void PayslipSummary(const QString& reportName, frmReport& launcher) {
+  const bool daily = reportName.startsWith(QLatin1String("Daily"));
+  const BusinessUnits units = TickedBusinessUnits(launcher);
+  const QString employeeFrom = ComboBoxField(launcher, 1);
+  const QString employeeTo = ComboBoxField(launcher, 2);
+  BuildPayrollSummary(launcher, daily ? QStringLiteral("D") : QStringLiteral("M"), units.list,
+                      PayrollSummaryRows::EmployeeRange{employeeFrom, employeeTo});
+  Pass(1, CompanyName());
+  Pass(2, daily ? QStringLiteral("Daily") : QStringLiteral("Monthly"));
+  Pass(3, DataStep::DayMonthYear(TextField(launcher, 1)));
+  Pass(4, DataStep::DayMonthYear(TextField(launcher, 2)));
+  Pass(5, employeeFrom);
+  Pass(6, employeeTo);
+  Pass(7, units.heading);
+}
+
+void MonthlyPayrollSummary(frmReport& launcher) {
+  const BusinessUnits units = TickedBusinessUnits(launcher);
+  const QString payMode = ComboBoxField(launcher, 1);
+  BuildPayrollSummary(launcher, PayModePattern(payMode), units.list, std::nullopt);
+  Pass(1, CompanyName());
+  Pass(2, DataStep::DayMonthYear(TextField(launcher, 1)));
+  Pass(3, DataStep::DayMonthYear(TextField(launcher, 2)));
+  Pass(4, payMode.isEmpty() ? QStringLiteral("ALL") : payMode);
+  Pass(5, units.heading);
+}
+
+void ManpowerPosition(frmReport& launcher) {
+  Guarded([&] { launcher.ManPowerPositionReport(); });
+  Pass(1, DataStep::DayMonthYear(TextField(launcher, 1)));
+  Pass(2, DataStep::DayMonthYear(TextField(launcher, 2)));
+}
+
+}  // namespace
+
+void PrepareBuiltSummaryReport(const QString& reportName, frmReport& launcher) {
+  if (reportName == QLatin1String("Manpower Position Report")) return ManpowerPosition(launcher);
+  if (launcher.Tag() == kStatutorySummary) return;
+  DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+  if (reportName == QLatin1String("Monthly Payroll Summary")) return MonthlyPayrollSummary(launcher);
+  PayslipSummary(reportName, launcher);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class frmReport;
+
+// The data step of the reports that print what the launcher's builders leave
+// in the temporary database: the payslip summaries by business unit or
+// project, the monthly payroll summaries and the manpower position report.
+// The builders run for the launcher's fields and ticked business units, so
+// that the report holds the payroll the clerk asked for, and the report is
+// handed the company, the selection and its title as parameters. The
+// statutory summary reads the company database and is left alone.
+void PrepareBuiltSummaryReport(const QString& reportName, frmReport& launcher);
