@@ -50,11 +50,15 @@ QString PayModeList(const QString& payMode) {
 
 // The pattern the file's selection matches the view's pay mode against: the
 // history and allowance listings read "ALL" as every mode, the details
-// listings an empty field.
+// listings an empty field. A mode chosen by its one-letter code (the views
+// hold the codes) is matched by that letter, so that the daily- and
+// hourly-paid can be listed on their own.
 QString PayModePattern(const QString& payMode, Listing listing) {
   const bool detailListing = listing == Listing::ListingA || listing == Listing::Details;
   if (payMode == (detailListing ? QLatin1String("") : QLatin1String("ALL"))) return QStringLiteral("*");
   if (payMode == QLatin1String("Daily")) return QStringLiteral("D*");
+  const QString code = payMode.trimmed();
+  if (code.size() == 1 && code.at(0).isLetter()) return code.toUpper() + QLatin1Char('*');
   return QStringLiteral("M*");
 }
 
