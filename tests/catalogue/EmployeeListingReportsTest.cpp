@@ -76,7 +76,7 @@ class EmployeeListingReportsTest : public LauncherTest {
     if (!content) return {"(nothing shown: " + Forms::get<frmCrystal_Report>().lblNoReport.Caption() + ")"};
     QStringList numbers;
     QRegularExpressionMatchIterator found =
-        QRegularExpression(QStringLiteral("\"(E00\\d)\\b")).globalMatch(report::RenderText(*content));
+        QRegularExpression(QStringLiteral("\"(E\\d{3,})\\b")).globalMatch(report::RenderText(*content));
     while (found.hasNext()) numbers << found.next().captured(1);
     numbers.removeDuplicates();
     numbers.sort();
@@ -200,6 +200,28 @@ TEST_F(EmployeeListingReportsTest, ActiveAndInactiveSelectByPeriodStatusMonthsAn
     launcher.cmdViewReport_Click();
     EXPECT_EQ(Listed(), c.listed);
     EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().title, QString::fromLatin1(c.report));
+  }
+}
+
+// The screens as they open on the demo company, its own staff and pay:
+// every listing type the screen offers, and the active employees report,
+// show employees.
+TEST_F(EmployeeListingReportsTest, ScreensDefaultsShowTheDemoCompanysEmployees) {
+  frmReport& listing = Launch(QStringLiteral("Employee Detail Listing"));
+  for (const char* type : {"Employee Listing", "Employee Listing A", "Employee Allowance Listing",
+                           "Employment History Listing"}) {
+    SCOPED_TRACE(type);
+    listing.ComboBoxField(2).SetText(type);
+    listing.cmdViewReport_Click();
+    EXPECT_FALSE(Listed().isEmpty());
+  }
+  Restart();
+  frmReport& activity = Launch(QStringLiteral("Active And Inactive Employees Report"));
+  for (const char* file : {"Active Employees Report 1", "Active Employees Report 2", "Active Employees Report 3"}) {
+    SCOPED_TRACE(file);
+    activity.ComboBoxField(3).SetText(file);
+    activity.cmdViewReport_Click();
+    EXPECT_FALSE(Listed().isEmpty());
   }
 }
 
