@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "LauncherFixture.h"
+#include "PassedParameters.h"
 #include "WorkbookReader.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -200,6 +201,30 @@ TEST_F(EmployeeListingReportsTest, ActiveAndInactiveSelectByPeriodStatusMonthsAn
     launcher.cmdViewReport_Click();
     EXPECT_EQ(Listed(), c.listed);
     EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().title, QString::fromLatin1(c.report));
+  }
+}
+
+// The first month the test admits and the pay period go to the file as
+// yyyy-MM; a month count that is no number leaves the first month out and
+// still lists by the rest.
+TEST_F(EmployeeListingReportsTest, ActiveAndInactivePassesTheMonthsItSelects) {
+  frmReport& launcher = Open(QStringLiteral("Active And Inactive Employees Report"));
+  struct Case {
+    const char* period;
+    const char* months;
+    const char* payMode;
+    Parameters passed;
+  };
+  const std::string company = "DEMO PLANTATION & ENGINEERING SDN BHD";
+  for (const Case& c : {Case{"03-2025", "1", "", {"2025-02", "2025-03", "M*", company, "1"}},
+                        Case{"01-2025", "13", "ALL", {"2023-12", "2025-01", "*", company, "13"}},
+                        Case{"03-2025", "x", "Daily", {kNoValue, "2025-03", "D*", company, "x"}}}) {
+    SCOPED_TRACE(c.months);
+    launcher.TextField(1).SetText(c.period);
+    launcher.ComboBoxField(1).SetText(c.payMode);
+    launcher.TextField(2).SetText(c.months);
+    launcher.cmdViewReport_Click();
+    EXPECT_EQ(PassedParameters(), c.passed);
   }
 }
 
