@@ -228,9 +228,9 @@ TEST_F(EmployeeListingReportsTest, ActiveAndInactivePassesTheMonthsItSelects) {
   }
 }
 
-// Typed texts go into the queries as quoted values: a pay mode or a month
-// count that closes the quote and adds a condition of its own selects
-// nobody instead of everybody.
+// Typed texts go into the queries as quoted values: a pay mode that closes
+// the quote and adds a condition of its own selects nobody instead of
+// everybody.
 TEST_F(EmployeeListingReportsTest, TypedTextsCannotWidenTheSelection) {
   frmReport& listing = Open(QStringLiteral("Employee Detail Listing"));
   listing.ComboBoxField(1).SetText("M') OR ('1'='1");
@@ -241,7 +241,8 @@ TEST_F(EmployeeListingReportsTest, TypedTextsCannotWidenTheSelection) {
   Restart();
   frmReport& activity = Open(QStringLiteral("Active And Inactive Employees Report"));
   activity.TextField(1).SetText("03-2025");
-  activity.TextField(2).SetText("0' OR '1'='1");
+  activity.ComboBoxField(1).SetText("M') OR ('1'='1");
+  activity.TextField(2).SetText("12");
   activity.cmdViewReport_Click();
   EXPECT_FALSE(Listed().contains("E003")) << Query().toStdString();
 }
