@@ -1,9 +1,11 @@
 #include "catalogue/ReportDataSteps.h"
 
+#include "catalogue/ActiveInactiveReports.h"
 #include "catalogue/AnnualReturnReports.h"
 #include "catalogue/BankListingReports.h"
 #include "catalogue/BuiltSummaryReports.h"
 #include "catalogue/DeductionReports.h"
+#include "catalogue/EmployeeListingReports.h"
 #include "catalogue/HomeAllotmentReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
@@ -85,6 +87,8 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
     case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
+    case ReportFamily::EmployeeListing: PrepareEmployeeListingReport(launcher); return true;
+    case ReportFamily::ActiveAndInactive: PrepareActiveInactiveReport(launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     case ReportFamily::BuiltSummaries: PrepareBuiltSummaryReport(reportName, launcher); return true;
     case ReportFamily::AllotmentsAndDisk:

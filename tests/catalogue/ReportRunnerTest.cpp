@@ -26,6 +26,16 @@ const char* const kListing =
     "column: No | {Employee.Employee_No} | 10\n"
     "column: Name | {Employee.Employee_Name} | 30 | left | | count\n";
 
+// The employee details export as its data step fills it: the company and
+// the pay-mode pattern, and the step's query of the details view.
+const char* const kEmployeeDetails =
+    "title: Employee Detail Listing\n"
+    "table: View_Employee_Details\n"
+    "parameter: Company Name, text\n"
+    "parameter: PayMode, text\n"
+    "query: SELECT [Employee No] FROM View_Employee_Details\n"
+    "column: No | {Employee.Employee_No} | 10\n";
+
 // The listing's name, the report name that no rule names.
 const QString kListingName = QStringLiteral("Runner Listing");
 
@@ -155,7 +165,7 @@ TEST_F(ReportRunnerTest, ACancelledPrintDialogPrintsNothing) {
 // after the first field, and the employee details opened afterwards.
 TEST_F(ReportRunnerTest, ExportsWriteTheWorkbookCloseTheViewerAndOpenTheDetails) {
   AddReportFile("Daily PaySlip Summary By Project Export.rpt", kListing);
-  AddReportFile("Employee Detail Listing.rpt", kListing);
+  AddReportFile("Employee Detail Listing.rpt", kEmployeeDetails);
   frmReport& launcher = Launch("Daily PaySlip Summary By Project");
   ASSERT_TRUE(launcher.ComboBoxField.Exists(5));
   launcher.ComboBoxField(5).SetText("Yes");
@@ -171,7 +181,6 @@ TEST_F(ReportRunnerTest, ExportsWriteTheWorkbookCloseTheViewerAndOpenTheDetails)
   Restart();
   frmReport& listing = Launch("Employee Detail Listing");
   listing.ComboBoxField(2).SetText("Employee Listing");
-  ui->AnswerInput("Details");
   Request("Employee Detail Listing", "Export");
 
   const QString employeeDetails = winenv::MapPath("C:\\EmployeeDetails.xls");

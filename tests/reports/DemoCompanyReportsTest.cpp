@@ -101,7 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
                               {kCompany, "MANAGER", "ADMIN", "10-06-2025", "HOME/2025/06"}},
                     ReportRun{"Return Of Persons Employed.rpt", {"06-2025", "00000000", "ZZZZZZZZ", "*"}},
                     ReportRun{"Months Worked Report.rpt",
-                              {kCompany, "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", ""}}));
+                              {kCompany, "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", ""}},
+                    // The employee listings as the screen's first values pass
+                    // them (no pay mode: every mode, or the monthly-paid).
+                    ReportRun{"Employee Detail Listing Print.rpt", {kCompany, "*"}},
+                    ReportRun{"Employee Detail Listing.rpt", {kCompany, "*"}},
+                    ReportRun{"Employee Allowance Listing.rpt", {kCompany, "M*"}},
+                    ReportRun{"Employment History.rpt", {kCompany, "M*"}},
+                    // June and three months back, as the screen starts.
+                    ReportRun{"Active_Employees_Report_1.rpt", {"2025-03", "2025-06", "M*", kCompany, "3"}},
+                    ReportRun{"Active_Employees_Report_2.rpt", {"2025-03", "2025-06", "M*", kCompany, "3"}},
+                    ReportRun{"Active_Employees_Report_3.rpt", {"2025-03", "2025-06", "M*", kCompany, "3"}},
+                    ReportRun{"Inactive_Employees_Report_1.rpt", {"2025-03", "2025-06", "M*", kCompany, "3"}},
+                    ReportRun{"Inactive_Employees_Report_2.rpt", {"2025-03", "2025-06", "M*", kCompany, "3"}},
+                    ReportRun{"Inactive_Employees_Report_3.rpt", {"2025-03", "2025-06", "M*", kCompany, "3"}}));
 
 // The yearly statements on a copy of the demo company that holds a statement
 // for each employee paid in 2025, summed from the year's payslips, opened as
