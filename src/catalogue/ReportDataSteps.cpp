@@ -2,6 +2,7 @@
 
 #include "catalogue/AnnualReturnReports.h"
 #include "catalogue/BankListingReports.h"
+#include "catalogue/DateJoinedCeasedReport.h"
 #include "catalogue/DeductionReports.h"
 #include "catalogue/HomeAllotmentReports.h"
 #include "catalogue/PayslipReports.h"
@@ -79,6 +80,9 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
     case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
+    case ReportFamily::EmployeeListing:
+      if (IsDateJoinedCeasedReport(launcher)) PrepareDateJoinedCeasedReport(launcher);
+      return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     case ReportFamily::AllotmentsAndDisk:
       return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;

@@ -1,0 +1,13 @@
+#pragma once
+
+class frmReport;
+
+// Whether the employee detail listing asked for is the date joined/ceased
+// report (the launcher's "Report" field).
+bool IsDateJoinedCeasedReport(const frmReport& launcher);
+
+// The data step of the date joined/ceased report, which reads the month's
+// rows of tblTemp_Date_Joined_Ceased_Report itself: the company's name, the
+// launcher's pay mode and month, and the date joined/ceased screen's sort
+// choice, by position.
+void PrepareDateJoinedCeasedReport(const frmReport& launcher);
