@@ -50,6 +50,9 @@ frmDate_Joined_Ceased_Report::frmDate_Joined_Ceased_Report() : Form("frmDate_Joi
   cmdPreview.Move(5400, 240, 1452, 492);
   cmdExit.SetCaption("Exit");
   cmdExit.Move(9480, 6120, 1572, 612);
+  // The list and the buttons at the foot would otherwise be cut off by the
+  // window's border.
+  EncloseControls();
 
   cmdProcess.Click = [this] { cmdProcess_Click(); };
   cmdPreview.Click = [this] { cmdPreview_Click(); };

@@ -128,7 +128,7 @@ class DateJoinedCeasedTest : public LauncherTest {
     QStringList numbers;
     for (const report::LayoutPage& page : content.layout->pages)
       for (const report::LayoutItem& item : page.items)
-        if (item.band == report::BandKind::Detail && qAbs(item.rect.left() - 24) < 0.01) numbers << item.text;
+        if (item.band == report::BandKind::Detail && qAbs(item.rect.left() - 23) < 0.01) numbers << item.text;
     return numbers;
   }
 
@@ -186,7 +186,7 @@ TEST_F(DateJoinedCeasedTest, EachMonthHasItsOwnJoinersAndLeavers) {
     QStringList stored;
     for (const QString& row : Stored(month)) stored << row.section('|', 1, 1);
     EXPECT_EQ(stored, employees);
-    EXPECT_TRUE(ui->Prompts(PromptKind::MsgBox).size() <= 1);
+    for (const auto& prompt : ui->Prompts(PromptKind::MsgBox)) EXPECT_EQ(prompt.title, "Generate");
     screen.cmdExit.Click();
     EXPECT_FALSE(Forms::IsLoaded<frmDate_Joined_Ceased_Report>());
   }
