@@ -930,6 +930,20 @@ CREATE TABLE tblEA_Position (
 );
 CREATE INDEX tblEA_Position_Year ON tblEA_Position (EA_Year, Employee_No);
 
+-- The employees who joined or ceased in a month, as the date joined/ceased
+-- screen last prepared them: the month "MM-yyyy" and the employee's details
+-- as text; each month's rows are replaced whole, the other months' kept.
+CREATE TABLE tblTemp_Date_Joined_Ceased_Report (
+  GetMonth        TEXT COLLATE NOCASE,
+  Employee_No     TEXT COLLATE NOCASE,
+  Employee_Name   TEXT COLLATE NOCASE,
+  IC_No           TEXT COLLATE NOCASE,
+  Passport_No     TEXT COLLATE NOCASE,
+  Commencing_Date TEXT COLLATE NOCASE,
+  Terminate_Date  TEXT COLLATE NOCASE
+);
+CREATE INDEX tblTemp_Date_Joined_Ceased_Report_Month ON tblTemp_Date_Joined_Ceased_Report (GetMonth, Employee_No);
+
 -- Saved payment listings: a header per reference "yyyy/MM/NNN" and its lines,
 -- numbered by IDD (eight digits, so that text order is list order).
 CREATE TABLE tblPayment_Listing_Header (

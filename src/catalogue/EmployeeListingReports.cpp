@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "catalogue/DataStepSupport.h"
+#include "catalogue/DateJoinedCeasedReport.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
@@ -202,6 +203,6 @@ void PrepareEmployeeListingReport(frmReport& launcher) {
     case Listing::Allowances: return Allowances(launcher, payMode, modes);
     case Listing::ListingA: return ListingA(launcher, payMode, modes);
     case Listing::Details: return Details(launcher, payMode, modes);
-    case Listing::DateJoinedCeased: return;
+    case Listing::DateJoinedCeased: return PrepareDateJoinedCeasedReport(launcher);
   }
 }

@@ -28,6 +28,7 @@ struct ElementDefinition {
   FontDefinition font;
   Alignment alignment = Alignment::Left;
   bool grow = false;   // Text, Field: wraps within its width and grows downwards
+  bool heading = false;  // Text: a column's heading, the caption row of a workbook of data only
   double pen = 0.2;    // Line, Box: the stroke's width; a box with 0 has no border
   QString fill;        // Box: "#rrggbb", empty for none
 };

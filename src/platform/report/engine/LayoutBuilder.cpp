@@ -20,7 +20,8 @@ LayoutBuilder::LayoutBuilder(const ReportDefinition& definition)
     for (const ElementDefinition& element : band.elements) {
       ParsedElement parsedElement{&element, {},
                                   std::make_shared<const ItemStyle>(ItemStyle{element.font, element.alignment, element.pen,
-                                                                              element.fill, element.format})};
+                                                                              element.fill, element.format,
+                                                                              element.heading})};
       for (const TextPart& part : SplitText(element.content)) {
         ParsedPart parsedPart{part.kind, part.text, nullptr, 0};
         if (part.kind == TextPart::Kind::Formula) parsedPart.formula = formula::Parse(part.text);

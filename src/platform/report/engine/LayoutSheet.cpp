@@ -30,6 +30,8 @@ std::vector<Placed> Chosen(const PageLayout& layout, SheetLayout how) {
       if (item.kind != ElementKind::Text && item.kind != ElementKind::Field) continue;
       if (how == SheetLayout::DataOnly) {
         if (item.band == BandKind::Detail) chosen.push_back({&item, {0, item.instance}});
+        // The headings once, in the row above every printing.
+        if (item.style->heading && p == 0) chosen.push_back({&item, {-1, 0}});
         continue;
       }
       if ((item.band == BandKind::PageHeader && p > 0) || (item.band == BandKind::PageFooter && p < last)) continue;

@@ -13,7 +13,8 @@ namespace report {
 // pages: a row for each height at which something is printed, page after
 // page, and a column for each left edge, in order; the page header comes
 // once at the top and the page footer once at the bottom. Data only: a row
-// for each printing of a detail band. A field of a number keeps its number
+// for each printing of a detail band, under one row of the texts marked as
+// column headings (those of the first page), each in its left edge's column. A field of a number keeps its number
 // and format; lines and boxes are left out.
 void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::Worksheet& sheet);
 

@@ -23,6 +23,7 @@ struct ItemStyle {
   double pen = 0;  // Line, Box
   QString fill;    // Box: "#rrggbb", empty for none
   QString format;  // Field: its VB format text
+  bool heading = false;  // Text: a column's heading
 };
 
 struct LayoutItem {
