@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <QFile>
 
 #include "OnlineBankingFixture.h"
@@ -142,6 +144,50 @@ TEST_F(OnlineBankingTest, CheckTotalByFormatAndPaymentType) {
               c.total)
         << c.format << " " << c.paymentType;
   }
+}
+
+// The statements the company connection runs while it is watched, as
+// SQLite runs them.
+class StatementLog {
+ public:
+  StatementLog() { sqlite3_trace_v2(Handle(), SQLITE_TRACE_STMT, &StatementLog::Traced, this); }
+  ~StatementLog() { sqlite3_trace_v2(Handle(), 0, nullptr, nullptr); }
+
+  int Reading(const QString& table) const {
+    int count = 0;
+    for (const QString& sql : statements_)
+      if (sql.contains(table, Qt::CaseInsensitive) && sql.trimmed().startsWith("SELECT", Qt::CaseInsensitive))
+        ++count;
+    return count;
+  }
+
+ private:
+  static sqlite3* Handle() { return DBConnection::CompanyConnection().Handle(); }
+  static int Traced(unsigned, void* context, void* statement, void*) {
+    const char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+    static_cast<StatementLog*>(context)->statements_ << QString::fromUtf8(sql);
+    sqlite3_free(const_cast<char*>(sql));
+    return 0;
+  }
+
+  QStringList statements_;
+};
+
+// However many employees are ticked, the layout's rows and the employer's
+// SOCSO number are read once for the file.
+TEST_F(OnlineBankingTest, TheLayoutAndTheSocsoNumberAreReadOncePerFile) {
+  AddLayout("MAYBANK", "SOCSO", "SOCSO_UPLOAD.TXT", kEpfLayout);
+  std::vector<ReturnRow> rows;
+  for (const char* number : {"E1", "E2", "E3", "E4", "E5"}) rows.push_back({"NAME", number, true, "1.00", "2.00"});
+  ReturnScreen("SOCSO", "01-2024", rows);
+  frmOnline_Banking& screen = OpenExport("SOCSO", "MALAYAN BANKING BERHAD (MBB)");
+
+  const StatementLog log;
+  screen.ExportRecord("MBB", "MAYBANK", "SOCSO");
+
+  ASSERT_EQ(MessageTexts().last(), "Operation completed.");
+  EXPECT_EQ(log.Reading("tblOnline_Banking_Field_Link"), 1);
+  EXPECT_EQ(log.Reading("SA_Company_Profile"), 1);
 }
 
 }  // namespace
