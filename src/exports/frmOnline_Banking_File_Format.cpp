@@ -130,7 +130,8 @@ frmOnline_Banking_File_Format::frmOnline_Banking_File_Format() : Form("frmOnline
   }
   cmdExit.SetCaption("&Close");
   cmdExit.Move(10680, 7560, 1455, 495);
-  for (forms::ComboBox* fixed : {&cboFormat_Type, &cboField_Type, &cboMandatory}) fixed->SetBackColor(kToolTipBackColor);
+  for (forms::ComboBox* fixed : {&cboFormat_Type, &cboField_Type, &cboMandatory})
+    fixed->SetBackColor(kToolTipBackColor);
 
   cmdAdd.Click = [this] { cmdAdd_Click(); };
   ListViewFile_Format.Click = [this] { ListViewFile_Format_Click(); };
@@ -189,7 +190,8 @@ void frmOnline_Banking_File_Format::DisplayComboValue() {
   FillCombo(cboFormat_Type,
             "SELECT tblOnline_Banking_Field_Link.File_Format_Type "
             "FROM tblOnline_Banking_Field_Link INNER JOIN tblOnline_Banking_File_Format_Type_Sort_ID ON "
-            "tblOnline_Banking_Field_Link.File_Format_Type = tblOnline_Banking_File_Format_Type_Sort_ID.File_Format_Type "
+            "tblOnline_Banking_Field_Link.File_Format_Type = "
+            "tblOnline_Banking_File_Format_Type_Sort_ID.File_Format_Type "
             "WHERE ((([tblOnline_Banking_Field_Link].[File_Format_Type] & '')<>'')) "
             "GROUP BY tblOnline_Banking_Field_Link.File_Format_Type, "
             "tblOnline_Banking_File_Format_Type_Sort_ID.File_Format_Type_Sort_ID "

@@ -71,7 +71,8 @@ TEST(OnlineBankingFieldRules, RunningNumbersGroupByTheFirstThreeLetters) {
       {{"HEADER", "header"}, {"101", "201"}},
       {{}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(onlinebanking::RunningNumbers(c.types), c.numbers) << c.types.join(",").toStdString();
+  for (const Case& c : cases)
+    EXPECT_EQ(onlinebanking::RunningNumbers(c.types), c.numbers) << c.types.join(",").toStdString();
 }
 
 // A group of a hundred rows widens every group's sequence, so that its
