@@ -7,6 +7,7 @@
 
 #include "MasterData.h"
 #include "OdbcIni.h"
+#include "OnlineBankingDemo.h"
 #include "Payroll.h"
 #include "PaymentListings.h"
 #include "People.h"
@@ -48,6 +49,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     const QDate periodEnd = EndOfMonth(result.lastMonth);
     WriteMasterData(connection, options.companyCode, now);
     WriteOdbcBank(connection);
+    WriteOnlineBankingLayouts(connection, options.seed);
     std::vector<Employee> employees =
         HireWorkforce(random, people, options.employees, result.firstMonth, periodEnd);
     AddTaxOrders(employees, options.seed, periodEnd);

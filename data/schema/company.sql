@@ -1022,6 +1022,48 @@ CREATE TABLE tblODBC_Bank_Disk (
   Brach_No      TEXT COLLATE NOCASE
 );
 
+-- The online banking upload layouts: one row per field of a bank file format
+-- (Bank.File_Format) and payment type ('EPF', 'SOCSO', 'TAX', 'ZAKAT'), the
+-- fields of a record kind ('HEADER', 'DETAIL', 'FOOTER', the first six
+-- characters of File_Format_Type) in Sort_ID order. Column names as the
+-- program spells them.
+CREATE TABLE tblOnline_Banking_Field_Link (
+  IDD                 INTEGER PRIMARY KEY AUTOINCREMENT,
+  Status              TEXT COLLATE NOCASE,
+  File_Format         TEXT COLLATE NOCASE,
+  File_Format_Type    TEXT COLLATE NOCASE,
+  Sort_ID             INTEGER,
+  Payment_Type        TEXT COLLATE NOCASE,
+  Table_Field_Name    TEXT COLLATE NOCASE,
+  Field_Description   TEXT COLLATE NOCASE,
+  Field_Default_Value TEXT COLLATE NOCASE,
+  Field_Lenght        INTEGER,
+  Field_Type          TEXT COLLATE NOCASE,
+  Mandatory           TEXT COLLATE NOCASE,
+  Field_Spliter       TEXT COLLATE NOCASE,
+  Remark              TEXT COLLATE NOCASE
+);
+CREATE INDEX tblOnline_Banking_Field_Link_Layout ON tblOnline_Banking_Field_Link (File_Format, Payment_Type, Sort_ID);
+
+-- The upload file's name per file format and payment type; ".TXT" or ".XLS".
+CREATE TABLE tblOnline_Banking_File_Name (
+  File_Format  TEXT COLLATE NOCASE,
+  Payment_Type TEXT COLLATE NOCASE,
+  File_Name    TEXT COLLATE NOCASE
+);
+
+-- The format types the layout editor offers, in this order.
+CREATE TABLE tblOnline_Banking_File_Format_Type_Sort_ID (
+  File_Format_Type         TEXT COLLATE NOCASE,
+  File_Format_Type_Sort_ID INTEGER
+);
+
+-- The states a company bank account is registered in.
+CREATE TABLE tblOnline_Banking_State_Code (
+  State_Code  TEXT COLLATE NOCASE PRIMARY KEY,
+  Description TEXT COLLATE NOCASE
+);
+
 -- ---------------------------------------------------------------- Stored queries
 
 -- A payslip with the totals every payslip query shows. Advance holds the

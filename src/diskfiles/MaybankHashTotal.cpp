@@ -6,7 +6,10 @@ namespace diskfiles {
 
 void MaybankHashTotal::Add(qint64 sen, const QString& account) {
   QString lastSix = account;
-  const qint64 digitSum = OutputEPFSOCSOTAXToDisk::SumLastSixDigits(lastSix).toLongLong();
+  AddDigitSum(sen, OutputEPFSOCSOTAXToDisk::SumLastSixDigits(lastSix).toLongLong());
+}
+
+void MaybankHashTotal::AddDigitSum(qint64 sen, qint64 digitSum) {
   const qint64 n = lines_ + 1;
   const qint64 term = (sen % 2000 + n) + (2 * digitSum + n);
   // The bank's total is a 32-bit sum: it wraps as one would.

@@ -16,6 +16,9 @@ class MaybankHashTotal {
   // last six characters must be digits; otherwise a DiskFileError, and the
   // total stays as it was.
   void Add(qint64 sen, const QString& account);
+  // Adds the next line whose number's digit sum the caller worked out, for
+  // files that read their numbers more leniently.
+  void AddDigitSum(qint64 sen, qint64 digitSum);
 
   qint32 Total() const { return total_; }
   int Lines() const { return lines_; }

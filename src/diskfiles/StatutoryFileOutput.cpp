@@ -12,10 +12,13 @@ StatutoryFileOutput::StatutoryFileOutput(const QString& path) : file_(path) {
   if (!file_.open(QIODevice::WriteOnly)) Fail(QStringLiteral("Cannot create"));
 }
 
-void StatutoryFileOutput::Write(const FixedWidthRecord& record) {
-  const QByteArray line = record.Bytes() + "\r\n";
-  bytes_ += line.size();
-  if (file_.write(line) != line.size()) Fail(QStringLiteral("Cannot write"));
+void StatutoryFileOutput::Write(const FixedWidthRecord& record) { Put(record.Bytes() + "\r\n"); }
+
+void StatutoryFileOutput::WriteUnended(const FixedWidthRecord& record) { Put(record.Bytes()); }
+
+void StatutoryFileOutput::Put(const QByteArray& bytes) {
+  bytes_ += bytes.size();
+  if (file_.write(bytes) != bytes.size()) Fail(QStringLiteral("Cannot write"));
 }
 
 void StatutoryFileOutput::Commit() {

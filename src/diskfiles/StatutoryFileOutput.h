@@ -21,10 +21,13 @@ class StatutoryFileOutput {
 
   // Writes the record as one line, ended by CR LF.
   void Write(const FixedWidthRecord& record);
+  // Writes the record with no line end: a file whose last line is left open.
+  void WriteUnended(const FixedWidthRecord& record);
   // Puts the complete file in place of the target.
   void Commit();
 
  private:
+  void Put(const QByteArray& bytes);
   [[noreturn]] void Fail(const QString& what);
 
   QSaveFile file_;

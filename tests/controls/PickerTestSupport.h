@@ -46,6 +46,10 @@ class PickerTest : public ::testing::Test {
     DBConnection::CompanyConnection().ExecuteNative(
         "CREATE TABLE Payslip (Batch TEXT); CREATE TABLE tblPerson_In_Charge (Name TEXT, IDD INTEGER); "
         "CREATE TABLE tblPerson_In_Charge_Screen (Screen_Type TEXT, Name TEXT)");
+    // The online banking screen lists the company's banks and the states.
+    DBConnection::CompanyConnection().ExecuteNative(
+        "CREATE TABLE Bank (Bank_Code TEXT, Description TEXT, Is_Company_Bank_Account TEXT); "
+        "CREATE TABLE tblOnline_Banking_State_Code (State_Code TEXT, Description TEXT)");
 
     auto& listing = forms::Forms::get<frmPayment_Listing>();
     listing.ListViewPaymentToDisk.ListItems().Add("E001");

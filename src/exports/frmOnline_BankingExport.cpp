@@ -1,0 +1,105 @@
+// The export of the online banking screen: the upload file of the ticked
+// employees, from the layout of the bank's file format, to the desktop.
+#include <QDir>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FileProcedures.h"
+#include "exports/OnlineBankingHash.h"
+#include "exports/OnlineBankingLayout.h"
+#include "exports/OnlineBankingOutput.h"
+#include "exports/OnlineBankingRecords.h"
+#include "exports/frmOnline_Banking.h"
+#include "foundation/DBConnection.h"
+#include "foundation/Lookup.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
+#include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
+
+namespace {
+
+const QString kExportTitle = QStringLiteral("Export");
+
+}  // namespace
+
+MonthlyReturnScreen* frmOnline_Banking::PaymentTypeForm(const QString& Payment_Type) {
+  if (Payment_Type == "EPF") return &forms::Forms::get<frmMonthly_EPF_Return>();
+  if (Payment_Type == "SOCSO") return &forms::Forms::get<frmMonthly_SOCSO_Return>();
+  if (Payment_Type == "TAX") return &forms::Forms::get<frmMonthly_Tax_Return>();
+  if (Payment_Type == "ZAKAT") return &forms::Forms::get<frmMonthly_Zakat_Return>();
+  return nullptr;
+}
+
+void frmOnline_Banking::ExportRecord(const QString&, const QString& FileFormat, const QString& Payment_Type) {
+  forms::Ui& ui = forms::Ui::Current();
+  if (ui.MsgBox("Ready to export file to your desktop.  Proceed?", forms::vbYesNo, "EPF Return") != forms::vbYes)
+    return;
+  try {
+    ExportFile(FileFormat, Payment_Type);
+  } catch (const diskfiles::DiskFileError& error) {
+    ui.MsgBox(error.Text(), forms::vbInformation, kExportTitle);
+  }
+}
+
+// Everything that can refuse the file is settled before it is opened, and
+// the file replaces the old one only once complete.
+void frmOnline_Banking::ExportFile(const QString& FileFormat, const QString& Payment_Type) {
+  forms::Ui& ui = forms::Ui::Current();
+  const QString fileName = SystemFunction::LookupValue(
+      "File_Name", "tblOnline_Banking_File_Name",
+      "File_Format = " + db::SqlLiteral(FileFormat) + " AND Payment_Type = " + db::SqlLiteral(Payment_Type));
+  if (fileName.trimmed().isEmpty()) {
+    ui.MsgBox("File name not found.", forms::vbInformation, kExportTitle);
+    return;
+  }
+  const onlinebanking::OutputKind kind = onlinebanking::OutputKindOf(fileName);
+  if (kind == onlinebanking::OutputKind::None) {
+    ui.MsgBox("The file name \"" + fileName + "\" names neither a text file (.TXT) nor a workbook (.XLS).",
+              forms::vbInformation, kExportTitle);
+    return;
+  }
+  MonthlyReturnScreen* returnScreen = PaymentTypeForm(Payment_Type);
+  if (!returnScreen) throw diskfiles::DiskFileError("There is no return of the payment type \"" + Payment_Type + "\".");
+  {
+    const forms::Hourglass hourglass(*this);
+    WriteFile(FileFormat, Payment_Type, kind, OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "/" + fileName,
+              *returnScreen);
+  }
+  ui.MsgBox("Operation completed.", forms::vbInformation, kExportTitle);
+}
+
+void frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Payment_Type,
+                                  onlinebanking::OutputKind kind, const QString& path,
+                                  const MonthlyReturnScreen& returnScreen) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  const onlinebanking::Layout layout =
+      onlinebanking::ReadLayout(company, FileFormat, Payment_Type, kind == onlinebanking::OutputKind::Workbook);
+  const forms::ListView& list = returnScreen.ListViewAdvance;
+  const onlinebanking::Totals totals = onlinebanking::TickedTotals(list);
+  const onlinebanking::ScreenValues screen{txtPayment_Date.Text(),  txtSystem_Reference_ID.Text(),
+                                           txtContact_Person.Text(), txtContact_No.Text(),
+                                           txtSocso_No_Employer.Text(), txtAccount_Name.Text(),
+                                           txtBank_Account_No.Text(), txtCorporate_ID.Text()};
+  const QString payPeriod = returnScreen.txtPay_Period.Text();
+  onlinebanking::RecordContext context{totals, QString(), nullptr, screen, payPeriod};
+
+  const std::unique_ptr<onlinebanking::Output> output = onlinebanking::OpenOutput(kind, path);
+  onlinebanking::ExportProcess(*output, layout.header, context);
+  const forms::ListItemCollection& rows = list.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i) {
+    if (!rows(i).Checked()) continue;
+    context.row = &rows(i);
+    onlinebanking::ExportProcess(*output, layout.detail, context);
+  }
+  context.row = nullptr;
+  const bool socsoHash = FileFormat == "MAYBANK" && Payment_Type == "SOCSO";
+  context.hashValue = onlinebanking::GetFileHashValue(
+      list, FileFormat, Payment_Type,
+      socsoHash ? SystemFunction::LookupValue("SOCSO_Code", "SA_Company_Profile", QString()) : QString());
+  onlinebanking::ExportProcess(*output, layout.footer, context);
+  output->Finish();
+}

@@ -1,0 +1,106 @@
+#include <QFile>
+
+#include "OnlineBankingFixture.h"
+
+namespace {
+
+const std::vector<ReturnRow> kRows{
+    {"AHMAD", "E001", true, "2.00", "3.00", "123", "800101135001"},
+    {"SITI", "E003", true, "12.00", "10.00", "98", "900202135002"},
+};
+
+// An upload file of the EPF return's two ticked rows, from the driver
+// itself; the desktop holds the file of an earlier export.
+class OnlineBankingRefusalTest : public OnlineBankingTest {
+ protected:
+  void SetUp() override {
+    OnlineBankingTest::SetUp();
+    ReturnScreen("EPF", "01-2024", kRows);
+    screen = &OpenExport("EPF", "MALAYAN BANKING BERHAD (MBB)");
+  }
+
+  void WriteEarlierFile(const QString& name) {
+    QFile file(Desktop() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("earlier export\r\n");
+  }
+
+  frmOnline_Banking* screen = nullptr;
+};
+
+// A layout that cannot make a sound file is told before anything is
+// written: the earlier file stays, and the export does not report success.
+TEST_F(OnlineBankingRefusalTest, ALayoutThatCannotMakeTheFileWritesNothing) {
+  struct Case {
+    const char* why;
+    std::vector<LayoutRow> layout;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a record link that names nothing",
+       {{"HEADER - STOP", "", "00", 0, "", ""},
+        {"DETAIL", "Employee No.", "", 0, "", "|"},
+        {"DETAIL", "Employee Nmae", "", 0, "", "|"},
+        {"DETAIL - STOP", "Employee Contribution", "", 0, "", ""}},
+       "The field No. 3 (DETAIL) of the MAYBANK EPF layout has the record link \"Employee Nmae\", which names no "
+       "data. Correct the layout in File Format."},
+      {"an amount field given a fixed text",
+       {{"HEADER - STOP", "", "00", 0, "", ""}, {"DETAIL - STOP", "", "ABC", 5, "X100", ""}},
+       "The field No. 2 (DETAIL - STOP) of the layout: Type mismatch: \"ABC\" is not an amount."},
+      {"an amount field given the empty check total of a header",
+       {{"HEADER - STOP", "", "Parameter - Hashing Value", 5, "X100", ""}},
+       "The field No. 1 (HEADER - STOP) of the layout: An amount field (X100) has no amount to write."},
+  };
+  for (const Case& c : cases) {
+    Exec("DELETE FROM tblOnline_Banking_Field_Link; DELETE FROM tblOnline_Banking_File_Name");
+    AddLayout("MAYBANK", "EPF", "EPF_UPLOAD.TXT", c.layout);
+    WriteEarlierFile("EPF_UPLOAD.TXT");
+    ui->Clear();
+
+    screen->ExportRecord("MBB", "MAYBANK", "EPF");
+
+    EXPECT_EQ(Read(Desktop() + "/EPF_UPLOAD.TXT"), "earlier export\r\n") << c.why;
+    EXPECT_EQ(MessageTexts(), QStringList({"Ready to export file to your desktop.  Proceed?", c.message})) << c.why;
+  }
+}
+
+TEST_F(OnlineBankingRefusalTest, AFileOfNeitherKindIsRefused) {
+  AddLayout("MAYBANK", "EPF", "EPF_UPLOAD.CSV", {{"HEADER - STOP", "", "00", 0, "", ""}});
+
+  screen->ExportRecord("MBB", "MAYBANK", "EPF");
+
+  EXPECT_EQ(MessageTexts(),
+            QStringList({"Ready to export file to your desktop.  Proceed?",
+                         "The file name \"EPF_UPLOAD.CSV\" names neither a text file (.TXT) nor a workbook (.XLS)."}));
+  EXPECT_TRUE(QDir(Desktop()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(OnlineBankingRefusalTest, NoFileNameOrNoAnswerWritesNothing) {
+  AddLayout("MAYBANK", "EPF", "", {{"HEADER - STOP", "", "00", 0, "", ""}});
+  screen->ExportRecord("MBB", "MAYBANK", "EPF");
+  EXPECT_EQ(MessageTexts(), QStringList({"Ready to export file to your desktop.  Proceed?", "File name not found."}));
+  EXPECT_EQ(ui->Prompts(forms::PromptKind::MsgBox).back().title, "Export");
+
+  Exec("INSERT INTO tblOnline_Banking_File_Name VALUES ('MAYBANK', 'EPF', 'EPF_UPLOAD.TXT')");
+  ui->Clear();
+  ui->Answer(forms::vbNo);
+  screen->ExportRecord("MBB", "MAYBANK", "EPF");
+  EXPECT_EQ(MessageTexts(), QStringList({"Ready to export file to your desktop.  Proceed?"}));
+  EXPECT_TRUE(QDir(Desktop()).entryList(QDir::Files).isEmpty());
+}
+
+// A workbook row holds a hundred fields: a record of more is refused.
+TEST_F(OnlineBankingRefusalTest, AWorkbookRecordOfMoreThanAHundredFieldsIsRefused) {
+  std::vector<LayoutRow> layout;
+  for (int i = 0; i < 101; ++i) layout.push_back({"DETAIL", "", "X", 0, "", ""});
+  AddLayout("MAYBANK", "EPF", "EPF_UPLOAD.XLS", layout);
+
+  screen->ExportRecord("MBB", "MAYBANK", "EPF");
+
+  EXPECT_EQ(MessageTexts().last(),
+            "The DETAIL record of the MAYBANK EPF layout has more than 100 fields, more than a workbook row of the "
+            "upload file holds.");
+  EXPECT_TRUE(QDir(Desktop()).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
