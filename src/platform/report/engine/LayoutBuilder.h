@@ -9,6 +9,7 @@
 
 #include "platform/report/engine/PageLayout.h"
 #include "platform/report/engine/ReportDefinition.h"
+#include "platform/report/engine/ReportLayout.h"
 
 namespace report {
 
@@ -39,7 +40,10 @@ class LayoutBuilder {
   // of that width without margins, page bands or page breaks, as tall as its
   // bands (a subreport in a band), with {Page} and {Pages} left for the
   // report around it to fill in.
-  PageLayout Compute(const LayoutRows& rows, std::optional<double> width = std::nullopt) const;
+  PageLayout Compute(LayoutRows rows, std::optional<double> width = std::nullopt) const;
+  // On pages as the definition sets them up, a piece at a time as they are
+  // asked for; the builder must outlive the source.
+  std::unique_ptr<PageSource> ComputeByPieces(LayoutRows rows) const;
 
  private:
   struct Parsed;

@@ -181,7 +181,12 @@ PageRenderer::PageRenderer(const ReportContent& content) : pageFooter_(content.p
 
 QSizeF PageRenderer::PageSize() { return QPageSize(QPageSize::A4).size(QPageSize::Point); }
 
-QSizeF PageRenderer::PaperSize() const { return layout_ ? layout_->paper * kPointsPerMillimetre : PageSize(); }
+QSizeF PageRenderer::PaperSize() const { return layout_ ? layout_.Paper() * kPointsPerMillimetre : PageSize(); }
+
+bool PageRenderer::HasPage(int page) const {
+  if (layout_) return page >= 1 && layout_.Page(page - 1) != nullptr;
+  return page >= 1 && page <= PageCount();
+}
 
 int PageRenderer::Capacity(bool firstPage) const {
   const double lineHeight = fontSize_ * kLineSpacing;
@@ -210,7 +215,12 @@ void PageRenderer::Paginate() {
 }
 
 void PageRenderer::DrawPage(QPainter& painter, int page, const QRectF& target) const {
-  if (layout_) return DrawLayoutPage(painter, *layout_, page, target);
+  if (layout_) {
+    if (const LayoutPage* laidOut = page >= 1 ? layout_.Page(page - 1) : nullptr) {
+      DrawLayoutPage(painter, layout_.Paper(), *laidOut, target);
+    }
+    return;
+  }
   if (page < 1 || page > PageCount()) return;
   const QSizeF size = PageSize();
   painter.save();
@@ -286,14 +296,14 @@ double PageRenderer::DrawLine(QPainter& painter, const Fonts& fonts, const Line&
 void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
   const PageRenderer pages(content);
   if (content.layout) {
-    const QSizeF paper = content.layout->paper;
+    const QSizeF paper = content.layout.Paper();
     device.setPageOrientation(paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   }
   const HeapKeptForPages heap;
   QPainter painter;
   if (!painter.begin(&device)) throw ReportError(QStringLiteral("The report's pages cannot be drawn on this device."));
   const QRectF page(0, 0, device.width(), device.height());
-  for (int number = 1; number <= pages.PageCount(); ++number) {
+  for (int number = 1; pages.HasPage(number); ++number) {
     if (number > 1) device.newPage();
     pages.DrawPage(painter, number, page);
   }
