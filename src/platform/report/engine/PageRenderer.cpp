@@ -295,6 +295,11 @@ double PageRenderer::DrawLine(QPainter& painter, const Fonts& fonts, const Line&
 
 void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
   const PageRenderer pages(content);
+  // Every page is laid out before the first is written: a layout going on
+  // between pages would take its many small pieces out of the writer's
+  // scratch buffer freed after each page, and the next page's would then
+  // come fresh from the system, a cost that grows with the report.
+  const int count = pages.PageCount();
   if (content.layout) {
     const QSizeF paper = content.layout.Paper();
     device.setPageOrientation(paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -303,7 +308,7 @@ void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device)) throw ReportError(QStringLiteral("The report's pages cannot be drawn on this device."));
   const QRectF page(0, 0, device.width(), device.height());
-  for (int number = 1; pages.HasPage(number); ++number) {
+  for (int number = 1; number <= count; ++number) {
     if (number > 1) device.newPage();
     pages.DrawPage(painter, number, page);
   }

@@ -81,9 +81,8 @@ class PageRenderer {
 };
 
 // Draws every page on a paged device (a printer, a PDF writer), each page
-// filling the device's printable area; a banded report's pages are laid out
-// as they are drawn. Throws ReportError when the device cannot be painted on
-// or a page cannot be laid out.
+// filling the device's printable area. Throws ReportError when the device
+// cannot be painted on or a banded report's page cannot be laid out.
 void PaintPages(const ReportContent& content, QPagedPaintDevice& device);
 
 // Writes every page to a PDF at path, through a temporary file beside it that

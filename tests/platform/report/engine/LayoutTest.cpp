@@ -277,7 +277,7 @@ TEST_P(OnDemandLayoutTest, APageAskedForFirstEqualsTheSamePageOfTheWholeLayout) 
 
   const report::ReportContent asked = Open(text).Compute();
   EXPECT_EQ(asked.layout.PagesLaidOut(), GetParam().laidOutFirst);
-  EXPECT_FALSE(asked.layout.Complete());
+  EXPECT_EQ(asked.layout.Complete(), GetParam().laidOutFirst == static_cast<int>(expected.size()));
   for (int index : {1, 0, 2}) {
     const report::LayoutPage* page = asked.layout.Page(index);
     ASSERT_NE(page, nullptr) << index;
@@ -295,15 +295,17 @@ INSTANTIATE_TEST_SUITE_P(
         // page is done once the first unit starts the next.
         OnDemandCase{"| new page before | reset page numbers", 1},
         // "Page 1 of 4" counts the whole report: the first page waits for it.
-        OnDemandCase{"| new page before", 0},
+        OnDemandCase{"| new page before", 4},
         OnDemandCase{"| new page after | reset page numbers", 1}));
 
 // A formula that fails only on rows past the first page fails the report
 // when those rows are laid out, naming the report's file.
 TEST_F(LayoutTest, AFormulaFailingOnALaterPageFailsWhenThatPageIsLaidOut) {
   QString text = FixtureText(QStringLiteral("Slips.rpt"));
-  text.replace(QStringLiteral("text: 0, 0, 60, 6 | Unit {Payslip.BU_Code}: {#Unit}"),
-               QStringLiteral("text: 0, 0, 60, 6 | Unit {IIf({Payslip.BU_Code} = 'PG', Totext({Payslip.Advance}, 'dd-MM-yyyy'), '')}"));
+  text.replace(QStringLiteral("total: Unit |"),
+               QStringLiteral("formula: Failing = IIf({Payslip.BU_Code} = \"PG\", Totext({Payslip.Advance}, \"dd-MM-yyyy\"), \"\")\n"
+                              "total: Unit |"));
+  text.replace(QStringLiteral("Unit {Payslip.BU_Code}: {#Unit}"), QStringLiteral("Unit {Payslip.BU_Code}: {@Failing}"));
   const report::ReportContent content = Open(text).Compute();
   ASSERT_NE(content.layout.Page(0), nullptr);
   try {
