@@ -445,27 +445,36 @@ ReportError InReport(const ReportDocument& document, const formula::FormulaError
   return ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
 }
 
-// The pages of a banded report with what they are laid out from; an error
-// of a formula names the report's file.
+// The pages of a banded report with what they are laid out from, until the
+// last is laid out: then the rows and the builder go, and only the pages
+// stay. An error of a formula names the report's file.
 class BuiltPages : public PageSource {
  public:
-  BuiltPages(std::shared_ptr<const KeptBuilder> kept, std::unique_ptr<PageSource> pages)
+  BuiltPages(std::shared_ptr<const KeptBuilder> kept, std::unique_ptr<PiecewiseLayout> pages)
       : kept_(std::move(kept)), pages_(std::move(pages)) {}
 
-  const PageLayout& Layout() const override { return pages_->Layout(); }
-  int Finished() const override { return pages_->Finished(); }
-  bool Done() const override { return pages_->Done(); }
+  const PageLayout& Layout() const override { return pages_ ? pages_->Layout() : whole_; }
+  int Finished() const override { return pages_ ? pages_->Finished() : static_cast<int>(whole_.pages.size()); }
+  bool Done() const override { return !pages_; }
   bool Advance() override {
+    if (!pages_) return false;
     try {
-      return pages_->Advance();
+      pages_->Advance();
     } catch (const formula::FormulaError& error) {
       throw InReport(kept_->document, error);
     }
+    if (pages_->Done()) {
+      whole_ = pages_->TakeLayout();
+      pages_.reset();
+      kept_.reset();
+    }
+    return true;
   }
 
  private:
-  std::shared_ptr<const KeptBuilder> kept_;  // outlives pages_, which reads it
-  std::unique_ptr<PageSource> pages_;
+  std::shared_ptr<const KeptBuilder> kept_;
+  std::unique_ptr<PiecewiseLayout> pages_;  // reads kept_, so goes first; null once every page is laid out
+  PageLayout whole_;                        // then
 };
 
 std::shared_ptr<PageSource> Builder::Pages(std::shared_ptr<const KeptBuilder> kept) const {

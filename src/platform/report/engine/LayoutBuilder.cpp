@@ -55,7 +55,7 @@ PageLayout LayoutBuilder::Compute(LayoutRows rows, std::optional<double> width) 
   return Paginate(definition_, parsed_->bands, parsed_->totals, std::move(rows), width);
 }
 
-std::unique_ptr<PageSource> LayoutBuilder::ComputeByPieces(LayoutRows rows) const {
+std::unique_ptr<PiecewiseLayout> LayoutBuilder::ComputeByPieces(LayoutRows rows) const {
   return PaginateByPieces(definition_, parsed_->bands, parsed_->totals, std::move(rows));
 }
 

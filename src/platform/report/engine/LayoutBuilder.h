@@ -27,6 +27,14 @@ struct LayoutRows {
   std::function<PageLayout(const QString& name, int row, double width)> subreport;
 };
 
+// A layout laid out a piece at a time whose pages, once all are done, can be
+// taken out whole, so that what it was laid out from can go.
+class PiecewiseLayout : public PageSource {
+ public:
+  // The whole layout once Done(); the source keeps none of it.
+  virtual PageLayout TakeLayout() = 0;
+};
+
 // Lays a banded report's rows out on pages (see docs/report-format.md).
 class LayoutBuilder {
  public:
@@ -43,7 +51,7 @@ class LayoutBuilder {
   PageLayout Compute(LayoutRows rows, std::optional<double> width = std::nullopt) const;
   // On pages as the definition sets them up, a piece at a time as they are
   // asked for; the builder must outlive the source.
-  std::unique_ptr<PageSource> ComputeByPieces(LayoutRows rows) const;
+  std::unique_ptr<PiecewiseLayout> ComputeByPieces(LayoutRows rows) const;
 
  private:
   struct Parsed;

@@ -34,7 +34,7 @@ struct Instance {
 };
 
 // Places bands on pages: see docs/report-format.md for the rules.
-class Paginator : public PageSource {
+class Paginator : public PiecewiseLayout {
  public:
   Paginator(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
             const std::vector<ExpressionPtr>& totals, LayoutRows rows, std::optional<double> width)
@@ -79,6 +79,8 @@ class Paginator : public PageSource {
     FinishSettledPages();
     return true;
   }
+
+  PageLayout TakeLayout() override { return std::move(layout_); }
 
  private:
   enum class Stage { Start, Body, Done };
@@ -479,8 +481,8 @@ PageLayout Paginate(const ReportDefinition& definition, const std::vector<Parsed
   return Paginator(definition, bands, totals, std::move(rows), width).Lay();
 }
 
-std::unique_ptr<PageSource> PaginateByPieces(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
-                                             const std::vector<ExpressionPtr>& totals, LayoutRows rows) {
+std::unique_ptr<PiecewiseLayout> PaginateByPieces(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
+                                                  const std::vector<ExpressionPtr>& totals, LayoutRows rows) {
   return std::make_unique<Paginator>(definition, bands, totals, std::move(rows), std::nullopt);
 }
 

@@ -18,7 +18,7 @@ PageLayout Paginate(const ReportDefinition& definition, const std::vector<Parsed
 // The same on pages as the definition sets them up, a piece at a time as
 // they are asked for. Throws formula::FormulaError as it lays out; the
 // definition, bands and totals must outlive it.
-std::unique_ptr<PageSource> PaginateByPieces(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
-                                             const std::vector<formula::ExpressionPtr>& totals, LayoutRows rows);
+std::unique_ptr<PiecewiseLayout> PaginateByPieces(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
+                                                  const std::vector<formula::ExpressionPtr>& totals, LayoutRows rows);
 
 }  // namespace report
