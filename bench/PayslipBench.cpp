@@ -2,8 +2,9 @@
 // for it: the launcher's parameter screen set to the company's last month and
 // every employee, the payslip step that copies the month's lines into
 // Payslip_Detail_Temp, View Report with the viewer's first page, and the
-// whole report written as a PDF; each against its floor, the statements that
-// yield the same lines written for the engine directly.
+// whole report written as a PDF (after the pages the viewer lays out once the
+// first shows); each against its floor, the statements that yield the same
+// lines written for the engine directly.
 //
 //   breltpay-bench-payslip --folder DIR [--employees N] [--months M] [--runs R]
 //
@@ -31,7 +32,7 @@ const QString kEmployeeFrom = QStringLiteral("00000000");
 const QString kEmployeeTo = QStringLiteral("ZZZZZZZZ");
 
 struct Timings {
-  Measure linesFloor, printFloor, dataStep, viewReport, firstPage, pdf;
+  Measure linesFloor, printFloor, dataStep, viewReport, firstPage, rest, pdf;
   // The steps as the clerk waits for them: from View Report to the first
   // page, and to the finished PDF.
   Measure toFirstPage, toPdf;
@@ -65,19 +66,22 @@ class PayslipBench {
             QString("the payslip step copied %1 lines, its floor %2").arg(LineCount(company)).arg(floorLines));
 
     auto& viewer = forms::Forms::get<frmCrystal_Report>();
-    double click = 0, firstPage = 0, pdf = 0;
+    double click = 0, firstPage = 0, rest = 0, pdf = 0;
     click = MillisecondsOf([&] { launcher_.cmdViewReport.Click(); });
     Require(ui_.Prompts(forms::PromptKind::InputBox).empty(), "View Report asked for a parameter");
     Require(viewer.Content().has_value(), "View Report showed no report: " + viewer.lblNoReport.Caption());
     firstPage = MillisecondsOf([&] { canvas_.Draw(*viewer.PageArea()); });
+    // What the viewer lays out after the first page shows, counting the pages.
+    rest = MillisecondsOf([&] { viewer.Content()->layout.Whole(); });
     pdf = MillisecondsOf([&] { report::RenderPdf(*viewer.Content(), pdfPath_); });
     Require(viewer.Content()->body.rowCount == slips,
             QString("the report prints %1 slips, its query reads %2").arg(viewer.Content()->body.rowCount).arg(slips));
     timings.viewReport.Keep(click);
     timings.firstPage.Keep(firstPage);
+    timings.rest.Keep(rest);
     timings.pdf.Keep(pdf);
     timings.toFirstPage.Keep(click + firstPage);
-    timings.toPdf.Keep(click + pdf);
+    timings.toPdf.Keep(click + rest + pdf);
     lines_ = floorLines;
     slips_ = slips;
     pages_ = static_cast<int>(viewer.Content()->layout->pages.size());
@@ -131,6 +135,7 @@ void PrintTable(const Timings& t, int lines, int slips, int pages) {
   PrintStep(kColumns, "  the slips' queries alone", t.printFloor.best, floor, 0);
   PrintStep(kColumns, "  View Report (step, content, viewer)", t.viewReport.best, floor, 0);
   PrintStep(kColumns, "  first page drawn", t.firstPage.best, floor, 0);
+  PrintStep(kColumns, "  the other pages laid out", t.rest.best, floor, 0);
   PrintStep(kColumns, "  PDF written", t.pdf.best, floor, 0);
 }
 

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/report/engine/ReportError.h"
+#include "platform/winenv/Clock.h"
+
 namespace {
 
 constexpr double kScreenDotsPerPoint = 96.0 / 72.0;
@@ -11,29 +14,67 @@ constexpr double kScreenDotsPerPoint = 96.0 / 72.0;
 // fits the screen.
 constexpr int kSmallestZoom = 10;
 constexpr int kLargestZoom = 400;
+// How long one turn of counting pages may hold the screen before the clerk's
+// clicks and key presses are served again.
+constexpr qint64 kCountingTurnMs = 40;
 
 }  // namespace
 
 ReportPageView::ReportPageView(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(false);
+  counting_.setInterval(0);
+  QObject::connect(&counting_, &QTimer::timeout, this, [this] { CountSome(); });
   FitSize();
 }
 
 void ReportPageView::SetContent(const report::ReportContent& content) {
+  counting_.stop();
   renderer_ = std::make_unique<report::PageRenderer>(content);
-  page_ = PageCount() > 0 ? 1 : 0;
+  layout_ = content.layout;
+  page_ = renderer_->HasPage(1) ? 1 : 0;
+  if (!PagesCounted()) counting_.start();
   FitSize();
   update();
 }
 
 void ReportPageView::Clear() {
+  counting_.stop();
   renderer_.reset();
+  layout_ = {};
   page_ = 0;
   update();
 }
 
+int ReportPageView::PageCount() const {
+  if (!renderer_) return 0;
+  return layout_ ? layout_.PagesLaidOut() : renderer_->PageCount();
+}
+
+bool ReportPageView::PagesCounted() const { return !layout_ || layout_.Complete(); }
+
+void ReportPageView::CountPages() {
+  if (!layout_) return;
+  counting_.stop();
+  layout_.Whole();
+}
+
+void ReportPageView::CountSome() {
+  const qint64 start = winenv::Clock::SteadyMs();
+  try {
+    while (layout_.LayOutMore() && winenv::Clock::SteadyMs() - start < kCountingTurnMs) {
+    }
+  } catch (const report::ReportError& error) {
+    counting_.stop();
+    if (LayoutFailed) LayoutFailed(error.Text());
+    return;
+  }
+  if (PagesCounted()) counting_.stop();
+  if (PagesAdded) PagesAdded();
+}
+
 void ReportPageView::ShowPage(int page) {
   if (PageCount() == 0) return;
+  if (page > PageCount() && !PagesCounted()) renderer_->HasPage(page);
   page_ = std::clamp(page, 1, PageCount());
   update();
 }

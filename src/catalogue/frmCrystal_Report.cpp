@@ -15,6 +15,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/Ui.h"
 #include "platform/report/engine/PageRenderer.h"
+#include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
 
 namespace {
@@ -50,7 +51,14 @@ frmCrystal_Report::frmCrystal_Report()
   cmdFirstPage.Click = [this] { GoToPage(1); };
   cmdPreviousPage.Click = [this] { GoToPage(CurrentPage() - 1); };
   cmdNextPage.Click = [this] { GoToPage(CurrentPage() + 1); };
-  cmdLastPage.Click = [this] { GoToPage(PageCount()); };
+  cmdLastPage.Click = [this] {
+    try {
+      pageView_->CountPages();
+    } catch (const report::ReportError& error) {
+      return ShowLayoutFailure(error.Text());
+    }
+    GoToPage(PageCount());
+  };
 
   cboZoom.SetStyle(forms::vbComboDropdownList);
   for (int level : kZoomLevels) cboZoom.AddItem(QString("%1%").arg(level));
@@ -67,6 +75,8 @@ frmCrystal_Report::frmCrystal_Report()
   pageScroll_->setBackgroundRole(QPalette::Dark);
   pageScroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   pageScroll_->setWidget(pageView_);
+  pageView_->PagesAdded = [this] { RefreshNavigation(); };
+  pageView_->LayoutFailed = [this](const QString& error) { ShowLayoutFailure(error); };
   ShowNavigation(false);
   Zoom(100);
 }
@@ -99,6 +109,14 @@ void frmCrystal_Report::ShowNoReport(const QString& reason) {
   ShowNavigation(false);
 }
 
+// A page of a long report laid out after its first page showed cannot be:
+// the report is not shown, as it would not have been had it been laid out
+// whole at once.
+void frmCrystal_Report::ShowLayoutFailure(const QString& error) {
+  const QString name = source_ ? source_->Definition().fileName : content_ ? content_->title : QString();
+  ShowNoReport(QStringLiteral("The report \"%1\" could not be produced: %2").arg(name, error));
+}
+
 void frmCrystal_Report::Zoom(int percent) {
   pageView_->SetZoom(percent);
   const auto level = std::find(std::begin(kZoomLevels), std::end(kZoomLevels), percent);
@@ -114,7 +132,11 @@ int frmCrystal_Report::PageCount() const { return pageView_->PageCount(); }
 QWidget* frmCrystal_Report::PageArea() const { return pageView_; }
 
 void frmCrystal_Report::GoToPage(int page) {
-  pageView_->ShowPage(page);
+  try {
+    pageView_->ShowPage(page);
+  } catch (const report::ReportError& error) {
+    return ShowLayoutFailure(error.Text());
+  }
   RefreshNavigation();
 }
 
@@ -155,11 +177,12 @@ void frmCrystal_Report::ShowNavigation(bool visible) {
 void frmCrystal_Report::RefreshNavigation() {
   const int page = CurrentPage();
   const int count = PageCount();
-  lblPage.SetCaption(QString("Page %1 of %2").arg(page).arg(count));
+  const bool counted = pageView_->PagesCounted();
+  lblPage.SetCaption(QString("Page %1 of %2%3").arg(page).arg(count).arg(counted ? "" : "+"));
   cmdFirstPage.SetEnabled(page > 1);
   cmdPreviousPage.SetEnabled(page > 1);
-  cmdNextPage.SetEnabled(page < count);
-  cmdLastPage.SetEnabled(page < count);
+  cmdNextPage.SetEnabled(page < count || !counted);
+  cmdLastPage.SetEnabled(page < count || !counted);
 }
 
 void frmCrystal_Report::Form_Resize() {

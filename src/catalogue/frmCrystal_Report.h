@@ -47,6 +47,8 @@ class frmCrystal_Report : public forms::Form {
   void Zoom(int percent);
   int ZoomPercent() const;
   int CurrentPage() const;
+  // The pages laid out so far: a long banded report counts the rest while
+  // its first page shows, and the page line says "Page 1 of 12+" until then.
   int PageCount() const;
   void GoToPage(int page);
   // The widget that shows the page inside the scroll area.
@@ -67,6 +69,7 @@ class frmCrystal_Report : public forms::Form {
 
  private:
   void ShowNoReport(const QString& reason);
+  void ShowLayoutFailure(const QString& error);
   void ShowNavigation(bool visible);
   void RefreshNavigation();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,7 +10,9 @@
 
 #include "catalogue/frmCrystal_Report.h"
 #include "platform/forms/Forms.h"
+#include "platform/report/engine/DefinitionParser.h"
 #include "platform/report/engine/PageRenderer.h"
+#include "platform/report/engine/ReportDocument.h"
 
 namespace {
 
@@ -135,6 +138,46 @@ TEST_F(ReportViewer, OpensOverTheWholeScreenWithItsToolbarAndMessageInside) {
   const QFontMetrics metrics = line->fontMetrics();
   EXPECT_TRUE(line->wordWrap() || metrics.horizontalAdvance(reason) <= line->width()) << "the reason runs off the line";
   EXPECT_LE(metrics.boundingRect(QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, reason).height(), line->height());
+}
+
+// A banded report of one unit per page, each numbered apart, over rows
+// handed to it.
+report::ReportContent UnitPages(int units) {
+  const QString text = QStringLiteral(
+      "title: Units\n"
+      "table: Slip\n"
+      "page: A4 portrait | margins 10, 10, 10, 10\n"
+      "group: {Slip.Unit} | new page before | reset page numbers\n"
+      "band: group header | height 10\n"
+      "text: 0, 0, 100, 5 | Unit {Slip.Unit}\n"
+      "band: page footer | height 10\n"
+      "text: 0, 0, 190, 5 | Page {Page} of {Pages} | right\n");
+  std::vector<db::Recordset::Row> rows;
+  for (int unit = 1; unit <= units; ++unit) rows.push_back({QString("U%1").arg(unit, 2, 10, QChar('0'))});
+  report::ReportDocument document(report::ParseDefinition(text, QStringLiteral("Units.rpt")));
+  document.SetDataSource(db::Recordset({{QStringLiteral("Unit"), QStringLiteral("Slip"), QStringLiteral("Unit")}}, std::move(rows)));
+  return document.Compute();
+}
+
+// A long banded report shows its first page before the rest is laid out;
+// the page line says so until the rest is counted while the screen waits
+// for the clerk, or at once when the clerk asks for the last page.
+TEST_F(ReportViewer, ShowsABandedReportsFirstPageAndCountsTheRestLater) {
+  viewer.ShowContent(UnitPages(5));
+  EXPECT_EQ(viewer.CurrentPage(), 1);
+  EXPECT_EQ(viewer.lblPage.Caption(), "Page 1 of 1+");
+  EXPECT_TRUE(viewer.cmdNextPage.Enabled());
+  EXPECT_TRUE(viewer.cmdLastPage.Enabled());
+  viewer.cmdNextPage.Press();
+  EXPECT_EQ(viewer.lblPage.Caption(), "Page 2 of 2+");
+
+  for (int turn = 0; turn < 100 && viewer.lblPage.Caption().endsWith('+'); ++turn) QCoreApplication::processEvents();
+  EXPECT_EQ(viewer.lblPage.Caption(), "Page 2 of 5");
+
+  viewer.ShowContent(UnitPages(5));
+  viewer.cmdLastPage.Press();
+  EXPECT_EQ(viewer.lblPage.Caption(), "Page 5 of 5");
+  EXPECT_FALSE(viewer.cmdNextPage.Enabled());
 }
 
 }  // namespace

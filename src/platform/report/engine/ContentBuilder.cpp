@@ -56,6 +56,7 @@ struct PlacedSubreport {
 };
 
 class Builder;
+struct KeptBuilder;
 
 // A subreport as the report around it prints it, prepared once for all the
 // rows it prints beside: its rows selected and its formulas parsed, and its
@@ -127,9 +128,20 @@ class Builder {
     content.body = Level(0, ordered);
     content.body.headerSubreports = Subreports(Placement::ReportHeader, first);
     content.body.footerSubreports = Subreports(Placement::ReportFooter, first);
-    if (layout_) content.layout = std::make_shared<const PageLayout>(layout_->Compute(Rows(ordered)));
+    if (layout_) {
+      // The pages are laid out after the content is returned: the subreports
+      // in bands read their rows now, while the connection is the caller's.
+      for (const auto& placed : subreports_) {
+        if (placed->definition->placement == Placement::Band) Prepared(*placed);
+      }
+      ordered_ = ordered;
+    }
     return content;
   }
+
+  // A banded report's pages in print order, laid out as they are asked for;
+  // kept holds this builder and what it reads.
+  std::shared_ptr<PageSource> Pages(std::shared_ptr<const KeptBuilder> kept) const;
 
  private:
   QVariant Value(const Expression& expression, int row) const {
@@ -413,18 +425,76 @@ class Builder {
   std::vector<LineText> groupFooters_;
   std::vector<std::unique_ptr<PlacedSubreport>> subreports_;
   std::unique_ptr<LayoutBuilder> layout_;  // for a banded report
+  std::vector<int> ordered_;               // a banded report's rows in print order, once built
   mutable std::map<const SubreportDefinition*, std::unique_ptr<PreparedSubreport>> preparedSubreports_;
 };
 
 Builder::~Builder() = default;
 
+// A banded report's builder over a copy of its document, kept as long as its
+// pages are laid out after the content was returned.
+struct KeptBuilder {
+  KeptBuilder(const ReportDocument& original, db::Connection* connection)
+      : document(original), builder(document, connection) {}
+
+  const ReportDocument document;
+  Builder builder;
+};
+
+ReportError InReport(const ReportDocument& document, const formula::FormulaError& error) {
+  return ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
+}
+
+// The pages of a banded report with what they are laid out from, until the
+// last is laid out: then the rows and the builder go, and only the pages
+// stay. An error of a formula names the report's file.
+class BuiltPages : public PageSource {
+ public:
+  BuiltPages(std::shared_ptr<const KeptBuilder> kept, std::unique_ptr<PiecewiseLayout> pages)
+      : kept_(std::move(kept)), pages_(std::move(pages)) {}
+
+  const PageLayout& Layout() const override { return pages_ ? pages_->Layout() : whole_; }
+  int Finished() const override { return pages_ ? pages_->Finished() : static_cast<int>(whole_.pages.size()); }
+  bool Done() const override { return !pages_; }
+  bool Advance() override {
+    if (!pages_) return false;
+    try {
+      pages_->Advance();
+    } catch (const formula::FormulaError& error) {
+      throw InReport(kept_->document, error);
+    }
+    if (pages_->Done()) {
+      whole_ = pages_->TakeLayout();
+      pages_.reset();
+      kept_.reset();
+    }
+    return true;
+  }
+
+ private:
+  std::shared_ptr<const KeptBuilder> kept_;
+  std::unique_ptr<PiecewiseLayout> pages_;  // reads kept_, so goes first; null once every page is laid out
+  PageLayout whole_;                        // then
+};
+
+std::shared_ptr<PageSource> Builder::Pages(std::shared_ptr<const KeptBuilder> kept) const {
+  return std::make_shared<BuiltPages>(kept, layout_->ComputeByPieces(Rows(ordered_)));
+}
+
 }  // namespace
 
 ReportContent BuildContent(const ReportDocument& document, db::Connection* connection) {
   try {
-    return Builder(document, connection).Build();
+    if (document.Definition().bands.empty()) return Builder(document, connection).Build();
+    const auto kept = std::make_shared<KeptBuilder>(document, connection);
+    ReportContent content = kept->builder.Build();
+    content.layout = ReportLayout(kept->builder.Pages(kept));
+    // The first page at once: a formula that fails on the first rows fails
+    // the report here, as the whole layout would.
+    content.layout.Page(0);
+    return content;
   } catch (const formula::FormulaError& error) {
-    throw ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
+    throw InReport(document, error);
   }
 }
 

@@ -52,8 +52,12 @@ std::vector<const formula::Expression*> LayoutBuilder::Expressions() const {
   return expressions;
 }
 
-PageLayout LayoutBuilder::Compute(const LayoutRows& rows, std::optional<double> width) const {
-  return Paginate(definition_, parsed_->bands, parsed_->totals, rows, width);
+PageLayout LayoutBuilder::Compute(LayoutRows rows, std::optional<double> width) const {
+  return Paginate(definition_, parsed_->bands, parsed_->totals, std::move(rows), width);
+}
+
+std::unique_ptr<PiecewiseLayout> LayoutBuilder::ComputeByPieces(LayoutRows rows) const {
+  return PaginateByPieces(definition_, parsed_->bands, parsed_->totals, std::move(rows));
 }
 
 }  // namespace report

@@ -9,6 +9,7 @@
 
 #include "platform/report/engine/PageLayout.h"
 #include "platform/report/engine/ReportDefinition.h"
+#include "platform/report/engine/ReportLayout.h"
 
 namespace report {
 
@@ -26,6 +27,14 @@ struct LayoutRows {
   std::function<PageLayout(const QString& name, int row, double width)> subreport;
 };
 
+// A layout laid out a piece at a time whose pages, once all are done, can be
+// taken out whole, so that what it was laid out from can go.
+class PiecewiseLayout : public PageSource {
+ public:
+  // The whole layout once Done(); the source keeps none of it.
+  virtual PageLayout TakeLayout() = 0;
+};
+
 // Lays a banded report's rows out on pages (see docs/report-format.md).
 class LayoutBuilder {
  public:
@@ -39,7 +48,10 @@ class LayoutBuilder {
   // of that width without margins, page bands or page breaks, as tall as its
   // bands (a subreport in a band), with {Page} and {Pages} left for the
   // report around it to fill in.
-  PageLayout Compute(const LayoutRows& rows, std::optional<double> width = std::nullopt) const;
+  PageLayout Compute(LayoutRows rows, std::optional<double> width = std::nullopt) const;
+  // On pages as the definition sets them up, a piece at a time as they are
+  // asked for; the builder must outlive the source.
+  std::unique_ptr<PiecewiseLayout> ComputeByPieces(LayoutRows rows) const;
 
  private:
   struct Parsed;

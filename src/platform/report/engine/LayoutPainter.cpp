@@ -86,14 +86,13 @@ void DrawShape(QPainter& painter, const LayoutItem& item) {
 
 }  // namespace
 
-void DrawLayoutPage(QPainter& painter, const PageLayout& layout, int page, const QRectF& target) {
-  if (page < 1 || page > static_cast<int>(layout.pages.size())) return;
+void DrawLayoutPage(QPainter& painter, const QSizeF& paper, const LayoutPage& page, const QRectF& target) {
   painter.save();
   painter.translate(target.topLeft());
-  painter.scale(target.width() / layout.paper.width(), target.height() / layout.paper.height());
-  painter.fillRect(QRectF(QPointF(0, 0), layout.paper), Qt::white);
+  painter.scale(target.width() / paper.width(), target.height() / paper.height());
+  painter.fillRect(QRectF(QPointF(0, 0), paper), Qt::white);
   PageFonts fonts(*painter.device());
-  for (const LayoutItem& item : layout.pages[page - 1].items) {
+  for (const LayoutItem& item : page.items) {
     if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) DrawText(painter, fonts, item);
     else DrawShape(painter, item);
   }

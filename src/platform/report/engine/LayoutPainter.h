@@ -8,8 +8,9 @@ class QPainter;
 
 namespace report {
 
-// Draws a laid-out page counted from 1, scaled to fill target (in the
-// painter's coordinates): texts as text, so that a PDF's can be selected.
-void DrawLayoutPage(QPainter& painter, const PageLayout& layout, int page, const QRectF& target);
+// Draws a laid-out page on paper of its size (millimetres), scaled to fill
+// target (in the painter's coordinates): texts as text, so that a PDF's can
+// be selected.
+void DrawLayoutPage(QPainter& painter, const QSizeF& paper, const LayoutPage& page, const QRectF& target);
 
 }  // namespace report

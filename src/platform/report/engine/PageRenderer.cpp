@@ -181,7 +181,12 @@ PageRenderer::PageRenderer(const ReportContent& content) : pageFooter_(content.p
 
 QSizeF PageRenderer::PageSize() { return QPageSize(QPageSize::A4).size(QPageSize::Point); }
 
-QSizeF PageRenderer::PaperSize() const { return layout_ ? layout_->paper * kPointsPerMillimetre : PageSize(); }
+QSizeF PageRenderer::PaperSize() const { return layout_ ? layout_.Paper() * kPointsPerMillimetre : PageSize(); }
+
+bool PageRenderer::HasPage(int page) const {
+  if (layout_) return page >= 1 && layout_.Page(page - 1) != nullptr;
+  return page >= 1 && page <= PageCount();
+}
 
 int PageRenderer::Capacity(bool firstPage) const {
   const double lineHeight = fontSize_ * kLineSpacing;
@@ -210,7 +215,12 @@ void PageRenderer::Paginate() {
 }
 
 void PageRenderer::DrawPage(QPainter& painter, int page, const QRectF& target) const {
-  if (layout_) return DrawLayoutPage(painter, *layout_, page, target);
+  if (layout_) {
+    if (const LayoutPage* laidOut = page >= 1 ? layout_.Page(page - 1) : nullptr) {
+      DrawLayoutPage(painter, layout_.Paper(), *laidOut, target);
+    }
+    return;
+  }
   if (page < 1 || page > PageCount()) return;
   const QSizeF size = PageSize();
   painter.save();
@@ -285,15 +295,20 @@ double PageRenderer::DrawLine(QPainter& painter, const Fonts& fonts, const Line&
 
 void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
   const PageRenderer pages(content);
+  // Every page is laid out before the first is written: a layout going on
+  // between pages would take its many small pieces out of the writer's
+  // scratch buffer freed after each page, and the next page's would then
+  // come fresh from the system, a cost that grows with the report.
+  const int count = pages.PageCount();
   if (content.layout) {
-    const QSizeF paper = content.layout->paper;
+    const QSizeF paper = content.layout.Paper();
     device.setPageOrientation(paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   }
   const HeapKeptForPages heap;
   QPainter painter;
   if (!painter.begin(&device)) throw ReportError(QStringLiteral("The report's pages cannot be drawn on this device."));
   const QRectF page(0, 0, device.width(), device.height());
-  for (int number = 1; number <= pages.PageCount(); ++number) {
+  for (int number = 1; number <= count; ++number) {
     if (number > 1) device.newPage();
     pages.DrawPage(painter, number, page);
   }

@@ -32,7 +32,10 @@ class PageRenderer {
   explicit PageRenderer(const ReportContent& content);
   PageRenderer(ReportContent&&) = delete;
 
+  // Every page laid out first.
   int PageCount() const { return static_cast<int>(layout_ ? layout_->pages.size() : pages_.size()); }
+  // Whether the page counted from 1 exists, laid out up to it.
+  bool HasPage(int page) const;
   // The size in points of a column report's page (A4 portrait).
   static QSizeF PageSize();
   // The size in points of this report's pages, for a caller that sizes a view or an image.
@@ -74,12 +77,12 @@ class PageRenderer {
   std::vector<Line> body_;
   std::vector<PageRange> pages_;
   double fontSize_ = 0;
-  std::shared_ptr<const PageLayout> layout_;  // a banded report's
+  ReportLayout layout_;  // a banded report's
 };
 
 // Draws every page on a paged device (a printer, a PDF writer), each page
 // filling the device's printable area. Throws ReportError when the device
-// cannot be painted on.
+// cannot be painted on or a banded report's page cannot be laid out.
 void PaintPages(const ReportContent& content, QPagedPaintDevice& device);
 
 // Writes every page to a PDF at path, through a temporary file beside it that

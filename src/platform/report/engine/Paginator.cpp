@@ -34,11 +34,11 @@ struct Instance {
 };
 
 // Places bands on pages: see docs/report-format.md for the rules.
-class Paginator {
+class Paginator : public PiecewiseLayout {
  public:
   Paginator(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
-            const std::vector<ExpressionPtr>& totals, const LayoutRows& rows, std::optional<double> width)
-      : definition_(definition), bands_(bands), rows_(rows), continuous_(width.has_value()) {
+            const std::vector<ExpressionPtr>& totals, LayoutRows rows, std::optional<double> width)
+      : definition_(definition), bands_(bands), rows_(std::move(rows)), continuous_(width.has_value()) {
     ComputeTotals(totals);
     if (continuous_) {
       page_ = PageSetup{false, 0, 0, 0, 0};
@@ -60,21 +60,31 @@ class Paginator {
   }
 
   PageLayout Lay() {
-    const int count = static_cast<int>(rows_.rows.size());
-    StartPage();
-    for (Entry& entry : Bands(BandKind::ReportHeader, -1, count > 0 ? 0 : -1)) Run(entry);
-    Groups(0, 0, count);
-    for (Entry& entry : Bands(BandKind::ReportFooter, -1, count - 1)) Run(entry);
-    FinishRow();
+    while (stage_ != Stage::Done) Step();
     if (continuous_) {
       layout_.paper.setHeight(y_);
     } else {
-      FinishPages();
+      FinishSettledPages();
     }
     return std::move(layout_);
   }
 
+  const PageLayout& Layout() const override { return layout_; }
+  int Finished() const override { return finished_; }
+  bool Done() const override { return stage_ == Stage::Done; }
+
+  bool Advance() override {
+    if (stage_ == Stage::Done) return false;
+    Step();
+    FinishSettledPages();
+    return true;
+  }
+
+  PageLayout TakeLayout() override { return std::move(layout_); }
+
  private:
+  enum class Stage { Start, Body, Done };
+
   struct Entry {
     enum class Kind { Band, GroupStart, GroupEnd } kind = Kind::Band;
     int level = 0;
@@ -226,23 +236,33 @@ class Paginator {
     return entries;
   }
 
-  // Lays out the groups of one level over positions [begin, end), each group
-  // collected first so that its height is known before it is placed.
-  void Groups(int level, int begin, int end) {
-    if (level == static_cast<int>(definition_.groups.size())) {
-      for (int position = begin; position < end; ++position) {
-        for (Entry& entry : Bands(BandKind::Detail, -1, position)) Run(entry);
-      }
+  // Lays out the next piece: the report header; then an outermost group,
+  // collected first so that its height is known before it is placed, or
+  // without groups a row's detail bands; at last the report footer.
+  void Step() {
+    const int count = static_cast<int>(rows_.rows.size());
+    if (stage_ == Stage::Start) {
+      StartPage();
+      for (Entry& entry : Bands(BandKind::ReportHeader, -1, count > 0 ? 0 : -1)) Run(entry);
+      stage_ = Stage::Body;
       return;
     }
-    int first = begin;
-    while (first < end) {
-      int last = first + 1;
-      while (last < end && rows_.groupChange[last] > level) ++last;
-      std::vector<Entry> entries = Collect(level, first, last);
-      for (Entry& entry : entries) Run(entry);
-      first = last;
+    if (next_ == count) {
+      for (Entry& entry : Bands(BandKind::ReportFooter, -1, count - 1)) Run(entry);
+      FinishRow();
+      stage_ = Stage::Done;
+      return;
     }
+    if (definition_.groups.empty()) {
+      for (Entry& entry : Bands(BandKind::Detail, -1, next_)) Run(entry);
+      ++next_;
+      return;
+    }
+    int last = next_ + 1;
+    while (last < count && rows_.groupChange[last] > 0) ++last;
+    std::vector<Entry> entries = Collect(0, next_, last);
+    for (Entry& entry : entries) Run(entry);
+    next_ = last;
   }
 
   std::vector<Entry> Collect(int level, int first, int last) {
@@ -380,37 +400,47 @@ class Paginator {
     y_ += instance.height;
   }
 
+  // Finishes each page that nothing more will be put on and whose page
+  // numbers are known: a page before the last, or every page once the
+  // report is laid out, whose spans of page numbers have all ended.
+  void FinishSettledPages() {
+    const int count = static_cast<int>(layout_.pages.size());
+    const bool ended = stage_ == Stage::Done;
+    while (finished_ < count && (ended || (finished_ + 1 < count && states_[finished_].lastSpan < span_))) {
+      FinishPage(finished_++);
+    }
+  }
+
   // Adds the page bands and puts the page numbers in.
-  void FinishPages() {
+  void FinishPage(int p) {
     size_t pageBandElements = 0;
     for (const ParsedBand& band : bands_) {
       const BandKind kind = band.definition->kind;
       if (kind == BandKind::PageHeader || kind == BandKind::PageFooter) pageBandElements += band.elements.size();
     }
-    for (size_t p = 0; p < layout_.pages.size(); ++p) {
-      const PageState& state = states_[p];
-      std::vector<LayoutItem>& items = layout_.pages[p].items;
-      items.reserve(items.size() + pageBandElements);
-      for (size_t i = 0; i < items.size(); ++i) Number(items[i], state.itemSpans[i], static_cast<int>(p));
-      double top = page_.top;
-      double bottom = bodyBottom_;
-      for (const ParsedBand& band : bands_) {
-        const BandKind kind = band.definition->kind;
-        if (kind != BandKind::PageHeader && kind != BandKind::PageFooter) continue;
-        const bool header = kind == BandKind::PageHeader;
-        double& y = header ? top : bottom;
-        Instance instance;
-        if (MakeInstance(band, header ? state.firstPosition : state.lastPosition, instance)) {
-          ++instances_;
-          for (LayoutItem& item : instance.items) {
-            item.rect.translate(page_.left, y);
-            item.instance = instances_;
-            Number(item, header ? state.firstSpan : state.lastSpan, static_cast<int>(p));
-            items.push_back(std::move(item));
-          }
+    PageState& state = states_[p];
+    std::vector<LayoutItem>& items = layout_.pages[p].items;
+    items.reserve(items.size() + pageBandElements);
+    for (size_t i = 0; i < items.size(); ++i) Number(items[i], state.itemSpans[i], p);
+    state.itemSpans = {};
+    double top = page_.top;
+    double bottom = bodyBottom_;
+    for (const ParsedBand& band : bands_) {
+      const BandKind kind = band.definition->kind;
+      if (kind != BandKind::PageHeader && kind != BandKind::PageFooter) continue;
+      const bool header = kind == BandKind::PageHeader;
+      double& y = header ? top : bottom;
+      Instance instance;
+      if (MakeInstance(band, header ? state.firstPosition : state.lastPosition, instance)) {
+        ++instances_;
+        for (LayoutItem& item : instance.items) {
+          item.rect.translate(page_.left, y);
+          item.instance = instances_;
+          Number(item, header ? state.firstSpan : state.lastSpan, p);
+          items.push_back(std::move(item));
         }
-        y += band.definition->height;
       }
+      y += band.definition->height;
     }
   }
 
@@ -424,8 +454,11 @@ class Paginator {
 
   const ReportDefinition& definition_;
   const std::vector<ParsedBand>& bands_;
-  const LayoutRows& rows_;
+  const LayoutRows rows_;
   const bool continuous_;
+  Stage stage_ = Stage::Start;
+  int next_ = 0;      // the first position not laid out yet
+  int finished_ = 0;  // pages finished: see FinishSettledPages
   PageSetup page_;
   std::vector<std::vector<double>> totals_;  // per total, per position
   TextMeasure measure_;
@@ -444,8 +477,13 @@ class Paginator {
 }  // namespace
 
 PageLayout Paginate(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
-                    const std::vector<ExpressionPtr>& totals, const LayoutRows& rows, std::optional<double> width) {
-  return Paginator(definition, bands, totals, rows, width).Lay();
+                    const std::vector<ExpressionPtr>& totals, LayoutRows rows, std::optional<double> width) {
+  return Paginator(definition, bands, totals, std::move(rows), width).Lay();
+}
+
+std::unique_ptr<PiecewiseLayout> PaginateByPieces(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
+                                                  const std::vector<ExpressionPtr>& totals, LayoutRows rows) {
+  return std::make_unique<Paginator>(definition, bands, totals, std::move(rows), std::nullopt);
 }
 
 }  // namespace report

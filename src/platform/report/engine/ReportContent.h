@@ -9,6 +9,7 @@
 
 #include "platform/report/engine/PageLayout.h"
 #include "platform/report/engine/ReportDefinition.h"
+#include "platform/report/engine/ReportLayout.h"
 
 // A report's rows computed once, ready for any output: the viewer, a printer,
 // a spreadsheet or plain text all render from this.
@@ -66,7 +67,7 @@ struct ReportContent {
   std::vector<ColumnLayout> columns;
   QString pageHeader, pageFooter, reportHeader, reportFooter;
   GroupContent body;
-  std::shared_ptr<const PageLayout> layout;  // a banded report's pages; null for a column report
+  ReportLayout layout;  // a banded report's pages; null for a column report
 };
 
 }  // namespace report

@@ -13,6 +13,7 @@
 #include "PageImage.h"
 #include "PdfText.h"
 #include "TempFolder.h"
+#include "platform/report/engine/LayoutText.h"
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
@@ -233,4 +234,84 @@ TEST_F(LayoutTest, PageNumbersPerGroupOnASharedPage) {
   EXPECT_EQ(UnitsByPage(Open(whole).Compute()),
             (std::vector<QString>{QStringLiteral("Unit HQ page 1 of 2, Page 1 of 2"),
                                   QStringLiteral("Unit KL page 2 of 2, Unit PG page 2 of 2, Page 2 of 2")}));
+}
+
+namespace {
+
+struct OnDemandCase {
+  const char* options;  // the group's options in the fixture
+  int laidOutFirst;     // pages laid out once the first is asked for
+};
+
+// A page of a layout in the plain-text rendering.
+std::string PageText(const QSizeF& paper, const report::LayoutPage& page) {
+  return report::RenderLayoutText(report::PageLayout{paper, {page}}).toStdString();
+}
+
+}  // namespace
+
+class OnDemandLayoutTest : public testing::TestWithParam<OnDemandCase> {
+ protected:
+  OnDemandLayoutTest() { winenv::Clock::Fix(QDateTime(QDate(2025, 4, 30), QTime(9, 0))); }
+  ~OnDemandLayoutTest() override { winenv::Clock::Release(); }
+
+  ReportDocument Open(const QString& text) {
+    ReportDocument document = ReportDocument::Open(fixture.WriteReport(QStringLiteral("Slips.rpt"), text));
+    document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+    return document;
+  }
+
+  EngineFixture fixture;
+};
+
+// A page asked for before the rest of the report is laid out is the same
+// page the whole layout holds, its group's "Page N of M" included; asking
+// for the first page lays out only as far as its page numbers need.
+TEST_P(OnDemandLayoutTest, APageAskedForFirstEqualsTheSamePageOfTheWholeLayout) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("band: group header | height 100"), QStringLiteral("band: group header | height 5"));
+  text.replace(QStringLiteral("band: detail | height 60"), QStringLiteral("band: detail | height 5"));
+  text.replace(QStringLiteral("| repeat header | reset page numbers"), QString::fromUtf8(GetParam().options));
+  const report::ReportContent whole = Open(text).Compute();
+  const std::vector<report::LayoutPage>& expected = whole.layout->pages;
+
+  const report::ReportContent asked = Open(text).Compute();
+  EXPECT_EQ(asked.layout.PagesLaidOut(), GetParam().laidOutFirst);
+  EXPECT_EQ(asked.layout.Complete(), GetParam().laidOutFirst == static_cast<int>(expected.size()));
+  for (int index : {1, 0, 2}) {
+    const report::LayoutPage* page = asked.layout.Page(index);
+    ASSERT_NE(page, nullptr) << index;
+    EXPECT_EQ(PageText(asked.layout.Paper(), *page), PageText(whole.layout.Paper(), expected[index])) << index;
+  }
+  EXPECT_EQ(asked.layout.Page(static_cast<int>(expected.size())), nullptr);
+  EXPECT_TRUE(asked.layout.Complete());
+  EXPECT_EQ(RenderLayoutText(*asked.layout).toStdString(), RenderLayoutText(*whole.layout).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, OnDemandLayoutTest,
+    testing::Values(
+        // Each unit on pages of its own numbered apart: the report header's
+        // page is done once the first unit starts the next.
+        OnDemandCase{"| new page before | reset page numbers", 1},
+        // "Page 1 of 4" counts the whole report: the first page waits for it.
+        OnDemandCase{"| new page before", 4},
+        OnDemandCase{"| new page after | reset page numbers", 1}));
+
+// A formula that fails only on rows past the first page fails the report
+// when those rows are laid out, naming the report's file.
+TEST_F(LayoutTest, AFormulaFailingOnALaterPageFailsWhenThatPageIsLaidOut) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("total: Unit |"),
+               QStringLiteral("formula: Failing = IIf({Payslip.BU_Code} = \"PG\", Totext({Payslip.Advance}, \"dd-MM-yyyy\"), \"\")\n"
+                              "total: Unit |"));
+  text.replace(QStringLiteral("Unit {Payslip.BU_Code}: {#Unit}"), QStringLiteral("Unit {Payslip.BU_Code}: {@Failing}"));
+  const report::ReportContent content = Open(text).Compute();
+  ASSERT_NE(content.layout.Page(0), nullptr);
+  try {
+    content.layout.Whole();
+    FAIL();
+  } catch (const report::ReportError& error) {
+    EXPECT_TRUE(error.Text().startsWith(QStringLiteral("Slips.rpt: "))) << error.Text().toStdString();
+  }
 }
