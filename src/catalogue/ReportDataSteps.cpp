@@ -4,6 +4,8 @@
 #include "catalogue/BankListingReports.h"
 #include "catalogue/DeductionReports.h"
 #include "catalogue/HomeAllotmentReports.h"
+#include "catalogue/PaymentToDiskReport.h"
+#include "launcher/frmReport.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatementReports.h"
@@ -81,6 +83,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     case ReportFamily::AllotmentsAndDisk:
+      if (launcher.Tag().contains(QLatin1String("Online Payment To Disk"))) return PreparePaymentToDiskReport(launcher);
       return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;
     default: return true;
   }
