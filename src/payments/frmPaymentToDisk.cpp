@@ -24,7 +24,7 @@ struct ListColumn {
 };
 
 const ListColumn kPaymentColumns[] = {
-    {"No.", 500, false},         {"St.", 400, false},          {"Employee No", 1100, false},
+    {"No.", 700, false},         {"St.", 400, false},          {"Employee No", 1100, false},
     {"Employee Name", 2400, false}, {"Disk Amt", 1150, true},  {"Payslip Amt", 1150, true},
     {"Remark", 1600, false},      {"A/c Holder", 2400, false}, {"A/c Holder Old IC", 1500, false},
     {"A/c Holder New IC", 1500, false}, {"A/c No.", 1500, false}, {"Add User", 900, false},
@@ -32,7 +32,7 @@ const ListColumn kPaymentColumns[] = {
     {"Update Date", 1100, false}, {"Update Time", 1000, false}, {"Payslip No", 1300, false}};
 
 const ListColumn kHeldColumns[] = {
-    {"No.", 500, false},          {"Pay Date", 1100, false},    {"Batch", 700, false},
+    {"No.", 700, false},          {"Pay Date", 1100, false},    {"Batch", 1100, false},
     {"Status", 600, false},       {"Employee No", 1100, false}, {"Employee Name", 2400, false},
     {"Disk Amt", 1150, true},     {"Payslip Amt", 1150, true},  {"Remark", 1600, false},
     {"A/c Holder", 2400, false},  {"Old IC", 1500, false},      {"New IC", 1500, false},
@@ -58,7 +58,7 @@ void AmountLabel(forms::Label& label, double left, double top, bool shown) {
 
 void Button(forms::CommandButton& button, const char* caption, double left, double width) {
   button.SetCaption(QString::fromUtf8(caption));
-  button.Move(left, 6900, width, 420);
+  button.Move(left, 6480, width, 420);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void frmPaymentToDisk::DesignHeader() {
     Hidden(*label);
     left += 960;
   }
-  SSTab1.Move(120, 540, 11025, 6900);
+  SSTab1.Move(120, 540, 11025, 6480);
   SSTab1.Tabs().Add("Payment");
   SSTab1.Tabs().Add("Tab 1");
 }
@@ -128,16 +128,16 @@ void frmPaymentToDisk::DesignTab(forms::ListView& list, bool secondTab) {
   list.SetLabelEdit(forms::lvwManual);
   for (const ListColumn& column : secondTab ? std::span<const ListColumn>(kHeldColumns) : std::span<const ListColumn>(kPaymentColumns))
     list.ColumnHeaders().Add(column.caption, column.width, column.amount ? forms::lvwColumnRight : forms::lvwColumnLeft);
-  list.Move(240, 1500, 10785, 4800);
+  list.Move(240, 1500, 10785, 4350);
 
-  PlaceCaption(secondTab ? lblTotal2 : lblTotal, "Total Amount : ", 7200, 6420, 1500);
+  PlaceCaption(secondTab ? lblTotal2 : lblTotal, "Total Amount : ", 7200, 6000, 1500);
   (secondTab ? lblTotal2 : lblTotal).SetAlignment(forms::vbRightJustify);
-  AmountLabel(secondTab ? lblTotalDiskAmt2 : lblTotalDiskAmt, 8760, 6390, true);
-  AmountLabel(secondTab ? lblTotalPayslipAmt2 : lblTotalPayslipAmt, 5600, 6390, false);
+  AmountLabel(secondTab ? lblTotalDiskAmt2 : lblTotalDiskAmt, 8760, 5970, true);
+  AmountLabel(secondTab ? lblTotalPayslipAmt2 : lblTotalPayslipAmt, 5600, 5970, false);
   PlaceCaption(secondTab ? lblTotal_Disk_Amount_Selected2 : lblTotal_Disk_Amount_Selected, "Total Disk Amount Selected : ",
-          240, 6420, 2600);
+          240, 6000, 2600);
   Hidden(secondTab ? lblTotal_Disk_Amount_Selected2 : lblTotal_Disk_Amount_Selected);
-  AmountLabel(secondTab ? txtTotalDiskAmountSelected2 : txtTotalDiskAmountSelected, 2880, 6390, false);
+  AmountLabel(secondTab ? txtTotalDiskAmountSelected2 : txtTotalDiskAmountSelected, 2880, 5970, false);
 }
 
 void frmPaymentToDisk::DesignButtons() {
