@@ -117,6 +117,8 @@ void frmPaymentToDisk::DesignTab(forms::ListView& list, bool secondTab) {
   forms::CommandButton& update = secondTab ? cmdAdd2 : cmdAdd;
   update.SetCaption("Update");
   update.Move(6000, 990, 1095, 375);
+  // Update writes the row clicked: until a click there is none.
+  update.SetEnabled(false);
   forms::CommandButton& select = secondTab ? cmdSelect2 : cmdSelect;
   select.SetCaption("Select");
   select.Move(7200, 990, 1095, 375);
