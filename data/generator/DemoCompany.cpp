@@ -15,6 +15,7 @@
 #include "Random.h"
 #include "Schemas.h"
 #include "HomeAllotments.h"
+#include "PaymentsToDisk.h"
 #include "SocsoNumbers.h"
 #include "StatementYear.h"
 #include "TaxOrders.h"
@@ -67,6 +68,7 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
         WritePayroll(connection, employees, random, result.firstMonth, result.lastMonth, now.date().dayOfWeek());
     WriteStatementYear(connection, options.seed, now.date().year() - 1);
     WriteSavedListing(connection, result.lastMonth, now);
+    WritePaymentsToDisk(connection, options.seed, result.lastMonth);
     transaction.Commit();
 
     result.employees = static_cast<int>(employees.size());

@@ -7,6 +7,8 @@
 #include "catalogue/DeductionReports.h"
 #include "catalogue/EmployeeListingReports.h"
 #include "catalogue/HomeAllotmentReports.h"
+#include "catalogue/PaymentToDiskReport.h"
+#include "launcher/frmReport.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatementReports.h"
@@ -92,6 +94,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     case ReportFamily::BuiltSummaries: PrepareBuiltSummaryReport(reportName, launcher); return true;
     case ReportFamily::AllotmentsAndDisk:
+      if (launcher.Tag().contains(QLatin1String("Online Payment To Disk"))) return PreparePaymentToDiskReport(launcher);
       return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;
     default: return true;
   }

@@ -11,6 +11,7 @@
 #include "launcher/ReportStep.h"
 #include "launcher/frmReport.h"
 #include "payments/PaymentToDiskLoad.h"
+#include "payments/PaymentToDiskReportRequest.h"
 #include "payments/frmPaymentToDisk.h"
 #include "platform/forms/Forms.h"
 
@@ -105,6 +106,9 @@ bool LoadTab(const frmReport& launcher, const BankListingFields& listing, const 
 void PaymentToDisk(const frmReport& launcher, const QString& flag, bool bothTabs) {
   for (const BankListingFields& listing : kBankListings) {
     if (ReportName != QLatin1String(listing.reportName)) continue;
+    // The screen's Print asks the catalogue through the launcher.
+    PaymentToDiskReportRequest::Install(
+        [](const QString& tag) { RunReportWithTag(forms::Forms::get<frmReport>(), tag); });
     const PayingBank bank = BankOf(launcher, listing);
     if (!LoadTab(launcher, listing, bank, "", flag)) return;
     if (listing.secondTab || bothTabs) LoadTab(launcher, listing, bank, "Tab2", flag);

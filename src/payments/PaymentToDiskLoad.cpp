@@ -1,19 +1,21 @@
 // Loads the payslips of a pay-date range onto the payment-to-disk screen.
 #include "payments/PaymentToDiskLoad.h"
-#include "platform/db/SqlText.h"
 
-#include <QSet>
+#include <QDate>
 #include <QStringList>
+#include <vector>
 
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
-#include "foundation/NumericText.h"
-#include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/ValueText.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmPaymentToDisk.h"
+#include "platform/db/BoundQuery.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/Clock.h"
@@ -22,36 +24,48 @@ namespace OutputEPFSOCSOTAXToDisk {
 namespace {
 
 using db::Recordset;
+using PaymentToDiskAmounts::Standard;
 
 const QString kNothingFound = QStringLiteral("No record to proceed with.  Operation cancelled.");
+const long kDarkBlue = forms::RGB(0, 0, 128);
+const long kRed = forms::RGB(255, 0, 0);
 
-// Summed amounts that make up the net pay; the advance is paid out with it.
-const char* const kPaidSums[] = {"Basic1", "Overtime1", "Allowance1", "LeavePay1",
-                                 "Bonus1", "AdjPay1",   "Others1",    "Advance1"};
-const char* const kDeductedSums[] = {"EESEPF1", "EESSOCSO1", "TaxAfterZakat1", "BF1",
-                                     "Deduction1", "CP381", "ThisZakat1"};
-
+// Amounts that make up the net pay; the advance is paid out with it.
+const char* const kPaidSums[] = {"Basic", "Overtime", "Allowance", "LeavePay", "Bonus", "AdjPay", "Others", "Advance"};
+const char* const kDeductedSums[] = {"EESEPF", "EESSOCSO", "TaxAfterZakat", "BF", "Deduction", "CP38", "ThisZakat"};
 const char* const kAuditColumns[] = {"Add_User", "Add_Date", "Add_Time", "Update_User", "Update_Date", "Update_Time"};
 
+// A failure of the load, told once in its own words.
+class LoadFailure : public std::runtime_error {
+ public:
+  explicit LoadFailure(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+  const QString& Text() const { return text_; }
+
+ private:
+  QString text_;
+};
 
 QString Text(const Recordset& row, const char* field) { return SystemFunction::DatabaseValueText(row.Fields(field)); }
 
-// A Null status, batch or amount reads as the payment not yet made.
+// A Null status or batch reads as the payment not yet made.
 QString TextOrN(const Recordset& row, const char* field) {
   return Recordset::IsNull(row.Fields(field)) ? QStringLiteral("N") : Text(row, field);
 }
 
-// Thousands separated, two decimals, rounded half away from zero.
-QString Standard(double amount) {
-  return SystemFunction::NumericText::Format(QString::number(amount, 'f', 10), "Standard");
-}
+QString PayslipNo(const Recordset& row) { return Text(row, "Payslip_No").trimmed(); }
 
-double StandardValue(QString text) { return text.remove(',').toDouble(); }
-
+// A payslip with an amount missing has no net pay: it cannot be paid.
 double NetPay(const Recordset& row) {
   double pay = 0;
-  for (const char* sum : kPaidSums) pay += row.Fields(sum).toDouble();
-  for (const char* sum : kDeductedSums) pay -= row.Fields(sum).toDouble();
+  const auto amount = [&row](const char* field) {
+    const QVariant value = row.Fields(field);
+    if (Recordset::IsNull(value))
+      throw LoadFailure(QStringLiteral("Payslip %1 of %2 has no %3 amount, so its net pay cannot be worked out.")
+                            .arg(PayslipNo(row), Text(row, "Employee_Name"), QString::fromLatin1(field)));
+    return value.toDouble();
+  };
+  for (const char* sum : kPaidSums) pay += amount(sum);
+  for (const char* sum : kDeductedSums) pay -= amount(sum);
   return pay;
 }
 
@@ -68,65 +82,79 @@ QStringList AuditValues(const Recordset& row) {
   return values;
 }
 
-// The launcher's ticked business units as a condition; "" when none is
-// ticked, so that every unit counts.
-QString BusinessUnitCondition() {
+// The launcher's ticked business units; none ticked: every unit counts.
+QStringList TickedBusinessUnits() {
   QStringList codes;
   for (forms::Form* form : forms::Forms::All()) {
     if (form->Name() != QLatin1String("frmReport")) continue;
     auto* units = dynamic_cast<forms::ListView*>(form->FindControl("ListViewBusinessUnit"));
     if (!units) break;
     for (int i = 1; i <= units->ListItems().Count(); ++i)
-      if (units->ListItems()(i).Checked()) codes << "'" + db::SqlText(units->ListItems()(i).Text()) + "'";
+      if (units->ListItems()(i).Checked()) codes << units->ListItems()(i).Text();
   }
-  return codes.isEmpty() ? QString() : " and Payslip.BU_Code in (" + codes.join(", ") + ")";
+  return codes;
 }
 
-// The payslips paid through a bank, one row per payslip with its sums and
-// its Payment_To_Disk row if it has one. The second tab also shows the pay
-// date and the employee's own identity numbers. The account number is the
-// employee's: the bank has a company account number of its own.
-QString PaymentsSql(QString& payMode, QString& dateFrom, QString& dateTo, QString& batch, QString& employeeFrom,
-                    QString& employeeTo, bool secondTab) {
-  const bool daily = payMode == QLatin1String("D");
-  const QString batchCondition = batch.trimmed().isEmpty()
-                                     ? QString()
-                                     : " Payslip.Batch = '" + SystemFunction::DoubleApostrophe(batch) + "' AND ";
-  return "SELECT Payslip.Payslip_No, Payslip.Employee_No, [Employee_Name], Employee.[Pay_Mode] As Pay_Mode, [Batch], "
-         "Employee.[Bank_Account_No], " +
-         QString(secondTab ? "Payslip.Pay_Date, Employee.Old_IC_No, Employee.New_IC_No, " : "") +
-         "Sum([Basic]) As Basic1, Sum([Overtime]) As Overtime1, Sum([Allowance]) As Allowance1, Sum([LeavePay]) As "
-         "LeavePay1, Sum([Bonus]) As Bonus1, Sum([AdjPay]) As AdjPay1, Sum([Others]) As Others1, Sum([Advance]) As "
-         "Advance1, Sum([EESEPF]) As EESEPF1, Sum([EESSOCSO]) AS EESSOCSO1, Sum([TaxAfterZakat]) As TaxAfterZakat1, "
-         "Sum([BF]) As BF1, Sum([Deduction]) As Deduction1, Sum([CP38]) As CP381, Sum([ThisZakat]) As ThisZakat1, "
-         "Employee.Category, Bank_Account_Name_Holder, Account_Holder_Old_IC, Account_Holder_New_IC, "
-         "Payment_To_Disk.Status, Payment_To_Disk.Amount, Payment_To_Disk.Remark, Payment_To_Disk.Add_User, "
-         "Payment_To_Disk.Add_Date, Payment_To_Disk.Add_Time, Payment_To_Disk.Update_User, "
-         "Payment_To_Disk.Update_Date, Payment_To_Disk.Update_Time "
-         "FROM ((Employee INNER JOIN Bank ON Employee.Bank = Bank.Bank_Code) INNER JOIN Payslip ON "
-         "Employee.Employee_No = Payslip.Employee_No) LEFT JOIN Payment_To_Disk ON Payslip.PaySlip_No = "
-         "Payment_To_Disk.Payslip_No " +
-         (daily ? "WHERE  " : "WHERE Employee.Pay_Type ='2' AND  ") + batchCondition +
-         "  Format(Pay_Date, 'yyyy-mm-dd') Between '" + db::SqlText(dateFrom) + "' AND '" + db::SqlText(dateTo) + "' AND " +
-         (daily ? "Employee.Pay_Type ='2' AND Employee.Employee_Name Between '" : "Employee.Employee_Name Between '") +
-         SystemFunction::DoubleApostrophe(employeeFrom) + "' AND '" + SystemFunction::DoubleApostrophe(employeeTo) +
-         "'" + BusinessUnitCondition() +
-         " GROUP BY Payslip.Payslip_No, Payslip.Employee_No, Employee_Name, Employee.Category, Employee.Pay_Mode, "
-         "Payslip.Batch, " +
-         (secondTab ? "Payslip.Pay_Date, " : "") +
-         "Employee.Bank_Account_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
-         "Employee.Passport_No, Bank_Account_Name_Holder, Account_Holder_Old_IC, Account_Holder_New_IC, "
-         "Payment_To_Disk.Status, Payment_To_Disk.Amount, Payment_To_Disk.Remark, Payment_To_Disk.Add_User, "
-         "Payment_To_Disk.Add_Date, Payment_To_Disk.Add_Time, Payment_To_Disk.Update_User, "
-         "Payment_To_Disk.Update_Date, Payment_To_Disk.Update_Time Order By Employee_Name;";
+// The day after a "yyyy-MM-dd" date, so that the range is read on the
+// indexed pay date; "" for a text that is no date, which matches nothing.
+QString DayAfter(const QString& date) {
+  const QDate day = QDate::fromString(date, "yyyy-MM-dd");
+  return day.isValid() ? day.addDays(1).toString("yyyy-MM-dd") : QString();
+}
+
+struct LoadRequest {
+  QString payMode;
+  QString dateFrom;
+  QString dateTo;
+  QString batch;
+  QString employeeFrom;
+  QString employeeTo;
+  bool secondTab = false;
+};
+
+// The payslips of the listing's pay mode paid through a bank (pay type "2"
+// and a known bank), one row per payslip with its Payment_To_Disk row if it
+// has one; the second tab lists the payments held back, whose disk amount is
+// zero or less. Every value the clerk chose is bound, none is pasted.
+Recordset Payments(const LoadRequest& request) {
+  QVariantList values{request.payMode == QLatin1String("D") ? "D" : "M", request.dateFrom, DayAfter(request.dateTo),
+                      request.employeeFrom, request.employeeTo};
+  QString conditions;
+  if (!request.batch.trimmed().isEmpty()) {
+    conditions += " AND Payslip.Batch = ?";
+    values << request.batch.trimmed();
+  }
+  const QStringList units = TickedBusinessUnits();
+  if (!units.isEmpty()) {
+    QStringList marks;
+    for (const QString& unit : units) {
+      marks << "?";
+      values << unit;
+    }
+    conditions += " AND Payslip.BU_Code IN (" + marks.join(", ") + ")";
+  }
+  if (request.secondTab) conditions += " AND Payment_To_Disk.Amount <= 0";
+  return db::OpenBound(DBConnection::CompanyConnection(), 
+      "SELECT Payslip.Payslip_No, Payslip.Employee_No, Employee.Employee_Name, Payslip.Batch, Payslip.Pay_Date, "
+      "Employee.Bank_Account_No, Employee.Old_IC_No, Employee.New_IC_No, Payslip.Basic, Payslip.Overtime, "
+      "Payslip.Allowance, Payslip.LeavePay, Payslip.Bonus, Payslip.AdjPay, Payslip.Others, Payslip.Advance, "
+      "Payslip.EESEPF, Payslip.EESSOCSO, Payslip.TaxAfterZakat, Payslip.BF, Payslip.Deduction, Payslip.CP38, "
+      "Payslip.ThisZakat, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
+      "Employee.Account_Holder_New_IC, Payment_To_Disk.Payslip_No AS Stored_Payslip_No, Payment_To_Disk.Status, "
+      "Payment_To_Disk.Amount, Payment_To_Disk.Remark, Payment_To_Disk.Add_User, Payment_To_Disk.Add_Date, "
+      "Payment_To_Disk.Add_Time, Payment_To_Disk.Update_User, Payment_To_Disk.Update_Date, "
+      "Payment_To_Disk.Update_Time FROM ((Employee INNER JOIN Bank ON Employee.Bank = Bank.Bank_Code) INNER JOIN "
+      "Payslip ON Employee.Employee_No = Payslip.Employee_No) LEFT JOIN Payment_To_Disk ON Payslip.PaySlip_No = "
+      "Payment_To_Disk.Payslip_No WHERE Employee.Pay_Type = '2' AND Employee.Pay_Mode = ? AND Payslip.Pay_Date >= ? "
+      "AND Payslip.Pay_Date < ? AND Employee.Employee_Name BETWEEN ? AND ?" +
+          conditions + " ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
+      values);
 }
 
 QString DiskAmount(const Recordset& row, double netPay) {
   const QVariant amount = row.Fields("Amount");
   return Standard(Recordset::IsNull(amount) ? netPay : amount.toDouble());
 }
-
-QString PayslipNo(const Recordset& row) { return Text(row, "Payslip_No").trimmed(); }
 
 // The payment row of the first tab, columns 1 to 17.
 QStringList PaymentColumns(const Recordset& row, double netPay) {
@@ -145,7 +173,7 @@ QStringList PaymentColumns(const Recordset& row, double netPay) {
 }
 
 // The payment row of the second tab, columns 1 to 19.
-QStringList SecondTabColumns(const Recordset& row, double netPay) {
+QStringList HeldColumns(const Recordset& row, double netPay) {
   return QStringList{Text(row, "Pay_Date"),
                      TextOrN(row, "Batch"),
                      TextOrN(row, "Status"),
@@ -161,58 +189,84 @@ QStringList SecondTabColumns(const Recordset& row, double netPay) {
          AuditValues(row) + QStringList{PayslipNo(row)};
 }
 
-// The listed payslips that already have a Payment_To_Disk row, in one read.
-QSet<QString> PayslipsWithPayment(const Recordset& rows) {
-  const int column = rows.FieldIndex("Payslip_No");
-  QStringList numbers;
-  for (const Recordset::Row& row : rows.Rows())
-    numbers << "'" + db::SqlText(SystemFunction::DatabaseValueText(row[column])) + "'";
-  Recordset stored = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Payslip_No FROM [Payment_To_Disk] WHERE Payslip_No IN (" + numbers.join(", ") + ")");
-  QSet<QString> found;
-  for (; !stored.Eof(); stored.MoveNext()) found << SystemFunction::DatabaseValueText(stored.Fields(0)).trimmed();
-  return found;
+// The payments not yet stored, added in one transaction: not yet sent, the
+// net pay to two decimals as the disk amount, no remark, and the stamps the
+// row shows.
+void StoreNewPayments(const std::vector<QStringList>& rows) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  db::Transaction transaction(company);
+  const auto insert = company.Prepare("INSERT OR IGNORE INTO Payment_To_Disk (Payslip_No, Status, Amount, Remark, "
+                                      "Add_User, Add_Date, Add_Time, Update_User, Update_Date, Update_Time) VALUES "
+                                      "(?, 'N', ?, '', ?, ?, ?, ?, ?, ?)");
+  for (const QStringList& columns : rows) {
+    insert->Bind(1, columns[16]);
+    insert->Bind(2, PaymentToDiskAmounts::AmountOf(columns[3]));
+    for (int i = 0; i < 6; ++i) insert->Bind(3 + i, columns[10 + i]);
+    insert->Run();
+  }
+  transaction.Commit();
 }
 
-// A new payment as the first tab lists it: not yet sent, the disk amount
-// shown, the row's remark and stamps.
-void InsertPayment(const forms::ListItem& item) {
-  const auto quoted = [&item](int column) { return "'" + db::SqlText(item.SubItems(column)) + "'"; };
-  QStringList values{quoted(17), quoted(1), QString::number(StandardValue(item.SubItems(4)), 'g', 15), quoted(6)};
-  for (int column = 11; column <= 16; ++column) values << quoted(column);
-  DBConnection::CompanyConnection().Execute("INSERT INTO Payment_To_Disk VALUES(" + values.join(", ") + ") ");
+// Not yet sent: ticked; an account holder who is not the employee: dark
+// blue; a net pay below zero: red.
+void MarkRows(forms::ListView& list, bool secondTab) {
+  const int name = secondTab ? frmPaymentToDisk::kHeldEmployeeName : frmPaymentToDisk::kEmployeeName;
+  const int holder = secondTab ? frmPaymentToDisk::kHeldHolder : frmPaymentToDisk::kHolder;
+  const int last = secondTab ? frmPaymentToDisk::kHeldPayslipNo : frmPaymentToDisk::kPayslipNo;
+  const int payslipAmount = secondTab ? frmPaymentToDisk::kHeldPayslipAmount : frmPaymentToDisk::kPayslipAmount;
+  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+    forms::ListItem& row = list.ListItems()(i);
+    if (!secondTab) row.SetChecked(row.SubItems(frmPaymentToDisk::kStatus) == QLatin1String("N"));
+    if (row.SubItems(name).trimmed() != row.SubItems(holder).trimmed())
+      for (int column = holder; column <= last; ++column) row.SetForeColorOf(column, kDarkBlue);
+    if (PaymentToDiskAmounts::AmountOf(row.SubItems(payslipAmount)) < 0) {
+      row.SetForeColorOf(payslipAmount, kRed);
+      if (secondTab) row.SetForeColorOf(frmPaymentToDisk::kHeldDiskAmount, kRed);
+    }
+  }
 }
 
-// Rows not yet sent are ticked for payment.
-void TickUnsentPayments(forms::ListView& list) {
-  for (int i = 1; i <= list.ListItems().Count(); ++i)
-    list.ListItems()(i).SetChecked(list.ListItems()(i).SubItems(1) == QLatin1String("N"));
-}
-
-bool Load(QString& payMode, QString& dateFrom, QString& dateTo, QString& batch, QString& employeeFrom,
-          QString& employeeTo, bool secondTab) {
+bool Load(const LoadRequest& request) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   screen.cmdSave.SetEnabled(true);
-  Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      PaymentsSql(payMode, dateFrom, dateTo, batch, employeeFrom, employeeTo, secondTab));
+  Recordset rows = Payments(request);
   if (rows.Eof()) {
-    if (!secondTab) forms::Ui::Current().MsgBox(kNothingFound, forms::vbInformation, " ");
+    if (!request.secondTab) forms::Ui::Current().MsgBox(kNothingFound, forms::vbInformation, " ");
     return false;
   }
-  if (!secondTab) {
-    screen.Show();
-    screen.txtPayment_Date.SetText(winenv::Clock::Now().date().toString("dd-MM-yyyy"));
-  }
   SystemFunction::GetServerDateTime();
-  forms::ListView& list = secondTab ? screen.ListViewPaymentToDisk2 : screen.ListViewPaymentToDisk;
-  const QSet<QString> stored = secondTab ? QSet<QString>() : PayslipsWithPayment(rows);
+  std::vector<QStringList> listed;
+  std::vector<QStringList> unstored;
+  qint64 payslipSen = 0;
   for (; !rows.Eof(); rows.MoveNext()) {
     const double netPay = NetPay(rows);
-    const QString number = QString::number(list.ListItems().Count() + 1);
-    SystemFunction::AddListViewRow(list, number, secondTab ? SecondTabColumns(rows, netPay) : PaymentColumns(rows, netPay));
-    if (!secondTab && !stored.contains(PayslipNo(rows))) InsertPayment(list.ListItems()(list.ListItems().Count()));
+    listed.push_back(request.secondTab ? HeldColumns(rows, netPay) : PaymentColumns(rows, netPay));
+    payslipSen += PaymentToDiskAmounts::SenOfShown(Standard(netPay));
+    if (!request.secondTab && Recordset::IsNull(rows.Fields("Stored_Payslip_No"))) unstored.push_back(listed.back());
   }
-  if (!secondTab) TickUnsentPayments(list);
+  if (!unstored.empty()) StoreNewPayments(unstored);
+
+  // A load shows the range asked for: what the tab listed before goes.
+  forms::ListView& list = request.secondTab ? screen.ListViewPaymentToDisk2 : screen.ListViewPaymentToDisk;
+  list.ListItems().Clear();
+  (request.secondTab ? screen.cmdAdd2 : screen.cmdAdd).SetEnabled(false);
+  for (size_t i = 0; i < listed.size(); ++i) SystemFunction::AddListViewRow(list, QString::number(i + 1), listed[i]);
+  MarkRows(list, request.secondTab);
+  (request.secondTab ? screen.lblTotalPayslipAmt2 : screen.lblTotalPayslipAmt)
+      .SetCaption(PaymentToDiskAmounts::StandardSen(payslipSen));
+  if (request.secondTab) {
+    TotalPaymentToDiskAmount2();
+  } else {
+    screen.txtPayment_Date.SetText(winenv::Clock::Now().date().toString("dd-MM-yyyy"));
+    screen.lblPayMode.SetCaption(request.payMode);
+    screen.lblBatch.SetCaption(request.batch);
+    screen.lblFrom.SetCaption(request.dateFrom);
+    screen.lblTo.SetCaption(request.dateTo);
+    screen.lblEmpFrom.SetCaption(request.employeeFrom);
+    screen.lblEmpTo.SetCaption(request.employeeTo);
+    TotalPaymentToDiskAmount();
+    screen.Show();
+  }
   return true;
 }
 
@@ -221,11 +275,13 @@ bool Load(QString& payMode, QString& dateFrom, QString& dateTo, QString& batch, 
 bool LoadPaymentToDisk(QString& PayMode, QString& DateFrom, QString& DateTo, QString& Batch, QString& EmployeeFrom,
                        QString& EmployeeTo, QString& TabName, bool&, QString&, QString&) {
   try {
-    return Load(PayMode, DateFrom, DateTo, Batch, EmployeeFrom, EmployeeTo, TabName == QLatin1String("Tab2"));
+    return Load({PayMode, DateFrom, DateTo, Batch, EmployeeFrom, EmployeeTo, TabName == QLatin1String("Tab2")});
+  } catch (const LoadFailure& failure) {
+    forms::Ui::Current().MsgBox(failure.Text() + " Nothing was loaded.", forms::vbOKOnly);
   } catch (const db::DbError& error) {
-    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly);
-    return false;
+    forms::Ui::Current().MsgBox("The payments could not be loaded: " + error.Text(), forms::vbOKOnly);
   }
+  return false;
 }
 
 }  // namespace OutputEPFSOCSOTAXToDisk

@@ -25,8 +25,10 @@ class LauncherPaymentToDiskTest : public LauncherTest {
                         condition)
         .toInt();
   }
-
-  int StoredPayments() { return CompanyValue("SELECT COUNT(*) FROM Payment_To_Disk").toInt(); }
+  // Those of them that have a stored payment.
+  int StoredPayments(const QString& condition = "1 = 1") {
+    return BankPayslips("p.PaySlip_No IN (SELECT Payslip_No FROM Payment_To_Disk) AND " + condition);
+  }
 
   static frmPaymentToDisk& Screen() { return Forms::get<frmPaymentToDisk>(); }
   static int Rows(const forms::ListView& list) { return list.ListItems().Count(); }
@@ -40,20 +42,22 @@ struct ToDiskCase {
   const char* reportName;
   bool bothTabs;  // PaymentToDiskBothTabs rather than the "To Disk" item
   bool secondTabLoaded;
+  const char* payMode;
 };
 
 TEST_F(LauncherPaymentToDiskTest, ToDiskLoadsTheListingsPayslipsAndShowsThePaymentTab) {
   const ToDiskCase cases[] = {
-      {"Bank Listing (Monthly)", false, true},
-      {"Bank Listing (Daily)", false, false},
-      {"Bank Listing (Monthly)", true, true},
-      {"Bank Listing (Daily)", true, true},
+      {"Bank Listing (Monthly)", false, true, "M"},
+      {"Bank Listing (Daily)", false, false, "D"},
+      {"Bank Listing (Monthly)", true, true, "M"},
+      {"Bank Listing (Daily)", true, true, "D"},
   };
   for (const ToDiskCase& c : cases) {
     SCOPED_TRACE(std::string(c.reportName) + (c.bothTabs ? " both tabs" : " To Disk"));
     frmReport& launcher = OpenListing(c.reportName);
     OnSecondTab();
-    const int payslips = BankPayslips();
+    const QString payMode = QString("e.Pay_Mode = '%1'").arg(c.payMode);
+    const int payslips = BankPayslips(payMode);
     ASSERT_GT(payslips, 0);
     if (c.bothTabs) launcher.PaymentToDiskBothTabs();
     else launcher.mnMaybankOld.Click();
@@ -62,8 +66,11 @@ TEST_F(LauncherPaymentToDiskTest, ToDiskLoadsTheListingsPayslipsAndShowsThePayme
     EXPECT_TRUE(screen.Visible());
     EXPECT_EQ(SelectedTab(), 1);
     EXPECT_EQ(Rows(screen.ListViewPaymentToDisk), payslips);
-    EXPECT_EQ(Rows(screen.ListViewPaymentToDisk2), c.secondTabLoaded ? payslips : 0);
-    EXPECT_EQ(StoredPayments(), payslips);
+    // The second tab lists the payments held back: nothing to pay.
+    const int held = BankPayslips(payMode + " AND p.PaySlip_No IN (SELECT Payslip_No FROM Payment_To_Disk WHERE "
+                                            "Amount <= 0)");
+    EXPECT_EQ(Rows(screen.ListViewPaymentToDisk2), c.secondTabLoaded ? held : 0);
+    EXPECT_EQ(StoredPayments(payMode), payslips);
     EXPECT_TRUE(screen.ListViewPaymentToDisk.ListItems()(1).Checked());
     EXPECT_EQ(screen.ListViewPaymentToDisk.ListItems()(1).SubItems(1), "N");
     EXPECT_TRUE(ui->Prompts(PromptKind::MsgBox).empty());
@@ -84,7 +91,7 @@ TEST_F(LauncherPaymentToDiskTest, NothingFoundIsSaidAndNoTabIsChosen) {
   EXPECT_FALSE(Screen().Visible());
   EXPECT_EQ(SelectedTab(), 2);
   EXPECT_EQ(Rows(Screen().ListViewPaymentToDisk2), 0);
-  EXPECT_EQ(StoredPayments(), 0);
+  EXPECT_EQ(CompanyValue("SELECT COUNT(*) FROM Payment_To_Disk WHERE Add_Date = '14-03-2025'").toInt(), 0);
 }
 
 TEST_F(LauncherPaymentToDiskTest, ToDiskDoesNothingOffTheBankListings) {
@@ -98,29 +105,35 @@ TEST_F(LauncherPaymentToDiskTest, ToDiskDoesNothingOffTheBankListings) {
   EXPECT_TRUE(ui->Prompts().empty());
 }
 
+// The codes are bound as values: one with an apostrophe is a code like any
+// other, not a broken statement.
 TEST_F(LauncherPaymentToDiskTest, OnlyTheTickedBusinessUnitsArePaid) {
   frmReport& launcher = OpenListing("Bank Listing (Monthly)");
   forms::ListItemCollection& units = launcher.ListViewBusinessUnit.ListItems();
   units.Clear();
   for (const char* order : {"MIN", "MAX"})
     units.Add(CompanyValue(QString("SELECT %1(BU_Code) FROM Payslip").arg(order)).toString());
+  units.Add("O'BRIEN ESTATE");
   ASSERT_NE(units(1).Text(), units(2).Text());
   units(1).SetChecked(true);
-  const int payslips = BankPayslips("p.BU_Code = '" + units(1).Text() + "'");
+  units(3).SetChecked(true);
+  const int payslips = BankPayslips("e.Pay_Mode = 'M' AND p.BU_Code = '" + units(1).Text() + "'");
   ASSERT_GT(payslips, 0);
-  ASSERT_LT(payslips, BankPayslips());
+  ASSERT_LT(payslips, BankPayslips("e.Pay_Mode = 'M'"));
   launcher.mnMaybankOld.Click();
+  EXPECT_TRUE(ui->Prompts(PromptKind::MsgBox).empty());
   EXPECT_EQ(Rows(Screen().ListViewPaymentToDisk), payslips);
-  EXPECT_EQ(Rows(Screen().ListViewPaymentToDisk2), payslips);
 }
 
 // A payment already sent keeps its row: listed unticked with its stored
-// amount, and not added again; a second load appends and numbers on.
+// amount, and not added again; a second load lists the range once more in
+// place of the first.
 TEST_F(LauncherPaymentToDiskTest, StoredPaymentsAreListedAsTheyStandAndNeverAddedTwice) {
   frmReport& launcher = OpenListing("Bank Listing (Daily)");
-  const int payslips = BankPayslips();
+  const int payslips = BankPayslips("e.Pay_Mode = 'D'");
   const QString sent = CompanyValue("SELECT MIN(p.PaySlip_No) FROM Payslip p JOIN Employee e ON e.Employee_No = "
-                                    "p.Employee_No JOIN Bank b ON b.Bank_Code = e.Bank WHERE e.Pay_Type = '2'")
+                                    "p.Employee_No JOIN Bank b ON b.Bank_Code = e.Bank WHERE e.Pay_Type = '2' AND "
+                                    "e.Pay_Mode = 'D'")
                            .toString();
   DBConnection::CompanyConnection().ExecuteNative("INSERT INTO Payment_To_Disk VALUES('" + sent +
                                                   "', 'Y', 1234.5, 'paid', 'clerk', '01-02-2025', '09:00:00', "
@@ -128,9 +141,9 @@ TEST_F(LauncherPaymentToDiskTest, StoredPaymentsAreListedAsTheyStandAndNeverAdde
   launcher.mnMaybankOld.Click();
   launcher.mnMaybankOld.Click();
   const forms::ListView& list = Screen().ListViewPaymentToDisk;
-  ASSERT_EQ(Rows(list), 2 * payslips);
-  EXPECT_EQ(list.ListItems()(payslips + 1).Text(), QString::number(payslips + 1));
-  EXPECT_EQ(StoredPayments(), payslips);
+  ASSERT_EQ(Rows(list), payslips);
+  EXPECT_EQ(list.ListItems()(payslips).Text(), QString::number(payslips));
+  EXPECT_EQ(StoredPayments("e.Pay_Mode = 'D'"), payslips);
   int sentRows = 0;
   for (int i = 1; i <= Rows(list); ++i) {
     const forms::ListItem& row = list.ListItems()(i);
@@ -152,7 +165,7 @@ TEST_F(LauncherPaymentToDiskTest, StoredPaymentsAreListedAsTheyStandAndNeverAdde
     EXPECT_EQ(row.SubItems(4), "1,234.50");
     EXPECT_EQ(row.SubItems(11), "clerk");
   }
-  EXPECT_EQ(sentRows, 2);
+  EXPECT_EQ(sentRows, 1);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "catalogue/PaymentToDiskReport.h"
+
+#include "catalogue/DataStepSupport.h"
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "foundation/SystemGlobals.h"
+#include "launcher/frmReport.h"
+#include "payments/frmPaymentToDisk.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+using DataStep::ColumnText;
+using DataStep::ComboBoxField;
+using DataStep::TextField;
+using DataStep::FirstRow;
+using DataStep::Pass;
+
+// The ticked rows' payslip numbers, each a literal, joined by commas.
+QString TickedPayslips(const forms::ListView& list, int payslipColumn) {
+  QStringList payslips;
+  for (int i = 1; i <= list.ListItems().Count(); ++i)
+    if (list.ListItems()(i).Checked()) payslips << "'" + db::SqlText(list.ListItems()(i).SubItems(payslipColumn)) + "'";
+  return payslips.join(',');
+}
+
+}  // namespace
+
+bool PreparePaymentToDiskReport(frmReport& launcher) {
+  frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+  const bool secondTab = launcher.Tag() == QLatin1String("Online Payment To Disk2");
+  const QString payslips =
+      secondTab ? TickedPayslips(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo)
+                : TickedPayslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo);
+  if (payslips.isEmpty()) {
+    forms::Forms::Unload<frmCrystal_Report>();
+    forms::Ui::Current().MsgBox(QStringLiteral("No record to print."), forms::vbInformation,
+                                QStringLiteral("Payment to disk"));
+    return false;
+  }
+  const std::optional<db::Recordset> company =
+      FirstRow(QStringLiteral("SELECT Company_Name, Person_In_Charge, [Position] FROM SA_Company_Profile "));
+  Pass(1, ColumnText(company, "Company_Name"));
+  Pass(2, ColumnText(company, "Position"));
+  Pass(3, ColumnText(company, "Person_In_Charge"));
+  Pass(4, TextField(launcher, 1));
+  Pass(5, TextField(launcher, 2));
+  Pass(6, SystemFunction::ReportName == QLatin1String("Bank Listing (Monthly)") ? QString()
+                                                                                : ComboBoxField(launcher, 2));
+  if (auto& report = ReportDeclare::CurrentReport()) {
+    report->SetSQLQueryString(
+        "SELECT `Payment_To_Disk`.`Status`, `Employee`.`Employee_Name`, `Payment_To_Disk`.`Amount`, "
+        "`Payslip`.`Basic`, `Payslip`.`Overtime`, `Payslip`.`Allowance`, `Payslip`.`LeavePay`, `Payslip`.`Bonus`, "
+        "`Payslip`.`AdjPay`, `Payslip`.`Others`, `Payslip`.`Advance`, `Payslip`.`EESEPF`, `Payslip`.`EESSOCSO`, "
+        "`Payslip`.`TaxAfterZakat`, `Payslip`.`BF`, `Payslip`.`Deduction`, `Payslip`.`CP38`, `Payslip`.`ThisZakat`, "
+        "`Payment_To_Disk`.`Remark`, `Employee`.`Bank_Account_Name_Holder`, `Employee`.`Account_Holder_Old_IC`, "
+        "`Employee`.`Account_Holder_New_IC`, `Employee`.`Bank_Account_No`, `Payment_To_Disk`.`Update_User`, "
+        "`Payment_To_Disk`.`Update_Date`, `Payment_To_Disk`.`Update_Time`, `Employee`.`Employee_No`, "
+        "`Payslip`.`PaySlip_No`, `Bank`.`Description` FROM   ((`Employee` `Employee` INNER JOIN `Payslip` `Payslip` "
+        "ON `Employee`.`Employee_No`=`Payslip`.`Employee_No`) INNER JOIN `Bank` `Bank` ON "
+        "`Employee`.`Bank`=`Bank`.`Bank_Code`) INNER JOIN `Payment_To_Disk` `Payment_To_Disk` ON "
+        "`Payslip`.`PaySlip_No`=`Payment_To_Disk`.`Payslip_No` WHERE Payslip.Payslip_No in (" +
+        payslips + " )");
+  }
+  launcher.SetTag(QString());
+  return true;
+}

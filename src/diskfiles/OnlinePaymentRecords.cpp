@@ -1,0 +1,73 @@
+#include "diskfiles/OnlinePaymentRecords.h"
+
+#include <QLocale>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FileProcedures.h"
+
+namespace OnlinePaymentRecords {
+namespace {
+
+using diskfiles::DiskFileError;
+using diskfiles::FixedWidthRecord;
+
+const QString kOriginatorCode = QStringLiteral("38254");
+const QString kShortName = QStringLiteral("TIRSENTK");
+const QString kCompanyName = QStringLiteral("TIRSEN ENTERPRISE SDN BHD");
+const QString kCompanyAccount = QStringLiteral("908147325036");
+
+QString Blanks(int count) { return QString(count, ' '); }
+QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
+
+// Month names are English whatever the machine's locale.
+QString Description(const QDate& paymentDate) {
+  return QLocale(QLocale::English).monthName(paymentDate.month()) + " Salaries";
+}
+
+QString Fitting(const QString& value, int width, const char* what) {
+  if (value.size() > width)
+    throw DiskFileError(QStringLiteral("The %1 \"%2\" is longer than the file's %3 places.")
+                            .arg(QString::fromUtf8(what), value)
+                            .arg(width));
+  return value;
+}
+
+}  // namespace
+
+QString FileName(const QDate& today) { return "C:\\" + kOriginatorCode + today.toString("ddMMyyyy") + ".TXT"; }
+
+FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen) {
+  const QString date = paymentDate.toString("ddMMyyyy");
+  FixedWidthRecord record;
+  record.Literal("HAPSP001" + kOriginatorCode)
+      .Text(kShortName, 13)
+      .Text(kCompanyName, 40)
+      .Literal(kCompanyAccount + date + Blanks(20) + date)
+      .ZeroFilled(totalSen, 15)
+      .Text(Description(paymentDate), 14)
+      .Text(Description(paymentDate), 40)
+      .Literal("S" + Blanks(29) + QString(14, '0') + Blanks(153));
+  return record;
+}
+
+FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const QString& holderNewIc,
+                        const QString& onlineBankCode, const QString& accountNo, qint64 sen) {
+  FixedWidthRecord record;
+  record.Literal("D0000000 ")
+      .Text(holder.trimmed(), 40)
+      .Literal(IcField(holderOldIc) + IcField(holderNewIc) + Blanks(12))
+      .Literal(onlineBankCode == QLatin1String("001") ? "015" : "012")
+      .Text(Fitting(onlineBankCode, 3, "bank code"), 3)
+      .Text(Fitting(QString(accountNo).remove('-').trimmed(), 20, "account number"), 20)
+      .ZeroFilled(sen, 15)
+      .Literal(Blanks(254));
+  return record;
+}
+
+FixedWidthRecord Trailer(int count, qint64 totalSen) {
+  FixedWidthRecord record;
+  record.Literal("T").ZeroFilled(count, 15).ZeroFilled(totalSen, 15).Literal(QString(150, '0'));
+  return record;
+}
+
+}  // namespace OnlinePaymentRecords

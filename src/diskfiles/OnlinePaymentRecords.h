@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include "diskfiles/FixedWidthRecord.h"
+
+// The records of the online payment upload file, a layout made for one
+// customer, whose originator code, names and debit account are constants of
+// the layout: a header of 380 characters, a detail record of 380 per
+// payment, a trailer of 181.
+namespace OnlinePaymentRecords {
+
+// The file's name for the day: "C:\38254ddMMyyyy.TXT".
+QString FileName(const QDate& today);
+
+// total: the sum of the payments written.
+diskfiles::FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen);
+// A bank code or an account number longer than its field is a
+// DiskFileError; shorter ones are filled with blanks.
+diskfiles::FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const QString& holderNewIc,
+                                   const QString& onlineBankCode, const QString& accountNo, qint64 sen);
+diskfiles::FixedWidthRecord Trailer(int count, qint64 totalSen);
+
+}  // namespace OnlinePaymentRecords

@@ -1,0 +1,71 @@
+#include "diskfiles/PaymentDataRecords.h"
+
+#include <algorithm>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FileProcedures.h"
+
+namespace PaymentDataRecords {
+namespace {
+
+using diskfiles::DiskFileError;
+using diskfiles::FixedWidthRecord;
+
+const QString kCompanyAccount = QStringLiteral("7740385160432");
+const QString kCompanyName = QStringLiteral("TIRSEN ENTERPRISE ");
+constexpr int kAccountWidth = 14;
+constexpr int kCheckDigits = 9;
+constexpr int kCheckWidth = 12;
+constexpr int kWidth = 79;
+
+QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
+
+}  // namespace
+
+QString AccountField(const QString& accountNo) {
+  const QString field = QString(accountNo).remove('-').trimmed();
+  if (field.isEmpty()) throw DiskFileError(QStringLiteral("There is no account number."));
+  if (field.size() > kAccountWidth)
+    throw DiskFileError(QStringLiteral("The account number \"%1\" is longer than the file's %2 places.")
+                            .arg(field)
+                            .arg(kAccountWidth));
+  for (const QChar c : field.right(kCheckDigits))
+    if (c < '0' || c > '9')
+      throw DiskFileError(
+          QStringLiteral("The account number \"%1\" does not end in digits, so the file's check total cannot be made.")
+              .arg(field));
+  return field;
+}
+
+qint64 CheckPart(const QString& accountField) { return accountField.right(kCheckDigits).toLongLong(); }
+
+FixedWidthRecord Header(const QDate& paymentDate) {
+  FixedWidthRecord record;
+  record.Literal(kCompanyAccount + "00" + kCompanyName + "SD" + paymentDate.toString("ddMMyyyy"))
+      .Literal(QString(36, ' '));
+  return record;
+}
+
+FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& employeeName,
+                        const QString& holderNewIc, const QString& holderOldIc) {
+  const QString newIc = IcField(holderNewIc);
+  FixedWidthRecord record;
+  record.Literal(kCompanyAccount + "88")
+      .Text(accountField, kAccountWidth)
+      .ZeroFilled(sen, 15)
+      .Text(employeeName.trimmed(), 20)
+      .Literal(newIc.trimmed().isEmpty() ? IcField(holderOldIc) : newIc)
+      .Literal(QString(3, ' '));
+  return record;
+}
+
+FixedWidthRecord Trailer(int count, qint64 totalSen, qint64 checkTotal) {
+  const int checkWidth = std::max(kCheckWidth, static_cast<int>(QString::number(checkTotal).size()));
+  FixedWidthRecord record;
+  record.Literal(kCompanyAccount + "99").ZeroFilled(count, 12).ZeroFilled(totalSen, 15).ZeroFilled(checkTotal, checkWidth);
+  record.Literal("N0");
+  record.Literal(QString(kWidth - record.Width(), ' '));
+  return record;
+}
+
+}  // namespace PaymentDataRecords

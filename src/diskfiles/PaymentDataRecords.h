@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include "diskfiles/FixedWidthRecord.h"
+
+// The records of the payment data file "A:\DATAFILE", a bank diskette layout
+// made for one customer, whose account number and name are constants of the
+// layout. Every record is 79 characters: a header, a detail record per
+// payment, a trailer with the count, the total and the account check total.
+namespace PaymentDataRecords {
+
+// The employee's account as the detail record holds it: without its dashes.
+// An account number that cannot stand in the 14 places of its field, or
+// whose last nine characters are not digits, is a DiskFileError.
+QString AccountField(const QString& accountNo);
+// What the account adds to the trailer's check total: its last nine digits.
+qint64 CheckPart(const QString& accountField);
+
+diskfiles::FixedWidthRecord Header(const QDate& paymentDate);
+// The holder's new identity-card number, or the old one when the new one is
+// blank.
+diskfiles::FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& employeeName,
+                                   const QString& holderNewIc, const QString& holderOldIc);
+// The check total is written whole: a sum wider than its 12 places takes
+// them from the blanks at the end, and the record keeps its width.
+diskfiles::FixedWidthRecord Trailer(int count, qint64 totalSen, qint64 checkTotal);
+
+}  // namespace PaymentDataRecords

@@ -1,0 +1,31 @@
+#include "payments/PaymentToDiskAmounts.h"
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
+#include "foundation/NumericText.h"
+
+namespace PaymentToDiskAmounts {
+
+QString Standard(double amount) {
+  return SystemFunction::NumericText::Format(QString::number(amount, 'f', 10), "Standard");
+}
+
+QString StandardSen(qint64 sen) {
+  return SystemFunction::NumericText::Format(diskfiles::RinggitText(sen), "Standard");
+}
+
+double AmountOf(const QString& shown) { return QString(shown).remove(',').trimmed().toDouble(); }
+
+qint64 SenOfShown(const QString& shown) {
+  const QString plain = QString(shown).remove(',').trimmed();
+  if (plain.isEmpty()) return 0;
+  try {
+    return diskfiles::SenOfText(plain);
+  } catch (const diskfiles::DiskFileError&) {
+    return 0;
+  }
+}
+
+QString PlainNumber(double amount) { return QString::number(diskfiles::SenOfText(QString::number(amount, 'f', 10)) / 100.0, 'g', 15); }
+
+}  // namespace PaymentToDiskAmounts

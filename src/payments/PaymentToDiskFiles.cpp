@@ -1,0 +1,175 @@
+// The payment-to-disk screen's three bank files over their shared run: which
+// rows each file takes, its records and what it marks.
+#include "payments/PaymentToDiskFiles.h"
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/MaybankAllotmentRecords.h"
+#include "diskfiles/OnlinePaymentRecords.h"
+#include "diskfiles/PaymentDataRecords.h"
+#include "foundation/SystemGlobals.h"
+#include "payments/PaymentToDiskRun.h"
+#include "payments/frmPaymentToDisk.h"
+#include "platform/forms/Forms.h"
+#include "platform/winenv/Clock.h"
+
+namespace OutputEPFSOCSOTAXToDisk {
+namespace {
+
+using diskfiles::DiskFileError;
+using diskfiles::FixedWidthRecord;
+using PaymentToDiskRun::DiskPayment;
+using PaymentToDiskRun::Named;
+
+// The payslip numbers of the list's rows (only the ticked ones when asked),
+// in list order.
+QStringList Payslips(const forms::ListView& list, int payslipColumn, bool tickedOnly) {
+  QStringList payslips;
+  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+    const forms::ListItem& row = list.ListItems()(i);
+    if (!tickedOnly || row.Checked()) payslips << row.SubItems(payslipColumn);
+  }
+  return payslips;
+}
+
+// The written rows, unticked, with the user and server clock of the marks.
+void MarkRows(forms::ListView& list, int payslipColumn, int stampColumn, int statusColumn,
+              const QSet<QString>& written) {
+  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+    forms::ListItem& row = list.ListItems()(i);
+    if (!row.Checked() || !written.contains(row.SubItems(payslipColumn))) continue;
+    row.SetChecked(false);
+    if (statusColumn) row.SetSubItems(statusColumn, "Y");
+    row.SetSubItems(stampColumn, SystemFunction::UserId);
+    row.SetSubItems(stampColumn + 1, SystemFunction::ServerDate);
+    row.SetSubItems(stampColumn + 2, SystemFunction::ServerTime);
+  }
+}
+
+// A value the file cannot do without.
+void Require(bool missing, const DiskPayment& payment, const char* what) {
+  if (missing)
+    throw DiskFileError(
+        QStringLiteral("%1 has no %2. No file was written.").arg(Named(payment), QString::fromUtf8(what)));
+}
+
+std::vector<FixedWidthRecord> DataRecords(const std::vector<DiskPayment>& payments, const QDate& paymentDate) {
+  std::vector<FixedWidthRecord> records{PaymentDataRecords::Header(paymentDate)};
+  qint64 totalSen = 0;
+  qint64 checkTotal = 0;
+  for (const DiskPayment& payment : payments) {
+    QString account;
+    try {
+      account = PaymentDataRecords::AccountField(payment.accountNo);
+    } catch (const DiskFileError& error) {
+      throw DiskFileError(QStringLiteral("%1: %2 No file was written.").arg(Named(payment), error.Text()));
+    }
+    records.push_back(PaymentDataRecords::Detail(account, payment.sen, payment.employeeName, payment.holderNewIc,
+                                                 payment.holderOldIc));
+    totalSen += payment.sen;
+    checkTotal += PaymentDataRecords::CheckPart(account);
+  }
+  records.push_back(PaymentDataRecords::Trailer(static_cast<int>(payments.size()), totalSen, checkTotal));
+  return records;
+}
+
+// The paying company's name on the contra record, by the company's code.
+MaybankAllotment::Company DailyCompany() {
+  const QString name = SystemFunction::CompanyId.contains(QLatin1String("KDT_RN"))
+                           ? QStringLiteral("Brelt Engineering Service Sdn Bhd")
+                           : QStringLiteral("Brelt Marine Sdn Bhd");
+  return {QStringLiteral("brelt"), QStringLiteral("n04"), SystemFunction::CompanyBankAccountNo, QString(), name};
+}
+
+constexpr int kMaybankAccountWidth = 12;
+
+std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payments, const QDate& paymentDate) {
+  const MaybankAllotment::Company company = DailyCompany();
+  std::vector<FixedWidthRecord> records{MaybankAllotment::DiskHeader(paymentDate, company)};
+  qint64 totalSen = 0;
+  for (const DiskPayment& payment : payments) {
+    Require(payment.accountMissing || payment.accountNo.isEmpty(), payment, "account number");
+    Require(payment.holderMissing, payment, "account holder");
+    if (payment.accountNo.size() > kMaybankAccountWidth)
+      throw DiskFileError(QStringLiteral("The account number \"%1\" of %2 is longer than the file's %3 places. No "
+                                         "file was written.")
+                              .arg(payment.accountNo, Named(payment))
+                              .arg(kMaybankAccountWidth));
+    records.push_back(MaybankAllotment::DiskCredit(
+        {payment.accountNo, payment.sen, payment.holder, payment.holderOldIc, payment.holderNewIc, QString()}));
+    totalSen += payment.sen;
+  }
+  records.push_back(MaybankAllotment::DiskContra(totalSen, company));
+  records.push_back(MaybankAllotment::DiskTrailer(static_cast<int>(payments.size()), totalSen));
+  return records;
+}
+
+std::vector<FixedWidthRecord> OnlineRecords(const std::vector<DiskPayment>& payments, const QDate& paymentDate) {
+  qint64 totalSen = 0;
+  std::vector<FixedWidthRecord> details;
+  for (const DiskPayment& payment : payments) {
+    Require(payment.accountMissing, payment, "account number");
+    Require(payment.holderMissing, payment, "account holder");
+    try {
+      details.push_back(OnlinePaymentRecords::Detail(payment.holder, payment.holderOldIc, payment.holderNewIc,
+                                                     payment.onlineBankCode, payment.accountNo, payment.sen));
+    } catch (const DiskFileError& error) {
+      throw DiskFileError(QStringLiteral("%1: %2 No file was written.").arg(Named(payment), error.Text()));
+    }
+    totalSen += payment.sen;
+  }
+  std::vector<FixedWidthRecord> records{OnlinePaymentRecords::Header(paymentDate, totalSen)};
+  records.insert(records.end(), details.begin(), details.end());
+  records.push_back(OnlinePaymentRecords::Trailer(static_cast<int>(payments.size()), totalSen));
+  return records;
+}
+
+QString Today(const char* format) { return winenv::Clock::Now().date().toString(QString::fromLatin1(format)); }
+
+}  // namespace
+
+void WritePaymentDataFile(const QString&) {
+  frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+  PaymentToDiskRun::DiskFileJob job;
+  job.payslips = Payslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, false);
+  job.paymentDateText = screen.txtPayment_Date.Text();
+  job.windowsPath = QStringLiteral("A:\\DATAFILE");
+  job.records = DataRecords;
+  job.markRows = [](const QSet<QString>&) { TotalPaymentToDiskAmount(); };
+  PaymentToDiskRun::Run(job);
+}
+
+void WritePaymentDailyFile(const QString&) {
+  frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+  PaymentToDiskRun::DiskFileJob job;
+  job.payslips = Payslips(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, true);
+  job.paymentDateText = screen.txtPayment_Date.Text();
+  job.windowsPath = "A:\\Daily_" + Today("ddMMyyyy") + ".TXT";
+  job.askBeforeReplacing = true;
+  job.markSent = true;
+  job.records = DailyRecords;
+  job.markRows = [&screen](const QSet<QString>& written) {
+    MarkRows(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, frmPaymentToDisk::kHeldUpdateUser, 0,
+             written);
+    TotalPaymentToDiskAmount2();
+  };
+  PaymentToDiskRun::Run(job);
+}
+
+void WritePaymentOnlineFile(const QString&) {
+  frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+  PaymentToDiskRun::DiskFileJob job;
+  job.payslips = Payslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, true);
+  job.paymentDateText = screen.txtPayment_Date.Text();
+  job.windowsPath = OnlinePaymentRecords::FileName(winenv::Clock::Now().date());
+  job.askBeforeReplacing = true;
+  job.markSent = true;
+  job.records = OnlineRecords;
+  job.markRows = [&screen](const QSet<QString>& written) {
+    MarkRows(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kUpdateUser,
+             frmPaymentToDisk::kStatus, written);
+    TotalPaymentToDiskAmount();
+  };
+  PaymentToDiskRun::Run(job);
+}
+
+}  // namespace OutputEPFSOCSOTAXToDisk

@@ -1,0 +1,134 @@
+#include "payments/PaymentToDiskRun.h"
+
+#include <QFileInfo>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "foundation/Clocks.h"
+#include "foundation/DBConnection.h"
+#include "foundation/DateText.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/BoundQuery.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Ui.h"
+#include "platform/winenv/WinEnv.h"
+
+namespace PaymentToDiskRun {
+namespace {
+
+using diskfiles::DiskFileError;
+
+const QString kTitle = QStringLiteral("Payment to Disk");
+
+QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
+
+QDate PaymentDate(const QString& text) {
+  const QDate date = QDate::fromString(text.trimmed(), SystemFunction::DateText::kDayMonthYear);
+  if (!date.isValid())
+    throw DiskFileError(
+        QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy. No file was written.").arg(text));
+  return date;
+}
+
+// A file of the same name is replaced only when the clerk agrees.
+bool MayWrite(const QString& windowsPath, const QString& path) {
+  if (!QFileInfo::exists(path)) return true;
+  return forms::Ui::Current().MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(windowsPath),
+                                     forms::vbYesNo + forms::vbQuestion, kTitle) == forms::vbYes;
+}
+
+// The payslips written, marked sent with the user and the server clock.
+void MarkSent(const QSet<QString>& payslips) {
+  const auto update = DBConnection::CompanyConnection().Prepare(
+      "UPDATE Payment_To_Disk SET Status = 'Y', Update_User = ?1, Update_Date = ?2, Update_Time = ?3 "
+      "WHERE Payslip_No = ?4");
+  for (const QString& payslip : payslips) {
+    update->Bind(1, SystemFunction::UserId);
+    update->Bind(2, SystemFunction::ServerDate);
+    update->Bind(3, SystemFunction::ServerTime);
+    update->Bind(4, payslip);
+    update->Run();
+  }
+}
+
+void Write(const DiskFileJob& job) {
+  const QDate paymentDate = PaymentDate(job.paymentDateText);
+  const std::vector<DiskPayment> payments = PaymentsOf(job.payslips);
+  if (payments.empty()) {
+    forms::Ui::Current().MsgBox(QStringLiteral("No record to output to disk."), forms::vbInformation,
+                                QStringLiteral(" "));
+    return;
+  }
+  const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments, paymentDate);
+  const QString path = winenv::MapPath(job.windowsPath);
+  if (job.askBeforeReplacing && !MayWrite(job.windowsPath, path)) return;
+  diskfiles::StatutoryFileOutput output(path);
+  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+  QSet<QString> written;
+  for (const DiskPayment& payment : payments) written.insert(payment.payslipNo);
+  SystemFunction::GetServerDateTime();
+  db::Transaction transaction(DBConnection::CompanyConnection());
+  if (job.markSent) MarkSent(written);
+  output.Commit();
+  transaction.Commit();
+  if (job.markRows) job.markRows(written);
+  forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
+  forms::Ui::Current().OpenFile(path);
+}
+
+}  // namespace
+
+std::vector<DiskPayment> PaymentsOf(const QStringList& payslips) {
+  QStringList marks;
+  QVariantList values;
+  for (const QString& payslip : payslips) {
+    marks << QStringLiteral("?");
+    values << payslip;
+  }
+  const db::Recordset rows = db::OpenBound(DBConnection::CompanyConnection(), 
+      "SELECT Payslip.Payslip_No, Employee.[Employee_Name], Employee.[Bank_Account_No], Payment_To_Disk.[Amount], "
+      "Bank.Online_Bank_Code, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
+      "Employee.Account_Holder_New_IC FROM Employee, Payslip, Bank, Payment_To_Disk WHERE Employee.Employee_No = "
+      "Payslip.Employee_No AND Employee.Bank = Bank.Bank_Code AND Payment_To_Disk.Payslip_No = Payslip.Payslip_No "
+      "AND Payment_To_Disk.[Amount] > 0 AND Payment_To_Disk.Payslip_No IN (" +
+          marks.join(", ") + ") ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
+      values);
+  std::vector<DiskPayment> payments;
+  payments.reserve(static_cast<size_t>(rows.RecordCount()));
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    DiskPayment payment{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[5]), Text(row[6]), Text(row[7]),
+                        Text(row[4]), db::Recordset::IsNull(row[2]), db::Recordset::IsNull(row[5]), 0};
+    try {
+      payment.sen = diskfiles::SenOf(row[3]);
+    } catch (const DiskFileError& error) {
+      throw DiskFileError(QStringLiteral("The amount of %1 cannot be written: %2").arg(Named(payment), error.Text()));
+    }
+    payments.push_back(payment);
+  }
+  return payments;
+}
+
+QString Named(const DiskPayment& payment) {
+  return QStringLiteral("payslip %1 (%2)").arg(payment.payslipNo, payment.employeeName.trimmed());
+}
+
+void Run(const DiskFileJob& job) {
+  if (job.payslips.isEmpty()) {
+    forms::Ui::Current().MsgBox(QStringLiteral("No record to export"), forms::vbInformation, kTitle);
+    return;
+  }
+  if (forms::Ui::Current().MsgBox(QStringLiteral("Confirm to export records to disk "), forms::vbOKCancel, kTitle) !=
+      forms::vbOK)
+    return;
+  try {
+    Write(job);
+  } catch (const DiskFileError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly);
+  } catch (const db::DbError& error) {
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly);
+  }
+}
+
+}  // namespace PaymentToDiskRun

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "diskfiles/FixedWidthRecord.h"
+
+// The sequence the payment-to-disk screen's three bank files share: the
+// chosen payslips, the clerk's confirmation, the payments that qualify, the
+// records, the file and the marks. A file is written whole or not at all,
+// and the payments it holds are marked sent in the same step: both or
+// neither. Whatever fails is told once, with its text, and nothing is left.
+namespace PaymentToDiskRun {
+
+// A payment as the files take it: a listed payslip whose disk amount is above
+// zero, of an employee whose bank is known.
+struct DiskPayment {
+  QString payslipNo;
+  QString employeeName;
+  QString accountNo;
+  QString holder;
+  QString holderOldIc;
+  QString holderNewIc;
+  QString onlineBankCode;
+  bool accountMissing = false;  // Null in the database
+  bool holderMissing = false;
+  qint64 sen = 0;
+};
+
+// The payments of the payslips, in one query, by employee name.
+std::vector<DiskPayment> PaymentsOf(const QStringList& payslips);
+
+// What names a payment to the clerk when it cannot be written.
+QString Named(const DiskPayment& payment);
+
+struct DiskFileJob {
+  QStringList payslips;     // the rows chosen, in list order
+  QString paymentDateText;  // dd-mm-yyyy
+  QString windowsPath;
+  bool askBeforeReplacing = false;  // a file named after the day
+  bool markSent = false;
+  // The records of the file; a payment that cannot be written is a
+  // DiskFileError that names it.
+  std::function<std::vector<diskfiles::FixedWidthRecord>(const std::vector<DiskPayment>&, const QDate&)> records;
+  // The screen's marks of the payslips written, once file and marks stand.
+  std::function<void(const QSet<QString>&)> markRows;
+};
+
+void Run(const DiskFileJob& job);
+
+}  // namespace PaymentToDiskRun

@@ -1,0 +1,269 @@
+// The payment-to-disk screen's three bank files against files worked out by
+// hand, with the marks each leaves.
+#include "PaymentToDiskFixture.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/OnlinePaymentRecords.h"
+#include "diskfiles/PaymentDataRecords.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+using F = frmPaymentToDisk;
+
+class PaymentToDiskFilesTest : public PaymentToDiskTest {
+ protected:
+  // The monthly listing loaded, the payment date set, the export confirmed.
+  void LoadAndDate(const QString& paymentDate) {
+    ASSERT_TRUE(Load("M"));
+    Screen().txtPayment_Date.SetText(paymentDate);
+    Ui().Clear();
+  }
+  static void Confirm() { Ui().Answer(forms::vbOK); }
+};
+
+// Every listed payment above zero, ticked or not, in name order; the one
+// below zero is left out; nothing is marked.
+TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksNothing) {
+  LoadAndDate("29-02-2024");
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  RowOf(list, F::kPayslipNo, "P002").SetChecked(false);
+  Exec("UPDATE Payment_To_Disk SET Amount = 0 WHERE Payslip_No = 'P008'");
+  Confirm();
+  Screen().cmdSave_Click();
+  EXPECT_EQ(Drive("a/DATAFILE"), Expected("DATAFILE"));
+  EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ", "Operation completed."}));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+  EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
+}
+
+// The check total of more than a thousand long accounts has 13 digits: it
+// is written whole, and the record keeps its 79 characters.
+TEST(PaymentDataRecordsTest, TrailerWritesAThirteenDigitCheckTotalWhole) {
+  struct Case {
+    qint64 checkTotal;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {135802467, "774038516043299000000001001000000000001234000135802467N0                       "},
+      {999999999999, "774038516043299000000001001000000000001234999999999999N0                       "},
+      {1000999998999, "7740385160432990000000010010000000000012341000999998999N0                      "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.checkTotal);
+    EXPECT_EQ(PaymentDataRecords::Trailer(1001, 1234, c.checkTotal).Bytes(), QByteArray(c.expected));
+  }
+}
+
+TEST(PaymentDataRecordsTest, DetailFieldsKeepTheirPlaces) {
+  struct Case {
+    const char* account;
+    qint64 sen;
+    const char* name;
+    const char* newIc;
+    const char* oldIc;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // A short account is filled out: the amount stays at offset 29.
+      {"12-345-678", 1234, "ALI", "", "A1234567",
+       "77403851604328812345678      000000000001234ALI                 A1234567       "},
+      // A long name is cut to 20; an IC with dashes and blanks loses them.
+      {"123456789012", 123456, "  MUHAMMAD HAFIZ BIN ABDULLAH ", "900909 - 13-9999", "",
+       "774038516043288123456789012  000000000123456MUHAMMAD HAFIZ BIN A900909139999   "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.account);
+    const QString account = PaymentDataRecords::AccountField(c.account);
+    EXPECT_EQ(PaymentDataRecords::Detail(account, c.sen, c.name, c.newIc, c.oldIc).Bytes(), QByteArray(c.expected));
+  }
+}
+
+TEST(PaymentDataRecordsTest, AccountsThatCannotBeWrittenAreRefused) {
+  for (const char* account : {"", "123456789012345", "12345678AB", "  --  "}) {
+    SCOPED_TRACE(account);
+    EXPECT_THROW(PaymentDataRecords::AccountField(account), diskfiles::DiskFileError);
+  }
+  EXPECT_EQ(PaymentDataRecords::CheckPart("5141234567890"), 141234567890 % 1000000000);
+}
+
+// The file refuses a payment it cannot write: no file and the reason.
+TEST_F(PaymentToDiskFilesTest, DataFileRefusesAnAccountItCannotWrite) {
+  LoadAndDate("29-02-2024");
+  Exec("UPDATE Employee SET Bank_Account_No = '1234-5678-9012-345' WHERE Employee_No = 'E002'");
+  Confirm();
+  Screen().cmdSave_Click();
+  EXPECT_FALSE(DriveHas("a/DATAFILE"));
+  ASSERT_EQ(Messages().size(), 2);
+  EXPECT_TRUE(Messages()[1].contains("TAN MEI LING")) << Messages()[1].toStdString();
+  EXPECT_TRUE(Messages()[1].contains("No file was written")) << Messages()[1].toStdString();
+}
+
+// The ticked payments above zero, marked sent on the screen and in the
+// table; the header's total is that of the payments written.
+TEST_F(PaymentToDiskFilesTest, OnlineFileHoldsTheTickedPaymentsAboveZeroAndMarksExactlyThem) {
+  LoadAndDate("31-05-2024");
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  RowOf(list, F::kPayslipNo, "P008").SetChecked(false);
+  ASSERT_TRUE(RowOf(list, F::kPayslipNo, "P003").Checked());
+  Confirm();
+  Screen().cmdConfirm_New_Click();
+  EXPECT_EQ(Drive("c/3825407032024.TXT"), Expected("3825407032024.TXT"));
+  for (const char* payslip : {"P001", "P002"}) {
+    SCOPED_TRACE(payslip);
+    EXPECT_EQ(Stored(payslip), "Y");
+    EXPECT_EQ(Stored(payslip, "Update_Date"), "07-03-2024");
+    EXPECT_EQ(Stored(payslip, "Update_Time"), "10:15:30");
+    const forms::ListItem& row = RowOf(list, F::kPayslipNo, payslip);
+    EXPECT_FALSE(row.Checked());
+    EXPECT_EQ(row.SubItems(F::kStatus), "Y");
+    EXPECT_EQ(row.SubItems(F::kUpdateUser + 1), "07-03-2024");
+  }
+  // Below zero: not written, so neither marked nor unticked.
+  EXPECT_EQ(Stored("P003"), "N");
+  EXPECT_TRUE(RowOf(list, F::kPayslipNo, "P003").Checked());
+  EXPECT_EQ(RowOf(list, F::kPayslipNo, "P003").SubItems(F::kStatus), "N");
+  EXPECT_EQ(Stored("P008"), "N");
+}
+
+TEST(OnlinePaymentRecordsTest, WorkedExamples) {
+  // 1,234.56 three times: the amount in sen, the trailer's count and total.
+  const QByteArray detail =
+      OnlinePaymentRecords::Detail("ALI", "", "", "", "1234", 123456).Bytes();
+  EXPECT_EQ(detail.size(), 380);
+  EXPECT_EQ(detail.mid(85, 3), "012");
+  EXPECT_EQ(detail.mid(88, 3), "   ");
+  EXPECT_EQ(detail.mid(111, 15), "000000000123456");
+  EXPECT_EQ(OnlinePaymentRecords::Trailer(3, 370368).Bytes(), "T000000000000003000000000370368" + QByteArray(150, '0'));
+  const QByteArray header = OnlinePaymentRecords::Header(QDate(2024, 12, 2), 0).Bytes();
+  EXPECT_EQ(header.mid(129, 14), "December Salar");
+  EXPECT_EQ(header.mid(143, 40), "December Salaries" + QByteArray(23, ' '));
+  EXPECT_THROW(OnlinePaymentRecords::Detail("ALI", "", "", "0001", "1234", 1), diskfiles::DiskFileError);
+  EXPECT_THROW(OnlinePaymentRecords::Detail("ALI", "", "", "001", QString(21, '1'), 1), diskfiles::DiskFileError);
+}
+
+// A file of the day is replaced only when the clerk says so.
+TEST_F(PaymentToDiskFilesTest, OnlineFileAsksBeforeReplacingTheDaysFile) {
+  LoadAndDate("31-05-2024");
+  RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P008").SetChecked(false);
+  QFile earlier(folder.File("drives/c/3825407032024.TXT"));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("EARLIER\r\n");
+  earlier.close();
+  Confirm();
+  Ui().Answer(forms::vbNo);
+  Screen().cmdConfirm_New_Click();
+  EXPECT_EQ(Drive("c/3825407032024.TXT"), "EARLIER\r\n");
+  EXPECT_EQ(Stored("P001"), "N");
+  EXPECT_TRUE(RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P001").Checked());
+  ASSERT_EQ(Messages().size(), 2);
+  EXPECT_EQ(Messages()[1], "The file C:\\3825407032024.TXT already exists. Replace it?");
+
+  Confirm();
+  Ui().Answer(forms::vbYes);
+  Screen().cmdConfirm_New_Click();
+  EXPECT_EQ(Drive("c/3825407032024.TXT"), Expected("3825407032024.TXT"));
+  EXPECT_EQ(Stored("P001"), "Y");
+}
+
+// When the marks cannot be stored, no file is put in place either.
+TEST_F(PaymentToDiskFilesTest, FileAndMarksBothOrNeither) {
+  LoadAndDate("31-05-2024");
+  Exec("CREATE TRIGGER refuse BEFORE UPDATE OF Status ON Payment_To_Disk BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  Confirm();
+  Screen().cmdConfirm_New_Click();
+  EXPECT_FALSE(DriveHas("c/3825407032024.TXT"));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status = 'Y'").toInt(), 0);
+  EXPECT_TRUE(RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P001").Checked());
+  ASSERT_EQ(Messages().size(), 2);
+  EXPECT_TRUE(Messages()[1].contains("disk full")) << Messages()[1].toStdString();
+}
+
+// The ticked rows of the second tab above zero whose bank is known, in
+// Maybank's diskette layout; exactly those are marked.
+TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactlyThem) {
+  Screen().txtPayment_Date.SetText("29-02-2024");
+  HeldRow("P002", "250.50", true);
+  HeldRow("P003", "100", true);
+  HeldRow("P008", "0.01", true);
+  HeldRow("P004", "50", true);  // a bank the company does not know
+  HeldRow("P005", "0", true);   // nothing to pay
+  HeldRow("P001", "75", false);
+  Confirm();
+  Screen().cmdSave2_Click();
+  EXPECT_EQ(Drive("a/Daily_07032024.TXT"), Expected("Daily_07032024.TXT"));
+  EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ", "Operation completed."}));
+  forms::ListView& list = Screen().ListViewPaymentToDisk2;
+  for (const char* payslip : {"P002", "P003", "P008"}) {
+    SCOPED_TRACE(payslip);
+    EXPECT_EQ(Stored(payslip), "Y");
+    EXPECT_EQ(Stored(payslip, "Update_User"), "admin");
+    EXPECT_FALSE(RowOf(list, F::kHeldPayslipNo, payslip).Checked());
+    EXPECT_EQ(RowOf(list, F::kHeldPayslipNo, payslip).SubItems(F::kHeldUpdateUser + 2), "10:15:30");
+  }
+  for (const char* payslip : {"P004", "P005", "P001"}) {
+    SCOPED_TRACE(payslip);
+    EXPECT_EQ(Stored(payslip), "N");
+    EXPECT_EQ(Stored(payslip, "Update_User"), "clerk");
+  }
+  EXPECT_TRUE(RowOf(list, F::kHeldPayslipNo, "P004").Checked());
+  EXPECT_EQ(Screen().txtTotalDiskAmountSelected2.Caption(), "50.00");
+}
+
+// What the files refuse or find nothing in: a message, no file, no mark.
+TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
+  struct Case {
+    const char* name;
+    const char* payslip;
+    const char* amount;
+    const char* paymentDate;
+    const char* message;  // a part of the last message
+  };
+  const Case cases[] = {
+      {"an account longer than its 12 places", "P001", "10", "29-02-2024", "5141-2345-6789"},
+      {"a payment of zero", "P005", "0", "29-02-2024", "No record to output to disk."},
+      {"no payment date", "P002", "10", "", "is not a date written dd-mm-yyyy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen().txtPayment_Date.SetText(c.paymentDate);
+    HeldRow(c.payslip, c.amount, true);
+    Confirm();
+    Screen().cmdSave2_Click();
+    EXPECT_FALSE(DriveHas("a/Daily_07032024.TXT"));
+    EXPECT_EQ(Stored(c.payslip), "N");
+    EXPECT_TRUE(Messages().constLast().contains(c.message)) << Messages().constLast().toStdString();
+    EXPECT_EQ(Ui().Prompts(forms::PromptKind::MsgBox).size(), 2u);
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+}
+
+// Nothing chosen, or the confirmation cancelled: nothing is written.
+TEST_F(PaymentToDiskFilesTest, NothingChosenOrCancelledWritesNothing) {
+  Screen().ListViewPaymentToDisk.ListItems().Clear();
+  Screen().cmdSave_Click();
+  Screen().cmdConfirm_New_Click();
+  Screen().cmdSave2_Click();
+  EXPECT_EQ(Messages(), QStringList({"No record to export", "No record to export", "No record to export"}));
+  Ui().Clear();
+  LoadAndDate("29-02-2024");
+  Ui().Answer(forms::vbCancel);
+  Screen().cmdConfirm_New_Click();
+  EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk "}));
+  EXPECT_FALSE(DriveHas("c/3825407032024.TXT"));
+  EXPECT_EQ(Stored("P001"), "N");
+}
+
+// The Confirm buttons act only under the two bank listings' names.
+TEST_F(PaymentToDiskFilesTest, ConfirmDoesNothingUnderAnotherReportName) {
+  LoadAndDate("29-02-2024");
+  SystemFunction::ReportName = "bank listing (monthly)";
+  Screen().cmdSave_Click();
+  Screen().cmdSave2_Click();
+  Screen().cmdConfirm_New_Click();
+  EXPECT_TRUE(Ui().Prompts().empty());
+  EXPECT_FALSE(DriveHas("a/DATAFILE"));
+}
+
+}  // namespace

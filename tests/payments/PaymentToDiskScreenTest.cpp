@@ -1,0 +1,266 @@
+// The payment-to-disk loader and screen on a small company: what a load
+// lists and stores, and the screen's rules for edits, ticks and totals.
+#include "PaymentToDiskFixture.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Ui.h"
+
+namespace {
+
+using F = frmPaymentToDisk;
+
+const long kDarkBlue = forms::RGB(0, 0, 128);
+const long kRed = forms::RGB(255, 0, 0);
+
+struct LoadCase {
+  const char* name;
+  const char* payMode;
+  const char* batch;
+  const char* from;
+  const char* to;
+  const char* employeeFrom;
+  const char* employeeTo;
+  QStringList payslips;  // first tab, in list order
+};
+
+TEST_F(PaymentToDiskTest, LoadListsTheBankPaymentsOfTheListing) {
+  const LoadCase cases[] = {
+      {"the monthly-paid of February", "M", "", "2024-02-01", "2024-02-29", "A", "ZZZ",
+       {"P001", "P003", "P002", "P008"}},
+      {"the daily-paid only for the daily listing", "D", "", "2024-02-01", "2024-02-29", "A", "ZZZ", {"P005"}},
+      {"a batch with an apostrophe, bound", "D", "W'09", "2024-02-01", "2024-02-29", "A", "ZZZ", {"P005"}},
+      {"a batch of blanks is every batch", "M", "   ", "2024-02-01", "2024-02-29", "A", "ZZZ",
+       {"P001", "P003", "P002", "P008"}},
+      {"both ends of the range count", "M", "", "2024-01-31", "2024-01-31", "A", "ZZZ", {"P007"}},
+      {"a name range with an apostrophe", "M", "", "2024-02-01", "2024-02-29", "N", "T'", {"P003"}},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(Load(c.payMode, "", c.batch, c.from, c.to, c.employeeFrom, c.employeeTo));
+    EXPECT_EQ(Payslips(Screen().ListViewPaymentToDisk, F::kPayslipNo), c.payslips);
+    EXPECT_EQ(Screen().lblBatch.Caption(), c.batch);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+  }
+}
+
+// A payslip without a stored payment gets one, its net pay to two decimals;
+// the advance is paid out with the pay.
+TEST_F(PaymentToDiskTest, FirstLoadStoresTheNewPaymentsAndMarksTheRows) {
+  Exec("UPDATE Payslip SET Others = 0.567 WHERE PaySlip_No = 'P008'");
+  ASSERT_TRUE(Load("M"));
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  struct Row {
+    const char* payslip;
+    const char* diskAmount;
+    const char* stored;
+    bool blueHolder;
+    bool redAmount;
+  };
+  const Row rows[] = {
+      {"P001", "1,030.00", "1030", false, false},
+      {"P003", "-20.00", "-20", false, true},
+      {"P002", "2,213.25", "2213.25", true, false},
+      {"P008", "2,000.57", "2000.57", false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.payslip);
+    const forms::ListItem& row = RowOf(list, F::kPayslipNo, r.payslip);
+    EXPECT_EQ(row.SubItems(F::kStatus), "N");
+    EXPECT_TRUE(row.Checked());
+    EXPECT_EQ(row.SubItems(F::kDiskAmount), r.diskAmount);
+    EXPECT_EQ(row.SubItems(F::kPayslipAmount), r.diskAmount);
+    EXPECT_EQ(Stored(r.payslip, "Amount"), r.stored);
+    EXPECT_EQ(Stored(r.payslip, "Add_Date"), "07-03-2024");
+    EXPECT_EQ(row.SubItems(F::kUpdateUser), "admin");
+    EXPECT_EQ(row.ForeColorOf(F::kHolder) == kDarkBlue, r.blueHolder);
+    EXPECT_EQ(row.ForeColorOf(F::kPayslipAmount) == kRed, r.redAmount);
+  }
+  EXPECT_EQ(Screen().lblTotalPayslipAmt.Caption(), "5,223.82");
+  EXPECT_EQ(Screen().lblTotalDiskAmt.Caption(), "5,223.82");
+  EXPECT_EQ(Screen().txtTotalDiskAmountSelected.Caption(), "5,223.82");
+  EXPECT_EQ(Screen().txtPayment_Date.Text(), "07-03-2024");
+  EXPECT_TRUE(Screen().Visible());
+}
+
+// A load again shows the range once: no payslip twice, the totals not
+// doubled, no second stored row; a sent payment keeps what is stored.
+TEST_F(PaymentToDiskTest, LoadingAgainReplacesTheListInsteadOfAppending) {
+  Exec("INSERT INTO Payment_To_Disk VALUES ('P002', 'Y', 2000, '?-', 'clerk', '01-03-2024', '08:00:00', 'clerk', "
+       "'02-03-2024', '09:00:00')");
+  ASSERT_TRUE(Load("M"));
+  ASSERT_TRUE(Load("M"));
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  EXPECT_EQ(Payslips(list, F::kPayslipNo), QStringList({"P001", "P003", "P002", "P008"}));
+  EXPECT_EQ(list.ListItems()(4).Text(), "4");
+  EXPECT_EQ(Screen().lblTotalPayslipAmt.Caption(), "5,223.25");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk").toInt(), 4);
+  const forms::ListItem& sent = RowOf(list, F::kPayslipNo, "P002");
+  EXPECT_FALSE(sent.Checked());
+  EXPECT_EQ(sent.SubItems(F::kStatus), "Y");
+  EXPECT_EQ(sent.SubItems(F::kDiskAmount), "2,000.00");
+  EXPECT_EQ(sent.SubItems(F::kRemark), "");
+  EXPECT_EQ(sent.SubItems(F::kUpdateUser + 1), "02-03-2024");
+}
+
+// The second tab lists the payments held back: a stored disk amount of
+// zero or less.
+TEST_F(PaymentToDiskTest, SecondTabListsThePaymentsHeldBack) {
+  ASSERT_TRUE(Load("M"));
+  Exec("UPDATE Payment_To_Disk SET Amount = 0, Remark = '?-' WHERE Payslip_No = 'P008'");
+  ASSERT_TRUE(Load("M", "Tab2"));
+  forms::ListView& held = Screen().ListViewPaymentToDisk2;
+  EXPECT_EQ(Payslips(held, F::kHeldPayslipNo), QStringList({"P003", "P008"}));
+  EXPECT_EQ(RowOf(held, F::kHeldPayslipNo, "P008").SubItems(F::kHeldRemark), "?-");
+  EXPECT_EQ(RowOf(held, F::kHeldPayslipNo, "P003").ForeColorOf(F::kHeldDiskAmount), kRed);
+  EXPECT_FALSE(RowOf(held, F::kHeldPayslipNo, "P003").Checked());
+  EXPECT_EQ(Screen().lblTotalPayslipAmt2.Caption(), "1,980.00");
+  EXPECT_EQ(Screen().lblTotalDiskAmt2.Caption(), "-20.00");
+}
+
+// A failure is told once, in words that say what failed; nothing is
+// stored and the load returns false.
+TEST_F(PaymentToDiskTest, AFailedLoadIsToldOnceAndStoresNothing) {
+  struct Case {
+    const char* name;
+    const char* breakIt;
+    const char* message;
+    bool tableLeft;
+  };
+  const Case cases[] = {
+      {"an amount missing", "UPDATE Payslip SET Bonus = NULL WHERE PaySlip_No = 'P002'",
+       "Payslip P002 of TAN MEI LING has no Bonus amount", true},
+      {"a table missing", "DROP TABLE Payment_To_Disk", "The payments could not be loaded: ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec(c.breakIt);
+    EXPECT_FALSE(Load("M"));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(c.message)) << Messages()[0].toStdString();
+    EXPECT_EQ(Screen().ListViewPaymentToDisk.ListItems().Count(), 0);
+    EXPECT_FALSE(Screen().Visible());
+    if (c.tableLeft) {
+      EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk").toInt(), 0);
+    }
+    Ui().Clear();
+  }
+}
+
+TEST_F(PaymentToDiskTest, NothingFoundIsSaid) {
+  EXPECT_FALSE(Load("M", "", "", "2030-01-01", "2030-01-31"));
+  EXPECT_EQ(Messages(), QStringList({"No record to proceed with.  Operation cancelled."}));
+  EXPECT_FALSE(Load("M", "Tab2", "", "2030-01-01", "2030-01-31"));
+  EXPECT_EQ(Messages().size(), 1);
+}
+
+// Update writes the clicked row only; before a click it writes nothing.
+TEST_F(PaymentToDiskTest, UpdateWritesTheClickedRowOnly) {
+  ASSERT_TRUE(Load("M"));
+  frmPaymentToDisk& screen = Screen();
+  forms::ListView& list = screen.ListViewPaymentToDisk;
+  list.SetSelectedItem(&RowOf(list, F::kPayslipNo, "P002"));
+  screen.cmdAdd_Click();
+  EXPECT_EQ(Stored("P002", "Amount"), "2213.25");
+  EXPECT_EQ(RowOf(list, F::kPayslipNo, "P002").SubItems(F::kDiskAmount), "2,213.25");
+
+  forms::ListItem& row = RowOf(list, F::kPayslipNo, "P001");
+  list.SetSelectedItem(&row);
+  screen.ListViewPaymentToDisk_ItemClick(row);
+  EXPECT_EQ(screen.txtDiskAmount.Text(), "1,030.00");
+  screen.txtRemark.SetText("  dept's advance ");
+  screen.cmdAdd_Click();
+  EXPECT_EQ(Stored("P001", "Remark"), "dept's advance");
+  EXPECT_EQ(Stored("P001", "Amount"), "1030");
+  EXPECT_EQ(Stored("P001", "Update_Time"), "10:15:30");
+  EXPECT_EQ(row.SubItems(F::kRemark), "dept's advance");
+  EXPECT_EQ(screen.txtDiskAmount.Text(), "0.00");
+  EXPECT_FALSE(screen.cmdAdd.Enabled());
+  // The button waits for the next row click.
+  screen.cmdAdd_Click();
+  EXPECT_EQ(Stored("P001", "Amount"), "1030");
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(PaymentToDiskTest, UpdateRefusesANegativeDiskAmount) {
+  ASSERT_TRUE(Load("M"));
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  forms::ListItem& row = RowOf(list, F::kPayslipNo, "P003");
+  list.SetSelectedItem(&row);
+  Screen().ListViewPaymentToDisk_ItemClick(row);
+  Screen().txtRemark.SetText("held");
+  Screen().cmdAdd_Click();
+  EXPECT_EQ(Messages(), QStringList({"Disk amount must greater or equal to 0."}));
+  EXPECT_EQ(Stored("P003", "Remark"), "");
+}
+
+// On the second tab only the payments held back are clicked into the edit
+// boxes and ticked.
+TEST_F(PaymentToDiskTest, SecondTabKeepsToThePaymentsHeldBack) {
+  frmPaymentToDisk& screen = Screen();
+  HeldRow("P001", "1030.00", false);
+  HeldRow("P003", "0.00", false);
+  forms::ListView& held = screen.ListViewPaymentToDisk2;
+  struct Case {
+    const char* payslip;
+    bool editable;
+  };
+  for (const Case c : {Case{"P001", false}, Case{"P003", true}}) {
+    SCOPED_TRACE(c.payslip);
+    Ui().Clear();
+    forms::ListItem& row = RowOf(held, F::kHeldPayslipNo, c.payslip);
+    screen.cmdAdd2.SetEnabled(false);
+    screen.ListViewPaymentToDisk2_ItemClick(row);
+    row.SetChecked(true);
+    screen.ListViewPaymentToDisk2_ItemCheck(row);
+    EXPECT_EQ(screen.cmdAdd2.Enabled(), c.editable);
+    EXPECT_EQ(row.Checked(), c.editable);
+    EXPECT_EQ(Messages(), c.editable ? QStringList() : QStringList({"Only negative payslip amount allow to update.",
+                                                                    "Only negative payslip amount allow to select."}));
+  }
+  EXPECT_EQ(screen.txtTotalDiskAmountSelected2.Caption(), "0.00");
+  EXPECT_EQ(screen.lblTotalDiskAmt2.Caption(), "1,030.00");
+}
+
+// The Select menus and the totals they leave.
+TEST_F(PaymentToDiskTest, SelectMenusSetTheTicksAndTheTotals) {
+  Exec("INSERT INTO Payment_To_Disk VALUES ('P002', 'n', 2000, '', 'clerk', '01-03-2024', '08:00:00', 'clerk', "
+       "'02-03-2024', '09:00:00')");
+  ASSERT_TRUE(Load("M"));
+  frmPaymentToDisk& screen = Screen();
+  struct Case {
+    forms::MenuItem* item;
+    const char* ticked;
+  };
+  const Case cases[] = {
+      {&screen.mnClearAll, "0.00"},
+      {&screen.mnSelectAll, "5,010.00"},
+      {&screen.mnSelectThoseStatusEqualtoN, "3,010.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item->Name().toStdString());
+    c.item->Click();
+    EXPECT_EQ(screen.txtTotalDiskAmountSelected.Caption(), c.ticked);
+    EXPECT_EQ(screen.lblTotalDiskAmt.Caption(), "5,010.00");
+  }
+  EXPECT_FALSE(RowOf(screen.ListViewPaymentToDisk, F::kPayslipNo, "P002").Checked());
+  Ui().AnswerMenu("mnSelectAll");
+  screen.cmdSelect.Click();
+  EXPECT_EQ(screen.txtTotalDiskAmountSelected.Caption(), "5,010.00");
+}
+
+// Both tabs can be chosen, each showing its own controls.
+TEST_F(PaymentToDiskTest, EachTabShowsItsOwnControls) {
+  frmPaymentToDisk& screen = Screen();
+  EXPECT_TRUE(screen.ListViewPaymentToDisk.Visible());
+  EXPECT_FALSE(screen.cmdSave2.Visible());
+  screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(2));
+  EXPECT_EQ(screen.SSTab1.SelectedItem()->Index(), 2);
+  EXPECT_TRUE(screen.ListViewPaymentToDisk2.Visible());
+  EXPECT_TRUE(screen.cmdSave2.Visible());
+  EXPECT_FALSE(screen.cmdSave.Visible());
+  EXPECT_FALSE(screen.cmdConfirm_New.Visible());
+  EXPECT_FALSE(screen.cmdSelect2.Visible());
+}
+
+}  // namespace
