@@ -4,9 +4,11 @@
 #include "catalogue/BankListingReports.h"
 #include "catalogue/DeductionReports.h"
 #include "catalogue/HomeAllotmentReports.h"
+#include "catalogue/ManpowerCostReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatementReports.h"
+#include "catalogue/StatisticsReports.h"
 #include "catalogue/StatutoryReturnReports.h"
 #include "catalogue/TaxReturnReport.h"
 #include "catalogue/ZakatReturnReports.h"
@@ -79,6 +81,8 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
     case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
+    case ReportFamily::ManpowerCost: PrepareManpowerCostReport(reportName, launcher); return true;
+    case ReportFamily::Statistics: PrepareStatisticsReport(reportName, launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     case ReportFamily::AllotmentsAndDisk:
       return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;
