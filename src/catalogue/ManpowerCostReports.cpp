@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
+#include <initializer_list>
 
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
@@ -28,6 +30,11 @@ QString Kept(const QVariant& value) {
   return db::Recordset::IsNull(value) ? QString() : value.toString().trimmed();
 }
 
+// Whether a query gave every column a step reads by name.
+bool AllFound(std::initializer_list<int> columns) {
+  return std::all_of(columns.begin(), columns.end(), [](int column) { return column >= 0; });
+}
+
 // The sister's rows go in one by one across the two databases; the values
 // are bound, so that an apostrophe or an empty amount keeps its row.
 void CopySisterRows(db::Connection& company) {
@@ -44,6 +51,9 @@ void CopySisterRows(db::Connection& company) {
               payMode = column("Pay_Mode"), employeeNo = column("Employee_No"), name = column("Employee_Name"),
               position = column("PositionDes"), gross = column("Gross"), epf = column("EEREPF"),
               socso = column("EERSOCSO"), total = column("TotalCost");
+    if (!AllFound({category, catDes, code1, code2, idd, payDate, payMode, employeeNo, name, position, gross, epf,
+                   socso, total}))
+      return;
     db::Transaction transaction(company);
     const auto insert = company.Prepare(
         "INSERT INTO Monthly_Manpower_Cost_Report VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
@@ -69,13 +79,6 @@ void CopySisterRows(db::Connection& company) {
   });
 }
 
-// A launcher date read day-month-year and written yyyy-MM-dd; a text that is
-// no date passes as typed.
-QString IsoOrAsTyped(const QString& text) {
-  const QString iso = DataStep::IsoDate(text);
-  return iso.isEmpty() ? text : iso;
-}
-
 void ManpowerCost(const frmReport& launcher) {
   db::Connection& company = DBConnection::CompanyConnection();
   Guarded([&] { company.Execute(QStringLiteral("DELETE FROM Monthly_Manpower_Cost_Report")); });
@@ -97,8 +100,8 @@ void ManpowerCost(const frmReport& launcher) {
       "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code "
       "FROM SA_Company_Profile "));
   Pass(1, ColumnText(companyLine, "Company_Name"));
-  Pass(2, IsoOrAsTyped(TextField(launcher, 1)));
-  Pass(3, IsoOrAsTyped(TextField(launcher, 2)));
+  Pass(2, DataStep::IsoDateOrText(TextField(launcher, 1)));
+  Pass(3, DataStep::IsoDateOrText(TextField(launcher, 2)));
   Pass(4, ComboBoxField(launcher, 1));
   Pass(5, ComboBoxField(launcher, 2));
 }
@@ -142,6 +145,7 @@ void WriteStructureRows(const db::Recordset& payslips) {
   const int basic = payslips.FieldIndex(QStringLiteral("Basic"));
   const int epf = payslips.FieldIndex(QStringLiteral("EEREPF"));
   const int socso = payslips.FieldIndex(QStringLiteral("EERSOCSO"));
+  if (!AllFound({foreign, race, level, levelName, basic, epf, socso})) return;
   db::Transaction transaction(temp);
   const auto insert = temp.Prepare(
       "INSERT INTO Employment_Structure_Payroll_Cost (Employment_Level, Employment_Level_Description, "

@@ -64,20 +64,13 @@ QString IncentiveTitle(const QString& kind) {
   return QStringLiteral(" ");
 }
 
-// A launcher date read day-month-year and written yyyy-MM-dd; a text that is
-// no date passes as typed.
-QString IsoOrAsTyped(const QString& text) {
-  const QString iso = DataStep::IsoDate(text);
-  return iso.isEmpty() ? text : iso;
-}
-
 void IncentivePay(const frmReport& launcher) {
   const QString kind = ComboBoxField(launcher, 3);
   const QString payMode = ComboBoxField(launcher, 4);
   Pass(1, DataStep::FirstRowText(QStringLiteral("SELECT Company_Name FROM SA_Company_Profile "), "Company_Name"));
   Pass(2, IncentiveTitle(kind));
-  Pass(3, IsoOrAsTyped(TextField(launcher, 1)));
-  Pass(4, IsoOrAsTyped(TextField(launcher, 2)));
+  Pass(3, DataStep::IsoDateOrText(TextField(launcher, 1)));
+  Pass(4, DataStep::IsoDateOrText(TextField(launcher, 2)));
   Pass(5, ComboBoxField(launcher, 1));
   Pass(6, ComboBoxField(launcher, 2));
   Pass(7, kind == QLatin1String("ALL") ? QStringLiteral("*") : kind);
