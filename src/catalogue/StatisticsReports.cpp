@@ -52,9 +52,10 @@ void HrdfContribution(const frmReport& launcher) {
       "SELECT * FROM View_Daily_Payslip_Summary_By_Batch WHERE  [HRDF] > 0 AND  State<>'03'  AND "
       "format(Pay_Date,'mm-yyyy') = '" +
       db::SqlText(period) + "' " + accessCondition;
-  report::ReportDocument& report = ReportDeclare::OpenedReport();
-  Guarded([&] { report.SetDataSource(DBConnection::CompanyConnection().OpenRecordset(sql)); });
-  report.SetSQLQueryString(sql);
+  Guarded([&] {
+    ReportDeclare::OpenedReport().SetDataSource(DBConnection::CompanyConnection().OpenRecordset(sql));
+  });
+  Guarded([&] { ReportDeclare::OpenedReport().SetSQLQueryString(sql); });
 }
 
 QString IncentiveTitle(const QString& kind) {
