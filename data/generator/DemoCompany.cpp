@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "CompanyWriter.h"
 #include "MasterData.h"
+#include "SisterCompany.h"
 #include "OdbcIni.h"
 #include "OnlineBankingDemo.h"
 #include "Payroll.h"
@@ -38,6 +40,8 @@ void CheckOptions(const DemoOptions& options) {
   if (options.employees < 1) throw db::DbError("The number of employees must be at least 1.");
   if (options.months < 1) throw db::DbError("The number of months must be at least 1.");
 }
+
+}  // namespace
 
 void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& result) {
   schemas::CreateDatabase(result.companyDatabase, schemas::CompanySql());
@@ -81,6 +85,8 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
   }
   connection.ExecuteNative("PRAGMA journal_mode=DELETE");
 }
+
+namespace {
 
 void WriteTempDatabases(const DemoResult& result) {
   schemas::CreateDatabase(result.tempTemplate, schemas::TempDatabaseSql());
@@ -127,8 +133,10 @@ DemoResult WriteDemoCompany(const DemoOptions& options) {
   // The home allotment screen writes its diskette file to drive A:; the
   // demo machine has a diskette in it.
   QDir().mkpath(winenv::MapPath("A:\\"));
-  odbcini::WriteDataSources(result.odbcIni,
-                            {{options.companyCode, result.companyDatabase}, {"Temp", result.tempDatabase}});
+  std::vector<odbcini::DataSource> sources{{options.companyCode, result.companyDatabase},
+                                           {"Temp", result.tempDatabase}};
+  for (odbcini::DataSource& sister : WriteSisterCompany(options, now, result)) sources.push_back(std::move(sister));
+  odbcini::WriteDataSources(result.odbcIni, sources);
   return result;
 }
 

@@ -135,8 +135,10 @@ void WriteLists(db::Connection& connection) {
   manpower.Insert({1, "Monthly Manpower Cost Summary By Business Unit Codes"});
   manpower.Insert({2, "Monthly Manpower Cost Summary By Position"});
   manpower.Insert({3, "Monthly Manpower Cost Summary By Employee"});
+  // The group's report: the business units of this company and its sister.
+  manpower.Insert({4, "Monthly Manpower Cost Summary By Business Unit Codes - Merge"});
   WriteList(connection, "tblStatistic_Report", "Report_Name", {"Race And Sex Statistics Report"});
-  WriteList(connection, "OT_INC", "OT_INC", {"Overtime", "Incentive"});
+  WriteList(connection, "OT_INC", "OT_INC", {"OT", "INC"});
 }
 
 void WriteCompanyProfile(db::Connection& connection, const QString& companyCode) {

@@ -34,6 +34,11 @@ QString IsoDate(const QString& launcherDate) {
   return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
+QString IsoDateOrText(const QString& launcherDate) {
+  const QString iso = IsoDate(launcherDate);
+  return iso.isEmpty() ? launcherDate : iso;
+}
+
 QString DayMonthYear(const QString& launcherDate) {
   const QDate date = LauncherDate(launcherDate);
   return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();

@@ -33,6 +33,8 @@ QString ComboBoxField(const frmReport& launcher, int index);
 // that is no date gives "".
 QString IsoDate(const QString& launcherDate);
 QString DayMonthYear(const QString& launcherDate);
+// IsoDate, but a text that is no date passes as typed.
+QString IsoDateOrText(const QString& launcherDate);
 
 // The rows of a company query that returned at least one; nullopt when it
 // returned none or failed.

@@ -9,9 +9,11 @@
 #include "catalogue/HomeAllotmentReports.h"
 #include "catalogue/PaymentToDiskReport.h"
 #include "launcher/frmReport.h"
+#include "catalogue/ManpowerCostReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
 #include "catalogue/StatementReports.h"
+#include "catalogue/StatisticsReports.h"
 #include "catalogue/StatutoryReturnReports.h"
 #include "catalogue/TaxReturnReport.h"
 #include "catalogue/ZakatReturnReports.h"
@@ -91,6 +93,8 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
     case ReportFamily::EmployeeListing: PrepareEmployeeListingReport(launcher); return true;
     case ReportFamily::ActiveAndInactive: PrepareActiveInactiveReport(launcher); return true;
+    case ReportFamily::ManpowerCost: PrepareManpowerCostReport(reportName, launcher); return true;
+    case ReportFamily::Statistics: PrepareStatisticsReport(reportName, launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     case ReportFamily::BuiltSummaries: PrepareBuiltSummaryReport(reportName, launcher); return true;
     case ReportFamily::AllotmentsAndDisk:

@@ -1,0 +1,206 @@
+#include "catalogue/ManpowerCostReports.h"
+
+#include <QDate>
+#include <QLocale>
+#include <algorithm>
+#include <initializer_list>
+
+#include "catalogue/DataStepSupport.h"
+#include "catalogue/ReportDeclare.h"
+#include "foundation/DBConnection.h"
+#include "foundation/SortableDates.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
+
+namespace {
+
+using DataStep::ColumnText;
+using DataStep::ComboBoxField;
+using DataStep::FirstRow;
+using DataStep::Guarded;
+using DataStep::Pass;
+using DataStep::TextField;
+
+const QString kCostQuery = QStringLiteral("MONTHLY_MANPOWER_COST_SUMMARY_BY_BUSINESS_UNIT_CODES_REPORT");
+
+// A sister row's text as the work table keeps it: without the blanks around
+// it, and empty rather than Null so that every sister row is kept.
+QString Kept(const QVariant& value) {
+  return db::Recordset::IsNull(value) ? QString() : value.toString().trimmed();
+}
+
+// Whether a query gave every column a step reads by name.
+bool AllFound(std::initializer_list<int> columns) {
+  return std::all_of(columns.begin(), columns.end(), [](int column) { return column >= 0; });
+}
+
+// The sister's rows go in one by one across the two databases; the values
+// are bound, so that an apostrophe or an empty amount keeps its row.
+void CopySisterRows(db::Connection& company) {
+  const ManpowerCostSister sister = ManpowerCostSisterOf(SystemFunction::CompanyId);
+  DBConnection::OpenOtherCompanyConnection(sister.dataSource);
+  db::Connection& other = DBConnection::OtherCompanyConnection();
+  // A sister that cannot be reached leaves the report to the own rows.
+  if (!other.IsOpen()) return;
+  Guarded([&] {
+    const db::Recordset rows = other.OpenRecordset("SELECT * FROM " + kCostQuery);
+    const auto column = [&](const char* name) { return rows.FieldIndex(QLatin1String(name)); };
+    const int category = column("Category"), catDes = column("CatDes"), code1 = column("Code_1"),
+              code2 = column("Code_2"), idd = column("IDD"), payDate = column("Pay_Date"),
+              payMode = column("Pay_Mode"), employeeNo = column("Employee_No"), name = column("Employee_Name"),
+              position = column("PositionDes"), gross = column("Gross"), epf = column("EEREPF"),
+              socso = column("EERSOCSO"), total = column("TotalCost");
+    if (!AllFound({category, catDes, code1, code2, idd, payDate, payMode, employeeNo, name, position, gross, epf,
+                   socso, total}))
+      return;
+    db::Transaction transaction(company);
+    const auto insert = company.Prepare(
+        "INSERT INTO Monthly_Manpower_Cost_Report VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+    for (const db::Recordset::Row& row : rows.Rows()) {
+      const QVariantList values{Kept(row[category]),
+                                Kept(row[catDes]),
+                                Kept(row[code1]),
+                                Kept(row[code2]),
+                                row[idd],
+                                row[payDate],
+                                row[payMode],
+                                sister.prefix + Kept(row[employeeNo]),
+                                Kept(row[name]),
+                                Kept(row[position]),
+                                row[gross],
+                                row[epf],
+                                row[socso],
+                                row[total]};
+      for (int i = 0; i < values.size(); ++i) insert->Bind(i + 1, values[i]);
+      insert->Run();
+    }
+    transaction.Commit();
+  });
+}
+
+void ManpowerCost(const frmReport& launcher) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  Guarded([&] { company.Execute(QStringLiteral("DELETE FROM Monthly_Manpower_Cost_Report")); });
+  if (ComboBoxField(launcher, 3).contains(QLatin1String("Merge"))) CopySisterRows(company);
+  Guarded([&] { company.Execute("INSERT INTO Monthly_Manpower_Cost_Report SELECT * FROM " + kCostQuery); });
+
+  // The typed dates and codes go in as literals: an apostrophe in them is
+  // part of the text sought, never of the statement.
+  const QString sql =
+      "SELECT Category, CatDes, Code_1, Code_2, IDD, Pay_Date, Pay_Mode, Employee_No, Employee_Name, PositionDes, "
+      "Gross, EEREPF, EERSOCSO, TotalCost FROM Monthly_Manpower_Cost_Report WHERE "
+      "Right(Pay_Date, 4) & '-' & Mid(Pay_Date, 4, 2) & '-' & Left(Pay_Date, 2) BETWEEN " +
+      db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 1))) + " AND " +
+      db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 2))) + " AND Category BETWEEN " +
+      db::SqlLiteral(ComboBoxField(launcher, 1)) + " AND " + db::SqlLiteral(ComboBoxField(launcher, 2)) + ";";
+  Guarded([&] { ReportDeclare::OpenedReport().SetDataSource(company.OpenRecordset(sql)); });
+
+  const std::optional<db::Recordset> companyLine = FirstRow(QStringLiteral(
+      "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code "
+      "FROM SA_Company_Profile "));
+  Pass(1, ColumnText(companyLine, "Company_Name"));
+  Pass(2, DataStep::IsoDateOrText(TextField(launcher, 1)));
+  Pass(3, DataStep::IsoDateOrText(TextField(launcher, 2)));
+  Pass(4, ComboBoxField(launcher, 1));
+  Pass(5, ComboBoxField(launcher, 2));
+}
+
+// The "Pay Date To" text cut into day, month and year, written as 31-Jan-2024.
+std::optional<QString> ShortMonthDate(const QString& text) {
+  bool dayOk = false, monthOk = false, yearOk = false;
+  const QDate date(text.right(4).toInt(&yearOk), text.mid(3, 2).toInt(&monthOk), text.left(2).toInt(&dayOk));
+  if (!dayOk || !monthOk || !yearOk || !date.isValid()) return std::nullopt;
+  return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+}
+
+// The one group of the five a payslip row counts under.
+enum Group { Bumiputra, Chinese, Indian, Others, Foreigner, kGroups };
+
+Group GroupOf(const QVariant& foreignWorker, const QVariant& raceCategory) {
+  // A yes/no column reads as true; a number as -1.
+  const bool foreign = foreignWorker.typeId() == QMetaType::Bool ? foreignWorker.toBool() : foreignWorker.toInt() == -1;
+  if (!db::Recordset::IsNull(foreignWorker) && foreign) return Foreigner;
+  const QString race = db::Recordset::IsNull(raceCategory) ? QString() : raceCategory.toString();
+  if (race == QLatin1String("BUMIPURA")) return Bumiputra;
+  if (race == QLatin1String("CHINESE")) return Chinese;
+  if (race == QLatin1String("INDIAN")) return Indian;
+  return Others;
+}
+
+QString PayModeCondition(const QString& payMode) {
+  if (payMode == QLatin1String("Daily")) return QStringLiteral(" AND Pay_Mode = 'D' ");
+  if (payMode == QLatin1String("Monthly")) return QStringLiteral(" AND Pay_Mode = 'M' ");
+  return {};
+}
+
+// One temporary row per payslip row, written in one transaction with bound
+// values: a level text with an apostrophe, or an empty amount, keeps its row.
+void WriteStructureRows(const db::Recordset& payslips) {
+  db::Connection& temp = DBConnection::TempDbConnection();
+  const int foreign = payslips.FieldIndex(QStringLiteral("Foreign_Workers"));
+  const int race = payslips.FieldIndex(QStringLiteral("Race_Category_Code"));
+  const int level = payslips.FieldIndex(QStringLiteral("Employment_Level_Code"));
+  const int levelName = payslips.FieldIndex(QStringLiteral("Employment_Level_Description"));
+  const int basic = payslips.FieldIndex(QStringLiteral("Basic"));
+  const int epf = payslips.FieldIndex(QStringLiteral("EEREPF"));
+  const int socso = payslips.FieldIndex(QStringLiteral("EERSOCSO"));
+  if (!AllFound({foreign, race, level, levelName, basic, epf, socso})) return;
+  db::Transaction transaction(temp);
+  const auto insert = temp.Prepare(
+      "INSERT INTO Employment_Structure_Payroll_Cost (Employment_Level, Employment_Level_Description, "
+      "Bumiputra, Chinese, Indian, Others, Foreigner, Basic_Salary, EPF_Employer, Socso_Employer) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+  for (const db::Recordset::Row& row : payslips.Rows()) {
+    const Group group = GroupOf(row[foreign], row[race]);
+    insert->Bind(1, db::Recordset::IsNull(row[level]) ? QString() : row[level].toString());
+    insert->Bind(2, db::Recordset::IsNull(row[levelName]) ? QString() : row[levelName].toString());
+    for (int g = 0; g < kGroups; ++g) insert->Bind(3 + g, g == group ? 1 : 0);
+    insert->Bind(8, row[basic]);
+    insert->Bind(9, row[epf]);
+    insert->Bind(10, row[socso]);
+    insert->Run();
+  }
+  transaction.Commit();
+}
+
+void EmploymentStructure(const frmReport& launcher) {
+  const std::optional<db::Recordset> companyLine = FirstRow(QStringLiteral(
+      "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code, "
+      "BF_Code FROM SA_Company_Profile "));
+  Pass(1, ColumnText(companyLine, "Company_Name"));
+  Pass(2, ShortMonthDate(TextField(launcher, 2)));
+
+  DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+  db::Connection& temp = DBConnection::TempDbConnection();
+  if (!temp.IsOpen()) return;
+  Guarded([&] { temp.Execute(QStringLiteral("DELETE FROM Employment_Structure_Payroll_Cost")); });
+
+  // The pay date is named alone: bracketed whole with its view's name, as
+  // one name, it names no column and the query would always fail.
+  const QString view = QStringLiteral("View_Employment_Structure_Payroll_Cost");
+  const QString sql =
+      "SELECT " + view + ".PaySlip_No, " + view + ".Employee_No, " + view + ".Race_Category_Code, " + view +
+      ".Race_Category.Description, " + view + ".Foreign_Workers, " + view + ".Employment_Level_Code, " + view +
+      ".Employment_Level_Description, " + view + ".Ranking, " + view + ".Basic, " + view + ".EEREPF, " + view +
+      ".EERSOCSO FROM " + view + " WHERE " + SystemFunction::DateSortExpression(QStringLiteral("Pay_Date")) +
+      " BETWEEN " + db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 1))) + " AND " +
+      db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 2))) + " " +
+      PayModeCondition(ComboBoxField(launcher, 1));
+  Guarded([&] { WriteStructureRows(DBConnection::CompanyConnection().OpenRecordset(sql)); });
+  Guarded([&] {
+    ReportDeclare::OpenedReport().SetDataSource(temp.OpenRecordset(QStringLiteral("SELECT * FROM ") + view));
+  });
+}
+
+}  // namespace
+
+ManpowerCostSister ManpowerCostSisterOf(const QString& companyId) {
+  if (companyId == QLatin1String("KDT_RN")) return {QStringLiteral("KDT_WQ"), QStringLiteral("M")};
+  return {QStringLiteral("KDT_RN"), QStringLiteral("E")};
+}
+
+void PrepareManpowerCostReport(const QString& reportName, const frmReport& launcher) {
+  if (reportName == QLatin1String("Monthly Manpower Cost Report")) return ManpowerCost(launcher);
+  if (reportName == QLatin1String("Employment Structure and Payroll Cost")) return EmploymentStructure(launcher);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class frmReport;
+
+// The data steps of the manpower cost and the employment structure reports.
+//
+// Manpower cost: the company's cost rows (and, when the chosen report's name
+// says "Merge", first those of the group's sister company, its employee
+// numbers under a one-letter prefix) are copied into the work table
+// Monthly_Manpower_Cost_Report, whose rows of the launcher's pay dates and
+// business units the report receives.
+//
+// Employment structure: each payslip row of the pay dates and pay mode is
+// counted under one race group in the temporary database's
+// Employment_Structure_Payroll_Cost; the report receives the temporary
+// database's totals per employment level.
+void PrepareManpowerCostReport(const QString& reportName, const frmReport& launcher);
+
+// The sister company whose rows a merge copies, and the letter put before
+// its employee numbers, for the current company code.
+struct ManpowerCostSister {
+  QString dataSource;
+  QString prefix;
+};
+ManpowerCostSister ManpowerCostSisterOf(const QString& companyId);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class frmReport;
+
+// The data steps of the race and sex statistics, the human resources
+// development levy (HRDF) contribution reports and the incentive pay
+// reports. The statistics and incentive pay files read the company database
+// themselves and receive the company and the launcher's choices as
+// parameters by position; the HRDF files receive the month's payslip rows
+// that carry the levy, for the employees the user may see.
+void PrepareStatisticsReport(const QString& reportName, const frmReport& launcher);
