@@ -58,11 +58,12 @@ class Installation:
         with sqlite3.connect(self.company_database(), timeout=10) as db:
             return db.execute(sql, args).fetchall()
 
-    def start(self, session, command_line):
-        """Starts breltpay-report with one argument, as the suite does."""
+    def start(self, session, command_line, program="breltpay-report", *more):
+        """Starts breltpay-report with one argument, as the suite does (or
+        another program of the bin folder, with more arguments)."""
         self._runs += 1
         log = os.path.join(self.folder, "logs", f"run-{self._runs}.log")
-        program = session.popen([os.path.join(self.bin, "breltpay-report"), command_line], env=self.env(session),
+        program = session.popen([os.path.join(self.bin, program), command_line, *more], env=self.env(session),
                                 cwd=self.suite, stdout=subprocess.DEVNULL, stderr=open(log, "w"))
         return Run(program, log)
 
