@@ -30,14 +30,14 @@ QString InList(const QString& column, const QStringList& codes) {
   return " AND " + column + " IN (" + literals.join(", ") + ")";
 }
 
-// The payslips of the side's period and the choice, numbered in the view's order.
+// The payslips of the side's period and the choice, numbered in the order of their numbers.
 QString PayslipSelection(const VarianceChoice& choice, Side side) {
   const QDate from = MonthOf(side == Side::Present ? choice.periodFrom : choice.comparePeriodFrom);
   const QDate to = MonthOf(side == Side::Present ? choice.periodTo : choice.comparePeriodTo);
   // Pay dates are "yyyy-MM-dd ..." text: a month's payslips lie from its
   // "yyyy-MM" up to the next month's.
   QString sql = QStringLiteral(
-                    "CREATE TEMP TABLE variance_payslips AS SELECT ROW_NUMBER() OVER () AS Seq, v.* "
+                    "CREATE TEMP TABLE variance_payslips AS SELECT ROW_NUMBER() OVER (ORDER BY v.PaySlip_No) AS Seq, v.* "
                     "FROM %1.View_Varance_Report v WHERE v.Pay_Date >= '%2' AND v.Pay_Date < '%3'")
                     .arg(QLatin1String(kCompany), from.toString("yyyy-MM"), to.addMonths(1).toString("yyyy-MM"));
   sql += InList("v.BU_Code", choice.businessUnits);
