@@ -23,8 +23,8 @@ const QString kAndGroup = QStringLiteral(" AND GROUP");
 
 void frmVariance_Report::DesignFieldList() {
   ListViewSelectField.Move(120, 120, 5040, 7260);
-  for (const auto& [caption, width] : {std::pair{"No.", 500}, {"Field Description", 1900}, {"Condition", 1500},
-                                       {"Default Selected", 1100}, {"Details Condition", 0},
+  for (const auto& [caption, width] : {std::pair{"No.", 650}, {"Field Description", 1900}, {"Condition", 1400},
+                                       {"Default Selected", 1350}, {"Details Condition", 0},
                                        {"Condition for Overtime, Advance, Bonus, Adjust Pay & etc", 3000}})
     ListViewSelectField.ColumnHeaders().Add(caption, width);
   ListViewSelectField.SetCheckboxes(true);

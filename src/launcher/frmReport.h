@@ -90,6 +90,10 @@ class frmReport : public forms::Form {
                                      const QString& Company_Code, const QString& Employee_No,
                                      const QString& Employee_Name, const QString& SorID,
                                      const QString& Present_Previous);
+  // Replaces the bonus-month rows of Variance_Report: the month of TextField
+  // 1, the employees from ComboBoxField 1 to 2, the ticked business units
+  // (none: every unit). TempDbConnection must be open; failures pass to the
+  // caller and leave the table as it was.
   void InsertVariancePeriodRecord();
 
   // View Report: asks the catalogue for the report of the parameter screen.

@@ -1,5 +1,6 @@
 #include "builders/BankListingRows.h"
 #include "builders/BonusAllowanceLines.h"
+#include "builders/BonusMonthRows.h"
 #include "builders/ManpowerPositionTables.h"
 #include "builders/MonthlyTaxTable.h"
 #include "builders/PayrollSummaryCopy.h"
@@ -115,4 +116,13 @@ void frmReport::InsertDetailsIntoVarianceTemp(const QString& GetType, const QStr
                                       PayslipNo, VarianceConditions::CodesOf(PayDetailsCode),
                                       {BU_Code, BU_Description, Company_Code, Employee_No, Employee_Name}, SorID,
                                       VarianceTable::SideNamed(Present_Previous), std::nullopt, QString());
+}
+
+void frmReport::InsertVariancePeriodRecord() {
+  QStringList units;
+  for (int row = 1; row <= ListViewBusinessUnit.ListItems().Count(); ++row)
+    if (ListViewBusinessUnit.ListItems()(row).Checked()) units << ListViewBusinessUnit.ListItems()(row).Text();
+  BonusMonthRows::Build(DBConnection::CompanyConnection(), DBConnection::TempDbConnection(),
+                        {TextField(1).Text(), ComboBoxField(1).Text(), ComboBoxField(2).Text(), units,
+                         SystemFunction::CompanyId});
 }
