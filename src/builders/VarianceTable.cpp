@@ -30,6 +30,9 @@ QString InList(const QString& column, const QStringList& codes) {
   return " AND " + column + " IN (" + literals.join(", ") + ")";
 }
 
+// A text column as it is stored: Null as "", without outer blanks.
+QString Text(const QString& expression) { return "trim(ifnull(" + expression + ", ''), ' ')"; }
+
 // The payslips of the side's period and the choice, numbered in the order of their numbers.
 QString PayslipSelection(const VarianceChoice& choice, Side side) {
   const QDate from = MonthOf(side == Side::Present ? choice.periodFrom : choice.comparePeriodFrom);
@@ -37,9 +40,11 @@ QString PayslipSelection(const VarianceChoice& choice, Side side) {
   // Pay dates are "yyyy-MM-dd ..." text: a month's payslips lie from its
   // "yyyy-MM" up to the next month's.
   QString sql = QStringLiteral(
-                    "CREATE TEMP TABLE variance_payslips AS SELECT ROW_NUMBER() OVER (ORDER BY v.PaySlip_No) AS Seq, v.* "
+                    "CREATE TEMP TABLE variance_payslips AS SELECT ROW_NUMBER() OVER (ORDER BY v.PaySlip_No) AS Seq, "
+                    "v.*, %4 AS Row_BU_Code, %5 AS Row_BU_Description, %6 AS Row_Employee_No, %7 AS Row_Employee_Name "
                     "FROM %1.View_Varance_Report v WHERE v.Pay_Date >= '%2' AND v.Pay_Date < '%3'")
-                    .arg(QLatin1String(kCompany), from.toString("yyyy-MM"), to.addMonths(1).toString("yyyy-MM"));
+                    .arg(QLatin1String(kCompany), from.toString("yyyy-MM"), to.addMonths(1).toString("yyyy-MM"),
+                         Text("v.BU_Code"), Text("v.BU_Desc"), Text("v.Employee_No"), Text("v.Employee_Name"));
   sql += InList("v.BU_Code", choice.businessUnits);
   sql += InList("v.Project", choice.projects);
   sql += InList("v.Employee_No", choice.employees);
@@ -47,27 +52,29 @@ QString PayslipSelection(const VarianceChoice& choice, Side side) {
   return sql;
 }
 
-QString Text(const QString& expression) { return "trim(ifnull(" + expression + ", ''), ' ')"; }
-
 // The columns every row takes from its payslip, then the element's.
 QString RowColumns(const QString& sort, const QString& description, const QString& type, const QString& amount,
                    const QString& companyCode) {
-  return Text("s.BU_Code") + " AS BU_Code, " + Text("s.BU_Desc") + " AS BU_Description, " +
-         db::SqlLiteral(companyCode.trimmed()) + " AS Company_Code, " + Text("s.Employee_No") + " AS Employee_No, " +
-         Text("s.Employee_Name") + " AS Employee_Name, " + sort + " AS Element_Sort, " + description +
+  return "s.Row_BU_Code AS BU_Code, s.Row_BU_Description AS BU_Description, " +
+         db::SqlLiteral(companyCode.trimmed()) +
+         " AS Company_Code, s.Row_Employee_No AS Employee_No, s.Row_Employee_Name AS Employee_Name, " + sort + " AS Element_Sort, " + description +
          " AS Element_Decription, " + db::SqlLiteral(type) + " AS Type, ifnull(" + amount + ", 0) AS Amount";
 }
 
 QString ElementRows(const Element& element, const std::optional<VarianceConditions::Comparison>& comparison,
                     const QString& companyCode) {
   const QString amount = QStringLiteral("s.\"%1\"").arg(QLatin1String(element.column));
-  QString sql = QStringLiteral("SELECT s.Seq, %1 AS Elem, 0 AS Pos, ").arg(element.number) +
+  QString sql = "SELECT " +
                 RowColumns(db::SqlLiteral(element.Sort()), db::SqlLiteral(element.description), element.type, amount,
                            companyCode) +
                 " FROM temp.variance_payslips s";
   if (comparison) sql += " WHERE " + comparison->Sql("ifnull(" + amount + ", 0)");
   return sql;
 }
+
+// What a line takes of its payslip.
+const QString kPayslipColumns =
+    QStringLiteral("s.Seq, s.Row_BU_Code, s.Row_BU_Description, s.Row_Employee_No, s.Row_Employee_Name");
 
 // A row per line of the chosen codes (overtime: per code), numbered per
 // payslip in code order, lines of one code in the order they were entered.
@@ -83,18 +90,18 @@ QString DetailRows(const Element& element, const QStringList& codes,
           .arg(QLatin1String(kCompany), QLatin1String(kind.lineTable), QLatin1String(kind.typeTable), code,
                QLatin1String(kind.typeCodeColumn), literals.join(", "));
   const QString line =
-      kind.summedPerCode
-          ? QStringLiteral("SELECT s.*, %1 AS Code, t.Description AS Description, ifnull(sum(%2), 0) AS LineAmount, "
-                           "0 AS LineId %3 GROUP BY s.Seq, %1, t.Description")
-                .arg(code, QLatin1String(kind.amount), lines)
-          : QStringLiteral("SELECT s.*, %1 AS Code, t.Description AS Description, ifnull(%2, 0) AS LineAmount, "
-                           "d.ID AS LineId %3")
-                .arg(code, QLatin1String(kind.amount), lines);
+      "SELECT " + kPayslipColumns +
+      (kind.summedPerCode
+           ? QStringLiteral(", %1 AS Code, t.Description AS Description, ifnull(sum(%2), 0) AS LineAmount, "
+                            "0 AS LineId %3 GROUP BY s.Seq, %1, t.Description")
+                 .arg(code, QLatin1String(kind.amount), lines)
+           : QStringLiteral(", %1 AS Code, t.Description AS Description, ifnull(%2, 0) AS LineAmount, d.ID AS LineId %3")
+                 .arg(code, QLatin1String(kind.amount), lines));
   QString kept = "SELECT * FROM (" + line + ")";
   if (comparison) kept += " WHERE " + comparison->Sql("LineAmount");
   const QString numbered =
       "SELECT *, ROW_NUMBER() OVER (PARTITION BY Seq ORDER BY Code, LineId) AS LinePos FROM (" + kept + ")";
-  return QStringLiteral("SELECT s.Seq, %1 AS Elem, s.LinePos AS Pos, ").arg(element.number) +
+  return "SELECT " +
          RowColumns(db::SqlLiteral(element.SortPrefix() + '-') + " || printf('%02d', s.LinePos)",
                     "ifnull(s.Description, '')", kind.rowType, "s.LineAmount", companyCode) +
          " FROM (" + numbered + ") s";
@@ -132,7 +139,14 @@ void Build(db::Connection& temp, const QString& companyDatabase, const VarianceC
 
   db::AttachedDatabase attached(temp, companyDatabase, QLatin1String(kCompany));
   db::Transaction transaction(temp);
-  temp.ExecuteNative("DELETE FROM main.Variance_Report WHERE Variance_Side = " + db::SqlLiteral(SideName(side)));
+  // With no other run's rows the table is emptied whole, which costs
+  // nothing per row.
+  const db::Recordset others = temp.OpenNative(
+      "SELECT EXISTS (SELECT 1 FROM main.Variance_Report WHERE Variance_Side IS NOT " +
+      db::SqlLiteral(SideName(side)) + ")");
+  temp.ExecuteNative(others.Rows().front()[0].toInt() == 0
+                         ? QStringLiteral("DELETE FROM main.Variance_Report")
+                         : "DELETE FROM main.Variance_Report WHERE Variance_Side = " + db::SqlLiteral(SideName(side)));
   if (!parts.isEmpty()) {
     temp.ExecuteNative("DROP TABLE IF EXISTS temp.variance_payslips");
     temp.ExecuteNative(selection);
@@ -142,7 +156,7 @@ void Build(db::Connection& temp, const QString& companyDatabase, const VarianceC
         "SELECT r.BU_Code, r.BU_Description, r.Company_Code, r.Employee_No, r.Employee_Name, r.Element_Sort, "
         "r.Element_Decription, r.Type, " +
         present + ", " + previous + ", " + present + " - " + previous + ", " + db::SqlLiteral(SideName(side)) +
-        " FROM (" + parts.join(" UNION ALL ") + ") r ORDER BY r.Seq, r.Elem, r.Pos");
+        " FROM (" + parts.join(" UNION ALL ") + ") r");
     temp.ExecuteNative("DROP TABLE temp.variance_payslips");
   }
   transaction.Commit();

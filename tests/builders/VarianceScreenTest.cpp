@@ -270,10 +270,10 @@ TEST_F(VarianceScreenTest, PrintBuildsTheRowsOfTheChoicesAndShowsThem) {
   SetCondition("Basic", ">", "80", false);
   SetCondition("Allowance", "ALL", "0.00", false);
   const QStringList expected{"E1|01-01|Basic|Earnings|250|0|250|Present",
+                             "E2|01-01|Basic|Earnings|90|0|90|Present",
                              "E1|04-01|Car|Earnings|120|0|120|Present",
                              "E1|04-02|Car|Earnings|80|0|80|Present",
                              "E1|04-03|Meal|Earnings|100|0|100|Present",
-                             "E2|01-01|Basic|Earnings|90|0|90|Present",
                              "E1|01-01|Basic|Earnings|0|200|-200|Previous"};
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
