@@ -131,6 +131,32 @@ TEST_F(VarianceDemoScreenTest, PayModeFollowsTheUsersRight) {
   }
 }
 
+// Print with the screen's defaults on the demo company: this month against
+// the last, the monthly-paid, the fields ticked as stored.
+TEST_F(VarianceDemoScreenTest, PrintsTheDefaultsOnTheDemoCompany) {
+  const QByteArray previousProgram = qgetenv("BRELTPAY_PROGRAM_FOLDER");
+  const QString program = folder.File("program");
+  QDir().mkpath(program + "/Report");
+  QFile::copy(QStringLiteral(REPORTS_DIR) + "/Monthly Variance Report.rpt",
+              program + "/Report/Monthly Variance Report.rpt");
+  qputenv("BRELTPAY_PROGRAM_FOLDER", program.toUtf8());
+  frmVariance_Report& screen = Open();
+  screen.cmdPrint.Click();
+  frmCrystal_Report& viewer = Forms::get<frmCrystal_Report>();
+  ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+  db::Connection temp;
+  temp.OpenFile(company.tempDatabase);
+  // February's monthly payslips, on the compared side.
+  EXPECT_EQ(QueryRows(temp, "SELECT COUNT(DISTINCT Employee_No) FROM Variance_Report WHERE Variance_Side = 'Previous'"),
+            QStringList{CompanyValue("SELECT COUNT(DISTINCT Employee_No) FROM Payslip WHERE Pay_Mode = 'M' AND "
+                                     "Pay_Date >= '2025-02' AND Pay_Date < '2025-03'")
+                            .toString()});
+  SaveRender(PageImage(*viewer.Content()), QStringLiteral(BRELTPAY_BUILDER_RENDERS), "variance-4-demo-report-page1.png");
+  Forms::Unload<frmCrystal_Report>();
+  qputenv("BRELTPAY_PROGRAM_FOLDER", previousProgram);
+  if (previousProgram.isEmpty()) qunsetenv("BRELTPAY_PROGRAM_FOLDER");
+}
+
 // On the small payroll of VarianceTest.
 class VarianceScreenTest : public VarianceTest {
  protected:
