@@ -141,16 +141,22 @@ TEST_F(VarianceDemoScreenTest, PrintsTheDefaultsOnTheDemoCompany) {
               program + "/Report/Monthly Variance Report.rpt");
   qputenv("BRELTPAY_PROGRAM_FOLDER", program.toUtf8());
   frmVariance_Report& screen = Open();
+  // The compared month: the demo's last month of monthly pay.
+  const QString month = CompanyValue("SELECT strftime('%m-%Y', max(Pay_Date)) FROM Payslip WHERE Pay_Mode = 'M'").toString();
+  const QString first = month.right(4) + "-" + month.left(2);
+  screen.txtCompare_Period_From.SetText(month);
+  screen.txtCompare_Period_To.SetText(month);
   screen.cmdPrint.Click();
   frmCrystal_Report& viewer = Forms::get<frmCrystal_Report>();
   ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
   db::Connection temp;
   temp.OpenFile(company.tempDatabase);
-  // February's monthly payslips, on the compared side.
+  // That month's monthly-paid employees, on the compared side.
+  const QString paid = CompanyValue("SELECT COUNT(DISTINCT Employee_No) FROM Payslip WHERE Pay_Mode = 'M' AND "
+                                    "substr(Pay_Date, 1, 7) = '" + first + "'").toString();
+  EXPECT_GT(paid.toInt(), 0);
   EXPECT_EQ(QueryRows(temp, "SELECT COUNT(DISTINCT Employee_No) FROM Variance_Report WHERE Variance_Side = 'Previous'"),
-            QStringList{CompanyValue("SELECT COUNT(DISTINCT Employee_No) FROM Payslip WHERE Pay_Mode = 'M' AND "
-                                     "Pay_Date >= '2025-02' AND Pay_Date < '2025-03'")
-                            .toString()});
+            QStringList{paid});
   SaveRender(PageImage(*viewer.Content()), QStringLiteral(BRELTPAY_BUILDER_RENDERS), "variance-4-demo-report-page1.png");
   Forms::Unload<frmCrystal_Report>();
   qputenv("BRELTPAY_PROGRAM_FOLDER", previousProgram);
