@@ -6,7 +6,7 @@ set -euo pipefail
 build=${1:-build}
 data=${2:-/tmp/breltpay-bench}
 for employees in 2000 20000; do
-  for bench in jet report returns bf-return zakat payslip tax-return socso-return socso-files generate-ea payment-listing maybank-file home-allotment payment-to-disk export employee-listing manpower-cost; do
+  for bench in jet report returns bf-return zakat payslip tax-return socso-return socso-files generate-ea payment-listing maybank-file home-allotment payment-to-disk export employee-listing manpower-cost variance; do
     echo "=== breltpay-bench-$bench, $employees employees"
     "$build/bin/breltpay-bench-$bench" --folder "$data" --employees "$employees"
   done

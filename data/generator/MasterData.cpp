@@ -233,6 +233,23 @@ void WriteExportFields(db::Connection& connection) {
   writer.Insert({++id, "Allowance Details", "[Allowance Details]", "Allowance"});
 }
 
+// The variance report's 24 fields in the order of its elements; the ones a
+// clerk usually compares start ticked.
+void WriteVarianceFields(db::Connection& connection) {
+  const std::pair<const char*, bool> fields[] = {
+      {"Basic", true},           {"Overtime", true},          {"Bonus", false},
+      {"Allowance", true},       {"Adjust Pay", false},       {"Leave Pay", false},
+      {"Others", false},         {"Gross Pay", true},         {"Advance", false},
+      {"Employee's EPF", true},  {"Employer's EPF", false},   {"Employee's SOCSO", false},
+      {"Employer's SOCSO", false}, {"Baitumal Fund", false},  {"Zakat", false},
+      {"Tax After Zakat", true}, {"Other Deduction", false},  {"Tax CP38", false},
+      {"Total Deduction", true}, {"Nett Pay", true},          {"MTD Tax Base", false},
+      {"MTD Tax", false},        {"YTD Gross Pay", false},    {"YTD Tax", false}};
+  RowWriter writer(connection, "tblVariance_Report", {"No", "Field_Description", "Selected"});
+  int no = 0;
+  for (const auto& [description, selected] : fields) writer.Insert({++no, description, selected ? -1 : 0});
+}
+
 }  // namespace
 
 void WriteMasterData(db::Connection& connection, const QString& companyCode, const QDateTime& now) {
@@ -245,6 +262,7 @@ void WriteMasterData(db::Connection& connection, const QString& companyCode, con
   WriteCompanyProfile(connection, companyCode);
   WriteUsersAndSettings(connection, companyCode, now);
   WriteExportFields(connection);
+  WriteVarianceFields(connection);
 }
 
 }  // namespace demo

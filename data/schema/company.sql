@@ -264,6 +264,14 @@ CREATE TABLE tblTimeSheet_Rate_Formula (
   Formula      TEXT COLLATE NOCASE
 );
 
+-- The variance report's fields, in the order of the report's elements; a
+-- field's tick is the default of the next run.
+CREATE TABLE tblVariance_Report (
+  "No"              INTEGER PRIMARY KEY,
+  Field_Description TEXT COLLATE NOCASE,
+  Selected          YESNO
+);
+
 CREATE TABLE Business_Unit_Summary_Field (
   ID               INTEGER PRIMARY KEY,
   Parameter        TEXT COLLATE NOCASE,
@@ -1594,7 +1602,8 @@ SELECT p.PaySlip_No AS PaySlip_No,
        p.YTDGross AS YTDGross,
        p.YTDTax AS YTDTax,
        p.Pay_Date AS Pay_Date,
-       p.Pay_Mode AS Pay_Mode
+       p.Pay_Mode AS Pay_Mode,
+       p.Project AS Project
 FROM View_Payslip_Totals p
 INNER JOIN Employee e ON e.Employee_No = p.Employee_No
 LEFT JOIN Category c ON c.Category_Code = p.BU_Code;

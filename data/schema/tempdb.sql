@@ -210,6 +210,8 @@ CREATE TABLE BreltPayrollExport (
 
 -- ---------------------------------------------------------------- Variance report
 
+-- Variance_Side names the run that wrote a row ("Present", "Previous" or
+-- "Bonus"), so that a run replaces its own rows and no other's.
 CREATE TABLE Variance_Report (
   BU_Code            TEXT COLLATE NOCASE,
   BU_Description     TEXT COLLATE NOCASE,
@@ -221,7 +223,8 @@ CREATE TABLE Variance_Report (
   Type               TEXT COLLATE NOCASE,
   Present_Month      REAL,
   Previous_Month     REAL,
-  Variance           REAL
+  Variance           REAL,
+  Variance_Side      TEXT COLLATE NOCASE
 );
 
 -- ---------------------------------------------------------------- Payroll summaries

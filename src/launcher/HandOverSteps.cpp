@@ -1,6 +1,10 @@
 // The routes whose report is served by a screen of its own, and the one
 // report asked for at once.
+#include "builders/VarianceReportRequest.h"
 #include "builders/frmVariance_Report.h"
+#include "foundation/DBConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Ui.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "launcher/LaunchSteps.h"
@@ -23,7 +27,25 @@ void ViewReportAtOnce(frmReport& launcher) {
 
 void ShowBusinessUnitSummary(frmReport&) { Forms::get<frmBusinessUnitSummaryReport>().Show(); }
 
-void ShowVarianceReport(frmReport&) { Forms::get<frmVariance_Report>().Show(); }
+// The screen's Print: both sides' rows of the screen's choices, then the
+// report; a failure is told and no report opens.
+void ShowVarianceReport(frmReport&) {
+  VarianceReportRequest::Install([] {
+    frmReport& launcher = Forms::get<frmReport>();
+    DBConnection::OpenTempConnection("Temp");
+    if (!DBConnection::TempDbConnection().IsOpen()) return;
+    try {
+      launcher.PrintVarianceReport("Present");
+      launcher.PrintVarianceReport("Previous");
+    } catch (const db::DbError& error) {
+      forms::Ui::Current().MsgBox("The variance report could not be prepared: " + error.Text(),
+                                  forms::vbOKOnly + forms::vbExclamation, "Employee Variance Report");
+      return;
+    }
+    RunReportStep(launcher);
+  });
+  Forms::get<frmVariance_Report>().Show();
+}
 
 // The screen's report items ask the catalogue through the (hidden) launcher.
 void ShowHomeAllotment(frmReport&) {

@@ -71,9 +71,30 @@ class frmReport : public forms::Form {
   // The monthly tax of the company's schedule for a tax base, a pay date
   // "dd-MM-yyyy" and an employee; failures pass to the caller.
   double GetTAXForReport(double TaxBaseIn, const QString& PayDate, const QString& EmployeeNo);
-  void PrintVarianceReport();
-  void InsertIntoVarianceTemp();
-  void InsertDetailsIntoVarianceTemp();
+  // Replaces one side's rows of the temporary Variance_Report with those of
+  // the variance screen's choices (loading the screen hidden when it is not
+  // loaded): "Present" (exact case) the present period's, any other text the
+  // compared period's. TempDbConnection must be open; failures pass to the
+  // caller and leave the table as it was.
+  void PrintVarianceReport(const QString& Present_Previous);
+  // Writes one row of Variance_Report; the three amounts are numbers in
+  // plain text. The row belongs to no run of the builder.
+  void InsertIntoVarianceTemp(const QString& BU_Code, const QString& BU_Description, const QString& Company_Code,
+                              const QString& Employee_No, const QString& Employee_Name, const QString& Element_Sort,
+                              const QString& Element_Decription, const QString& VarianceType,
+                              const QString& Present_Month, const QString& Previous_Month, const QString& Variance);
+  // Writes a row per line of the payslip of the kind (overtime: per code)
+  // whose code is in the codes text " IN('A1', ...)", sorted SorID-01,
+  // -02, ... on the side that Present_Previous names.
+  void InsertDetailsIntoVarianceTemp(const QString& GetType, const QString& PayslipNo, const QString& PayDetailsCode,
+                                     const QString& BU_Code, const QString& BU_Description,
+                                     const QString& Company_Code, const QString& Employee_No,
+                                     const QString& Employee_Name, const QString& SorID,
+                                     const QString& Present_Previous);
+  // Replaces the bonus-month rows of Variance_Report: the month of TextField
+  // 1, the employees from ComboBoxField 1 to 2, the ticked business units
+  // (none: every unit). TempDbConnection must be open; failures pass to the
+  // caller and leave the table as it was.
   void InsertVariancePeriodRecord();
 
   // View Report: asks the catalogue for the report of the parameter screen.

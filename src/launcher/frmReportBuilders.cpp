@@ -1,14 +1,19 @@
 #include "builders/BankListingRows.h"
 #include "builders/BonusAllowanceLines.h"
+#include "builders/BonusMonthRows.h"
 #include "builders/ManpowerPositionTables.h"
 #include "builders/MonthlyTaxTable.h"
 #include "builders/PayrollSummaryCopy.h"
 #include "builders/PayrollSummaryKinds.h"
+#include "builders/VarianceRowWriters.h"
+#include "builders/VarianceTable.h"
+#include "builders/frmVariance_Report.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ControlError.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
 double frmReport::GetTAXForReport(double TaxBaseIn, const QString& PayDate, const QString& EmployeeNo) {
@@ -73,4 +78,56 @@ void frmReport::ManPowerPositionReport() {
     forms::Ui::Current().MsgBox("The manpower position report could not be prepared: " + error.Text(),
                                 forms::vbOKOnly + forms::vbExclamation);
   }
+}
+
+void frmReport::PrintVarianceReport(const QString& Present_Previous) {
+  const VarianceChoice choice = forms::Forms::get<frmVariance_Report>().Choice();
+  VarianceTable::Build(DBConnection::TempDbConnection(), DBConnection::CompanyConnection().DatabasePath(), choice,
+                       VarianceTable::SideNamed(Present_Previous), SystemFunction::CompanyId);
+}
+
+namespace {
+
+double AmountOf(const QString& text) {
+  bool number = false;
+  const double amount = text.trimmed().toDouble(&number);
+  if (!number) throw db::DbError(QStringLiteral("\"%1\" is not an amount.").arg(text));
+  return amount;
+}
+
+}  // namespace
+
+void frmReport::InsertIntoVarianceTemp(const QString& BU_Code, const QString& BU_Description,
+                                       const QString& Company_Code, const QString& Employee_No,
+                                       const QString& Employee_Name, const QString& Element_Sort,
+                                       const QString& Element_Decription, const QString& VarianceType,
+                                       const QString& Present_Month, const QString& Previous_Month,
+                                       const QString& Variance) {
+  VarianceRowWriters::WriteRow(
+      DBConnection::TempDbConnection(),
+      {{BU_Code, BU_Description, Company_Code, Employee_No, Employee_Name}, Element_Sort, Element_Decription,
+       VarianceType, AmountOf(Present_Month), AmountOf(Previous_Month), AmountOf(Variance)},
+      QString());
+}
+
+void frmReport::InsertDetailsIntoVarianceTemp(const QString& GetType, const QString& PayslipNo,
+                                              const QString& PayDetailsCode, const QString& BU_Code,
+                                              const QString& BU_Description, const QString& Company_Code,
+                                              const QString& Employee_No, const QString& Employee_Name,
+                                              const QString& SorID, const QString& Present_Previous) {
+  const VarianceElements::DetailKind* kind = VarianceElements::KindNamed(GetType);
+  if (kind == nullptr) throw db::DbError(QStringLiteral("\"%1\" is not a kind of payslip line.").arg(GetType));
+  VarianceRowWriters::WriteDetailRows(DBConnection::CompanyConnection(), DBConnection::TempDbConnection(), *kind,
+                                      PayslipNo, VarianceConditions::CodesOf(PayDetailsCode),
+                                      {BU_Code, BU_Description, Company_Code, Employee_No, Employee_Name}, SorID,
+                                      VarianceTable::SideNamed(Present_Previous), std::nullopt, QString());
+}
+
+void frmReport::InsertVariancePeriodRecord() {
+  QStringList units;
+  for (int row = 1; row <= ListViewBusinessUnit.ListItems().Count(); ++row)
+    if (ListViewBusinessUnit.ListItems()(row).Checked()) units << ListViewBusinessUnit.ListItems()(row).Text();
+  BonusMonthRows::Build(DBConnection::CompanyConnection(), DBConnection::TempDbConnection(),
+                        {TextField(1).Text(), ComboBoxField(1).Text(), ComboBoxField(2).Text(), units,
+                         SystemFunction::CompanyId});
 }

@@ -50,6 +50,13 @@ class PickerTest : public ::testing::Test {
     DBConnection::CompanyConnection().ExecuteNative(
         "CREATE TABLE Bank (Bank_Code TEXT, Description TEXT, Is_Company_Bank_Account TEXT); "
         "CREATE TABLE tblOnline_Banking_State_Code (State_Code TEXT, Description TEXT)");
+    // The variance screen fills its pay modes, lists and field list when it loads.
+    DBConnection::CompanyConnection().ExecuteNative(
+        "CREATE TABLE Pay_Mode (Pay_Mode TEXT); CREATE TABLE SA_Users (cid TEXT, User_Id TEXT, Pay_Mode TEXT); "
+        "CREATE TABLE tblVariance_Report (\"No\" INTEGER, Field_Description TEXT, Selected INTEGER); "
+        "CREATE TABLE Category (Category_Code TEXT, Description TEXT); "
+        "CREATE TABLE Project (Project_Code TEXT, Description TEXT); "
+        "CREATE TABLE Employee (Employee_No TEXT, Employee_Name TEXT, Pay_Mode TEXT)");
 
     auto& listing = forms::Forms::get<frmPayment_Listing>();
     listing.ListViewPaymentToDisk.ListItems().Add("E001");

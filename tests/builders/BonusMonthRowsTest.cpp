@@ -1,0 +1,110 @@
+#include "LauncherFixture.h"
+#include "QueryRows.h"
+#include "builders/BonusMonthRows.h"
+#include "platform/db/DbError.h"
+
+namespace {
+
+// March 2030 and February 2030 under the company's own schedule (TAX_Table_New:
+// 1001-2000 Single 10, 2001-2025 Single 40):
+//   B1 (Scheme B, KCH): Q1 31-03 bonus 1000, basic 1500, tax 60; Q2 15-03 no
+//     bonus, basic 500, tax 5; Q5 20-03 bonus 100 with its overtime empty of
+//     value (so it is left out of the month's gross). March: gross 2000, tax
+//     65, schedule 10: each bonus payslip's tax 55; EPF 8% of each bonus.
+//     Advances: two lines of SA on Q1, 20 and 30.
+//   B2 "O'Neil" (no scheme, MRI): Q3 28-02 bonus 200, basic 2010, tax 45:
+//     schedule 40, bonus tax 5, EPF 5.5% = 11; an advance SA 15 on Q3.
+//     Q4 10-03 is daily: its bonus 300 and advance 99 do not count.
+//   C1 lies outside the employees B1 to B9.
+constexpr const char* kPayroll = R"(
+  DELETE FROM TAX_Table_New;
+  INSERT INTO TAX_Table_New ("From", "To", Single) VALUES (1001, 2000, 10), (2001, 2025, 40);
+  DELETE FROM Payslip; DELETE FROM Payslip_Detail_Advance; DELETE FROM Category; DELETE FROM Advance_Type;
+  INSERT INTO Category (Category_Code, Description) VALUES ('KCH', 'Kuching'), ('MRI', 'Miri');
+  INSERT INTO Advance_Type (Advance_Code, Description) VALUES ('SA', 'Salary Advance');
+  INSERT INTO Employee (Employee_No, Employee_Name, EPF_Scheme, M_Status, Sex, Wife_Work, No_Children) VALUES
+    ('B1', 'Bee', 'Scheme B', 'S', 'M', 0, 0), ('B2', 'O''Neil', '', 'S', 'M', 0, 0),
+    ('C1', 'Cee', 'Scheme A', 'S', 'M', 0, 0);
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, BU_Code, Bonus, Basic, Overtime, "Allowance",
+      LeavePay, AdjPay, Others, TaxAfterZakat) VALUES
+    ('Q1', 'B1', 'M', '2030-03-31 00:00:00', 'KCH', 1000, 1500, 0, 0, 0, 0, 0, 60),
+    ('Q2', 'B1', 'M', '2030-03-15 00:00:00', 'KCH', 0, 500, 0, 0, 0, 0, 0, 5),
+    ('Q5', 'B1', 'M', '2030-03-20 00:00:00', 'KCH', 100, 0, NULL, 0, 0, 0, 0, 0),
+    ('Q3', 'B2', 'M', '2030-02-28 00:00:00', 'MRI', 200, 2010, 0, 0, 0, 0, 0, 45),
+    ('Q4', 'B2', 'D', '2030-03-10 00:00:00', 'MRI', 300, 100, 0, 0, 0, 0, 0, 0),
+    ('Q6', 'C1', 'M', '2030-03-31 00:00:00', 'KCH', 999, 3000, 0, 0, 0, 0, 0, 90);
+  INSERT INTO Payslip_Detail_Advance (ID, PaySlip_No, Employee_No, Advance_Code, Amount) VALUES
+    (1, 'Q1', 'B1', 'SA', 20), (2, 'Q1', 'B1', 'SA', 30), (3, 'Q3', 'B2', 'SA', 15), (4, 'Q4', 'B2', 'SA', 99);
+)";
+
+class BonusMonthRowsTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    Launch("Monthly PaySlip");
+    DBConnection::CompanyConnection().ExecuteNative(kPayroll);
+    DBConnection::OpenTempConnection("Temp");
+  }
+
+  static void Build(const QStringList& units = {}, const QString& month = "03-2030") {
+    BonusMonthRows::Build(DBConnection::CompanyConnection(), DBConnection::TempDbConnection(),
+                          {month, "B1", "B9", units, "DEMO"});
+  }
+
+  static QStringList Rows() {
+    return QueryRows(DBConnection::TempDbConnection(),
+                     "SELECT BU_Code, Employee_No, Employee_Name, Element_Sort, Element_Decription, Type, "
+                     "round(Present_Month, 6), round(Previous_Month, 6), round(Variance, 6), Variance_Side "
+                     "FROM Variance_Report ORDER BY rowid");
+  }
+};
+
+TEST_F(BonusMonthRowsTest, TheBonusItsEpfAndTaxAndTheAdvancesOfBothMonths) {
+  Build();
+  const QStringList expected{
+      "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|1000|0|1000|Bonus",
+      "KCH|B1|Bee|02|EPF (Bonus)|Deductions|80|0|80|Bonus",
+      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|55|0|55|Bonus",
+      "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|100|0|100|Bonus",
+      "KCH|B1|Bee|02|EPF (Bonus)|Deductions|8|0|8|Bonus",
+      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|55|0|55|Bonus",
+      "MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|200|-200|Bonus",
+      "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|11|-11|Bonus",
+      "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|5|-5|Bonus",
+      "KCH|B1|Bee|03|Salary Advance|Earnings|50|0|50|Bonus",
+      "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|15|-15|Bonus",
+  };
+  EXPECT_EQ(Rows(), expected);
+  // A run again replaces its rows, and leaves the rows of the other runs.
+  DBConnection::TempDbConnection().ExecuteNative(
+      "INSERT INTO Variance_Report (Employee_No, Variance_Side) VALUES ('X', 'Present')");
+  Build();
+  EXPECT_EQ(Rows().mid(1), expected);
+}
+
+TEST_F(BonusMonthRowsTest, BusinessUnitsAndTheMonthBeforeJanuary) {
+  Build({"MRI"});
+  EXPECT_EQ(Rows().size(), 4);
+  DBConnection::CompanyConnection().ExecuteNative(
+      "UPDATE Payslip SET Pay_Date = '2029-12-31 00:00:00' WHERE PaySlip_No = 'Q3'");
+  Build({"MRI"}, "01-2030");
+  EXPECT_EQ(Rows(), (QStringList{"MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|200|-200|Bonus",
+                                 "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|11|-11|Bonus",
+                                 "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|5|-5|Bonus",
+                                 "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|15|-15|Bonus"}));
+  EXPECT_THROW(Build({}, "1-2030x"), db::DbError);
+  EXPECT_EQ(Rows().size(), 4);
+}
+
+TEST_F(BonusMonthRowsTest, TheEpfRateByYearAndScheme) {
+  struct Case {
+    int year;
+    const char* scheme;
+    double rate;
+  };
+  for (const Case& c : {Case{2008, "Scheme B", 0.11}, Case{2008, "", 0.11}, Case{2009, "Scheme B", 0.08},
+                        Case{2010, "Scheme A", 0.11}, Case{2010, "", 0.055}, Case{2010, "scheme b", 0.055}})
+    EXPECT_DOUBLE_EQ(BonusMonthRows::EpfRate(c.year, c.scheme), c.rate) << c.year << " " << c.scheme;
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include <functional>
+
+#include "VarianceFixture.h"
+#include "VarianceRowByRow.h"
+#include "builders/VarianceTable.h"
+#include "platform/db/DbError.h"
+
+namespace {
+
+using VarianceTable::Side;
+
+// Element numbers of the field list.
+constexpr int kBasic = 1, kOvertime = 2, kAllowance = 4, kAdvance = 9, kYtdGross = 23, kYtdTax = 24;
+
+struct BuildCase {
+  const char* name;
+  std::function<void(VarianceChoice&)> choose;
+  Side side;
+  QStringList rows;
+};
+
+VarianceField& Field(VarianceChoice& choice, int element) { return choice.fields[element - 1]; }
+
+void Tick(VarianceChoice& choice, int element, const QString& condition = {}, const QString& codes = {}) {
+  Field(choice, element) = {true, condition, codes};
+}
+
+const BuildCase kCases[] = {
+    {"every payslip of the present period: a Null-free amount each, the name without its blanks",
+     [](VarianceChoice& c) { Tick(c, kBasic); },
+     Side::Present,
+     {"E1|01-01|Basic|Earnings|250|0|250|Present", "E2|01-01|Basic|Earnings|90|0|90|Present",
+      "E3|01-01|Basic|Earnings|70|0|70|Present"}},
+    {"the compared period fills the previous side with a negative variance",
+     [](VarianceChoice& c) { Tick(c, kBasic); },
+     Side::Previous,
+     {"E1|01-01|Basic|Earnings|0|200|-200|Previous"}},
+    {"a period of two months takes both ends",
+     [](VarianceChoice& c) {
+       Tick(c, kBasic);
+       c.periodFrom = "02-2030";
+       c.periodTo = "03-2030";
+       c.payMode = "M";
+       c.employees = {"E1"};
+     },
+     Side::Present,
+     {"E1|01-01|Basic|Earnings|250|0|250|Present", "E1|01-01|Basic|Earnings|200|0|200|Present"}},
+    {"the amount condition is applied",
+     [](VarianceChoice& c) { Tick(c, kBasic, "> 100.00"); },
+     Side::Present,
+     {"E1|01-01|Basic|Earnings|250|0|250|Present"}},
+    {"a condition of less than or equal keeps the equal amount",
+     [](VarianceChoice& c) { Tick(c, kBasic, "<= 90"); },
+     Side::Present,
+     {"E2|01-01|Basic|Earnings|90|0|90|Present", "E3|01-01|Basic|Earnings|70|0|70|Present"}},
+    {"allowance lines of the chosen codes, in code order, lines of one code as entered",
+     [](VarianceChoice& c) { Tick(c, kAllowance, "", " IN('A1', 'A2')"); },
+     Side::Present,
+     {"E1|04-01|Car|Earnings|120|0|120|Present", "E1|04-02|Car|Earnings|80|0|80|Present",
+      "E1|04-03|Meal|Earnings|100|0|100|Present"}},
+    {"a condition on a detail field keeps the lines that meet it, numbered without gaps",
+     [](VarianceChoice& c) { Tick(c, kAllowance, ">= 100", " IN('A1', 'A2')"); },
+     Side::Present,
+     {"E1|04-01|Car|Earnings|120|0|120|Present", "E1|04-02|Meal|Earnings|100|0|100|Present"}},
+    {"a code list of one code",
+     [](VarianceChoice& c) { Tick(c, kAllowance, "", " IN('A2')"); },
+     Side::Previous,
+     {}},
+    {"no chosen code asks for no line",
+     [](VarianceChoice& c) {
+       Tick(c, kAllowance);
+       Tick(c, kBasic);
+       c.employees = {"E1"};
+     },
+     Side::Present,
+     {"E1|01-01|Basic|Earnings|250|0|250|Present"}},
+    {"GROUP writes the element as one row, an empty amount as 0",
+     [](VarianceChoice& c) {
+       Tick(c, kAllowance, "GROUP");
+       c.payMode = "M";
+     },
+     Side::Present,
+     {"E1|04-01|Allowance|Earnings|300|0|300|Present", "E2|04-01|Allowance|Earnings|0|0|0|Present"}},
+    {"GROUP with a condition",
+     [](VarianceChoice& c) { Tick(c, kAllowance, "> 0 AND GROUP", " IN('A1')"); },
+     Side::Present,
+     {"E1|04-01|Allowance|Earnings|300|0|300|Present"}},
+    {"overtime lines of one code summed, hours times rate",
+     [](VarianceChoice& c) {
+       Tick(c, kOvertime, "", " IN('OT1')");
+       Tick(c, kAdvance, "", " IN('SA')");
+     },
+     Side::Present,
+     {"E1|02-01|Normal OT|Earnings|50|0|50|Present", "E1|09-01|Salary Advance|Deductions|20|0|20|Present"}},
+    {"row 23 is the year's gross pay and row 24 the year's tax",
+     [](VarianceChoice& c) {
+       Tick(c, kYtdGross);
+       Tick(c, kYtdTax);
+       c.employees = {"E1"};
+     },
+     Side::Present,
+     {"E1|23-01|YTD Gross Pay|Earnings|1000|0|1000|Present", "E1|24-01|YTD Tax|Deductions|40|0|40|Present"}},
+    {"business units and pay mode",
+     [](VarianceChoice& c) {
+       Tick(c, kBasic);
+       c.businessUnits = {"KCH"};
+       c.payMode = "M";
+     },
+     Side::Present,
+     {"E1|01-01|Basic|Earnings|250|0|250|Present"}},
+    {"projects",
+     [](VarianceChoice& c) {
+       Tick(c, kBasic);
+       c.projects = {"PR2"};
+     },
+     Side::Present,
+     {"E2|01-01|Basic|Earnings|90|0|90|Present"}},
+};
+
+class VarianceTableTest : public VarianceTest {
+ protected:
+  void Build(const VarianceChoice& choice, Side side) {
+    VarianceTable::Build(DBConnection::TempDbConnection(), company.companyDatabase, choice, side, " DEMO ");
+  }
+};
+
+TEST_F(VarianceTableTest, WritesTheRowsOfTheChoiceOnItsSide) {
+  for (const BuildCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Variance_Report");
+    VarianceChoice choice = March();
+    c.choose(choice);
+    Build(choice, c.side);
+    EXPECT_EQ(Rows(), c.rows);
+  }
+}
+
+TEST_F(VarianceTableTest, TextsAreStoredWholeWithoutOuterBlanks) {
+  VarianceChoice choice = March();
+  Tick(choice, kBasic);
+  choice.businessUnits = {"MRI"};
+  Build(choice, Side::Present);
+  EXPECT_EQ(QueryRows(DBConnection::TempDbConnection(),
+                      "SELECT BU_Code, BU_Description, Company_Code, Employee_Name FROM Variance_Report"),
+            QStringList{"MRI|Miri's Estate|DEMO|Tan"});
+  choice.businessUnits = {"KCH"};
+  choice.employees = {"E1"};
+  Build(choice, Side::Present);
+  EXPECT_EQ(QueryRows(DBConnection::TempDbConnection(), "SELECT Employee_Name FROM Variance_Report"),
+            QStringList{"D'Cruz"});
+}
+
+// Each run replaces its own side's rows and leaves the other side's.
+TEST_F(VarianceTableTest, ARunAgainReplacesItsOwnRows) {
+  VarianceChoice choice = March();
+  Tick(choice, kBasic);
+  choice.employees = {"E1"};
+  Build(choice, Side::Present);
+  Build(choice, Side::Previous);
+  Build(choice, Side::Present);
+  Build(choice, VarianceTable::SideNamed("present"));
+  EXPECT_EQ(Rows(), (QStringList{"E1|01-01|Basic|Earnings|250|0|250|Present",
+                                 "E1|01-01|Basic|Earnings|0|200|-200|Previous"}));
+}
+
+// A choice the table cannot be built from is refused before anything is
+// written, and the table keeps its rows.
+TEST_F(VarianceTableTest, AChoiceThatCannotBeBuiltLeavesTheTableAsItWas) {
+  VarianceChoice choice = March();
+  Tick(choice, kBasic);
+  Build(choice, Side::Present);
+  const QStringList before = Rows();
+  struct Refused {
+    const char* name;
+    std::function<void(VarianceChoice&)> spoil;
+  };
+  const Refused refused[] = {
+      {"an operator typed in small letters", [](VarianceChoice& c) { Tick(c, kBasic, "all 0.00"); }},
+      {"an amount that is no number", [](VarianceChoice& c) { Tick(c, kBasic, "> x"); }},
+      {"a period that is no month", [](VarianceChoice& c) { c.periodTo = "13-2030"; }},
+      {"a field list shorter than the elements", [](VarianceChoice& c) { c.fields.resize(23); }},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.name);
+    VarianceChoice spoilt = March();
+    Tick(spoilt, kBasic);
+    r.spoil(spoilt);
+    EXPECT_THROW(Build(spoilt, Side::Present), db::DbError);
+    EXPECT_EQ(Rows(), before);
+  }
+}
+
+// The set-based build writes what the row-by-row algorithm writes, row for
+// row, on both sides and with every kind of field.
+TEST_F(VarianceTableTest, TheSetBasedBuildWritesWhatTheRowByRowAlgorithmWrites) {
+  VarianceChoice choice = March();
+  for (VarianceField& field : choice.fields) field.ticked = true;
+  Field(choice, kOvertime).codes = " IN('OT1')";
+  Field(choice, kAllowance).codes = " IN('A1', 'A10', 'A2')";
+  Field(choice, kAllowance).condition = "> 90";
+  Field(choice, kAdvance).codes = " IN('SA')";
+  Field(choice, kBasic).condition = ">= 90";
+  Field(choice, 3).condition = "GROUP";
+  choice.comparePeriodFrom = "02-2030";
+  choice.comparePeriodTo = "04-2030";
+  db::Connection& temp = DBConnection::TempDbConnection();
+  for (Side side : {Side::Present, Side::Previous}) {
+    SCOPED_TRACE(VarianceTable::SideName(side).toStdString());
+    temp.ExecuteNative("DELETE FROM Variance_Report");
+    int payslips = 0;
+    EXPECT_EQ(VarianceRowByRow::Build(DBConnection::CompanyConnection(), temp, choice, side, "DEMO", 1e12, payslips),
+              payslips);
+    const QString ordered = "SELECT * FROM Variance_Report ORDER BY Employee_No, Element_Sort, Present_Month, "
+                            "Previous_Month";
+    const QStringList rowByRow = QueryRows(temp, ordered);
+    ASSERT_GT(rowByRow.size(), 30);
+    VarianceTable::Build(temp, company.companyDatabase, choice, side, "DEMO");
+    EXPECT_EQ(QueryRows(temp, ordered), rowByRow);
+  }
+}
+
+}  // namespace

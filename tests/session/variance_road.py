@@ -1,0 +1,68 @@
+"""The variance report walked in a real window session, as a clerk walks it:
+start on the demo company, click a detail field so that its codes show, set
+a condition on it, Print (both periods' rows are built and the report
+opens), close the report, Exit. After each step the program and its screen
+must still be there, and what the step made must be right.
+
+    variance_road.py --bin build/bin --renders build/renders/session"""
+
+import os
+import sqlite3
+import sys
+
+import session_main
+from breltpay import ReturnRoad, walk_road
+from screen_check import area_of, pixels, require, twips, wait_changed
+
+# Places on the variance screen (left, top, width, height in twips).
+FIELD_LIST = (120, 120, 5040, 7260)
+EDITOR = (5280, 5040, 7740, 2340)
+SET = (5280 + 4440, 5040 + 270, 900, 345)
+PRINT = (10020, 7500, 1335, 495)
+EXIT = (11460, 7500, 1335, 495)
+
+
+class Road(ReturnRoad):
+    command_line = "admin;DEMO;Monthly Variance Report"
+    title = "Employee Variance Report"
+    screen_name = "variance"
+    picture_prefix = "variance-"
+    exit_button = EXIT
+
+    def walk(self):
+        self.start()
+        self.show_codes()
+        self.print_report()
+        self.exit()
+
+    def show_codes(self):
+        area = area_of(*EDITOR)
+        before = pixels(self.session, self.screen, area)
+        left, top, _, _ = FIELD_LIST
+        # Rows 2 to 6 are the detail fields (Overtime to Leave Pay): the
+        # fourth row's place lies among them whatever the font's height.
+        self.session.activate(self.screen.wid)
+        self.session.click(self.screen.wid, twips(left + 1800), twips(top) + 20 + 3 * 15 + 7)
+        wait_changed(self.session, self.screen, area, before, "the field's codes to show in the editor")
+        self.still_there("clicking a detail field")
+        self.picture("codes")
+        self.click(self.screen, SET)
+        self.still_there("Set")
+
+    def print_report(self):
+        viewer = self.view_report()
+        temp = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Temp.mdb")
+        with sqlite3.connect(temp, timeout=10) as db:
+            sides = dict(db.execute("SELECT Variance_Side, count(*) FROM Variance_Report GROUP BY Variance_Side"))
+        require(sides.get("Previous", 0) > 0, f"the compared month's rows are in the table: {sides}")
+        self.close_viewer(viewer)
+
+    view_report_button = PRINT
+
+
+def walk(session, install, renders):
+    walk_road(Road, session, install, renders, "the variance report's road holds up in a window session")
+
+
+if __name__ == "__main__":
+    sys.exit(session_main.run("variance-road", walk))
