@@ -6,6 +6,7 @@
 #include "exports/ExportSql.h"
 #include "exports/ExportStaging.h"
 #include "foundation/ValueText.h"
+#include "platform/db/AttachedDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
 
@@ -13,29 +14,6 @@ namespace ExportRun {
 namespace {
 
 const QString kAllowanceField = QStringLiteral("Allowance");
-
-// The company database attached to the temporary one for as long as it
-// lives, so that one statement reads the one and writes the other.
-class AttachedCompany {
- public:
-  AttachedCompany(db::Connection& temp, const QString& companyDatabase) : temp_(temp) {
-    temp_.ExecuteNative("ATTACH DATABASE " + db::SqlLiteral(companyDatabase) + " AS " +
-                        QString::fromUtf8(ExportSql::kCompany));
-  }
-  ~AttachedCompany() {
-    try {
-      temp_.ExecuteNative("DETACH DATABASE " + QString::fromUtf8(ExportSql::kCompany));
-    } catch (...) {
-      // Detaching fails only while a statement still reads it; the
-      // connection then keeps it until it closes, which harms nothing.
-    }
-  }
-  AttachedCompany(const AttachedCompany&) = delete;
-  AttachedCompany& operator=(const AttachedCompany&) = delete;
-
- private:
-  db::Connection& temp_;
-};
 
 QString NameList(const QStringList& columns) {
   QStringList names;
@@ -84,7 +62,7 @@ ColumnChoice ChooseColumns(db::Connection& company, const QStringList& hiddenFie
 
 void Build(db::Connection& temp, const QString& companyDatabase, const ExportRequest& request,
            const ColumnChoice& choice) {
-  AttachedCompany attached(temp, companyDatabase);
+  const db::AttachedDatabase attached(temp, companyDatabase, QString::fromUtf8(ExportSql::kCompany));
   db::Transaction transaction(temp);
   temp.ExecuteNative("DELETE FROM main.Employee_Details_Export");
   ExportFixedColumns::Insert(temp, request.withoutPayslip,
