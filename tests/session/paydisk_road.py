@@ -14,7 +14,7 @@ import sys
 
 import session_main
 from breltpay import ReturnRoad, walk_road
-from screen_check import area_of, pixels, require, require_centred, twips, wait_changed
+from screen_check import area_of, pixels, require, require_on_screen, twips, wait_changed
 from xsession import wait_for
 
 # Places on the payment-to-disk screen (left, top, width, height in twips).
@@ -45,7 +45,8 @@ class Road(ReturnRoad):
         self.run = self.install.start(self.session, self.command_line, "breltpay-screen-host", "to-disk")
         self.screen = self.session.wait_window(self.run.pid, self.title, timeout=60)
         self.known.extend(w.wid for w in self.session.windows(self.run.pid))
-        require_centred(self.session, self.screen)
+        # Its place is left to the window manager; it must be on the screen whole.
+        require_on_screen(self.session, self.screen)
         rows = self.install.query("SELECT COUNT(*) FROM Payment_To_Disk")
         require(rows[0][0] > 0, "the screen stored no payment rows as it loaded")
         self.picture("started")
