@@ -9,17 +9,12 @@
 // The program is started in this process as "admin;BENCH<N>;Employee Detail
 // Listing", off screen and with a scripted Ui. The company is written into
 // DIR once and reused.
-#include <cstdio>
-
-#include "BenchScreen.h"
-#include "catalogue/frmCrystal_Report.h"
-#include "foundation/DBConnection.h"
+#include "BenchFirstPage.h"
 #include "launcher/frmReport.h"
 
 namespace {
 
 constexpr double kFirstPageTarget = 2;
-constexpr StepColumns kColumns{42, 9};
 
 // The rows of the listing: the employees still employed, each with the basic
 // pay of the last payslip and the salary, in number order.
@@ -33,59 +28,6 @@ const QString kFloorQuery = QStringLiteral(
     "WHERE e.Pay_Mode IN ('D', 'M', 'H') AND (e.Terminate_Date = '' OR e.Terminate_Date IS NULL "
     "OR e.Terminate_Date = '-') ORDER BY e.Employee_No");
 
-struct Timings {
-  Measure floor, viewReport, firstPage, toFirstPage;
-};
-
-class ListingBench {
- public:
-  ListingBench(frmReport& launcher, forms::ScriptedUi& ui) : launcher_(launcher), ui_(ui) {}
-
-  void Run(Timings& timings) {
-    ui_.Clear();
-    int floorRows = 0;
-    timings.floor.Keep(MillisecondsOf(
-        [&] { floorRows = DBConnection::CompanyConnection().OpenNative(kFloorQuery).RecordCount(); }));
-
-    auto& viewer = forms::Forms::get<frmCrystal_Report>();
-    viewer.Show();
-    double click = 0, firstPage = 0;
-    click = MillisecondsOf([&] { launcher_.cmdViewReport.Click(); });
-    Require(viewer.Content().has_value(), "View Report showed no report: " + viewer.lblNoReport.Caption());
-    firstPage = MillisecondsOf([&] { canvas_.Draw(*viewer.PageArea()); });
-    Require(viewer.Content()->body.rowCount == floorRows,
-            QString("the listing prints %1 employees, its floor reads %2")
-                .arg(viewer.Content()->body.rowCount)
-                .arg(floorRows));
-    timings.viewReport.Keep(click);
-    timings.firstPage.Keep(firstPage);
-    timings.toFirstPage.Keep(click + firstPage);
-    rows_ = floorRows;
-    pages_ = static_cast<int>(viewer.Content()->layout->pages.size());
-    forms::Forms::Unload<frmCrystal_Report>();
-  }
-
-  int Rows() const { return rows_; }
-  int Pages() const { return pages_; }
-
- private:
-  frmReport& launcher_;
-  forms::ScriptedUi& ui_;
-  PageCanvas canvas_;
-  int rows_ = 0;
-  int pages_ = 0;
-};
-
-void PrintTable(const Timings& t, int rows, int pages) {
-  std::printf("\n%d employees, %d pages (best of the runs; first run in brackets)\n", rows, pages);
-  std::printf("%-42s %9s %8s\n", "step", "ms", "x floor");
-  PrintStep(kColumns, "(a)  floor: the listing's query", t.floor, t.floor, 0);
-  PrintStep(kColumns, "(b)  View Report + first page", t.toFirstPage, t.floor, kFirstPageTarget);
-  std::printf("\nstages\n");
-  PrintStep(kColumns, "  View Report (step, content, viewer)", t.viewReport.best, t.floor.best, 0);
-  PrintStep(kColumns, "  first page drawn", t.firstPage.best, t.floor.best, 0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,9 +38,10 @@ int main(int argc, char** argv) {
     auto& launcher = forms::Forms::get<frmReport>();
     Require(launcher.ComboBoxField(2).Text() == QLatin1String("Employee Listing"),
             "the screen does not start on the employee listing");
-    ListingBench bench(launcher, run.ui);
-    Timings timings;
-    run.Repeat([&] { bench.Run(timings); });
-    PrintTable(timings, bench.Rows(), bench.Pages());
+    PageCanvas canvas;
+    FirstPageTimings timings;
+    FirstPageRun listed;
+    run.Repeat([&] { listed = TimeFirstPage(launcher, run.ui, canvas, kFloorQuery, timings); });
+    PrintFirstPageTable(timings, listed, "employees", "(a)  floor: the listing's query", kFirstPageTarget);
   });
 }
