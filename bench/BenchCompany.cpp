@@ -1,11 +1,14 @@
 #include "BenchCompany.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <utility>
 
 #include "DemoCompany.h"
+#include "Schemas.h"
+#include "platform/db/Connection.h"
 #include "platform/winenv/Clock.h"
 
 BenchOptions ReadBenchOptions(const QStringList& args, BenchOptions defaults) {
@@ -46,4 +49,13 @@ QString PrepareBenchCompany(const BenchOptions& options) {
     std::printf("%s\n", qPrintable(demo::WriteDemoCompany(demoOptions).Summary()));
   }
   return code;
+}
+
+void OpenBenchDatabases(const BenchOptions& options, const QString& code, const QString& tempFile,
+                        db::Connection& company, db::Connection& temp) {
+  company.OpenFile(demo::CompanyDatabasePath(code));
+  const QString tempPath = QDir(QFileInfo(options.folder).absoluteFilePath()).filePath(tempFile);
+  QFile::remove(tempPath);
+  demo::schemas::CreateDatabase(tempPath, demo::schemas::TempDatabaseSql());
+  temp.OpenFile(tempPath);
 }

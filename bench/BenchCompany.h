@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class Connection;
+}  // namespace db
+
 // What the benchmarks share: their command line, and the large demo company
 // they run on, written once into the benchmark's folder and reused.
 
@@ -28,3 +32,9 @@ QDate BenchToday();
 // the company BENCH<employees> there unless its database is there already.
 // Returns the company's code. Throws db::DbError when it cannot be written.
 QString PrepareBenchCompany(const BenchOptions& options);
+
+// Opens the company `code` into `company`, and into `temp` a temporary
+// database of the program's own schema written afresh as `tempFile` in the
+// options' folder, for the benches that build into the temporary database.
+void OpenBenchDatabases(const BenchOptions& options, const QString& code, const QString& tempFile,
+                        db::Connection& company, db::Connection& temp);

@@ -10,14 +10,11 @@
 // by then, its total is projected from the rows it wrote, which is less than
 // it would take: each of its updates searches the rows written before.
 #include <QCoreApplication>
-#include <QDir>
 #include <cstdio>
 
 #include "BenchCompany.h"
 #include "BenchTiming.h"
-#include "DemoCompany.h"
 #include "ExportRowByRow.h"
-#include "Schemas.h"
 #include "exports/ExportRun.h"
 
 namespace {
@@ -81,11 +78,8 @@ int main(int argc, char** argv) {
   try {
     const QString code = PrepareBenchCompany(options);
     db::Connection company;
-    company.OpenFile(demo::CompanyDatabasePath(code));
-    const QString tempPath = QDir(QFileInfo(options.folder).absoluteFilePath()).filePath("export-temp.db");
-    demo::schemas::CreateDatabase(tempPath, demo::schemas::TempDatabaseSql());
     db::Connection temp;
-    temp.OpenFile(tempPath);
+    OpenBenchDatabases(options, code, "export-temp.db", company, temp);
     ExportRun::AddAllowanceColumns(temp, ExportRun::AllowanceTypes(company));
     const QDate today = BenchToday();
     const QDate monthStart(today.year(), today.month(), 1);

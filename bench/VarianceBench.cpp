@@ -10,13 +10,10 @@
 // The row-by-row run is given a minute; when it has not finished by then,
 // its total is projected from the payslips it wrote.
 #include <QCoreApplication>
-#include <QDir>
 #include <cstdio>
 
 #include "BenchCompany.h"
 #include "BenchTiming.h"
-#include "DemoCompany.h"
-#include "Schemas.h"
 #include "VarianceRowByRow.h"
 #include "builders/VarianceConditions.h"
 #include "builders/VarianceElements.h"
@@ -76,12 +73,8 @@ int main(int argc, char** argv) {
   try {
     const QString code = PrepareBenchCompany(options);
     db::Connection company;
-    company.OpenFile(demo::CompanyDatabasePath(code));
-    const QString tempPath = QDir(QFileInfo(options.folder).absoluteFilePath()).filePath("variance-temp.db");
-    QFile::remove(tempPath);
-    demo::schemas::CreateDatabase(tempPath, demo::schemas::TempDatabaseSql());
     db::Connection temp;
-    temp.OpenFile(tempPath);
+    OpenBenchDatabases(options, code, "variance-temp.db", company, temp);
     const QDate today = BenchToday();
     VarianceChoice choice = EveryField(company, QDate(today.year(), today.month(), 1).addMonths(-1));
     std::printf("Variance table of %s, %s, every field and code\n", qPrintable(choice.periodFrom), qPrintable(code));
