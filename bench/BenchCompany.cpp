@@ -1,5 +1,6 @@
 #include "BenchCompany.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,11 +52,25 @@ QString PrepareBenchCompany(const BenchOptions& options) {
   return code;
 }
 
-void OpenBenchDatabases(const BenchOptions& options, const QString& code, const QString& tempFile,
-                        db::Connection& company, db::Connection& temp) {
-  company.OpenFile(demo::CompanyDatabasePath(code));
-  const QString tempPath = QDir(QFileInfo(options.folder).absoluteFilePath()).filePath(tempFile);
-  QFile::remove(tempPath);
-  demo::schemas::CreateDatabase(tempPath, demo::schemas::TempDatabaseSql());
-  temp.OpenFile(tempPath);
+int RunTempBench(int argc, char** argv, const char* program, BenchOptions defaults, const QString& tempFile,
+                 const std::function<void(TempBench&)>& bench) {
+  QCoreApplication app(argc, argv);
+  const BenchOptions options = ReadBenchOptions(app.arguments(), std::move(defaults));
+  if (!BenchOptionsUsable(options, program)) return 2;
+  try {
+    const QString code = PrepareBenchCompany(options);
+    db::Connection company;
+    company.OpenFile(demo::CompanyDatabasePath(code));
+    const QString tempPath = QDir(QFileInfo(options.folder).absoluteFilePath()).filePath(tempFile);
+    QFile::remove(tempPath);
+    demo::schemas::CreateDatabase(tempPath, demo::schemas::TempDatabaseSql());
+    db::Connection temp;
+    temp.OpenFile(tempPath);
+    TempBench run{options, code, company, temp};
+    bench(run);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", program, error.what());
+    return 1;
+  }
+  return 0;
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace db {
 class Connection;
@@ -33,8 +34,19 @@ QDate BenchToday();
 // Returns the company's code. Throws db::DbError when it cannot be written.
 QString PrepareBenchCompany(const BenchOptions& options);
 
-// Opens the company `code` into `company`, and into `temp` a temporary
-// database of the program's own schema written afresh as `tempFile` in the
-// options' folder, for the benches that build into the temporary database.
-void OpenBenchDatabases(const BenchOptions& options, const QString& code, const QString& tempFile,
-                        db::Connection& company, db::Connection& temp);
+// What a bench that builds into the temporary database runs with: its
+// options, the company's code and database, and a temporary database of the
+// program's own schema written afresh in the options' folder.
+struct TempBench {
+  const BenchOptions& options;
+  const QString& code;
+  db::Connection& company;
+  db::Connection& temp;
+};
+
+// Runs such a bench: reads the options over `defaults` (printing the usage of
+// `program` when they cannot run), prepares the company, opens it and the
+// temporary database `tempFile`, and calls `bench`. Returns the exit status:
+// 1 when a check or the database failed, which is printed.
+int RunTempBench(int argc, char** argv, const char* program, BenchOptions defaults, const QString& tempFile,
+                 const std::function<void(TempBench&)>& bench);

@@ -9,7 +9,6 @@
 // The row-by-row run is given a minute per period; when it has not finished
 // by then, its total is projected from the rows it wrote, which is less than
 // it would take: each of its updates searches the rows written before.
-#include <QCoreApplication>
 #include <cstdio>
 
 #include "BenchCompany.h"
@@ -71,24 +70,17 @@ void BenchPeriod(const char* name, db::Connection& company, db::Connection& temp
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const BenchOptions options =
-      ReadBenchOptions(app.arguments(), {.folder = "", .employees = 20000, .months = 12, .runs = 3});
-  if (!BenchOptionsUsable(options, "breltpay-bench-export")) return 2;
-  try {
-    const QString code = PrepareBenchCompany(options);
-    db::Connection company;
-    db::Connection temp;
-    OpenBenchDatabases(options, code, "export-temp.db", company, temp);
+  const BenchOptions defaults{.folder = "", .employees = 20000, .months = 12, .runs = 3};
+  return RunTempBench(argc, argv, "breltpay-bench-export", defaults, "export-temp.db", [](TempBench& run) {
+    const BenchOptions& options = run.options;
+    const QString& code = run.code;
+    db::Connection& company = run.company;
+    db::Connection& temp = run.temp;
     ExportRun::AddAllowanceColumns(temp, ExportRun::AllowanceTypes(company));
     const QDate today = BenchToday();
     const QDate monthStart(today.year(), today.month(), 1);
     std::printf("Business-unit summary export, %s, every field\n", qPrintable(code));
     BenchPeriod("month", company, temp, Period(company, monthStart, today), options.runs);
     BenchPeriod("year", company, temp, Period(company, monthStart.addMonths(-11), today), options.runs);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "breltpay-bench-export: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -9,7 +9,6 @@
 //
 // The row-by-row run is given a minute; when it has not finished by then,
 // its total is projected from the payslips it wrote.
-#include <QCoreApplication>
 #include <cstdio>
 
 #include "BenchCompany.h"
@@ -66,15 +65,12 @@ Measure SetBased(db::Connection& company, db::Connection& temp, const VarianceCh
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const BenchOptions options =
-      ReadBenchOptions(app.arguments(), {.folder = "", .employees = 20000, .months = 12, .runs = 3});
-  if (!BenchOptionsUsable(options, "breltpay-bench-variance")) return 2;
-  try {
-    const QString code = PrepareBenchCompany(options);
-    db::Connection company;
-    db::Connection temp;
-    OpenBenchDatabases(options, code, "variance-temp.db", company, temp);
+  const BenchOptions defaults{.folder = "", .employees = 20000, .months = 12, .runs = 3};
+  return RunTempBench(argc, argv, "breltpay-bench-variance", defaults, "variance-temp.db", [](TempBench& run) {
+    const BenchOptions& options = run.options;
+    const QString& code = run.code;
+    db::Connection& company = run.company;
+    db::Connection& temp = run.temp;
     const QDate today = BenchToday();
     VarianceChoice choice = EveryField(company, QDate(today.year(), today.month(), 1).addMonths(-1));
     std::printf("Variance table of %s, %s, every field and code\n", qPrintable(choice.periodFrom), qPrintable(code));
@@ -107,9 +103,5 @@ int main(int argc, char** argv) {
                 quarterRows, part.best, part.best * 1000 / quarterRows, double(rows) / quarterRows,
                 whole.best / part.best);
     std::fflush(stdout);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "breltpay-bench-variance: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  });
 }
