@@ -1,12 +1,12 @@
 #include "builders/PayrollSummaryCopy.h"
 
 #include <QDate>
-#include <QSet>
 #include <QStringList>
 #include <vector>
 
 #include "diskfiles/EmployeeListText.h"
 #include "foundation/DBConnection.h"
+#include "platform/db/AttachedDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "foundation/TrimBlanks.h"
@@ -64,6 +64,30 @@ const std::pair<const char*, const char*> kLineTables[] = {
     {"Payslip_Detail_Allowance", "Allowance_Code"},
     {"Payslip_Detail_Advance", "Advance_Code"},
 };
+
+// The schema name under which the company database is attached.
+const QString kCompany = QStringLiteral("company_data");
+
+QString Quoted(QString name) { return '"' + name.replace('"', QStringLiteral("\"\"")) + '"'; }
+
+// Each employee of the copied payslips once, in the order of their first
+// payslip, with every column of the temporary table that the company's
+// employee table also has, so that the reports of the copy can tell the
+// employees apart by race, sex and position. A payslip whose employee the
+// company no longer holds still gives its number.
+QString EmployeeCopyStatement(const QStringList& tempColumns, const QStringList& companyColumns) {
+  QStringList names{QStringLiteral("\"Employee_No\"")};
+  QStringList values{QStringLiteral("p.Employee_No")};
+  for (const QString& column : tempColumns) {
+    if (column.compare(QLatin1String("Employee_No"), Qt::CaseInsensitive) == 0) continue;
+    if (!companyColumns.contains(column, Qt::CaseInsensitive)) continue;
+    names << Quoted(column);
+    values << "e." + Quoted(column);
+  }
+  return "INSERT INTO main.Employee (" + names.join(", ") + ") SELECT " + values.join(", ") +
+         " FROM (SELECT Employee_No, min(rowid) AS First FROM main.Payslip GROUP BY Employee_No) p "
+         "LEFT JOIN " + kCompany + ".Employee e ON e.Employee_No = p.Employee_No ORDER BY p.First";
+}
 
 QString SortableDate(const QString& text, const char* which) {
   const QDate date = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
@@ -129,6 +153,7 @@ void Copy(const QString& payMode, QString& businessUnits, const QString& dateFro
   const db::Recordset payslips =
       company.OpenRecordset("SELECT " + payslipColumns.join(", ") + " FROM Payslip WHERE " + condition);
 
+  const db::AttachedDatabase attached(temp, company.DatabasePath(), kCompany);
   db::Transaction transaction(temp);
   for (const char* table : {"Payslip", "Employee", "Bonus_Type", "Allowance_Type", "Advance_Type", "Category",
                             "Payslip_Detail_Allowance", "Payslip_Detail_Bonus_Pay", "Payslip_Detail_Advance"})
@@ -143,16 +168,8 @@ void Copy(const QString& payMode, QString& businessUnits, const QString& dateFro
   }
 
   Insert(temp, "Payslip", kPayslipColumns, payslips, QStringLiteral("The payslip"));
-  // Each employee once, in the order of their first payslip.
-  const auto addEmployee = temp.Prepare("INSERT INTO Employee (Employee_No) VALUES (?)");
-  QSet<QString> employees;
-  for (const db::Recordset::Row& payslip : payslips.Rows()) {
-    const QString employeeNo = SystemFunction::TrimBlanks(payslip[2].toString());
-    if (employees.contains(employeeNo)) continue;
-    employees.insert(employeeNo);
-    addEmployee->Bind(1, employeeNo);
-    addEmployee->Run();
-  }
+  temp.ExecuteNative(EmployeeCopyStatement(temp.ColumnsOf(QStringLiteral("Employee")),
+                                           company.ColumnsOf(QStringLiteral("Employee"))));
 
   for (const auto& [table, codeColumn] : kLineTables) {
     const std::vector<Column> columns{{"ID", Form::Value}, {"PaySlip_No", Form::Value}, {"Employee_No", Form::Code},

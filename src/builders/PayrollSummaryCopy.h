@@ -4,7 +4,8 @@
 
 // Copies a pay-date range of the payroll into the temporary database: the
 // payslips of the range, pay-mode pattern and business units, their
-// employees' numbers, the bonus, allowance and advance type tables, the
+// employees (each with the columns of the company's employee row that the
+// temporary table has), the bonus, allowance and advance type tables, the
 // business units, and the bonus, allowance and advance lines of the copied
 // payslips. The nine temporary tables are replaced in one transaction: a
 // failure leaves them as they were and passes to the caller as db::DbError.

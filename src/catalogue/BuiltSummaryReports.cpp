@@ -17,6 +17,7 @@ using DataStep::TextField;
 
 const QString kStaging = QStringLiteral("Report_Payslip_Summary_TempA");
 const QString kStatutorySummary = QStringLiteral("Monthly Statutory Summary");
+const QString kRaceAndSex = QStringLiteral("Race And Sex Statistics Report");
 
 // The ticked business units: their codes in the builder's list form, and the
 // codes as the heading prints them ("All" when every unit is taken).
@@ -100,6 +101,25 @@ void MonthlyPayrollSummary(frmReport& launcher) {
   Pass(5, units.heading);
 }
 
+// "Race And Sex Statistics Report", a choice of "Position And Sex
+// Statistics": the employees of the payroll copied for the screen's pay dates
+// and pay mode, every business unit (the screen lists none). When the copy
+// cannot be made (it is told) the copy's employees are emptied, so that no
+// earlier request's employees are counted under this request's heading.
+void RaceAndSexStatistics(frmReport& launcher) {
+  DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+  const QString payMode = ComboBoxField(launcher, 1);
+  QString pattern = PayModePattern(payMode);
+  QString everyUnit;
+  bool copied = false;
+  Guarded([&] { copied = launcher.InsertIntoMonthlyPayrollSummaryTemp(pattern, everyUnit); });
+  if (!copied) Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Employee"); });
+  Pass(1, CompanyName());
+  Pass(2, DataStep::DayMonthYear(TextField(launcher, 1)));
+  Pass(3, DataStep::DayMonthYear(TextField(launcher, 2)));
+  Pass(4, payMode.isEmpty() ? QStringLiteral("ALL") : payMode);
+}
+
 void ManpowerPosition(frmReport& launcher) {
   Guarded([&] { launcher.ManPowerPositionReport(); });
   Pass(1, DataStep::DayMonthYear(TextField(launcher, 1)));
@@ -109,6 +129,10 @@ void ManpowerPosition(frmReport& launcher) {
 }  // namespace
 
 void PrepareBuiltSummaryReport(const QString& reportName, frmReport& launcher) {
+  if (reportName == QLatin1String("Position And Sex Statistics")) {
+    if (ComboBoxField(launcher, 2) == kRaceAndSex) RaceAndSexStatistics(launcher);
+    return;
+  }
   if (reportName == QLatin1String("Manpower Position Report")) return ManpowerPosition(launcher);
   if (launcher.Tag() == kStatutorySummary) return;
   DBConnection::OpenTempConnection(QStringLiteral("Temp"));

@@ -6,7 +6,8 @@ class frmReport;
 
 // The data step of the reports that print what the launcher's builders leave
 // in the temporary database: the payslip summaries by business unit or
-// project, the monthly payroll summaries and the manpower position report.
+// project, the monthly payroll summaries, the manpower position report and
+// the race and sex statistics of the payroll copy.
 // The builders run for the launcher's fields and ticked business units, so
 // that the report holds the payroll the clerk asked for, and the report is
 // handed the company, the selection and its title as parameters. The

@@ -66,6 +66,7 @@ constexpr DataStepRoute kRoutes[] = {
     {"Monthly PaySlip Summary", false, ReportFamily::BuiltSummaries},
     {"Monthly Payroll Summary", false, ReportFamily::BuiltSummaries},
     {"Manpower Position Report", false, ReportFamily::BuiltSummaries},
+    {"Position And Sex Statistics", false, ReportFamily::BuiltSummaries},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ enum class ReportFamily {
   Statistics,          // race and sex statistics, HRDF, incentive pay
   BankListings,
   AllotmentsAndDisk,   // home allotments and the online payment to disk
-  BuiltSummaries,      // payslip and payroll summaries, manpower position: the builders' tables
+  BuiltSummaries,      // payslip and payroll summaries, manpower position, race and sex: the builders' tables
 };
 
 // The family whose preparation a request runs: the first row of the dispatch

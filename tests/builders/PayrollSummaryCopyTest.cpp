@@ -101,6 +101,20 @@ TEST_F(PayrollSummaryCopyTest, BusinessUnitsAndPayModeNarrowTheCopy) {
   EXPECT_EQ(Temp("SELECT count(*) FROM Bonus_Type"), QStringList{"1"});
 }
 
+// Each employee of the copy carries the company's row, so that its reports
+// can count by race, sex and position; an employee the company no longer
+// holds keeps its number alone. Each comes once, in the order of the
+// employee's first payslip.
+TEST_F(PayrollSummaryCopyTest, TheCopiedEmployeesCarryTheirCompanyRows) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, Race, Sex, \"Position\", Terminate_Date) "
+      "VALUES ('E1', 'ALI BIN ABU', 'MLY', 'M', 'CLK', '-')");
+  QString units;
+  Copy("%", units);
+  EXPECT_EQ(Temp("SELECT Employee_No, Employee_Name, Race, Sex, \"Position\", Terminate_Date FROM Employee"),
+            (QStringList{"E1|ALI BIN ABU|MLY|M|CLK|-", "E2|NULL|NULL|NULL|NULL|NULL"}));
+}
+
 TEST_F(PayrollSummaryCopyTest, AFailureIsToldOnceAndKeepsThePreviousCopy) {
   QString units;
   Copy("M", units);

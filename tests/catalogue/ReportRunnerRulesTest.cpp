@@ -78,7 +78,7 @@ TEST(ReportDataStepTest, TheFirstRowThatNamesTheRequestChoosesItsFamily) {
       {"Bank Listing (Daily)", "Online Payment To Disk2", ReportFamily::AllotmentsAndDisk},
       {"Bank Listing (Monthly)", "", ReportFamily::BankListings},
       {"Home Allotment", "", ReportFamily::AllotmentsAndDisk},
-      {"Position And Sex Statistics", "", ReportFamily::None},
+      {"Position And Sex Statistics", "", ReportFamily::BuiltSummaries},
       {"Yearly Payroll Summary", "", ReportFamily::None},
       {"monthly epf return", "", ReportFamily::None},
   };

@@ -85,7 +85,6 @@ const FileCase kFiles[] = {
     {"Monthly Manpower Cost Summary By Position", &kCostParameters},
     {"Monthly Manpower Cost Summary By Employee", &kCostParameters},
     {"Race And Sex Statistics", &kStatisticsParameters},
-    {"Race And Sex Statistics Report", &kStatisticsParameters},
     {"Pembangunan Sumber Manusia - Contribution", &kHrdfParameters},
     {"Pembangunan Sumber Manusia By State", &kHrdfParameters},
     {"Pembangunan Sumber Manusia By Level", &kHrdfParameters},

@@ -1,16 +1,20 @@
 """Every report name the launcher knows, and names it does not know, each
 started once in a real window session: the program shows a window that is
 on the screen, whole, where its screen says it opens, and its close box
-closes it.
+closes it. A screen whose choice opens a report of its own is also asked for
+that report, which must come up in the viewer with rows.
 
     report_names.py --bin build/bin --renders build/renders/session"""
 
+import configparser
 import os
 import re
+import sqlite3
 import sys
+import time
 
 import session_main
-from screen_check import require, require_centred, require_fills_screen
+from screen_check import centre, require, require_centred, require_fills_screen
 from xsession import SessionError, wait_for
 
 REPORT_NAMES = [
@@ -38,6 +42,14 @@ CLOSING_ONLY = {"Home Allotment"}
 # The one name shown straight in the report viewer, which opens maximised.
 MAXIMISED = {"Race And Sex Statistics"}
 
+# Screens whose Report field chooses a report of the temporary database: the
+# choice, the field's entry and View Report (left, top, width, height in
+# twips), and the temporary table the report reads.
+REPORT_CHOICES = {
+    "Position And Sex Statistics": ("Race And Sex Statistics Report", (2305, 2020, 2640, 255),
+                                    (5700 + 120, 280 + 20, 1332, 630), "Employee"),
+}
+
 
 def file_name(name):
     return re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-") or "empty-name"
@@ -57,6 +69,32 @@ def close_with_alt_f4(session, run, wid, attempts=4):
                 raise
 
 
+def temp_rows(install, table):
+    ini = configparser.ConfigParser()
+    ini.read(install.odbc_ini)
+    with sqlite3.connect(ini["Temp"]["Database"], timeout=10) as db:
+        return db.execute(f"SELECT count(*) FROM {table}").fetchone()[0]
+
+
+def view_choice(session, install, run, window, renders, number, name):
+    """Chooses the screen's report, asks for it and closes the viewer."""
+    choice, entry, view_report, table = REPORT_CHOICES[name]
+    session.activate(window.wid)
+    session.click(window.wid, *centre(entry))
+    session.key("ctrl+a")
+    session.type(choice)
+    session.key("Tab")
+    time.sleep(0.5)
+    session.click(window.wid, *centre(view_report))
+    viewer = session.wait_window(run.pid, "Report", timeout=60, exclude=[window.wid])
+    require_fills_screen(session, viewer)
+    session.screenshot(os.path.join(renders, f"{number:02d}-{file_name(choice)}.png"))
+    run.require_alive(f"viewing {choice!r}")
+    require(temp_rows(install, table) > 0, f"{choice!r}: the report's table {table} holds no rows")
+    close_with_alt_f4(session, run, viewer.wid)
+    run.require_alive(f"closing {choice!r}")
+
+
 def open_and_close(session, install, renders, number, name):
     command_line = "admin;DEMO" if name == "" else "admin;DEMO;" + name
     run = install.start(session, command_line)
@@ -70,6 +108,8 @@ def open_and_close(session, install, renders, number, name):
         else:
             require_centred(session, window)
         run.require_alive(f"opening {name!r}")
+        if name in REPORT_CHOICES:
+            view_choice(session, install, run, window, renders, number, name)
         close_with_alt_f4(session, run, window.wid)
         if name in CLOSING_ONLY:
             wait_for(f"{name!r}: no window left", lambda: not session.windows(run.pid))
