@@ -8,33 +8,32 @@
 #include <utility>
 #include <vector>
 
-#include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/FontFace.h"
+#include "platform/report/engine/TextPlacement.h"
 
 namespace report {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-int Horizontal(Alignment alignment) {
-  switch (alignment) {
-    case Alignment::Right: return Qt::AlignRight;
-    case Alignment::Center: return Qt::AlignHCenter;
-    case Alignment::Left: break;
-  }
-  return Qt::AlignLeft;
-}
-
 // The painter draws in millimetres; a font's point size becomes device
 // pixels before the painter's scale applies, so it is given per device dot.
+// Glyphs go where their advances put them, without kerning, as the text's
+// placement measured them; the underline is drawn where the placement puts it.
 QFont PaintFont(const FontDefinition& definition, const QPaintDevice& device) {
   QFont font(definition.family);
   font.setPointSizeF(definition.size * kMillimetresPerInch / device.logicalDpiY());
   font.setBold(definition.bold);
   font.setItalic(definition.italic);
-  font.setUnderline(definition.underline);
+  font.setKerning(false);
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
+
+struct PageFont {
+  QFont font;
+  const FontFace* face;
+};
 
 // Finding a font costs more than drawing a text with it, and a page's items
 // share a handful of looks: each look's font is made once a page.
@@ -42,33 +41,32 @@ class PageFonts {
  public:
   explicit PageFonts(const QPaintDevice& device) : device_(device) {}
 
-  const QFont& Of(const ItemStyle* style) {
+  const PageFont& Of(const ItemStyle* style) {
     for (const auto& [known, font] : fonts_) {
       if (known == style) return font;
     }
-    fonts_.emplace_back(style, PaintFont(style->font, device_));
+    fonts_.emplace_back(style, PageFont{PaintFont(style->font, device_), &FontFace::Of(style->font)});
     return fonts_.back().second;
   }
 
  private:
   const QPaintDevice& device_;
-  std::vector<std::pair<const ItemStyle*, QFont>> fonts_;
+  std::vector<std::pair<const ItemStyle*, PageFont>> fonts_;
 };
 
 void DrawText(QPainter& painter, PageFonts& fonts, const LayoutItem& item) {
-  const QFont& font = fonts.Of(item.style.get());
-  if (painter.font() != font) painter.setFont(font);
+  const PageFont& font = fonts.Of(item.style.get());
+  if (painter.font() != font.font) painter.setFont(font.font);
   if (painter.pen() != QPen(Qt::black)) painter.setPen(Qt::black);
-  const double lineHeight = TextMeasure::LineHeight(item.style->font);
-  const int flags = Horizontal(item.style->alignment) | Qt::AlignVCenter | Qt::TextSingleLine;
-  qsizetype start = 0;
-  for (int i = 0;; ++i) {
-    const qsizetype end = item.text.indexOf(QLatin1Char('\n'), start);
-    const QRectF line(item.rect.x(), item.rect.y() + i * lineHeight, item.rect.width(), lineHeight);
-    painter.drawText(line, flags, item.text.mid(start, end < 0 ? -1 : end - start));
-    if (end < 0) return;
-    start = end + 1;
-  }
+  ForEachPlacedLine(item, *font.face, [&](const PlacedLine& line) {
+    if (line.clipped) {
+      painter.save();
+      painter.setClipRect(line.box, Qt::IntersectClip);
+    }
+    painter.drawText(QPointF(line.x, line.baseline), line.text.toString());
+    if (!line.underline.isEmpty()) painter.fillRect(line.underline, Qt::black);
+    if (line.clipped) painter.restore();
+  });
 }
 
 void DrawShape(QPainter& painter, const LayoutItem& item) {
