@@ -46,6 +46,8 @@ class FontFace {
   int UnderlineThickness() const { return underlineThickness_; }
   int GlyphCount() const { return static_cast<int>(advances_.size()); }
 
+  // The face as Qt draws its glyphs, at any size.
+  const QRawFont& Raw() const { return raw_; }
   // The face's own tables, as an embedded font needs them.
   QByteArray Table(const char* tag) const;
   // The PostScript-style name of the face, such as "LiberationSans-Bold".
