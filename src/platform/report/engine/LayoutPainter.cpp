@@ -1,74 +1,80 @@
 #include "platform/report/engine/LayoutPainter.h"
 
 #include <QColor>
-#include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QRawFont>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <utility>
 #include <vector>
 
-#include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/FontFace.h"
+#include "platform/report/engine/TextPlacement.h"
 
 namespace report {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
+constexpr double kMillimetresPerPoint = 25.4 / 72;
 
-int Horizontal(Alignment alignment) {
-  switch (alignment) {
-    case Alignment::Right: return Qt::AlignRight;
-    case Alignment::Center: return Qt::AlignHCenter;
-    case Alignment::Left: break;
-  }
-  return Qt::AlignLeft;
-}
-
-// The painter draws in millimetres; a font's point size becomes device
-// pixels before the painter's scale applies, so it is given per device dot.
-QFont PaintFont(const FontDefinition& definition, const QPaintDevice& device) {
-  QFont font(definition.family);
-  font.setPointSizeF(definition.size * kMillimetresPerInch / device.logicalDpiY());
-  font.setBold(definition.bold);
-  font.setItalic(definition.italic);
-  font.setUnderline(definition.underline);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
+// A look's face at its size in the painter's unit, the millimetre.
+struct PageFont {
+  const FontFace* face;
+  QRawFont raw;
+  double perUnit;  // millimetres per font unit
+};
 
 // Finding a font costs more than drawing a text with it, and a page's items
 // share a handful of looks: each look's font is made once a page.
 class PageFonts {
  public:
-  explicit PageFonts(const QPaintDevice& device) : device_(device) {}
-
-  const QFont& Of(const ItemStyle* style) {
+  const PageFont& Of(const ItemStyle* style) {
     for (const auto& [known, font] : fonts_) {
       if (known == style) return font;
     }
-    fonts_.emplace_back(style, PaintFont(style->font, device_));
+    const FontFace& face = FontFace::Of(style->font);
+    const double size = style->font.size * kMillimetresPerPoint;
+    QRawFont raw = face.Raw();
+    raw.setPixelSize(size);
+    fonts_.emplace_back(style, PageFont{&face, raw, size / face.UnitsPerEm()});
     return fonts_.back().second;
   }
 
  private:
-  const QPaintDevice& device_;
-  std::vector<std::pair<const ItemStyle*, QFont>> fonts_;
+  std::vector<std::pair<const ItemStyle*, PageFont>> fonts_;
 };
 
+// The glyphs go exactly where a PDF of the page puts them: each at the sum
+// of the advances before it, from where the placement starts the line.
 void DrawText(QPainter& painter, PageFonts& fonts, const LayoutItem& item) {
-  const QFont& font = fonts.Of(item.style.get());
-  if (painter.font() != font) painter.setFont(font);
+  const PageFont& font = fonts.Of(item.style.get());
   if (painter.pen() != QPen(Qt::black)) painter.setPen(Qt::black);
-  const double lineHeight = TextMeasure::LineHeight(item.style->font);
-  const int flags = Horizontal(item.style->alignment) | Qt::AlignVCenter | Qt::TextSingleLine;
-  qsizetype start = 0;
-  for (int i = 0;; ++i) {
-    const qsizetype end = item.text.indexOf(QLatin1Char('\n'), start);
-    const QRectF line(item.rect.x(), item.rect.y() + i * lineHeight, item.rect.width(), lineHeight);
-    painter.drawText(line, flags, item.text.mid(start, end < 0 ? -1 : end - start));
-    if (end < 0) return;
-    start = end + 1;
-  }
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  ForEachPlacedLine(item, *font.face, [&](const PlacedLine& line) {
+    glyphs.clear();
+    positions.clear();
+    double advances = 0;
+    font.face->ForEachGlyph(line.text, [&](uint16_t glyph, char32_t) {
+      glyphs.append(glyph);
+      positions.append(QPointF(line.x + advances * font.perUnit, line.baseline));
+      advances += font.face->Advance(glyph);
+    });
+    if (line.clipped) {
+      painter.save();
+      painter.setClipRect(line.box, Qt::IntersectClip);
+    }
+    if (!glyphs.isEmpty()) {
+      QGlyphRun run;
+      run.setRawFont(font.raw);
+      run.setGlyphIndexes(glyphs);
+      run.setPositions(positions);
+      painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    if (!line.underline.isEmpty()) painter.fillRect(line.underline, Qt::black);
+    if (line.clipped) painter.restore();
+  });
 }
 
 void DrawShape(QPainter& painter, const LayoutItem& item) {
@@ -91,7 +97,7 @@ void DrawLayoutPage(QPainter& painter, const QSizeF& paper, const LayoutPage& pa
   painter.translate(target.topLeft());
   painter.scale(target.width() / paper.width(), target.height() / paper.height());
   painter.fillRect(QRectF(QPointF(0, 0), paper), Qt::white);
-  PageFonts fonts(*painter.device());
+  PageFonts fonts;
   for (const LayoutItem& item : page.items) {
     if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) DrawText(painter, fonts, item);
     else DrawShape(painter, item);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/report/engine/LayoutPainter.h"
+#include "platform/report/engine/PdfWriter.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/winenv/WriteFailure.h"
 
@@ -318,7 +319,10 @@ void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
 void RenderPdf(const ReportContent& content, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-  {
+  bool written = true;
+  if (content.layout) {
+    written = WriteLayoutPdf(*content.layout, content.title, file);
+  } else {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF());
@@ -328,7 +332,7 @@ void RenderPdf(const ReportContent& content, const QString& path) {
   }
   const qint64 bytes = file.pos();
   // A commit would not notice bytes still buffered that never reached the disk.
-  if (!file.flush() || !file.commit())
+  if (!written || !file.flush() || !file.commit())
     throw ReportError(
         QStringLiteral("Cannot write %1: %2").arg(path, winenv::WriteFailure(path, bytes, file.errorString())));
 }

@@ -1,0 +1,140 @@
+#include "platform/report/engine/PdfPageContent.h"
+
+#include <QColor>
+
+#include "platform/report/engine/PdfNumbers.h"
+#include "platform/report/engine/TextPlacement.h"
+
+namespace report {
+namespace {
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+// The drawing state a page's stream has set, so that each operator is
+// written only when its value changes; a clipped text saves and restores it.
+struct State {
+  int font = -1;
+  double fontSize = 0;
+  double lineWidth = -1;
+  QRgb fill = qRgb(0, 0, 0);
+};
+
+class PageStream {
+ public:
+  PageStream(double paperHeight, const PdfFonts& fonts, GlyphUse& used)
+      : paperHeight_(paperHeight), fonts_(fonts), used_(used) {
+    // Pens end square and join bevelled, as Qt's pens do on the screen.
+    out_ = "2 J 2 j\n";
+  }
+
+  void Text(const LayoutItem& item) {
+    const int font = fonts_.Of(item.style.get());
+    const FontFace& face = fonts_.Face(font);
+    ForEachPlacedLine(item, face, [&](const PlacedLine& line) {
+      if (line.text.isEmpty() && line.underline.isEmpty()) return;
+      const State saved = state_;
+      if (line.clipped) {
+        out_ += "q ";
+        Rectangle(line.box);
+        out_ += "W n\n";
+      }
+      SetFill(qRgb(0, 0, 0));
+      out_ += "BT ";
+      if (state_.font != font || state_.fontSize != item.style->font.size) {
+        out_ += "/F";
+        AppendInteger(out_, font);
+        out_ += ' ';
+        AppendNumber(out_, item.style->font.size);
+        out_ += " Tf ";
+        state_.font = font;
+        state_.fontSize = item.style->font.size;
+      }
+      Point(line.x, line.baseline);
+      out_ += "Td <";
+      face.ForEachGlyph(line.text, [&](uint16_t glyph, char32_t) {
+        AppendGlyph(out_, glyph);
+        used_.Mark(font, glyph);
+      });
+      out_ += "> Tj ET\n";
+      if (!line.underline.isEmpty()) {
+        Rectangle(line.underline);
+        out_ += "f\n";
+      }
+      if (line.clipped) {
+        out_ += "Q\n";
+        state_ = saved;
+      }
+    });
+  }
+
+  void Shape(const LayoutItem& item) {
+    const double pen = item.style->pen;
+    const bool filled = item.kind == ElementKind::Box && !item.style->fill.isEmpty();
+    if (pen <= 0 && !filled) return;
+    if (pen > 0 && state_.lineWidth != pen) {
+      AppendNumber(out_, pen * kPointsPerMillimetre, 3);
+      out_ += " w\n";
+      state_.lineWidth = pen;
+    }
+    if (item.kind == ElementKind::Line) {
+      Point(item.rect.left(), item.rect.top());
+      out_ += "m ";
+      Point(item.rect.right(), item.rect.bottom());
+      out_ += "l S\n";
+      return;
+    }
+    if (filled) SetFill(QColor(item.style->fill).rgb());
+    Rectangle(item.rect.normalized());
+    out_ += filled ? (pen > 0 ? "B\n" : "f\n") : "S\n";
+  }
+
+  std::string Take() { return std::move(out_); }
+
+ private:
+  // A point of the paper (millimetres from its top left) in PDF space
+  // (points from its bottom left).
+  void Point(double x, double y) {
+    AppendNumber(out_, x * kPointsPerMillimetre);
+    out_ += ' ';
+    AppendNumber(out_, paperHeight_ - y * kPointsPerMillimetre);
+    out_ += ' ';
+  }
+
+  void Rectangle(const QRectF& rect) {
+    Point(rect.left(), rect.bottom());
+    AppendNumber(out_, rect.width() * kPointsPerMillimetre);
+    out_ += ' ';
+    AppendNumber(out_, rect.height() * kPointsPerMillimetre);
+    out_ += " re ";
+  }
+
+  void SetFill(QRgb colour) {
+    if (state_.fill == colour) return;
+    AppendNumber(out_, qRed(colour) / 255.0, 3);
+    out_ += ' ';
+    AppendNumber(out_, qGreen(colour) / 255.0, 3);
+    out_ += ' ';
+    AppendNumber(out_, qBlue(colour) / 255.0, 3);
+    out_ += " rg\n";
+    state_.fill = colour;
+  }
+
+  double paperHeight_;
+  const PdfFonts& fonts_;
+  GlyphUse& used_;
+  State state_;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string PdfPageContent(const LayoutPage& page, double paperHeight, const PdfFonts& fonts, GlyphUse& used) {
+  PageStream stream(paperHeight, fonts, used);
+  for (const LayoutItem& item : page.items) {
+    if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) stream.Text(item);
+    else stream.Shape(item);
+  }
+  return stream.Take();
+}
+
+}  // namespace report

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QRectF>
+#include <QStringView>
+
+#include "platform/report/engine/FontFace.h"
+#include "platform/report/engine/PageLayout.h"
+#include "platform/report/engine/TextMeasure.h"
+
+namespace report {
+
+// Widths measured two ways may differ by a rounding.
+inline constexpr double kPlacementTolerance = 1e-6;  // millimetres
+
+// One line of a laid-out text where every rendering puts it, in millimetres
+// on the paper: the screen and the printer through QPainter, and our own PDF
+// writer, so that the two can never drift apart.
+struct PlacedLine {
+  QStringView text;
+  double x = 0;         // the left end of its baseline
+  double baseline = 0;
+  double width = 0;     // the sum of its glyphs' advances
+  QRectF box;           // its share of the item: the item's width, one line high
+  bool clipped = false; // it does not fit its box and is cut at the box's edges
+  QRectF underline;     // empty unless the look underlines
+};
+
+// A text item's lines (split at "\n") each one line height below the last,
+// placed in its box: left, right or centred by the sum of its glyphs'
+// advances, the line's height (ascent and descent) centred in the box.
+template <typename Each>
+void ForEachPlacedLine(const LayoutItem& item, const FontFace& face, Each&& each) {
+  const FontDefinition& font = item.style->font;
+  const double lineHeight = TextMeasure::LineHeight(font);
+  const double perUnit = font.size * (25.4 / 72) / face.UnitsPerEm();  // millimetres per font unit
+  const double ascent = face.Ascent() * perUnit;
+  const double height = (face.Ascent() + face.Descent()) * perUnit;
+  const QStringView text(item.text);
+  qsizetype start = 0;
+  for (int i = 0;; ++i) {
+    const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+    PlacedLine line;
+    line.text = text.mid(start, end < 0 ? text.size() - start : end - start);
+    line.box = QRectF(item.rect.x(), item.rect.y() + i * lineHeight, item.rect.width(), lineHeight);
+    line.width = static_cast<double>(face.Advances(line.text)) * perUnit;
+    switch (item.style->alignment) {
+      case Alignment::Left: line.x = line.box.left(); break;
+      case Alignment::Right: line.x = line.box.right() - line.width; break;
+      case Alignment::Center: line.x = line.box.left() + (line.box.width() - line.width) / 2; break;
+    }
+    line.baseline = line.box.top() + (lineHeight - height) / 2 + ascent;
+    line.clipped = line.width > line.box.width() + kPlacementTolerance || height > lineHeight + kPlacementTolerance;
+    if (font.underline) {
+      const double thickness = face.UnderlineThickness() * perUnit;
+      line.underline = QRectF(line.x, line.baseline + face.UnderlinePosition() * perUnit - thickness / 2, line.width, thickness);
+    }
+    each(static_cast<const PlacedLine&>(line));
+    if (end < 0) return;
+    start = end + 1;
+  }
+}
+
+}  // namespace report
