@@ -14,7 +14,7 @@ constexpr double kLineSpacing = 1.2;
 double TextMeasure::LineHeight(const FontDefinition& font) { return font.size * kLineSpacing * kMillimetresPerPoint; }
 
 const QFontMetricsF& TextMeasure::Metrics(const FontDefinition& font) {
-  const QString key = QStringLiteral("%1|%2%3").arg(font.family).arg(font.bold).arg(font.italic);
+  const auto key = std::make_tuple(font.family, font.bold, font.italic);
   auto found = metrics_.find(key);
   if (found == metrics_.end()) {
     QFont qfont(font.family);
