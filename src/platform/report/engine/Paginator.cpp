@@ -528,8 +528,14 @@ class Paginator : public PiecewiseLayout {
   double bodyTop_ = 0, bodyBottom_ = 0, y_ = 0;
 };
 
-// Whether a text prints the number of pages.
-bool CountsPages(const std::vector<ParsedBand>& bands) {
+// Whether a text prints the number of pages of the whole report: without a
+// group that numbers its own pages, the first page would wait for the last.
+// Pages numbered per group (a payslip's "Page 1 of 1") are finished as each
+// group ends, without a count.
+bool CountsWholeReport(const ReportDefinition& definition, const std::vector<ParsedBand>& bands) {
+  for (const GroupDefinition& group : definition.groups) {
+    if (group.resetPageNumbers) return false;
+  }
   for (const ParsedBand& band : bands) {
     for (const ParsedElement& element : band.elements) {
       for (const ParsedPart& part : element.parts) {
@@ -550,7 +556,7 @@ PageLayout Paginate(const ReportDefinition& definition, const std::vector<Parsed
 std::unique_ptr<PiecewiseLayout> PaginateByPieces(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
                                                   const std::vector<ExpressionPtr>& totals, LayoutRows rows) {
   auto pages = std::make_unique<Paginator>(definition, bands, totals, std::move(rows), std::nullopt);
-  if (CountsPages(bands)) pages->CountPagesAhead();
+  if (CountsWholeReport(definition, bands)) pages->CountPagesAhead();
   return pages;
 }
 
