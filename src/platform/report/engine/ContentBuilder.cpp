@@ -203,15 +203,20 @@ class Builder {
   }
 
   // By the groups' keys, outermost first, then within the innermost group by
-  // the report's sort; rows that tie keep the query's order.
+  // the report's sort; rows that tie keep the query's order. Rows the query
+  // already returns in the sort's order (its ORDER BY is often the sort) are
+  // only grouped: a stable grouping keeps them in that order.
   void SortRows(std::vector<int>& rows) const {
     if (groupKeys_.empty() && !sortKey_) return;
+    const auto bySort = [&](int a, int b) { return Order(sortValues_[a], sortValues_[b]) < 0; };
+    const bool sorted = !sortKey_ || std::is_sorted(rows.begin(), rows.end(), bySort);
+    if (sorted && groupKeys_.empty()) return;
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
       for (size_t level = 0; level < groupKeys_.size(); ++level) {
         const int order = Order(GroupKey(a, level), GroupKey(b, level));
         if (order != 0) return order < 0;
       }
-      return sortKey_ && Order(sortValues_[a], sortValues_[b]) < 0;
+      return !sorted && bySort(a, b);
     });
   }
 

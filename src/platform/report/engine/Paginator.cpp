@@ -38,7 +38,12 @@ class Paginator : public PiecewiseLayout {
  public:
   Paginator(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
             const std::vector<ExpressionPtr>& totals, LayoutRows rows, std::optional<double> width)
-      : definition_(definition), bands_(bands), rows_(std::move(rows)), continuous_(width.has_value()) {
+      : definition_(definition),
+        bands_(bands),
+        rows_(std::move(rows)),
+        continuous_(width.has_value()),
+        deferDetails_(std::none_of(definition.groups.begin(), definition.groups.end(),
+                                   [](const GroupDefinition& group) { return group.keepTogether; })) {
     ComputeTotals(totals);
     if (continuous_) {
       page_ = PageSetup{false, 0, 0, 0, 0};
@@ -82,12 +87,27 @@ class Paginator : public PiecewiseLayout {
 
   PageLayout TakeLayout() override { return std::move(layout_); }
 
+  // Lays out the band heights alone, every page of them, before the first
+  // page, so that {Pages} is known while the pages themselves are still laid
+  // out as they are asked for: the page numbers come from this count, and a
+  // page is finished as soon as the next one starts. The heights follow the
+  // same rules as the pages, so the count is theirs.
+  void CountPagesAhead() {
+    Paginator counter(*this);
+    counter.heightsOnly_ = true;
+    while (counter.stage_ != Stage::Done) counter.Step();
+    counted_ = std::move(counter.spans_);
+  }
+
  private:
   enum class Stage { Start, Body, Done };
 
+  // Rows: a row's detail bands, made as they are placed, so that a long
+  // group's first page shows before its last rows are made.
   struct Entry {
-    enum class Kind { Band, GroupStart, GroupEnd } kind = Kind::Band;
+    enum class Kind { Band, Rows, GroupStart, GroupEnd } kind = Kind::Band;
     int level = 0;
+    int position = -1;  // Rows: the row's position
     Instance instance;
     double groupHeight = 0;       // GroupStart: the whole group's bands
     std::vector<Instance> header;  // GroupStart: its header bands, kept when they repeat on each page
@@ -169,11 +189,13 @@ class Paginator : public PiecewiseLayout {
     const BandDefinition& definition = *band.definition;
     const bool canGrow = definition.kind != BandKind::PageHeader && definition.kind != BandKind::PageFooter;
     instance = {&band, position, definition.height, {}};
-    instance.items.reserve(band.elements.size());
+    if (!heightsOnly_) instance.items.reserve(band.elements.size());
     std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
     std::vector<double> tops;                        // per item: its element's top
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
+      const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::Field;
+      if (heightsOnly_ && element.kind != ElementKind::Subreport && !(text && element.grow && canGrow)) continue;
       LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, parsed.style, {},
                       definition.kind};
       const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
@@ -186,7 +208,7 @@ class Paginator : public PiecewiseLayout {
         if (height > element.height) growths.emplace_back(element.y + element.height, height - element.height);
         continue;
       }
-      if (element.kind == ElementKind::Text || element.kind == ElementKind::Field) {
+      if (text) {
         item.text = ElementText(parsed, position);
         if (element.grow && canGrow && !item.text.contains(QChar(1))) {
           const QStringList lines = measure_.Wrap(item.text, element.font, element.width);
@@ -210,6 +232,7 @@ class Paginator : public PiecewiseLayout {
       instance.items[i].rect.translate(0, shift);
     }
     for (const auto& [end, growth] : growths) instance.height = std::max(instance.height, definition.height + growth);
+    if (heightsOnly_) instance.items.clear();
     return true;
   }
 
@@ -240,6 +263,7 @@ class Paginator : public PiecewiseLayout {
   // collected first so that its height is known before it is placed, or
   // without groups a row's detail bands; at last the report footer.
   void Step() {
+    if (RunPending()) return;
     const int count = static_cast<int>(rows_.rows.size());
     if (stage_ == Stage::Start) {
       StartPage();
@@ -260,9 +284,19 @@ class Paginator : public PiecewiseLayout {
     }
     int last = next_ + 1;
     while (last < count && rows_.groupChange[last] > 0) ++last;
-    std::vector<Entry> entries = Collect(0, next_, last);
-    for (Entry& entry : entries) Run(entry);
+    pending_ = Collect(0, next_, last);
     next_ = last;
+  }
+
+  // Places the next entry of the group collected last; false when none is left.
+  bool RunPending() {
+    if (pendingNext_ == pending_.size()) return false;
+    Run(pending_[pendingNext_++]);
+    if (pendingNext_ == pending_.size()) {
+      pending_.clear();
+      pendingNext_ = 0;
+    }
+    return true;
   }
 
   std::vector<Entry> Collect(int level, int first, int last) {
@@ -279,6 +313,13 @@ class Paginator : public PiecewiseLayout {
     std::vector<Entry> inner;
     if (level + 1 == static_cast<int>(definition_.groups.size())) {
       for (int position = first; position < last; ++position) {
+        if (deferDetails_) {
+          Entry rows;
+          rows.kind = Entry::Kind::Rows;
+          rows.position = position;
+          entries.push_back(std::move(rows));
+          continue;
+        }
         for (Entry& entry : Bands(BandKind::Detail, -1, position)) entries.push_back(std::move(entry));
       }
     } else {
@@ -295,6 +336,8 @@ class Paginator : public PiecewiseLayout {
     endEntry.kind = Entry::Kind::GroupEnd;
     endEntry.level = level;
     entries.push_back(std::move(endEntry));
+    // Rows made as they are placed add nothing here: they are only deferred
+    // when no group keeps together, the one use of a group's height.
     for (const Entry& entry : entries) entries.front().groupHeight += entry.instance.height;
     return entries;
   }
@@ -303,6 +346,10 @@ class Paginator : public PiecewiseLayout {
   void Run(Entry& entry) {
     switch (entry.kind) {
       case Entry::Kind::Band: return Place(std::move(entry.instance));
+      case Entry::Kind::Rows: {
+        for (Entry& band : Bands(BandKind::Detail, -1, entry.position)) Place(std::move(band.instance));
+        return;
+      }
       case Entry::Kind::GroupStart: return StartGroup(entry);
       case Entry::Kind::GroupEnd: {
         open_.pop_back();
@@ -406,7 +453,7 @@ class Paginator : public PiecewiseLayout {
   void FinishSettledPages() {
     const int count = static_cast<int>(layout_.pages.size());
     const bool ended = stage_ == Stage::Done;
-    while (finished_ < count && (ended || (finished_ + 1 < count && states_[finished_].lastSpan < span_))) {
+    while (finished_ < count && (ended || (finished_ + 1 < count && (counted_ || states_[finished_].lastSpan < span_)))) {
       FinishPage(finished_++);
     }
   }
@@ -446,7 +493,7 @@ class Paginator : public PiecewiseLayout {
 
   void Number(LayoutItem& item, int spanIndex, int page) const {
     if (!item.text.contains(QChar(1))) return;
-    Span span = spanIndex < 0 ? Span{} : spans_[spanIndex];
+    Span span = spanIndex < 0 ? Span{} : (counted_ ? *counted_ : spans_)[spanIndex];
     if (span.firstPage < 0) span = {page, page};
     item.text.replace(kPageMark, QString::number(page - span.firstPage + 1));
     item.text.replace(kPagesMark, QString::number(span.lastPage - span.firstPage + 1));
@@ -456,6 +503,10 @@ class Paginator : public PiecewiseLayout {
   const std::vector<ParsedBand>& bands_;
   const LayoutRows rows_;
   const bool continuous_;
+  // Whether a group's rows are made as they are placed: not when a group
+  // keeps together, whose height must be known before it is placed.
+  const bool deferDetails_;
+  bool heightsOnly_ = false;  // counting pages: the bands' heights without their items
   Stage stage_ = Stage::Start;
   int next_ = 0;      // the first position not laid out yet
   int finished_ = 0;  // pages finished: see FinishSettledPages
@@ -465,6 +516,9 @@ class Paginator : public PiecewiseLayout {
   PageLayout layout_;
   std::vector<PageState> states_;  // per page
   std::vector<Span> spans_{Span{}};
+  std::optional<std::vector<Span>> counted_;  // every span's pages, when counted ahead
+  std::vector<Entry> pending_;  // the outermost group collected last, placed an entry a step
+  size_t pendingNext_ = 0;
   int span_ = 0;
   std::vector<OpenGroup> open_;
   int breakBefore_ = -1;
@@ -473,6 +527,24 @@ class Paginator : public PiecewiseLayout {
   double rowHeight_ = 0;  // the level of a group that ended asking for a new page after it
   double bodyTop_ = 0, bodyBottom_ = 0, y_ = 0;
 };
+
+// Whether a text prints the number of pages of the whole report: without a
+// group that numbers its own pages, the first page would wait for the last.
+// Pages numbered per group (a payslip's "Page 1 of 1") are finished as each
+// group ends, without a count.
+bool CountsWholeReport(const ReportDefinition& definition, const std::vector<ParsedBand>& bands) {
+  for (const GroupDefinition& group : definition.groups) {
+    if (group.resetPageNumbers) return false;
+  }
+  for (const ParsedBand& band : bands) {
+    for (const ParsedElement& element : band.elements) {
+      for (const ParsedPart& part : element.parts) {
+        if (part.kind == TextPart::Kind::Pages) return true;
+      }
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -483,7 +555,9 @@ PageLayout Paginate(const ReportDefinition& definition, const std::vector<Parsed
 
 std::unique_ptr<PiecewiseLayout> PaginateByPieces(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
                                                   const std::vector<ExpressionPtr>& totals, LayoutRows rows) {
-  return std::make_unique<Paginator>(definition, bands, totals, std::move(rows), std::nullopt);
+  auto pages = std::make_unique<Paginator>(definition, bands, totals, std::move(rows), std::nullopt);
+  if (CountsWholeReport(definition, bands)) pages->CountPagesAhead();
+  return pages;
 }
 
 }  // namespace report

@@ -14,7 +14,7 @@ constexpr double kLineSpacing = 1.2;
 double TextMeasure::LineHeight(const FontDefinition& font) { return font.size * kLineSpacing * kMillimetresPerPoint; }
 
 const QFontMetricsF& TextMeasure::Metrics(const FontDefinition& font) {
-  const QString key = QStringLiteral("%1|%2%3").arg(font.family).arg(font.bold).arg(font.italic);
+  const auto key = std::make_tuple(font.family, font.bold, font.italic);
   auto found = metrics_.find(key);
   if (found == metrics_.end()) {
     QFont qfont(font.family);
@@ -34,6 +34,13 @@ double TextMeasure::Width(const QString& text, const FontDefinition& font) {
 QStringList TextMeasure::Wrap(const QString& text, const FontDefinition& font, double width) {
   QStringList lines;
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    // A paragraph whose words stand one space apart and that fits whole is
+    // its own line: every join of its first words is a part of it, no wider.
+    if (!paragraph.startsWith(QLatin1Char(' ')) && !paragraph.endsWith(QLatin1Char(' ')) &&
+        !paragraph.contains(QLatin1String("  ")) && Width(paragraph, font) <= width) {
+      lines << paragraph;
+      continue;
+    }
     QString line;
     for (QString word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;

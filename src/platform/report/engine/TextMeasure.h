@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <tuple>
 
 #include "platform/report/engine/BandDefinition.h"
 
@@ -23,7 +24,9 @@ class TextMeasure {
  private:
   const QFontMetricsF& Metrics(const FontDefinition& font);
 
-  std::map<QString, QFontMetricsF> metrics_;  // by family and style, at the reference size
+  // By family, bold and italic, at the reference size; looked up once per
+  // text measured, so the key is made without formatting.
+  std::map<std::tuple<QString, bool, bool>, QFontMetricsF> metrics_;
 };
 
 }  // namespace report

@@ -294,8 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Each unit on pages of its own numbered apart: the report header's
         // page is done once the first unit starts the next.
         OnDemandCase{"| new page before | reset page numbers", 1},
-        // "Page 1 of 4" counts the whole report: the first page waits for it.
-        OnDemandCase{"| new page before", 4},
+        // "Page 1 of 4" counts the whole report: the pages are counted
+        // from the bands' heights ahead, and the first is laid out alone.
+        OnDemandCase{"| new page before", 1},
         OnDemandCase{"| new page after | reset page numbers", 1}));
 
 // A formula that fails only on rows past the first page fails the report
