@@ -34,6 +34,16 @@ QString IsoDate(const QString& launcherDate) {
   return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
+QString StoredDateRange(const QString& column, const QString& from, const QString& to) {
+  const QString range = column + " >= '" + IsoDate(from) + '\'';
+  const QDate last = LauncherDate(to);
+  if (!last.isValid()) return range + " AND " + column + " < ''";
+  const QDate after = last.addDays(1);
+  // The last day of year 9999 is the end of every date.
+  if (after.year() > 9999) return range;
+  return range + " AND " + column + " < '" + after.toString(QStringLiteral("yyyy-MM-dd")) + '\'';
+}
+
 QString IsoDateOrText(const QString& launcherDate) {
   const QString iso = IsoDate(launcherDate);
   return iso.isEmpty() ? launcherDate : iso;

@@ -33,6 +33,11 @@ QString ComboBoxField(const frmReport& launcher, int index);
 // that is no date gives "".
 QString IsoDate(const QString& launcherDate);
 QString DayMonthYear(const QString& launcherDate);
+// The stored dates (ISO text "yyyy-MM-dd[ HH:mm:ss]") of the days from one
+// launcher date to another, both days whole, as a condition on column that
+// an index on it serves: column >= from AND column < the day after to. A
+// from that is no date bounds nothing; a to that is no date takes no day.
+QString StoredDateRange(const QString& column, const QString& from, const QString& to);
 // IsoDate, but a text that is no date passes as typed.
 QString IsoDateOrText(const QString& launcherDate);
 

@@ -1,5 +1,7 @@
 #include "catalogue/PayslipReports.h"
 
+#include <QStringList>
+
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/DBConnection.h"
@@ -22,7 +24,7 @@ const QString kCompanyName = QStringLiteral("SELECT Company_Name FROM SA_Company
 const QString kCompanyIdAndName = QStringLiteral("SELECT Company_Id, Company_Name FROM SA_Company_Profile ");
 
 // The stored queries of the payslip lines, one per kind of line, in the
-// order the daily payslips of a range take them ...
+// order the daily payslips of a range and the view of every line take them ...
 constexpr const char* kRangeLineQueries[] = {
     "Batch_Payslip_Detail_Adjust_Pay", "Batch_Payslip_Detail_Advance", "Batch_Payslip_Detail_Allowance",
     "Batch_Payslip_Detail_Basic",      "Batch_Payslip_Detail_Bonus",   "Batch_Payslip_Detail_Leave_Pay",
@@ -38,13 +40,16 @@ void Run(const QString& statement) {
   Guarded([&] { DBConnection::CompanyConnection().Execute(statement); });
 }
 
-// The insert of one stored query's lines that meet the condition.
-QString InsertLines(const QString& query, const QString& condition) {
-  return kInsertHead + QStringLiteral("SELECT %1.PaySlip_No, %1.Employee_No, %1.Pay_Code, %1.Description, %1.Amount, "
-                                      "%1.Voucher, %1.ID, %1.Type, Int([SortID]) FROM %1 WHERE ")
-                           .arg(query) +
+// One stored query's lines that meet the condition, in the table's columns.
+QString SelectLines(const QString& query, const QString& condition) {
+  return QStringLiteral("SELECT %1.PaySlip_No, %1.Employee_No, %1.Pay_Code, %1.Description, %1.Amount, "
+                        "%1.Voucher, %1.ID, %1.Type, Int([SortID]) FROM %1 WHERE ")
+             .arg(query) +
          condition;
 }
+
+// The insert of one stored query's lines that meet the condition.
+QString InsertLines(const QString& query, const QString& condition) { return kInsertHead + SelectLines(query, condition); }
 
 // Batch and employee numbers go into the statements quoted: the clerk types
 // them, and an apostrophe in one must not end the text. The line queries
@@ -97,22 +102,25 @@ void DailyPayslipSummaryByBatch(const frmReport& launcher) {
   Pass(4, DataStep::DayMonthYear(TextField(launcher, 2)));
 }
 
-// Lines of every pay mode; the view writes its dates dd-mm-yyyy, turned into
-// yyyy-mm-dd to compare them as text.
+// The lines of every pay mode whose payslips were paid in the range, in one
+// statement: those of the view of every line, View_Payslip_Details_A, taken
+// from the seven stored queries it joins. Those carry the payslip's stored
+// pay date, so the range is one of stored dates, which the pay date's index
+// serves; the view's dd-mm-yyyy text would be turned back and compared for
+// every line the company ever paid.
 void MonthlyPayslip(const frmReport& launcher) {
   const QString from = DataStep::IsoDate(TextField(launcher, 1));
   const QString to = DataStep::IsoDate(TextField(launcher, 2));
   const QString employeeFrom = ComboBoxField(launcher, 1);
   const QString employeeTo = ComboBoxField(launcher, 2);
+  const QString condition = " Employee_No BETWEEN '" + db::SqlText(employeeFrom) + "' AND '" +
+                            db::SqlText(employeeTo) + "' AND " +
+                            DataStep::StoredDateRange(QStringLiteral("Pay_Date"), TextField(launcher, 1),
+                                                      TextField(launcher, 2));
+  QStringList selects;
+  for (const char* query : kRangeLineQueries) selects << SelectLines(QLatin1String(query), condition);
   Run(kEmptyLines);
-  Run(kInsertHead +
-      "SELECT View_Payslip_Details_A.PaySlip_No, View_Payslip_Details_A.Employee_No, "
-      "View_Payslip_Details_A.Adjust_Pay_Code, View_Payslip_Details_A.Description, View_Payslip_Details_A.Amount, "
-      "View_Payslip_Details_A.Voucher, View_Payslip_Details_A.ID, View_Payslip_Details_A.Type, "
-      "Int([SortID]) FROM View_Payslip_Details_A WHERE View_Payslip_Details_A.Employee_No BETWEEN '" +
-      db::SqlText(employeeFrom) + "' AND '" + db::SqlText(employeeTo) +
-      "' AND Right(Pay_Date, 4) & '-' & Mid(Pay_Date, 4, 2) & '-' & Left(Pay_Date, 2) BETWEEN '" + from + "' AND '" +
-      to + "';");
+  Run(kInsertHead + selects.join(QStringLiteral(" UNION ALL ")));
   const std::optional<QString> company = CompanyName(kCompanyIdAndName);
   Pass(1, from);
   Pass(2, to);

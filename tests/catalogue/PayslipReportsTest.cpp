@@ -148,6 +148,33 @@ TEST_F(PayslipReportsTest, MonthlyPayslipTakesTheLinesOfEveryPayModeInTheRange) 
   EXPECT_EQ(Lines(), Joined({kP2Allowance, kP2Basic, kP3Bonus, kP3Leave, kP3Adjust}));
 }
 
+// The range takes its days whole, whatever the time of day a payslip was
+// stored with, up to the last day there is.
+TEST_F(PayslipReportsTest, MonthlyPayslipTakesTheDaysOfTheRangeWhole) {
+  struct RangeCase {
+    const char* from;
+    const char* to;
+    QStringList lines;
+  };
+  const RangeCase cases[] = {
+      {"5-1-2024", "5-1-2024", {kP6Basic}},
+      {"25-12-2023", "4-1-2024", {kP5Basic}},
+      {"6-1-2024", "31-12-9999",
+       {kP1Basic, kP1Overtime, kP1Advance, kP2Allowance, kP2Basic, kP3Bonus, kP3Leave, kP3Adjust,
+        "P4|D001|BASIC|Days Worked|111||9|Basic|9"}},
+  };
+  Company("UPDATE Payslip SET Pay_Date = '2024-01-05 16:30:00' WHERE PaySlip_No = 'P6'");
+  Restart();
+  Launch("Monthly PaySlip");
+  AddDefinition("Monthly PaySlip", 5);
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+    SetFields(c.from, c.to, "00000000", "ZZZZZZZZ");
+    Request("Monthly PaySlip");
+    EXPECT_EQ(Lines(), Joined(c.lines));
+  }
+}
+
 // The summary of a batch prepares no lines: those of the last payslips stay.
 TEST_F(PayslipReportsTest, SummaryByBatchPassesDayMonthYearDatesAndLeavesTheLines) {
   Restart();
