@@ -135,6 +135,7 @@ class frmHomeAllotment : public forms::Form {
 
   // Colours, totals and the reset (see the list's rules).
   void SetListViewForeColor();
+  void ColourLine(forms::ListItem& line);
   void CalculateBalance();
   void TotalAmountSelected();
   void BackToNormal();
