@@ -48,6 +48,13 @@ std::vector<forms::ListItem*> frmHomeAllotment::TickedLines() const {
   return ticked;
 }
 
+bool frmHomeAllotment::AnyLineTicked() const {
+  const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+  for (int i = 1; i <= lines.Count(); ++i)
+    if (lines(i).Checked()) return true;
+  return false;
+}
+
 void frmHomeAllotment::ConnectEntryHandlers() {
   cboEmployeeNo.GotFocus = [this] { cboEmployeeNo_GotFocus(); };
   cboEmployeeNo.LostFocus = [this] { cboEmployeeNo_LostFocus(); };
