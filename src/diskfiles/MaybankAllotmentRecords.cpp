@@ -10,7 +10,10 @@ using diskfiles::FixedWidthRecord;
 const QString kMaybankCode = QStringLiteral("MBBEMYKL");
 
 QString Blanks(int count) { return QString(count, ' '); }
-QString Yyyymmdd(const QDate& date) { return date.toString("yyyyMMdd"); }
+// By the numbers rather than a date format: a payment record writes it twice.
+QString Yyyymmdd(const QDate& date) {
+  return QString::number(date.year() * 10000 + date.month() * 100 + date.day()).rightJustified(8, '0');
+}
 QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
 
 }  // namespace
