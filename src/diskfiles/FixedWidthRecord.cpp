@@ -7,6 +7,8 @@ namespace diskfiles {
 
 FixedWidthRecord::FixedWidthRecord() { bytes_.reserve(kUsualWidth); }
 
+FixedWidthRecord::FixedWidthRecord(qsizetype room) { bytes_.reserve(room); }
+
 FixedWidthRecord& FixedWidthRecord::Literal(const QString& text) {
   winenv::AppendCp1252(bytes_, text);
   return *this;

@@ -13,6 +13,8 @@ namespace diskfiles {
 class FixedWidthRecord {
  public:
   FixedWidthRecord();
+  // A record of about `room` bytes, for the few wider than the usual.
+  explicit FixedWidthRecord(qsizetype room);
 
   // Constant text, written as it is.
   FixedWidthRecord& Literal(const QString& text);

@@ -10,7 +10,10 @@ using diskfiles::FixedWidthRecord;
 const QString kMaybankCode = QStringLiteral("MBBEMYKL");
 
 QString Blanks(int count) { return QString(count, ' '); }
-QString Yyyymmdd(const QDate& date) { return date.toString("yyyyMMdd"); }
+// By the numbers rather than a date format: a payment record writes it twice.
+QString Yyyymmdd(const QDate& date) {
+  return QString::number(date.year() * 10000 + date.month() * 100 + date.day()).rightJustified(8, '0');
+}
 QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
 
 }  // namespace
@@ -69,8 +72,11 @@ FixedWidthRecord OnlineHeader(const QDate& paymentDate, const QString& time, boo
   return record;
 }
 
+// A payment record is some 1,130 characters, most of them the blanks that
+// end it: it is made at its width at once.
 FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate, const Company& company) {
-  FixedWidthRecord record;
+  static const QString kTail = Blanks(20 + 20 + 850);
+  FixedWidthRecord record(1200);
   record.Literal("D" + Blanks(20) + "SALARY" + Blanks(4 + 10))
       .ZeroFilled(payment.sen, 15)
       .Literal(company.accountNo.trimmed() + Blanks(8) + Blanks(54) + Yyyymmdd(paymentDate) + Yyyymmdd(paymentDate) +
@@ -79,7 +85,7 @@ FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate,
       .Text(payment.accountNo.trimmed(), 20)
       .Text(payment.holder.trimmed(), 40)
       .Literal(IcField(payment.holderNewIc) + Blanks(3) + IcField(payment.holderOldIc).left(8))
-      .Literal(Blanks(20 + 20 + 850));
+      .Literal(kTail);
   return record;
 }
 

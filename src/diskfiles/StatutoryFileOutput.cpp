@@ -12,7 +12,12 @@ StatutoryFileOutput::StatutoryFileOutput(const QString& path) : file_(path) {
   if (!file_.open(QIODevice::WriteOnly)) Fail(QStringLiteral("Cannot create"));
 }
 
-void StatutoryFileOutput::Write(const FixedWidthRecord& record) { Put(record.Bytes() + "\r\n"); }
+// The line end follows the record rather than being joined to a copy of
+// it: wide records are then never copied.
+void StatutoryFileOutput::Write(const FixedWidthRecord& record) {
+  Put(record.Bytes());
+  Put(QByteArrayLiteral("\r\n"));
+}
 
 void StatutoryFileOutput::WriteUnended(const FixedWidthRecord& record) { Put(record.Bytes()); }
 

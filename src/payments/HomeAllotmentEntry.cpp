@@ -48,6 +48,13 @@ std::vector<forms::ListItem*> frmHomeAllotment::TickedLines() const {
   return ticked;
 }
 
+bool frmHomeAllotment::AnyLineTicked() const {
+  const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+  for (int i = 1; i <= lines.Count(); ++i)
+    if (lines(i).Checked()) return true;
+  return false;
+}
+
 void frmHomeAllotment::ConnectEntryHandlers() {
   cboEmployeeNo.GotFocus = [this] { cboEmployeeNo_GotFocus(); };
   cboEmployeeNo.LostFocus = [this] { cboEmployeeNo_LostFocus(); };
@@ -249,14 +256,15 @@ void frmHomeAllotment::ListViewHomeAllotment_ColumnClick(forms::ColumnHeader& he
 // A holder other than the employee shows the holder's columns in red, a
 // negative amount its amount; nothing turns them black again.
 void frmHomeAllotment::SetListViewForeColor() {
-  const long red = forms::RGB(255, 0, 0);
   const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
-  for (int i = 1; i <= lines.Count(); ++i) {
-    forms::ListItem& line = lines(i);
-    if (line.SubItems(kHolder).trimmed() != line.SubItems(kEmployeeName).trimmed())
-      for (int column = kHolder; column <= kUpdateTime; ++column) line.SetForeColorOf(column, red);
-    if (AmountOf(line.SubItems(kAmount)) < 0) line.SetForeColorOf(kAmount, red);
-  }
+  for (int i = 1; i <= lines.Count(); ++i) ColourLine(lines(i));
+}
+
+void frmHomeAllotment::ColourLine(forms::ListItem& line) {
+  const long red = forms::RGB(255, 0, 0);
+  if (line.SubItems(kHolder).trimmed() != line.SubItems(kEmployeeName).trimmed())
+    for (int column = kHolder; column <= kUpdateTime; ++column) line.SetForeColorOf(column, red);
+  if (AmountOf(line.SubItems(kAmount)) < 0) line.SetForeColorOf(kAmount, red);
 }
 
 void frmHomeAllotment::CalculateBalance() {

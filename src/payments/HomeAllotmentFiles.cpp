@@ -7,6 +7,7 @@
 // stored with the file, never without it.
 #include <QDate>
 #include <QFileInfo>
+#include <QSet>
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
@@ -24,6 +25,7 @@
 #include "payments/frmHomeAllotment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
@@ -45,8 +47,6 @@ struct SelectedLine {
   QString id;
 };
 
-QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
-
 // The report viewer, when open, closes: there is nothing to show beside it.
 void CloseReportViewer() {
   for (forms::Form* form : forms::Forms::All())
@@ -65,33 +65,38 @@ QString LineName(const SelectedLine& line) {
 }
 
 // The ticked lines of employees whose own bank is Maybank, by employee name.
+// The batch's Maybank lines are read once and the ticked ones kept, rather
+// than naming every ticked line in the statement.
 std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
-  QStringList ids;
-  for (const forms::ListItem* line : screen.TickedLines())
-    ids << QString::number(line->SubItems(frmHomeAllotment::kId).toInt());
+  QSet<int> ticked;
+  for (const forms::ListItem* line : screen.TickedLines()) ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt());
   QString reference = screen.cboReferenceNo.Text();
-  const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
-      "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
-      "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
-      "Account_Holder_New_IC FROM Employee, Bank, Home_Allotment WHERE Employee.Employee_No = "
-      "Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND Home_Allotment.Reference_No = '" +
-      SystemFunction::DoubleApostrophe(reference) + "' AND Bank.Description Like 'MALAYAN%' AND Home_Allotment.ID IN (" +
-      ids.join(',') + ") Order By Employee.[Employee_Name], Home_Allotment.ID");
+  db::Connection& company = DBConnection::CompanyConnection();
   std::vector<SelectedLine> lines;
-  for (const db::Recordset::Row& row : rows.Rows()) {
-    SelectedLine line{{Text(row[2]), 0, Text(row[4]), Text(row[6]), Text(row[7]), Text(row[5])},
-                      Text(row[0]),
-                      Text(row[1])};
-    try {
-      line.payment.sen = diskfiles::SenOf(row[3]);
-    } catch (const DiskFileError& error) {
-      throw DiskFileError(QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
-    }
-    if (line.payment.sen < 0)
-      throw DiskFileError(QStringLiteral("The amount of %1 is negative; a bank payment cannot be.").arg(LineName(line)));
-    lines.push_back(line);
-  }
+  company.ReadNative(
+      company.Translate(
+          "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
+          "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
+          "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
+          "Account_Holder_New_IC FROM Employee, Bank, Home_Allotment WHERE Employee.Employee_No = "
+          "Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND Home_Allotment.Reference_No = '" +
+          SystemFunction::DoubleApostrophe(reference) +
+          "' AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
+      [&](const db::RowView& row) {
+        if (!ticked.contains(row.Value(1).toInt())) return;
+        SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5)}, row.Text(0),
+                          row.Text(1)};
+        try {
+          line.payment.sen = diskfiles::SenOf(row.Value(3));
+        } catch (const DiskFileError& error) {
+          throw DiskFileError(
+              QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
+        }
+        if (line.payment.sen < 0)
+          throw DiskFileError(
+              QStringLiteral("The amount of %1 is negative; a bank payment cannot be.").arg(LineName(line)));
+        lines.push_back(std::move(line));
+      });
   return lines;
 }
 
@@ -117,8 +122,12 @@ void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, const
   db::Connection& company = DBConnection::CompanyConnection();
   db::Transaction transaction(company);
   QString reference = screen.cboReferenceNo.Text();
-  company.Execute("UPDATE Home_Allotment SET Payment_Date = " + db::SqlLiteral(screen.txtPaymentDate.Text()) +
-                  " WHERE Reference_No = '" + SystemFunction::DoubleApostrophe(reference) + "'");
+  // Only the lines that hold another date are rewritten: the batch's date
+  // is most often the one it has.
+  const QString date = db::SqlLiteral(screen.txtPaymentDate.Text());
+  company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE Reference_No = '" +
+                  SystemFunction::DoubleApostrophe(reference) + "' AND (Payment_Date Is Null OR Payment_Date <> " +
+                  date + ")");
   output.Commit();
   transaction.Commit();
   forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
@@ -128,7 +137,7 @@ void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, const
 // The lines to write, after the checks every file makes; nullopt when the
 // clerk was told why there are none or chose not to go on.
 std::optional<std::vector<SelectedLine>> LinesToWrite(const frmHomeAllotment& screen) {
-  if (screen.TickedLines().empty()) {
+  if (!screen.AnyLineTicked()) {
     CloseReportViewer();
     forms::Ui::Current().MsgBox(QStringLiteral("No record to disk."), forms::vbInformation, kTitle);
     return std::nullopt;
@@ -149,6 +158,7 @@ void WriteDiskette(const frmHomeAllotment& screen) {
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   std::vector<FixedWidthRecord> records{MaybankAllotment::DiskHeader(paymentDate, company)};
+  records.reserve(lines->size() + 3);
   qint64 totalSen = 0;
   for (const SelectedLine& line : *lines) {
     records.push_back(MaybankAllotment::DiskCredit(line.payment));
@@ -169,6 +179,7 @@ void WriteOnline(const frmHomeAllotment& screen) {
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   const bool confidential = screen.chkConfidential.Value() == 1;
   std::vector<FixedWidthRecord> records{MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company)};
+  records.reserve(lines->size() + 3);
   qint64 totalSen = 0;
   diskfiles::MaybankHashTotal hash;
   for (const SelectedLine& line : *lines) {

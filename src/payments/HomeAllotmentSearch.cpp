@@ -9,6 +9,7 @@
 #include "payments/HomeAllotmentReportRequest.h"
 #include "payments/HomeAllotmentStore.h"
 #include "payments/frmHomeAllotment.h"
+#include "platform/forms/ListRows.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/Clock.h"
 
@@ -86,37 +87,40 @@ void frmHomeAllotment::ListViewSearch_ItemClick(forms::ListItem&) {
 }
 
 // The batch comes in with its stored payment date and every line ticked.
+// Its lines are made apart from the list, coloured and ticked, and join it
+// together.
 void frmHomeAllotment::DisplayRecord() {
   const forms::ListItem* chosen = ListViewSearch.SelectedItem();
   if (!chosen) return;
-  const db::Recordset lines = HomeAllotmentStore::Batch(chosen->Text().trimmed());
   ListViewHomeAllotment.SetSorted(false);
   ListViewHomeAllotment.ListItems().Clear();
   lblBalance.SetCaption("0.00");
-  if (lines.Eof()) return;
-  cboReferenceNo.SetText(Text(lines.Fields("Reference_No")).trimmed());
-  txtPaymentDate.SetText(Text(lines.Fields("Payment_Date")));
-  txtRemark.SetText(Text(lines.Fields("Remark")).trimmed());
-  const char* const columns[] = {"Employee_No",       "Employee_Name",         "Amount",
-                                 "Advance_Remark",    "Position",              "Position_Description",
-                                 "Old_IC_No",         "New_IC_No",             "Bank_Account_Name_Holder",
-                                 "Account_Holder_Old_IC", "Account_Holder_New_IC", "Bank_Account_No",
-                                 "Bank_Description",  "Add_User",              "Add_Date",
-                                 "Add_Time",          "Update_User",           "Update_Date",
-                                 "Update_Time",       "ID"};
-  db::Recordset rows = lines;
-  for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-    QStringList texts;
-    for (const char* column : columns) texts << Text(rows.Fields(QString::fromLatin1(column)));
-    const QVariant amount = rows.Fields("Amount");
-    texts[kAmount - 1] = db::Recordset::IsNull(amount) ? QString()
-                         : SystemFunction::NumericText::Format(QString::number(amount.toDouble(), 'f', 10), "Standard");
-    SystemFunction::AddListViewRow(ListViewHomeAllotment,
-                                   QString::number(ListViewHomeAllotment.ListItems().Count() + 1), texts);
-  }
-  SetListViewForeColor();
+  forms::ListRows lines(ListViewHomeAllotment);
+  QString reference, paymentDate, remark;
+  QStringList texts;
+  HomeAllotmentStore::ReadBatch(chosen->Text().trimmed(), [&](const db::RowView& row) {
+    if (lines.Count() == 0) {
+      reference = row.Text(HomeAllotmentStore::kBatchReference).trimmed();
+      paymentDate = row.Text(HomeAllotmentStore::kBatchPaymentDate);
+      remark = row.Text(HomeAllotmentStore::kBatchRemark).trimmed();
+    }
+    texts.clear();
+    for (int column = 0; column < kId; ++column) texts << row.Text(column);
+    texts[kAmount - 1] = row.IsNull(HomeAllotmentStore::kBatchAmount)
+                             ? QString()
+                             : SystemFunction::NumericText::Format(
+                                   QString::number(row.Value(HomeAllotmentStore::kBatchAmount).toDouble(), 'f', 10),
+                                   "Standard");
+    forms::ListItem& line = lines.Add(QString::number(lines.Count() + 1), texts);
+    ColourLine(line);
+    line.SetChecked(true);
+  });
+  if (lines.Count() == 0) return;
+  cboReferenceNo.SetText(reference);
+  txtPaymentDate.SetText(paymentDate);
+  txtRemark.SetText(remark);
+  lines.AppendToList();
   CalculateBalance();
-  SystemFunction::CheckEveryListItem(ListViewHomeAllotment, true);
 }
 
 void frmHomeAllotment::cmdPrint_Click() { PopupMenu(mnReport); }

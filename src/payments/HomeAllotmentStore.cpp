@@ -117,20 +117,25 @@ db::Recordset Search(const QString& fromKey, const QString& toKey) {
                                  " GROUP BY Reference_No, Payment_Date, Remark ORDER BY " + key);
 }
 
-db::Recordset Batch(const QString& reference) {
-  return Company().OpenRecordset(
-      "SELECT Home_Allotment.ID, Home_Allotment.Reference_No, Home_Allotment.Payment_Date, "
-      "Home_Allotment.Advance_Remark, Home_Allotment.Employee_No, Employee.Employee_Name, Home_Allotment.Amount, "
-      "Home_Allotment.Remark, Home_Allotment.Add_User, Home_Allotment.Add_Date, Home_Allotment.Add_Time, "
-      "Home_Allotment.Update_User, Home_Allotment.Update_Date, Home_Allotment.Update_Time, "
-      "Employee.Old_IC_No, Employee.New_IC_No, Home_Allotment.Ac_Holder as Bank_Account_Name_Holder, "
-      "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
-      "Account_Holder_New_IC, Home_Allotment.Ac_No AS Bank_Account_No, Employee.[Position], "
-      "[Position].Position_Description, Bank.Description AS Bank_Description "
-      "FROM ((Home_Allotment INNER JOIN Employee ON Home_Allotment.Employee_No = Employee.Employee_No) "
-      "INNER JOIN [Position] ON Employee.[Position] = [Position].Position_Code) "
-      "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
-      "WHERE Home_Allotment." + ReferenceIs(reference) + " ORDER BY Employee.Employee_Name, Home_Allotment.ID");
+// One read that hands each row straight to the screen: a batch runs to
+// thousands of lines, and no recordset is kept in between.
+void ReadBatch(const QString& reference, const std::function<void(const db::RowView&)>& row) {
+  db::Connection& company = Company();
+  company.ReadNative(
+      company.Translate(
+          "SELECT Home_Allotment.Employee_No, Employee.Employee_Name, Home_Allotment.Amount, "
+          "Home_Allotment.Advance_Remark, Employee.[Position], [Position].Position_Description, Employee.Old_IC_No, "
+          "Employee.New_IC_No, Home_Allotment.Ac_Holder, Home_Allotment.Ac_Holder_Old_IC, "
+          "Home_Allotment.Ac_Holder_New_IC, Home_Allotment.Ac_No, Bank.Description, Home_Allotment.Add_User, "
+          "Home_Allotment.Add_Date, Home_Allotment.Add_Time, Home_Allotment.Update_User, "
+          "Home_Allotment.Update_Date, Home_Allotment.Update_Time, Home_Allotment.ID, "
+          "Home_Allotment.Reference_No, Home_Allotment.Payment_Date, Home_Allotment.Remark "
+          "FROM ((Home_Allotment INNER JOIN Employee ON Home_Allotment.Employee_No = Employee.Employee_No) "
+          "INNER JOIN [Position] ON Employee.[Position] = [Position].Position_Code) "
+          "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
+          "WHERE Home_Allotment." +
+          ReferenceIs(reference) + " ORDER BY Employee.Employee_Name, Home_Allotment.ID"),
+      row);
 }
 
 }  // namespace HomeAllotmentStore

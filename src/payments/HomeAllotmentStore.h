@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 
 // The home allotment screen's statements on the company database. Texts go
 // into them through the apostrophe doubling (which trims them), but for the
@@ -56,7 +58,10 @@ void DeleteBatch(const QString& reference);
 // The batches whose payment date lies in the range (both "yyyyMMdd"), one
 // row per reference, date and remark, by date.
 db::Recordset Search(const QString& fromKey, const QString& toKey);
-// The lines of a batch with their employees and positions, by employee name.
-db::Recordset Batch(const QString& reference);
+// Hands over the lines of a batch with their employees and positions, by
+// employee name, each row as the screen lists it: columns 0 to 19 are the
+// list's sub-items 1 to 20 (see BatchColumn), the amount as its value.
+enum BatchColumn : int { kBatchAmount = 2, kBatchReference = 20, kBatchPaymentDate = 21, kBatchRemark = 22 };
+void ReadBatch(const QString& reference, const std::function<void(const db::RowView&)>& row);
 
 }  // namespace HomeAllotmentStore

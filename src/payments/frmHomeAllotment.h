@@ -110,6 +110,7 @@ class frmHomeAllotment : public forms::Form {
 
   // The ticked lines of the list, in list order.
   std::vector<forms::ListItem*> TickedLines() const;
+  bool AnyLineTicked() const;
 
   // The handlers, wired in the constructor; the tests raise them as the
   // user would.
@@ -135,6 +136,7 @@ class frmHomeAllotment : public forms::Form {
 
   // Colours, totals and the reset (see the list's rules).
   void SetListViewForeColor();
+  void ColourLine(forms::ListItem& line);
   void CalculateBalance();
   void TotalAmountSelected();
   void BackToNormal();

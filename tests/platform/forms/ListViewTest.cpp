@@ -3,6 +3,7 @@
 
 #include "FormsTestSupport.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ListRows.h"
 
 namespace {
 
@@ -176,6 +177,51 @@ TEST_F(FormsListViews, KeysFindRowsAndColumnsAndMustBeUnique) {
   EXPECT_EQ(inserted.Index(), 2);
   EXPECT_EQ(items(2).SubItems(2), "E003") << "an inserted column moves the texts after it";
   EXPECT_EQ(items(2).SubItems(1), "");
+}
+
+// A long list is filled through rows made apart from it: they keep their
+// texts, blanks, colours and ticks, join after the rows it has, and a
+// sorted list is sorted again.
+TEST_F(FormsListViews, RowsMadeApartJoinTheListTogether) {
+  frmList& form = Filled();
+  ListView& list = form.ListViewAdvance;
+  {
+    ListRows rows(list);
+    ListItem& bala = rows.Add("Bala", {"E006", "", "10.00"});
+    bala.SetForeColorOf(3, RGB(255, 0, 0));
+    bala.SetChecked(true);
+    rows.Add("Ahmad", {"E007"});
+    EXPECT_EQ(list.ListItems().Count(), 3) << "not listed before they join";
+    rows.AppendToList();
+    EXPECT_EQ(rows.Count(), 0);
+  }
+  EXPECT_EQ(form.Column(0), (QStringList{"siti", "Ahmad", "Chong", "Bala", "Ahmad"}));
+  EXPECT_EQ(form.Column(1), (QStringList{"E003", "E001", "E002", "E006", "E007"}));
+  EXPECT_EQ(form.Column(2), (QStringList{"05-01-2024", "28-12-2023", "", "", ""}));
+  EXPECT_EQ(form.Column(3), (QStringList{"900.00", "1200.00", "85.50", "10.00", ""}));
+  const ListItem& bala = list.ListItems()(4);
+  EXPECT_EQ(bala.ForeColorOf(3), RGB(255, 0, 0));
+  EXPECT_EQ(bala.ForeColorOf(1), 0);
+  EXPECT_TRUE(bala.Checked());
+  EXPECT_EQ(bala.Index(), 4);
+  EXPECT_FALSE(list.ListItems()(5).Checked());
+  EXPECT_TRUE(form.checks.isEmpty()) << "the program's ticks raise no ItemCheck";
+
+  list.SetSortKey(1);
+  list.SetSorted(true);
+  ListRows more(list);
+  more.Add("Devi", {"E000"});
+  more.AppendToList();
+  EXPECT_EQ(form.Column(1), (QStringList{"E000", "E001", "E002", "E003", "E006", "E007"}));
+}
+
+TEST_F(FormsListViews, RowsMadeApartRefuseTextsPastTheColumnsAndLeaveTheListAlone) {
+  frmList& form = Filled();
+  ListRows rows(form.ListViewAdvance);
+  EXPECT_THROW(rows.Add("Zul", {"E008", "", "", "past the last column"}), ControlError);
+  EXPECT_EQ(rows.Count(), 0);
+  rows.Add("Devi", {"E009"});
+  EXPECT_EQ(form.ListViewAdvance.ListItems().Count(), 3) << "rows not added stay out of the list";
 }
 
 }  // namespace
