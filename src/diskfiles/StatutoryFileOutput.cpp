@@ -12,7 +12,10 @@ StatutoryFileOutput::StatutoryFileOutput(const QString& path) : file_(path) {
   if (!file_.open(QIODevice::WriteOnly)) Fail(QStringLiteral("Cannot create"));
 }
 
-void StatutoryFileOutput::Write(const FixedWidthRecord& record) { Put(record.Bytes() + "\r\n"); }
+void StatutoryFileOutput::Write(const FixedWidthRecord& record) {
+  Put(record.Bytes());
+  Put(QByteArrayLiteral("\r\n"));
+}
 
 void StatutoryFileOutput::WriteUnended(const FixedWidthRecord& record) { Put(record.Bytes()); }
 
