@@ -134,10 +134,17 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
     columns.append(QStringLiteral(", ")).append(QLatin1String(column.sql));
     asked.push_back(column.read);
   }
+  db::Connection& company = DBConnection::CompanyConnection();
+  // Room for every line of the listing at once, counted on its index: a
+  // listing's lines are many and large, and grown one by one they would be
+  // moved again and again.
   std::vector<SavedLine> lines;
+  company.ReadNative("SELECT COUNT(*) FROM tblPayment_Listing_Details WHERE Payment_Ref_No = " +
+                         db::SqlLiteral(paymentRefNo),
+                     [&lines](const db::RowView& row) { lines.reserve(row.Value(0).toULongLong()); });
   // The joins stay whatever is read: they choose the lines. The engine leaves
   // out a left join to a unique key whose columns are not read.
-  DBConnection::CompanyConnection().ReadNative(
+  company.ReadNative(
       "SELECT " + columns +
           " FROM tblPayment_Listing_Details d "
           "JOIN Employee e ON d.Employee_No = e.Employee_No "
