@@ -5,12 +5,19 @@
 
 namespace diskfiles {
 
-FixedWidthRecord::FixedWidthRecord() { bytes_.reserve(kUsualWidth); }
+FixedWidthRecord::FixedWidthRecord() : FixedWidthRecord(kUsualWidth) {}
 
-FixedWidthRecord::FixedWidthRecord(qsizetype room) { bytes_.reserve(room); }
+FixedWidthRecord::FixedWidthRecord(int width) { bytes_.reserve(width); }
 
-FixedWidthRecord& FixedWidthRecord::Literal(const QString& text) {
+FixedWidthRecord& FixedWidthRecord::Literal(const QString& text) { return Literal(QStringView(text)); }
+
+FixedWidthRecord& FixedWidthRecord::Literal(QStringView text) {
   winenv::AppendCp1252(bytes_, text);
+  return *this;
+}
+
+FixedWidthRecord& FixedWidthRecord::Repeated(char c, int count) {
+  bytes_.append(count, c);
   return *this;
 }
 

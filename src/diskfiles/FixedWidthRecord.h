@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace diskfiles {
@@ -13,11 +14,14 @@ namespace diskfiles {
 class FixedWidthRecord {
  public:
   FixedWidthRecord();
-  // A record of about `room` bytes, for the few wider than the usual.
-  explicit FixedWidthRecord(qsizetype room);
+  // A record with room for width bytes, for a layout longer than usual.
+  explicit FixedWidthRecord(int width);
 
   // Constant text, written as it is.
   FixedWidthRecord& Literal(const QString& text);
+  FixedWidthRecord& Literal(QStringView text);
+  // The character, an ASCII one, count times.
+  FixedWidthRecord& Repeated(char c, int count);
   // Text left-aligned and blank-filled; longer text keeps its first width
   // characters.
   FixedWidthRecord& Text(const QString& text, int width);

@@ -68,12 +68,19 @@ qint64 SenOf(const QVariant& ringgit) {
   }
 }
 
+// Written for every line of a bank file, so digit by digit into one buffer.
 QString RinggitText(qint64 sen) {
-  const qint64 magnitude = sen < 0 ? -sen : sen;
-  return QStringLiteral("%1%2.%3")
-      .arg(sen < 0 ? "-" : "")
-      .arg(magnitude / 100)
-      .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+  quint64 magnitude = sen < 0 ? 0 - static_cast<quint64>(sen) : static_cast<quint64>(sen);
+  char text[24];
+  char* first = text + sizeof text;
+  // At least the ringgit's one digit, the point and two of sen.
+  for (int written = 0; magnitude != 0 || written < 3; ++written) {
+    if (written == 2) *--first = '.';
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (sen < 0) *--first = '-';
+  return QString::fromLatin1(first, text + sizeof text - first);
 }
 
 }  // namespace diskfiles

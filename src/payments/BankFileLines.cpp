@@ -13,13 +13,13 @@ constexpr int kPayTypeColumn = 6;
 
 QString ShownReference() { return forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text(); }
 
-std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineOrder order) {
-  return LinesOfRows(screen.ListViewPaymentToDisk, ReadSavedLines(ShownReference(), order),
+std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order) {
+  return LinesOfRows(screen.ListViewPaymentToDisk, ReadSavedLines(ShownReference(), order, fields),
                      [](const forms::ListItem& row) { return row.Checked(); });
 }
 
-std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen) {
-  return LinesOfRows(screen.ListViewPaymentToDisk, ReadSavedLines(ShownReference()),
+std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields) {
+  return LinesOfRows(screen.ListViewPaymentToDisk, ReadSavedLines(ShownReference(), LineOrder::Listing, fields),
                      [](const forms::ListItem& row) { return row.SubItems(kPayTypeColumn).toUpper().contains("BANK"); });
 }
 

@@ -13,12 +13,13 @@ namespace payments {
 // The reference of the listing shown on the payment listing screen.
 QString ShownReference();
 
-// The lines of the ticked rows, in the order asked for.
-std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineOrder order);
+// The lines of the ticked rows with the fields asked for, in the order asked
+// for.
+std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order);
 
 // The lines of every row, ticked or not, whose pay type names a bank
-// transfer ("BANK" in its text, in any case).
-std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen);
+// transfer ("BANK" in its text, in any case), with the fields asked for.
+std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields);
 
 bool AnyRowTicked(const frmPrint_Payment_Listing& screen);
 

@@ -15,8 +15,9 @@ void RefuseSeparators(const QString& employeeNo, const QString& field, const QSt
                       const QString& separators) {
   for (const QChar c : value) {
     if (c == '\r' || c == '\n') Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds a line break").arg(field, value));
-    if (separators.contains(c))
-      Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds the separator \"%3\"").arg(field, value, QString(c)));
+    for (const QChar separator : separators)
+      if (c == separator)
+        Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds the separator \"%3\"").arg(field, value, QString(c)));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "payments/MaybankPayrollFile.h"
 
+#include <QHash>
+#include <initializer_list>
+
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/MaybankHashTotal.h"
@@ -14,26 +17,41 @@ constexpr int kDetailFields = 337;
 constexpr int kTrailerFields = 30;
 const QString kSeparator = QStringLiteral("|");
 
+// Room for the longest line, a detail line: its separators and its values.
+constexpr int kLineWidth = 512;
+
+struct Field {
+  int number;
+  QStringView value;
+};
+
 // A line of `count` fields, the given ones set by their number from 1, in
 // ascending order; the others empty.
-diskfiles::FixedWidthRecord Line(int count, const std::vector<std::pair<int, QString>>& fields) {
-  QString text;
-  text.reserve(count + 160);
+diskfiles::FixedWidthRecord Line(int count, std::initializer_list<Field> fields) {
+  diskfiles::FixedWidthRecord record(kLineWidth);
   int at = 1;
-  for (const auto& [number, value] : fields) {
-    text.append(QString(number - at, '|')).append(value);
-    at = number;
+  for (const Field& field : fields) {
+    record.Repeated('|', field.number - at).Literal(field.value);
+    at = field.number;
   }
-  text.append(QString(count - at, '|'));
-  diskfiles::FixedWidthRecord record;
-  record.Literal(text);
+  record.Repeated('|', count - at);
   return record;
 }
 
-bool IsMaybank(const payments::SavedLine& line) {
-  const QString name = line.bankName.toUpper();
-  return name.contains("MAYBANK") || name.contains("MALAYAN");
-}
+// Whether the bank is Maybank by its name; a file's lines name few banks, so
+// each name is looked at once.
+class MaybankNames {
+ public:
+  bool Holds(const QString& bankName) {
+    const auto known = seen_.constFind(bankName);
+    if (known != seen_.cend()) return *known;
+    const QString name = bankName.toUpper();
+    return *seen_.insert(bankName, name.contains("MAYBANK") || name.contains("MALAYAN"));
+  }
+
+ private:
+  QHash<QString, bool> seen_;
+};
 
 }  // namespace
 
@@ -42,20 +60,23 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   payments::RefuseSeparators({}, "the company's organisation id", company.organisationId, kSeparator);
   payments::RefuseSeparators({}, "the company's debit account", company.debitAccount, kSeparator);
   const QString paymentDate = stamp.left(8);
-  std::vector<diskfiles::FixedWidthRecord> records{
-      Line(kHeaderFields, {{1, "00"}, {2, company.organisationId}, {3, stamp.left(10)}})};
+  const QString headerStamp = stamp.left(10);
+  std::vector<diskfiles::FixedWidthRecord> records;
+  records.reserve(lines.size() + 2);
+  records.push_back(Line(kHeaderFields, {{1, u"00"}, {2, company.organisationId}, {3, headerStamp}}));
   diskfiles::MaybankHashTotal hash;
   qint64 totalSen = 0;
+  MaybankNames maybankNames;
   for (const payments::SavedLine& line : lines) {
-    const bool maybank = IsMaybank(line);
+    const bool maybank = maybankNames.Holds(line.bankName);
     const QString account = QString(line.accountNo).remove('-');
     const QString holder = line.accountHolder.trimmed().left(40);
     const QString icField = OutputEPFSOCSOTAXToDisk::FormatICField(line.holderNewNric, "-");
     const QString bankCode = maybank ? QStringLiteral("MBBEMYKL") : line.onlineBankCode;
-    payments::RefuseSeparators(line.employeeNo, "the account number", account, kSeparator);
-    payments::RefuseSeparators(line.employeeNo, "the account holder", holder, kSeparator);
-    payments::RefuseSeparators(line.employeeNo, "the identity card number", icField, kSeparator);
-    payments::RefuseSeparators(line.employeeNo, "the bank code", bankCode, kSeparator);
+    payments::RefuseSeparators(line.employeeNo, QStringLiteral("the account number"), account, kSeparator);
+    payments::RefuseSeparators(line.employeeNo, QStringLiteral("the account holder"), holder, kSeparator);
+    payments::RefuseSeparators(line.employeeNo, QStringLiteral("the identity card number"), icField, kSeparator);
+    payments::RefuseSeparators(line.employeeNo, QStringLiteral("the bank code"), bankCode, kSeparator);
     try {
       hash.Add(line.sen, account);
     } catch (const diskfiles::DiskFileError&) {
@@ -64,24 +85,24 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
                            .arg(account));
     }
     totalSen += line.sen;
-    records.push_back(Line(kDetailFields, {{1, "01"},
-                                           {2, maybank ? "IT" : "IG"},
-                                           {3, "Staff Payroll"},
+    records.push_back(Line(kDetailFields, {{1, u"01"},
+                                           {2, maybank ? u"IT" : u"IG"},
+                                           {3, u"Staff Payroll"},
                                            {5, paymentDate},
-                                           {8, QStringLiteral("%1").arg(hash.Lines(), 5, 10, QLatin1Char('0'))},
-                                           {11, "MYR"},
+                                           {8, QString::number(hash.Lines()).rightJustified(5, '0')},
+                                           {11, u"MYR"},
                                            {12, diskfiles::RinggitText(line.sen)},
-                                           {13, "Y"},
-                                           {14, "MYR"},
+                                           {13, u"Y"},
+                                           {14, u"MYR"},
                                            {15, company.debitAccount},
                                            {16, account},
-                                           {19, "Y"},
+                                           {19, u"Y"},
                                            {20, holder},
                                            {25, icField},
                                            {37, bankCode},
-                                           {110, "01"}}));
+                                           {110, u"01"}}));
   }
-  records.push_back(Line(kTrailerFields, {{1, "99"},
+  records.push_back(Line(kTrailerFields, {{1, u"99"},
                                           {2, QString::number(hash.Lines())},
                                           {3, diskfiles::RinggitText(totalSen)},
                                           {4, QString::number(hash.Total())}}));

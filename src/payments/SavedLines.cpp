@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <optional>
-#include <algorithm>
+#include <unordered_map>
 
 #include "diskfiles/SenAmount.h"
 #include "foundation/BracketCode.h"
@@ -29,19 +29,53 @@ enum Column {
 };
 
 // Lines are found by payslip, employee and amount, and told apart by the
-// rest of what the row shows.
-QString Key(const QString& payslipNo, const QString& employeeNo, qint64 sen) {
-  return (payslipNo + QChar(0x1f) + employeeNo + QChar(0x1f) + QString::number(sen)).toLower();
+// rest of what the row shows. The key is hashed as the texts compare, without
+// case (a surrogate's case is its pair's, so surrogates are left out), and
+// without a text of its own.
+size_t KeyHash(QStringView payslipNo, QStringView employeeNo, qint64 sen) {
+  size_t hash = qHash(sen);
+  for (const QStringView text : {payslipNo, employeeNo}) {
+    for (const QChar c : text)
+      if (!c.isSurrogate()) hash = hash * 31 + c.toCaseFolded().unicode();
+    hash = hash * 31 + 0x1f;
+  }
+  return hash;
 }
 
-bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Texts the same but for case; most are the same outright, which is quickly
+// seen.
+bool Same(const QString& a, const QString& b) { return a == b || a.compare(b, Qt::CaseInsensitive) == 0; }
 
-bool RowShows(const forms::ListItem& row, const SavedLine& line) {
-  return Same(row.SubItems(kRelationship), line.relationship) &&
-         Same(SystemFunction::GetBracketCode(row.SubItems(kPayType)), line.payTypeCode) &&
-         Same(SystemFunction::GetBracketCode(row.SubItems(kBank)), line.bankCode) &&
-         Same(row.SubItems(kAccountNo), line.accountNo) && Same(row.SubItems(kHolder), line.accountHolder) &&
-         Same(row.SubItems(kOldNric), line.holderOldNric) && Same(row.SubItems(kNewNric), line.holderNewNric);
+// The codes in the brackets of the list's pay type and bank texts; a list
+// names few of them, so each text is read once.
+class BracketCodes {
+ public:
+  const QString& Of(const QString& text) {
+    auto known = codes_.constFind(text);
+    if (known == codes_.cend()) known = codes_.insert(text, SystemFunction::GetBracketCode(text));
+    return *known;
+  }
+
+ private:
+  QHash<QString, QString> codes_;
+};
+
+// A row of the list, with what finds its line.
+struct Row {
+  const forms::ListItem& item;
+  QString payslipNo;
+  QString employeeNo;
+  qint64 sen;
+};
+
+bool RowShows(const Row& row, const SavedLine& line, BracketCodes& codes) {
+  const forms::ListItem& item = row.item;
+  return line.sen == row.sen && Same(row.payslipNo, line.payslipNo) && Same(row.employeeNo, line.employeeNo) &&
+         Same(item.SubItems(kRelationship), line.relationship) &&
+         Same(codes.Of(item.SubItems(kPayType)), line.payTypeCode) &&
+         Same(codes.Of(item.SubItems(kBank)), line.bankCode) && Same(item.SubItems(kAccountNo), line.accountNo) &&
+         Same(item.SubItems(kHolder), line.accountHolder) && Same(item.SubItems(kOldNric), line.holderOldNric) &&
+         Same(item.SubItems(kNewNric), line.holderNewNric);
 }
 
 // A row's amount as the list shows it, thousands separators and all; a row
@@ -54,83 +88,133 @@ std::optional<qint64> SenOfRow(const forms::ListItem& row) {
   }
 }
 
+constexpr int kRecognisedColumns = 11;
+
+using ReadField = void (*)(SavedLine&, const db::RowView&, int);
+
+// A column read only for the files that ask for it.
+struct OptionalColumn {
+  LineField field;
+  const char* sql;
+  ReadField read;
+};
+
+constexpr OptionalColumn kOptionalColumns[] = {
+    {kEmployeeName, "e.Employee_Name",
+     [](SavedLine& line, const db::RowView& row, int at) { line.employeeName = row.Text(at); }},
+    {kBankName, "b.Description",
+     [](SavedLine& line, const db::RowView& row, int at) { line.bankName = row.Text(at); }},
+    {kOnlineBankCode, "b.Online_Bank_Code",
+     [](SavedLine& line, const db::RowView& row, int at) { line.onlineBankCode = row.Text(at); }},
+    {kAchCode, "b.ACH_Code", [](SavedLine& line, const db::RowView& row, int at) { line.achCode = row.Text(at); }},
+    {kRoutingId, "b.Rounting_ID",
+     [](SavedLine& line, const db::RowView& row, int at) { line.routingId = row.Text(at); }},
+    {kForeignWorkers, "e.Foreign_Workers",
+     [](SavedLine& line, const db::RowView& row, int at) { line.foreignWorkers = row.Value(at); }},
+    {kIcNo, "e.IC_No", [](SavedLine& line, const db::RowView& row, int at) { line.icNo = row.Text(at); }},
+    {kNewIcNo, "e.New_IC_No", [](SavedLine& line, const db::RowView& row, int at) { line.newIcNo = row.Text(at); }},
+    {kPassportNo, "e.Passport_No",
+     [](SavedLine& line, const db::RowView& row, int at) { line.passportNo = row.Text(at); }},
+    {kEmail, "eb.Employee_EMail_Address",
+     [](SavedLine& line, const db::RowView& row, int at) { line.email = row.Text(at); }},
+};
+
 }  // namespace
 
-std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder order) {
+std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder order, LineFields fields) {
   const QString sort = order == LineOrder::EmployeeName ? QStringLiteral("e.Employee_Name, d.IDD")
                        : order == LineOrder::EmployeeNo ? QStringLiteral("e.Employee_No, d.IDD")
                                                         : QStringLiteral("d.IDD");
+  QString columns = QStringLiteral(
+      "d.IDD, d.Payslip_No, e.Employee_No, d.Amount, d.Relationship, d.Bank, d.Account_No, d.Account_Holder, "
+      "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Pay_Type");
+  std::vector<ReadField> asked;
+  for (const OptionalColumn& column : kOptionalColumns) {
+    if (!(fields & column.field)) continue;
+    columns.append(QStringLiteral(", ")).append(QLatin1String(column.sql));
+    asked.push_back(column.read);
+  }
+  db::Connection& company = DBConnection::CompanyConnection();
+  // Room for every line of the listing at once, counted on its index: a
+  // listing's lines are many and large, and grown one by one they would be
+  // moved again and again.
   std::vector<SavedLine> lines;
-  DBConnection::CompanyConnection().ReadNative(
-      "SELECT d.IDD, d.Payslip_No, e.Employee_No, e.Employee_Name, d.Amount, d.Relationship, d.Bank, "
-      "b.Description, b.Online_Bank_Code, b.ACH_Code, b.Rounting_ID, d.Account_No, d.Account_Holder, "
-      "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Pay_Type, t.Description, e.Foreign_Workers, "
-      "e.IC_No, e.New_IC_No, e.Passport_No, eb.Employee_EMail_Address "
-      "FROM tblPayment_Listing_Details d "
-      "JOIN Employee e ON d.Employee_No = e.Employee_No "
-      "LEFT JOIN Bank b ON d.Bank = b.Bank_Code "
-      "JOIN Pay_Type t ON d.Pay_Type = t.Pay_Type "
-      "JOIN Payslip p ON d.Payslip_No = p.PaySlip_No AND d.Employee_No = p.Employee_No "
-      "LEFT JOIN Employee_B eb ON eb.Employee_No = d.Employee_No "
-      "WHERE d.Payment_Ref_No = " +
+  company.ReadNative("SELECT COUNT(*) FROM tblPayment_Listing_Details WHERE Payment_Ref_No = " +
+                         db::SqlLiteral(paymentRefNo),
+                     [&lines](const db::RowView& row) { lines.reserve(row.Value(0).toULongLong()); });
+  // The joins stay whatever is read: they choose the lines. The engine leaves
+  // out a left join to a unique key whose columns are not read.
+  company.ReadNative(
+      "SELECT " + columns +
+          " FROM tblPayment_Listing_Details d "
+          "JOIN Employee e ON d.Employee_No = e.Employee_No "
+          "LEFT JOIN Bank b ON d.Bank = b.Bank_Code "
+          "JOIN Pay_Type t ON d.Pay_Type = t.Pay_Type "
+          "JOIN Payslip p ON d.Payslip_No = p.PaySlip_No AND d.Employee_No = p.Employee_No "
+          "LEFT JOIN Employee_B eb ON eb.Employee_No = d.Employee_No "
+          "WHERE d.Payment_Ref_No = " +
           db::SqlLiteral(paymentRefNo) + " ORDER BY " + sort,
-      [&lines](const db::RowView& row) {
+      [&lines, &asked](const db::RowView& row) {
         SavedLine& line = lines.emplace_back();
         line.idd = row.Text(0);
         line.payslipNo = row.Text(1);
         line.employeeNo = row.Text(2);
-        line.employeeName = row.Text(3);
-        line.amountNull = row.IsNull(4);
-        line.sen = diskfiles::SenOf(row.Value(4));
-        line.relationship = row.Text(5);
-        line.bankCode = row.Text(6);
-        line.bankName = row.Text(7);
-        line.onlineBankCode = row.Text(8);
-        line.achCode = row.Text(9);
-        line.routingId = row.Text(10);
-        line.accountNo = row.Text(11);
-        line.accountHolder = row.Text(12);
-        line.holderOldNric = row.Text(13);
-        line.holderNewNric = row.Text(14);
-        line.payTypeCode = row.Text(15);
-        line.payTypeDescription = row.Text(16);
-        line.foreignWorkers = row.Value(17);
-        line.icNo = row.Text(18);
-        line.newIcNo = row.Text(19);
-        line.passportNo = row.Text(20);
-        line.email = row.Text(21);
+        line.amountNull = row.IsNull(3);
+        line.sen = diskfiles::SenOf(row.Value(3));
+        line.relationship = row.Text(4);
+        line.bankCode = row.Text(5);
+        line.accountNo = row.Text(6);
+        line.accountHolder = row.Text(7);
+        line.holderOldNric = row.Text(8);
+        line.holderNewNric = row.Text(9);
+        line.payTypeCode = row.Text(10);
+        int at = kRecognisedColumns;
+        for (const ReadField read : asked) read(line, row, at++);
       });
   return lines;
 }
 
 std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
                                    const std::function<bool(const forms::ListItem&)>& take) {
-  QHash<QString, std::vector<size_t>> unclaimed;
-  unclaimed.reserve(static_cast<qsizetype>(lines.size()));
-  for (size_t i = lines.size(); i-- > 0;)
-    unclaimed[Key(lines[i].payslipNo, lines[i].employeeNo, lines[i].sen)].push_back(i);
-  std::vector<size_t> taken;
+  // The lines of a key are chained from the first in the given order, and a
+  // row takes the first one still unclaimed that it shows.
+  constexpr size_t kEnd = static_cast<size_t>(-1);
+  std::unordered_map<size_t, size_t> first;
+  first.reserve(lines.size());
+  std::vector<size_t> next(lines.size(), kEnd);
+  for (size_t i = lines.size(); i-- > 0;) {
+    const auto [slot, added] = first.try_emplace(KeyHash(lines[i].payslipNo, lines[i].employeeNo, lines[i].sen), i);
+    if (!added) {
+      next[i] = slot->second;
+      slot->second = i;
+    }
+  }
+  std::vector<bool> claimed(lines.size(), false);
+  BracketCodes codes;
   const forms::ListItemCollection& items = list.ListItems();
   for (int index = 1; index <= items.Count(); ++index) {
-    const forms::ListItem& row = items(index);
-    if (!take(row)) continue;
-    const std::optional<qint64> sen = SenOfRow(row);
+    const forms::ListItem& item = items(index);
+    if (!take(item)) continue;
+    const std::optional<qint64> sen = SenOfRow(item);
     if (!sen) continue;
-    const auto found = unclaimed.find(Key(row.SubItems(kPayslipNo), row.SubItems(kEmployeeNo), *sen));
-    if (found == unclaimed.end()) continue;
-    std::vector<size_t>& candidates = *found;
-    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
-      if (!RowShows(row, lines[*candidate])) continue;
-      taken.push_back(*candidate);
-      candidates.erase(std::next(candidate).base());
+    const Row row{item, item.SubItems(kPayslipNo), item.SubItems(kEmployeeNo), *sen};
+    const auto found = first.find(KeyHash(row.payslipNo, row.employeeNo, row.sen));
+    if (found == first.end()) continue;
+    for (size_t candidate = found->second; candidate != kEnd; candidate = next[candidate]) {
+      if (claimed[candidate] || !RowShows(row, lines[candidate], codes)) continue;
+      claimed[candidate] = true;
       break;
     }
   }
-  std::sort(taken.begin(), taken.end());
-  std::vector<SavedLine> chosen;
-  chosen.reserve(taken.size());
-  for (const size_t i : taken) chosen.push_back(std::move(lines[i]));
-  return chosen;
+  // The chosen lines move to the front in their order; none moves backwards.
+  size_t kept = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (claimed[i]) {
+      if (i != kept) lines[kept] = std::move(lines[i]);
+      ++kept;
+    }
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(kept), lines.end());
+  return lines;
 }
 
 }  // namespace payments

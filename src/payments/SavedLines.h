@@ -34,7 +34,6 @@ struct SavedLine {
   QString holderOldNric;
   QString holderNewNric;
   QString payTypeCode;
-  QString payTypeDescription;
   // From the employee's records.
   QVariant foreignWorkers;  // Null when unknown
   QString icNo;
@@ -47,10 +46,31 @@ struct SavedLine {
 // or number and then the listing's order.
 enum class LineOrder { Listing, EmployeeName, EmployeeNo };
 
+// What a bank file reads of a line besides what the print screen's rows are
+// recognised by (payslip, employee, amount, relationship, pay type, bank,
+// account, holder and identity numbers) and the line's number: each file
+// reads only the columns it writes, and the fields it does not ask for stay
+// empty.
+enum LineField : unsigned {
+  kEmployeeName = 1u << 0,
+  kBankName = 1u << 1,
+  kOnlineBankCode = 1u << 2,
+  kAchCode = 1u << 3,
+  kRoutingId = 1u << 4,
+  kForeignWorkers = 1u << 5,
+  kIcNo = 1u << 6,
+  kNewIcNo = 1u << 7,
+  kPassportNo = 1u << 8,
+  kEmail = 1u << 9,
+  kEveryLineField = (1u << 10) - 1
+};
+using LineFields = unsigned;
+
 // Every line of the listing whose employee, pay type and payslip exist (the
 // lines the print screen can show), read in one query. A bank code without
 // its Bank row keeps the line with empty bank values.
-std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder order = LineOrder::Listing);
+std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder order = LineOrder::Listing,
+                                      LineFields fields = kEveryLineField);
 
 // The lines that the rows of the print screen's list stand for, each row
 // taken when `take` says so: a row stands for the line with the same

@@ -105,7 +105,7 @@ void frmHSBC_Bank::HSBCBankPayment() {
   const QString valueDate = date.mid(6, 4) + date.mid(3, 2) + date.left(2);
   if (ui.MsgBox("Confirm to export records to disk ", forms::vbOKCancel, kTitle) != forms::vbOK) return;
   const QString path = payments::DesktopFile("RC_Payment_SP_" + payments::LocalStamp() + ".TXT");
-  const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::LineOrder::EmployeeNo);
+  const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo);
   if (lines.empty()) {
     ui.MsgBox("No record to output to disk.", forms::vbInformation, " ");
     return;

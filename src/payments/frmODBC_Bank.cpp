@@ -125,7 +125,8 @@ void frmODBC_Bank::cmdConfirm_Click() {
       return;
     }
     const forms::Hourglass hourglass;
-    const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::LineOrder::EmployeeName);
+    const std::vector<payments::SavedLine> lines = payments::TickedLines(
+        screen, payments::kEmployeeName | payments::kRoutingId, payments::LineOrder::EmployeeName);
     if (lines.empty()) {
       ui.MsgBox("No record to export.", forms::vbInformation, kNoRecord);
       return;

@@ -76,7 +76,8 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
         forms::vbOK)
       return;
     const QString stamp = payments::LocalStamp();
-    const std::vector<payments::SavedLine> lines = payments::TickedLines(*this, payments::LineOrder::EmployeeName);
+    const std::vector<payments::SavedLine> lines = payments::TickedLines(
+        *this, payments::kBankName | payments::kOnlineBankCode, payments::LineOrder::EmployeeName);
     if (lines.empty()) return NoRecordToOutput();
     const MaybankPayrollFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                               payments::CompanyProfile("Company_Address_Line_3")};
@@ -100,7 +101,8 @@ void frmPrint_Payment_Listing::mnPublic_Bank_Click() {
 }
 
 QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
-  const std::vector<payments::SavedLine> lines = payments::BankTransferLines(*this);
+  const std::vector<payments::SavedLine> lines =
+      payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail);
   if (lines.empty()) {
     NoRecordToOutput();
     return {};
@@ -115,7 +117,8 @@ QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
 void frmPrint_Payment_Listing::mnCIMB_Bulkpay_Click() { forms::Forms::get<frmCIMB_Disk>().ShowModal(); }
 
 void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
-  const std::vector<payments::SavedLine> lines = payments::BankTransferLines(*this);
+  const std::vector<payments::SavedLine> lines =
+      payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kPassportNo);
   if (lines.empty()) return NoRecordToOutput();
   const frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
   const CimbPaymentFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),

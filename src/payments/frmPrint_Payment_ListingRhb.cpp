@@ -75,7 +75,10 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
     const QString reference = listing.txtPayment_Ref_No.Text();
     const std::vector<payments::SavedLine> chosen = payments::LinesOfRows(
-        ListViewPaymentToDisk, payments::ReadSavedLines(reference, payments::LineOrder::EmployeeName),
+        ListViewPaymentToDisk, payments::ReadSavedLines(reference, payments::LineOrder::EmployeeName,
+                                                        payments::kOnlineBankCode | payments::kForeignWorkers |
+                                                            payments::kIcNo | payments::kNewIcNo |
+                                                            payments::kPassportNo),
         [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); });
     const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(chosen);
     if (written.empty()) {

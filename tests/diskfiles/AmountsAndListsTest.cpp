@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
@@ -52,6 +53,15 @@ TEST(SenAmount, MovesDecimalDigitsAndRoundsHalfAwayFromZero) {
       EXPECT_THROW(SenOf(c.ringgit), DiskFileError) << c.name;
   }
   EXPECT_EQ(SenOfText("0.995"), 100);
+}
+
+TEST(SenAmount, RinggitTextHasTwoSenDigitsAndTheSign) {
+  const std::pair<qint64, const char*> cases[] = {
+      {0, "0.00"},         {5, "0.05"},           {100, "1.00"},
+      {123456, "1234.56"}, {-1, "-0.01"},         {-150075, "-1500.75"},
+      {Q_INT64_C(999999999999999999), "9999999999999999.99"},
+  };
+  for (const auto& [sen, text] : cases) EXPECT_EQ(diskfiles::RinggitText(sen), QString(text)) << sen;
 }
 
 TEST(WholeNumberSum, AddsDigitStringsOfAnyLengthExactly) {

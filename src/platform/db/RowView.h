@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -13,7 +14,7 @@ namespace db {
 // the call that hands it over.
 class RowView {
  public:
-  explicit RowView(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  explicit RowView(sqlite3_stmt* stmt);
 
   // The value a recordset would hold for the column.
   QVariant Value(int column) const;
@@ -23,6 +24,9 @@ class RowView {
 
  private:
   sqlite3_stmt* stmt_;
+  // Whether each column is declared a date's, asked once per statement
+  // rather than for every value read.
+  std::vector<bool> dated_;
 };
 
 }  // namespace db

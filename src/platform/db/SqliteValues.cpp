@@ -61,10 +61,17 @@ QVariant StoredDate(const unsigned char* text, int bytes) {
 
 }  // namespace
 
+// Asked for every text value that readers take, so it reads the declared type
+// in place rather than through an upper-case copy.
 bool IsDateType(const char* declaredType) {
   if (!declaredType) return false;
-  const QByteArray type = QByteArray(declaredType).toUpper();
-  return type.contains("DATE") || type.contains("TIME");
+  const QByteArrayView type(declaredType);
+  for (qsizetype at = 0; at + 4 <= type.size(); ++at) {
+    const QByteArrayView word = type.sliced(at, 4);
+    if (word.compare("DATE", Qt::CaseInsensitive) == 0 || word.compare("TIME", Qt::CaseInsensitive) == 0)
+      return true;
+  }
+  return false;
 }
 
 QVariant ArgumentValue(sqlite3_value* value) {
