@@ -116,7 +116,7 @@ void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& l
   try {
     ReturnMarks::MarkTickedRowsWith(
         screen.ListViewAdvance, ReturnList::kDisk, kMarkTable,
-        [&period](const forms::ListItem&) { return QStringList{period}; },
+        QStringList{period},
         [&](const QString& employeeNo) {
           return written.contains(employeeNo) && !stored.contains(employeeNo) && once.Admits(employeeNo);
         },
