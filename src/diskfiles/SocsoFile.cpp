@@ -105,6 +105,7 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
 void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& lines) {
   diskfiles::StatutoryFileOutput output(path);
   QSet<QString> written;
+  written.reserve(static_cast<qsizetype>(lines.size()));
   for (const Line& line : lines) {
     output.Write(line.record);
     written.insert(line.employeeNo);
