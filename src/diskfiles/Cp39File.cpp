@@ -77,7 +77,7 @@ void WriteAndMark(const QString& path, const std::vector<FixedWidthRecord>& reco
   const QString taxArea = screen.cboTax_Area.Text();
   ReturnMarks::MarkTickedRowsWith(
       screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyTaxDisk"),
-      [&](const forms::ListItem&) { return QStringList{period, taxArea}; },
+      QStringList{period, taxArea},
       [&unmarked](const QString& employeeNo) { return unmarked.remove(employeeNo); }, [&output] { output.Commit(); });
 }
 

@@ -116,7 +116,7 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList) {
   try {
     ReturnMarks::MarkTickedRowsWith(
         screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"),
-        [&period](const forms::ListItem&) { return QStringList{period}; },
+        QStringList{period},
         [&written](const QString& employeeNo) { return written.contains(employeeNo); }, [&output] { output.Commit(); });
   } catch (const db::DbError& error) {
     throw neither(error.Text());

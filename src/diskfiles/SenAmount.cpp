@@ -22,8 +22,21 @@ bool AllDigits(const QString& text) {
   throw DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not an amount.").arg(shown));
 }
 
+// Below a thousand million ringgit a double's fifteen digits hold six
+// decimals or more: when a hundred times the value lies within a millionth
+// of a whole number, the fifteen digits of the value, moved two places, lie
+// within a thousandth of it too, far from any half, and round to it. The
+// amounts of a payroll are such values; the others take the digits' way.
+constexpr double kQuickRinggit = 1e9;
+constexpr double kQuickSenDistance = 1e-6;
+
 qint64 SenOfDouble(double ringgit) {
   if (!std::isfinite(ringgit)) NotAnAmount(QString::number(ringgit));
+  if (std::fabs(ringgit) < kQuickRinggit) {
+    const double sen = ringgit * 100;
+    const double whole = std::nearbyint(sen);
+    if (std::fabs(sen - whole) <= kQuickSenDistance) return static_cast<qint64>(whole);
+  }
   db::DecimalDigits digits = db::DecimalDigits::FromDouble(std::fabs(ringgit));
   digits.Shift(2);
   digits.RoundToDecimals(0, db::DecimalDigits::Tie::AwayFromZero);

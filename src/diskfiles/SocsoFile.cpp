@@ -105,6 +105,7 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
 void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& lines) {
   diskfiles::StatutoryFileOutput output(path);
   QSet<QString> written;
+  written.reserve(static_cast<qsizetype>(lines.size()));
   for (const Line& line : lines) {
     output.Write(line.record);
     written.insert(line.employeeNo);
@@ -116,7 +117,7 @@ void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& l
   try {
     ReturnMarks::MarkTickedRowsWith(
         screen.ListViewAdvance, ReturnList::kDisk, kMarkTable,
-        [&period](const forms::ListItem&) { return QStringList{period}; },
+        QStringList{period},
         [&](const QString& employeeNo) {
           return written.contains(employeeNo) && !stored.contains(employeeNo) && once.Admits(employeeNo);
         },

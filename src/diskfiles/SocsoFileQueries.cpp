@@ -4,6 +4,7 @@
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 
 namespace SocsoFile {
@@ -37,34 +38,34 @@ std::optional<EmployerValues> EmployerOf() {
 std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
                                       const QStringList& employeeNumbers) {
   if (employeeNumbers.isEmpty()) return {};
-  db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code, "
-      "Sum(Payslip.SOCSO_Base) AS SOCSO_Base, "
-      "Sum(Payslip.EESSOCSO) AS EESSOCSO, Sum(Payslip.EERSOCSO) AS EERSOCSO, Sum(Payslip.EESSIP) AS EESSIP, "
-      "Sum(Payslip.EERSIP) AS EERSIP FROM Employee, Payslip "
-      "WHERE Employee.Employee_No = Payslip.Employee_No AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
-      db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-      ") AND " + CountedShares(contribution) +
-      " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code "
-      "ORDER BY Employee.Employee_No");
   std::vector<Employee> employees;
-  employees.reserve(static_cast<size_t>(rows.RecordCount()));
-  for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-    Employee e;
-    e.employeeNo = TextOf(rows.Fields("Employee_No"));
-    e.name = TextOf(rows.Fields("Employee_Name"));
-    e.socsoNumber = TextOf(rows.Fields("SOCSO_Code"));
-    e.icNo = TextOf(rows.Fields("IC_No"));
-    e.payPeriod = payPeriod;
-    e.wagesSen = diskfiles::SenOf(rows.Fields("SOCSO_Base"));
-    e.employerSocsoSen = diskfiles::SenOf(rows.Fields("EERSOCSO"));
-    e.employeeSocsoSen = diskfiles::SenOf(rows.Fields("EESSOCSO"));
-    e.employerEisSen = diskfiles::SenOf(rows.Fields("EERSIP"));
-    e.employeeEisSen = diskfiles::SenOf(rows.Fields("EESSIP"));
-    e.socsoTotalSen = TotalSen(rows.Fields("EESSOCSO"), rows.Fields("EERSOCSO"));
-    e.eisTotalSen = TotalSen(rows.Fields("EESSIP"), rows.Fields("EERSIP"));
-    employees.push_back(e);
-  }
+  employees.reserve(static_cast<size_t>(employeeNumbers.size()));
+  // Grouped by the employee's key alone, which the employee's index yields
+  // in order: the other columns of the employee are one row's.
+  DBConnection::CompanyConnection().Read(
+      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code, "
+      "Sum(Payslip.SOCSO_Base), Sum(Payslip.EESSOCSO), Sum(Payslip.EERSOCSO), Sum(Payslip.EESSIP), "
+      "Sum(Payslip.EERSIP) FROM Employee, Payslip "
+      "WHERE Employee.Employee_No = Payslip.Employee_No AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
+          db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
+          ") AND " + CountedShares(contribution) + " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
+      [&](const db::RowView& row) {
+        Employee& e = employees.emplace_back();
+        e.employeeNo = row.Text(0);
+        e.name = row.Text(1);
+        e.icNo = row.Text(2);
+        e.socsoNumber = row.Text(3);
+        e.payPeriod = payPeriod;
+        const QVariant wages = row.Value(4), employeeSocso = row.Value(5), employerSocso = row.Value(6),
+                       employeeEis = row.Value(7), employerEis = row.Value(8);
+        e.wagesSen = diskfiles::SenOf(wages);
+        e.employerSocsoSen = diskfiles::SenOf(employerSocso);
+        e.employeeSocsoSen = diskfiles::SenOf(employeeSocso);
+        e.employerEisSen = diskfiles::SenOf(employerEis);
+        e.employeeEisSen = diskfiles::SenOf(employeeEis);
+        e.socsoTotalSen = TotalSen(employeeSocso, employerSocso);
+        e.eisTotalSen = TotalSen(employeeEis, employerEis);
+      });
   return employees;
 }
 

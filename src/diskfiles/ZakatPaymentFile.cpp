@@ -105,7 +105,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
   try {
     ReturnMarks::MarkTickedRowsWith(
         screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"),
-        [&period](const forms::ListItem&) { return QStringList{period}; },
+        QStringList{period},
         [&](const QString& employeeNo) { return written.contains(employeeNo) && once.Admits(employeeNo); },
         [&output] { output.Commit(); });
   } catch (const db::DbError& error) {

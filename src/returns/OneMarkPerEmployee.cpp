@@ -18,22 +18,28 @@ bool OneMarkPerEmployee::Admits(const QString& employeeNo) {
 }
 
 // An employee admitted but not marked (the marking stopped at a failure)
-// has no row showing "Yes" and keeps "No" on every row.
+// has no row showing "Yes" and keeps "No" on every row. Most lists hold one
+// row per employee: the rows of an admitted employee that do not show the
+// mark are few, and only their employees are looked for on the other rows.
 void OneMarkPerEmployee::ShowOnEveryRow(forms::ListView& list) const {
   const forms::ListItemCollection& rows = list.ListItems();
   const int count = rows.Count();
-  std::vector<QString> employees;
-  std::vector<bool> showsYes;
-  employees.reserve(static_cast<size_t>(count));
-  showsYes.reserve(static_cast<size_t>(count));
+  std::vector<int> unshown;
+  QSet<QString> wanted;
+  for (int i = 1; i <= count; ++i) {
+    if (rows(i).SubItems(markColumn_) == QLatin1String("Yes")) continue;
+    const QString employeeNo = rows(i).SubItems(ReturnList::kEmployeeNo);
+    if (!admitted_.contains(employeeNo)) continue;
+    unshown.push_back(i);
+    wanted.insert(employeeNo);
+  }
+  if (unshown.empty()) return;
   QSet<QString> shown;
   for (int i = 1; i <= count; ++i) {
-    employees.push_back(rows(i).SubItems(ReturnList::kEmployeeNo));
-    showsYes.push_back(rows(i).SubItems(markColumn_) == QLatin1String("Yes"));
-    if (showsYes.back() && admitted_.contains(employees.back())) shown.insert(employees.back());
+    if (rows(i).SubItems(markColumn_) != QLatin1String("Yes")) continue;
+    const QString employeeNo = rows(i).SubItems(ReturnList::kEmployeeNo);
+    if (wanted.contains(employeeNo)) shown.insert(employeeNo);
   }
-  for (int i = 1; i <= count; ++i) {
-    const auto row = static_cast<size_t>(i - 1);
-    if (!showsYes[row] && shown.contains(employees[row])) rows(i).SetSubItems(markColumn_, "Yes");
-  }
+  for (const int i : unshown)
+    if (shown.contains(rows(i).SubItems(ReturnList::kEmployeeNo))) rows(i).SetSubItems(markColumn_, "Yes");
 }

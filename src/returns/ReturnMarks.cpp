@@ -1,5 +1,6 @@
 #include "returns/ReturnMarks.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,43 @@ QString MarkOnceStatement(const QString& table, qsizetype markValueCount) {
          " WHERE " + sameKey.join(" AND ") + ")";
 }
 
+// Marks per statement of an output's marks: a few hundred rows of bound
+// values, far below the engine's limit of variables.
+constexpr qsizetype kMarksPerStatement = 256;
+
+// The marks of `count` employees in one statement: the mark values shared
+// by every row bound first (?1, ?2...), then each employee's number.
+QString MarksStatement(const QString& table, qsizetype markValueCount, qsizetype count) {
+  QString shared;
+  for (qsizetype position = 1; position <= markValueCount; ++position) shared += ", ?" + QString::number(position);
+  QStringList rows;
+  rows.reserve(count);
+  for (qsizetype row = 1; row <= count; ++row)
+    rows << "(?" + QString::number(markValueCount + row) + shared + ", 'Yes')";
+  return "INSERT INTO " + table + " VALUES " + rows.join(", ");
+}
+
+// The marks of the employees in their order, each bound as text, a few
+// hundred to a statement, so that thousands of marks are not thousands of
+// statements to run.
+void InsertMarks(const QString& table, const QStringList& markValues, const QStringList& employees) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  std::unique_ptr<db::Statement> full;  // prepared at the first full batch
+  for (qsizetype first = 0; first < employees.size(); first += kMarksPerStatement) {
+    const qsizetype count = std::min(kMarksPerStatement, employees.size() - first);
+    std::unique_ptr<db::Statement> last;
+    if (count < kMarksPerStatement)
+      last = company.Prepare(MarksStatement(table, markValues.size(), count));
+    else if (!full)
+      full = company.Prepare(MarksStatement(table, markValues.size(), count));
+    db::Statement& insert = last ? *last : *full;
+    int position = 1;
+    for (const QString& value : markValues) insert.Bind(position++, value);
+    for (qsizetype row = first; row < first + count; ++row) insert.Bind(position++, employees[row]);
+    insert.Run();
+  }
+}
+
 using StatementText = QString (*)(const QString& table, qsizetype markValueCount);
 
 void Mark(db::Statement& statement, const QString& employeeNo, const QStringList& markValues) {
@@ -43,12 +81,10 @@ void Mark(db::Statement& statement, const QString& employeeNo, const QStringList
 
 // Marks the ticked rows whose mark column reads "No" and that the caller
 // admits, inside the caller's transaction; returns the rows marked. The
-// first failure stops the marking: it goes to *failure, or is thrown when
-// failure is null.
+// first failure stops the marking and goes to failure.
 std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, const QString& markTable,
                                          const MarkValues& values, const Admits& admits,
-                                         std::optional<db::DbError>* failure,
-                                         StatementText statementText = MarkStatement) {
+                                         std::optional<db::DbError>& failure, StatementText statementText) {
   db::Connection& company = DBConnection::CompanyConnection();
   std::vector<forms::ListItem*> marked;
   std::unique_ptr<db::Statement> insert;  // prepared at the first mark
@@ -64,8 +100,7 @@ std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, 
       Mark(*insert, employeeNo, markValues);
       marked.push_back(&row);
     } catch (const db::DbError& error) {
-      if (!failure) throw;
-      *failure = error;
+      failure = error;
       break;
     }
   }
@@ -82,7 +117,7 @@ void MarkTickedRowsBy(forms::ListView& list, int markColumn, const QString& mark
   std::optional<db::DbError> failure;
   try {
     db::Transaction transaction(DBConnection::CompanyConnection());
-    marked = WriteMarks(list, markColumn, markTable, values, admits, &failure, statementText);
+    marked = WriteMarks(list, markColumn, markTable, values, admits, failure, statementText);
     transaction.Commit();
   } catch (const db::DbError& error) {
     // Nothing was kept: the first failure is the one to tell.
@@ -104,10 +139,21 @@ void MarkTickedRowsOnce(forms::ListView& list, int markColumn, const QString& ma
   MarkTickedRowsBy(list, markColumn, markTable, values, {}, MarkOnceStatement);
 }
 
-void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
-                        const Admits& admits, const std::function<void()>& putInPlace) {
+void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable,
+                        const QStringList& markValues, const Admits& admits, const std::function<void()>& putInPlace) {
+  std::vector<forms::ListItem*> marked;
+  QStringList employees;
+  const int rowCount = list.ListItems().Count();
+  for (int index = 1; index <= rowCount; ++index) {
+    forms::ListItem& row = list.ListItems().Item(index);
+    if (!row.Checked() || row.SubItems(markColumn) != QLatin1String("No")) continue;
+    const QString employeeNo = row.SubItems(ReturnList::kEmployeeNo);
+    if (admits && !admits(employeeNo)) continue;
+    employees << employeeNo;
+    marked.push_back(&row);
+  }
   db::Transaction transaction(DBConnection::CompanyConnection());
-  const std::vector<forms::ListItem*> marked = WriteMarks(list, markColumn, markTable, values, admits, nullptr);
+  InsertMarks(markTable, markValues, employees);
   putInPlace();
   transaction.Commit();
   ShowMarked(marked, markColumn);

@@ -36,13 +36,13 @@ void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTa
 // again never marks it twice. The row reads "Yes" either way.
 void MarkTickedRowsOnce(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values);
 
-// The same marks for an output that the marks record (a submission file):
-// the marks and the output go together, all or nothing. The marks are
-// written in one transaction, then `putInPlace` puts the output where it
-// belongs, then the marks are committed; a failure of any mark or of
-// `putInPlace` undoes every mark and reaches the caller, and no row reads
-// "Yes".
-void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
-                        const Admits& admits, const std::function<void()>& putInPlace);
+// The same marks for an output that the marks record (a submission file),
+// every mark carrying the same values: the marks and the output go
+// together, all or nothing. The marks are written in one transaction, then
+// `putInPlace` puts the output where it belongs, then the marks are
+// committed; a failure of any mark or of `putInPlace` undoes every mark and
+// reaches the caller, and no row reads "Yes".
+void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable,
+                        const QStringList& markValues, const Admits& admits, const std::function<void()>& putInPlace);
 
 }  // namespace ReturnMarks

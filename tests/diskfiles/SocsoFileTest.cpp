@@ -338,6 +338,45 @@ TEST_F(SocsoFileTest, AnApostropheInAnEmployeeNumberIsAValue) {
   EXPECT_EQ(NewMarks(), QStringList{"D'SOUZA|03-2024|Yes"});
 }
 
+// A list of hundreds of employees, ticked in an order of its own: a line
+// each in the order of the employee numbers, a mark each in the order of the
+// list's rows, and every row shows its mark.
+TEST_F(SocsoFileTest, AListOfHundredsIsMarkedInTheOrderOfItsRows) {
+  constexpr int kEmployees = 600;
+  const QString numbers = QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kEmployees);
+  Exec(numbers + "INSERT INTO Employee SELECT printf('L%04d', i), 'Listed ' || i, '1', '1' FROM n");
+  Exec(numbers + "INSERT INTO Payslip SELECT printf('Q%04d', i), printf('L%04d', i), '2024-03-20 00:00:00', "
+                 "100.00, 0.25, 0.75, 0, 0 FROM n");
+  forms::ListView& list = screen->ListViewAdvance;
+  list.ListItems().Clear();
+  QStringList ticked, marks;
+  // Every third employee first, then the rest, so that the rows' order is
+  // neither the numbers' nor their reverse.
+  for (int start : {3, 1, 2})
+    for (int i = start; i <= kEmployees; i += 3) {
+      const QString employeeNo = QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0'));
+      forms::ListItem& row = list.ListItems().Add(employeeNo);
+      row.SetSubItems(1, employeeNo);
+      row.SetSubItems(2, "No");
+      row.SetSubItems(3, "No");
+      row.SetChecked(true);
+      ticked << "'" + employeeNo + "'";
+      marks << employeeNo + "|03-2024|Yes";
+    }
+  ui->AnswerSave(Target());
+
+  Write(File::Borang8A, kPeriod, ticked.join(", "));
+
+  const QList<QByteArray> lines = Read(Target()).split('\n');
+  ASSERT_EQ(lines.size(), kEmployees + 1);  // and what follows the last CR LF
+  EXPECT_EQ(lines[0].mid(32, 12), QByteArray("1           "));
+  EXPECT_EQ(lines[0].mid(44, 10), QByteArray("LISTED 1  "));
+  EXPECT_EQ(lines[kEmployees - 1].mid(44, 10), QByteArray("LISTED 600"));
+  EXPECT_EQ(NewMarks(), marks);
+  EXPECT_EQ(DiskColumn(), QStringList(kEmployees, "Yes"));
+}
+
 // The chooser's entries reach the writers through the screen, which takes
 // the layout from the chooser's selected entry.
 TEST_F(SocsoFileTest, TheScreenPassesItsTicksAndTheChoosersLayout) {

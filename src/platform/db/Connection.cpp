@@ -215,6 +215,11 @@ Recordset Connection::OpenRecordset(const QString& jetSql) {
   return result;
 }
 
+void Connection::Read(const QString& jetSql, const std::function<void(const RowView&)>& row) {
+  RequireOpen();
+  ReadNative(Translate(jetSql), row);
+}
+
 int Connection::ExecuteNative(const QString& sql) {
   RequireOpen();
   return RunAll(sql, nullptr);

@@ -59,6 +59,10 @@ class Connection {
   // Runs a Jet query and reads all its rows.
   Recordset OpenRecordset(const QString& jetSql);
 
+  // Runs a Jet query and hands each row to `row` as it is read, for readers
+  // of many rows that keep no recordset.
+  void Read(const QString& jetSql, const std::function<void(const RowView&)>& row);
+
   int ExecuteNative(const QString& sql);
   Recordset OpenNative(const QString& sql);
   // Runs one statement of the engine's own dialect and hands each row to

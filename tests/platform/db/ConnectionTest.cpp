@@ -41,6 +41,23 @@ TEST_F(ConnectionTest, RecordsetIsReadWholeAndWalked) {
   EXPECT_THROW(rs.Fields("Nothing"), db::DbError);
 }
 
+// A Jet query read row by row gives what its recordset holds.
+TEST_F(ConnectionTest, AJetQueryReadRowByRowGivesItsRecordsetsValues) {
+  const QString jet =
+      "SELECT Employee_No, Name, Pay_Date, Foreign_Workers, Amount FROM Emp "
+      "WHERE Format(Pay_Date, 'mm-yyyy') = '03-2025' OR Name Is Null ORDER BY Employee_No DESC";
+  std::vector<db::Recordset::Row> rows;
+  connection.Read(jet, [&rows](const db::RowView& row) {
+    db::Recordset::Row& values = rows.emplace_back();
+    for (int column = 0; column < 5; ++column) values.push_back(row.Value(column));
+  });
+  const db::Recordset whole = connection.OpenRecordset(jet);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows, whole.Rows());
+  EXPECT_EQ(rows[1][2].toDateTime(), QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+  EXPECT_EQ(rows[1][3], QVariant(true));
+}
+
 TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
   db::Recordset rs = connection.OpenRecordset("SELECT * FROM Emp WHERE Employee_No = 'none'");
   EXPECT_TRUE(rs.Eof());
