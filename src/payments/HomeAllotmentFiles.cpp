@@ -1,17 +1,17 @@
 // The home allotment screen's two Maybank files of the ticked lines: the
 // diskette file on drive A: (Disk) and the online upload file in the root of
 // drive C: (Disk (Online)). Exactly the ticked lines of employees banking
-// with Maybank are written. A file is written whole or not at all: every
-// record is made before the first is written, and a line that cannot be
-// written refuses the file, naming the line. The batch's payment date is
-// stored with the file, never without it.
+// with Maybank are written. A file is written whole or not at all: the lines
+// are checked and the totals made before the file is begun, a line that
+// cannot be written refuses the file, naming the line, and a file that fails
+// on the way is never put in place. The batch's payment date is stored with
+// the file, never without it.
 #include <QDate>
 #include <QFileInfo>
 #include <QSet>
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
-#include "diskfiles/FixedWidthRecord.h"
 #include "diskfiles/MaybankAllotmentRecords.h"
 #include "diskfiles/MaybankHashTotal.h"
 #include "diskfiles/SenAmount.h"
@@ -35,7 +35,6 @@
 namespace {
 
 using diskfiles::DiskFileError;
-using diskfiles::FixedWidthRecord;
 
 const QString kTitle = QStringLiteral("Home Allotment");
 const QString kDiskTitle = QStringLiteral("Home Allotment to Disk");
@@ -112,13 +111,15 @@ bool MayWrite(const QString& windowsPath, const QString& path) {
                                      forms::vbYesNo + forms::vbQuestion, kDiskTitle) == forms::vbYes;
 }
 
-// Writes the records to the file and stores the payment date into the batch:
-// both or neither.
-void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, const std::vector<FixedWidthRecord>& records) {
+// Writes the file and stores the payment date into the batch: both or
+// neither. Each record is made as it is written: an online record is some
+// 1,130 characters, and a batch's records held at once would weigh megabytes.
+template <class Records>
+void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Records writeRecords) {
   const QString path = winenv::MapPath(windowsPath);
   if (!MayWrite(windowsPath, path)) return;
   diskfiles::StatutoryFileOutput output(path);
-  for (const FixedWidthRecord& record : records) output.Write(record);
+  writeRecords(output);
   db::Connection& company = DBConnection::CompanyConnection();
   db::Transaction transaction(company);
   QString reference = screen.cboReferenceNo.Text();
@@ -157,17 +158,15 @@ void WriteDiskette(const frmHomeAllotment& screen) {
   if (!lines) return;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
-  std::vector<FixedWidthRecord> records{MaybankAllotment::DiskHeader(paymentDate, company)};
-  records.reserve(lines->size() + 3);
   qint64 totalSen = 0;
-  for (const SelectedLine& line : *lines) {
-    records.push_back(MaybankAllotment::DiskCredit(line.payment));
-    totalSen += line.payment.sen;
-  }
-  records.push_back(MaybankAllotment::DiskContra(totalSen, company));
-  records.push_back(MaybankAllotment::DiskTrailer(static_cast<int>(lines->size()), totalSen));
+  for (const SelectedLine& line : *lines) totalSen += line.payment.sen;
   const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
-  WriteFile(screen, "A:\\ADV_" + date + ".TXT", records);
+  WriteFile(screen, "A:\\ADV_" + date + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
+    output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
+    for (const SelectedLine& line : *lines) output.Write(MaybankAllotment::DiskCredit(line.payment));
+    output.Write(MaybankAllotment::DiskContra(totalSen, company));
+    output.Write(MaybankAllotment::DiskTrailer(static_cast<int>(lines->size()), totalSen));
+  });
 }
 
 void WriteOnline(const frmHomeAllotment& screen) {
@@ -178,12 +177,9 @@ void WriteOnline(const frmHomeAllotment& screen) {
   const QString time = QString(SystemFunction::NowTime).remove(':');
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   const bool confidential = screen.chkConfidential.Value() == 1;
-  std::vector<FixedWidthRecord> records{MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company)};
-  records.reserve(lines->size() + 3);
   qint64 totalSen = 0;
   diskfiles::MaybankHashTotal hash;
   for (const SelectedLine& line : *lines) {
-    records.push_back(MaybankAllotment::OnlinePayment(line.payment, paymentDate, company));
     totalSen += line.payment.sen;
     try {
       hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
@@ -193,9 +189,13 @@ void WriteOnline(const frmHomeAllotment& screen) {
                               .arg(line.payment.accountNo, LineName(line)));
     }
   }
-  records.push_back(MaybankAllotment::OnlineTrailer(static_cast<int>(lines->size()), totalSen, hash.Total()));
   const QString stamp = QString(SystemFunction::TodayDate).remove('-') + time;
-  WriteFile(screen, "C:\\ADV_" + stamp + ".TXT", records);
+  WriteFile(screen, "C:\\ADV_" + stamp + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
+    output.Write(MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company));
+    for (const SelectedLine& line : *lines)
+      output.Write(MaybankAllotment::OnlinePayment(line.payment, paymentDate, company));
+    output.Write(MaybankAllotment::OnlineTrailer(static_cast<int>(lines->size()), totalSen, hash.Total()));
+  });
 }
 
 // A failure ends the run with its text; no file was put in place and nothing
