@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "LauncherFixture.h"
 #include "LayoutTexts.h"
 #include "PageImage.h"
+#include "ShippedReportsLauncherTest.h"
 #include "WorkbookReader.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -108,25 +108,9 @@ constexpr const char* kPayroll = R"(
   INSERT INTO Payslip_Detail_Advance (ID, PaySlip_No, Employee_No, Advance_Code, Amount) VALUES (1, 'P3', 'T02', 'ZA1', 25);
 )";
 
-// The launcher on a demo company, its Report folder a copy of the shipped
-// definition files in a program folder of the test's own.
-class BuiltSummaryReportsTest : public LauncherTest {
+// The shipped reports' launcher with the payroll of these tests.
+class BuiltSummaryReportsTest : public ShippedReportsLauncherTest {
  protected:
-  void SetUp() override {
-    LauncherTest::SetUp();
-    const QString reports = programFolder.File(QStringLiteral("Report"));
-    QDir().mkpath(reports);
-    for (const QString& name : QDir(QStringLiteral(REPORTS_DIR)).entryList({QStringLiteral("*.rpt")}))
-      QFile::copy(QStringLiteral(REPORTS_DIR "/") + name, reports + '/' + name);
-    qputenv("BRELTPAY_PROGRAM_FOLDER", programFolder.Path().toUtf8());
-  }
-
-  void TearDown() override {
-    ReportDeclare::CurrentReport().reset();
-    LauncherTest::TearDown();
-    qunsetenv("BRELTPAY_PROGRAM_FOLDER");
-  }
-
   void WritePayroll() {
     db::Connection connection;
     connection.OpenFile(company.companyDatabase);
@@ -168,7 +152,6 @@ class BuiltSummaryReportsTest : public LauncherTest {
     for (int index = 1; index <= rows.Count(); ++index) rows(index).SetChecked(units.contains(rows(index).Text()));
   }
 
-  TempFolder programFolder;
 };
 
 TEST_F(BuiltSummaryReportsTest, TheDailySummaryByBusinessUnitShowsTheBuiltPayrollOfTheScreensMonth) {

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "LauncherFixture.h"
 #include "PageImage.h"
+#include "ShippedReportsLauncherTest.h"
 #include "QueryRows.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -53,25 +53,9 @@ constexpr const char* kPayroll = R"(
     Child_Deduction = 0;
 )";
 
-// The launcher on a demo company, its Report folder a copy of the shipped
-// definition files in a program folder of the test's own.
-class RaceAndSexStatisticsReportTest : public LauncherTest {
+// The shipped reports' launcher with the payroll of these tests.
+class RaceAndSexStatisticsReportTest : public ShippedReportsLauncherTest {
  protected:
-  void SetUp() override {
-    LauncherTest::SetUp();
-    const QString reports = programFolder.File(QStringLiteral("Report"));
-    QDir().mkpath(reports);
-    for (const QString& name : QDir(QStringLiteral(REPORTS_DIR)).entryList({QStringLiteral("*.rpt")}))
-      QFile::copy(QStringLiteral(REPORTS_DIR "/") + name, reports + '/' + name);
-    qputenv("BRELTPAY_PROGRAM_FOLDER", programFolder.Path().toUtf8());
-  }
-
-  void TearDown() override {
-    ReportDeclare::CurrentReport().reset();
-    LauncherTest::TearDown();
-    qunsetenv("BRELTPAY_PROGRAM_FOLDER");
-  }
-
   void WritePayroll() {
     db::Connection connection;
     connection.OpenFile(company.companyDatabase);
@@ -108,7 +92,6 @@ class RaceAndSexStatisticsReportTest : public LauncherTest {
     return QueryRows(DBConnection::TempDbConnection(), QStringLiteral("SELECT Employee_No FROM Employee ORDER BY 1"));
   }
 
-  TempFolder programFolder;
 };
 
 QString ExpectedText(const QString& fileName) {
