@@ -321,7 +321,7 @@ void RenderPdf(const ReportContent& content, const QString& path) {
   if (!file.open(QIODevice::WriteOnly)) throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
   bool written = true;
   if (content.layout) {
-    written = WriteLayoutPdf(*content.layout, content.title, file);
+    written = WriteLayoutPdf(content.layout, content.title, file);
   } else {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));

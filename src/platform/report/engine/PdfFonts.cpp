@@ -2,15 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/report/engine/ReportError.h"
+
 namespace report {
 
 int PdfFonts::Register(const ItemStyle* style) {
   const auto known = byStyle_.find(style);
   if (known != byStyle_.end()) return known->second;
   const FontFace* face = &FontFace::Of(style->font);
-  const auto same = std::find(faces_.begin(), faces_.end(), face);
-  const int font = static_cast<int>(same - faces_.begin());
-  if (same == faces_.end()) faces_.push_back(face);
+  const auto end = faces_.begin() + count_;
+  const int font = static_cast<int>(std::find(faces_.begin(), end, face) - faces_.begin());
+  if (font == count_) {
+    if (count_ == kMostFaces)
+      throw ReportError(QStringLiteral("The report uses more than %1 fonts; a PDF of it cannot be written.").arg(kMostFaces));
+    faces_[count_++] = face;
+  }
   byStyle_.emplace(style, font);
   return font;
 }

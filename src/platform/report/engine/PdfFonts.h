@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -10,20 +11,23 @@
 namespace report {
 
 // The faces a PDF's texts are drawn with, numbered as the document's font
-// resources (/F0, /F1, ...), found for each look before the pages are drawn
-// so that several threads may then read them.
+// resources (/F0, /F1, ...). Looks are registered by the one thread that
+// lays the pages out, before it hands a page over; the threads that draw the
+// pages read only the faces registered before, which never move.
 class PdfFonts {
  public:
-  // The font number of a text's look, its face found on first sight.
+  // The font number of a text's look, its face found on first sight. Throws
+  // a ReportError past the most faces a document may use.
   int Register(const ItemStyle* style);
-  // The font number of a registered look.
-  int Of(const ItemStyle* style) const { return byStyle_.at(style); }
   const FontFace& Face(int font) const { return *faces_[font]; }
-  int Count() const { return static_cast<int>(faces_.size()); }
+  int Count() const { return count_; }
 
  private:
+  static constexpr int kMostFaces = 256;
+
   std::unordered_map<const ItemStyle*, int> byStyle_;
-  std::vector<const FontFace*> faces_;
+  std::array<const FontFace*, kMostFaces> faces_{};
+  int count_ = 0;
 };
 
 // Which glyphs of each font a document's pages draw, for the fonts' subsets.

@@ -27,8 +27,7 @@ class PageStream {
     out_ = "2 J 2 j\n";
   }
 
-  void Text(const LayoutItem& item) {
-    const int font = fonts_.Of(item.style.get());
+  void Text(const LayoutItem& item, int font) {
     const FontFace& face = fonts_.Face(font);
     ForEachPlacedLine(item, face, [&](const PlacedLine& line) {
       if (line.text.isEmpty() && line.underline.isEmpty()) return;
@@ -128,10 +127,11 @@ class PageStream {
 
 }  // namespace
 
-std::string PdfPageContent(const LayoutPage& page, double paperHeight, const PdfFonts& fonts, GlyphUse& used) {
+std::string PdfPageContent(const PdfPageItems& page, double paperHeight, const PdfFonts& fonts, GlyphUse& used) {
   PageStream stream(paperHeight, fonts, used);
-  for (const LayoutItem& item : page.items) {
-    if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) stream.Text(item);
+  for (size_t i = 0; i < page.count; ++i) {
+    const LayoutItem& item = page.items[i];
+    if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) stream.Text(item, page.fonts[i]);
     else stream.Shape(item);
   }
   return stream.Take();

@@ -2,13 +2,14 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/report/engine/PdfFontObjects.h"
@@ -24,13 +25,14 @@ constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr unsigned kMostThreads = 8;
 constexpr int kPagesAheadPerThread = 8;  // pages done but not yet written, per thread
 
-// The pages' streams made and compressed by several threads, handed out in
-// page order; a thread waits rather than run further ahead of the writing
-// than the window allows.
+// The pages' streams made and compressed by several threads while the
+// pages after them are still being laid out: a page is handed over once it
+// is finished, and the streams are taken back in page order. The one who
+// hands pages over waits rather than run further ahead of the writing than
+// the window allows.
 class PagePipeline {
  public:
-  PagePipeline(const PageLayout& layout, double paperHeight, const PdfFonts& fonts)
-      : layout_(layout), paperHeight_(paperHeight), fonts_(fonts) {
+  PagePipeline(double paperHeight, const PdfFonts& fonts) : paperHeight_(paperHeight), fonts_(fonts) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
     window_ = static_cast<int>(threads) * kPagesAheadPerThread;
     slots_.resize(window_);
@@ -38,19 +40,31 @@ class PagePipeline {
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Work(uses_[i]); });
   }
 
-  ~PagePipeline() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopped_ = true;
-    }
-    room_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-  }
+  ~PagePipeline() { Stop(); }
 
   PagePipeline(const PagePipeline&) = delete;
   PagePipeline& operator=(const PagePipeline&) = delete;
 
-  // The compressed stream of the next page in order.
+  // Whether every slot holds a page handed over and not yet taken back.
+  bool Full() const { return put_ - taken_ >= window_; }
+  bool Empty() const { return put_ == taken_; }
+
+  // Hands the next page over; only when not Full().
+  void Put(PdfPageItems page) {
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.push_back({put_++, std::move(page)});
+    }
+    work_.notify_one();
+  }
+
+  // Whether the next page in order is done (or a thread failed).
+  bool NextReady() {
+    const std::lock_guard lock(mutex_);
+    return slots_[taken_ % window_].ready || failure_;
+  }
+
+  // The compressed stream of the next page in order; only when not Empty().
   QByteArray Next() {
     std::unique_lock lock(mutex_);
     Slot& slot = slots_[taken_ % window_];
@@ -59,20 +73,12 @@ class PagePipeline {
     QByteArray page = std::move(slot.stream);
     slot.ready = false;
     ++taken_;
-    lock.unlock();
-    room_.notify_all();
     return page;
   }
 
   // The glyphs every page drew; only once every page has been taken.
   GlyphUse Used() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopped_ = true;
-    }
-    room_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-    threads_.clear();
+    Stop();
     GlyphUse all;
     for (const GlyphUse& use : uses_) all.Add(use);
     return all;
@@ -84,19 +90,36 @@ class PagePipeline {
     bool ready = false;
   };
 
+  struct Task {
+    int page;
+    PdfPageItems items;
+  };
+
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+  }
+
   void Work(GlyphUse& used) {
-    const int count = static_cast<int>(layout_.pages.size());
-    for (int page = next_++; page < count; page = next_++) {
+    for (;;) {
+      Task task;
       {
         std::unique_lock lock(mutex_);
-        room_.wait(lock, [&] { return page < taken_ + window_ || stopped_; });
+        work_.wait(lock, [&] { return stopped_ || !queue_.empty(); });
         if (stopped_) return;
+        task = std::move(queue_.front());
+        queue_.pop_front();
       }
       try {
-        const std::string content = PdfPageContent(layout_.pages[page], paperHeight_, fonts_, used);
+        const std::string content = PdfPageContent(task.items, paperHeight_, fonts_, used);
         QByteArray stream = PdfOutput::Compress(content.data(), static_cast<qsizetype>(content.size()));
         const std::lock_guard lock(mutex_);
-        slots_[page % window_] = {std::move(stream), true};
+        slots_[task.page % window_] = {std::move(stream), true};
       } catch (...) {
         const std::lock_guard lock(mutex_);
         if (!failure_) failure_ = std::current_exception();
@@ -105,35 +128,38 @@ class PagePipeline {
     }
   }
 
-  const PageLayout& layout_;
   double paperHeight_;
   const PdfFonts& fonts_;
   int window_ = 1;
   std::vector<Slot> slots_;
   std::vector<GlyphUse> uses_;
-  std::atomic<int> next_{0};
+  std::deque<Task> queue_;
   std::mutex mutex_;
+  std::condition_variable work_;
   std::condition_variable done_;
-  std::condition_variable room_;
-  int taken_ = 0;
+  int put_ = 0;    // pages handed over; only the one who hands them over changes or reads it
+  int taken_ = 0;  // pages taken back; changed under the lock by that same one
   bool stopped_ = false;
   std::exception_ptr failure_;
   std::vector<std::thread> threads_;
 };
 
-// Every look of the layout's texts given its font before the pages are
-// drawn on several threads.
-PdfFonts FontsOf(const PageLayout& layout) {
-  PdfFonts fonts;
+// A finished page for the drawing threads, each text's look given its font
+// here, on the thread that lays the pages out.
+PdfPageItems PageItems(const LayoutPage& page, PdfFonts& fonts) {
+  PdfPageItems items{page.items.data(), page.items.size(), std::vector<int>(page.items.size(), -1)};
   const ItemStyle* last = nullptr;
-  for (const LayoutPage& page : layout.pages) {
-    for (const LayoutItem& item : page.items) {
-      if ((item.kind != ElementKind::Text && item.kind != ElementKind::Field) || item.style.get() == last) continue;
+  int font = -1;
+  for (size_t i = 0; i < page.items.size(); ++i) {
+    const LayoutItem& item = page.items[i];
+    if (item.kind != ElementKind::Text && item.kind != ElementKind::Field) continue;
+    if (item.style.get() != last) {
       last = item.style.get();
-      fonts.Register(last);
+      font = fonts.Register(last);
     }
+    items.fonts[i] = font;
   }
-  return fonts;
+  return items;
 }
 
 std::string Reference(int object) {
@@ -152,26 +178,29 @@ std::string SubsetTag(int font) {
 
 }  // namespace
 
-bool WriteLayoutPdf(const PageLayout& layout, const QString& title, QIODevice& device) {
+// Moving the pages' list as it grows must leave each page's items where
+// they are, for the threads that draw the pages before it.
+static_assert(std::is_nothrow_move_constructible_v<LayoutPage>);
+
+bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device) {
   PdfOutput out(device);
   const int catalog = out.Reserve(), pages = out.Reserve(), info = out.Reserve(), resources = out.Reserve();
-  const PdfFonts fonts = FontsOf(layout);
-  std::vector<int> fontObjects;
-  for (int font = 0; font < fonts.Count(); ++font) fontObjects.push_back(out.Reserve());
+  PdfFonts fonts;
 
   // The paper in whole points, as a page size is named.
   std::string mediaBox = " /MediaBox [0 0 ";
-  AppendInteger(mediaBox, std::lround(layout.paper.width() * kPointsPerMillimetre));
+  AppendInteger(mediaBox, std::lround(layout.Paper().width() * kPointsPerMillimetre));
   mediaBox += ' ';
-  const long paperHeight = std::lround(layout.paper.height() * kPointsPerMillimetre);
+  const long paperHeight = std::lround(layout.Paper().height() * kPointsPerMillimetre);
   AppendInteger(mediaBox, paperHeight);
   mediaBox += "] /Resources " + Reference(resources) + " /Contents ";
 
   std::string kids = "[";
+  int written = 0;
   GlyphUse used;
   {
-    PagePipeline pipeline(layout, static_cast<double>(paperHeight), fonts);
-    for (size_t page = 0; page < layout.pages.size() && !out.Failed(); ++page) {
+    PagePipeline pipeline(static_cast<double>(paperHeight), fonts);
+    const auto writeNext = [&] {
       const QByteArray stream = pipeline.Next();
       const int pageObject = out.Reserve(), contents = out.Reserve();
       out.Begin(pageObject);
@@ -179,7 +208,16 @@ bool WriteLayoutPdf(const PageLayout& layout, const QString& title, QIODevice& d
       out.End();
       out.Stream(contents, "", stream);
       kids += Reference(pageObject) + ' ';
+      ++written;
+    };
+    for (int index = 0; !out.Failed(); ++index) {
+      const LayoutPage* page = layout.Page(index);
+      if (page == nullptr) break;
+      if (pipeline.Full()) writeNext();
+      pipeline.Put(PageItems(*page, fonts));
+      while (!pipeline.Empty() && pipeline.NextReady() && !out.Failed()) writeNext();
     }
+    while (!pipeline.Empty() && !out.Failed()) writeNext();
     used = pipeline.Used();
   }
   if (out.Failed()) return false;
@@ -187,9 +225,11 @@ bool WriteLayoutPdf(const PageLayout& layout, const QString& title, QIODevice& d
   out.Begin(pages);
   out.Write("<< /Type /Pages /Kids " + kids + "] /Count ");
   std::string count;
-  AppendInteger(count, static_cast<int64_t>(layout.pages.size()));
+  AppendInteger(count, written);
   out.Write(count + " >>");
   out.End();
+  std::vector<int> fontObjects;
+  for (int font = 0; font < fonts.Count(); ++font) fontObjects.push_back(out.Reserve());
   std::string fontNames;
   for (int font = 0; font < fonts.Count(); ++font) {
     fontNames += " /F";

@@ -3,16 +3,16 @@
 #include <QIODevice>
 #include <QString>
 
-#include "platform/report/engine/PageLayout.h"
+#include "platform/report/engine/ReportLayout.h"
 
 namespace report {
 
 // Writes a laid-out report as a PDF to device: a page of the layout's paper
 // per page, its texts in the fonts they were laid out in (embedded as
 // subsets, selectable), lines and boxes. Pages are drawn and compressed on
-// several threads and written in order as they are done, so that only a
-// few are held at once. False when the device refused a write (its
-// errorString says why).
-bool WriteLayoutPdf(const PageLayout& layout, const QString& title, QIODevice& device);
+// several threads while the pages after them are laid out, and written in
+// order as they are done, so that only a few are held at once. False when
+// the device refused a write (its errorString says why).
+bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device);
 
 }  // namespace report

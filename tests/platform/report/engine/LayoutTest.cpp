@@ -301,13 +301,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A formula that fails only on rows past the first page fails the report
 // when those rows are laid out, naming the report's file.
-TEST_F(LayoutTest, AFormulaFailingOnALaterPageFailsWhenThatPageIsLaidOut) {
-  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+QString SlipsFailingPastTheFirstPage(const QString& slips) {
+  QString text = slips;
   text.replace(QStringLiteral("total: Unit |"),
                QStringLiteral("formula: Failing = IIf({Payslip.BU_Code} = \"PG\", Totext({Payslip.Advance}, \"dd-MM-yyyy\"), \"\")\n"
                               "total: Unit |"));
   text.replace(QStringLiteral("Unit {Payslip.BU_Code}: {#Unit}"), QStringLiteral("Unit {Payslip.BU_Code}: {@Failing}"));
-  const report::ReportContent content = Open(text).Compute();
+  return text;
+}
+
+TEST_F(LayoutTest, AFormulaFailingOnALaterPageFailsWhenThatPageIsLaidOut) {
+  const report::ReportContent content = Open(SlipsFailingPastTheFirstPage(FixtureText(QStringLiteral("Slips.rpt")))).Compute();
   ASSERT_NE(content.layout.Page(0), nullptr);
   try {
     content.layout.Whole();
@@ -315,4 +319,20 @@ TEST_F(LayoutTest, AFormulaFailingOnALaterPageFailsWhenThatPageIsLaidOut) {
   } catch (const report::ReportError& error) {
     EXPECT_TRUE(error.Text().startsWith(QStringLiteral("Slips.rpt: "))) << error.Text().toStdString();
   }
+}
+
+// The PDF lays out the pages the viewer has not yet while it writes the
+// pages before them: a page that fails then fails the PDF, and no file is
+// left behind, not even the pages already written.
+TEST_F(LayoutTest, APdfWhoseLaterPageFailsIsNotWritten) {
+  const report::ReportContent content = Open(SlipsFailingPastTheFirstPage(FixtureText(QStringLiteral("Slips.rpt")))).Compute();
+  TempFolder folder;
+  const QString path = folder.File(QStringLiteral("Slips.pdf"));
+  try {
+    report::RenderPdf(content, path);
+    FAIL();
+  } catch (const report::ReportError& error) {
+    EXPECT_TRUE(error.Text().startsWith(QStringLiteral("Slips.rpt: "))) << error.Text().toStdString();
+  }
+  EXPECT_TRUE(QDir(folder.Path()).entryList(QDir::Files).isEmpty());
 }
