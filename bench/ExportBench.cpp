@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "BenchCompany.h"
+#include "BenchSql.h"
 #include "BenchTiming.h"
 #include "ExportRowByRow.h"
 #include "exports/ExportRun.h"
@@ -21,25 +22,13 @@ namespace {
 constexpr double kRowByRowAllowed = 60000;
 constexpr double kTarget = 20;
 
-QStringList Texts(db::Connection& connection, const QString& sql) {
-  QStringList texts;
-  const db::Recordset rows = connection.OpenNative(sql);
-  for (const db::Recordset::Row& row : rows.Rows()) texts << row[0].toString();
-  return texts;
-}
-
 ExportRequest Period(db::Connection& company, const QDate& from, const QDate& to) {
   ExportRequest request;
-  request.hiddenFields = Texts(company, "SELECT Hidden_Parameter FROM Business_Unit_Summary_Field ORDER BY ID LIMIT 160");
-  request.businessUnits = Texts(company, "SELECT Category_Code FROM Category ORDER BY Category_Code");
+  request.hiddenFields = FirstColumnTexts(company, "SELECT Hidden_Parameter FROM Business_Unit_Summary_Field ORDER BY ID LIMIT 160");
+  request.businessUnits = FirstColumnTexts(company, "SELECT Category_Code FROM Category ORDER BY Category_Code");
   request.payDateFrom = from.toString("dd-MM-yyyy");
   request.payDateTo = to.toString("dd-MM-yyyy");
   return request;
-}
-
-int Count(db::Connection& connection, const QString& sql) {
-  const db::Recordset count = connection.OpenNative(sql);
-  return count.Rows().front()[0].toInt();
 }
 
 void BenchPeriod(const char* name, db::Connection& company, db::Connection& temp, const ExportRequest& request,
@@ -48,9 +37,9 @@ void BenchPeriod(const char* name, db::Connection& company, db::Connection& temp
   Measure setBased;
   for (int run = 0; run < runs; ++run)
     setBased.Keep(MillisecondsOf([&] { ExportRun::Build(temp, company.DatabasePath(), request, choice); }));
-  const int rows = Count(temp, "SELECT COUNT(*) FROM Employee_Details_Export");
+  const int rows = CountOf(temp, "SELECT COUNT(*) FROM Employee_Details_Export");
   Require(rows > 0, QString("%1: the export wrote no row").arg(name));
-  Require(Count(temp, "SELECT COUNT(*) FROM BreltPayrollExport") > 0, QString("%1: no result row").arg(name));
+  Require(CountOf(temp, "SELECT COUNT(*) FROM BreltPayrollExport") > 0, QString("%1: no result row").arg(name));
 
   RowByRowExport rowByRow(company, temp, request, choice);
   int sourceRows = 0;

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "BenchCompany.h"
+#include "BenchSql.h"
 #include "BenchTiming.h"
 #include "VarianceRowByRow.h"
 #include "builders/VarianceConditions.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr double kRowByRowAllowed = 60000;
 constexpr double kTarget = 20;
 
-QStringList Texts(db::Connection& connection, const QString& sql) {
-  QStringList texts;
-  const db::Recordset rows = connection.OpenNative(sql);
-  for (const db::Recordset::Row& row : rows.Rows()) texts << row[0].toString();
-  return texts;
-}
-
-int Count(db::Connection& connection, const QString& sql) {
-  const db::Recordset count = connection.OpenNative(sql);
-  return count.Rows().front()[0].toInt();
-}
-
 VarianceChoice EveryField(db::Connection& company, const QDate& month) {
   VarianceChoice choice;
   choice.periodFrom = choice.periodTo = month.toString("MM-yyyy");
@@ -43,7 +32,7 @@ VarianceChoice EveryField(db::Connection& company, const QDate& month) {
     VarianceField field{true, {}, {}};
     if (element.detail != nullptr)
       field.codes = VarianceConditions::CodesText(
-          Texts(company, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
+          FirstColumnTexts(company, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
                              .arg(QLatin1String(element.detail->typeCodeColumn),
                                   QLatin1String(element.detail->typeTable))));
     choice.fields.push_back(field);
@@ -57,7 +46,7 @@ Measure SetBased(db::Connection& company, db::Connection& temp, const VarianceCh
     measure.Keep(MillisecondsOf([&] {
       VarianceTable::Build(temp, company.DatabasePath(), choice, VarianceTable::Side::Present, "BENCH");
     }));
-  rows = Count(temp, "SELECT COUNT(*) FROM Variance_Report");
+  rows = CountOf(temp, "SELECT COUNT(*) FROM Variance_Report");
   Require(rows > 0, "the variance table has no row");
   return measure;
 }
@@ -84,7 +73,7 @@ int main(int argc, char** argv) {
                                         payslips);
     });
     if (written == payslips)
-      Require(Count(temp, "SELECT COUNT(*) FROM Variance_Report") == rows, "row by row wrote other rows");
+      Require(CountOf(temp, "SELECT COUNT(*) FROM Variance_Report") == rows, "row by row wrote other rows");
     const double projected = written == 0 ? 0 : ms * payslips / written;
     std::printf("month    %7d payslips %8d rows  set-based %9.1f ms (first %9.1f, %5.2f us a row)  row by row "
                 "%9.1f ms for %d payslips, %s %10.1f ms  %6.1fx %s\n",
@@ -94,7 +83,7 @@ int main(int argc, char** argv) {
 
     // A quarter of the employees: a quarter of the rows.
     VarianceChoice quarter = choice;
-    const QStringList employees = Texts(company, "SELECT Employee_No FROM Employee ORDER BY Employee_No");
+    const QStringList employees = FirstColumnTexts(company, "SELECT Employee_No FROM Employee ORDER BY Employee_No");
     quarter.employees = employees.mid(0, employees.size() / 4);
     int quarterRows = 0;
     const Measure part = SetBased(company, temp, quarter, options.runs, quarterRows);

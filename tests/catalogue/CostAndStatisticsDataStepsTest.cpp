@@ -51,6 +51,21 @@ constexpr const char* kSisterPay = R"(
 
 class CostAndStatisticsDataStepsTest : public PayslipDataStepsTest {
  protected:
+  // The manpower cost screen on February 2024 with the own and the sister
+  // company's pay, every employee, the report chosen.
+  frmReport& FebruaryWithSister(const QString& report) {
+    frmReport& launcher = Launch("Monthly Manpower Cost Report");
+    AddDefinition("Monthly Manpower Cost Summary By Business Unit Codes", 5);
+    Company(kOwnPay);
+    FillSister();
+    launcher.TextField(1).SetText("01-02-2024");
+    launcher.TextField(2).SetText("29-02-2024");
+    launcher.ComboBoxField(1).SetText("00000000");
+    launcher.ComboBoxField(2).SetText("ZZZZZZZZ");
+    launcher.ComboBoxField(3).SetText(report);
+    return launcher;
+  }
+
   void FillSister() {
     db::Connection sister;
     sister.OpenDataSource("KDT_RN");
@@ -100,15 +115,7 @@ TEST_F(CostAndStatisticsDataStepsTest, ManpowerCostSelectsThePayDatesAndBusiness
 // sister's letter, trimmed, with an apostrophe kept and a missing description
 // empty; the own rows follow unchanged. Each company's rows stay its own.
 TEST_F(CostAndStatisticsDataStepsTest, AMergeCopiesTheSisterCompanysRowsUnderItsLetterBeforeTheOwnRows) {
-  frmReport& launcher = Launch("Monthly Manpower Cost Report");
-  AddDefinition("Monthly Manpower Cost Summary By Business Unit Codes", 5);
-  Company(kOwnPay);
-  FillSister();
-  launcher.TextField(1).SetText("01-02-2024");
-  launcher.TextField(2).SetText("29-02-2024");
-  launcher.ComboBoxField(1).SetText("00000000");
-  launcher.ComboBoxField(2).SetText("ZZZZZZZZ");
-  launcher.ComboBoxField(3).SetText("Monthly Manpower Cost Summary By Business Unit Codes - Merge");
+  FebruaryWithSister("Monthly Manpower Cost Summary By Business Unit Codes - Merge");
   Request("Monthly Manpower Cost Report");
   Request("Monthly Manpower Cost Report");  // a second run replaces the first's rows
   const QStringList expected{
@@ -129,15 +136,7 @@ TEST_F(CostAndStatisticsDataStepsTest, AMergeCopiesTheSisterCompanysRowsUnderIts
 }
 
 TEST_F(CostAndStatisticsDataStepsTest, OnlyMergeSpelledSoReadsTheSisterAndAMissingSisterLeavesTheOwnRows) {
-  frmReport& launcher = Launch("Monthly Manpower Cost Report");
-  AddDefinition("Monthly Manpower Cost Summary By Business Unit Codes", 5);
-  Company(kOwnPay);
-  FillSister();
-  launcher.TextField(1).SetText("01-02-2024");
-  launcher.TextField(2).SetText("29-02-2024");
-  launcher.ComboBoxField(1).SetText("00000000");
-  launcher.ComboBoxField(2).SetText("ZZZZZZZZ");
-  launcher.ComboBoxField(3).SetText("Monthly Manpower Cost Summary By Business Unit Codes - merge");
+  frmReport& launcher = FebruaryWithSister("Monthly Manpower Cost Summary By Business Unit Codes - merge");
   Request("Monthly Manpower Cost Report");
   EXPECT_EQ(HandedRows().size(), 2);
 
