@@ -28,15 +28,23 @@ FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company) {
   return record;
 }
 
+// A credit record is written for every line: its blanks go in as bytes.
 FixedWidthRecord DiskCredit(const Payment& payment) {
   FixedWidthRecord record;
-  record.Literal("D" + Blanks(6) + "C" + kMaybankCode + Blanks(3))
+  record.Literal(QStringLiteral("D"))
+      .Repeated(' ', 6)
+      .Literal(QStringLiteral("C"))
+      .Literal(kMaybankCode)
+      .Repeated(' ', 3)
       .Text(payment.accountNo, 12)
-      .Literal(Blanks(5))
+      .Repeated(' ', 5)
       .ZeroFilled(payment.sen, 15)
       .Text(payment.holder.trimmed(), 40)
-      .Literal(Blanks(2) + IcField(payment.holderOldIc) + IcField(payment.holderNewIc))
-      .Literal(Blanks(12 + 20 + 40 + 20) + "0000");
+      .Repeated(' ', 2)
+      .Literal(IcField(payment.holderOldIc))
+      .Literal(IcField(payment.holderNewIc))
+      .Repeated(' ', 12 + 20 + 40 + 20)
+      .Literal(QStringLiteral("0000"));
   return record;
 }
 
@@ -73,19 +81,29 @@ FixedWidthRecord OnlineHeader(const QDate& paymentDate, const QString& time, boo
 }
 
 // A payment record is some 1,130 characters, most of them the blanks that
-// end it: it is made at its width at once.
+// end it: it is made at its width at once, its blanks put in as bytes.
 FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate, const Company& company) {
-  static const QString kTail = Blanks(20 + 20 + 850);
+  static const QString kPaymentKind = QStringLiteral("SALARY");
+  const QString date = Yyyymmdd(paymentDate);
+  const QString oldIc = IcField(payment.holderOldIc);
   FixedWidthRecord record(1200);
-  record.Literal("D" + Blanks(20) + "SALARY" + Blanks(4 + 10))
+  record.Literal(QStringLiteral("D"))
+      .Repeated(' ', 20)
+      .Literal(kPaymentKind)
+      .Repeated(' ', 4 + 10)
       .ZeroFilled(payment.sen, 15)
-      .Literal(company.accountNo.trimmed() + Blanks(8) + Blanks(54) + Yyyymmdd(paymentDate) + Yyyymmdd(paymentDate) +
-               Blanks(1))
+      .Literal(company.accountNo.trimmed())
+      .Repeated(' ', 8 + 54)
+      .Literal(date)
+      .Literal(date)
+      .Repeated(' ', 1)
       .Text(payment.onlineBankCode, 8)
       .Text(payment.accountNo.trimmed(), 20)
       .Text(payment.holder.trimmed(), 40)
-      .Literal(IcField(payment.holderNewIc) + Blanks(3) + IcField(payment.holderOldIc).left(8))
-      .Literal(kTail);
+      .Literal(IcField(payment.holderNewIc))
+      .Repeated(' ', 3)
+      .Literal(QStringView(oldIc).left(8))
+      .Repeated(' ', 20 + 20 + 850);
   return record;
 }
 

@@ -41,11 +41,7 @@ bool Required(const QString& text, const char* message) {
 }  // namespace
 
 std::vector<forms::ListItem*> frmHomeAllotment::TickedLines() const {
-  std::vector<forms::ListItem*> ticked;
-  const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
-  for (int i = 1; i <= lines.Count(); ++i)
-    if (lines(i).Checked()) ticked.push_back(&lines(i));
-  return ticked;
+  return ListViewHomeAllotment.ListItems().CheckedItems();
 }
 
 bool frmHomeAllotment::AnyLineTicked() const {

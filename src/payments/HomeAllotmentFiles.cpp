@@ -67,8 +67,10 @@ QString LineName(const SelectedLine& line) {
 // The batch's Maybank lines are read once and the ticked ones kept, rather
 // than naming every ticked line in the statement.
 std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
+  const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   QSet<int> ticked;
-  for (const forms::ListItem* line : screen.TickedLines()) ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt());
+  ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
+  for (const forms::ListItem* line : tickedLines) ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt());
   QString reference = screen.cboReferenceNo.Text();
   db::Connection& company = DBConnection::CompanyConnection();
   std::vector<SelectedLine> lines;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Colors.h"
@@ -190,5 +191,16 @@ void ListItemCollection::Remove(int index) {
 }
 
 void ListItemCollection::Clear() { view_.tree_->clear(); }
+
+// In one walk of the rows: asking for each row by its index looks the
+// list's model up again for every row.
+std::vector<ListItem*> ListItemCollection::CheckedItems() const {
+  std::vector<ListItem*> checked;
+  for (QTreeWidgetItemIterator it(view_.tree_); *it; ++it) {
+    auto* item = static_cast<ListItem*>(*it);
+    if (item->Checked()) checked.push_back(item);
+  }
+  return checked;
+}
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/forms/ColumnHeader.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ListItem.h"
@@ -35,6 +37,8 @@ class ListItemCollection {
   ListItem& operator()(const QString& key) const { return Item(key); }
   void Remove(int index);
   void Clear();
+  // The ticked rows, in list order.
+  std::vector<ListItem*> CheckedItems() const;
 
  private:
   ListView& view_;

@@ -101,6 +101,19 @@ TEST_F(FormsListViews, TheProgramsTicksRaiseNoItemCheckAndTheUsersDo) {
   EXPECT_TRUE(items(2).Checked()) << "the tick is kept";
 }
 
+TEST_F(FormsListViews, TheTickedRowsComeInListOrder) {
+  frmList& form = Filled();
+  ListView& list = form.ListViewAdvance;
+  EXPECT_TRUE(list.ListItems().CheckedItems().empty());
+  list.ListItems()(1).SetChecked(true);
+  list.Tree()->model()->setData(list.Tree()->model()->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+  list.SetSortKey(0);
+  list.SetSorted(true);
+  QStringList ticked;
+  for (const ListItem* item : list.ListItems().CheckedItems()) ticked << item->Text();
+  EXPECT_EQ(ticked, (QStringList{"Chong", "siti"})) << "the program's tick and the user's, in the sorted order";
+}
+
 TEST_F(FormsListViews, SortsByAColumnsTextBothWays) {
   frmList& form = Filled();
   ListView& list = form.ListViewAdvance;
