@@ -4,6 +4,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
+#include "platform/winenv/WriteBack.h"
 #include "platform/winenv/WriteFailure.h"
 
 namespace diskfiles {
@@ -24,6 +25,10 @@ void StatutoryFileOutput::WriteUnended(const FixedWidthRecord& record) { Put(rec
 void StatutoryFileOutput::Put(const QByteArray& bytes) {
   bytes_ += bytes.size();
   if (file_.write(bytes) != bytes.size()) Fail(QStringLiteral("Cannot write"));
+}
+
+void StatutoryFileOutput::BeginWriteBack() {
+  if (!winenv::BeginWriteBack(file_)) Fail(QStringLiteral("Cannot write"));
 }
 
 void StatutoryFileOutput::Commit() {

@@ -23,6 +23,9 @@ class StatutoryFileOutput {
   void Write(const FixedWidthRecord& record);
   // Writes the record with no line end: a file whose last line is left open.
   void WriteUnended(const FixedWidthRecord& record);
+  // The records so far start on their way to the disk while the caller
+  // goes on (storing what goes with the file): Commit's sync then waits less.
+  void BeginWriteBack();
   // Puts the complete file in place of the target.
   void Commit();
 

@@ -116,12 +116,14 @@ bool MayWrite(const QString& windowsPath, const QString& path) {
 // Writes the file and stores the payment date into the batch: both or
 // neither. Each record is made as it is written: an online record is some
 // 1,130 characters, and a batch's records held at once would weigh megabytes.
+// The file starts on its way to the disk while the date is stored.
 template <class Records>
 void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Records writeRecords) {
   const QString path = winenv::MapPath(windowsPath);
   if (!MayWrite(windowsPath, path)) return;
   diskfiles::StatutoryFileOutput output(path);
   writeRecords(output);
+  output.BeginWriteBack();
   db::Connection& company = DBConnection::CompanyConnection();
   db::Transaction transaction(company);
   QString reference = screen.cboReferenceNo.Text();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "FullDisk.h"
 #include "TempFolder.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
@@ -38,6 +39,7 @@ TEST_F(StatutoryFileOutputTest, WritesEachRecordAsALineEndedByCrLfOnlyAtCommit) 
   {
     StatutoryFileOutput output(target);
     output.Write(FixedWidthRecord().Literal("00").Text("A", 3));
+    output.BeginWriteBack();
     output.Write(FixedWidthRecord().ZeroFilled(5, 4));
     EXPECT_FALSE(QFile::exists(target));
     output.Commit();
@@ -74,6 +76,22 @@ TEST_F(StatutoryFileOutputTest, AFailureOnTheWayLeavesNothing) {
   }
   EXPECT_EQ(FilesIn(folder.Path()), QStringList{"EXISTING"});
   EXPECT_EQ(Read(existing), QByteArray("kept\r\n"));
+}
+
+// The records start on their way to the disk before the commit; where they
+// cannot be written, that is the error, named, and nothing is left.
+TEST_F(StatutoryFileOutputTest, RecordsSentAheadToAFullDiskAreAnErrorNamingTheFile) {
+  FullDisk disk(folder.File("full"));
+  if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk here";
+  try {
+    StatutoryFileOutput output(disk.File("ADV_01062025.TXT"));
+    output.Write(FixedWidthRecord().Repeated(' ', 4000));
+    output.BeginWriteBack();
+    ADD_FAILURE() << "records were sent to a full disk without a word";
+  } catch (const DiskFileError& error) {
+    EXPECT_TRUE(error.Text().contains("ADV_01062025.TXT")) << error.Text().toStdString();
+  }
+  EXPECT_EQ(FilesIn(folder.File("full")), QStringList{"filler"});
 }
 
 TEST_F(StatutoryFileOutputTest, AFileThatCannotBeCreatedIsAnErrorNamingIt) {
