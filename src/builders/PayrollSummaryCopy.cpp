@@ -9,6 +9,7 @@
 #include "platform/db/AttachedDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/JetTokenizer.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/SqlText.h"
 
@@ -68,8 +69,6 @@ const std::pair<const char*, const char*> kLineTables[] = {
 // The schema name under which the company database is attached.
 const QString kCompany = QStringLiteral("company_data");
 
-QString Quoted(QString name) { return '"' + name.replace('"', QStringLiteral("\"\"")) + '"'; }
-
 // Each employee of the copied payslips once, in the order of their first
 // payslip, with every column of the temporary table that the company's
 // employee table also has, so that the reports of the copy can tell the
@@ -81,8 +80,8 @@ QString EmployeeCopyStatement(const QStringList& tempColumns, const QStringList&
   for (const QString& column : tempColumns) {
     if (column.compare(QLatin1String("Employee_No"), Qt::CaseInsensitive) == 0) continue;
     if (!companyColumns.contains(column, Qt::CaseInsensitive)) continue;
-    names << Quoted(column);
-    values << "e." + Quoted(column);
+    names << db::jet::QuotedName(column);
+    values << "e." + db::jet::QuotedName(column);
   }
   return "INSERT INTO main.Employee (" + names.join(", ") + ") SELECT " + values.join(", ") +
          " FROM (SELECT Employee_No, min(rowid) AS First FROM main.Payslip GROUP BY Employee_No) p "

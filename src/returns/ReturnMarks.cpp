@@ -79,6 +79,18 @@ void Mark(db::Statement& statement, const QString& employeeNo, const QStringList
   statement.Run();
 }
 
+// The ticked rows whose mark column reads "No" and whose employee the
+// caller admits, in list order.
+std::vector<forms::ListItem*> RowsToMark(forms::ListView& list, int markColumn, const Admits& admits) {
+  std::vector<forms::ListItem*> rows;
+  for (forms::ListItem* row : list.ListItems().CheckedItems()) {
+    if (row->SubItems(markColumn) != QLatin1String("No")) continue;
+    if (admits && !admits(row->SubItems(ReturnList::kEmployeeNo))) continue;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 // Marks the ticked rows whose mark column reads "No" and that the caller
 // admits, inside the caller's transaction; returns the rows marked. The
 // first failure stops the marking and goes to failure.
@@ -88,17 +100,12 @@ std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, 
   db::Connection& company = DBConnection::CompanyConnection();
   std::vector<forms::ListItem*> marked;
   std::unique_ptr<db::Statement> insert;  // prepared at the first mark
-  const int rowCount = list.ListItems().Count();
-  for (int index = 1; index <= rowCount; ++index) {
-    forms::ListItem& row = list.ListItems().Item(index);
-    const QString employeeNo = row.SubItems(ReturnList::kEmployeeNo);
-    if (!row.Checked() || row.SubItems(markColumn) != QLatin1String("No") || (admits && !admits(employeeNo)))
-      continue;
+  for (forms::ListItem* row : RowsToMark(list, markColumn, admits)) {
     try {
-      const QStringList markValues = values(row);
+      const QStringList markValues = values(*row);
       if (!insert) insert = company.Prepare(statementText(markTable, markValues.size()));
-      Mark(*insert, employeeNo, markValues);
-      marked.push_back(&row);
+      Mark(*insert, row->SubItems(ReturnList::kEmployeeNo), markValues);
+      marked.push_back(row);
     } catch (const db::DbError& error) {
       failure = error;
       break;
@@ -141,17 +148,10 @@ void MarkTickedRowsOnce(forms::ListView& list, int markColumn, const QString& ma
 
 void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable,
                         const QStringList& markValues, const Admits& admits, const std::function<void()>& putInPlace) {
-  std::vector<forms::ListItem*> marked;
+  const std::vector<forms::ListItem*> marked = RowsToMark(list, markColumn, admits);
   QStringList employees;
-  const int rowCount = list.ListItems().Count();
-  for (int index = 1; index <= rowCount; ++index) {
-    forms::ListItem& row = list.ListItems().Item(index);
-    if (!row.Checked() || row.SubItems(markColumn) != QLatin1String("No")) continue;
-    const QString employeeNo = row.SubItems(ReturnList::kEmployeeNo);
-    if (admits && !admits(employeeNo)) continue;
-    employees << employeeNo;
-    marked.push_back(&row);
-  }
+  employees.reserve(static_cast<qsizetype>(marked.size()));
+  for (const forms::ListItem* row : marked) employees << row->SubItems(ReturnList::kEmployeeNo);
   db::Transaction transaction(DBConnection::CompanyConnection());
   InsertMarks(markTable, markValues, employees);
   putInPlace();

@@ -18,6 +18,10 @@ struct FontDefinition {
   bool underline = false;
 };
 
+// A font's size is in points, a seventy-second of an inch.
+inline constexpr double kMillimetresPerPoint = 25.4 / 72;
+inline constexpr double kPointsPerMillimetre = 72 / 25.4;
+
 enum class ElementKind { Text, Field, Line, Box, Subreport };
 
 struct ElementDefinition {

@@ -1,22 +1,17 @@
 #include "platform/report/engine/FontFace.h"
 
 #include <QFont>
-#include <QtEndian>
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
 
+#include "platform/report/engine/FontTableNumbers.h"
+
 namespace report {
 namespace {
 
 constexpr char32_t kPlaneSize = 0x10000;
-
-uint16_t U16(const QByteArray& table, int offset) {
-  return offset + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + offset) : 0;
-}
-
-int16_t I16(const QByteArray& table, int offset) { return static_cast<int16_t>(U16(table, offset)); }
 
 }  // namespace
 
@@ -37,18 +32,18 @@ FontFace::FontFace(const QString& family, bool bold, bool italic) : italic_(ital
   const QByteArray head = raw_.fontTable("head");
   const QByteArray hhea = raw_.fontTable("hhea");
   const QByteArray post = raw_.fontTable("post");
-  unitsPerEm_ = U16(head, 18) > 0 ? U16(head, 18) : 2048;
-  ascent_ = I16(hhea, 4);
-  descent_ = -I16(hhea, 6);
-  underlinePosition_ = -I16(post, 8);
-  underlineThickness_ = I16(post, 10) > 0 ? I16(post, 10) : unitsPerEm_ / 20;
+  unitsPerEm_ = TableU16(head, 18) > 0 ? TableU16(head, 18) : 2048;
+  ascent_ = TableI16(hhea, 4);
+  descent_ = -TableI16(hhea, 6);
+  underlinePosition_ = -TableI16(post, 8);
+  underlineThickness_ = TableI16(post, 10) > 0 ? TableI16(post, 10) : unitsPerEm_ / 20;
 
-  const int glyphCount = U16(raw_.fontTable("maxp"), 4);
+  const int glyphCount = TableU16(raw_.fontTable("maxp"), 4);
   const QByteArray hmtx = raw_.fontTable("hmtx");
-  const int metrics = std::min<int>(U16(hhea, 34), static_cast<int>(hmtx.size() / 4));
+  const int metrics = std::min<int>(TableU16(hhea, 34), static_cast<int>(hmtx.size() / 4));
   advances_.resize(glyphCount);
   for (int glyph = 0; glyph < glyphCount; ++glyph)
-    advances_[glyph] = metrics > 0 ? U16(hmtx, 4 * std::min(glyph, metrics - 1)) : 0;
+    advances_[glyph] = metrics > 0 ? TableU16(hmtx, 4 * std::min(glyph, metrics - 1)) : 0;
 
   // Every character of the plane looked up once, so that drawing a text
   // costs a table read per character. Surrogates are no characters.

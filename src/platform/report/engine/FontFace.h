@@ -40,6 +40,8 @@ class FontFace {
   int64_t Advances(QStringView text) const;
 
   int UnitsPerEm() const { return unitsPerEm_; }
+  // The length of a font unit, in millimetres, at a size in points.
+  double MillimetresPerUnit(double pointSize) const { return pointSize * kMillimetresPerPoint / unitsPerEm_; }
   int Ascent() const { return ascent_; }
   int Descent() const { return descent_; }   // below the baseline, positive
   int UnderlinePosition() const { return underlinePosition_; }  // the line's centre below the baseline, positive

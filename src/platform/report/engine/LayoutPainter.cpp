@@ -16,8 +16,6 @@
 namespace report {
 namespace {
 
-constexpr double kMillimetresPerPoint = 25.4 / 72;
-
 // A look's face at its size in the painter's unit, the millimetre.
 struct PageFont {
   const FontFace* face;
@@ -34,10 +32,9 @@ class PageFonts {
       if (known == style) return font;
     }
     const FontFace& face = FontFace::Of(style->font);
-    const double size = style->font.size * kMillimetresPerPoint;
     QRawFont raw = face.Raw();
-    raw.setPixelSize(size);
-    fonts_.emplace_back(style, PageFont{&face, raw, size / face.UnitsPerEm()});
+    raw.setPixelSize(style->font.size * kMillimetresPerPoint);
+    fonts_.emplace_back(style, PageFont{&face, raw, face.MillimetresPerUnit(style->font.size)});
     return fonts_.back().second;
   }
 

@@ -25,7 +25,6 @@ constexpr double kLineSpacing = 1.35;    // line height per font size
 constexpr int kSubreportIndent = 4;      // characters
 constexpr int kPdfResolution = 1200;
 constexpr int kPageNumberRoom = 16;      // characters beside the page footer for "Page N of M"
-constexpr double kPointsPerMillimetre = 72 / 25.4;
 
 using Line = PageRenderer::Line;
 

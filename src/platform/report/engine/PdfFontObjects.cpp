@@ -1,9 +1,10 @@
 #include "platform/report/engine/PdfFontObjects.h"
 
-#include <QtEndian>
 #include <map>
 
+#include "platform/report/engine/FontTableNumbers.h"
 #include "platform/report/engine/PdfNumbers.h"
+#include "platform/report/engine/PdfOutput.h"
 #include "platform/report/engine/TrueTypeSubset.h"
 
 namespace report {
@@ -11,10 +12,6 @@ namespace {
 
 constexpr char32_t kPlaneSize = 0x10000;
 constexpr int kCharactersPerBlock = 100;  // the most a CMap's bfchar block may hold
-
-int16_t I16(const QByteArray& table, int offset) {
-  return offset + 2 <= table.size() ? static_cast<int16_t>(qFromBigEndian<quint16>(table.constData() + offset)) : 0;
-}
 
 // A length in font units as thousandths of an em, the unit of a font's widths and metrics.
 void AppendUnits(std::string& out, const FontFace& face, int units) {
@@ -79,13 +76,13 @@ std::string Descriptor(const FontFace& face, const std::string& name, int file) 
   const QByteArray head = face.Table("head");
   const QByteArray os2 = face.Table("OS/2");
   const QByteArray post = face.Table("post");
-  const double italicAngle = qFromBigEndian<qint32>(post.size() >= 8 ? post.constData() + 4 : "\0\0\0\0") / 65536.0;
-  const int capHeight = os2.size() >= 90 ? I16(os2, 88) : face.Ascent();
+  const double italicAngle = static_cast<int32_t>(TableU32(post, 4)) / 65536.0;
+  const int capHeight = os2.size() >= 90 ? TableI16(os2, 88) : face.Ascent();
   std::string out = "<< /Type /FontDescriptor /FontName /" + name + " /Flags ";
   AppendInteger(out, face.Italic() ? 4 + 64 : 4);
   out += " /FontBBox [";
   for (int offset : {36, 38, 40, 42}) {
-    AppendUnits(out, face, I16(head, offset));
+    AppendUnits(out, face, TableI16(head, offset));
     out += ' ';
   }
   out += "] /ItalicAngle ";
@@ -101,12 +98,6 @@ std::string Descriptor(const FontFace& face, const std::string& name, int file) 
   return out + " 0 R >>";
 }
 
-std::string Reference(int object) {
-  std::string out;
-  AppendInteger(out, object);
-  return out + " 0 R";
-}
-
 }  // namespace
 
 void WritePdfFont(PdfOutput& out, int font, const FontFace& face, std::vector<uint8_t> used, const std::string& tag) {
@@ -116,12 +107,12 @@ void WritePdfFont(PdfOutput& out, int font, const FontFace& face, std::vector<ui
 
   out.Begin(font);
   out.Write("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
-            Reference(cidFont) + "] /ToUnicode " + Reference(toUnicode) + " >>");
+            PdfReference(cidFont) + "] /ToUnicode " + PdfReference(toUnicode) + " >>");
   out.End();
   out.Begin(cidFont);
   out.Write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
             " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-            Reference(descriptor) + " /CIDToGIDMap /Identity /W " + Widths(face, used) + " >>");
+            PdfReference(descriptor) + " /CIDToGIDMap /Identity /W " + Widths(face, used) + " >>");
   out.End();
   out.Begin(descriptor);
   out.Write(Descriptor(face, name, file));

@@ -74,6 +74,12 @@ QByteArray PdfOutput::Compress(const char* data, qsizetype size) {
   return compressed;
 }
 
+std::string PdfReference(int object) {
+  std::string out;
+  AppendInteger(out, object);
+  return out + " 0 R";
+}
+
 std::string PdfTextString(const QString& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out = "<FEFF";

@@ -42,6 +42,9 @@ class PdfOutput {
   std::vector<qint64> offsets_{-1};  // object 0 is the free list's head
 };
 
+// The reference to an object, "N 0 R".
+std::string PdfReference(int object);
+
 // A text string of the document's information: UTF-16 with its byte order mark, in hexadecimal.
 std::string PdfTextString(const QString& text);
 

@@ -8,8 +8,6 @@
 namespace report {
 namespace {
 
-constexpr double kPointsPerMillimetre = 72 / 25.4;
-
 // The drawing state a page's stream has set, so that each operator is
 // written only when its value changes; a clipped text saves and restores it.
 struct State {

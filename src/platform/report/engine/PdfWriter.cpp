@@ -21,7 +21,6 @@
 namespace report {
 namespace {
 
-constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr unsigned kMostThreads = 8;
 constexpr int kPagesAheadPerThread = 8;  // pages done but not yet written, per thread
 
@@ -162,12 +161,6 @@ PdfPageItems PageItems(const LayoutPage& page, PdfFonts& fonts) {
   return items;
 }
 
-std::string Reference(int object) {
-  std::string out;
-  AppendInteger(out, object);
-  return out + " 0 R";
-}
-
 // A subset's name begins with six capitals of its own: these follow the font's number.
 std::string SubsetTag(int font) {
   std::string tag = "BRLTAA";
@@ -193,7 +186,7 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
   mediaBox += ' ';
   const long paperHeight = std::lround(layout.Paper().height() * kPointsPerMillimetre);
   AppendInteger(mediaBox, paperHeight);
-  mediaBox += "] /Resources " + Reference(resources) + " /Contents ";
+  mediaBox += "] /Resources " + PdfReference(resources) + " /Contents ";
 
   std::string kids = "[";
   int written = 0;
@@ -204,10 +197,10 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
       const QByteArray stream = pipeline.Next();
       const int pageObject = out.Reserve(), contents = out.Reserve();
       out.Begin(pageObject);
-      out.Write("<< /Type /Page /Parent " + Reference(pages) + mediaBox + Reference(contents) + " >>");
+      out.Write("<< /Type /Page /Parent " + PdfReference(pages) + mediaBox + PdfReference(contents) + " >>");
       out.End();
       out.Stream(contents, "", stream);
-      kids += Reference(pageObject) + ' ';
+      kids += PdfReference(pageObject) + ' ';
       ++written;
     };
     for (int index = 0; !out.Failed(); ++index) {
@@ -234,7 +227,7 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
   for (int font = 0; font < fonts.Count(); ++font) {
     fontNames += " /F";
     AppendInteger(fontNames, font);
-    fontNames += ' ' + Reference(fontObjects[font]);
+    fontNames += ' ' + PdfReference(fontObjects[font]);
     const FontFace& face = fonts.Face(font);
     WritePdfFont(out, fontObjects[font], face, used.Of(font, face.GlyphCount()), SubsetTag(font));
   }
@@ -245,7 +238,7 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
   out.Write("<< /Title " + PdfTextString(title) + " >>");
   out.End();
   out.Begin(catalog);
-  out.Write("<< /Type /Catalog /Pages " + Reference(pages) + " >>");
+  out.Write("<< /Type /Catalog /Pages " + PdfReference(pages) + " >>");
   out.End();
   out.Finish(catalog, info);
   return !out.Failed();

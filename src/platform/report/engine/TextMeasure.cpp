@@ -6,7 +6,6 @@ namespace report {
 namespace {
 
 constexpr int kReferencePixels = 100;  // a size large enough that rounding to pixels does not show
-constexpr double kMillimetresPerPoint = 25.4 / 72;
 constexpr double kLineSpacing = 1.2;
 
 }  // namespace

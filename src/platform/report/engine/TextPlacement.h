@@ -32,7 +32,7 @@ template <typename Each>
 void ForEachPlacedLine(const LayoutItem& item, const FontFace& face, Each&& each) {
   const FontDefinition& font = item.style->font;
   const double lineHeight = TextMeasure::LineHeight(font);
-  const double perUnit = font.size * (25.4 / 72) / face.UnitsPerEm();  // millimetres per font unit
+  const double perUnit = face.MillimetresPerUnit(font.size);
   const double ascent = face.Ascent() * perUnit;
   const double height = (face.Ascent() + face.Descent()) * perUnit;
   const QStringView text(item.text);

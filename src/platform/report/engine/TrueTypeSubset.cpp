@@ -1,9 +1,10 @@
 #include "platform/report/engine/TrueTypeSubset.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <utility>
+
+#include "platform/report/engine/FontTableNumbers.h"
 
 namespace report {
 namespace {
@@ -16,14 +17,6 @@ constexpr uint16_t kHasScale = 0x0008;
 constexpr uint16_t kMoreComponents = 0x0020;
 constexpr uint16_t kHasXYScale = 0x0040;
 constexpr uint16_t kHasTwoByTwo = 0x0080;
-
-uint16_t U16(const QByteArray& data, qsizetype offset) {
-  return offset + 2 <= data.size() ? qFromBigEndian<quint16>(data.constData() + offset) : 0;
-}
-
-uint32_t U32(const QByteArray& data, qsizetype offset) {
-  return offset + 4 <= data.size() ? qFromBigEndian<quint32>(data.constData() + offset) : 0;
-}
 
 void PutU16(QByteArray& data, uint16_t value) {
   const char bytes[2] = {static_cast<char>(value >> 8), static_cast<char>(value)};
@@ -47,22 +40,22 @@ uint32_t Checksum(const QByteArray& table) {
 
 // Where each glyph's outline starts in glyf; one more for the end of the last.
 std::vector<uint32_t> GlyphOffsets(const QByteArray& head, const QByteArray& loca, int glyphCount) {
-  const bool longOffsets = U16(head, kHeadLocFormat) != 0;
+  const bool longOffsets = TableU16(head, kHeadLocFormat) != 0;
   std::vector<uint32_t> offsets(glyphCount + 1);
   for (int glyph = 0; glyph <= glyphCount; ++glyph)
-    offsets[glyph] = longOffsets ? U32(loca, 4 * glyph) : 2u * U16(loca, 2 * glyph);
+    offsets[glyph] = longOffsets ? TableU32(loca, 4 * glyph) : 2u * TableU16(loca, 2 * glyph);
   return offsets;
 }
 
 // The glyphs a composite glyph is made of.
 std::vector<uint16_t> Components(const QByteArray& glyf, uint32_t start, uint32_t end) {
   std::vector<uint16_t> components;
-  if (end <= start || static_cast<int16_t>(U16(glyf, start)) >= 0) return components;
+  if (end <= start || TableI16(glyf, start) >= 0) return components;
   qsizetype at = start + 10;
   uint16_t flags = kMoreComponents;
   while ((flags & kMoreComponents) && at + 4 <= end) {
-    flags = U16(glyf, at);
-    components.push_back(U16(glyf, at + 2));
+    flags = TableU16(glyf, at);
+    components.push_back(TableU16(glyf, at + 2));
     at += 4 + ((flags & kArgsAreWords) ? 4 : 2);
     if (flags & kHasScale) at += 2;
     else if (flags & kHasXYScale) at += 4;
