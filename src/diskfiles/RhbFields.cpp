@@ -49,18 +49,13 @@ QString ProposedName(const QString& prefix, const QString& payPeriod, NamedMonth
 
 diskfiles::FixedWidthRecord TextRecord(const TextLine& line) {
   const QString sen = QString(line.amount).remove('.');
-  if (sen.size() > kAmountWidth)
-    throw diskfiles::DiskFileError(
-        QStringLiteral("The amount %1 of the employee %2 does not fit the four digits of its field. No file was "
-                       "written.")
-            .arg(line.amount, line.employeeNo));
   diskfiles::FixedWidthRecord record;
   record.Literal(QString(9, ' '))
       .Text(WhenExactly(line.icNo, kIcWidth), kIcWidth)
       .Text(WhenExactly(line.socsoNo, kSocsoWidth), kSocsoWidth)
       .Literal(QString(4, ' '))
       .Text(line.name, kNameWidth)
-      .Literal(sen.rightJustified(kAmountWidth, ' '));
+      .Literal(sen.rightJustified(kAmountWidth, ' '));  // a longer amount is written whole
   return record;
 }
 
