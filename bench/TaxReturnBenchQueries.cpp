@@ -24,7 +24,7 @@ QString Cp39DetailQuery(const QString& period, const QString& taxArea, const QSt
   return "SELECT e.Employee_No, e.Employee_Name, e.Old_IC_No, e.New_IC_No, e.Tax_Code, e.Sex, e.M_Status, "
          "n.Country_Code, e.Passport_No, sum(p.TaxAfterZakat) AS TaxAfterZakat, sum(p.CP38) AS CP38 "
          "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No "
-         "INNER JOIN Nationality n ON n.Nationality_Code = e.Nationality WHERE " +
+         "LEFT JOIN Nationality n ON n.Nationality_Code = e.Nationality WHERE " +
          DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.Employee_No IN (" + SqlInList(employeeNumbers) +
          ") AND e.Tax_Area = " + db::SqlLiteral(taxArea) +
          " GROUP BY e.Employee_No ORDER BY e.Employee_Name, e.Employee_No";
