@@ -18,6 +18,7 @@ bool AllDigits(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
 }
 
+// A magnitude's digits with one added, one digit longer when all were 9.
 std::string PlusOne(std::string digits) {
   int i = static_cast<int>(digits.size()) - 1;
   while (i >= 0 && digits[i] == '9') digits[i--] = '0';
