@@ -37,16 +37,18 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
 }
 
 // The check total of more than a thousand long accounts has 13 digits: it
-// is written whole, and the record keeps its 79 characters.
-TEST(PaymentDataRecordsTest, TrailerWritesAThirteenDigitCheckTotalWhole) {
+// is written as its first 12, so that "N0" stays at offset 54, and the record
+// keeps its 79 characters.
+TEST(PaymentDataRecordsTest, TrailerKeepsTheCheckTotalToItsTwelvePlaces) {
   struct Case {
     qint64 checkTotal;
     const char* expected;
   };
   const Case cases[] = {
+      {0, "774038516043299000000001001000000000001234000000000000N0                       "},
       {135802467, "774038516043299000000001001000000000001234000135802467N0                       "},
       {999999999999, "774038516043299000000001001000000000001234999999999999N0                       "},
-      {1000999998999, "7740385160432990000000010010000000000012341000999998999N0                      "},
+      {1000999998999, "774038516043299000000001001000000000001234100099999899N0                       "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.checkTotal);
