@@ -221,7 +221,10 @@ TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
     const char* message;  // a part of the last message
   };
   const Case cases[] = {
-      {"an account longer than its 12 places", "P001", "10", "29-02-2024", "5141-2345-6789"},
+      {"an account longer than its 12 places", "P001", "10", "29-02-2024",
+       "The account number \"5141-2345-6789\" of payslip P001 of employee E001 (AHMAD BIN ALI) has 14 characters; "
+       "the diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
+       "nothing was stored."},
       {"a payment of zero", "P005", "0", "29-02-2024", "No record to output to disk."},
       {"no payment date", "P002", "10", "", "is not a date written dd-mm-yyyy"},
   };
