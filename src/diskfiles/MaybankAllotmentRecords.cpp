@@ -1,5 +1,6 @@
 #include "diskfiles/MaybankAllotmentRecords.h"
 
+#include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
 
 namespace MaybankAllotment {
@@ -16,7 +17,31 @@ QString Yyyymmdd(const QDate& date) {
 }
 QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
 
+// account: as the file's field would take it.
+void RequireAccountFits(const QString& account, int width, const char* file, const Payee& payee) {
+  if (account.size() <= width) return;
+  throw diskfiles::DiskFileError(
+      QStringLiteral("The account number \"%1\" of %2 has %3 characters; the %4's account field holds %5, and "
+                     "dashes and blanks count toward them. No file was written and nothing was stored.")
+          .arg(account, Named(payee))
+          .arg(account.size())
+          .arg(QLatin1String(file))
+          .arg(width));
+}
+
 }  // namespace
+
+QString Named(const Payee& payee) {
+  return QStringLiteral("%1 of employee %2 (%3)").arg(payee.line, payee.employeeNo, payee.employeeName.trimmed());
+}
+
+void RequireDiskAccountFits(const QString& accountNo, const Payee& payee) {
+  RequireAccountFits(accountNo, kDiskAccountWidth, "diskette file", payee);
+}
+
+void RequireOnlineAccountFits(const QString& accountNo, const Payee& payee) {
+  RequireAccountFits(accountNo.trimmed(), kOnlineAccountWidth, "online file", payee);
+}
 
 FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company) {
   FixedWidthRecord record;
@@ -36,7 +61,7 @@ FixedWidthRecord DiskCredit(const Payment& payment) {
       .Literal(QStringLiteral("C"))
       .Literal(kMaybankCode)
       .Repeated(' ', 3)
-      .Text(payment.accountNo, 12)
+      .Text(payment.accountNo, kDiskAccountWidth)
       .Repeated(' ', 5)
       .ZeroFilled(payment.sen, 15)
       .Text(payment.holder.trimmed(), 40)
@@ -48,13 +73,14 @@ FixedWidthRecord DiskCredit(const Payment& payment) {
   return record;
 }
 
-// Without a company account the record carries none and is 17 characters
-// shorter; with one, the account takes the place it has in a credit record.
+// The company's account is written exactly as given, neither cut nor filled
+// out, and the total follows it at once: without an account the record is
+// 196 characters.
 FixedWidthRecord DiskContra(qint64 totalSen, const Company& company) {
   FixedWidthRecord record;
-  record.Literal("D" + Blanks(6) + "D" + kMaybankCode + Blanks(3));
-  if (!company.accountNo.isEmpty()) record.Text(company.accountNo, 12).Literal(Blanks(5));
-  record.ZeroFilled(totalSen, 15)
+  record.Literal("D" + Blanks(6) + "D" + kMaybankCode + Blanks(3))
+      .Literal(company.accountNo)
+      .ZeroFilled(totalSen, 15)
       .Text(company.contraName, 40)
       .Literal(Blanks(2 + 12 + 12 + 12 + 20 + 40 + 20) + "0000");
   return record;
@@ -98,7 +124,7 @@ FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate,
       .Literal(date)
       .Repeated(' ', 1)
       .Text(payment.onlineBankCode, 8)
-      .Text(payment.accountNo.trimmed(), 20)
+      .Text(payment.accountNo.trimmed(), kOnlineAccountWidth)
       .Text(payment.holder.trimmed(), 40)
       .Literal(IcField(payment.holderNewIc))
       .Repeated(' ', 3)
@@ -108,7 +134,7 @@ FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate,
 }
 
 QString OnlineHashAccount(const QString& accountNo) {
-  return accountNo.trimmed().left(20).remove('-').trimmed();
+  return accountNo.trimmed().left(kOnlineAccountWidth).remove('-').trimmed();
 }
 
 FixedWidthRecord OnlineTrailer(int count, qint64 totalSen, qint32 hashTotal) {

@@ -1,7 +1,5 @@
 #include "diskfiles/PaymentDataRecords.h"
 
-#include <algorithm>
-
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
 
@@ -59,11 +57,16 @@ FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& 
   return record;
 }
 
+// The layout's own rule: a check total of more than 12 digits is written as
+// its first 12, so that "N0" stays at offset 54, where the bank's reader
+// looks for it.
 FixedWidthRecord Trailer(int count, qint64 totalSen, qint64 checkTotal) {
-  const int checkWidth = std::max(kCheckWidth, static_cast<int>(QString::number(checkTotal).size()));
   FixedWidthRecord record;
-  record.Literal(kCompanyAccount + "99").ZeroFilled(count, 12).ZeroFilled(totalSen, 15).ZeroFilled(checkTotal, checkWidth);
-  record.Literal("N0");
+  record.Literal(kCompanyAccount + "99")
+      .ZeroFilled(count, 12)
+      .ZeroFilled(totalSen, 15)
+      .ZeroFilledDigits(QString::number(checkTotal).left(kCheckWidth), kCheckWidth)
+      .Literal("N0");
   record.Literal(QString(kWidth - record.Width(), ' '));
   return record;
 }

@@ -24,8 +24,8 @@ diskfiles::FixedWidthRecord Header(const QDate& paymentDate);
 // blank.
 diskfiles::FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& employeeName,
                                    const QString& holderNewIc, const QString& holderOldIc);
-// The check total is written whole: a sum wider than its 12 places takes
-// them from the blanks at the end, and the record keeps its width.
+// The check total takes 12 places: a sum of more digits is written as its
+// first 12 digits.
 diskfiles::FixedWidthRecord Trailer(int count, qint64 totalSen, qint64 checkTotal);
 
 }  // namespace PaymentDataRecords

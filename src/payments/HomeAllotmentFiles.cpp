@@ -3,7 +3,7 @@
 // drive C: (Disk (Online)). Exactly the ticked lines of employees banking
 // with Maybank are written. A file is written whole or not at all: the lines
 // are checked and the totals made before the file is begun, a line that
-// cannot be written refuses the file, naming the line, and a file that fails
+// cannot be written refuses the file, naming the line and its employee, and a file that fails
 // on the way is never put in place. The batch's payment date is stored with
 // the file, never without it.
 #include <QDate>
@@ -44,6 +44,7 @@ struct SelectedLine {
   MaybankAllotment::Payment payment;
   QString employeeName;
   QString id;
+  QString employeeNo;
 };
 
 // The report viewer, when open, closes: there is nothing to show beside it.
@@ -59,9 +60,11 @@ QDate PaymentDate(const QString& text) {
   return date;
 }
 
-QString LineName(const SelectedLine& line) {
-  return QStringLiteral("line %1 (%2)").arg(line.id, line.employeeName.trimmed());
+MaybankAllotment::Payee Payee(const SelectedLine& line) {
+  return {QStringLiteral("line ") + line.id, line.employeeNo, line.employeeName};
 }
+
+QString LineName(const SelectedLine& line) { return MaybankAllotment::Named(Payee(line)); }
 
 // The ticked lines of employees whose own bank is Maybank, by employee name.
 // The batch's Maybank lines are read once and the ticked ones kept, rather
@@ -79,14 +82,15 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
           "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
           "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
           "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
-          "Account_Holder_New_IC FROM Employee, Bank, Home_Allotment WHERE Employee.Employee_No = "
-          "Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND Home_Allotment.Reference_No = '" +
+          "Account_Holder_New_IC, Home_Allotment.Employee_No FROM Employee, Bank, Home_Allotment WHERE "
+          "Employee.Employee_No = Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
+          "Home_Allotment.Reference_No = '" +
           SystemFunction::DoubleApostrophe(reference) +
           "' AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
       [&](const db::RowView& row) {
         if (!ticked.contains(row.Value(1).toInt())) return;
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5)}, row.Text(0),
-                          row.Text(1)};
+                          row.Text(1), row.Text(8)};
         try {
           line.payment.sen = diskfiles::SenOf(row.Value(3));
         } catch (const DiskFileError& error) {
@@ -163,7 +167,10 @@ void WriteDiskette(const frmHomeAllotment& screen) {
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   qint64 totalSen = 0;
-  for (const SelectedLine& line : *lines) totalSen += line.payment.sen;
+  for (const SelectedLine& line : *lines) {
+    MaybankAllotment::RequireDiskAccountFits(line.payment.accountNo, Payee(line));
+    totalSen += line.payment.sen;
+  }
   const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
   WriteFile(screen, "A:\\ADV_" + date + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
     output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
@@ -184,6 +191,7 @@ void WriteOnline(const frmHomeAllotment& screen) {
   qint64 totalSen = 0;
   diskfiles::MaybankHashTotal hash;
   for (const SelectedLine& line : *lines) {
+    MaybankAllotment::RequireOnlineAccountFits(line.payment.accountNo, Payee(line));
     totalSen += line.payment.sen;
     try {
       hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));

@@ -80,8 +80,6 @@ MaybankAllotment::Company DailyCompany() {
   return {QStringLiteral("brelt"), QStringLiteral("n04"), SystemFunction::CompanyBankAccountNo, QString(), name};
 }
 
-constexpr int kMaybankAccountWidth = 12;
-
 std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payments, const QDate& paymentDate) {
   const MaybankAllotment::Company company = DailyCompany();
   std::vector<FixedWidthRecord> records{MaybankAllotment::DiskHeader(paymentDate, company)};
@@ -89,11 +87,8 @@ std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payme
   for (const DiskPayment& payment : payments) {
     Require(payment.accountMissing || payment.accountNo.isEmpty(), payment, "account number");
     Require(payment.holderMissing, payment, "account holder");
-    if (payment.accountNo.size() > kMaybankAccountWidth)
-      throw DiskFileError(QStringLiteral("The account number \"%1\" of %2 is longer than the file's %3 places. No "
-                                         "file was written.")
-                              .arg(payment.accountNo, Named(payment))
-                              .arg(kMaybankAccountWidth));
+    MaybankAllotment::RequireDiskAccountFits(
+        payment.accountNo, {QStringLiteral("payslip ") + payment.payslipNo, payment.employeeNo, payment.employeeName});
     records.push_back(MaybankAllotment::DiskCredit(
         {payment.accountNo, payment.sen, payment.holder, payment.holderOldIc, payment.holderNewIc, QString()}));
     totalSen += payment.sen;

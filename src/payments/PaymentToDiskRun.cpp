@@ -90,16 +90,18 @@ std::vector<DiskPayment> PaymentsOf(const QStringList& payslips) {
   const db::Recordset rows = db::OpenBound(DBConnection::CompanyConnection(), 
       "SELECT Payslip.Payslip_No, Employee.[Employee_Name], Employee.[Bank_Account_No], Payment_To_Disk.[Amount], "
       "Bank.Online_Bank_Code, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
-      "Employee.Account_Holder_New_IC FROM Employee, Payslip, Bank, Payment_To_Disk WHERE Employee.Employee_No = "
-      "Payslip.Employee_No AND Employee.Bank = Bank.Bank_Code AND Payment_To_Disk.Payslip_No = Payslip.Payslip_No "
-      "AND Payment_To_Disk.[Amount] > 0 AND Payment_To_Disk.Payslip_No IN (" +
+      "Employee.Account_Holder_New_IC, Employee.Employee_No FROM Employee, Payslip, Bank, Payment_To_Disk WHERE "
+      "Employee.Employee_No = Payslip.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
+      "Payment_To_Disk.Payslip_No = Payslip.Payslip_No AND Payment_To_Disk.[Amount] > 0 AND "
+      "Payment_To_Disk.Payslip_No IN (" +
           marks.join(", ") + ") ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
       values);
   std::vector<DiskPayment> payments;
   payments.reserve(static_cast<size_t>(rows.RecordCount()));
   for (const db::Recordset::Row& row : rows.Rows()) {
     DiskPayment payment{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[5]), Text(row[6]), Text(row[7]),
-                        Text(row[4]), db::Recordset::IsNull(row[2]), db::Recordset::IsNull(row[5]), 0};
+                        Text(row[4]), db::Recordset::IsNull(row[2]), db::Recordset::IsNull(row[5]), 0,
+                        Text(row[8])};
     try {
       payment.sen = diskfiles::SenOf(row[3]);
     } catch (const DiskFileError& error) {

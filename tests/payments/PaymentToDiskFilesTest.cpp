@@ -37,16 +37,18 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
 }
 
 // The check total of more than a thousand long accounts has 13 digits: it
-// is written whole, and the record keeps its 79 characters.
-TEST(PaymentDataRecordsTest, TrailerWritesAThirteenDigitCheckTotalWhole) {
+// is written as its first 12, so that "N0" stays at offset 54, and the record
+// keeps its 79 characters.
+TEST(PaymentDataRecordsTest, TrailerKeepsTheCheckTotalToItsTwelvePlaces) {
   struct Case {
     qint64 checkTotal;
     const char* expected;
   };
   const Case cases[] = {
+      {0, "774038516043299000000001001000000000001234000000000000N0                       "},
       {135802467, "774038516043299000000001001000000000001234000135802467N0                       "},
       {999999999999, "774038516043299000000001001000000000001234999999999999N0                       "},
-      {1000999998999, "7740385160432990000000010010000000000012341000999998999N0                      "},
+      {1000999998999, "774038516043299000000001001000000000001234100099999899N0                       "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.checkTotal);
@@ -219,7 +221,10 @@ TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
     const char* message;  // a part of the last message
   };
   const Case cases[] = {
-      {"an account longer than its 12 places", "P001", "10", "29-02-2024", "5141-2345-6789"},
+      {"an account longer than its 12 places", "P001", "10", "29-02-2024",
+       "The account number \"5141-2345-6789\" of payslip P001 of employee E001 (AHMAD BIN ALI) has 14 characters; "
+       "the diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
+       "nothing was stored."},
       {"a payment of zero", "P005", "0", "29-02-2024", "No record to output to disk."},
       {"no payment date", "P002", "10", "", "is not a date written dd-mm-yyyy"},
   };
