@@ -32,6 +32,7 @@ struct Payment {
   QString holderOldIc;
   QString holderNewIc;
   QString onlineBankCode;
+  QString whose;  // what names the payment's line in a refusal: "of line 3 (AHMAD BIN ALI)"
 };
 
 diskfiles::FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company);
