@@ -1,11 +1,14 @@
 #include "diskfiles/EpfFormARecords.h"
 
+#include "diskfiles/ControlCharacters.h"
 #include "foundation/TrimBlanks.h"
 
 namespace EpfFormA {
 namespace {
 
 using diskfiles::FixedWidthRecord;
+using diskfiles::FreeText;
+using diskfiles::Identifier;
 using SystemFunction::TrimBlanks;
 
 constexpr int kEmployerFieldWidth = 21;
@@ -22,7 +25,9 @@ QString IcWithoutSeparators(const QString& icNo) {
 }  // namespace
 
 QString EmployerNumberField(const QString& employerEpfNumber) {
-  return TrimBlanks(employerEpfNumber).right(kEmployerFieldWidth).rightJustified(kEmployerFieldWidth, '0');
+  return Identifier(TrimBlanks(employerEpfNumber), QStringLiteral("EPF number"), QStringLiteral("of the company"))
+      .right(kEmployerFieldWidth)
+      .rightJustified(kEmployerFieldWidth, '0');
 }
 
 FixedWidthRecord HeaderRecord(const QDate& created, const Totals& totals, const QString& employerField) {
@@ -45,12 +50,13 @@ FixedWidthRecord EmployerRecord(const QString& employerField, const QDate& contr
 }
 
 FixedWidthRecord MemberRecord(const Member& member) {
+  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(member.employeeNo, member.employeeName);
   return FixedWidthRecord()
       .Literal("02")
-      .ZeroFilledTail(TrimBlanks(member.epfNumber), 19)
-      .Text(IcWithoutSeparators(member.icNo), 15)
-      .Text(TrimBlanks(member.employeeName), 40)
-      .Text(TrimBlanks(member.employeeNo), 20)
+      .ZeroFilledTail(Identifier(TrimBlanks(member.epfNumber), QStringLiteral("EPF number"), whose), 19)
+      .Text(Identifier(IcWithoutSeparators(member.icNo), QStringLiteral("identity card number"), whose), 15)
+      .Text(FreeText(TrimBlanks(member.employeeName)), 40)
+      .Text(Identifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose), 20)
       .ZeroFilled(member.employerShareSen, 9)
       .ZeroFilled(member.employeeShareSen, 9)
       .ZeroFilled(member.wagesSen, 15);

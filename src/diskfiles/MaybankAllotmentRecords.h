@@ -39,6 +39,7 @@ struct Payment {
   QString holderOldIc;
   QString holderNewIc;
   QString onlineBankCode;
+  QString whose;  // what names the payment's line in a refusal: "of line 3 (AHMAD BIN ALI)"
 };
 
 // Who is paid, as a refusal names them: the line paid ("line 3", "payslip

@@ -1,7 +1,9 @@
 #include "diskfiles/PaymentDataRecords.h"
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "foundation/TrimBlanks.h"
 
 namespace PaymentDataRecords {
 namespace {
@@ -21,7 +23,8 @@ QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICFie
 }  // namespace
 
 QString AccountField(const QString& accountNo) {
-  const QString field = QString(accountNo).remove('-').trimmed();
+  const QString field = diskfiles::Identifier(SystemFunction::TrimBlanks(QString(accountNo).remove('-')),
+                                              QStringLiteral("account number"));
   if (field.isEmpty()) throw DiskFileError(QStringLiteral("There is no account number."));
   if (field.size() > kAccountWidth)
     throw DiskFileError(QStringLiteral("The account number \"%1\" is longer than the file's %2 places.")
@@ -51,8 +54,9 @@ FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& 
   record.Literal(kCompanyAccount + "88")
       .Text(accountField, kAccountWidth)
       .ZeroFilled(sen, 15)
-      .Text(employeeName.trimmed(), 20)
-      .Literal(newIc.trimmed().isEmpty() ? IcField(holderOldIc) : newIc)
+      .Text(diskfiles::FreeText(SystemFunction::TrimBlanks(employeeName)), 20)
+      .Literal(diskfiles::Identifier(SystemFunction::TrimBlanks(newIc).isEmpty() ? IcField(holderOldIc) : newIc,
+                                     QStringLiteral("holder's identity card number")))
       .Literal(QString(3, ' '));
   return record;
 }

@@ -89,8 +89,9 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
           "' AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
       [&](const db::RowView& row) {
         if (!ticked.contains(row.Value(1).toInt())) return;
-        SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5)}, row.Text(0),
+        SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
                           row.Text(1), row.Text(8)};
+        line.payment.whose = "of " + LineName(line);
         try {
           line.payment.sen = diskfiles::SenOf(row.Value(3));
         } catch (const DiskFileError& error) {

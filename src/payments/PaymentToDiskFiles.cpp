@@ -60,11 +60,11 @@ std::vector<FixedWidthRecord> DataRecords(const std::vector<DiskPayment>& paymen
     QString account;
     try {
       account = PaymentDataRecords::AccountField(payment.accountNo);
+      records.push_back(PaymentDataRecords::Detail(account, payment.sen, payment.employeeName, payment.holderNewIc,
+                                                   payment.holderOldIc));
     } catch (const DiskFileError& error) {
       throw DiskFileError(QStringLiteral("%1: %2 No file was written.").arg(Named(payment), error.Text()));
     }
-    records.push_back(PaymentDataRecords::Detail(account, payment.sen, payment.employeeName, payment.holderNewIc,
-                                                 payment.holderOldIc));
     totalSen += payment.sen;
     checkTotal += PaymentDataRecords::CheckPart(account);
   }
@@ -89,8 +89,8 @@ std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payme
     Require(payment.holderMissing, payment, "account holder");
     MaybankAllotment::RequireDiskAccountFits(
         payment.accountNo, {QStringLiteral("payslip ") + payment.payslipNo, payment.employeeNo, payment.employeeName});
-    records.push_back(MaybankAllotment::DiskCredit(
-        {payment.accountNo, payment.sen, payment.holder, payment.holderOldIc, payment.holderNewIc, QString()}));
+    records.push_back(MaybankAllotment::DiskCredit({payment.accountNo, payment.sen, payment.holder, payment.holderOldIc,
+                                                    payment.holderNewIc, QString(), "of " + Named(payment)}));
     totalSen += payment.sen;
   }
   records.push_back(MaybankAllotment::DiskContra(totalSen, company));

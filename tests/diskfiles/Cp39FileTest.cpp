@@ -141,6 +141,35 @@ TEST_F(Cp39FileTest, ASecondRunWritesANewFileAndMarksNobodyTwice) {
   EXPECT_EQ(Marks().size(), 5);
 }
 
+// A control character never splits a line: an identity card number that
+// holds one refuses the file, naming the employee and the field, and in a
+// name each is written as one blank.
+TEST_F(Cp39FileTest, AControlCharacterNeverSplitsALine) {
+  Exec("UPDATE Employee SET New_IC_No = '900202-13' || char(9) || '1234' WHERE Employee_No = 'E002'");
+  Write();
+  const auto told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, QString("The new identity card number of the employee E002 (Siti Aminah binti Abdullah) "
+                                  "holds a tab (at position 9), which cannot stand in the file.") +
+                              kNothingWritten);
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+
+  Exec("UPDATE Employee SET New_IC_No = '900202-13-1234', "
+       "Employee_Name = 'Siti' || char(13, 10) || 'Aminah binti Abdullah' WHERE Employee_No = 'E002'");
+  Write();
+  QByteArray expected = ExpectedFile();
+  expected.replace("Siti Aminah binti Abdullah ", "Siti  Aminah binti Abdullah");
+  const QByteArray written = Read(QDir(desktop).filePath(kFileName));
+  EXPECT_EQ(written, expected);
+  // The header and five detail lines of 136 characters, each ended by CR LF.
+  QList<QByteArray> lines = written.split('\n');
+  ASSERT_TRUE(lines.takeLast().isEmpty());
+  ASSERT_EQ(lines.size(), 6);
+  for (qsizetype i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 136 + 1) << "line " << i + 1;
+  EXPECT_EQ(Marks().size(), 4);
+}
+
 // The marks follow the screen's period and tax area as they read at the
 // time of writing; the file follows its arguments.
 TEST_F(Cp39FileTest, MarksUnderThePeriodAndTaxAreaTheScreenShows) {

@@ -158,6 +158,22 @@ TEST_F(HomeAllotmentFilesTest, CancelAtTheConfirmationWritesNothing) {
   EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
 }
 
+// An account holding a control character would split or shift its record:
+// both files refuse it, naming the line and the field, and store nothing.
+TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles) {
+  Exec("UPDATE Home_Allotment SET Ac_No = '12' || char(9) || '4-5678-90' WHERE ID = 1");
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "disk");
+    Prepare("HA/DEC/22", {1, 2});
+    online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    EXPECT_EQ(Messages().last(), "The account number of line 1 (AHMAD BIN ALI) holds a tab (at position 3), which "
+                                 "cannot stand in the file.");
+    EXPECT_FALSE(Written(kDisk));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+  }
+}
+
 // The diskette file is named by the day: a second file that day replaces the
 // first only when the clerk agrees.
 TEST_F(HomeAllotmentFilesTest, ReplacingTheSameDaysFileAsksFirst) {
