@@ -162,12 +162,12 @@ TEST_F(Cp39FileTest, AControlCharacterNeverSplitsALine) {
   expected.replace("Siti Aminah binti Abdullah ", "Siti  Aminah binti Abdullah");
   const QByteArray written = Read(QDir(desktop).filePath(kFileName));
   EXPECT_EQ(written, expected);
-  // The header and five detail lines of 136 characters, each ended by CR LF.
+  // The header and six detail lines of 136 characters, each ended by CR LF.
   QList<QByteArray> lines = written.split('\n');
   ASSERT_TRUE(lines.takeLast().isEmpty());
-  ASSERT_EQ(lines.size(), 6);
+  ASSERT_EQ(lines.size(), 7);
   for (qsizetype i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 136 + 1) << "line " << i + 1;
-  EXPECT_EQ(Marks().size(), 4);
+  EXPECT_EQ(Marks().size(), 5);
 }
 
 // The marks follow the screen's period and tax area as they read at the

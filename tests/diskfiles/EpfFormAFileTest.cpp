@@ -272,9 +272,10 @@ TEST_F(EpfFormAFileTest, ALockedDatabaseLeavesNeitherFileNorMarksAndIsNamed) {
   EXPECT_EQ(Marks(), QStringList{"E9|01-2000|Yes"});
 }
 
-// A NUL character in one employee's number is a character like any other:
-// the file is written for every ticked employee, that one included.
-TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberKeepsTheFileForEveryone) {
+// A NUL character in one employee's number reaches the query whole and is
+// refused as a control character in an identifier: the clerk is told whose
+// number it is, no file is written and nobody is marked.
+TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberRefusesTheFileNamingTheEmployee) {
   const QString odd = QString("E0") + QChar(0) + "7";
   Exec("INSERT INTO Employee VALUES ('E0' || char(0) || '7', 'Odd Number', '1', '100')");
   Exec("INSERT INTO Payslip VALUES ('P10', 'E0' || char(0) || '7', '2025-12-20 00:00:00', 1.00, 2.00, 10.00)");
@@ -284,15 +285,12 @@ TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberKeepsTheFileForEveryone) {
 
   Write(kPeriod, QString(kTickedEmployees) + ", '" + odd + "'");
 
-  const QList<QByteArray> lines = Read(target).split('\n');
-  ASSERT_EQ(lines.size(), 9);  // header, employer, five members, trailer, and what follows the last CR LF
-  // The database orders the NUL before every digit.
-  EXPECT_EQ(lines[2].mid(76, 20), QByteArray("E0\0" "7", 4) + QByteArray(16, ' '));
-  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|Yes", "E002|12-2025|Yes", "E003|12-2025|Yes",
-                                  odd + "|12-2025|Yes"}));
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_TRUE(Marks().isEmpty());
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, kCompleted);
+  EXPECT_TRUE(messages[0].text.contains("Odd Number")) << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains("employee number")) << messages[0].text.toStdString();
 }
 
 // A full disk is told as such, with the file's name; nothing is marked.

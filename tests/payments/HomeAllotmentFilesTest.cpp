@@ -166,7 +166,7 @@ TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles
     SCOPED_TRACE(online ? "online" : "disk");
     Prepare("HA/DEC/22", {1, 2});
     online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
-    EXPECT_EQ(Messages().last(), "The account number of line 1 (AHMAD BIN ALI) holds a tab (at position 3), which "
+    EXPECT_EQ(Messages().last(), "The account number of line 1 of employee E001 (AHMAD BIN ALI) holds a tab (at position 3), which "
                                  "cannot stand in the file.");
     EXPECT_FALSE(Written(kDisk));
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
