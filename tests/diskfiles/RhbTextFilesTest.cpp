@@ -81,7 +81,8 @@ TEST_F(RhbTextFilesTest, NoRowToWriteGivesAnEmptyFile) {
 
 // An amount of RM 100 or more has five digits in sen, one more than its
 // field: the line would be out of shape, so the whole file is refused before
-// a path is asked for. No file, and the day's number is not used.
+// a path is asked for. No file, and the day's number is not used. The
+// refusal is shown as the bank files show theirs, under the entry's name.
 TEST_F(RhbTextFilesTest, AnAmountWiderThanItsFieldRefusesTheFile) {
   struct Case {
     const char* description;
@@ -108,6 +109,8 @@ TEST_F(RhbTextFilesTest, AnAmountWiderThanItsFieldRefusesTheFile) {
     EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
     EXPECT_TRUE(prompts[0].text.contains("E005")) << prompts[0].text.toStdString();
     EXPECT_TRUE(prompts[0].text.contains(c.amount)) << prompts[0].text.toStdString();
+    EXPECT_EQ(prompts[0].title, c.description);
+    EXPECT_EQ(prompts[0].style, forms::vbOKOnly + forms::vbInformation);
     row.SetSubItems(c.column, before);
   }
   EXPECT_TRUE(OutFiles().isEmpty());
