@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/MaybankAllotmentRecords.h"
 #include "diskfiles/MaybankHashTotal.h"
 #include "diskfiles/SenAmount.h"
@@ -38,6 +39,8 @@ using diskfiles::DiskFileError;
 
 const QString kTitle = QStringLiteral("Home Allotment");
 const QString kDiskTitle = QStringLiteral("Home Allotment to Disk");
+const QString kDateNotStored = QStringLiteral("The payment date was not stored.");
+const QString kNothingDone = QStringLiteral(" No file was written and the payment date was not stored.");
 
 // A ticked line as the files take it, with what names it to the clerk.
 struct SelectedLine {
@@ -126,20 +129,30 @@ template <class Records>
 void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Records writeRecords) {
   const QString path = winenv::MapPath(windowsPath);
   if (!MayWrite(windowsPath, path)) return;
-  diskfiles::StatutoryFileOutput output(path);
-  writeRecords(output);
-  output.BeginWriteBack();
-  db::Connection& company = DBConnection::CompanyConnection();
-  db::Transaction transaction(company);
-  QString reference = screen.cboReferenceNo.Text();
-  // Only the lines that hold another date are rewritten: the batch's date
-  // is most often the one it has.
-  const QString date = db::SqlLiteral(screen.txtPaymentDate.Text());
-  company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE Reference_No = '" +
-                  SystemFunction::DoubleApostrophe(reference) + "' AND (Payment_Date Is Null OR Payment_Date <> " +
-                  date + ")");
-  output.Commit();
-  transaction.Commit();
+  try {
+    diskfiles::StatutoryFileOutput output(path);
+    writeRecords(output);
+    output.BeginWriteBack();
+    db::Connection& company = DBConnection::CompanyConnection();
+    output.CommitWith(
+        company,
+        [&] {
+          QString reference = screen.cboReferenceNo.Text();
+          // Only the lines that hold another date are rewritten: the batch's
+          // date is most often the one it has.
+          const QString date = db::SqlLiteral(screen.txtPaymentDate.Text());
+          company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE Reference_No = '" +
+                          SystemFunction::DoubleApostrophe(reference) +
+                          "' AND (Payment_Date Is Null OR Payment_Date <> " + date + ")");
+        },
+        kDateNotStored);
+  } catch (const diskfiles::CommitFailure&) {
+    throw;
+  } catch (const DiskFileError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
+  } catch (const db::DbError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
+  }
   forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
   forms::Ui::Current().OpenFile(path);
 }
@@ -211,8 +224,8 @@ void WriteOnline(const frmHomeAllotment& screen) {
   });
 }
 
-// A failure ends the run with its text; no file was put in place and nothing
-// was stored.
+// A failure ends the run with its text, which says what is on the disk and
+// what was stored.
 template <class Writer>
 void RunShowingFailure(const frmHomeAllotment& screen, Writer writer) {
   try {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/Clocks.h"
@@ -53,6 +54,26 @@ void MarkSent(const QSet<QString>& payslips) {
   }
 }
 
+const QString kNoneMarked = QStringLiteral("No payment was marked as sent.");
+
+QString NothingDone(const DiskFileJob& job) {
+  return job.markSent ? QStringLiteral(" No file was written and no payment was marked as sent.")
+                      : QStringLiteral(" No file was written.");
+}
+
+// The file, and the payments written marked sent with it: both or neither.
+void WriteFile(const DiskFileJob& job, const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
+               const QSet<QString>& written) {
+  diskfiles::StatutoryFileOutput output(path);
+  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+  if (!job.markSent) {
+    output.Commit();
+    return;
+  }
+  SystemFunction::GetServerDateTime();
+  output.CommitWith(DBConnection::CompanyConnection(), [&written] { MarkSent(written); }, kNoneMarked);
+}
+
 void Write(const DiskFileJob& job) {
   const QDate paymentDate = PaymentDate(job.paymentDateText);
   const std::vector<DiskPayment> payments = PaymentsOf(job.payslips);
@@ -64,15 +85,17 @@ void Write(const DiskFileJob& job) {
   const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments, paymentDate);
   const QString path = winenv::MapPath(job.windowsPath);
   if (job.askBeforeReplacing && !MayWrite(job.windowsPath, path)) return;
-  diskfiles::StatutoryFileOutput output(path);
-  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
   QSet<QString> written;
   for (const DiskPayment& payment : payments) written.insert(payment.payslipNo);
-  SystemFunction::GetServerDateTime();
-  db::Transaction transaction(DBConnection::CompanyConnection());
-  if (job.markSent) MarkSent(written);
-  output.Commit();
-  transaction.Commit();
+  try {
+    WriteFile(job, path, records, written);
+  } catch (const diskfiles::CommitFailure&) {
+    throw;
+  } catch (const DiskFileError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
+  } catch (const db::DbError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
+  }
   if (job.markRows) job.markRows(written);
   forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
   forms::Ui::Current().OpenFile(path);

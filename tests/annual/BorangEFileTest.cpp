@@ -177,6 +177,28 @@ TEST_F(BorangEFileTest, AValueThatWouldSplitALineRefusesTheRun) {
   }
 }
 
+// The clerk chose KUC; a value that refuses the run in a statement of MIRI,
+// which files under the same employer number, names that area, so that
+// the statement is found where it is. Chosen as MIRI, it is the clerk's
+// own area and needs no naming.
+TEST_F(BorangEFileTest, ARefusalOfAnotherAreasStatementNamesThatArea) {
+  Export("KUC");
+  DBConnection::CompanyConnection().ExecuteNative(
+      "UPDATE EA_Form_New SET Employee_Name = 'TAN|MEI LING' WHERE Employee_No = 'E002'");
+  const QString otherArea =
+      " That statement is of the tax area MIRI, which files under the same employer tax number as KUC.";
+
+  Export("KUC");
+  EXPECT_TRUE(LastMessage().contains("employee E002")) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().endsWith(otherArea + " No file was written.")) << LastMessage().toStdString();
+
+  Export("MIRI");
+  EXPECT_TRUE(LastMessage().contains("employee E002")) << LastMessage().toStdString();
+  EXPECT_FALSE(LastMessage().contains("tax area")) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().endsWith(". No file was written.")) << LastMessage().toStdString();
+  EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
+}
+
 // No Kota Kinabalu number, or an area without a number of its own: nothing
 // to name the file after, so nothing is written.
 TEST_F(BorangEFileTest, AnAreaWithoutAnEmployerNumberWritesNothing) {

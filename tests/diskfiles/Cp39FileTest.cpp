@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "FailingCommit.h"
 #include "ReturnFileFixture.h"
 #include "diskfiles/Cp39File.h"
 #include "diskfiles/FileProcedures.h"
@@ -347,7 +348,46 @@ TEST_F(Cp39FileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
   const auto told = Told();
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].text, "The CP39 file \"" + QDir::toNativeSeparators(QDir(desktop).filePath(kFileName)) +
-                              "\" could not be completed: E004 is refused" + kNothingWritten);
+                              "\" could not be completed: E004 is refused." + kNothingWritten);
+}
+
+// The marks' commit fails once the file is complete and in place: the file
+// is taken away again, nothing is marked, and the clerk is told so.
+TEST_F(Cp39FileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
+  const QString path = QDir(desktop).filePath(kFileName);
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), path);
+    Write();
+    EXPECT_EQ(failing.AtCommit(), ExpectedFile());
+  }
+
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDiskRows);
+  const auto told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "What goes with the file \"" + QDir::toNativeSeparators(path) +
+                              "\" could not be stored: constraint failed. The file was taken away again. No "
+                              "employee was marked as sent.");
+  EXPECT_EQ(told[0].style, forms::vbOKOnly);
+}
+
+// The system's words for a file that cannot be made end as a sentence
+// before the clerk is told what was not done.
+TEST_F(Cp39FileTest, AFileThatCannotBeMadeIsToldInWholeSentences) {
+  // A file where the desktop folder should be.
+  ASSERT_TRUE(QDir(desktop).removeRecursively());
+  QFile blocking(desktop);
+  ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+  blocking.close();
+
+  Write();
+
+  EXPECT_TRUE(Marks().isEmpty());
+  const auto told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "Cannot create the file \"" + QDir::toNativeSeparators(QDir(desktop).filePath(kFileName)) +
+                              "\": Not a directory. No file was written and no employee was marked as sent.");
 }
 
 // An employee listed twice, both rows ticked and unsent, is marked once.

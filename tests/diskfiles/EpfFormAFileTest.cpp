@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "FailingCommit.h"
 #include "FullDisk.h"
 #include "ReturnFileFixture.h"
 #include "diskfiles/EpfFormAFile.h"
@@ -244,7 +245,7 @@ TEST_F(EpfFormAFileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + QDir::toNativeSeparators(target) +
-                                  "\" was not written and no employee was marked as sent. E002 is refused");
+                                  "\" was not written and no employee was marked as sent. E002 is refused.");
   EXPECT_EQ(messages[0].title, "Error");
 }
 
@@ -307,10 +308,56 @@ TEST_F(EpfFormAFileTest, AFullDiskIsToldByNameAndMarksNothing) {
   EXPECT_EQ(DiskColumn(), kUnchangedDisk);
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.startsWith("The EPF Form A file \"" + path +
-                                          "\" was not written and no employee was marked as sent. Cannot write the "
-                                          "file \"" + path + "\": the disk is full (the file needs "))
+  EXPECT_TRUE(messages[0].text.startsWith(
+      "The EPF Form A file \"" + path + "\" was not written and no employee was marked as sent. Cannot write the "
+      "file \"" + path + "\": the disk is full (the file needs " + QString::number(ExpectedFile().size()) +
+      " bytes, "))
       << messages[0].text.toStdString();
+}
+
+// The marks' commit fails once the file is complete and in place: the file
+// is taken away again and the one it replaced put back, nothing is marked,
+// and the clerk is told so.
+TEST_F(EpfFormAFileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
+  QFile earlier(target);
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("an earlier Form A\r\n");
+  earlier.close();
+  ui->AnswerSave(target);
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), target);
+    Write();
+    EXPECT_EQ(failing.Refused(), 1);
+    EXPECT_EQ(failing.AtCommit(), ExpectedFile());
+  }
+
+  EXPECT_EQ(Read(target), QByteArray("an earlier Form A\r\n"));
+  EXPECT_EQ(OutFiles(), QStringList{"EPFORMA_14012026090507"});
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "What goes with the file \"" + target +
+                                  "\" could not be stored: constraint failed. The file was taken away again and the "
+                                  "file it replaced put back. No employee was marked as sent.");
+  EXPECT_EQ(messages[0].title, "Error");
+}
+
+// An amount too wide for its field names the employee and the field, and
+// nothing is written.
+TEST_F(EpfFormAFileTest, AnAmountTooWideNamesTheEmployeeAndTheField) {
+  Exec("UPDATE Payslip SET EPF_Base = 12345678901234.5 WHERE PaySlip_No = 'P04'");
+  ui->AnswerSave(target);
+
+  Write();
+
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + target +
+                                  "\" was not written and no employee was marked as sent. The amount of wages of "
+                                  "employee E002, RM 12345678901234.50, does not fit its field of 15 digits.");
 }
 
 // Employee numbers reach the queries and the marks as values.

@@ -1,5 +1,6 @@
 #include <QFileInfo>
 
+#include "FailingCommit.h"
 #include "HomeAllotmentFixture.h"
 
 namespace {
@@ -65,6 +66,37 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
   Screen().cmdOnline_Click();
   EXPECT_EQ(Drive(kOnline), Expected("ADV_05122022143015.TXT"));
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "Operation completed."}));
+}
+
+// The payment date's commit fails once a file is complete and in place:
+// the file is taken away again, the batch keeps its dates, and the clerk is
+// told so; for either file.
+TEST_F(HomeAllotmentFilesTest, AFailedCommitOfThePaymentDateLeavesNeitherFileNorDate) {
+  Prepare("HA/DEC/22", {1, 2, 4});
+  struct Case {
+    bool online;
+    QString file;
+    const char* expected;
+  };
+  const Case cases[] = {{false, kDisk, "ADV_05122022.TXT"}, {true, kOnline, "ADV_05122022143015.TXT"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    Ui().Clear();
+    const QString path = folder.File("drives/" + c.file);
+    {
+      const FailingCommit failing(DBConnection::CompanyConnection(), path);
+      c.online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+      EXPECT_EQ(failing.AtCommit(), Expected(c.expected));
+    }
+    EXPECT_FALSE(Written(kDisk));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+    EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+    EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
+                                       "What goes with the file \"" + QDir::toNativeSeparators(path) +
+                                           "\" could not be stored: constraint failed. The file was taken away "
+                                           "again. The payment date was not stored."}));
+  }
 }
 
 // A Windows-1252 name with a character outside the code page, an account

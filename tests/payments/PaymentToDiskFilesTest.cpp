@@ -1,5 +1,6 @@
 // The payment-to-disk screen's three bank files against files worked out by
 // hand, with the marks each leaves.
+#include "FailingCommit.h"
 #include "PaymentToDiskFixture.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/OnlinePaymentRecords.h"
@@ -178,6 +179,38 @@ TEST_F(PaymentToDiskFilesTest, FileAndMarksBothOrNeither) {
   EXPECT_TRUE(RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P001").Checked());
   ASSERT_EQ(Messages().size(), 2);
   EXPECT_TRUE(Messages()[1].contains("disk full")) << Messages()[1].toStdString();
+}
+
+// The marks' commit fails once the file is complete and in place: the
+// file is taken away again and the day's earlier file put back, no payment
+// is marked on the screen or in the table, and the clerk is told so.
+TEST_F(PaymentToDiskFilesTest, AFailedCommitOfTheMarksPutsTheDaysEarlierFileBack) {
+  LoadAndDate("31-05-2024");
+  RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P008").SetChecked(false);
+  const QString path = folder.File("drives/c/3825407032024.TXT");
+  QFile earlier(path);
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("EARLIER\r\n");
+  earlier.close();
+  Confirm();
+  Ui().Answer(forms::vbYes);
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), path);
+    Screen().cmdConfirm_New_Click();
+    EXPECT_EQ(failing.AtCommit(), Expected("3825407032024.TXT"));
+  }
+
+  EXPECT_EQ(Drive("c/3825407032024.TXT"), "EARLIER\r\n");
+  EXPECT_EQ(QDir(folder.File("drives/c")).entryList(QDir::Files | QDir::Hidden), QStringList{"3825407032024.TXT"});
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status = 'Y'").toInt(), 0);
+  const forms::ListItem& row = RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P001");
+  EXPECT_TRUE(row.Checked());
+  EXPECT_EQ(row.SubItems(F::kStatus), "N");
+  EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+  ASSERT_EQ(Messages().size(), 3);
+  EXPECT_EQ(Messages()[2], "What goes with the file \"" + QDir::toNativeSeparators(path) +
+                               "\" could not be stored: constraint failed. The file was taken away again and the file "
+                               "it replaced put back. No payment was marked as sent.");
 }
 
 // The ticked rows of the second tab above zero whose bank is known, in
