@@ -3,6 +3,10 @@
 #include "BenchSql.h"
 #include "platform/db/SqlText.h"
 
+// The month's tax per employee of the area, grouped by the employee's key, with
+// the period's print and disk marks each read once by the index on the period
+// and grouped per employee: the marks tables have no index on the employee, so
+// a join on them would search the period's marks again for every row.
 QString TaxListQuery(const QString& period, const QString& taxArea, const QStringList& businessUnits) {
   const QString month = db::SqlLiteral(period);
   const QString area = db::SqlLiteral(taxArea);
@@ -14,10 +18,12 @@ QString TaxListQuery(const QString& period, const QString& taxArea, const QStrin
          " AND p.TaxAfterZakat + p.CP38 > 0 AND p.BU_Code IN (" + SqlInList(businessUnits) +
          ") GROUP BY e.Employee_No) g "
          "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
-         "LEFT JOIN MonthlyTaxReport r ON r.Employee_No = g.Employee_No AND r.Pay_Period = " +
-         month + " AND r.Tax_Area = " + area +
-         " LEFT JOIN MonthlyTaxDisk d ON d.Employee_No = g.Employee_No AND d.Pay_Period = " + month +
-         " AND d.Tax_Area = " + area + " ORDER BY g.Employee_Name";
+         "LEFT JOIN (SELECT Employee_No, max(Printed) AS Printed FROM MonthlyTaxReport WHERE Pay_Period = " +
+         month + " AND Tax_Area = " + area +
+         " GROUP BY Employee_No) r ON r.Employee_No = g.Employee_No "
+         "LEFT JOIN (SELECT Employee_No, max(Disk) AS Disk FROM MonthlyTaxDisk WHERE Pay_Period = " +
+         month + " AND Tax_Area = " + area + " GROUP BY Employee_No) d ON d.Employee_No = g.Employee_No "
+         "ORDER BY g.Employee_Name";
 }
 
 QString Cp39DetailQuery(const QString& period, const QString& taxArea, const QStringList& employeeNumbers) {
