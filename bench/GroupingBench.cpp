@@ -1,9 +1,10 @@
 // Times the report engine's grouping as the groups grow: a report of two
-// nested groups (units, and departments within each unit), the same rows per
-// department whatever the count, as a column report and as a banded report
-// (group headers and footers with group totals, a page break per unit),
-// each computed and laid out whole, for a doubling count of units. The
-// rows are a table of the bench's own, written once into DIR.
+// nested groups (four units, and departments within them), five rows per
+// department whatever their count, as a column report and as a banded
+// report (group headers and footers with group totals, a page break per
+// unit, departments kept together, "Page N of M"), each computed and laid
+// out whole, for a growing count of departments. The rows are a table of
+// the bench's own, written into DIR.
 //
 //   breltpay-bench-grouping --folder DIR [--runs R]
 //
@@ -12,22 +13,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <algorithm>
 #include <cstdio>
 
 #include "BenchTiming.h"
 #include "platform/db/Connection.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/TextRenderer.h"
-#include "platform/report/engine/SheetRenderer.h"
-#include "platform/report/engine/PageRenderer.h"
 
 namespace {
 
 constexpr int kUnits = 4;
 constexpr int kRowsPerDepartment = 5;
-constexpr int kDepartmentCounts[] = {100, 400, 1600, 3200, 6400};
-constexpr StepColumns kColumns{36, 10};
+constexpr int kDepartmentCounts[] = {100, 400, 1600, 3000, 6400, 12800};
 
 QString Database(const QString& folder) { return folder + "/grouping.db"; }
 
@@ -55,29 +52,25 @@ QString ColumnReport() {
   return Header(QStringLiteral("Columns")) +
          QStringLiteral(
              "group: {Line.Unit}\ngroup header: Unit {Line.Unit}\ngroup footer: End of {Line.Unit}\n"
-             "group: {Line.Dept}\ngroup header: Department {Line.Dept}\n"
-             "column: Line | {Line.Line_No} | 8\ncolumn: Amount | {Line.Amount} | 12 | right | #,##0.00 | sum\n"
-             "subreport: Sub | group footer | link {Line.Dept} = {Line.Dept}\n"
-             "table: Line\nquery: SELECT Line_No, Dept, Amount FROM Line\n"
-             "column: Line | {Line.Line_No} | 8\nend subreport\n");
+             "group: {Line.Dept}\ngroup header: Department {Line.Dept}\ngroup footer: End of {Line.Dept}\n"
+             "column: Line | {Line.Line_No} | 8\ncolumn: Amount | {Line.Amount} | 12 | right | #,##0.00 | sum\n");
 }
 
 QString BandedReport() {
   return Header(QStringLiteral("Bands")) +
          QStringLiteral(
              "page: A4 portrait\n"
-             "group: {Line.Unit} | repeat header\n"
-             "total: Unit | sum | {Line.Amount} | group\n"
-             "group: {Line.Dept}\n"
-             "total: Dept | sum | {Line.Amount} | group\n"
-             "group: {Line.Line_No}\n"
              "band: page header | height 8\ntext: 0, 0, 100, 5 | Lines\n"
+             "group: {Line.Unit} | new page before | repeat header\n"
+             "total: Unit | sum | {Line.Amount} | group\n"
              "band: group header | height 6\ntext: 0, 0, 100, 5 | Unit {Line.Unit}\n"
+             "band: group footer | height 6\nfield: 50, 0, 40, 5 | {#Unit} | format #,##0.00 | right\n"
+             "group: {Line.Dept} | keep together\n"
+             "total: Dept | sum | {Line.Amount} | group\n"
              "band: group header | height 6\ntext: 5, 0, 100, 5 | Department {Line.Dept}\n"
+             "band: group footer | height 6\nfield: 50, 0, 40, 5 | {#Dept} | format #,##0.00 | right\n"
              "band: detail | height 5\ntext: 10, 0, 30, 5 | {Line.Line_No}\n"
              "field: 50, 0, 40, 5 | {Line.Amount} | format #,##0.00 | right\n"
-             "band: group footer | height 6\nfield: 50, 0, 40, 5 | {#Dept} | format #,##0.00 | right\n"
-             "band: group footer | height 6\nfield: 50, 0, 40, 5 | {#Unit} | format #,##0.00 | right\n"
              "band: page footer | height 6\ntext: 0, 0, 180, 5 | Page {Page} of {Pages} | right\n");
 }
 
