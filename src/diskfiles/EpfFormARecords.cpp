@@ -1,8 +1,6 @@
 #include "diskfiles/EpfFormARecords.h"
 
 #include "diskfiles/ControlCharacters.h"
-#include "diskfiles/DiskFileError.h"
-#include "diskfiles/SenAmount.h"
 #include "foundation/TrimBlanks.h"
 
 namespace EpfFormA {
@@ -24,26 +22,9 @@ QString IcWithoutSeparators(const QString& icNo) {
   return kept;
 }
 
-// An amount in sen, zero-filled; one that the field cannot hold is refused
-// naming the field ("the employer's share of employee E001").
-FixedWidthRecord& Amount(FixedWidthRecord& record, qint64 sen, int digits, const QString& field) {
-  if (sen < 0 || QByteArray::number(sen).size() > digits)
-    throw diskfiles::DiskFileError(QStringLiteral("The %1, RM %2, does not fit its field of %3 digits.")
-                                       .arg(field, diskfiles::RinggitText(sen))
-                                       .arg(digits));
-  return record.ZeroFilled(sen, digits);
-}
-
-FixedWidthRecord& Count(FixedWidthRecord& record, int count, int digits, const QString& field) {
-  if (QByteArray::number(count).size() > digits)
-    throw diskfiles::DiskFileError(
-        QStringLiteral("The %1, %2, does not fit its field of %3 digits.").arg(field).arg(count).arg(digits));
-  return record.ZeroFilled(count, digits);
-}
-
 FixedWidthRecord& ShareTotals(FixedWidthRecord& record, const Totals& totals) {
-  Amount(record, totals.employerShareSen, 15, QStringLiteral("total of the employer's shares"));
-  return Amount(record, totals.employeeShareSen, 15, QStringLiteral("total of the employees' shares"));
+  return record.Amount(totals.employerShareSen, 15, QStringLiteral("total of the employer's shares"))
+      .Amount(totals.employeeShareSen, 15, QStringLiteral("total of the employees' shares"));
 }
 
 }  // namespace
@@ -78,14 +59,14 @@ FixedWidthRecord MemberRecord(const Member& member) {
       .Text(FreeText(TrimBlanks(member.employeeName)), 40)
       .Text(Identifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose), 20);
   const QString of = QStringLiteral(" of employee %1").arg(member.employeeNo);
-  Amount(record, member.employerShareSen, 9, "employer's share" + of);
-  Amount(record, member.employeeShareSen, 9, "employee's share" + of);
-  return Amount(record, member.wagesSen, 15, "amount of wages" + of);
+  return record.Amount(member.employerShareSen, 9, "employer's share" + of)
+      .Amount(member.employeeShareSen, 9, "employee's share" + of)
+      .Amount(member.wagesSen, 15, "amount of wages" + of);
 }
 
 FixedWidthRecord TrailerRecord(int memberCount, const Totals& totals, const QString& hashTotal) {
   FixedWidthRecord record;
-  Count(record.Literal("99"), memberCount, 7, QStringLiteral("number of members"));
+  record.Literal("99").Count(memberCount, 7, QStringLiteral("number of members"));
   return ShareTotals(record, totals).ZeroFilledDigits(hashTotal, 21);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/winenv/Cp1252Text.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
 
 namespace diskfiles {
 
@@ -40,6 +41,25 @@ FixedWidthRecord& FixedWidthRecord::ZeroFilled(qint64 number, int width) {
   if (number < 0)
     throw DiskFileError(QStringLiteral("The number %1 cannot be written in a field of digits.").arg(number));
   return RightAligned(QByteArray::number(number), width, '0');
+}
+
+namespace {
+
+bool FitsDigits(qint64 number, int width) { return number >= 0 && QByteArray::number(number).size() <= width; }
+
+}  // namespace
+
+FixedWidthRecord& FixedWidthRecord::Amount(qint64 sen, int width, const QString& field) {
+  if (!FitsDigits(sen, width))
+    throw DiskFileError(
+        QStringLiteral("The %1, RM %2, does not fit its field of %3 digits.").arg(field, RinggitText(sen)).arg(width));
+  return ZeroFilled(sen, width);
+}
+
+FixedWidthRecord& FixedWidthRecord::Count(qint64 count, int width, const QString& field) {
+  if (!FitsDigits(count, width))
+    throw DiskFileError(QStringLiteral("The %1, %2, does not fit its field of %3 digits.").arg(field).arg(count).arg(width));
+  return ZeroFilled(count, width);
 }
 
 FixedWidthRecord& FixedWidthRecord::ZeroFilledDigits(const QString& digits, int width) {

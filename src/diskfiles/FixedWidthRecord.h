@@ -32,6 +32,11 @@ class FixedWidthRecord {
   FixedWidthRecord& ZeroFilledTail(const QString& text, int width);
   // A whole number of at least zero, zero-filled on the left.
   FixedWidthRecord& ZeroFilled(qint64 number, int width);
+  // The same for a value of the data, whose refusal names it: field is what
+  // the value is and whose ("amount of line 3 of employee E001 (AHMAD)").
+  // An amount in sen is told in ringgit.
+  FixedWidthRecord& Amount(qint64 sen, int width, const QString& field);
+  FixedWidthRecord& Count(qint64 count, int width, const QString& field);
   // A whole number of any size given as its decimal digits (none: zero),
   // zero-filled.
   FixedWidthRecord& ZeroFilledDigits(const QString& digits, int width);

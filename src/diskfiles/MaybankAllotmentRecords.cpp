@@ -16,6 +16,8 @@ using SystemFunction::TrimBlanks;
 const QString kMaybankCode = QStringLiteral("MBBEMYKL");
 const QString kCompany = QStringLiteral("of the company");
 const QString kAccountNumber = QStringLiteral("account number");
+const QString kTotal = QStringLiteral("total of the file's payments");
+const QString kCount = QStringLiteral("number of the file's payments");
 
 QString Blanks(int count) { return QString(count, ' '); }
 // By the numbers rather than a date format: a payment record writes it twice.
@@ -72,7 +74,7 @@ FixedWidthRecord DiskCredit(const Payment& payment) {
       .Repeated(' ', 3)
       .Text(Identifier(payment.accountNo, kAccountNumber, payment.whose), kDiskAccountWidth)
       .Repeated(' ', 5)
-      .ZeroFilled(payment.sen, 15)
+      .Amount(payment.sen, 15, "amount " + payment.whose)
       .Text(FreeText(TrimBlanks(payment.holder)), 40)
       .Repeated(' ', 2)
       .Literal(Identifier(IcField(payment.holderOldIc), kOldIc, payment.whose))
@@ -89,7 +91,7 @@ FixedWidthRecord DiskContra(qint64 totalSen, const Company& company) {
   FixedWidthRecord record;
   record.Literal("D" + Blanks(6) + "D" + kMaybankCode + Blanks(3))
       .Literal(Identifier(company.accountNo, kAccountNumber, kCompany))
-      .ZeroFilled(totalSen, 15)
+      .Amount(totalSen, 15, kTotal)
       .Text(FreeText(company.contraName), 40)
       .Literal(Blanks(2 + 12 + 12 + 12 + 20 + 40 + 20) + "0000");
   return record;
@@ -98,9 +100,9 @@ FixedWidthRecord DiskContra(qint64 totalSen, const Company& company) {
 FixedWidthRecord DiskTrailer(int count, qint64 totalSen) {
   FixedWidthRecord record;
   record.Literal("T000000000000001")
-      .ZeroFilled(count, 15)
-      .ZeroFilled(totalSen, 15)
-      .ZeroFilled(totalSen, 15)
+      .Count(count, 15, kCount)
+      .Amount(totalSen, 15, kTotal)
+      .Amount(totalSen, 15, kTotal)
       .Literal(Blanks(15));
   return record;
 }
@@ -127,7 +129,7 @@ FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate,
       .Repeated(' ', 20)
       .Literal(kPaymentKind)
       .Repeated(' ', 4 + 10)
-      .ZeroFilled(payment.sen, 15)
+      .Amount(payment.sen, 15, "amount " + payment.whose)
       .Literal(Identifier(TrimBlanks(company.accountNo), kAccountNumber, kCompany))
       .Repeated(' ', 8 + 54)
       .Literal(date)
@@ -149,7 +151,7 @@ QString OnlineHashAccount(const QString& accountNo) {
 
 FixedWidthRecord OnlineTrailer(int count, qint64 totalSen, qint32 hashTotal) {
   FixedWidthRecord record;
-  record.Literal("T").ZeroFilled(count, 5).ZeroFilled(totalSen, 15).ZeroFilled(hashTotal, 15);
+  record.Literal("T").Count(count, 5, kCount).Amount(totalSen, 15, kTotal).ZeroFilled(hashTotal, 15);
   return record;
 }
 

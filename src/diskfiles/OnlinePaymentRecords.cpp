@@ -20,6 +20,7 @@ const QString kOriginatorCode = QStringLiteral("38254");
 const QString kShortName = QStringLiteral("TIRSENTK");
 const QString kCompanyName = QStringLiteral("TIRSEN ENTERPRISE SDN BHD");
 const QString kCompanyAccount = QStringLiteral("908147325036");
+const QString kTotal = QStringLiteral("total of the file's payments");
 
 QString Blanks(int count) { return QString(count, ' '); }
 QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
@@ -48,7 +49,7 @@ FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen) {
       .Text(kShortName, 13)
       .Text(kCompanyName, 40)
       .Literal(kCompanyAccount + date + Blanks(20) + date)
-      .ZeroFilled(totalSen, 15)
+      .Amount(totalSen, 15, kTotal)
       .Text(Description(paymentDate), 14)
       .Text(Description(paymentDate), 40)
       .Literal("S" + Blanks(29) + QString(14, '0') + Blanks(153));
@@ -68,14 +69,17 @@ FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const
       .Text(Fitting(Identifier(TrimBlanks(QString(accountNo).remove('-')), QStringLiteral("account number")), 20,
                     "account number"),
             20)
-      .ZeroFilled(sen, 15)
+      .Amount(sen, 15, QStringLiteral("amount"))
       .Literal(Blanks(254));
   return record;
 }
 
 FixedWidthRecord Trailer(int count, qint64 totalSen) {
   FixedWidthRecord record;
-  record.Literal("T").ZeroFilled(count, 15).ZeroFilled(totalSen, 15).Literal(QString(150, '0'));
+  record.Literal("T")
+      .Count(count, 15, QStringLiteral("number of the file's payments"))
+      .Amount(totalSen, 15, kTotal)
+      .Literal(QString(150, '0'));
   return record;
 }
 

@@ -53,7 +53,7 @@ FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& 
   FixedWidthRecord record;
   record.Literal(kCompanyAccount + "88")
       .Text(accountField, kAccountWidth)
-      .ZeroFilled(sen, 15)
+      .Amount(sen, 15, QStringLiteral("amount"))
       .Text(diskfiles::FreeText(SystemFunction::TrimBlanks(employeeName)), 20)
       .Literal(diskfiles::Identifier(SystemFunction::TrimBlanks(newIc).isEmpty() ? IcField(holderOldIc) : newIc,
                                      QStringLiteral("holder's identity card number")))
@@ -67,8 +67,8 @@ FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& 
 FixedWidthRecord Trailer(int count, qint64 totalSen, qint64 checkTotal) {
   FixedWidthRecord record;
   record.Literal(kCompanyAccount + "99")
-      .ZeroFilled(count, 12)
-      .ZeroFilled(totalSen, 15)
+      .Count(count, 12, QStringLiteral("number of the file's payments"))
+      .Amount(totalSen, 15, QStringLiteral("total of the file's payments"))
       .ZeroFilledDigits(QString::number(checkTotal).left(kCheckWidth), kCheckWidth)
       .Literal("N0");
   record.Literal(QString(kWidth - record.Width(), ' '));

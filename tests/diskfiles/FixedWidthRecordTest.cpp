@@ -61,6 +61,36 @@ TEST(FixedWidthRecord, RefusesANumberThatDoesNotFitItsField) {
   }
 }
 
+// A value of the data that does not fit is refused naming what it is and
+// whose, so that the clerk knows which row to correct.
+TEST(FixedWidthRecord, AValueThatDoesNotFitIsRefusedNamingIt) {
+  struct Case {
+    const char* name;
+    std::function<void(FixedWidthRecord&)> field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"amount too wide", [](auto& r) { r.Amount(100000, 5, "amount of line 3 of employee E001 (AHMAD)"); },
+       "The amount of line 3 of employee E001 (AHMAD), RM 1000.00, does not fit its field of 5 digits."},
+      {"negative amount", [](auto& r) { r.Amount(-5, 5, "amount of payslip P1 (SITI)"); },
+       "The amount of payslip P1 (SITI), RM -0.05, does not fit its field of 5 digits."},
+      {"count too wide", [](auto& r) { r.Count(100000, 5, "number of the file's payments"); },
+       "The number of the file's payments, 100000, does not fit its field of 5 digits."},
+  };
+  for (const Case& c : cases) {
+    FixedWidthRecord record;
+    try {
+      c.field(record);
+      ADD_FAILURE() << c.name << ": not refused";
+    } catch (const DiskFileError& error) {
+      EXPECT_EQ(error.Text(), c.message) << c.name;
+    }
+  }
+  FixedWidthRecord record;
+  record.Amount(99999, 5, "amount").Count(7, 3, "count");
+  EXPECT_EQ(record.Bytes(), QByteArray("99999007"));
+}
+
 // One byte per character in Windows-1252; what it lacks is "?".
 TEST(FixedWidthRecord, WritesWindows1252BytesAndCountsWidthInThem) {
   EXPECT_EQ(winenv::ToCp1252(QString::fromUtf8("Renée €5 “ok” – Œ")),

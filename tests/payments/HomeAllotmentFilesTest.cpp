@@ -131,7 +131,8 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
        "(1, 'HA/NEG', '01-12-2022', 'E003', -150, 'NUR AINA', '0000111222'),"
        "(1, 'HA/DASHES', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', '1234-5678-901'),"
        "(1, 'HA/BLANKS', '01-12-2022', 'E003', 100, 'NUR AINA', '0000 1112 2233'),"
-       "(1, 'HA/ONLINE', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', ' 1234-5678-9012-345678 ')");
+       "(1, 'HA/ONLINE', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', ' 1234-5678-9012-345678 '),"
+       "(1, 'HA/HUGE', '01-12-2022', 'E001', 10000000000000, 'AHMAD BIN ALI', '1234-567890')");
   struct Case {
     const char* reference;
     std::vector<int> ticked;
@@ -162,6 +163,12 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
        "The account number \"1234-5678-9012-345678\" of line 1 of employee E001 (AHMAD BIN ALI) has 21 characters; "
        "the online file's account field holds 20, and dashes and blanks count toward them. No file was written and "
        "nothing was stored."},
+      {"HA/HUGE", {1}, false,
+       "The amount of line 1 of employee E001 (AHMAD BIN ALI), RM 10000000000000.00, does not fit its field of 15 "
+       "digits. No file was written and the payment date was not stored."},
+      {"HA/HUGE", {1}, true,
+       "The amount of line 1 of employee E001 (AHMAD BIN ALI), RM 10000000000000.00, does not fit its field of 15 "
+       "digits. No file was written and the payment date was not stored."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.reference) + (c.online ? " online" : " disk"));
@@ -198,8 +205,9 @@ TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles
     SCOPED_TRACE(online ? "online" : "disk");
     Prepare("HA/DEC/22", {1, 2});
     online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
-    EXPECT_EQ(Messages().last(), "The account number of line 1 of employee E001 (AHMAD BIN ALI) holds a tab (at position 3), which "
-                                 "cannot stand in the file.");
+    EXPECT_EQ(Messages().last(),
+              "The account number of line 1 of employee E001 (AHMAD BIN ALI) holds a tab (at position 3), which "
+              "cannot stand in the file. No file was written and the payment date was not stored.");
     EXPECT_FALSE(Written(kDisk));
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
     EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));

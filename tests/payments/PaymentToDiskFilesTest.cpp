@@ -259,6 +259,8 @@ TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
        "the diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
        "nothing was stored."},
       {"a payment of zero", "P005", "0", "29-02-2024", "No record to output to disk."},
+      {"an amount wider than its field", "P002", "10000000000000", "29-02-2024",
+       "The amount of payslip P002 (TAN MEI LING), RM 10000000000000.00, does not fit its field of 15 digits."},
       {"no payment date", "P002", "10", "", "is not a date written dd-mm-yyyy"},
   };
   for (const Case& c : cases) {
