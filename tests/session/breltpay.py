@@ -3,6 +3,7 @@ and odbc.ini in a test folder, the demo company DEMO, and the program started
 on the xcb platform of an XSession."""
 
 import configparser
+import contextlib
 import os
 import sqlite3
 import subprocess
@@ -10,6 +11,14 @@ import subprocess
 from screen_check import (area_of, centre, file_complete, pixels, require, require_centred, require_fills_screen,
                           require_on_screen, twips, wait_changed)
 from xsession import SessionError, wait_for
+
+
+def read_database(database, sql, *args):
+    """The rows of a query, on a connection closed at once: a connection left
+    open holds the file, and the program rightly refuses to reset a temporary
+    database that another program holds."""
+    with contextlib.closing(sqlite3.connect(database, timeout=10)) as db:
+        return db.execute(sql, args).fetchall()
 
 
 class Installation:
@@ -55,8 +64,7 @@ class Installation:
         return ini["DEMO"]["Database"]
 
     def query(self, sql, *args):
-        with sqlite3.connect(self.company_database(), timeout=10) as db:
-            return db.execute(sql, args).fetchall()
+        return read_database(self.company_database(), sql, *args)
 
     def start(self, session, command_line, program="breltpay-report", *more):
         """Starts breltpay-report with one argument, as the suite does (or

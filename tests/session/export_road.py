@@ -7,11 +7,10 @@ there, and what the step made must be right.
     export_road.py --bin build/bin --renders build/renders/session"""
 
 import os
-import sqlite3
 import sys
 
 import session_main
-from breltpay import ReturnRoad, walk_road
+from breltpay import ReturnRoad, read_database, walk_road
 from screen_check import area_of, pixels, require, twips, wait_changed
 
 # Places on the export screen (left, top, width, height in twips).
@@ -88,9 +87,8 @@ class Road(ReturnRoad):
         self.click(self.screen, EXPORT)
         self.answer_message("exported")
         temp = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Temp.mdb")
-        with sqlite3.connect(temp, timeout=10) as db:
-            columns = [row[1] for row in db.execute("PRAGMA table_info(BreltPayrollExport)")]
-            rows = db.execute("SELECT count(*) FROM BreltPayrollExport").fetchone()[0]
+        columns = [row[1] for row in read_database(temp, "PRAGMA table_info(BreltPayrollExport)")]
+        rows = read_database(temp, "SELECT count(*) FROM BreltPayrollExport")[0][0]
         require(columns[:2] == ["Employee No", "Employee Name"] and columns[-1] == "PaySlip No",
                 f"the result holds the profile's columns: {columns}")
         require(rows > 0, "the result table is empty")

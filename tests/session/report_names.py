@@ -9,11 +9,11 @@ that report, which must come up in the viewer with rows.
 import configparser
 import os
 import re
-import sqlite3
 import sys
 import time
 
 import session_main
+from breltpay import read_database
 from screen_check import centre, require, require_centred, require_fills_screen
 from xsession import SessionError, wait_for
 
@@ -72,8 +72,7 @@ def close_with_alt_f4(session, run, wid, attempts=4):
 def temp_rows(install, table):
     ini = configparser.ConfigParser()
     ini.read(install.odbc_ini)
-    with sqlite3.connect(ini["Temp"]["Database"], timeout=10) as db:
-        return db.execute(f"SELECT count(*) FROM {table}").fetchone()[0]
+    return read_database(ini["Temp"]["Database"], f"SELECT count(*) FROM {table}")[0][0]
 
 
 def view_choice(session, install, run, window, renders, number, name):

@@ -7,11 +7,10 @@ must still be there, and what the step made must be right.
     variance_road.py --bin build/bin --renders build/renders/session"""
 
 import os
-import sqlite3
 import sys
 
 import session_main
-from breltpay import ReturnRoad, walk_road
+from breltpay import ReturnRoad, read_database, walk_road
 from screen_check import area_of, pixels, require, twips, wait_changed
 
 # Places on the variance screen (left, top, width, height in twips).
@@ -52,8 +51,7 @@ class Road(ReturnRoad):
     def print_report(self):
         viewer = self.view_report()
         temp = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Temp.mdb")
-        with sqlite3.connect(temp, timeout=10) as db:
-            sides = dict(db.execute("SELECT Variance_Side, count(*) FROM Variance_Report GROUP BY Variance_Side"))
+        sides = dict(read_database(temp, "SELECT Variance_Side, count(*) FROM Variance_Report GROUP BY Variance_Side"))
         require(sides.get("Previous", 0) > 0, f"the compared month's rows are in the table: {sides}")
         self.close_viewer(viewer)
 
