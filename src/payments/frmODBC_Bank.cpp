@@ -1,6 +1,7 @@
 #include "payments/frmODBC_Bank.h"
 
 #include <QDate>
+#include <algorithm>
 #include <utility>
 
 #include "diskfiles/DiskFileError.h"
@@ -22,6 +23,13 @@
 namespace {
 
 const QString kNoRecord = QStringLiteral("No Record");
+// The input format whose keys are digits alone.
+constexpr int kDigitKeys = 200;
+
+// The bank reads the header's branch as a number of five digits.
+bool IsBranchNumber(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
 
 void Place(forms::Label& label, const QString& caption, forms::TextBox& box, int top, int width, int maxLength) {
   label.SetCaption(caption);
@@ -83,6 +91,7 @@ frmODBC_Bank::frmODBC_Bank() : Form("frmODBC_Bank") {
 
   payments::ConnectPaymentDateBox(txtPayment_Date, true, payments::InvalidDate::Today);
   for (forms::TextBox* box : {&txtBranch_No, &txtCompany_Name, &txtCompany_AC}) ConnectFreeText(*box);
+  txtBranch_No.KeyPress = [this](int& KeyAscii) { SystemFunction::FilterKeyAscii(txtBranch_No, KeyAscii, kDigitKeys, false); };
   cmdPay_Date_From.Click = [] { payments::PickPaymentDate("ODBC Payment Date"); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdClose.Click = [this] { Unload(); };
@@ -116,6 +125,13 @@ void frmODBC_Bank::cmdConfirm_Click() {
       box->SetFocus();
       return;
     }
+  }
+  if (!IsBranchNumber(txtBranch_No.Text().trimmed())) {
+    ui.MsgBox("Branch No. \"" + txtBranch_No.Text().trimmed() +
+                  "\" is not a branch number: type the branch's number at the bank in digits alone, up to five.",
+              forms::vbInformation, "Required");
+    txtBranch_No.SetFocus();
+    return;
   }
   payments::RunShowingFailure("ODBC Bank", [&] {
     SaveParameters(*this);
