@@ -7,8 +7,6 @@
 #include "catalogue/TickedListingLines.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/BracketCode.h"
-#include "foundation/Lookup.h"
-#include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/frmReport.h"
 #include "payments/frmPayment_Listing.h"
@@ -62,7 +60,7 @@ QString TickedLinesCondition(const forms::ListView& lines) {
   return " AND tblPayment_Listing_Details.IDD IN (" + db::SqlTextList(*idds) + ") ";
 }
 
-void DailyListing(const frmReport& launcher) {
+void ListingOnScreen(const frmReport& launcher) {
   frmPrint_Payment_Listing& screen = forms::Forms::get<frmPrint_Payment_Listing>();
   Pass(1, DataStep::FirstRowText(kCompanyQuery, "Company_Name"));
   Guarded([&] { Pass(2, screen.cboSortBy.Text()); });
@@ -85,64 +83,11 @@ void DailyListing(const frmReport& launcher) {
   Guarded([] { ReportDeclare::OpenedReport().SetRecordSelectionFormula(SystemFunction::ReportSelectionFormula); });
 }
 
-// The ticked business units of the launcher's list, in the formula's form;
-// "" when none is ticked.
-QString BusinessUnitCondition(const frmReport& launcher) {
-  QStringList units;
-  const forms::ListItemCollection& rows = launcher.ListViewBusinessUnit.ListItems();
-  const int count = rows.Count();
-  for (int index = 1; index <= count; ++index) {
-    const forms::ListItem& row = rows(index);
-    if (row.Checked()) units << '\'' + row.Text() + '\'';
-  }
-  if (units.isEmpty()) return {};
-  return " and {View_Bank_Listing.Category}  in [" + units.join(QStringLiteral(", ")) + "]";
-}
-
-// With the pay type "Bank" (exactly), the listing is of Maybank alone when
-// "Maybank Only" says so, and of every other bank when it reads "No".
-QString MaybankCondition(const QString& payType, const QString& maybankOnly) {
-  if (payType != QLatin1String("Bank")) return {};
-  if (maybankOnly.toUpper() == QLatin1String("NO"))
-    return QStringLiteral("not ({View_Bank_Listing.Description} like 'MALAYAN*')  AND ");
-  return QStringLiteral(" ({View_Bank_Listing.Description} like 'MALAYAN*')  AND ");
-}
-
-void MonthlyListing(const frmReport& launcher) {
-  using DataStep::ComboBoxField;
-  using DataStep::TextField;
-  const QString units = BusinessUnitCondition(launcher);
-  Pass(1, DataStep::FirstRowText(kCompanyQuery, "Company_Name"));
-
-  const QString person = ComboBoxField(launcher, 5);
-  Guarded([&] {
-    QString name = person;
-    Pass(2, SystemFunction::LookupValue("[Position]", "tblPerson_In_Charge",
-                                        "[Name] = '" + SystemFunction::DoubleApostrophe3(name) + "'"));
-  });
-  Pass(3, person);
-  Pass(4, QStringLiteral("M"));
-  const QString payType = ComboBoxField(launcher, 1);
-  Pass(5, payType);
-  Pass(6, DataStep::IsoDate(TextField(launcher, 1)));
-  Pass(7, DataStep::IsoDate(TextField(launcher, 2)));
-  const QString bank = ComboBoxField(launcher, 2);
-  Pass(8, (bank.isEmpty() ? QStringLiteral("*") : bank).trimmed());
-  Pass(9, ComboBoxField(launcher, 3));
-  Pass(10, ComboBoxField(launcher, 4));
-
-  const QString formula = "{View_Bank_Listing.Pay_Mode} = {?PayMode} and "
-                          "{@PayDate} in {?PayDateFrom} to {?PayDateTo} and " +
-                          MaybankCondition(payType, ComboBoxField(launcher, 6)) +
-                          "{View_Bank_Listing.Employee_Name} in {?EmpNameFrom} to {?EmpNameTo} and "
-                          "{View_Bank_Listing.Pay_Type_Description} = {?PayType} " +
-                          units;
-  Guarded([&] { ReportDeclare::OpenedReport().SetRecordSelectionFormula(formula); });
-}
-
 }  // namespace
 
+// Both names print the listing the print screen shows: the monthly one too,
+// whose launcher stays hidden with fields the clerk never set.
 void PrepareBankListingReport(const QString& reportName, const frmReport& launcher) {
-  if (reportName == QLatin1String("Bank Listing (Daily)")) return DailyListing(launcher);
-  if (reportName == QLatin1String("Bank Listing (Monthly)")) return MonthlyListing(launcher);
+  if (reportName == QLatin1String("Bank Listing (Daily)") || reportName == QLatin1String("Bank Listing (Monthly)"))
+    ListingOnScreen(launcher);
 }

@@ -4,14 +4,14 @@
 
 class frmReport;
 
-// The data steps of the two bank listings.
+// The data step of the two bank listings: each prints the saved payment
+// listing its print screen shows.
 //
-// "Bank Listing (Daily)" prints a saved payment listing as its print screen
-// shows it: the company, the screen's sort choice and, for layout B, the
-// bank chosen there, as parameters; the listing's lines as a query text
-// narrowed by the screen's conditions, the user's access and the ticked
-// lines; and the screen's selection formula.
-//
-// "Bank Listing (Monthly)" prints the monthly-paid's net pay by bank from
-// the launcher's own fields: ten parameters and a selection formula.
+// The company, the screen's sort choice and, for layout B, the bank chosen
+// there, as parameters; the listing's lines as a query text narrowed by the
+// screen's conditions, the user's access and the ticked lines; and the
+// screen's selection formula. The layout is the file named in the Tag, for
+// "Bank Listing (Monthly)" as for "Bank Listing (Daily)": the monthly
+// launcher stays hidden, so its own fields (a month and banks the clerk never
+// chose) have no part in what prints.
 void PrepareBankListingReport(const QString& reportName, const frmReport& launcher);

@@ -124,7 +124,7 @@ std::vector<Rule> BuildTable() {
       From({kZakatReturn}, Any(), &I::companyProvince, UpperCasedContains("SARAWAK"), FileSource::ReportName),
       Named({kZakatReturn}, Any(), "Monthly Zakat Return Selangor.rpt"),
 
-      From({"Bank Listing (Daily)"}, Any(), FileSource::Tag),
+      From({"Bank Listing (Daily)", "Bank Listing (Monthly)"}, Any(), FileSource::Tag),
 
       Named({kEaEcForm}, Is("EA_Form"), "EA Form.rpt"),
       Named({kEaEcForm}, Any(), "EC Form.rpt"),

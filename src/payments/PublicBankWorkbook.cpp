@@ -1,8 +1,10 @@
 #include "payments/PublicBankWorkbook.h"
 
+#include <algorithm>
 #include <array>
 
 #include "diskfiles/DiskFileError.h"
+#include "payments/BankFileRefusal.h"
 #include "platform/sheet/OneSheet.h"
 #include "platform/sheet/Workbook.h"
 
@@ -69,6 +71,17 @@ std::pair<QString, QString> Identification(const payments::SavedLine& line) {
 }
 
 }  // namespace
+
+QString DebitAccount(const QString& addressLine3) {
+  const QString account = addressLine3.trimmed();
+  if (account.isEmpty() ||
+      !std::all_of(account.begin(), account.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+    payments::Refuse({}, QStringLiteral("the company's debit account number, kept in address line 3 of the company "
+                                        "profile, reads \"%1\"; it must be the account number in digits alone. "
+                                        "Correct address line 3 in the company profile")
+                             .arg(addressLine3));
+  return account;
+}
 
 QString FileName(const QString& debitAccount, const QString& payDateTo) {
   return debitAccount + "PR" + payDateTo.right(2) + payDateTo.mid(3, 2) + payDateTo.left(2) + "01.xls";

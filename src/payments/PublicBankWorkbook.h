@@ -11,6 +11,11 @@
 // own account, holder and identification) and a total row.
 namespace PublicBankWorkbook {
 
+// The company's debit account number, kept in its profile's address line 3,
+// without surrounding blanks; a line that is not an account number (digits
+// alone) refuses the workbook (DiskFileError), since it names the file.
+QString DebitAccount(const QString& addressLine3);
+
 // The workbook's name: the debit account, "PR", the listing's last pay date
 // ("dd-mm-yyyy") written yyMMdd, "01" and ".xls".
 QString FileName(const QString& debitAccount, const QString& payDateTo);

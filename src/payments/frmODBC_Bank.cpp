@@ -1,6 +1,7 @@
 #include "payments/frmODBC_Bank.h"
 
 #include <QDate>
+#include <algorithm>
 #include <utility>
 
 #include "diskfiles/DiskFileError.h"
@@ -22,6 +23,14 @@
 namespace {
 
 const QString kNoRecord = QStringLiteral("No Record");
+// The input formats whose keys are free text, and digits alone.
+constexpr int kFreeText = 0;
+constexpr int kDigitKeys = 200;
+
+// The bank reads the header's branch as a number of five digits.
+bool IsBranchNumber(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
 
 void Place(forms::Label& label, const QString& caption, forms::TextBox& box, int top, int width, int maxLength) {
   label.SetCaption(caption);
@@ -30,11 +39,12 @@ void Place(forms::Label& label, const QString& caption, forms::TextBox& box, int
   box.SetMaxLength(maxLength);
 }
 
-// Free text typed in capitals, without apostrophes.
-void ConnectFreeText(forms::TextBox& box) {
+// Text typed as the keys of the input format allow (free text: in capitals,
+// without apostrophes), left as typed.
+void ConnectText(forms::TextBox& box, int keyFormat) {
   box.GotFocus = [&box] { SystemFunction::HighlightField(box); };
-  box.KeyPress = [&box](int& KeyAscii) { SystemFunction::FilterKeyAscii(box, KeyAscii, 0, false); };
-  box.LostFocus = [&box] { SystemFunction::FormatFieldOnExit(box, 0); };
+  box.KeyPress = [&box, keyFormat](int& KeyAscii) { SystemFunction::FilterKeyAscii(box, KeyAscii, keyFormat, false); };
+  box.LostFocus = [&box] { SystemFunction::FormatFieldOnExit(box, kFreeText); };
 }
 
 // The parameters of the table's one row: its row is updated, or a first
@@ -82,7 +92,8 @@ frmODBC_Bank::frmODBC_Bank() : Form("frmODBC_Bank") {
   cmdClose.Move(5520, 2400, 1215, 435);
 
   payments::ConnectPaymentDateBox(txtPayment_Date, true, payments::InvalidDate::Today);
-  for (forms::TextBox* box : {&txtBranch_No, &txtCompany_Name, &txtCompany_AC}) ConnectFreeText(*box);
+  ConnectText(txtBranch_No, kDigitKeys);
+  for (forms::TextBox* box : {&txtCompany_Name, &txtCompany_AC}) ConnectText(*box, kFreeText);
   cmdPay_Date_From.Click = [] { payments::PickPaymentDate("ODBC Payment Date"); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdClose.Click = [this] { Unload(); };
@@ -116,6 +127,13 @@ void frmODBC_Bank::cmdConfirm_Click() {
       box->SetFocus();
       return;
     }
+  }
+  if (!IsBranchNumber(txtBranch_No.Text().trimmed())) {
+    ui.MsgBox("Branch No. \"" + txtBranch_No.Text().trimmed() +
+                  "\" is not a branch number: type the branch's number at the bank in digits alone, up to five.",
+              forms::vbInformation, "Required");
+    txtBranch_No.SetFocus();
+    return;
   }
   payments::RunShowingFailure("ODBC Bank", [&] {
     SaveParameters(*this);

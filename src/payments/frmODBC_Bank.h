@@ -7,7 +7,8 @@
 
 // The "ODBC Bank" dialog: the company's name, account and branch at the
 // bank, kept for the next time, and the payment date of the bank's file of
-// the print screen's ticked lines. It stays open for another export until
+// the print screen's ticked lines. The branch is taken in digits alone, as
+// the file's header carries it. It stays open for another export until
 // Close.
 class frmODBC_Bank : public forms::Form {
  public:

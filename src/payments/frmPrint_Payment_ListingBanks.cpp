@@ -108,8 +108,9 @@ QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
     return {};
   }
   const QString payDateTo = forms::Forms::get<frmPayment_Listing>().txtPay_Date_To.Text();
-  const QString path =
-      payments::DesktopFile(PublicBankWorkbook::FileName(payments::CompanyProfile("Company_Address_Line_3"), payDateTo));
+  const QString path = payments::DesktopFile(
+      PublicBankWorkbook::FileName(PublicBankWorkbook::DebitAccount(payments::CompanyProfile("Company_Address_Line_3")),
+                                   payDateTo));
   PublicBankWorkbook::Save(path, winenv::Clock::Now().date(), lines);
   return path;
 }

@@ -1,11 +1,23 @@
 #include "payments/frmRHB_Pay_Date.h"
 
+#include <QDate>
 #include <QFont>
+#include <algorithm>
 
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
+
+namespace {
+
+// Eight digits naming a day of the calendar: 31022026 names none.
+bool IsPayDate(const QString& text) {
+  return text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }) &&
+         QDate::fromString(text, QStringLiteral("ddMMyyyy")).isValid();
+}
+
+}  // namespace
 
 frmRHB_Pay_Date::frmRHB_Pay_Date() : Form("frmRHB_Pay_Date") {
   SetCaption("Payment Date");
@@ -24,14 +36,26 @@ frmRHB_Pay_Date::frmRHB_Pay_Date() : Form("frmRHB_Pay_Date") {
   txtPayment_Date.SetFont(QFont("Arial Narrow", 12));
   txtPayment_Date.Move(960, 780, 1935, 405);
   cmdConfirm.SetCaption("Confirm");
-  cmdConfirm.Move(1260, 1380, 1335, 495);
+  cmdConfirm.Move(480, 1380, 1335, 495);
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
+  cmdCancel.SetCaption("Cancel");
+  cmdCancel.SetCancel(true);
+  cmdCancel.Move(2040, 1380, 1335, 495);
+  cmdCancel.Click = [this] { Unload(); };
 }
 
 void frmRHB_Pay_Date::cmdConfirm_Click() {
   const QString payDate = txtPayment_Date.Text().trimmed();
   if (payDate.isEmpty()) {
     forms::Ui::Current().MsgBox("Please enter payment date.", forms::vbExclamation, "Payment Date");
+    return;
+  }
+  if (!IsPayDate(payDate)) {
+    forms::Ui::Current().MsgBox("\"" + payDate +
+                                    "\" is not a pay date. Type the day, the month and the year as eight digits, "
+                                    "DDMMYYYY, of a date of the calendar: 05012026 for 5 January 2026.",
+                                forms::vbExclamation, "Payment Date");
+    txtPayment_Date.SetFocus();
     return;
   }
   forms::Forms::get<frmPrint_Payment_Listing>().RHB_BulkPay_Process(payDate);

@@ -85,9 +85,11 @@ const QString kFormula = QStringLiteral(
 
 class DailyBankListingTest : public LauncherTest {
  protected:
+  virtual QString ReportName() const { return QStringLiteral("Bank Listing (Daily)"); }
+
   void SetUp() override {
     LauncherTest::SetUp();
-    Launch("Bank Listing (Daily)");
+    Launch(ReportName());
     DBConnection::CompanyConnection().ExecuteNative(kListing);
     forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.SetText("2024/03/901");
     screen = &forms::Forms::get<frmPrint_Payment_Listing>();
@@ -247,110 +249,56 @@ TEST_F(DailyBankListingTest, ARestrictedUserPrintsOnlyTheEmployeesTheyMaySee) {
   EXPECT_FALSE(Query().contains("tblPayment_Listing_Details.Employee_No  ")) << Query().toStdString();
 }
 
-class MonthlyBankListingTest : public LauncherTest {
+// The monthly listing prints the listing on its print screen as the daily
+// one does. Its hidden launcher keeps the month the program started in
+// (March 2025) and "Maybank Only" at "No"; the listing is March 2024's.
+class MonthlyBankListingTest : public DailyBankListingTest {
  protected:
-  void SetUp() override {
-    LauncherTest::SetUp();
-    launcher = &Launch("Bank Listing (Monthly)");
-  }
+  QString ReportName() const override { return QStringLiteral("Bank Listing (Monthly)"); }
 
-  void TearDown() override {
-    ReportDeclare::CurrentReport().reset();
-    LauncherTest::TearDown();
-  }
-
-  void Print() {
-    launcher->SetTag("Bank Listing.rpt");
-    forms::Forms::get<frmCrystal_Report>().Show();
-    launcher->OpenReport();
-  }
-
-  QString Formula() const { return ReportDeclare::CurrentReport()->RecordSelectionFormula(); }
-
-  frmReport* launcher = nullptr;
+  QString Printed() const { return report::RenderText(*forms::Forms::get<frmCrystal_Report>().Content()); }
 };
 
-// As this system reaches it, the launcher's fields at their first values:
-// the bank pay type in March 2025 (the day the program runs), every bank
-// but Maybank, every name, nobody to sign.
-TEST_F(MonthlyBankListingTest, TheLaunchersFirstValuesGiveTheMonthsBankPaymentsButMaybanks) {
-  Print();
-  EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "", "", "M", "Bank", "2025-03-01", "2025-03-31", "*", "00000000",
-                                            "ZZZZZZZZ"}));
-  EXPECT_EQ(Formula(),
-            "{View_Bank_Listing.Pay_Mode} = {?PayMode} and {@PayDate} in {?PayDateFrom} to {?PayDateTo} and "
-            "not ({View_Bank_Listing.Description} like 'MALAYAN*')  AND "
-            "{View_Bank_Listing.Employee_Name} in {?EmpNameFrom} to {?EmpNameTo} and "
-            "{View_Bank_Listing.Pay_Type_Description} = {?PayType} ");
-  EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().fileName, "Bank Listing (Monthly).rpt");
-  EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
-}
-
-// "Maybank Only" read in capitals, the pay type "Bank" compared exactly.
-TEST_F(MonthlyBankListingTest, MaybankOnlyChoosesMaybankOrEveryOtherBankForTheBankPayType) {
-  const QString others = "not ({View_Bank_Listing.Description} like 'MALAYAN*')  AND ";
-  const QString maybank = " ({View_Bank_Listing.Description} like 'MALAYAN*')  AND ";
+// Every line of the listing, Maybank's too, under the listing's own dates
+// and with its total; the ticked lines alone when some are ticked. Neither
+// the launcher's month nor its banks choose anything.
+TEST_F(MonthlyBankListingTest, TheListingOnTheScreenPrintsNotTheLaunchersMonth) {
+  ASSERT_EQ(forms::Forms::get<frmReport>().TextField(1).Text(), "01-03-2025");
   const struct {
-    const char* payType;
-    const char* maybankOnly;
-    QString piece;
+    std::vector<int> ticked;
+    QStringList printed;
+    const char* total;
   } cases[] = {
-      {"Bank", "No", others}, {"Bank", "nO", others}, {"Bank", "Yes", maybank}, {"Bank", "", maybank},
-      {"BANK", "No", ""},     {"Cash", "Yes", ""},
+      {{}, {"514012345678", "21200009876543", "3184567890", "MUTHU A/L RAMASAMY", "21200001111"}, "\"6,400.00\""},
+      {{1, 3}, {"514012345678", "3184567890"}, "\"2,700.00\""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.payType) + " / " + c.maybankOnly);
-    launcher->ComboBoxField(1).SetText(c.payType);
-    launcher->ComboBoxField(6).SetText(c.maybankOnly);
-    Print();
-    EXPECT_EQ(Formula(), "{View_Bank_Listing.Pay_Mode} = {?PayMode} and {@PayDate} in {?PayDateFrom} to {?PayDateTo} and " +
-                             c.piece +
-                             "{View_Bank_Listing.Employee_Name} in {?EmpNameFrom} to {?EmpNameTo} and "
-                             "{View_Bank_Listing.Pay_Type_Description} = {?PayType} ");
+    SCOPED_TRACE(c.total);
+    Fill(c.ticked);
+    Print("Bank Listing.rpt");
+    ASSERT_TRUE(forms::Forms::get<frmCrystal_Report>().Content().has_value());
+    EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().fileName, "Bank Listing.rpt");
+    EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "Employee Name"}));
+    EXPECT_EQ(PrintedLines(), c.printed);
+    const QString printed = Printed();
+    EXPECT_TRUE(printed.contains(": 01-03-2024 to 31-03-2024")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("-2025 to")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(c.total)) << printed.toStdString();
+    EXPECT_EQ(ReportDeclare::CurrentReport()->RecordSelectionFormula(), kFormula);
   }
 }
 
-// The person in charge's position is looked up by the name, an apostrophe
-// a value; the bank box: "*" when empty, blanks trimmed to "".
-TEST_F(MonthlyBankListingTest, TheSignatoryAndTheBankAreTakenFromTheFields) {
-  const struct {
-    const char* person;
-    const char* bank;
-    Parameters expected;  // positions 2, 3 and 8
-  } cases[] = {
-      {"LIM SOON HOCK", "RHB", {"FINANCE MANAGER", "LIM SOON HOCK", "RHB"}},
-      {"O'BRIEN", "   ", {"", "O'BRIEN", ""}},
-      {"", " PBB ", {"", "", "PBB"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.person);
-    launcher->ComboBoxField(5).SetText(c.person);
-    launcher->ComboBoxField(2).SetText(c.bank);
-    Print();
-    const Parameters passed = PassedParameters();
-    ASSERT_EQ(passed.size(), 10u);
-    EXPECT_EQ((Parameters{passed[1], passed[2], passed[7]}), c.expected);
-  }
-}
-
-// The listing of the demo company's latest month prints every payment the
-// stored query selects the same way: the monthly-paid, paid by bank, every
-// bank but Maybank.
-TEST_F(MonthlyBankListingTest, TheDemoCompanysMonthPrintsItsBankPayments) {
-  const QString month = CompanyValue("SELECT substr(MAX(Pay_Date), 1, 7) FROM Payslip WHERE Pay_Mode = 'M'").toString();
-  ASSERT_FALSE(month.isEmpty());
-  const QString from = month + "-01";
-  const QString to = month + "-31";
-  launcher->TextField(1).SetText("01-" + month.mid(5, 2) + "-" + month.left(4));
-  launcher->TextField(2).SetText(QDate::fromString(from, "yyyy-MM-dd").addMonths(1).addDays(-1).toString("dd-MM-yyyy"));
-  Print();
-  const int expected = CompanyValue(
-      "SELECT COUNT(*) FROM View_Bank_Listing WHERE Pay_Mode = 'M' AND substr(Pay_Date, 1, 10) BETWEEN '" + from +
-      "' AND '" + to + "' AND Pay_Type_Description = 'Bank' AND NOT (Description LIKE 'MALAYAN%')").toInt();
-  ASSERT_GT(expected, 0);
-  const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
-  ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
-  EXPECT_EQ(content->body.rowCount, expected);
+// Layout B, asked for on the print screen, is the layout that prints, with
+// the bank chosen there.
+TEST_F(MonthlyBankListingTest, TheLayoutIsThePrintScreens) {
+  Fill({2, 5});
+  screen->cboBank.SetText("RHB BANK BERHAD (RHB)");
+  Print("Bank Listing B.rpt");
+  ASSERT_TRUE(forms::Forms::get<frmCrystal_Report>().Content().has_value());
+  EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().fileName, "Bank Listing B.rpt");
+  EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "Employee Name", "RHB BANK BERHAD"}));
+  EXPECT_EQ(PrintedLines(), (QStringList{"21200009876543", "21200001111"}));
+  EXPECT_TRUE(Printed().contains("\"2,800.00\"")) << Printed().toStdString();
 }
 
 }  // namespace

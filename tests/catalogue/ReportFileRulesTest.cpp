@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Online Payment To Disk.rpt"},
                     Case{"containment keeps case",
                          {.reportName = "Bank Listing (Monthly)", .tag = "online payment to disk"},
-                         "Bank Listing (Monthly).rpt"}));
+                         "online payment to disk"}));
 
 INSTANTIATE_TEST_SUITE_P(
     EaEcForm, ReportFileChoice,
@@ -270,6 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"listing", {.reportName = "Bank Listing (Daily)", .tag = "Bank Listing.rpt"}, "Bank Listing.rpt"},
         Case{"listing B", {.reportName = "Bank Listing (Daily)", .tag = "Bank Listing B.rpt"}, "Bank Listing B.rpt"},
         Case{"empty Tag names no file", {.reportName = "Bank Listing (Daily)"}, ""}));
+
+// The monthly listing prints the layout its print screen asked for, as the
+// daily one does; its launcher's own file is never opened.
+INSTANTIATE_TEST_SUITE_P(
+    MonthlyBankListing, ReportFileChoice,
+    testing::Values(
+        Case{"listing", {.reportName = "Bank Listing (Monthly)", .tag = "Bank Listing.rpt"}, "Bank Listing.rpt"},
+        Case{"listing B", {.reportName = "Bank Listing (Monthly)", .tag = "Bank Listing B.rpt"}, "Bank Listing B.rpt"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DefaultFile, ReportFileChoice,

@@ -82,6 +82,38 @@ TEST_F(OdbcBankFileTest, TheParametersAreKeptInTheirOwnRowOnceComplete) {
   EXPECT_EQ(Stored(), (QStringList{"1:ACME PAYROLL:456:12", "2:OTHER:2:2"}));
 }
 
+// The branch goes into the header as five digits: the box takes digits
+// alone, and a branch holding anything else (pasted in, or kept from
+// before) is refused before anything is kept or written.
+TEST_F(OdbcBankFileTest, TheBranchIsDigitsAlone) {
+  frmODBC_Bank& dialog = Dialog();
+  for (const int key : {int('A'), int('b'), int('-'), int(' '), int('.')}) {
+    int typed = key;
+    dialog.txtBranch_No.KeyPress(typed);
+    EXPECT_EQ(typed, 0) << key;
+  }
+  for (const int key : {int('0'), int('9'), 8}) {
+    int typed = key;
+    dialog.txtBranch_No.KeyPress(typed);
+    EXPECT_EQ(typed, key);
+  }
+
+  Tick({1, 2});
+  for (const char* branch : {"12AB3", "1-234", "12 34"}) {
+    SCOPED_TRACE(branch);
+    FreshScriptedUi();
+    Dialog().txtBranch_No.SetText(branch);
+    dialog.cmdConfirm_Click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, QStringLiteral("Branch No. \"%1\" is not a branch number: type the branch's number "
+                                                 "at the bank in digits alone, up to five.")
+                                      .arg(branch));
+    EXPECT_EQ(Messages()[0].title, "Required");
+    EXPECT_TRUE(DesktopFiles().isEmpty());
+    EXPECT_TRUE(Stored().isEmpty());
+  }
+}
+
 TEST_F(OdbcBankFileTest, AnAccountWiderThanItsFieldRefusesTheFile) {
   Exec("UPDATE tblPayment_Listing_Details SET Account_No = '123456789012345678901' WHERE IDD = '00000001'");
   ShowListing();

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "LauncherFixture.h"
+#include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPayment_Listing_Search.h"
@@ -73,6 +74,8 @@ TEST_F(PaymentListingWalkTest, FromTheBatchToThePrintedBankListing) {
   EXPECT_EQ(listing.cmdSave.Caption(), "&Update");
 
   QString printedTag;
+  QString printedFile;
+  int printedLines = -1;
   ui->AnswerModal([&](forms::Form& form) {
     auto& print = dynamic_cast<frmPrint_Payment_Listing&>(form);
     EXPECT_EQ(print.ListViewPaymentToDisk.ListItems().Count(), listing.ListViewPaymentToDisk.ListItems().Count() -
@@ -84,12 +87,21 @@ TEST_F(PaymentListingWalkTest, FromTheBatchToThePrintedBankListing) {
     ui->AnswerModal([&](forms::Form& viewer) {
       printedTag = Forms::get<frmReport>().Tag();
       EXPECT_EQ(viewer.Name(), "frmCrystal_Report");
+      ASSERT_TRUE(ReportDeclare::CurrentReport());
+      printedFile = ReportDeclare::CurrentReport()->Definition().fileName;
+      const auto& printed = Forms::get<frmCrystal_Report>().Content();
+      if (printed) printedLines = printed->body.rowCount;
     });
     print.cmdPrint.Press();
     print.cmdCancel.Press();
   });
   listing.cmdPrint.Press();
   EXPECT_EQ(printedTag, "Bank Listing B.rpt");
+  // The launcher's month is March; the listing printed is the June batch's.
+  EXPECT_EQ(printedFile, "Bank Listing B.rpt");
+  EXPECT_EQ(printedLines,
+            CompanyValue("SELECT count(*) FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '2025/03/001' "
+                         "AND Amount > 0").toInt());
   EXPECT_TRUE(SystemFunction::ReportSelectionFormula.startsWith(
       "{tblPayment_Listing_Details.Payment_Ref_No} = '2025/03/001' "));
 
@@ -101,6 +113,10 @@ TEST_F(PaymentListingWalkTest, FromTheBatchToThePrintedBankListing) {
   EXPECT_EQ(ui->Prompts().back().style, forms::vbExclamation);
   EXPECT_TRUE(Forms::IsLoaded<frmRHB_Pay_Date>());
   payDate.txtPayment_Date.SetText(" 1122023");
+  payDate.cmdConfirm.Press();
+  EXPECT_TRUE(ui->Prompts().back().text.startsWith("\"1122023\" is not a pay date.")) << ui->Prompts().back().text.toStdString();
+  EXPECT_TRUE(Forms::IsLoaded<frmRHB_Pay_Date>());
+  payDate.txtPayment_Date.SetText(" 01122023");
   payDate.cmdConfirm.Press();
   EXPECT_FALSE(Forms::IsLoaded<frmRHB_Pay_Date>());
 }

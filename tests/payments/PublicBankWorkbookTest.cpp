@@ -127,6 +127,32 @@ TEST_F(PublicBankWorkbookTest, NoBankLineSavesNothing) {
   EXPECT_EQ(Messages()[0].text, "No record to output to disk.");
 }
 
+// The workbook is named after the company's debit account, which address
+// line 3 of the profile holds: a line that is not an account number is
+// refused, naming it and where to correct it, and nothing is saved.
+using PublicBankDebitAccountTest = BankFileTest;
+
+TEST_F(PublicBankDebitAccountTest, AddressLine3MustBeTheDebitAccountNumber) {
+  for (const char* line : {"93450 KUCHING", "", "5140-1234-5678", "KUCHING 514012345678"}) {
+    SCOPED_TRACE(line);
+    FreshScriptedUi();
+    Exec(QStringLiteral("UPDATE SA_Company_Profile SET Company_Address_Line_3 = '%1'").arg(line));
+    screen->mnPublic_Bank_Click();
+    EXPECT_TRUE(DesktopFiles().isEmpty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text,
+              QStringLiteral("The file cannot be written: the company's debit account number, kept in address line 3 "
+                             "of the company profile, reads \"%1\"; it must be the account number in digits alone. "
+                             "Correct address line 3 in the company profile. No file was written.")
+                  .arg(line));
+    EXPECT_EQ(Messages()[0].title, "Disk");
+  }
+  FreshScriptedUi();
+  Exec("UPDATE SA_Company_Profile SET Company_Address_Line_3 = ' 514012345678 '");
+  screen->mnPublic_Bank_Click();
+  EXPECT_EQ(DesktopFiles(), QStringList{kFileName});
+}
+
 // The bank reads the first sheet alone: with the three heading rows, the
 // eleven empty rows and the total, 65,521 lines fill it to its last row
 // (65,536) and one line more is refused with the reason before anything is

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QTest>
 #include <QStandardPaths>
 
 #include "BankFileFixture.h"
@@ -220,6 +221,63 @@ TEST_F(RhbBulkPayFileTest, ThePayDateDialog) {
   again.txtPayment_Date.SetText(" 31122022");
   again.cmdConfirm_Click();
   EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
+}
+
+// Only eight digits of a date of the calendar are handed on: anything else
+// is refused with the form it must take, and nothing is written or
+// numbered; the dialog stays for the clerk to correct it.
+TEST_F(RhbBulkPayFileTest, ThePayDateMustBeARealDayInEightDigits) {
+  Ui().AnswerSave(Chosen());
+  for (const char* typed : {"31022026", "29022023", "00012026", "01132026", "1-12-23", "0112202", "3112202A"}) {
+    SCOPED_TRACE(typed);
+    FreshScriptedUi();
+    Ui().AnswerSave(Chosen());
+    frmRHB_Pay_Date& dialog = forms::Forms::get<frmRHB_Pay_Date>();
+    dialog.txtPayment_Date.SetText(typed);
+    dialog.cmdConfirm_Click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, QStringLiteral("\"%1\" is not a pay date. Type the day, the month and the year as "
+                                                 "eight digits, DDMMYYYY, of a date of the calendar: 05012026 for 5 "
+                                                 "January 2026.")
+                                      .arg(typed));
+    EXPECT_EQ(Messages()[0].title, "Payment Date");
+    EXPECT_EQ(Messages()[0].style, forms::vbExclamation);
+    EXPECT_TRUE(Ui().Prompts(forms::PromptKind::SaveDialog).empty());
+    EXPECT_TRUE(forms::Forms::IsLoaded<frmRHB_Pay_Date>());
+  }
+  EXPECT_FALSE(QFile::exists(Chosen()));
+  EXPECT_EQ(RunningNumbers(), "20221205:3");
+
+  frmRHB_Pay_Date& dialog = forms::Forms::get<frmRHB_Pay_Date>();
+  dialog.txtPayment_Date.SetText("29022024");
+  dialog.cmdConfirm_Click();
+  const auto dialogs = Ui().Prompts(forms::PromptKind::SaveDialog);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].text, "Payroll_ORG123_29022024_PAY4.csv");
+  EXPECT_TRUE(QFile::exists(Chosen()));
+}
+
+// Cancel, and Esc in the box, leave the prompt as its close box does: no
+// file, no running number used, nothing said.
+TEST_F(RhbBulkPayFileTest, ThePayDatePromptCanBeLeft) {
+  frmRHB_Pay_Date& dialog = forms::Forms::get<frmRHB_Pay_Date>();
+  EXPECT_EQ(dialog.cmdCancel.Caption(), "Cancel");
+  dialog.txtPayment_Date.SetText("31122022");
+  dialog.cmdCancel.Press();
+  EXPECT_FALSE(forms::Forms::IsLoaded<frmRHB_Pay_Date>());
+
+  frmRHB_Pay_Date& again = forms::Forms::get<frmRHB_Pay_Date>();
+  again.Show();
+  again.txtPayment_Date.SetText("31122022");
+  again.txtPayment_Date.SetFocus();
+  QWidget* box = again.txtPayment_Date.Widget();
+  QTest::keyClick(box->focusProxy() ? box->focusProxy() : box, Qt::Key_Escape);
+  EXPECT_FALSE(forms::Forms::IsLoaded<frmRHB_Pay_Date>());
+
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(Ui().Prompts(forms::PromptKind::SaveDialog).empty());
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  EXPECT_EQ(RunningNumbers(), "20221205:3");
 }
 
 // A listing that cannot be made is told once; the file stays written.
