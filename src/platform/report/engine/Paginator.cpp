@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/report/engine/TextMeasure.h"
@@ -139,8 +141,20 @@ class Paginator : public PiecewiseLayout {
   // Each total per position, as a whole over its group and running up to the row.
   void ComputeTotals(const std::vector<ExpressionPtr>& totals) {
     const int count = static_cast<int>(rows_.rows.size());
+    // Totals of one formula (a column's sum per group and over the report)
+    // add the same values: each formula is evaluated once per row.
+    std::map<QString, std::vector<std::optional<double>>> evaluated;
     for (size_t t = 0; t < totals.size(); ++t) {
       const TotalDefinition& total = definition_.totals[t];
+      auto [values, fresh] = evaluated.try_emplace(total.expression);
+      if (fresh) {
+        values->second.reserve(count);
+        for (int i = 0; i < count; ++i) {
+          const QVariant value = rows_.value(*totals[t], rows_.rows[i]);
+          values->second.push_back(formula::IsNull(value) ? std::nullopt : std::optional<double>(value.toDouble()));
+        }
+      }
+      const std::vector<std::optional<double>>& rowValues = values->second;
       const bool sum = total.kind == TotalKind::Sum || total.kind == TotalKind::RunningSum;
       std::vector<double> running(count);
       std::vector<double> whole(count);
@@ -153,8 +167,7 @@ class Paginator : public PiecewiseLayout {
           scopeStart = i;
           if (i == count) break;
         }
-        const QVariant value = rows_.value(*totals[t], rows_.rows[i]);
-        if (!formula::IsNull(value)) accumulated += sum ? value.toDouble() : 1;
+        if (rowValues[i]) accumulated += sum ? *rowValues[i] : 1;
         running[i] = accumulated;
       }
       const bool isRunning = total.kind == TotalKind::RunningSum || total.kind == TotalKind::RunningCount;
