@@ -29,9 +29,12 @@ QString ListQuery(const QDate& first, const QStringList& units) {
          ") ORDER BY e.Employee_Name, e.Employee_No, PayPeriod";
 }
 
-// The report's rows: the ticked employees' deductions of the half year.
+// The report's rows: the ticked employees' deductions of the half year,
+// with every column the report prints (the IC number it lists is the new
+// one, else the old one).
 QString ReportQuery(const QDate& first, const QStringList& employees, const QStringList& units) {
-  return "SELECT p.Pay_Date, p.BF, e.Employee_No, e.Employee_Name, e.BF_Code FROM Payslip p "
+  return "SELECT p.Pay_Date, p.BF, e.Employee_No, e.Employee_Name, e.BF_Code, "
+         "CASE WHEN COALESCE(e.New_IC_No, '') = '' THEN e.IC_No ELSE e.New_IC_No END AS IC_Number FROM Payslip p "
          "INNER JOIN Employee e ON e.Employee_No = p.Employee_No WHERE " +
          DateRange("p.Pay_Date", first, 6) + " AND p.BF <> 0 AND p.Employee_No IN (" + SqlInList(employees) +
          ") AND p.BU_Code IN (" + SqlInList(units) + ") ORDER BY p.Pay_Date, p.PaySlip_No";

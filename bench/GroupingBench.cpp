@@ -3,8 +3,12 @@
 // department whatever their count, as a column report and as a banded
 // report (group headers and footers with group totals, a page break per
 // unit, departments kept together, "Page N of M"), each computed and laid
-// out whole, for a growing count of departments. The rows are a table of
-// the bench's own, written into DIR.
+// out whole, for a growing count of departments; and the column report with
+// each department's lines listed again under it by a linked subreport whose
+// rows are handed to it, as a program hands a report the rows it built (each
+// department's subreport is computed from a copy of the subreport's document,
+// which once copied every handed row with it: quadratic in departments). The
+// rows are a table of the bench's own, written into DIR.
 //
 //   breltpay-bench-grouping --folder DIR [--runs R]
 //
@@ -56,6 +60,15 @@ QString ColumnReport() {
              "column: Line | {Line.Line_No} | 8\ncolumn: Amount | {Line.Amount} | 12 | right | #,##0.00 | sum\n");
 }
 
+// The subreport's rows are handed to it: see TimeReport.
+QString SubreportReport() {
+  return ColumnReport() + QStringLiteral(
+                              "subreport: Lines | group footer | link {Line.Dept} = {Line.Dept}\n"
+                              "query: SELECT Line_No, Unit, Dept, Amount FROM Line\n"
+                              "column: Line | {Line.Line_No} | 8\n"
+                              "end subreport\n");
+}
+
 QString BandedReport() {
   return Header(QStringLiteral("Bands")) +
          QStringLiteral(
@@ -78,7 +91,11 @@ QString BandedReport() {
 // its lines), as every output does.
 double TimeReport(const QString& path, db::Connection& connection) {
   return MillisecondsOf([&] {
-    const report::ReportDocument document = report::ReportDocument::Open(path);
+    report::ReportDocument document = report::ReportDocument::Open(path);
+    if (document.SubreportNames().contains(QStringLiteral("Lines"))) {
+      report::ReportDocument& lines = document.OpenSubreport(QStringLiteral("Lines"));
+      lines.SetDataSource(connection.OpenRecordset(lines.SQLQueryString()));
+    }
     const report::ReportContent content = document.Compute(&connection);
     report::RenderText(content);
 
@@ -106,25 +123,28 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     const QString columns = folder + "/GroupingColumns.rpt";
     const QString bands = folder + "/GroupingBands.rpt";
-    for (const auto& [path, text] : {std::pair{columns, ColumnReport()}, std::pair{bands, BandedReport()}}) {
+    const QString subreports = folder + "/GroupingSubreports.rpt";
+    for (const auto& [path, text] : {std::pair{columns, ColumnReport()}, std::pair{bands, BandedReport()},
+                                     std::pair{subreports, SubreportReport()}}) {
       QFile file(path);
       Require(file.open(QIODevice::WriteOnly), "cannot write " + path);
       file.write(text.toUtf8());
     }
-    std::printf("%-8s %8s %12s %12s %14s %14s\n", "groups", "rows", "columns ms", "bands ms", "columns us/row",
-                "bands us/row");
+    std::printf("%-8s %8s %12s %12s %14s %14s %14s %16s\n", "groups", "rows", "columns ms", "bands ms",
+                "subreports ms", "columns us/row", "bands us/row", "subreports us/row");
     for (int departments : kDepartmentCounts) {
       WriteRows(folder, departments);
       db::Connection connection;
       connection.OpenFile(Database(folder));
-      Measure column, banded;
+      Measure column, banded, linked;
       for (int run = 0; run < runs; ++run) {
         column.Keep(TimeReport(columns, connection));
         banded.Keep(TimeReport(bands, connection));
+        linked.Keep(TimeReport(subreports, connection));
       }
       const int rows = departments * kRowsPerDepartment;
-      std::printf("%-8d %8d %12.1f %12.1f %14.2f %14.2f\n", departments, rows, column.best, banded.best,
-                  column.best * 1000 / rows, banded.best * 1000 / rows);
+      std::printf("%-8d %8d %12.1f %12.1f %14.1f %14.2f %14.2f %16.2f\n", departments, rows, column.best, banded.best,
+                  linked.best, column.best * 1000 / rows, banded.best * 1000 / rows, linked.best * 1000 / rows);
       std::fflush(stdout);
     }
   } catch (const std::exception& error) {

@@ -55,7 +55,7 @@ TEST_F(AnnualReturnReportsTest, EaSummaryHandsTheYearsPayslipsOfTheAreasStatemen
     launcher.cmdViewReport_Click();
     EXPECT_EQ(PassedParameters(), (Parameters{"2024", passed}));
     const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
-    ASSERT_TRUE(rows.has_value());
+    ASSERT_NE(rows, nullptr);
     QStringList payslips;
     for (const db::Recordset::Row& row : rows->Rows()) payslips << row[1].toString() + " " + row[6].toString();
     payslips.sort();

@@ -92,7 +92,7 @@ TEST_F(PayslipReportsTest, DailyPayslipTakesTheDailyLinesOfTheRangeAndHandsNoRec
 
   EXPECT_EQ(Lines(), Joined({kP1Basic, kP1Overtime, kP1Advance, kP2Allowance, kP2Basic}));
   EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ"}));
-  EXPECT_FALSE(ReportDeclare::OpenedReport().HandedRows().has_value());
+  EXPECT_EQ(ReportDeclare::OpenedReport().HandedRows(), nullptr);
 }
 
 // An employee number typed with an apostrophe is a number like any other:
@@ -217,7 +217,7 @@ TEST_F(PayslipReportsTest, BusinessUnitExportHandsTheTemporaryRowsToTheWorkbook)
   const QString book = winenv::MapPath("C:\\Book1.xls");
   Request("Business Unit Summary - Export");
 
-  ASSERT_TRUE(ReportDeclare::OpenedReport().HandedRows().has_value());
+  ASSERT_NE(ReportDeclare::OpenedReport().HandedRows(), nullptr);
   QStringList handed;
   for (const db::Recordset::Row& row : ReportDeclare::OpenedReport().HandedRows()->Rows())
     handed << row[0].toString() + "|" + row[1].toString();
@@ -238,7 +238,7 @@ TEST_F(PayslipReportsTest, BusinessUnitExportHandsTheTemporaryRowsToTheWorkbook)
   for (const char* failing : {"", "not a query"}) {
     SystemFunction::ReportSelectionFormula = failing;
     Request("Business Unit Summary - Export");
-    EXPECT_FALSE(ReportDeclare::OpenedReport().HandedRows().has_value()) << failing;
+    EXPECT_EQ(ReportDeclare::OpenedReport().HandedRows(), nullptr) << failing;
   }
 }
 

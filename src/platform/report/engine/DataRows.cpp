@@ -19,14 +19,14 @@ quint64 NextSerial() {
 
 }  // namespace
 
-DataRows::DataRows(db::Recordset rows) : rows_(std::move(rows)), serial_(NextSerial()) {}
+DataRows::DataRows(std::shared_ptr<const db::Recordset> rows) : rows_(std::move(rows)), serial_(NextSerial()) {}
 
 int DataRows::ColumnIndex(const QString& table, const QString& column) const {
   const QString key = table + QLatin1Char('.') + column;
   const auto known = resolved_.constFind(key);
   if (known != resolved_.cend()) return *known;
   int found = -1;
-  const auto& columns = rows_.Columns();
+  const auto& columns = rows_->Columns();
   for (size_t i = 0; i < columns.size() && found < 0; ++i) {
     if (columns[i].originTable.compare(table, Qt::CaseInsensitive) == 0 &&
         columns[i].originColumn.compare(column, Qt::CaseInsensitive) == 0) {
@@ -46,7 +46,7 @@ int DataRows::ColumnIndex(const QString& table, const QString& column) const {
 std::optional<QVariant> DataRows::ValueAt(int row, int column) const {
   if (column < 0) return std::nullopt;
   if (row < 0) return QVariant();
-  return rows_.Rows()[row][column];
+  return rows_->Rows()[row][column];
 }
 
 std::optional<QVariant> DataRows::RowView::FieldValue(const QString& table, const QString& column) const {
@@ -84,7 +84,7 @@ std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefi
   const formula::ExpressionPtr selection = selectionText.trimmed().isEmpty() ? nullptr : formula::Parse(selectionText);
   bool filtered = false;
   if (document.HandedRows()) {
-    data.emplace(*document.HandedRows());
+    data.emplace(document.HandedRows());
   } else {
     const QString& query = document.SQLQueryString();
     if (query.trimmed().isEmpty()) {
@@ -96,7 +96,7 @@ std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefi
       const std::optional<QString> condition = formula::JetCondition(*selection, definitions);
       if (condition) narrowed = WithCondition(query, *condition);
     }
-    data.emplace(connection->OpenRecordset(narrowed ? *narrowed : query));
+    data.emplace(std::make_shared<const db::Recordset>(connection->OpenRecordset(narrowed ? *narrowed : query)));
     filtered = narrowed.has_value();
   }
   std::vector<int> rows;

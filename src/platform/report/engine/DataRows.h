@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,9 +23,9 @@ class ReportDocument;
 // name).
 class DataRows {
  public:
-  explicit DataRows(db::Recordset rows);
+  explicit DataRows(std::shared_ptr<const db::Recordset> rows);
 
-  const db::Recordset& Rows() const { return rows_; }
+  const db::Recordset& Rows() const { return *rows_; }
   int ColumnIndex(const QString& table, const QString& column) const;
 
   // A row of the set as formulas see it; index -1 is the empty row (all Null).
@@ -42,7 +43,7 @@ class DataRows {
  private:
   std::optional<QVariant> ValueAt(int row, int column) const;
 
-  db::Recordset rows_;
+  std::shared_ptr<const db::Recordset> rows_;  // shared with the document that was handed them
   quint64 serial_;  // tells this data set from every other one, for the fields bound to it
   mutable QHash<QString, int> resolved_;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/report/engine/TextMeasure.h"
@@ -45,7 +47,7 @@ class Paginator : public PiecewiseLayout {
         continuous_(width.has_value()),
         deferDetails_(std::none_of(definition.groups.begin(), definition.groups.end(),
                                    [](const GroupDefinition& group) { return group.keepTogether; })) {
-    ComputeTotals(totals);
+    PrepareTotals(totals);
     if (continuous_) {
       page_ = PageSetup{false, 0, 0, 0, 0};
       layout_.paper = QSizeF(*width, 0);
@@ -136,34 +138,57 @@ class Paginator : public PiecewiseLayout {
 
   int Row(int position) const { return position < 0 ? -1 : rows_.rows[position]; }
 
-  // Each total per position, as a whole over its group and running up to the row.
-  void ComputeTotals(const std::vector<ExpressionPtr>& totals) {
-    const int count = static_cast<int>(rows_.rows.size());
+  // Ties each total to the values of its formula: totals of one formula (a
+  // column's sum per group and over the report) add the same values, each
+  // evaluated once per row.
+  void PrepareTotals(const std::vector<ExpressionPtr>& totals) {
+    const size_t count = rows_.rows.size();
+    std::map<QString, size_t> byText;
     for (size_t t = 0; t < totals.size(); ++t) {
-      const TotalDefinition& total = definition_.totals[t];
-      const bool sum = total.kind == TotalKind::Sum || total.kind == TotalKind::RunningSum;
-      std::vector<double> running(count);
-      std::vector<double> whole(count);
-      double accumulated = 0;
-      int scopeStart = 0;
-      for (int i = 0; i <= count; ++i) {
-        if (i == count || (i > 0 && rows_.groupChange[i] < total.groups)) {
-          std::fill(whole.begin() + scopeStart, whole.begin() + i, accumulated);
-          accumulated = 0;
-          scopeStart = i;
-          if (i == count) break;
-        }
-        const QVariant value = rows_.value(*totals[t], rows_.rows[i]);
-        if (!formula::IsNull(value)) accumulated += sum ? value.toDouble() : 1;
-        running[i] = accumulated;
-      }
-      const bool isRunning = total.kind == TotalKind::RunningSum || total.kind == TotalKind::RunningCount;
-      totals_.push_back(isRunning ? std::move(running) : std::move(whole));
+      const auto [known, fresh] = byText.try_emplace(definition_.totals[t].expression, formulas_.size());
+      if (fresh) formulas_.push_back({totals[t].get(), std::vector<std::optional<double>>(count), std::vector<bool>(count)});
+      totals_.push_back({known->second, std::vector<double>(count), std::vector<bool>(count)});
     }
   }
 
+  // A total at a position, as a whole over its scope (its group, or the
+  // report) or running up to the row. A scope is worked out when one of its
+  // totals is first printed, so that the first page waits only for the
+  // groups it prints.
+  double TotalAt(size_t t, int position) const {
+    TotalValues& total = totals_[t];
+    if (!total.known[position]) WorkOutScope(t, position);
+    return total.values[position];
+  }
+
+  void WorkOutScope(size_t t, int position) const {
+    const TotalDefinition& definition = definition_.totals[t];
+    const int count = static_cast<int>(rows_.rows.size());
+    const auto starts = [&](int i) { return i > 0 && rows_.groupChange[i] < definition.groups; };
+    int first = position;
+    while (first > 0 && !starts(first)) --first;
+    int end = position + 1;
+    while (end < count && !starts(end)) ++end;
+    const bool sum = definition.kind == TotalKind::Sum || definition.kind == TotalKind::RunningSum;
+    const bool running = definition.kind == TotalKind::RunningSum || definition.kind == TotalKind::RunningCount;
+    TotalValues& total = totals_[t];
+    FormulaValues& formula = formulas_[total.formula];
+    double accumulated = 0;
+    for (int i = first; i < end; ++i) {
+      if (!formula.known[i]) {
+        const QVariant value = rows_.value(*formula.expression, rows_.rows[i]);
+        formula.values[i] = formula::IsNull(value) ? std::nullopt : std::optional<double>(value.toDouble());
+        formula.known[i] = true;
+      }
+      if (formula.values[i]) accumulated += sum ? *formula.values[i] : 1;
+      if (running) total.values[i] = accumulated;
+    }
+    if (!running) std::fill(total.values.begin() + first, total.values.begin() + end, accumulated);
+    std::fill(total.known.begin() + first, total.known.begin() + end, true);
+  }
+
   QVariant TotalValue(size_t total, int position) const {
-    const double value = position < 0 ? 0 : totals_[total][position];
+    const double value = position < 0 ? 0 : TotalAt(total, position);
     const TotalKind kind = definition_.totals[total].kind;
     if (kind == TotalKind::Count || kind == TotalKind::RunningCount) return QVariant(static_cast<int>(value));
     return QVariant(value);
@@ -519,7 +544,18 @@ class Paginator : public PiecewiseLayout {
   int next_ = 0;      // the first position not laid out yet
   int finished_ = 0;  // pages finished: see FinishSettledPages
   PageSetup page_;
-  std::vector<std::vector<double>> totals_;  // per total, per position
+  struct FormulaValues {
+    const formula::Expression* expression;
+    std::vector<std::optional<double>> values;  // per position: Null, or the value as a number
+    std::vector<bool> known;                    // per position: evaluated
+  };
+  struct TotalValues {
+    size_t formula;              // of formulas_
+    std::vector<double> values;  // per position, once its scope is worked out
+    std::vector<bool> known;
+  };
+  mutable std::vector<FormulaValues> formulas_;  // per distinct formula of the totals
+  mutable std::vector<TotalValues> totals_;      // per total
   TextMeasure measure_;
   PageLayout layout_;
   std::vector<PageState> states_;  // per page

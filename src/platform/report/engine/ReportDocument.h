@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "platform/db/Recordset.h"
@@ -49,8 +49,10 @@ class ReportDocument {
   const QString& SQLQueryString() const { return query_; }
   void SetSQLQueryString(const QString& query) { query_ = query; }
 
-  void SetDataSource(db::Recordset rows) { handedRows_ = std::move(rows); }
-  const std::optional<db::Recordset>& HandedRows() const { return handedRows_; }
+  // The rows are shared by the document's copies (the report as it is
+  // computed, a subreport per group), not copied into each.
+  void SetDataSource(db::Recordset rows) { handedRows_ = std::make_shared<const db::Recordset>(std::move(rows)); }
+  const std::shared_ptr<const db::Recordset>& HandedRows() const { return handedRows_; }
 
   QStringList SubreportNames() const;
   // The subreport of that name (case-insensitive); throws ReportError for none.
@@ -70,7 +72,7 @@ class ReportDocument {
   std::vector<ParameterField> parameters_;
   QString selection_;
   QString query_;
-  std::optional<db::Recordset> handedRows_;
+  std::shared_ptr<const db::Recordset> handedRows_;  // null when none was handed
   std::vector<ReportDocument> subreports_;
 };
 

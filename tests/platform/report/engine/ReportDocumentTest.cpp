@@ -52,6 +52,18 @@ TEST_F(ReportDocumentTest, HandedRecordSetAndQueryTextReplaceTheFileQuery) {
   EXPECT_EQ(report::RenderText(byRows.Compute()), report::RenderText(content));
 }
 
+// A subreport per group is computed from a copy of its document: the rows
+// handed to it are shared by the copies, not copied for every group.
+TEST_F(ReportDocumentTest, SubreportHandedItsRowsPrintsEachGroupsOwnFromRowsItsCopiesShare) {
+  const ReportDocument byQuery = OpenAdvance("D", "M");
+  ReportDocument byRows = OpenAdvance("D", "M");
+  ReportDocument& vouchers = byRows.OpenSubreport(QStringLiteral("Vouchers"));
+  vouchers.SetDataSource(fixture.Database().OpenRecordset(vouchers.SQLQueryString()));
+  EXPECT_EQ(report::RenderText(byRows.Compute()), report::RenderText(byQuery.Compute()));
+  const ReportDocument copy = byRows;
+  EXPECT_EQ(&copy.Subreport(QStringLiteral("Vouchers")).HandedRows()->Rows(), &vouchers.HandedRows()->Rows());
+}
+
 TEST_F(ReportDocumentTest, UnresolvableFieldIsNamed) {
   ReportDocument document = OpenAdvance("D", "M");
   document.SetSQLQueryString(QStringLiteral("SELECT PaySlip_No, Employee_No, Pay_Date, Advance FROM Payslip"));
