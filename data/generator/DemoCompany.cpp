@@ -130,7 +130,7 @@ DemoResult WriteDemoCompany(const DemoOptions& options) {
   result.firstMonth = result.lastMonth.addMonths(-(options.months - 1));
 
   WriteCompany(options, now, result);
-  AddStaffNamedInScripts(options.seed, now.date().dayOfWeek(), result);
+  AddStaffNamedInScripts(options.seed, now, result);
   WriteTempDatabases(result);
   // The home allotment screen writes its diskette file to drive A:; the
   // demo machine has a diskette in it.

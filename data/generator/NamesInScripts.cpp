@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "EmployeeRecords.h"
+#include "PaymentListings.h"
 #include "Payroll.h"
 #include "People.h"
 #include "Random.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::uint64_t kOwnSequence = 0x4E414D45;  // "NAME"
 constexpr int kMostDraws = 10000;
+const QString kHeadOffice = "KCH";
 
 struct WrittenName {
   Community community;
@@ -36,17 +38,18 @@ const WrittenName kNames[] = {
     {Community::Indian, 'F', "DEVI", "MUTHU", "DEVI A/P MUTHU", "தேவி முத்து"},
 };
 
-// A monthly-paid local of the name's community and sex, employed from before
-// the first month to the end and paid into an account of their own.
+// A monthly-paid local of the head office, of the name's community and sex,
+// employed from before the first month to the end and paid into an account
+// of their own. The head office keeps them out of the other units' returns.
 bool Fits(const Employee& e, const WrittenName& name, const QDate& firstMonth) {
-  return e.Monthly() && !e.Foreign() && e.person.community == name.community && e.person.sex == name.sex &&
-         e.commenced < firstMonth && !e.terminated.isValid() && e.payType == reference::kPayTypeBank &&
-         e.accountHolder == e.person.name;
+  return e.Monthly() && !e.Foreign() && e.unit->code == kHeadOffice && e.person.community == name.community &&
+         e.person.sex == name.sex && e.commenced < firstMonth && !e.terminated.isValid() &&
+         e.payType == reference::kPayTypeBank && e.accountHolder == e.person.name;
 }
 
 }  // namespace
 
-void AddStaffNamedInScripts(std::uint64_t seed, int weeklyPayDay, DemoResult& company) {
+void AddStaffNamedInScripts(std::uint64_t seed, const QDateTime& now, DemoResult& company) {
   Random random(seed ^ kOwnSequence);
   PeopleFactory people(random);
   const QDate periodEnd = EndOfMonth(company.lastMonth);
@@ -71,7 +74,10 @@ void AddStaffNamedInScripts(std::uint64_t seed, int weeklyPayDay, DemoResult& co
   db::Transaction transaction(connection);
   WriteWorkforce(connection, staff, random, people, periodEnd);
   const PayrollTotals payroll = WritePayroll(connection, staff, random, company.firstMonth, company.lastMonth,
-                                             weeklyPayDay, company.payslips);
+                                             now.date().dayOfWeek(), company.payslips);
+  QStringList numbers;
+  for (const Employee& e : staff) numbers << e.number;
+  AddToSavedListing(connection, company.lastMonth, now, numbers);
   transaction.Commit();
   company.employees += static_cast<int>(staff.size());
   company.monthlyPaid += static_cast<int>(staff.size());

@@ -2,10 +2,9 @@
 real window session as a clerk walks them: the launcher's "Monthly PaySlip"
 on the demo company, the month's pay dates, the employee range set to one
 employee, View Report (the viewer's page shows the name), Export as a PDF
-document (the report engine's own writer) and Print to a PDF file (Qt's),
-both holding the name; once for a Chinese name and once for a Tamil one,
-then Exit. The PDFs' pages are drawn to PNGs beside the screenshots, to be
-looked at.
+document and Print to a PDF file through the print dialog, both holding the
+name; once for a Chinese name and once for a Tamil one, then Exit. The
+PDFs' pages are drawn to PNGs beside the screenshots, to be looked at.
 
     payslip_road.py --bin build/bin --renders build/renders/session"""
 
@@ -31,13 +30,8 @@ LAUNCHER_EXIT = (6500 + 120, 280 + 720, 1332, 650)
 # The viewer's toolbar: Export follows Print.
 VIEWER_EXPORT = (9000, 30, 1000, 360)
 
-# The demo's staff named in their scripts: the name, and what a PDF of the
-# payslip printed through Qt reads back of it. Qt's writer maps each glyph
-# back to one character of the face, which Tamil's shaped glyphs (vowel
-# signs drawn before their consonant, ligatures) do not follow: its text
-# keeps the romanised part, the page shows the whole name.
-NAMES = [("chinese", "TAN WEI MING 陈伟明", "TAN WEI MING 陈伟明"),
-         ("tamil", "GOPAL A/L SEKAR கோபால் சேகர்", "GOPAL A/L SEKAR")]
+# The demo's staff named in their scripts: what each payslip's PDF must read back.
+NAMES = [("chinese", "TAN WEI MING 陈伟明"), ("tamil", "GOPAL A/L SEKAR கோபால் சேகர்")]
 
 
 def pdf_text(pdf):
@@ -51,13 +45,13 @@ class Road(ReturnRoad):
 
     def walk(self):
         self.start_launcher()
-        for label, name, printed in NAMES:
+        for label, name in NAMES:
             number, first, last = self.employee_and_month(name)
             self.set_range(label, first, last, number)
             viewer = self.view_report()
             self.picture(f"{label}-viewer")
             self.export_pdf(viewer, label, name)
-            self.print_pdf(viewer, label, printed)
+            self.print_pdf(viewer, label, name)
             self.close_viewer(viewer)
         self.exit_launcher()
 
