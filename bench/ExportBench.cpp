@@ -1,26 +1,22 @@
 // Times the business-unit summary export on a large generated company: a
-// month's and a year's payslips with every field chosen, the set-based run
-// (the work table and the result table built in one transaction) against the
-// same export written row by row, statement after statement, as the
-// system's first design did it.
+// month's and a year's payslips with the first 160 fields chosen, the
+// set-based run (the work table and the result table built in one
+// transaction), against its floor: the SQL that reads every value the export
+// writes, each by the query that serves it best.
 //
 //   breltpay-bench-export --folder DIR [--employees N] [--months M] [--runs R]
-//
-// The row-by-row run is given a minute per period; when it has not finished
-// by then, its total is projected from the rows it wrote, which is less than
-// it would take: each of its updates searches the rows written before.
 #include <cstdio>
 
 #include "BenchCompany.h"
 #include "BenchSql.h"
 #include "BenchTiming.h"
-#include "ExportRowByRow.h"
 #include "exports/ExportRun.h"
+#include "platform/db/Connection.h"
 
 namespace {
 
-constexpr double kRowByRowAllowed = 60000;
-constexpr double kTarget = 20;
+constexpr double kTarget = 2;
+constexpr StepColumns kColumns{44, 9};
 
 ExportRequest Period(db::Connection& company, const QDate& from, const QDate& to) {
   ExportRequest request;
@@ -31,28 +27,51 @@ ExportRequest Period(db::Connection& company, const QDate& from, const QDate& to
   return request;
 }
 
-void BenchPeriod(const char* name, db::Connection& company, db::Connection& temp, const ExportRequest& request,
+// The floor of an export of the months from `first`: the period's payslip
+// rows of the ticked units with every column of the export's source view,
+// the payslips found through the pay date's index; then, for the employees
+// paid in the period, their family, education, course and emergency-contact
+// rows, their allowances and their employment history, each read by the index
+// on the employee. Every value the export writes is among these rows, and
+// none is read twice: no SQL that yields the exported rows reads less. The
+// floor only reads; the export also writes its two tables.
+QStringList FloorQueries(const QDate& first, int months, const QStringList& units) {
+  const QString range = DateRange("r.Pay_Date", first, months);
+  const QString paid = "(SELECT DISTINCT r.Employee_No FROM Payslip r WHERE " + range + ")";
+  QStringList queries{"SELECT s.* FROM Payslip r JOIN View_Business_Unit_Report_Export s ON s.Payslip_No = r.PaySlip_No "
+                      "WHERE " + range + " AND s.Business_Unit IN (" + SqlInList(units) + ")"};
+  for (const char* table : {"Employee_Emergency_Contact", "Employee_Family_Members", "Employee_Education",
+                            "Employee_Course", "Employment_History"})
+    queries << QString("SELECT d.* FROM %1 d WHERE d.Employee_No IN %2").arg(QString::fromUtf8(table), paid);
+  queries << "SELECT a.Employee_No, t.Allowance_Code, a.Amount FROM \"Allowance\" a JOIN Allowance_Type t "
+             "ON t.Allowance_Code = a.Allowance_Code WHERE a.Employee_No IN " + paid;
+  return queries;
+}
+
+void BenchPeriod(const char* name, db::Connection& company, db::Connection& temp, const QDate& first, int months,
                  int runs) {
+  const QDate last = first.addMonths(months).addDays(-1);
+  const ExportRequest request = Period(company, first, last);
   const ExportRun::ColumnChoice choice = ExportRun::ChooseColumns(company, request.hiddenFields);
-  Measure setBased;
-  for (int run = 0; run < runs; ++run)
+  const QStringList floorQueries = FloorQueries(first, months, request.businessUnits);
+  Measure floor, setBased;
+  int floorRows = 0;
+  for (int run = 0; run < runs; ++run) {
+    floor.Keep(MillisecondsOf([&] {
+      floorRows = 0;
+      for (const QString& sql : floorQueries) floorRows += company.OpenNative(sql).RecordCount();
+    }));
     setBased.Keep(MillisecondsOf([&] { ExportRun::Build(temp, company.DatabasePath(), request, choice); }));
+  }
   const int rows = CountOf(temp, "SELECT COUNT(*) FROM Employee_Details_Export");
   Require(rows > 0, QString("%1: the export wrote no row").arg(name));
-  Require(CountOf(temp, "SELECT COUNT(*) FROM BreltPayrollExport") > 0, QString("%1: no result row").arg(name));
-
-  RowByRowExport rowByRow(company, temp, request, choice);
-  int sourceRows = 0;
-  int written = 0;
-  const double ms = MillisecondsOf([&] { written = rowByRow.Run(kRowByRowAllowed, sourceRows); });
-  Require(sourceRows == rows, QString("%1: the row-by-row source has %2 rows, the work table %3")
-                                  .arg(name).arg(sourceRows).arg(rows));
-  const double projected = written == 0 ? 0 : ms * sourceRows / written;
-  std::printf("%-6s %8d rows  set-based %9.1f ms (first %9.1f, %6.1f us a row)  row by row %9.1f ms for %d rows, "
-              "%s %10.1f ms  %6.1fx %s\n",
-              name, rows, setBased.best, setBased.first, setBased.best * 1000 / rows, ms, written,
-              written == sourceRows ? "all:" : "projected:", projected, projected / setBased.best,
-              projected / setBased.best >= kTarget ? "(goal 20x met)" : "(goal 20x MISSED)");
+  Require(rows == CountOf(company, "SELECT COUNT(*) FROM Payslip r WHERE " + DateRange("r.Pay_Date", first, months)),
+          QString("%1: the export has %2 rows, not one per payslip of the period").arg(name).arg(rows));
+  std::printf("\n%s: %d exported rows, %d rows read by the floor (best of the runs; first run in brackets)\n", name,
+              rows, floorRows);
+  std::printf("%-44s %9s %8s %10s\n", "step", "best ms", "x floor", "1st run ms");
+  PrintStep(kColumns, "(a)  floor: the period's rows read", floor, floor, 0);
+  PrintStep(kColumns, "(b)  export built (work and result tables)", setBased, floor, kTarget);
   std::fflush(stdout);
 }
 
@@ -62,14 +81,13 @@ int main(int argc, char** argv) {
   const BenchOptions defaults{.folder = "", .employees = 20000, .months = 12, .runs = 3};
   return RunTempBench(argc, argv, "breltpay-bench-export", defaults, "export-temp.db", [](TempBench& run) {
     const BenchOptions& options = run.options;
-    const QString& code = run.code;
     db::Connection& company = run.company;
     db::Connection& temp = run.temp;
     ExportRun::AddAllowanceColumns(temp, ExportRun::AllowanceTypes(company));
     const QDate today = BenchToday();
     const QDate monthStart(today.year(), today.month(), 1);
-    std::printf("Business-unit summary export, %s, every field\n", qPrintable(code));
-    BenchPeriod("month", company, temp, Period(company, monthStart, today), options.runs);
-    BenchPeriod("year", company, temp, Period(company, monthStart.addMonths(-11), today), options.runs);
+    std::printf("Business-unit summary export, %s, the first 160 fields\n", qPrintable(run.code));
+    BenchPeriod("month", company, temp, monthStart, 1, options.runs);
+    BenchPeriod("year", company, temp, monthStart.addMonths(-11), 12, options.runs);
   });
 }

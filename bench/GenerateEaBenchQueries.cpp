@@ -13,6 +13,12 @@ QStringList GenerateEaFloor(const QString& year, const QString& taxArea, const Q
   const QString inYear = " Pay_Date >= " + from + " AND Pay_Date < " + to;
   const QString notGone =
       "(ifnull(e.Terminate_Date, '') = '' OR substr(e.Terminate_Date, 7, 4) >= " + Literal(year) + ")";
+  // The sums are taken for the tax area's employees only, the year's
+  // payslips found by the pay date's index and each payslip's lines by its
+  // number (the unary plus keeps the engine from seeking the lines by the
+  // employee, which walks the employee's whole history for each payslip):
+  // no SQL reads fewer rows for these statements.
+  const QString areaEmployees = "(SELECT Employee_No FROM Employee WHERE Tax_Area = " + area + ")";
   return {
       "DELETE FROM tblEA_Position WHERE EA_Year = " + Literal(year),
       "INSERT INTO tblEA_Position (Employee_No, Position_Description, EA_Year) SELECT e.Employee_No, "
@@ -43,12 +49,12 @@ QStringList GenerateEaFloor(const QString& year, const QString& taxArea, const Q
           "total(LeavePay) + total(Others) AS Gross, total(Bonus) AS Bonus, total(TaxAfterZakat) AS Tax, "
           "total(CP38) AS CP38, total(ThisZakat) AS Zakat, total(EESEPF) AS EPF, total(EESSOCSO) AS SOCSO "
           "FROM Payslip WHERE" +
-          inYear +
+          inYear + " AND Employee_No IN " + areaEmployees +
           " GROUP BY Employee_No) a ON a.Employee_No = e.Employee_No "
-          "LEFT JOIN (SELECT p.Employee_No, max(total(d.Amount), 0) AS Exempt FROM Payslip_Details d "
-          "JOIN Payslip p ON p.Employee_No = d.Employee_No AND p.PaySlip_No = d.PaySlip_No "
+          "LEFT JOIN (SELECT p.Employee_No, max(total(d.Amount), 0) AS Exempt FROM Payslip p "
+          "JOIN Payslip_Details d ON d.PaySlip_No = p.PaySlip_No AND +d.Employee_No = p.Employee_No "
           "JOIN tblStatutory s ON s.Pay_Code = d.Details_Type AND s.Pay_Type = d.Pay_Type WHERE p." +
-          inYear.trimmed() +
+          inYear.trimmed() + " AND p.Employee_No IN " + areaEmployees +
           " AND d.Pay_Type <> 'Bonus Pay' AND s.TAX = 'NO' GROUP BY p.Employee_No) x "
           "ON x.Employee_No = e.Employee_No "
           "WHERE e.Tax_Area = " +

@@ -11,6 +11,7 @@
 // Cost Report", off screen and with a scripted Ui. The company is written
 // into DIR once and reused.
 #include "BenchFirstPage.h"
+#include "BenchSql.h"
 #include "launcher/frmReport.h"
 
 namespace {
@@ -18,14 +19,23 @@ namespace {
 constexpr double kFirstPageTarget = 2;
 const QString kReportName = QStringLiteral("Monthly Manpower Cost Report");
 
-// The month's cost rows of every business unit, read from the company's
-// cost query with its dates turned to sort in date order.
-QString FloorQuery(const QDate& from, const QDate& to) {
-  return QStringLiteral(
-             "SELECT * FROM MONTHLY_MANPOWER_COST_SUMMARY_BY_BUSINESS_UNIT_CODES_REPORT "
-             "WHERE substr(Pay_Date, 7, 4) || '-' || substr(Pay_Date, 4, 2) || '-' || substr(Pay_Date, 1, 2) "
-             "BETWEEN '%1' AND '%2' AND Category BETWEEN '00000000' AND 'ZZZZZZZZ'")
-      .arg(from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")));
+// The month's cost rows of every business unit: the cost query's fourteen
+// columns written over the payslips, the month as a range of the stored pay
+// date that its index serves, each payslip's employee, unit and position
+// found by their keys. No cheaper SQL yields these rows: the month's
+// payslips are read once through the index and nothing else is read.
+QString FloorQuery(const QDate& from) {
+  const QString gross = QStringLiteral(
+      "ROUND(IFNULL(p.Basic, 0) + IFNULL(p.Overtime, 0) + IFNULL(p.Bonus, 0) + IFNULL(p.\"Allowance\", 0) "
+      "+ IFNULL(p.AdjPay, 0) + IFNULL(p.LeavePay, 0) + IFNULL(p.Others, 0), 2)");
+  return "SELECT p.BU_Code, c.Description, p.Project, p.Position_Code, c.IDD, strftime('%d-%m-%Y', p.Pay_Date), "
+         "p.Pay_Mode, p.Employee_No, e.Employee_Name, po.Position_Description, " +
+         gross + ", p.EEREPF, p.EERSOCSO, ROUND(" + gross +
+         " + IFNULL(p.EEREPF, 0) + IFNULL(p.EERSOCSO, 0) + IFNULL(p.EERSIP, 0), 2) "
+         "FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No "
+         "LEFT JOIN Category c ON c.Category_Code = p.BU_Code "
+         "LEFT JOIN \"Position\" po ON po.Position_Code = p.Position_Code WHERE " +
+         DateRange("p.Pay_Date", from, 1) + " AND p.BU_Code BETWEEN '00000000' AND 'ZZZZZZZZ'";
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ int main(int argc, char** argv) {
     Require(!run.ended, "the program ended at start-up");
     const QDate today = BenchToday();
     const QDate first(today.year(), today.month(), 1);
-    const QString floorQuery = FloorQuery(first, first.addMonths(1).addDays(-1));
+    const QString floorQuery = FloorQuery(first);
     PageCanvas canvas;
     FirstPageTimings timings;
     FirstPageRun costed;

@@ -2,16 +2,22 @@
 // for it: the launcher's parameter screen set to the company's last month and
 // every employee, the payslip step that copies the month's lines into
 // Payslip_Detail_Temp, View Report with the viewer's first page, and the
-// whole report written as a PDF (after the pages the viewer lays out once the
-// first shows); each against its floor, the statements that yield the same
-// lines written for the engine directly.
+// whole report written as a PDF from the viewer (laying out the pages after
+// the first as it writes them); each against its floor, the statements that
+// yield the same lines written for the engine directly. The peak resident
+// memory from View Report to the written PDF is told beside the times: the
+// pages are let go as they are written, so it should not grow with the
+// batch.
 //
 //   breltpay-bench-payslip --folder DIR [--employees N] [--months M] [--runs R]
 //
 // The program is started in this process as "admin;BENCH<N>;Monthly
 // PaySlip", off screen and with a scripted Ui. The company is written into
 // DIR once and reused; the PDF is written there too.
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 #include "BenchScreen.h"
@@ -31,8 +37,26 @@ const QString kReportName = QStringLiteral("Monthly PaySlip");
 const QString kEmployeeFrom = QStringLiteral("00000000");
 const QString kEmployeeTo = QStringLiteral("ZZZZZZZZ");
 
+// The process's peak resident memory in megabytes since it was last set
+// back to what it holds now (Linux: VmHWM, set back through clear_refs).
+void ResetPeakMemory() {
+  QFile refs(QStringLiteral("/proc/self/clear_refs"));
+  if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// A line of /proc/self/status in megabytes: "VmHWM" the peak, "VmRSS" now.
+double StatusMb(const char* name) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QRegularExpressionMatch line = QRegularExpression(QString::fromLatin1(name) + QStringLiteral(":\\s+(\\d+) kB"))
+                                           .match(QString::fromLatin1(status.readAll()));
+  return line.hasMatch() ? line.captured(1).toDouble() / 1024 : 0;
+}
+
 struct Timings {
-  Measure linesFloor, printFloor, dataStep, viewReport, firstPage, rest, pdf;
+  Measure linesFloor, printFloor, dataStep, viewReport, firstPage, pdf;
+  double peakMb = 0;    // the most of the runs, from View Report to the PDF written
+  double beforeMb = 0;  // resident when View Report was clicked, in that run
   // The steps as the clerk waits for them: from View Report to the first
   // page, and to the finished PDF.
   Measure toFirstPage, toPdf;
@@ -66,25 +90,29 @@ class PayslipBench {
             QString("the payslip step copied %1 lines, its floor %2").arg(LineCount(company)).arg(floorLines));
 
     auto& viewer = forms::Forms::get<frmCrystal_Report>();
-    double click = 0, firstPage = 0, rest = 0, pdf = 0;
+    double click = 0, firstPage = 0, pdf = 0;
+    ResetPeakMemory();
+    const double before = StatusMb("VmRSS");
     click = MillisecondsOf([&] { launcher_.cmdViewReport.Click(); });
     Require(ui_.Prompts(forms::PromptKind::InputBox).empty(), "View Report asked for a parameter");
     Require(viewer.Content().has_value(), "View Report showed no report: " + viewer.lblNoReport.Caption());
     firstPage = MillisecondsOf([&] { canvas_.Draw(*viewer.PageArea()); });
-    // What the viewer lays out after the first page shows, counting the pages.
-    rest = MillisecondsOf([&] { viewer.Content()->layout.Whole(); });
     pdf = MillisecondsOf([&] { report::RenderPdf(*viewer.Content(), pdfPath_); });
+    const double peak = StatusMb("VmHWM");
+    if (peak > timings.peakMb) {
+      timings.peakMb = peak;
+      timings.beforeMb = before;
+    }
     Require(viewer.Content()->body.rowCount == slips,
             QString("the report prints %1 slips, its query reads %2").arg(viewer.Content()->body.rowCount).arg(slips));
     timings.viewReport.Keep(click);
     timings.firstPage.Keep(firstPage);
-    timings.rest.Keep(rest);
     timings.pdf.Keep(pdf);
     timings.toFirstPage.Keep(click + firstPage);
-    timings.toPdf.Keep(click + rest + pdf);
+    timings.toPdf.Keep(click + pdf);
     lines_ = floorLines;
     slips_ = slips;
-    pages_ = static_cast<int>(viewer.Content()->layout->pages.size());
+    pages_ = viewer.Content()->layout.PagesLaidOut();
     forms::Forms::Unload<frmCrystal_Report>();
   }
 
@@ -135,8 +163,9 @@ void PrintTable(const Timings& t, int lines, int slips, int pages) {
   PrintStep(kColumns, "  the slips' queries alone", t.printFloor.best, floor, 0);
   PrintStep(kColumns, "  View Report (step, content, viewer)", t.viewReport.best, floor, 0);
   PrintStep(kColumns, "  first page drawn", t.firstPage.best, floor, 0);
-  PrintStep(kColumns, "  the other pages laid out", t.rest.best, floor, 0);
-  PrintStep(kColumns, "  PDF written", t.pdf.best, floor, 0);
+  PrintStep(kColumns, "  PDF written (the other pages laid out)", t.pdf.best, floor, 0);
+  std::printf("\npeak resident memory from View Report to the PDF written: %.0f MB (%.0f MB when it was clicked)\n",
+              t.peakMb, t.beforeMb);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "BenchSql.h"
 #include "platform/db/SqlText.h"
 
+// The month's SOCSO per employee, grouped by the employee's key, with the
+// period's print and disk marks each read once by the index on the period and
+// grouped per employee: the marks tables have no index on the employee, so a
+// join on them would search the period's marks again for every row.
 QString SocsoListQuery(const QString& period, const QStringList& businessUnits) {
   const QString month = db::SqlLiteral(period);
   return "SELECT g.*, n.Country_Code, coalesce(r.Printed, 'No') AS Printed, coalesce(d.Disk, 'No') AS Disk FROM ("
@@ -14,7 +18,8 @@ QString SocsoListQuery(const QString& period, const QStringList& businessUnits) 
          SqlInList(businessUnits) +
          ") GROUP BY e.Employee_No) g "
          "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
-         "LEFT JOIN MonthlySOCSOReport r ON r.Employee_No = g.Employee_No AND r.Pay_Period = " +
-         month + " LEFT JOIN MonthlySOCSODisk d ON d.Employee_No = g.Employee_No AND d.Pay_Period = " + month +
-         " ORDER BY g.Employee_Name";
+         "LEFT JOIN (SELECT Employee_No, max(Printed) AS Printed FROM MonthlySOCSOReport WHERE Pay_Period = " +
+         month + " GROUP BY Employee_No) r ON r.Employee_No = g.Employee_No "
+         "LEFT JOIN (SELECT Employee_No, max(Disk) AS Disk FROM MonthlySOCSODisk WHERE Pay_Period = " +
+         month + " GROUP BY Employee_No) d ON d.Employee_No = g.Employee_No ORDER BY g.Employee_Name";
 }

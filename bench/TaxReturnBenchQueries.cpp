@@ -3,6 +3,10 @@
 #include "BenchSql.h"
 #include "platform/db/SqlText.h"
 
+// The month's tax per employee of the area, grouped by the employee's key, with
+// the period's print and disk marks each read once by the index on the period
+// and grouped per employee: the marks tables have no index on the employee, so
+// a join on them would search the period's marks again for every row.
 QString TaxListQuery(const QString& period, const QString& taxArea, const QStringList& businessUnits) {
   const QString month = db::SqlLiteral(period);
   const QString area = db::SqlLiteral(taxArea);
@@ -14,17 +18,19 @@ QString TaxListQuery(const QString& period, const QString& taxArea, const QStrin
          " AND p.TaxAfterZakat + p.CP38 > 0 AND p.BU_Code IN (" + SqlInList(businessUnits) +
          ") GROUP BY e.Employee_No) g "
          "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
-         "LEFT JOIN MonthlyTaxReport r ON r.Employee_No = g.Employee_No AND r.Pay_Period = " +
-         month + " AND r.Tax_Area = " + area +
-         " LEFT JOIN MonthlyTaxDisk d ON d.Employee_No = g.Employee_No AND d.Pay_Period = " + month +
-         " AND d.Tax_Area = " + area + " ORDER BY g.Employee_Name";
+         "LEFT JOIN (SELECT Employee_No, max(Printed) AS Printed FROM MonthlyTaxReport WHERE Pay_Period = " +
+         month + " AND Tax_Area = " + area +
+         " GROUP BY Employee_No) r ON r.Employee_No = g.Employee_No "
+         "LEFT JOIN (SELECT Employee_No, max(Disk) AS Disk FROM MonthlyTaxDisk WHERE Pay_Period = " +
+         month + " AND Tax_Area = " + area + " GROUP BY Employee_No) d ON d.Employee_No = g.Employee_No "
+         "ORDER BY g.Employee_Name";
 }
 
 QString Cp39DetailQuery(const QString& period, const QString& taxArea, const QStringList& employeeNumbers) {
   return "SELECT e.Employee_No, e.Employee_Name, e.Old_IC_No, e.New_IC_No, e.Tax_Code, e.Sex, e.M_Status, "
          "n.Country_Code, e.Passport_No, sum(p.TaxAfterZakat) AS TaxAfterZakat, sum(p.CP38) AS CP38 "
          "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No "
-         "INNER JOIN Nationality n ON n.Nationality_Code = e.Nationality WHERE " +
+         "LEFT JOIN Nationality n ON n.Nationality_Code = e.Nationality WHERE " +
          DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND p.Employee_No IN (" + SqlInList(employeeNumbers) +
          ") AND e.Tax_Area = " + db::SqlLiteral(taxArea) +
          " GROUP BY e.Employee_No ORDER BY e.Employee_Name, e.Employee_No";

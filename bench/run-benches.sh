@@ -1,13 +1,19 @@
 #!/bin/bash
-# Runs every benchmark at 2,000 and at 20,000 employees, so that a cost that
-# grows faster than the rows shows beside the one that grows with them.
-#   bash bench/run-benches.sh [BUILD_DIR] [DATA_DIR]
+# Runs every benchmark on companies of 12 months at the sizes given (2,000,
+# 20,000 and 100,000 employees when none), so that a cost that grows faster
+# than the rows shows beside the one that grows with them. The companies are
+# written once into DATA_DIR and reused.
+#   bash bench/run-benches.sh [BUILD_DIR] [DATA_DIR] [EMPLOYEES...]
 set -euo pipefail
 build=${1:-build}
 data=${2:-/tmp/breltpay-bench}
-for employees in 2000 20000; do
+shift $(( $# < 2 ? $# : 2 ))
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(2000 20000 100000)
+for employees in "${sizes[@]}"; do
+  uptime
   for bench in jet report returns bf-return zakat payslip tax-return socso-return socso-files generate-ea payment-listing maybank-file home-allotment payment-to-disk export employee-listing manpower-cost variance; do
     echo "=== breltpay-bench-$bench, $employees employees"
-    "$build/bin/breltpay-bench-$bench" --folder "$data" --employees "$employees"
+    "$build/bin/breltpay-bench-$bench" --folder "$data" --employees "$employees" --months 12
   done
 done

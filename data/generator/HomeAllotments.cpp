@@ -43,6 +43,14 @@ std::optional<Holder> FamilyHolder(const Employee& e, Random& random) {
 
 Holder Own(const Employee& e) { return {e.accountHolder, e.person.oldIcNo, e.accountHolderNewIc, e.accountNo}; }
 
+// A Maybank employee's lines go into the Maybank diskette file, whose account
+// field holds 12 characters and refuses a longer account: such an employee
+// pays a family member only at an account that fits it.
+bool PaidInMaybankFiles(const Employee& e, const Holder& holder) {
+  constexpr int kDiskAccountWidth = 12;
+  return e.bank != "MBB" || holder.accountNo.size() <= kDiskAccountWidth;
+}
+
 }  // namespace
 
 void WriteHomeAllotmentOfLastMonth(db::Connection& connection, const std::vector<Employee>& employees,
@@ -61,7 +69,7 @@ void WriteHomeAllotmentOfLastMonth(db::Connection& connection, const std::vector
     if (!e.EmployedOn(payment) || perBank[e.bank] == kLinesPerBank) continue;
     ++perBank[e.bank];
     const std::optional<Holder> family = FamilyHolder(e, random);
-    const bool toFamily = family && random.Chance(0.8);
+    const bool toFamily = family && random.Chance(0.8) && PaidInMaybankFiles(e, *family);
     lines.push_back({&e, toFamily ? "FAMILY SUPPORT" : "SAVINGS", Ringgit(random.Between(10, 80) * 10),
                      toFamily ? *family : Own(e)});
   }
@@ -78,7 +86,8 @@ void WriteHomeAllotmentOfLastMonth(db::Connection& connection, const std::vector
     lines.push_back({other->employee, "ADJUSTMENT: PAID TWICE LAST MONTH", -Ringgit(150), other->holder});
   if (terminated) {
     const std::optional<Holder> family = FamilyHolder(*terminated, random);
-    lines.push_back({terminated, "FINAL ALLOTMENT", Ringgit(500), family ? *family : Own(*terminated)});
+    lines.push_back({terminated, "FINAL ALLOTMENT", Ringgit(500),
+                     family && PaidInMaybankFiles(*terminated, *family) ? *family : Own(*terminated)});
   }
 
   RowWriter rows(connection, "Home_Allotment",

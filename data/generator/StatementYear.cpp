@@ -68,13 +68,13 @@ QDate DateOf(const QString& text) { return QDate::fromString(text, "dd-MM-yyyy")
 void EnterScreenColumns(db::Connection& connection, std::uint64_t seed, int year) {
   Random random(seed ^ kOwnSequence);
   db::Recordset statements = connection.OpenNative(
-      "SELECT s.Employee_No, e.Commencing_Date, e.Terminate_Date, s.Tax_Exempt_Amt, s.Gross_Salary_Amt "
+      "SELECT s.Employee_No, s.TAX_Area, e.Commencing_Date, e.Terminate_Date, s.Tax_Exempt_Amt, s.Gross_Salary_Amt "
       "FROM EA_Form_New s JOIN Employee e ON e.Employee_No = s.Employee_No WHERE s.EA_Year = '" +
       QString::number(year) + "' ORDER BY s.Employee_No");
   const auto update = connection.Prepare(
       "UPDATE EA_Form_New SET Date_Of_Commencement = ?2, Date_Of_Cessation = ?3, Benefits = ?4, Benefits_Amt = ?5, "
       "Living_Address = ?6, Values_Of_Living_Amt = ?7, Tax_Exempted_Type_1 = ?8, Tax_Exempted_Amout_1 = ?9, "
-      "Approved_Donations = ?10 WHERE Employee_No = ?1 AND EA_Year = ?11");
+      "Approved_Donations = ?10 WHERE EA_Year = ?11 AND TAX_Area = ?12 AND Employee_No = ?1");
   for (; !statements.Eof(); statements.MoveNext()) {
     const QDate joined = DateOf(statements.Fields("Commencing_Date").toString());
     const QDate left = DateOf(statements.Fields("Terminate_Date").toString());
@@ -94,6 +94,7 @@ void EnterScreenColumns(db::Connection& connection, std::uint64_t seed, int year
     update->Bind(9, exempt);
     update->Bind(10, donation ? random.Between(1, 20) * 50.0 : 0.0);
     update->Bind(11, QString::number(year));
+    update->Bind(12, statements.Fields("TAX_Area"));
     update->Run();
   }
 }

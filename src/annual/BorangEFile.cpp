@@ -6,6 +6,7 @@
 
 #include "annual/BorangERecords.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/FixedWidthRecord.h"
 #include "diskfiles/StatutoryFileOutput.h"
@@ -59,7 +60,13 @@ QStringList AreasSharing(const db::Recordset& company, const QString& employerNu
   return areas;
 }
 
-std::vector<Statement> Statements(const QString& year, const QStringList& areas) {
+// A statement with the tax area it was made for.
+struct AreaStatement {
+  QString area;
+  Statement statement;
+};
+
+std::vector<AreaStatement> Statements(const QString& year, const QStringList& areas) {
   QStringList quotedAreas;
   for (const QString& area : areas) quotedAreas << db::SqlLiteral(area);
   const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
@@ -70,14 +77,15 @@ std::vector<Statement> Statements(const QString& year, const QStringList& areas)
       "EA_FORM_NEW.Benefits_Amt, EA_FORM_NEW.Values_Of_Living_Amt, EA_FORM_NEW.Employee_Share_Amt, "
       "EA_FORM_NEW.Tax_Exempt_Amt, EA_FORM_NEW.Relief_Amt, EA_FORM_NEW.Zakat_Other_Amt, "
       "EA_FORM_NEW.Amount_Compulsory_EPF, EA_FORM_NEW.Zakat_Amt, EA_FORM_NEW.Monthly_Tax_Amt, "
-      "EA_FORM_NEW.CP_38_Amt FROM EA_FORM_NEW INNER JOIN Employee ON EA_FORM_NEW.Employee_No = "
+      "EA_FORM_NEW.CP_38_Amt, EA_FORM_NEW.TAX_Area FROM EA_FORM_NEW INNER JOIN Employee ON EA_FORM_NEW.Employee_No = "
       "Employee.Employee_No WHERE EA_FORM_NEW.TAX_Area IN (" +
       quotedAreas.join(", ") + ") AND EA_FORM_NEW.EA_Year = " + db::SqlLiteral(year) +
       " ORDER BY Employee.Employee_No, EA_FORM_NEW.TAX_Area");
-  std::vector<Statement> statements;
+  std::vector<AreaStatement> statements;
   for (const db::Recordset::Row& r : rows.Rows()) {
-    statements.push_back(Statement{r[0].toString(), r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10],
-                                   r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18], r[19], r[20], r[21]});
+    statements.push_back({r[22].toString(),
+                          Statement{r[0].toString(), r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10],
+                                    r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18], r[19], r[20], r[21]}});
   }
   return statements;
 }
@@ -89,9 +97,19 @@ void Write(const QString& year, const QString& taxArea) {
     throw DiskFileError(
         QStringLiteral("The employer's income-tax number for the tax area %1 holds no digit.").arg(taxArea));
   std::vector<diskfiles::FixedWidthRecord> lines;
-  for (const Statement& statement : Statements(year, AreasSharing(company, employerNumber))) {
+  for (const AreaStatement& entry : Statements(year, AreasSharing(company, employerNumber))) {
     diskfiles::FixedWidthRecord line;
-    line.Literal(Line(statement));
+    try {
+      line.Literal(Line(entry.statement));
+    } catch (const DiskFileError& error) {
+      // The clerk chose one area; a statement of another area that files
+      // under the same number would otherwise be looked for in vain.
+      if (entry.area.compare(taxArea, Qt::CaseInsensitive) == 0) throw;
+      throw DiskFileError(
+          diskfiles::Sentence(error.Text()) +
+          QStringLiteral(" That statement is of the tax area %1, which files under the same employer tax number as %2.")
+              .arg(entry.area, taxArea));
+    }
     lines.push_back(std::move(line));
   }
   const QString path =
@@ -111,10 +129,10 @@ void WriteFile(const QString& year, const QString& taxArea) {
   try {
     Write(year, taxArea);
   } catch (const DiskFileError& error) {
-    ui.MsgBox(error.Text() + QStringLiteral(" No file was written."), forms::vbOKOnly);
+    ui.MsgBox(diskfiles::Sentence(error.Text()) + QStringLiteral(" No file was written."), forms::vbOKOnly);
     return;
   } catch (const db::DbError& error) {
-    ui.MsgBox(error.Text() + QStringLiteral(" No file was written."), forms::vbOKOnly);
+    ui.MsgBox(diskfiles::Sentence(error.Text()) + QStringLiteral(" No file was written."), forms::vbOKOnly);
     return;
   }
   ui.MsgBox(QStringLiteral("Process Complete.  Report has been successfully export to desktop."),

@@ -1,10 +1,9 @@
 #include "annual/BorangERecords.h"
 
 #include <QStringList>
-#include <cstdlib>
 
+#include "annual/ExactAmount.h"
 #include "diskfiles/DiskFileError.h"
-#include "diskfiles/SenAmount.h"
 
 namespace BorangE {
 namespace {
@@ -15,29 +14,17 @@ constexpr int kEmployeeNumberDigits = 11;
 
 QString TextOf(const QVariant& value) { return value.isValid() && !value.isNull() ? value.toString() : QString(); }
 
-// Whole ringgit rounded down (toward minus infinity), from the amount's sen.
-qint64 WholeRinggit(qint64 sen) { return sen >= 0 ? sen / 100 : -((-sen + 99) / 100); }
-
-// Whole ringgit without decimals; empty when the whole part is 0.
-QString WholeNumber(const QVariant& amount) {
-  const qint64 whole = WholeRinggit(diskfiles::SenOf(amount));
-  return whole == 0 ? QString() : QString::number(whole);
+// The whole part rounded down, without decimals; empty when it is 0.
+QString WholeNumber(const ExactAmount& amount) {
+  const QString whole = amount.WholePart();
+  return whole == QLatin1String("0") ? QString() : whole;
 }
 
 // Two decimals after a point, rounded half away from zero; empty under the
-// whole-number rule's condition, so an amount below 1 is left out.
-QString TwoDecimals(const QVariant& amount) {
-  const qint64 sen = diskfiles::SenOf(amount);
-  if (WholeRinggit(sen) == 0) return {};
-  const qint64 size = std::llabs(sen);
-  return QStringLiteral("%1%2.%3").arg(sen < 0 ? "-" : "").arg(size / 100).arg(size % 100, 2, 10, QChar('0'));
-}
-
-// A number rounded to the nearest whole one, halves away from zero.
-QString Rounded(const QVariant& number) {
-  const qint64 sen = diskfiles::SenOf(number);
-  const qint64 whole = sen >= 0 ? (sen + 50) / 100 : -((-sen + 50) / 100);
-  return QString::number(whole);
+// whole-number rule's condition on the value itself, so an amount below 1
+// is left out even when it would round to 1.00.
+QString TwoDecimals(const ExactAmount& amount) {
+  return WholeNumber(amount).isEmpty() ? QString() : amount.Rounded(2);
 }
 
 // The identity card number, else the passport number, else the old identity
@@ -65,7 +52,6 @@ QString Checked(const Statement& s, const char* field, const QString& text) {
   return text;
 }
 
-bool HasChildren(const Statement& s) { return diskfiles::SenOf(s.children) != 0; }
 
 }  // namespace
 
@@ -82,27 +68,28 @@ QString EmployerNumber(const QString& taxCode) {
 }
 
 QString Line(const Statement& s) {
-  const bool children = HasChildren(s);
-  const qint64 grossSen = diskfiles::SenOf(s.gross) + diskfiles::SenOf(s.bonus);
+  const ExactAmount children = ExactAmount::Of(s.children);
+  const bool hasChildren = !children.IsZero();
+  const ExactAmount gross = ExactAmount::Of(s.gross) + ExactAmount::Of(s.bonus);
   const QStringList fields = {
       Checked(s, "name", TextOf(s.employeeName).left(kNameLength)),
       EmployeeTaxNumber(s.employeeTaxCode),
       Checked(s, "identity number", IdentityOf(s)),
       Checked(s, "category of employee", TextOf(s.category)),
       Checked(s, "tax borne by the employer", TextOf(s.taxBorne)),
-      children ? Rounded(s.children) : QString(),
-      children ? Rounded(s.childRelief) : QString(),
-      grossSen == 0 ? QString() : QString::number(WholeRinggit(grossSen)),
-      WholeNumber(s.benefits),
-      WholeNumber(s.living),
-      WholeNumber(s.shareOption),
-      WholeNumber(s.taxExempt),
-      WholeNumber(s.relief),
-      TwoDecimals(s.zakatOther),
-      WholeNumber(s.epf),
-      TwoDecimals(s.zakat),
-      TwoDecimals(s.monthlyTax),
-      TwoDecimals(s.cp38),
+      hasChildren ? children.Rounded(0) : QString(),
+      hasChildren ? ExactAmount::Of(s.childRelief).Rounded(0) : QString(),
+      gross.IsZero() ? QString() : gross.WholePart(),
+      WholeNumber(ExactAmount::Of(s.benefits)),
+      WholeNumber(ExactAmount::Of(s.living)),
+      WholeNumber(ExactAmount::Of(s.shareOption)),
+      WholeNumber(ExactAmount::Of(s.taxExempt)),
+      WholeNumber(ExactAmount::Of(s.relief)),
+      TwoDecimals(ExactAmount::Of(s.zakatOther)),
+      WholeNumber(ExactAmount::Of(s.epf)),
+      TwoDecimals(ExactAmount::Of(s.zakat)),
+      TwoDecimals(ExactAmount::Of(s.monthlyTax)),
+      TwoDecimals(ExactAmount::Of(s.cp38)),
   };
   return fields.join('|');
 }

@@ -37,10 +37,13 @@ QString AmountsSql(const StatementRun& run) {
 }
 
 // The year's lines of pay codes that are not taxable, bonus lines aside, per
-// employee; the tax area plays no part.
+// employee; the tax area plays no part. A line is found by its payslip's
+// number: the unary plus keeps the engine from seeking the lines by the
+// employee instead, which walks the employee's whole history for each of the
+// year's payslips (the comparison itself is the column's, unchanged).
 QString ExemptSql(const StatementRun& run) {
   return "SELECT Payslip.Employee_No, Sum(Payslip_Details.Amount) AS Exempt "
-         "FROM (Payslip_Details INNER JOIN Payslip ON Payslip_Details.Employee_No = Payslip.Employee_No AND "
+         "FROM (Payslip_Details INNER JOIN Payslip ON +Payslip_Details.Employee_No = Payslip.Employee_No AND "
          "Payslip_Details.PaySlip_No = Payslip.PaySlip_No) LEFT JOIN tblStatutory ON "
          "Payslip_Details.Details_Type = tblStatutory.Pay_Code AND Payslip_Details.Pay_Type = tblStatutory.Pay_Type "
          "WHERE " +

@@ -6,7 +6,10 @@
 #include "foundation/ListViewProcedures.h"
 #include "foundation/PersonInCharge.h"
 #include "foundation/SendKeys.h"
+#include "launcher/ReportStep.h"
+#include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
 namespace {
@@ -329,11 +332,14 @@ void frmEA_Form_OLD::cboPerson_In_Charge_LostFocus() {
   SystemFunction::SavePersonInCharge(kScreenType, cboPerson_In_Charge.Entry);
 }
 
-// The statements this screen lists are not the current screen's, which the
-// statement reports read: there is nothing of its own to print.
+// The EA statements are asked for as the current screen asks for them: the
+// report prints the rows ticked on that screen for its year.
 void frmEA_Form_OLD::cmdPrint_Click() {
-  if (ListViewEAForm.ListItems().Count() == 0)
+  if (ListViewEAForm.ListItems().Count() == 0) {
     forms::Ui::Current().MsgBox("No record to print.", forms::vbInformation, "No Record");
+    return;
+  }
+  Launcher::RunReportWithTag(forms::Forms::get<frmReport>(), QStringLiteral("EA_Form"));
 }
 
 void frmEA_Form_OLD::cmdCancel_Click() { Unload(); }

@@ -6,6 +6,7 @@
 #include "foundation/Quoting.h"
 #include "launcher/frmReport.h"
 #include "payments/frmHomeAllotment.h"
+#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
@@ -15,11 +16,11 @@ using DataStep::ColumnText;
 using DataStep::FirstRow;
 using DataStep::Pass;
 
-// The ticked lines' employee numbers, each in apostrophes, joined by commas.
+// The ticked lines' employee numbers, each a SQL literal, joined by commas.
 QString TickedEmployees(const frmHomeAllotment& screen) {
   QStringList employees;
   for (const forms::ListItem* line : screen.TickedLines())
-    employees << "'" + line->SubItems(frmHomeAllotment::kEmployeeNo) + "'";
+    employees << db::SqlLiteral(line->SubItems(frmHomeAllotment::kEmployeeNo));
   return employees.join(',');
 }
 

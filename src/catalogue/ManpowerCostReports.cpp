@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "catalogue/DataStepSupport.h"
+#include "catalogue/ManpowerCostRows.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SortableDates.h"
@@ -35,16 +36,18 @@ bool AllFound(std::initializer_list<int> columns) {
   return std::all_of(columns.begin(), columns.end(), [](int column) { return column >= 0; });
 }
 
-// The sister's rows go in one by one across the two databases; the values
-// are bound, so that an apostrophe or an empty amount keeps its row.
-void CopySisterRows(db::Connection& company) {
+// The sister's rows (of the pay dates when they are dates) go in one by one
+// across the two databases; the values are bound, so that an apostrophe or an
+// empty amount keeps its row.
+void CopySisterRows(db::Connection& company, const std::optional<ManpowerCostRows::PayDateRange>& range) {
   const ManpowerCostSister sister = ManpowerCostSisterOf(SystemFunction::CompanyId);
   DBConnection::OpenOtherCompanyConnection(sister.dataSource);
   db::Connection& other = DBConnection::OtherCompanyConnection();
   // A sister that cannot be reached leaves the report to the own rows.
   if (!other.IsOpen()) return;
   Guarded([&] {
-    const db::Recordset rows = other.OpenRecordset("SELECT * FROM " + kCostQuery);
+    const db::Recordset rows = range ? other.OpenNative(ManpowerCostRows::Sql(*range))
+                                     : other.OpenRecordset("SELECT * FROM " + kCostQuery);
     const auto column = [&](const char* name) { return rows.FieldIndex(QLatin1String(name)); };
     const int category = column("Category"), catDes = column("CatDes"), code1 = column("Code_1"),
               code2 = column("Code_2"), idd = column("IDD"), payDate = column("Pay_Date"),
@@ -82,8 +85,17 @@ void CopySisterRows(db::Connection& company) {
 void ManpowerCost(const frmReport& launcher) {
   db::Connection& company = DBConnection::CompanyConnection();
   Guarded([&] { company.Execute(QStringLiteral("DELETE FROM Monthly_Manpower_Cost_Report")); });
-  if (ComboBoxField(launcher, 3).contains(QLatin1String("Merge"))) CopySisterRows(company);
-  Guarded([&] { company.Execute("INSERT INTO Monthly_Manpower_Cost_Report SELECT * FROM " + kCostQuery); });
+  // Only the rows of the pay dates are copied: the whole cost query of a
+  // large company is millions of rows, of which the report keeps a month.
+  const std::optional<ManpowerCostRows::PayDateRange> range =
+      ManpowerCostRows::RangeOf(TextField(launcher, 1), TextField(launcher, 2));
+  if (ComboBoxField(launcher, 3).contains(QLatin1String("Merge"))) CopySisterRows(company, range);
+  Guarded([&] {
+    if (range)
+      company.ExecuteNative("INSERT INTO Monthly_Manpower_Cost_Report " + ManpowerCostRows::Sql(*range));
+    else
+      company.Execute("INSERT INTO Monthly_Manpower_Cost_Report SELECT * FROM " + kCostQuery);
+  });
 
   // The typed dates and codes go in as literals: an apostrophe in them is
   // part of the text sought, never of the statement.

@@ -32,6 +32,9 @@ void ReportPageView::SetContent(const report::ReportContent& content) {
   renderer_ = std::make_unique<report::PageRenderer>(content);
   layout_ = content.layout;
   page_ = renderer_->HasPage(1) ? 1 : 0;
+  kept_ = -1;
+  counted_ = 0;
+  LetOtherPagesGo();
   if (!PagesCounted()) counting_.start();
   FitSize();
   update();
@@ -42,6 +45,8 @@ void ReportPageView::Clear() {
   renderer_.reset();
   layout_ = {};
   page_ = 0;
+  kept_ = -1;
+  counted_ = 0;
   update();
 }
 
@@ -55,14 +60,27 @@ bool ReportPageView::PagesCounted() const { return !layout_ || layout_.Complete(
 void ReportPageView::CountPages() {
   if (!layout_) return;
   counting_.stop();
-  layout_.Whole();
+  while (layout_.LayOutMore()) LetOtherPagesGo();
+  LetOtherPagesGo();
+}
+
+// Every page laid out but the one shown is let go; the one shown before it
+// too, once another is shown.
+void ReportPageView::LetOtherPagesGo() {
+  if (!layout_) return;
+  const int shown = page_ - 1;
+  if (kept_ != shown && kept_ >= 0) layout_.Release(kept_);
+  kept_ = shown;
+  for (const int laidOut = layout_.PagesLaidOut(); counted_ < laidOut; ++counted_) {
+    if (counted_ != shown) layout_.Release(counted_);
+  }
 }
 
 void ReportPageView::CountSome() {
   const qint64 start = winenv::Clock::SteadyMs();
   try {
-    while (layout_.LayOutMore() && winenv::Clock::SteadyMs() - start < kCountingTurnMs) {
-    }
+    while (layout_.LayOutMore() && winenv::Clock::SteadyMs() - start < kCountingTurnMs) LetOtherPagesGo();
+    LetOtherPagesGo();
   } catch (const report::ReportError& error) {
     counting_.stop();
     if (LayoutFailed) LayoutFailed(error.Text());
@@ -76,6 +94,7 @@ void ReportPageView::ShowPage(int page) {
   if (PageCount() == 0) return;
   if (page > PageCount() && !PagesCounted()) renderer_->HasPage(page);
   page_ = std::clamp(page, 1, PageCount());
+  LetOtherPagesGo();
   update();
 }
 

@@ -14,7 +14,10 @@
 //
 // A banded report shows its first page as soon as that page is laid out;
 // the rest are laid out (and so counted) a little at a time while the event
-// loop runs, or at once when a page beyond them is asked for.
+// loop runs, or at once when a page beyond them is asked for. Only the page
+// shown is held: the others are let go as they are counted, and laid out
+// again when they are shown, so that a long report's pages are never all
+// held at once.
 class ReportPageView : public QWidget {
  public:
   explicit ReportPageView(QWidget* parent = nullptr);
@@ -46,10 +49,13 @@ class ReportPageView : public QWidget {
  private:
   void FitSize();
   void CountSome();
+  void LetOtherPagesGo();
 
   std::unique_ptr<report::PageRenderer> renderer_;
   report::ReportLayout layout_;  // a banded report's, laid out as it is counted
   QTimer counting_;
   int page_ = 0;
+  int kept_ = -1;    // the page held for showing, counted from 0; -1 for none
+  int counted_ = 0;  // the pages laid out so far that were let go or kept
   int zoom_ = 100;
 };

@@ -9,9 +9,11 @@
 #include "diskfiles/Cp39Records.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/Clocks.h"
+#include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Forms.h"
@@ -73,12 +75,12 @@ void WriteAndMark(const QString& path, const std::vector<FixedWidthRecord>& reco
   QSet<QString> unmarked;
   for (const Cp39::Employee& e : employees) unmarked.insert(e.employeeNo);
   auto& screen = forms::Forms::get<frmMonthly_Tax_Return>();
-  const QString period = screen.txtPay_Period.Text();
-  const QString taxArea = screen.cboTax_Area.Text();
-  ReturnMarks::MarkTickedRowsWith(
+  const ReturnMarks::OutputMarks marks(
       screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyTaxDisk"),
-      QStringList{period, taxArea},
-      [&unmarked](const QString& employeeNo) { return unmarked.remove(employeeNo); }, [&output] { output.Commit(); });
+      QStringList{screen.txtPay_Period.Text(), screen.cboTax_Area.Text()},
+      [&unmarked](const QString& employeeNo) { return unmarked.remove(employeeNo); });
+  output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
+  marks.Show();
 }
 
 void WriteFile(const QString& payPeriod, const QString& employeeList, const QString& taxArea, qint16& recordCount) {
@@ -108,12 +110,15 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
 }  // namespace
 
 void WriteCP39DiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QString& TaxArea, qint16& RecordCount) {
+  const QString nothingDone = QStringLiteral(" No file was written and no employee was marked as sent.");
   try {
     WriteFile(PayPeriod, EmployeeList, TaxArea, RecordCount);
+  } catch (const diskfiles::CommitFailure& error) {
+    Tell(error.Text());
   } catch (const DiskFileError& error) {
-    Tell(error.Text() + QStringLiteral(" No file was written and no employee was marked as sent."));
+    Tell(diskfiles::Sentence(error.Text()) + nothingDone);
   } catch (const db::DbError& error) {
-    Tell(error.Text() + QStringLiteral(" No file was written and no employee was marked as sent."));
+    Tell(diskfiles::Sentence(error.Text()) + nothingDone);
   }
 }
 

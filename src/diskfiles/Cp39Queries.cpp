@@ -37,9 +37,9 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
       "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
       "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No, "
       "Sum(Payslip.TaxAfterZakat) AS TaxAfterZakat, Sum(Payslip.CP38) AS CP38 "
-      "FROM Employee, Payslip, Nationality "
-      "WHERE Employee.Employee_No = Payslip.Employee_No AND Nationality.Nationality_Code = Employee.Nationality "
-      "AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
+      "FROM (Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No) "
+      "LEFT JOIN Nationality ON Nationality.Nationality_Code = Employee.Nationality "
+      "WHERE Format(Payslip.Pay_Date, 'mm-yyyy') = " +
       db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
       ") AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) +
       " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "

@@ -21,7 +21,9 @@ QString EmployerNumber(const QString& taxArea);
 // The listed employees of the tax area with payslips in the month
 // ("mm-yyyy") whose tax and CP38 deducted, added, are above zero: one per
 // employee, the month's payslips summed (a Null amount adds nothing), by
-// name. An employee whose nationality has no row is not among them.
+// name. An employee whose nationality has no row (or who has none) is among
+// them with no country code, as one whose nationality has none: the tax
+// deducted from every such employee is reported.
 std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
                                       const QString& taxArea);
 

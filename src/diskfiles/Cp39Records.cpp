@@ -1,5 +1,6 @@
 #include "diskfiles/Cp39Records.h"
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 using diskfiles::DiskFileError;
 using diskfiles::FixedWidthRecord;
+using diskfiles::FreeText;
+using diskfiles::Identifier;
 
 constexpr int kHeaderAmountDigits = 10;
 constexpr int kDetailAmountDigits = 8;  // six of ringgit, two of sen
@@ -89,14 +92,19 @@ FixedWidthRecord DetailRecord(const Employee& employee) {
   record.Literal("D")
       .Text(TaxReferenceField(employee.taxCode), 10)
       .Literal(marriedWoman ? "1" : "0")
-      .Text(employee.name, 60)
-      .Text(employee.oldIcNo, kIcWidth)
-      .Text(employee.newIcNo.toUpper().remove('-'), kIcWidth)
-      .Text(employee.countryCode.isEmpty() ? QString() : employee.passportNo, kIcWidth)
-      .Text(employee.countryCode, 2);
+      .Text(FreeText(employee.name), 60)
+      .Text(Identifier(employee.oldIcNo, QStringLiteral("old identity card number"), whose), kIcWidth)
+      .Text(Identifier(employee.newIcNo.toUpper().remove('-'), QStringLiteral("new identity card number"),
+                       whose),
+            kIcWidth)
+      .Text(employee.countryCode.isEmpty()
+                ? QString()
+                : Identifier(employee.passportNo, QStringLiteral("passport number"), whose),
+            kIcWidth)
+      .Text(Identifier(employee.countryCode, QStringLiteral("country code"), whose), 2);
   AmountField(record, employee.taxSen, kDetailAmountDigits, "The tax deducted " + whose);
   AmountField(record, employee.cp38Sen, kDetailAmountDigits, "The CP38 deducted " + whose);
-  return record.Text(employee.employeeNo, 10);
+  return record.Text(Identifier(employee.employeeNo, QStringLiteral("employee number"), whose), 10);
 }
 
 }  // namespace Cp39

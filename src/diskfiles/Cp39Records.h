@@ -34,7 +34,7 @@ struct Employee {
   QString oldIcNo;
   QString newIcNo;
   QString passportNo;
-  QString countryCode;  // "" when the nationality has none
+  QString countryCode;  // "" when the nationality has none, or no row
   qint64 taxSen = 0;
   qint64 cp38Sen = 0;
 };

@@ -17,4 +17,13 @@ class DiskFileError : public std::runtime_error {
   QString text_;
 };
 
+// The file was complete and in place, but what goes with it (marks, dates,
+// a running number) could not be committed, so the file was taken away
+// again. Text() tells the whole of it: what is on the disk and what is not
+// stored; a caller adds nothing to it.
+class CommitFailure : public DiskFileError {
+ public:
+  using DiskFileError::DiskFileError;
+};
+
 }  // namespace diskfiles

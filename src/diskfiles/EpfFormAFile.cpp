@@ -3,15 +3,18 @@
 #include <QDate>
 #include <QDir>
 #include <QSet>
+#include <vector>
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/EpfFormAQueries.h"
 #include "diskfiles/EpfFormARecords.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WholeNumberSum.h"
 #include "foundation/Clocks.h"
+#include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/DbError.h"
@@ -69,25 +72,44 @@ void AddToHashTotal(diskfiles::WholeNumberSum& hashTotal, const EpfFormA::Member
 }
 
 // Writes the whole file, not yet in place; returns the employees written.
+// The members' records are made first, so that an amount that does not fit
+// is refused naming its member before any total that it swells.
 QSet<QString> WriteRecords(diskfiles::StatutoryFileOutput& output, const EpfFormA::Totals& totals,
                            const std::vector<EpfFormA::MemberRow>& members,
                            const std::optional<QString>& employerEpfNumber) {
   if (!employerEpfNumber)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  diskfiles::WholeNumberSum hashTotal;
+  QSet<QString> written;
+  std::vector<diskfiles::FixedWidthRecord> memberRecords;
+  memberRecords.reserve(members.size());
+  for (const EpfFormA::MemberRow& row : members) {
+    memberRecords.push_back(EpfFormA::MemberRecord(row.member));
+    AddToHashTotal(hashTotal, row.member);
+    written.insert(row.member.employeeNo);
+  }
   const QString employerField = EpfFormA::EmployerNumberField(*employerEpfNumber);
   const QDate created = QDate::fromString(SystemFunction::TodayDate, QStringLiteral("dd-MM-yyyy"));
   output.Write(EpfFormA::HeaderRecord(created, totals, employerField));
   output.Write(EpfFormA::EmployerRecord(employerField, ContributionMonth(members.front().payPeriod)));
-
-  diskfiles::WholeNumberSum hashTotal;
-  QSet<QString> written;
-  for (const EpfFormA::MemberRow& row : members) {
-    output.Write(EpfFormA::MemberRecord(row.member));
-    AddToHashTotal(hashTotal, row.member);
-    written.insert(row.member.employeeNo);
-  }
+  for (const diskfiles::FixedWidthRecord& record : memberRecords) output.Write(record);
   output.Write(EpfFormA::TrailerRecord(static_cast<int>(members.size()), totals, hashTotal.Digits()));
   return written;
+}
+
+// Writes the file and marks the employees written, logged once each: the
+// file and its marks go together, both or neither.
+void WriteAndMark(const QString& path, const EpfFormA::Totals& totals, const std::vector<EpfFormA::MemberRow>& members,
+                  const std::optional<QString>& employerEpfNumber) {
+  diskfiles::StatutoryFileOutput output(path);
+  const QSet<QString> written = WriteRecords(output, totals, members, employerEpfNumber);
+  auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
+  const ReturnMarks::OutputMarks marks(
+      screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"),
+      QStringList{screen.txtPay_Period.Text()},
+      [&written](const QString& employeeNo) { return written.contains(employeeNo); });
+  output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
+  marks.Show();
 }
 
 void WriteFormA(const QString& payPeriod, const QString& employeeList) {
@@ -101,23 +123,15 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList) {
   }
   SystemFunction::GetLocalDateTime();
   const QString path = AskForFile();
-  diskfiles::StatutoryFileOutput output(path);
-  const QSet<QString> written = WriteRecords(output, totals, members, employerEpfNumber);
-
-  // The employees logged as sent are those written to the file; the file
-  // and its marks go together, both or neither.
-  auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
-  const QString period = screen.txtPay_Period.Text();
   const auto neither = [&path](const QString& cause) {
     return DiskFileError(
         QStringLiteral("The EPF Form A file \"%1\" was not written and no employee was marked as sent. %2")
-            .arg(QDir::toNativeSeparators(path), cause));
+            .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
   try {
-    ReturnMarks::MarkTickedRowsWith(
-        screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"),
-        QStringList{period},
-        [&written](const QString& employeeNo) { return written.contains(employeeNo); }, [&output] { output.Commit(); });
+    WriteAndMark(path, totals, members, employerEpfNumber);
+  } catch (const diskfiles::CommitFailure&) {
+    throw;
   } catch (const db::DbError& error) {
     throw neither(error.Text());
   } catch (const DiskFileError& error) {

@@ -1,11 +1,16 @@
 #include "diskfiles/EpfFormARecords.h"
 
+#include "diskfiles/ControlCharacters.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
 #include "foundation/TrimBlanks.h"
 
 namespace EpfFormA {
 namespace {
 
 using diskfiles::FixedWidthRecord;
+using diskfiles::FreeText;
+using diskfiles::Identifier;
 using SystemFunction::TrimBlanks;
 
 constexpr int kEmployerFieldWidth = 21;
@@ -19,20 +24,40 @@ QString IcWithoutSeparators(const QString& icNo) {
   return kept;
 }
 
+// An amount in sen, zero-filled; one that the field cannot hold is refused
+// naming the field ("the employer's share of employee E001").
+FixedWidthRecord& Amount(FixedWidthRecord& record, qint64 sen, int digits, const QString& field) {
+  if (sen < 0 || QByteArray::number(sen).size() > digits)
+    throw diskfiles::DiskFileError(QStringLiteral("The %1, RM %2, does not fit its field of %3 digits.")
+                                       .arg(field, diskfiles::RinggitText(sen))
+                                       .arg(digits));
+  return record.ZeroFilled(sen, digits);
+}
+
+FixedWidthRecord& Count(FixedWidthRecord& record, int count, int digits, const QString& field) {
+  if (QByteArray::number(count).size() > digits)
+    throw diskfiles::DiskFileError(
+        QStringLiteral("The %1, %2, does not fit its field of %3 digits.").arg(field).arg(count).arg(digits));
+  return record.ZeroFilled(count, digits);
+}
+
+FixedWidthRecord& ShareTotals(FixedWidthRecord& record, const Totals& totals) {
+  Amount(record, totals.employerShareSen, 15, QStringLiteral("total of the employer's shares"));
+  return Amount(record, totals.employeeShareSen, 15, QStringLiteral("total of the employees' shares"));
+}
+
 }  // namespace
 
 QString EmployerNumberField(const QString& employerEpfNumber) {
-  return TrimBlanks(employerEpfNumber).right(kEmployerFieldWidth).rightJustified(kEmployerFieldWidth, '0');
+  return Identifier(TrimBlanks(employerEpfNumber), QStringLiteral("EPF number"), QStringLiteral("of the company"))
+      .right(kEmployerFieldWidth)
+      .rightJustified(kEmployerFieldWidth, '0');
 }
 
 FixedWidthRecord HeaderRecord(const QDate& created, const Totals& totals, const QString& employerField) {
-  return FixedWidthRecord()
-      .Literal("00EPF MONTHLY FORM A")
-      .Text(created.toString("yyyyMMdd"), 8)
-      .Literal("00001")
-      .ZeroFilled(totals.employerShareSen, 15)
-      .ZeroFilled(totals.employeeShareSen, 15)
-      .Text(employerField, kEmployerFieldWidth);
+  FixedWidthRecord record;
+  record.Literal("00EPF MONTHLY FORM A").Text(created.toString("yyyyMMdd"), 8).Literal("00001");
+  return ShareTotals(record, totals).Text(employerField, kEmployerFieldWidth);
 }
 
 FixedWidthRecord EmployerRecord(const QString& employerField, const QDate& contributionMonth) {
@@ -45,24 +70,23 @@ FixedWidthRecord EmployerRecord(const QString& employerField, const QDate& contr
 }
 
 FixedWidthRecord MemberRecord(const Member& member) {
-  return FixedWidthRecord()
-      .Literal("02")
-      .ZeroFilledTail(TrimBlanks(member.epfNumber), 19)
-      .Text(IcWithoutSeparators(member.icNo), 15)
-      .Text(TrimBlanks(member.employeeName), 40)
-      .Text(TrimBlanks(member.employeeNo), 20)
-      .ZeroFilled(member.employerShareSen, 9)
-      .ZeroFilled(member.employeeShareSen, 9)
-      .ZeroFilled(member.wagesSen, 15);
+  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(member.employeeNo, member.employeeName);
+  FixedWidthRecord record;
+  record.Literal("02")
+      .ZeroFilledTail(Identifier(TrimBlanks(member.epfNumber), QStringLiteral("EPF number"), whose), 19)
+      .Text(Identifier(IcWithoutSeparators(member.icNo), QStringLiteral("identity card number"), whose), 15)
+      .Text(FreeText(TrimBlanks(member.employeeName)), 40)
+      .Text(Identifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose), 20);
+  const QString of = QStringLiteral(" of employee %1").arg(member.employeeNo);
+  Amount(record, member.employerShareSen, 9, "employer's share" + of);
+  Amount(record, member.employeeShareSen, 9, "employee's share" + of);
+  return Amount(record, member.wagesSen, 15, "amount of wages" + of);
 }
 
 FixedWidthRecord TrailerRecord(int memberCount, const Totals& totals, const QString& hashTotal) {
-  return FixedWidthRecord()
-      .Literal("99")
-      .ZeroFilled(memberCount, 7)
-      .ZeroFilled(totals.employerShareSen, 15)
-      .ZeroFilled(totals.employeeShareSen, 15)
-      .ZeroFilledDigits(hashTotal, 21);
+  FixedWidthRecord record;
+  Count(record.Literal("99"), memberCount, 7, QStringLiteral("number of members"));
+  return ShareTotals(record, totals).ZeroFilledDigits(hashTotal, 21);
 }
 
 }  // namespace EpfFormA

@@ -29,7 +29,8 @@ struct Totals {
 };
 
 // The employer's EPF number as its 21-character field: without surrounding
-// blanks, zero-filled on the left, or its last 21 characters.
+// blanks, zero-filled on the left, or its last 21 characters. One holding a
+// control character is a DiskFileError.
 QString EmployerNumberField(const QString& employerEpfNumber);
 
 diskfiles::FixedWidthRecord HeaderRecord(const QDate& created, const Totals& totals, const QString& employerField);

@@ -10,7 +10,9 @@ namespace diskfiles {
 // One record of a fixed-width file, built from its fields left to right.
 // Every field takes exactly its width, counted in Windows-1252 bytes (one per
 // character). A number never loses digits: one that is negative where only
-// digits may stand, or wider than its field, is a DiskFileError.
+// digits may stand, or wider than its field, is a DiskFileError. Texts are
+// written as given: the writers hand in the data's values through the rule
+// on control characters (ControlCharacters.h), so that no record splits.
 class FixedWidthRecord {
  public:
   FixedWidthRecord();

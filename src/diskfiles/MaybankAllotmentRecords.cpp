@@ -1,13 +1,21 @@
 #include "diskfiles/MaybankAllotmentRecords.h"
 
+#include "diskfiles/ControlCharacters.h"
+#include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "foundation/TrimBlanks.h"
 
 namespace MaybankAllotment {
 namespace {
 
 using diskfiles::FixedWidthRecord;
+using diskfiles::FreeText;
+using diskfiles::Identifier;
+using SystemFunction::TrimBlanks;
 
 const QString kMaybankCode = QStringLiteral("MBBEMYKL");
+const QString kCompany = QStringLiteral("of the company");
+const QString kAccountNumber = QStringLiteral("account number");
 
 QString Blanks(int count) { return QString(count, ' '); }
 // By the numbers rather than a date format: a payment record writes it twice.
@@ -15,15 +23,41 @@ QString Yyyymmdd(const QDate& date) {
   return QString::number(date.year() * 10000 + date.month() * 100 + date.day()).rightJustified(8, '0');
 }
 QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
+const QString kOldIc = QStringLiteral("holder's old identity card number");
+const QString kNewIc = QStringLiteral("holder's new identity card number");
+
+// account: as the file's field would take it.
+void RequireAccountFits(const QString& account, int width, const char* file, const Payee& payee) {
+  if (account.size() <= width) return;
+  throw diskfiles::DiskFileError(
+      QStringLiteral("The account number \"%1\" of %2 has %3 characters; the %4's account field holds %5, and "
+                     "dashes and blanks count toward them. No file was written and nothing was stored.")
+          .arg(account, Named(payee))
+          .arg(account.size())
+          .arg(QLatin1String(file))
+          .arg(width));
+}
 
 }  // namespace
+
+QString Named(const Payee& payee) {
+  return QStringLiteral("%1 of employee %2 (%3)").arg(payee.line, payee.employeeNo, payee.employeeName.trimmed());
+}
+
+void RequireDiskAccountFits(const QString& accountNo, const Payee& payee) {
+  RequireAccountFits(accountNo, kDiskAccountWidth, "diskette file", payee);
+}
+
+void RequireOnlineAccountFits(const QString& accountNo, const Payee& payee) {
+  RequireAccountFits(accountNo.trimmed(), kOnlineAccountWidth, "online file", payee);
+}
 
 FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company) {
   FixedWidthRecord record;
   record.Literal("H" + Blanks(3) + "10" + Blanks(1) + Yyyymmdd(paymentDate))
-      .Text(company.corporateCode, 5)
+      .Text(Identifier(company.corporateCode, QStringLiteral("corporate code"), kCompany), 5)
       .Literal(Blanks(6))
-      .Text(company.diskBatchCode, 3)
+      .Text(Identifier(company.diskBatchCode, QStringLiteral("batch code"), kCompany), 3)
       .Literal(Blanks(14) + "C");
   return record;
 }
@@ -36,26 +70,27 @@ FixedWidthRecord DiskCredit(const Payment& payment) {
       .Literal(QStringLiteral("C"))
       .Literal(kMaybankCode)
       .Repeated(' ', 3)
-      .Text(payment.accountNo, 12)
+      .Text(Identifier(payment.accountNo, kAccountNumber, payment.whose), kDiskAccountWidth)
       .Repeated(' ', 5)
       .ZeroFilled(payment.sen, 15)
-      .Text(payment.holder.trimmed(), 40)
+      .Text(FreeText(TrimBlanks(payment.holder)), 40)
       .Repeated(' ', 2)
-      .Literal(IcField(payment.holderOldIc))
-      .Literal(IcField(payment.holderNewIc))
+      .Literal(Identifier(IcField(payment.holderOldIc), kOldIc, payment.whose))
+      .Literal(Identifier(IcField(payment.holderNewIc), kNewIc, payment.whose))
       .Repeated(' ', 12 + 20 + 40 + 20)
       .Literal(QStringLiteral("0000"));
   return record;
 }
 
-// Without a company account the record carries none and is 17 characters
-// shorter; with one, the account takes the place it has in a credit record.
+// The company's account is written exactly as given, neither cut nor filled
+// out, and the total follows it at once: without an account the record is
+// 196 characters.
 FixedWidthRecord DiskContra(qint64 totalSen, const Company& company) {
   FixedWidthRecord record;
-  record.Literal("D" + Blanks(6) + "D" + kMaybankCode + Blanks(3));
-  if (!company.accountNo.isEmpty()) record.Text(company.accountNo, 12).Literal(Blanks(5));
-  record.ZeroFilled(totalSen, 15)
-      .Text(company.contraName, 40)
+  record.Literal("D" + Blanks(6) + "D" + kMaybankCode + Blanks(3))
+      .Literal(Identifier(company.accountNo, kAccountNumber, kCompany))
+      .ZeroFilled(totalSen, 15)
+      .Text(FreeText(company.contraName), 40)
       .Literal(Blanks(2 + 12 + 12 + 12 + 20 + 40 + 20) + "0000");
   return record;
 }
@@ -73,9 +108,10 @@ FixedWidthRecord DiskTrailer(int count, qint64 totalSen) {
 FixedWidthRecord OnlineHeader(const QDate& paymentDate, const QString& time, bool confidential,
                               const Company& company) {
   FixedWidthRecord record;
-  record.Literal("H" + company.originatorId + Blanks(14) + "H" + Yyyymmdd(paymentDate))
+  record.Literal("H" + Identifier(company.originatorId, QStringLiteral("originator id"), kCompany) + Blanks(14) + "H" +
+                 Yyyymmdd(paymentDate))
       .Text(time, 6)
-      .Text(company.corporateCode, 5)
+      .Text(Identifier(company.corporateCode, QStringLiteral("corporate code"), kCompany), 5)
       .Literal(Blanks(2) + (confidential ? "C" : " ") + Blanks(8) + Yyyymmdd(paymentDate));
   return record;
 }
@@ -92,23 +128,23 @@ FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate,
       .Literal(kPaymentKind)
       .Repeated(' ', 4 + 10)
       .ZeroFilled(payment.sen, 15)
-      .Literal(company.accountNo.trimmed())
+      .Literal(Identifier(TrimBlanks(company.accountNo), kAccountNumber, kCompany))
       .Repeated(' ', 8 + 54)
       .Literal(date)
       .Literal(date)
       .Repeated(' ', 1)
-      .Text(payment.onlineBankCode, 8)
-      .Text(payment.accountNo.trimmed(), 20)
-      .Text(payment.holder.trimmed(), 40)
-      .Literal(IcField(payment.holderNewIc))
+      .Text(Identifier(payment.onlineBankCode, QStringLiteral("bank code"), payment.whose), 8)
+      .Text(Identifier(TrimBlanks(payment.accountNo), kAccountNumber, payment.whose), kOnlineAccountWidth)
+      .Text(FreeText(TrimBlanks(payment.holder)), 40)
+      .Literal(Identifier(IcField(payment.holderNewIc), kNewIc, payment.whose))
       .Repeated(' ', 3)
-      .Literal(QStringView(oldIc).left(8))
+      .Literal(Identifier(oldIc.left(8), kOldIc, payment.whose))
       .Repeated(' ', 20 + 20 + 850);
   return record;
 }
 
 QString OnlineHashAccount(const QString& accountNo) {
-  return accountNo.trimmed().left(20).remove('-').trimmed();
+  return accountNo.trimmed().left(kOnlineAccountWidth).remove('-').trimmed();
 }
 
 FixedWidthRecord OnlineTrailer(int count, qint64 totalSen, qint32 hashTotal) {

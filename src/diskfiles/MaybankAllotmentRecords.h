@@ -11,28 +11,52 @@
 // record, trailer) and the online upload file (header, a "SALARY" record per
 // payment, trailer with the hash total). Every field takes its full width; a
 // value that cannot be written (a negative amount, a total too wide) is a
-// DiskFileError.
+// DiskFileError. An account number is never cut: one cut short pays another
+// account.
 namespace MaybankAllotment {
+
+// The places of an employee's account number: the diskette's field holds it
+// as stored, the online file's holds it trimmed; dashes and blanks stay, so
+// they count.
+inline constexpr int kDiskAccountWidth = 12;
+inline constexpr int kOnlineAccountWidth = 20;
 
 // What the company is at the bank. The account and the originator id may be
 // empty: the records then carry neither.
 struct Company {
   QString corporateCode;  // the company's code in both headers, 5 characters
   QString diskBatchCode;  // the diskette header's batch code, 3 characters
-  QString accountNo;      // the account debited
+  QString accountNo;      // the account debited, written whole
   QString originatorId;   // the company's originator id for online uploads
   QString contraName;     // the name on the diskette's contra record
 };
 
 // One payment as the files take it.
 struct Payment {
-  QString accountNo;  // as stored on the line
+  QString accountNo;  // as stored on the line; one that fits the file's field
   qint64 sen = 0;
   QString holder;
   QString holderOldIc;
   QString holderNewIc;
   QString onlineBankCode;
+  QString whose;  // what names the payment's line in a refusal: "of line 3 (AHMAD BIN ALI)"
 };
+
+// Who is paid, as a refusal names them: the line paid ("line 3", "payslip
+// P001"), the employee's number and name.
+struct Payee {
+  QString line;
+  QString employeeNo;
+  QString employeeName;
+};
+
+// "line 3 of employee E003 (NUR AINA)".
+QString Named(const Payee& payee);
+
+// An employee's account number longer than the file's field refuses the
+// file: a DiskFileError naming the payee and the account.
+void RequireDiskAccountFits(const QString& accountNo, const Payee& payee);
+void RequireOnlineAccountFits(const QString& accountNo, const Payee& payee);
 
 diskfiles::FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company);
 diskfiles::FixedWidthRecord DiskCredit(const Payment& payment);

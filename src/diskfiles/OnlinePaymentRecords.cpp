@@ -2,14 +2,19 @@
 
 #include <QLocale>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "foundation/TrimBlanks.h"
 
 namespace OnlinePaymentRecords {
 namespace {
 
 using diskfiles::DiskFileError;
 using diskfiles::FixedWidthRecord;
+using diskfiles::FreeText;
+using diskfiles::Identifier;
+using SystemFunction::TrimBlanks;
 
 const QString kOriginatorCode = QStringLiteral("38254");
 const QString kShortName = QStringLiteral("TIRSENTK");
@@ -54,11 +59,15 @@ FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const
                         const QString& onlineBankCode, const QString& accountNo, qint64 sen) {
   FixedWidthRecord record;
   record.Literal("D0000000 ")
-      .Text(holder.trimmed(), 40)
-      .Literal(IcField(holderOldIc) + IcField(holderNewIc) + Blanks(12))
+      .Text(FreeText(TrimBlanks(holder)), 40)
+      .Literal(Identifier(IcField(holderOldIc), QStringLiteral("holder's old identity card number")))
+      .Literal(Identifier(IcField(holderNewIc), QStringLiteral("holder's new identity card number")))
+      .Literal(Blanks(12))
       .Literal(onlineBankCode == QLatin1String("001") ? "015" : "012")
-      .Text(Fitting(onlineBankCode, 3, "bank code"), 3)
-      .Text(Fitting(QString(accountNo).remove('-').trimmed(), 20, "account number"), 20)
+      .Text(Fitting(Identifier(onlineBankCode, QStringLiteral("bank code")), 3, "bank code"), 3)
+      .Text(Fitting(Identifier(TrimBlanks(QString(accountNo).remove('-')), QStringLiteral("account number")), 20,
+                    "account number"),
+            20)
       .ZeroFilled(sen, 15)
       .Literal(Blanks(254));
   return record;

@@ -18,7 +18,9 @@ QString FileName(const QDate& today);
 // total: the sum of the payments written.
 diskfiles::FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen);
 // A bank code or an account number longer than its field is a
-// DiskFileError; shorter ones are filled with blanks.
+// DiskFileError; shorter ones are filled with blanks. An identity card
+// number, a bank code or an account number holding a control character is a
+// DiskFileError that leaves it to the caller to name the payment.
 diskfiles::FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const QString& holderNewIc,
                                    const QString& onlineBankCode, const QString& accountNo, qint64 sen);
 diskfiles::FixedWidthRecord Trailer(int count, qint64 totalSen);

@@ -1,9 +1,9 @@
 #include "diskfiles/PaymentDataRecords.h"
 
-#include <algorithm>
-
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "foundation/TrimBlanks.h"
 
 namespace PaymentDataRecords {
 namespace {
@@ -23,7 +23,8 @@ QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICFie
 }  // namespace
 
 QString AccountField(const QString& accountNo) {
-  const QString field = QString(accountNo).remove('-').trimmed();
+  const QString field = diskfiles::Identifier(SystemFunction::TrimBlanks(QString(accountNo).remove('-')),
+                                              QStringLiteral("account number"));
   if (field.isEmpty()) throw DiskFileError(QStringLiteral("There is no account number."));
   if (field.size() > kAccountWidth)
     throw DiskFileError(QStringLiteral("The account number \"%1\" is longer than the file's %2 places.")
@@ -53,17 +54,23 @@ FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& 
   record.Literal(kCompanyAccount + "88")
       .Text(accountField, kAccountWidth)
       .ZeroFilled(sen, 15)
-      .Text(employeeName.trimmed(), 20)
-      .Literal(newIc.trimmed().isEmpty() ? IcField(holderOldIc) : newIc)
+      .Text(diskfiles::FreeText(SystemFunction::TrimBlanks(employeeName)), 20)
+      .Literal(diskfiles::Identifier(SystemFunction::TrimBlanks(newIc).isEmpty() ? IcField(holderOldIc) : newIc,
+                                     QStringLiteral("holder's identity card number")))
       .Literal(QString(3, ' '));
   return record;
 }
 
+// The layout's own rule: a check total of more than 12 digits is written as
+// its first 12, so that "N0" stays at offset 54, where the bank's reader
+// looks for it.
 FixedWidthRecord Trailer(int count, qint64 totalSen, qint64 checkTotal) {
-  const int checkWidth = std::max(kCheckWidth, static_cast<int>(QString::number(checkTotal).size()));
   FixedWidthRecord record;
-  record.Literal(kCompanyAccount + "99").ZeroFilled(count, 12).ZeroFilled(totalSen, 15).ZeroFilled(checkTotal, checkWidth);
-  record.Literal("N0");
+  record.Literal(kCompanyAccount + "99")
+      .ZeroFilled(count, 12)
+      .ZeroFilled(totalSen, 15)
+      .ZeroFilledDigits(QString::number(checkTotal).left(kCheckWidth), kCheckWidth)
+      .Literal("N0");
   record.Literal(QString(kWidth - record.Width(), ' '));
   return record;
 }

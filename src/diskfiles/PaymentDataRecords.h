@@ -13,19 +13,21 @@
 namespace PaymentDataRecords {
 
 // The employee's account as the detail record holds it: without its dashes.
-// An account number that cannot stand in the 14 places of its field, or
-// whose last nine characters are not digits, is a DiskFileError.
+// An account number that cannot stand in the 14 places of its field, whose
+// last nine characters are not digits or that holds a control character is a
+// DiskFileError.
 QString AccountField(const QString& accountNo);
 // What the account adds to the trailer's check total: its last nine digits.
 qint64 CheckPart(const QString& accountField);
 
 diskfiles::FixedWidthRecord Header(const QDate& paymentDate);
 // The holder's new identity-card number, or the old one when the new one is
-// blank.
+// blank; one holding a control character is a DiskFileError that leaves it
+// to the caller to name the payment.
 diskfiles::FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& employeeName,
                                    const QString& holderNewIc, const QString& holderOldIc);
-// The check total is written whole: a sum wider than its 12 places takes
-// them from the blanks at the end, and the record keeps its width.
+// The check total takes 12 places: a sum of more digits is written as its
+// first 12 digits.
 diskfiles::FixedWidthRecord Trailer(int count, qint64 totalSen, qint64 checkTotal);
 
 }  // namespace PaymentDataRecords

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 
 namespace RhbFields {
@@ -49,18 +50,16 @@ QString ProposedName(const QString& prefix, const QString& payPeriod, NamedMonth
 
 diskfiles::FixedWidthRecord TextRecord(const TextLine& line) {
   const QString sen = QString(line.amount).remove('.');
-  if (sen.size() > kAmountWidth)
-    throw diskfiles::DiskFileError(
-        QStringLiteral("The amount %1 of the employee %2 does not fit the four digits of its field. No file was "
-                       "written.")
-            .arg(line.amount, line.employeeNo));
+  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(line.employeeNo, line.name);
   diskfiles::FixedWidthRecord record;
   record.Literal(QString(9, ' '))
-      .Text(WhenExactly(line.icNo, kIcWidth), kIcWidth)
-      .Text(WhenExactly(line.socsoNo, kSocsoWidth), kSocsoWidth)
+      .Text(diskfiles::Identifier(WhenExactly(line.icNo, kIcWidth), QStringLiteral("identity card number"), whose),
+            kIcWidth)
+      .Text(diskfiles::Identifier(WhenExactly(line.socsoNo, kSocsoWidth), QStringLiteral("SOCSO number"), whose),
+            kSocsoWidth)
       .Literal(QString(4, ' '))
-      .Text(line.name, kNameWidth)
-      .Literal(sen.rightJustified(kAmountWidth, ' '));
+      .Text(diskfiles::FreeText(line.name), kNameWidth)
+      .Literal(sen.rightJustified(kAmountWidth, ' '));  // a longer amount is written whole
   return record;
 }
 

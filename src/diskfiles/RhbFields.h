@@ -26,7 +26,7 @@ QString ProposedName(const QString& prefix, const QString& payPeriod, NamedMonth
 
 // One employee's line of the RHB SOCSO and EIS text files.
 struct TextLine {
-  QString employeeNo;  // names the employee in a refusal
+  QString employeeNo;  // as the return list shows it
   QString name;
   QString icNo;
   QString socsoNo;
@@ -36,8 +36,9 @@ struct TextLine {
 // Nine blanks, the identity-card number (12, blank unless exactly 12
 // characters without dashes and blanks), the SOCSO number (9, the same
 // rule), four blanks, the name (45) and the amount in sen right-aligned in
-// four. An amount of five or more digits would push the line out of shape:
-// it is a DiskFileError naming the employee, and the file is not written.
+// four. An amount of five or more digits is written whole, with no blank
+// before it: it is the last field, so the record grows by the extra digits
+// and no other field moves; the bank reads it so.
 diskfiles::FixedWidthRecord TextRecord(const TextLine& line);
 
 }  // namespace RhbFields

@@ -6,11 +6,13 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/SocsoFileQueries.h"
 #include "diskfiles/SocsoFileRecords.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/Clocks.h"
+#include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ControlError.h"
@@ -114,18 +116,18 @@ void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& l
   const QString period = screen.txtPay_Period.Text();
   const QSet<QString> stored = SocsoFile::MarkedEmployees(period);
   OneMarkPerEmployee once(screen.ListViewAdvance, ReturnList::kDisk);
+  const ReturnMarks::OutputMarks marks(screen.ListViewAdvance, ReturnList::kDisk, kMarkTable, QStringList{period},
+                                       [&](const QString& employeeNo) {
+                                         return written.contains(employeeNo) && !stored.contains(employeeNo) &&
+                                                once.Admits(employeeNo);
+                                       });
   try {
-    ReturnMarks::MarkTickedRowsWith(
-        screen.ListViewAdvance, ReturnList::kDisk, kMarkTable,
-        QStringList{period},
-        [&](const QString& employeeNo) {
-          return written.contains(employeeNo) && !stored.contains(employeeNo) && once.Admits(employeeNo);
-        },
-        [&output] { output.Commit(); });
+    output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
   } catch (const db::DbError& error) {
     throw DiskFileError(QStringLiteral("The %1 \"%2\" could not be completed: %3")
                             .arg(FileTitle(layout), QDir::toNativeSeparators(path), error.Text()));
   }
+  marks.Show();
   once.ShowOnEveryRow(screen.ListViewAdvance);
 }
 
@@ -146,15 +148,17 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
 
 void Run(Layout layout, const QString& payPeriod, const QString& employeeList) {
   const QString refused = QStringLiteral(" No file was written and no employee was marked as sent.");
+  const int style = forms::vbOKOnly + forms::vbInformation;
   try {
     WriteFile(layout, payPeriod, employeeList);
   } catch (const forms::ControlError& error) {
-    if (error.Number() != forms::errCancelSelected)
-      Tell(error.Description(), forms::vbOKOnly + forms::vbInformation, QStringLiteral("Cancel"));
+    if (error.Number() != forms::errCancelSelected) Tell(error.Description(), style, QStringLiteral("Cancel"));
+  } catch (const diskfiles::CommitFailure& error) {
+    Tell(error.Text(), style, QStringLiteral("Cancel"));
   } catch (const DiskFileError& error) {
-    Tell(error.Text() + refused, forms::vbOKOnly + forms::vbInformation, QStringLiteral("Cancel"));
+    Tell(diskfiles::Sentence(error.Text()) + refused, style, QStringLiteral("Cancel"));
   } catch (const db::DbError& error) {
-    Tell(error.Text() + refused, forms::vbOKOnly + forms::vbInformation, QStringLiteral("Cancel"));
+    Tell(diskfiles::Sentence(error.Text()) + refused, style, QStringLiteral("Cancel"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "diskfiles/SocsoFileRecords.h"
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "foundation/TrimBlanks.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 using diskfiles::DiskFileError;
 using diskfiles::FixedWidthRecord;
+using diskfiles::FreeText;
+using diskfiles::Identifier;
 
 constexpr int kEmployerCodeWidth = 12;
 constexpr int kRegistrationWidth = 20;
@@ -16,6 +19,7 @@ constexpr int kNameWidth = 150;
 constexpr int kTotalWidth = 14;
 constexpr int kWagesWidth = 14;
 constexpr int kShareWidth = 6;
+const QString kSocsoNumber = QStringLiteral("SOCSO number");
 
 QString Trimmed(const QString& text) { return SystemFunction::TrimBlanks(text); }
 
@@ -47,14 +51,15 @@ QString Fitting(qint64 sen, int width, const QString& field, const Employee& emp
 
 QString MonthOf(const Employee& employee) { return QString(employee.payPeriod).remove('-'); }
 
-// Fields 1 to 5, shared by the two SOCSO layouts, from the number and the
-// name as each layout shapes them.
-FixedWidthRecord Leading(const Employer& employer, const QString& number, const QString& name, const QString& month) {
+// Fields 1 to 5, shared by the layouts, from the employee's number (what
+// numberField names) and name as each layout shapes them.
+FixedWidthRecord Leading(const Employer& employer, const QString& number, const QString& numberField,
+                         const QString& name, const QString& month, const Employee& employee) {
   FixedWidthRecord line;
   line.Literal(employer.socsoCodeField)
       .Literal(employer.registrationField)
-      .Text(Trimmed(number), kNumberWidth)
-      .Text(Trimmed(name), kNameWidth)
+      .Text(Identifier(Trimmed(number), numberField, Whose(employee)), kNumberWidth)
+      .Text(FreeText(Trimmed(name)), kNameWidth)
       .Literal(month);
   return line;
 }
@@ -62,14 +67,17 @@ FixedWidthRecord Leading(const Employer& employer, const QString& number, const 
 }  // namespace
 
 Employer EmployerFields(const QString& socsoCode, const QString& registrationNumber) {
-  const QString code = Trimmed(QString(Trimmed(socsoCode)).remove('-'));
+  const QString code = Identifier(Trimmed(QString(Trimmed(socsoCode)).remove('-')), QStringLiteral("SOCSO code"),
+                                  QStringLiteral("of the company"));
   if (code.size() > kEmployerCodeWidth)
     throw DiskFileError(QStringLiteral("The employer's SOCSO code \"%1\" has %2 characters without its dashes; "
                                        "its field holds %3.")
                             .arg(code)
                             .arg(code.size())
                             .arg(kEmployerCodeWidth));
-  return {code.leftJustified(kEmployerCodeWidth, ' '), Cut(Trimmed(registrationNumber), kRegistrationWidth)};
+  const QString registration = Identifier(Trimmed(registrationNumber), QStringLiteral("registration number"),
+                                          QStringLiteral("of the company"));
+  return {code.leftJustified(kEmployerCodeWidth, ' '), Cut(registration, kRegistrationWidth)};
 }
 
 QString SenText(qint64 sen) {
@@ -97,8 +105,8 @@ QString WithoutFirstTwoDashes(QString text) {
 std::optional<FixedWidthRecord> Borang8ALine(const Employer& employer, const Employee& employee) {
   const QString total = Fitting(employee.socsoTotalSen, kTotalWidth, "SOCSO contribution", employee);
   if (total == QLatin1String("0000")) return std::nullopt;
-  FixedWidthRecord line =
-      Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber), employee.name.toUpper(), MonthOf(employee));
+  FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber), kSocsoNumber,
+                                  employee.name.toUpper(), MonthOf(employee), employee);
   line.ZeroFilledTail(total, kTotalWidth).Literal(QString(9, ' '));
   return line;
 }
@@ -106,7 +114,7 @@ std::optional<FixedWidthRecord> Borang8ALine(const Employer& employer, const Emp
 FixedWidthRecord CombinedLine(const Employer& employer, const Employee& employee) {
   // The number and the name are cut to their widths before their blanks go.
   FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber).left(kNumberWidth),
-                                  employee.name.toUpper().left(kNameWidth), MonthOf(employee));
+                                  kSocsoNumber, employee.name.toUpper().left(kNameWidth), MonthOf(employee), employee);
   const QString wages = Fitting(employee.wagesSen, kWagesWidth, "SOCSO wages", employee);
   const QString employerSocso = Fitting(employee.employerSocsoSen, kShareWidth, "employer's SOCSO share", employee);
   const QString employeeSocso = Fitting(employee.employeeSocsoSen, kShareWidth, "employee's SOCSO share", employee);
@@ -125,8 +133,8 @@ std::optional<FixedWidthRecord> EisLine(const Employer& employer, const QString&
                                         const Employee& employee) {
   const QString total = Fitting(employee.eisTotalSen, kTotalWidth, "EIS contribution", employee);
   if (total == QLatin1String("0000")) return std::nullopt;
-  FixedWidthRecord line =
-      Leading(employer, WithoutFirstTwoDashes(employee.icNo), employee.name.toUpper(), monthField);
+  FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.icNo),
+                                  QStringLiteral("identity card number"), employee.name.toUpper(), monthField, employee);
   line.ZeroFilledTail(total, kTotalWidth).Literal(QString(9, ' '));
   return line;
 }

@@ -4,13 +4,21 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/FailureText.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/winenv/WriteBack.h"
 #include "platform/winenv/WriteFailure.h"
 
 namespace diskfiles {
+namespace {
+
+const QString kCannotWrite = QStringLiteral("Cannot write the file \"%1\"");
+
+}  // namespace
 
 StatutoryFileOutput::StatutoryFileOutput(const QString& path) : file_(path) {
-  if (!file_.open(QIODevice::WriteOnly)) Fail(QStringLiteral("Cannot create"));
+  if (!file_.Open()) Fail(QStringLiteral("Cannot create the file \"%1\""), file_.ErrorString());
 }
 
 // The line end follows the record rather than being joined to a copy of
@@ -22,28 +30,86 @@ void StatutoryFileOutput::Write(const FixedWidthRecord& record) {
 
 void StatutoryFileOutput::WriteUnended(const FixedWidthRecord& record) { Put(record.Bytes()); }
 
+// After a write fails the records are only counted: the failure is told
+// with the size the whole file needs, not the part that fitted.
 void StatutoryFileOutput::Put(const QByteArray& bytes) {
   bytes_ += bytes.size();
-  if (file_.write(bytes) != bytes.size()) Fail(QStringLiteral("Cannot write"));
+  if (writeFailure_) return;
+  QFile& file = file_.File();
+  if (file.write(bytes) != bytes.size()) writeFailure_ = file.errorString();
 }
 
 void StatutoryFileOutput::BeginWriteBack() {
-  if (!winenv::BeginWriteBack(file_)) Fail(QStringLiteral("Cannot write"));
+  if (writeFailure_) Fail(kCannotWrite, *writeFailure_);
+  if (!winenv::BeginWriteBack(file_.File())) Fail(kCannotWrite, file_.File().errorString());
+}
+
+void StatutoryFileOutput::SyncAndPutInPlace() {
+  if (writeFailure_) Fail(kCannotWrite, *writeFailure_);
+  // The last records may still wait in the buffer, and a file put in place
+  // would not show that they never reached the disk.
+  if (!file_.Sync()) Fail(kCannotWrite, file_.ErrorString());
+  if (file_.PutInPlace()) return;
+  QString failure = file_.ErrorString();
+  if (file_.Replaced())
+    failure += QStringLiteral("; the file it was to replace is kept as \"%1\"")
+                   .arg(QDir::toNativeSeparators(file_.Aside()));
+  Fail(QStringLiteral("Cannot put the file \"%1\" in place"), failure);
 }
 
 void StatutoryFileOutput::Commit() {
-  // The last records may still wait in the buffer, and a commit would not
-  // notice that they never reached the disk.
-  if (!file_.flush() || !file_.commit()) Fail(QStringLiteral("Cannot write"));
+  SyncAndPutInPlace();
+  file_.Keep();
 }
 
-void StatutoryFileOutput::Fail(const QString& what) {
-  const QString message =
-      QStringLiteral("%1 the file \"%2\": %3")
-          .arg(what, QDir::toNativeSeparators(file_.fileName()),
-               winenv::WriteFailure(file_.fileName(), bytes_, file_.errorString()));
-  file_.cancelWriting();
-  throw DiskFileError(message);
+void StatutoryFileOutput::CommitWith(db::Connection& connection, const std::function<void()>& store,
+                                     const QString& notStored) {
+  if (writeFailure_) Fail(kCannotWrite, *writeFailure_);
+  db::Transaction transaction(connection);
+  store();
+  SyncAndPutInPlace();
+  try {
+    transaction.Commit();
+  } catch (const db::DbError& error) {
+    throw CommitFailure(TakenBack(error.Text(), notStored));
+  }
+  file_.Keep();
+}
+
+// The new file goes and the one it replaced comes back; what could not be
+// done of that is said, with where each file is.
+QString StatutoryFileOutput::TakenBack(const QString& cause, const QString& notStored) {
+  const QString target = QDir::toNativeSeparators(file_.Target());
+  const bool replaced = file_.Replaced();
+  const QString aside = QDir::toNativeSeparators(file_.Aside());
+  const QString start =
+      QStringLiteral("What goes with the file \"%1\" could not be stored: %2").arg(target, Sentence(cause));
+  switch (file_.Undo()) {
+    case winenv::PendingFile::Undone::Fully:
+      return start +
+             (replaced ? QStringLiteral(" The file was taken away again and the file it replaced put back. ")
+                       : QStringLiteral(" The file was taken away again. ")) +
+             notStored;
+    case winenv::PendingFile::Undone::NewFileStays:
+      return start +
+             QStringLiteral(" The file could not be taken away again (%1): it stands complete in its place")
+                 .arg(file_.ErrorString()) +
+             (replaced ? QStringLiteral(", and the file it replaced is kept as \"%1\". ").arg(aside)
+                       : QStringLiteral(". ")) +
+             notStored;
+    case winenv::PendingFile::Undone::ReplacedLeftAside:
+      break;
+  }
+  return start +
+         QStringLiteral(" The file was taken away again, but the file it replaced could not be put back (%1): it is "
+                        "kept as \"%2\". ")
+             .arg(file_.ErrorString(), aside) +
+         notStored;
+}
+
+void StatutoryFileOutput::Fail(const QString& what, const QString& systemText) {
+  throw DiskFileError(what.arg(QDir::toNativeSeparators(file_.Target())) + ": " +
+                      Sentence(winenv::WriteFailure(file_.Target(), bytes_, systemText)));
 }
 
 }  // namespace diskfiles

@@ -6,11 +6,13 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/ZakatPaymentQueries.h"
 #include "diskfiles/ZakatPaymentRecords.h"
 #include "foundation/Clocks.h"
+#include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
@@ -54,22 +56,34 @@ QDate MonthOf(const QString& payPeriod) {
   return month;
 }
 
-// Writes the whole file, not yet in place; returns the employees written.
-// Every record is built before the first is written, so that a value that
-// does not fit refuses the file before it exists.
-QSet<QString> WriteRecords(diskfiles::StatutoryFileOutput& output, const ZakatPayment::Header& header,
-                           const std::vector<ZakatPayment::Detail>& details) {
+// The file's records, every one built before the file is begun, so that a
+// value that does not fit refuses the file before it exists.
+std::vector<diskfiles::FixedWidthRecord> Records(const ZakatPayment::Header& header,
+                                                 const std::vector<ZakatPayment::Detail>& details) {
   std::vector<diskfiles::FixedWidthRecord> records{ZakatPayment::HeaderRecord(header)};
-  QSet<QString> written;
   qint64 totalSen = 0;
   for (const ZakatPayment::Detail& detail : details) {
     records.push_back(ZakatPayment::DetailRecord(detail));
     totalSen += detail.zakatSen;
-    written.insert(detail.employeeNo);
   }
   records.push_back(ZakatPayment::TrailerRecord(static_cast<int>(details.size()), totalSen));
+  return records;
+}
+
+// Writes the file and marks the employees written, each once: the file and
+// its marks go together, both or neither.
+void WriteAndMark(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
+                  const QSet<QString>& written, frmMonthly_Zakat_Return& screen) {
+  diskfiles::StatutoryFileOutput output(path);
   for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
-  return written;
+  OneMarkPerEmployee once(screen.ListViewAdvance, ReturnList::kDisk);
+  const ReturnMarks::OutputMarks marks(
+      screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"),
+      QStringList{screen.txtPay_Period.Text()},
+      [&](const QString& employeeNo) { return written.contains(employeeNo) && once.Admits(employeeNo); });
+  output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
+  marks.Show();
+  once.ShowOnEveryRow(screen.ListViewAdvance);
 }
 
 void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
@@ -89,31 +103,24 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
   const QString stamp = FileNameStamp();
   const ZakatPayment::Header header{PaymentDate(screen.txtPayment_Date.Text()), *companyName,
                                     SystemFunction::CompanyBankAccountNo, MonthOf(payPeriod), stamp};
+  const std::vector<diskfiles::FixedWidthRecord> records = Records(header, details);
+  QSet<QString> written;
+  for (const ZakatPayment::Detail& detail : details) written.insert(detail.employeeNo);
   const QString path = winenv::MapPath(GetDesktopPath() + "\\ZAKAT" + stamp + ".TXT");
-  diskfiles::StatutoryFileOutput output(path);
-  const QSet<QString> written = WriteRecords(output, header, details);
-
-  // The employees marked as sent are those written to the file, each once;
-  // the file and its marks go together, both or neither.
-  const QString period = screen.txtPay_Period.Text();
-  OneMarkPerEmployee once(screen.ListViewAdvance, ReturnList::kDisk);
   const auto neither = [&path](const QString& cause) {
     return DiskFileError(
         QStringLiteral("The zakat payment file \"%1\" was not written and no employee was marked as sent. %2")
-            .arg(QDir::toNativeSeparators(path), cause));
+            .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
   try {
-    ReturnMarks::MarkTickedRowsWith(
-        screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"),
-        QStringList{period},
-        [&](const QString& employeeNo) { return written.contains(employeeNo) && once.Admits(employeeNo); },
-        [&output] { output.Commit(); });
+    WriteAndMark(path, records, written, screen);
+  } catch (const diskfiles::CommitFailure&) {
+    throw;
   } catch (const db::DbError& error) {
     throw neither(error.Text());
   } catch (const DiskFileError& error) {
     throw neither(error.Text());
   }
-  once.ShowOnEveryRow(screen.ListViewAdvance);
   forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
 }
 

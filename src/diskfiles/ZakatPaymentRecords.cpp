@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 using diskfiles::DiskFileError;
 using diskfiles::FixedWidthRecord;
+using diskfiles::FreeText;
+using diskfiles::Identifier;
 
 constexpr int kAmountWidth = 15;
 constexpr int kCountWidth = 5;
@@ -45,9 +48,10 @@ FixedWidthRecord HeaderRecord(const Header& header) {
       .Text("BRELT", 10)
       .Literal("B ")
       .Text(header.paymentDate.toString("yyyyMMdd"), 8)
-      .Text(header.companyName, 100)
+      .Text(FreeText(header.companyName), 100)
       .Text(QString(), 10)
-      .Literal(header.bankAccount)
+      .Literal(
+          Identifier(header.bankAccount, QStringLiteral("bank account number"), QStringLiteral("of the company")))
       .Text(header.month.toString("MM"), 2)
       .Text(header.month.toString("yyyy"), 4)
       .Text(header.month.toString("MMyyyy") + header.stamp, 20)
@@ -61,13 +65,16 @@ FixedWidthRecord DetailRecord(const Detail& detail) {
   } catch (const DiskFileError& error) {
     throw DiskFileError(QStringLiteral("The employee %1: %2").arg(detail.employeeNo, error.Text()));
   }
+  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(detail.employeeNo, detail.employeeName);
   return FixedWidthRecord()
       .Literal("D")
       .Text(QString(), 6)
-      .Literal(OutputEPFSOCSOTAXToDisk::FormatICField(detail.oldIcNo, "-"))
-      .Literal(OutputEPFSOCSOTAXToDisk::FormatICField(detail.newIcNo, "-"))
+      .Literal(Identifier(OutputEPFSOCSOTAXToDisk::FormatICField(detail.oldIcNo, "-"),
+                          QStringLiteral("old identity card number"), whose))
+      .Literal(Identifier(OutputEPFSOCSOTAXToDisk::FormatICField(detail.newIcNo, "-"),
+                          QStringLiteral("new identity card number"), whose))
       .ZeroFilled(detail.zakatSen, kAmountWidth)
-      .Text(detail.employeeName.toUpper(), 40)
+      .Text(FreeText(detail.employeeName.toUpper()), 40)
       .Text("PENDAPATAN", 40);
 }
 

@@ -17,6 +17,17 @@ void Tell(const QString& message, const QString& title) {
   forms::Ui::Current().MsgBox(message, forms::vbOKOnly + forms::vbInformation, title);
 }
 
+// The run's fresh workbook: a copy that fails is told, and the run goes on,
+// as the tables it fills do not depend on the workbook.
+void CopyWorkbook(const QString& templateBook, const QString& book) {
+  const QString failure = winenv::CopyFileOver(templateBook, book);
+  if (failure.isEmpty()) return;
+  forms::Ui::Current().MsgBox(QStringLiteral("The workbook \"%1\" could not be copied to \"%2\": %3. The export goes "
+                                             "on without a fresh workbook.")
+                                  .arg(templateBook, book, failure),
+                              forms::vbOKOnly + forms::vbExclamation, "Export");
+}
+
 QStringList TickedTexts(const forms::ListView& list, int column) {
   QStringList texts;
   const forms::ListItemCollection& rows = list.ListItems();
@@ -49,7 +60,7 @@ ExportRequest frmBusinessUnitSummaryReport::Request() const {
 // the clerk is told what failed.
 void frmBusinessUnitSummaryReport::cmdExport_Click() {
   const QString folder = winenv::CurrentFolder() + "/TempData/";
-  winenv::CopyFileOver(folder + "TempBook.xls", folder + "Book1.xls");
+  CopyWorkbook(folder + "TempBook.xls", folder + "Book1.xls");
   const ExportRequest request = Request();
   try {
     std::optional<forms::Hourglass> hourglass(std::in_place, *this);

@@ -13,8 +13,8 @@ struct ColumnNames {
 };
 
 const ColumnNames& NamesOf(Names names) {
-  static const ColumnNames view{"\"Pay_Date\"", "\"Business_Unit\"", "\"Employee_No\"", "\"Project_Code\"",
-                                "\"Pay_Mode\""};
+  static const ColumnNames view{"s.\"Pay_Date\"", "s.\"Business_Unit\"", "s.\"Employee_No\"",
+                                "s.\"Project_Code\"", "s.\"Pay_Mode\""};
   static const ColumnNames work{"\"Pay Date\"", "\"Business Unit\"", "\"Employee No\"", "\"Project Code\"",
                                 "\"Pay Mode\""};
   return names == Names::kSourceView ? view : work;
@@ -36,6 +36,15 @@ std::optional<QString> IsoDate(const QString& dayMonthYear) {
   const QDate date = QDate::fromString(dayMonthYear.trimmed(), QStringLiteral("dd-MM-yyyy"));
   if (!date.isValid()) return std::nullopt;
   return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+std::optional<StoredRange> StoredPayDates(const ExportRequest& request) {
+  const QString typed = QStringLiteral("dd-MM-yyyy");
+  const QDate from = QDate::fromString(request.payDateFrom.trimmed(), typed);
+  const QDate to = QDate::fromString(request.payDateTo.trimmed(), typed);
+  if (!from.isValid() || !to.isValid()) return std::nullopt;
+  const QString stored = QStringLiteral("yyyy-MM-dd");
+  return StoredRange{from.toString(stored), to.addDays(1).toString(stored)};
 }
 
 QString Condition(const ExportRequest& request, Names names) {

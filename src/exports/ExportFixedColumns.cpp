@@ -5,6 +5,7 @@
 
 #include "exports/ExportSql.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
 
 namespace ExportFixedColumns {
 namespace {
@@ -157,19 +158,34 @@ QString ValueOf(const FixedColumn& column, bool withoutPayslip) {
 
 }  // namespace
 
-void Insert(db::Connection& temp, bool withoutPayslip, const QString& sourceCondition) {
+void Insert(db::Connection& temp, bool withoutPayslip, const QString& sourceCondition,
+            const std::optional<ExportConditions::StoredRange>& payDates) {
   QStringList names;
   QStringList values;
   for (const FixedColumn& column : Columns()) {
     names << ExportSql::Name(QString::fromUtf8(column.column));
     values << ValueOf(column, withoutPayslip);
   }
-  const QString view = withoutPayslip ? QStringLiteral("View_Business_Unit_Report_Export_Without_Payslip")
-                                      : QStringLiteral("View_Business_Unit_Report_Export");
-  const QString key = withoutPayslip ? QStringLiteral("s.Employee_No") : QStringLiteral("s.Payslip_No");
-  temp.ExecuteNative("INSERT INTO main.Employee_Details_Export (" + names.join(", ") + ") SELECT " +
-                     values.join(", ") + " FROM " + QString::fromUtf8(ExportSql::kCompany) + "." + view +
-                     " AS s WHERE " + key + " <> ''" + sourceCondition);
+  const QString company = QString::fromUtf8(ExportSql::kCompany);
+  const QString insert = "INSERT INTO main.Employee_Details_Export (" + names.join(", ") + ") SELECT " +
+                         values.join(", ") + " FROM ";
+  if (withoutPayslip) {
+    temp.ExecuteNative(insert + company +
+                       ".View_Business_Unit_Report_Export_Without_Payslip AS s WHERE s.Employee_No <> ''" +
+                       sourceCondition);
+    return;
+  }
+  if (!payDates) {
+    temp.ExecuteNative(insert + company + ".View_Business_Unit_Report_Export AS s WHERE s.Payslip_No <> ''" +
+                       sourceCondition);
+    return;
+  }
+  // The view gives its rows payslip by payslip as stored; ordered by the
+  // payslip's row, the range's rows keep that order.
+  temp.ExecuteNative(insert + company + ".Payslip AS r JOIN " + company +
+                     ".View_Business_Unit_Report_Export AS s ON s.Payslip_No = r.PaySlip_No WHERE r.Pay_Date >= " +
+                     db::SqlLiteral(payDates->from) + " AND r.Pay_Date < " + db::SqlLiteral(payDates->until) +
+                     " AND s.Payslip_No <> ''" + sourceCondition + " ORDER BY r.rowid");
 }
 
 }  // namespace ExportFixedColumns

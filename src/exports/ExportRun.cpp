@@ -66,7 +66,8 @@ void Build(db::Connection& temp, const QString& companyDatabase, const ExportReq
   db::Transaction transaction(temp);
   temp.ExecuteNative("DELETE FROM main.Employee_Details_Export");
   ExportFixedColumns::Insert(temp, request.withoutPayslip,
-                             ExportConditions::Condition(request, ExportConditions::Names::kSourceView));
+                             ExportConditions::Condition(request, ExportConditions::Names::kSourceView),
+                             ExportConditions::StoredPayDates(request));
   std::vector<ExportStaging::Part> parts = ExportDetailLists::StageLists(temp);
   if (choice.allowanceChosen) parts.push_back(ExportDetailLists::StageAllowances(temp, choice.allowanceTypes));
   for (ExportStaging::Part& part : ExportHistory::Stage(temp)) parts.push_back(std::move(part));

@@ -122,6 +122,7 @@ Layout ReadLayout(db::Connection& connection, const QString& fileFormat, const Q
     const QString link = Text(rows.Fields("Table_Field_Name"));
     if (field.defaultValue.isEmpty() && !link.isEmpty()) {
       field.source = SourceOf(link);
+      field.recordLink = link;
       if (!field.source)
         throw diskfiles::DiskFileError(
             QStringLiteral("The field No. %1 (%2) of the %3 %4 layout has the record link \"%5\", which names no "

@@ -70,6 +70,7 @@ struct FieldRow {
   QString defaultValue;  // fixed text, unless keyword is set
   std::optional<Keyword> keyword;
   std::optional<Source> source;  // read only when the default value is empty
+  QString recordLink;            // the source's name as the layout gives it
   QString fieldType;
   int length = 0;
   QString splitter;

@@ -1,5 +1,6 @@
 #include "exports/OnlineBankingRecords.h"
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
 #include "exports/OnlineBankingFields.h"
@@ -97,6 +98,23 @@ QString KeywordValue(Keyword keyword, const RecordContext& context) {
   return {};
 }
 
+// The value a field writes under the one rule on control characters: the
+// layout's own texts as they stand, a name with each control character as a
+// blank, and any other value of the data refused when it holds one.
+QString WrittenValue(const FieldRow& field, const RecordContext& context) {
+  const QString value = FieldValue(field, context);
+  if (!field.keyword && (!field.defaultValue.isEmpty() || !field.source)) return value;
+  if (field.keyword == Keyword::ContactPerson || field.source == Source::EmployeeName ||
+      field.source == Source::CompanyName)
+    return diskfiles::FreeText(value);
+  const bool employees = field.source && ReadsEmployeeRow(*field.source) && context.row;
+  const QString whose = employees ? QStringLiteral("of the employee %1 (%2)")
+                                        .arg(context.row->SubItems(ReturnList::kEmployeeNo), context.row->Text())
+                                  : QStringLiteral("of the export screen");
+  const QString name = field.keyword ? field.defaultValue : field.recordLink;
+  return diskfiles::Identifier(value, QStringLiteral("field No. %1 \"%2\"").arg(field.sortId).arg(name), whose);
+}
+
 }  // namespace
 
 Totals TickedTotals(const forms::ListView& list) {
@@ -137,9 +155,10 @@ void ExportProcess(Output& output, const std::vector<FieldRow>& fields, const Re
   output.BeginRecord();
   int column = 0;
   for (const FieldRow& field : fields) {
+    const QString value = WrittenValue(field, context);
     QString shaped;
     try {
-      shaped = FieldManage(FieldValue(field, context), field.fieldType, field.length);
+      shaped = FieldManage(value, field.fieldType, field.length);
     } catch (const diskfiles::DiskFileError& error) {
       throw diskfiles::DiskFileError(QStringLiteral("The field No. %1 (%2) of the layout: %3")
                                          .arg(field.sortId)

@@ -15,6 +15,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
+#include "platform/sheet/OneSheet.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 #include "returns/frmMonthly_Tax_Return.h"
@@ -23,6 +24,16 @@
 namespace {
 
 const QString kExportTitle = QStringLiteral("Export");
+
+// The bank reads the workbook's one sheet, a row per record: records that
+// would run past it refuse the file before it is begun.
+void RefuseRecordsPastOneSheet(const onlinebanking::Layout& layout, const forms::ListItemCollection& rows) {
+  qint64 ticked = 0;
+  for (int i = 1; i <= rows.Count(); ++i) ticked += rows(i).Checked() ? 1 : 0;
+  const qint64 records = (layout.header.empty() ? 0 : 1) + (layout.detail.empty() ? 0 : ticked) + (layout.footer.empty() ? 0 : 1);
+  if (!sheet::FitsOneSheet(records))
+    throw diskfiles::DiskFileError(sheet::RowsPastOneSheet(QStringLiteral("The online banking workbook"), records));
+}
 
 }  // namespace
 
@@ -86,10 +97,11 @@ void frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Paym
                                            txtBank_Account_No.Text(), txtCorporate_ID.Text()};
   const QString payPeriod = returnScreen.txtPay_Period.Text();
   onlinebanking::RecordContext context{totals, QString(), nullptr, screen, payPeriod};
+  const forms::ListItemCollection& rows = list.ListItems();
+  if (kind == onlinebanking::OutputKind::Workbook) RefuseRecordsPastOneSheet(layout, rows);
 
   const std::unique_ptr<onlinebanking::Output> output = onlinebanking::OpenOutput(kind, path);
   onlinebanking::ExportProcess(*output, layout.header, context);
-  const forms::ListItemCollection& rows = list.ListItems();
   for (int i = 1; i <= rows.Count(); ++i) {
     if (!rows(i).Checked()) continue;
     context.row = &rows(i);

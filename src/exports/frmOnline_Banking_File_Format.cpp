@@ -297,7 +297,7 @@ void frmOnline_Banking_File_Format::cmdMove_Click(int offset) {
   forms::Ui& ui = forms::Ui::Current();
   forms::ListItem* selected = ListViewFile_Format.SelectedItem();
   if (!selected) {
-    ui.MsgBox("91 Object variable or With block variable not set", forms::vbInformation, kMoveTitle);
+    ui.MsgBox("Choose the row to move first.", forms::vbInformation, kMoveTitle);
     return;
   }
   const int index = selected->Index();

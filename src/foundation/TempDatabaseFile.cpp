@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/db/DatabaseInUse.h"
 #include "platform/winenv/FileLock.h"
 #include "platform/winenv/WinEnv.h"
 
@@ -57,11 +58,17 @@ QString ResetTemporaryDatabase(const QString& tempDataPath) {
     return QStringLiteral("The template %1 does not exist.").arg(QString::fromStdString(source.string()));
   if (const QString locked = TakeLock(target); !locked.isEmpty()) return locked;
   fs::copy_file(source, scratch, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(scratch, target, error);
-  if (error) {
+  // Another tool with the old copy open would go on reading it (and its
+  // journal) after the rename, and what it wrote there would be lost: the
+  // old copy stays while anyone holds it. It is tested just before the
+  // rename, so that little can happen between the two.
+  const bool held = !error && db::IsOpenElsewhere(QString::fromStdString(target.string()));
+  if (!error && !held) fs::rename(scratch, target, error);
+  if (error || held) {
     std::error_code ignored;
     fs::remove(scratch, ignored);
-    return QString::fromStdString(error.message());
+    return held ? QStringLiteral("%1 is in use by another program.").arg(QString::fromStdString(target.string()))
+                : QString::fromStdString(error.message());
   }
   // No other run uses the old copy (this run holds the lock), so its
   // journal files are stale and would be read into the new copy.

@@ -2,6 +2,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/ShownFailure.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/Clocks.h"
 #include "foundation/Lookup.h"
@@ -25,7 +26,7 @@ void RunShowingFailure(const QString& title, const std::function<void()>& step) 
   } catch (const sheet::SheetError& error) {
     failure = error.Text();
   }
-  forms::Ui::Current().MsgBox(failure, forms::vbOKOnly + forms::vbInformation, title);
+  diskfiles::ShowFailure(title, failure);
 }
 
 QString LocalStamp() {

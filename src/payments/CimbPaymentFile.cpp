@@ -31,12 +31,15 @@ QString Holder(const payments::SavedLine& line) {
   return line.employeeName;
 }
 
-// The holder's identity card number, new before old; the employee's passport
-// only on the employee's own line.
+// The holder's identity card number, new before old. On the employee's own
+// line, whose old number a computed listing leaves empty, the old number of
+// the employee's own account holder and then the employee's passport follow.
 QString Identity(const payments::SavedLine& line) {
   for (const QString& number : {line.holderNewNric, line.holderOldNric})
     if (!number.trimmed().isEmpty()) return number;
-  if (line.relationship.trimmed().isEmpty() && !line.passportNo.trimmed().isEmpty()) return line.passportNo;
+  if (!line.relationship.trimmed().isEmpty()) return {};
+  for (const QString& number : {line.ownHolderOldIc, line.passportNo})
+    if (!number.trimmed().isEmpty()) return number;
   return {};
 }
 

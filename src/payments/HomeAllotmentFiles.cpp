@@ -3,7 +3,7 @@
 // drive C: (Disk (Online)). Exactly the ticked lines of employees banking
 // with Maybank are written. A file is written whole or not at all: the lines
 // are checked and the totals made before the file is begun, a line that
-// cannot be written refuses the file, naming the line, and a file that fails
+// cannot be written refuses the file, naming the line and its employee, and a file that fails
 // on the way is never put in place. The batch's payment date is stored with
 // the file, never without it.
 #include <QDate>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/MaybankAllotmentRecords.h"
 #include "diskfiles/MaybankHashTotal.h"
 #include "diskfiles/SenAmount.h"
@@ -38,12 +39,15 @@ using diskfiles::DiskFileError;
 
 const QString kTitle = QStringLiteral("Home Allotment");
 const QString kDiskTitle = QStringLiteral("Home Allotment to Disk");
+const QString kDateNotStored = QStringLiteral("The payment date was not stored.");
+const QString kNothingDone = QStringLiteral(" No file was written and the payment date was not stored.");
 
 // A ticked line as the files take it, with what names it to the clerk.
 struct SelectedLine {
   MaybankAllotment::Payment payment;
   QString employeeName;
   QString id;
+  QString employeeNo;
 };
 
 // The report viewer, when open, closes: there is nothing to show beside it.
@@ -59,9 +63,11 @@ QDate PaymentDate(const QString& text) {
   return date;
 }
 
-QString LineName(const SelectedLine& line) {
-  return QStringLiteral("line %1 (%2)").arg(line.id, line.employeeName.trimmed());
+MaybankAllotment::Payee Payee(const SelectedLine& line) {
+  return {QStringLiteral("line ") + line.id, line.employeeNo, line.employeeName};
 }
+
+QString LineName(const SelectedLine& line) { return MaybankAllotment::Named(Payee(line)); }
 
 // The ticked lines of employees whose own bank is Maybank, by employee name.
 // The batch's Maybank lines are read once and the ticked ones kept, rather
@@ -79,14 +85,16 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
           "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
           "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
           "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
-          "Account_Holder_New_IC FROM Employee, Bank, Home_Allotment WHERE Employee.Employee_No = "
-          "Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND Home_Allotment.Reference_No = '" +
+          "Account_Holder_New_IC, Home_Allotment.Employee_No FROM Employee, Bank, Home_Allotment WHERE "
+          "Employee.Employee_No = Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
+          "Home_Allotment.Reference_No = '" +
           SystemFunction::DoubleApostrophe(reference) +
           "' AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
       [&](const db::RowView& row) {
         if (!ticked.contains(row.Value(1).toInt())) return;
-        SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5)}, row.Text(0),
-                          row.Text(1)};
+        SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
+                          row.Text(1), row.Text(8)};
+        line.payment.whose = "of " + LineName(line);
         try {
           line.payment.sen = diskfiles::SenOf(row.Value(3));
         } catch (const DiskFileError& error) {
@@ -121,20 +129,30 @@ template <class Records>
 void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Records writeRecords) {
   const QString path = winenv::MapPath(windowsPath);
   if (!MayWrite(windowsPath, path)) return;
-  diskfiles::StatutoryFileOutput output(path);
-  writeRecords(output);
-  output.BeginWriteBack();
-  db::Connection& company = DBConnection::CompanyConnection();
-  db::Transaction transaction(company);
-  QString reference = screen.cboReferenceNo.Text();
-  // Only the lines that hold another date are rewritten: the batch's date
-  // is most often the one it has.
-  const QString date = db::SqlLiteral(screen.txtPaymentDate.Text());
-  company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE Reference_No = '" +
-                  SystemFunction::DoubleApostrophe(reference) + "' AND (Payment_Date Is Null OR Payment_Date <> " +
-                  date + ")");
-  output.Commit();
-  transaction.Commit();
+  try {
+    diskfiles::StatutoryFileOutput output(path);
+    writeRecords(output);
+    output.BeginWriteBack();
+    db::Connection& company = DBConnection::CompanyConnection();
+    output.CommitWith(
+        company,
+        [&] {
+          QString reference = screen.cboReferenceNo.Text();
+          // Only the lines that hold another date are rewritten: the batch's
+          // date is most often the one it has.
+          const QString date = db::SqlLiteral(screen.txtPaymentDate.Text());
+          company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE Reference_No = '" +
+                          SystemFunction::DoubleApostrophe(reference) +
+                          "' AND (Payment_Date Is Null OR Payment_Date <> " + date + ")");
+        },
+        kDateNotStored);
+  } catch (const diskfiles::CommitFailure&) {
+    throw;
+  } catch (const DiskFileError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
+  } catch (const db::DbError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
+  }
   forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
   forms::Ui::Current().OpenFile(path);
 }
@@ -163,7 +181,10 @@ void WriteDiskette(const frmHomeAllotment& screen) {
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   qint64 totalSen = 0;
-  for (const SelectedLine& line : *lines) totalSen += line.payment.sen;
+  for (const SelectedLine& line : *lines) {
+    MaybankAllotment::RequireDiskAccountFits(line.payment.accountNo, Payee(line));
+    totalSen += line.payment.sen;
+  }
   const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
   WriteFile(screen, "A:\\ADV_" + date + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
     output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
@@ -184,6 +205,7 @@ void WriteOnline(const frmHomeAllotment& screen) {
   qint64 totalSen = 0;
   diskfiles::MaybankHashTotal hash;
   for (const SelectedLine& line : *lines) {
+    MaybankAllotment::RequireOnlineAccountFits(line.payment.accountNo, Payee(line));
     totalSen += line.payment.sen;
     try {
       hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
@@ -202,8 +224,8 @@ void WriteOnline(const frmHomeAllotment& screen) {
   });
 }
 
-// A failure ends the run with its text; no file was put in place and nothing
-// was stored.
+// A failure ends the run with its text, which says what is on the disk and
+// what was stored.
 template <class Writer>
 void RunShowingFailure(const frmHomeAllotment& screen, Writer writer) {
   try {

@@ -60,11 +60,11 @@ std::vector<FixedWidthRecord> DataRecords(const std::vector<DiskPayment>& paymen
     QString account;
     try {
       account = PaymentDataRecords::AccountField(payment.accountNo);
+      records.push_back(PaymentDataRecords::Detail(account, payment.sen, payment.employeeName, payment.holderNewIc,
+                                                   payment.holderOldIc));
     } catch (const DiskFileError& error) {
       throw DiskFileError(QStringLiteral("%1: %2 No file was written.").arg(Named(payment), error.Text()));
     }
-    records.push_back(PaymentDataRecords::Detail(account, payment.sen, payment.employeeName, payment.holderNewIc,
-                                                 payment.holderOldIc));
     totalSen += payment.sen;
     checkTotal += PaymentDataRecords::CheckPart(account);
   }
@@ -80,8 +80,6 @@ MaybankAllotment::Company DailyCompany() {
   return {QStringLiteral("brelt"), QStringLiteral("n04"), SystemFunction::CompanyBankAccountNo, QString(), name};
 }
 
-constexpr int kMaybankAccountWidth = 12;
-
 std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payments, const QDate& paymentDate) {
   const MaybankAllotment::Company company = DailyCompany();
   std::vector<FixedWidthRecord> records{MaybankAllotment::DiskHeader(paymentDate, company)};
@@ -89,13 +87,10 @@ std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payme
   for (const DiskPayment& payment : payments) {
     Require(payment.accountMissing || payment.accountNo.isEmpty(), payment, "account number");
     Require(payment.holderMissing, payment, "account holder");
-    if (payment.accountNo.size() > kMaybankAccountWidth)
-      throw DiskFileError(QStringLiteral("The account number \"%1\" of %2 is longer than the file's %3 places. No "
-                                         "file was written.")
-                              .arg(payment.accountNo, Named(payment))
-                              .arg(kMaybankAccountWidth));
-    records.push_back(MaybankAllotment::DiskCredit(
-        {payment.accountNo, payment.sen, payment.holder, payment.holderOldIc, payment.holderNewIc, QString()}));
+    MaybankAllotment::RequireDiskAccountFits(
+        payment.accountNo, {QStringLiteral("payslip ") + payment.payslipNo, payment.employeeNo, payment.employeeName});
+    records.push_back(MaybankAllotment::DiskCredit({payment.accountNo, payment.sen, payment.holder, payment.holderOldIc,
+                                                    payment.holderNewIc, QString(), "of " + Named(payment)}));
     totalSen += payment.sen;
   }
   records.push_back(MaybankAllotment::DiskContra(totalSen, company));

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/FailureText.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/Clocks.h"
@@ -53,6 +54,26 @@ void MarkSent(const QSet<QString>& payslips) {
   }
 }
 
+const QString kNoneMarked = QStringLiteral("No payment was marked as sent.");
+
+QString NothingDone(const DiskFileJob& job) {
+  return job.markSent ? QStringLiteral(" No file was written and no payment was marked as sent.")
+                      : QStringLiteral(" No file was written.");
+}
+
+// The file, and the payments written marked sent with it: both or neither.
+void WriteFile(const DiskFileJob& job, const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
+               const QSet<QString>& written) {
+  diskfiles::StatutoryFileOutput output(path);
+  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+  if (!job.markSent) {
+    output.Commit();
+    return;
+  }
+  SystemFunction::GetServerDateTime();
+  output.CommitWith(DBConnection::CompanyConnection(), [&written] { MarkSent(written); }, kNoneMarked);
+}
+
 void Write(const DiskFileJob& job) {
   const QDate paymentDate = PaymentDate(job.paymentDateText);
   const std::vector<DiskPayment> payments = PaymentsOf(job.payslips);
@@ -64,15 +85,17 @@ void Write(const DiskFileJob& job) {
   const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments, paymentDate);
   const QString path = winenv::MapPath(job.windowsPath);
   if (job.askBeforeReplacing && !MayWrite(job.windowsPath, path)) return;
-  diskfiles::StatutoryFileOutput output(path);
-  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
   QSet<QString> written;
   for (const DiskPayment& payment : payments) written.insert(payment.payslipNo);
-  SystemFunction::GetServerDateTime();
-  db::Transaction transaction(DBConnection::CompanyConnection());
-  if (job.markSent) MarkSent(written);
-  output.Commit();
-  transaction.Commit();
+  try {
+    WriteFile(job, path, records, written);
+  } catch (const diskfiles::CommitFailure&) {
+    throw;
+  } catch (const DiskFileError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
+  } catch (const db::DbError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
+  }
   if (job.markRows) job.markRows(written);
   forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
   forms::Ui::Current().OpenFile(path);
@@ -90,16 +113,18 @@ std::vector<DiskPayment> PaymentsOf(const QStringList& payslips) {
   const db::Recordset rows = db::OpenBound(DBConnection::CompanyConnection(), 
       "SELECT Payslip.Payslip_No, Employee.[Employee_Name], Employee.[Bank_Account_No], Payment_To_Disk.[Amount], "
       "Bank.Online_Bank_Code, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
-      "Employee.Account_Holder_New_IC FROM Employee, Payslip, Bank, Payment_To_Disk WHERE Employee.Employee_No = "
-      "Payslip.Employee_No AND Employee.Bank = Bank.Bank_Code AND Payment_To_Disk.Payslip_No = Payslip.Payslip_No "
-      "AND Payment_To_Disk.[Amount] > 0 AND Payment_To_Disk.Payslip_No IN (" +
+      "Employee.Account_Holder_New_IC, Employee.Employee_No FROM Employee, Payslip, Bank, Payment_To_Disk WHERE "
+      "Employee.Employee_No = Payslip.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
+      "Payment_To_Disk.Payslip_No = Payslip.Payslip_No AND Payment_To_Disk.[Amount] > 0 AND "
+      "Payment_To_Disk.Payslip_No IN (" +
           marks.join(", ") + ") ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
       values);
   std::vector<DiskPayment> payments;
   payments.reserve(static_cast<size_t>(rows.RecordCount()));
   for (const db::Recordset::Row& row : rows.Rows()) {
     DiskPayment payment{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[5]), Text(row[6]), Text(row[7]),
-                        Text(row[4]), db::Recordset::IsNull(row[2]), db::Recordset::IsNull(row[5]), 0};
+                        Text(row[4]), db::Recordset::IsNull(row[2]), db::Recordset::IsNull(row[5]), 0,
+                        Text(row[8])};
     try {
       payment.sen = diskfiles::SenOf(row[3]);
     } catch (const DiskFileError& error) {

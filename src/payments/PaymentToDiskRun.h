@@ -29,6 +29,7 @@ struct DiskPayment {
   bool accountMissing = false;  // Null in the database
   bool holderMissing = false;
   qint64 sen = 0;
+  QString employeeNo;
 };
 
 // The payments of the payslips, in one query, by employee name.

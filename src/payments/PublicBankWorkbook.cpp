@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "diskfiles/DiskFileError.h"
+#include "platform/sheet/OneSheet.h"
 #include "platform/sheet/Workbook.h"
 
 namespace PublicBankWorkbook {
@@ -73,6 +75,9 @@ QString FileName(const QString& debitAccount, const QString& payDateTo) {
 }
 
 void Save(const QString& path, const QDate& today, const std::vector<payments::SavedLine>& lines) {
+  const qint64 rows = kFirstPaymentRow + static_cast<qint64>(lines.size()) + kRowsBeforeTotal + 1;
+  if (!sheet::FitsOneSheet(rows))
+    throw diskfiles::DiskFileError(sheet::RowsPastOneSheet(QStringLiteral("The Public Bank workbook"), rows));
   sheet::Workbook book;
   sheet::Worksheet& sheet = book.AddSheet("Sheet1");
   const sheet::CellStyle plain = Base();

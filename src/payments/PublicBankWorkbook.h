@@ -16,7 +16,9 @@ namespace PublicBankWorkbook {
 QString FileName(const QString& debitAccount, const QString& payDateTo);
 
 // Saves the workbook at path (a path of this machine), through a temporary
-// file beside it; a SheetError leaves no file.
+// file beside it; a SheetError leaves no file. The bank reads the first
+// sheet alone: lines that would run past it are refused (DiskFileError)
+// before anything is written.
 void Save(const QString& path, const QDate& today, const std::vector<payments::SavedLine>& lines);
 
 }  // namespace PublicBankWorkbook

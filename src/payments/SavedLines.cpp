@@ -117,6 +117,8 @@ constexpr OptionalColumn kOptionalColumns[] = {
      [](SavedLine& line, const db::RowView& row, int at) { line.passportNo = row.Text(at); }},
     {kEmail, "eb.Employee_EMail_Address",
      [](SavedLine& line, const db::RowView& row, int at) { line.email = row.Text(at); }},
+    {kOwnHolderOldIc, "e.Account_Holder_Old_IC",
+     [](SavedLine& line, const db::RowView& row, int at) { line.ownHolderOldIc = row.Text(at); }},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ struct SavedLine {
   QString icNo;
   QString newIcNo;
   QString passportNo;
+  QString ownHolderOldIc;  // the old IC of the holder of the employee's own account
   QString email;
 };
 
@@ -62,7 +63,8 @@ enum LineField : unsigned {
   kNewIcNo = 1u << 7,
   kPassportNo = 1u << 8,
   kEmail = 1u << 9,
-  kEveryLineField = (1u << 10) - 1
+  kOwnHolderOldIc = 1u << 10,
+  kEveryLineField = (1u << 11) - 1
 };
 using LineFields = unsigned;
 

@@ -118,7 +118,8 @@ void frmPrint_Payment_Listing::mnCIMB_Bulkpay_Click() { forms::Forms::get<frmCIM
 
 void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
   const std::vector<payments::SavedLine> lines =
-      payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kPassportNo);
+      payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kOwnHolderOldIc |
+                                             payments::kPassportNo);
   if (lines.empty()) return NoRecordToOutput();
   const frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
   const CimbPaymentFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),

@@ -1,6 +1,8 @@
 #include <QFileInfo>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/FailureText.h"
+#include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "payments/BankFileRun.h"
@@ -10,6 +12,8 @@
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "payments/frmRHB_Pay_Date.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
@@ -21,6 +25,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("RHB BulkPay");
+const QString kNumberNotUsed = QStringLiteral("The running number of the day was not used.");
+const QString kNothingDone = QStringLiteral(" No file was written and the running number of the day was not used.");
 constexpr int kBankColumn = 7;
 
 // The running number of today's next file, "1" to "9" (after "9" comes
@@ -34,22 +40,43 @@ QString NextRunningNumber(const QString& today) {
   return QString::number(next >= 10 ? 1 : next);
 }
 
-// The path the user chose, "" when cancelled; the running number is used
-// once the user has chosen.
-QString SaveAsPath(const QString& payDate) {
-  const QString today = winenv::Clock::Now().date().toString("yyyyMMdd");
+// The path the user chose, "" when cancelled.
+QString SaveAsPath(const QString& payDate, const QString& number) {
   const QString organisationId = payments::CompanyProfile("Company_Address_Line_2");
   const QString payrollCode = SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {});
-  const QString number = NextRunningNumber(today);
   forms::SaveDialogRequest request;
   request.filter = QStringLiteral("Excel Files (*.csv)|*.csv");
   request.initialFolder = winenv::UserProfile() + "/Desktop";
   request.fileName = "Payroll_" + organisationId + "_" + payDate + "_" + payrollCode + number + ".csv";
-  const QString path = forms::Ui::Current().SaveFileName(request);
-  if (path.isEmpty() || number.isEmpty()) return path;
-  DBConnection::CompanyConnection().ExecuteNative("UPDATE W_Payslip_Code SET Last_No = '" + number +
-                                                  "', Last_Date = '" + today + "'");
-  return path;
+  return forms::Ui::Current().SaveFileName(request);
+}
+
+// Writes the file and stores the running number with it, in one step: the
+// number is used only by a file that is written, so that a refused or failed
+// file leaves no gap in the day's numbers.
+void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records, const QString& number,
+               const QString& today) {
+  try {
+    diskfiles::StatutoryFileOutput output(path);
+    for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+    db::Connection& company = DBConnection::CompanyConnection();
+    output.CommitWith(
+        company,
+        [&] {
+          if (number.isEmpty()) return;
+          const auto update = company.Prepare("UPDATE W_Payslip_Code SET Last_No = ?1, Last_Date = ?2");
+          update->Bind(1, number);
+          update->Bind(2, today);
+          update->Run();
+        },
+        kNumberNotUsed);
+  } catch (const diskfiles::CommitFailure&) {
+    throw;
+  } catch (const diskfiles::DiskFileError& error) {
+    throw diskfiles::DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
+  } catch (const db::DbError& error) {
+    throw diskfiles::DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
+  }
 }
 
 std::optional<RhbBulkPayFile::Company> Company() {
@@ -92,9 +119,11 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     const std::vector<diskfiles::FixedWidthRecord> records = RhbBulkPayFile::Records(batch, written);
     const RhbBulkPayFile::Totals totals = RhbBulkPayFile::TotalsOf(written);
 
-    const QString path = SaveAsPath(PayDate);
+    const QString today = winenv::Clock::Now().date().toString("yyyyMMdd");
+    const QString number = NextRunningNumber(today);
+    const QString path = SaveAsPath(PayDate, number);
     if (path.isEmpty()) return;
-    payments::WriteRecords(path, records);
+    WriteFile(path, records, number, today);
     QString bulkPayFile = QFileInfo(path).fileName();
     const RhbBulkPayListing::Values values{company ? company->name : QString(),
                                            bulkPayFile.remove(".csv"),
@@ -105,7 +134,8 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     try {
       RhbBulkPayListing::Export(values, totals, written, RhbBulkPayListing::PdfPath(path));
     } catch (const report::ReportError& error) {
-      throw diskfiles::DiskFileError("The RHB BulkPay file was written, but not its listing: " + error.Text());
+      throw diskfiles::DiskFileError("The RHB BulkPay file was written, but not its listing: " +
+                                     diskfiles::Sentence(error.Text()));
     }
     ui.MsgBox("Process completed.", forms::vbInformation, kTitle);
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/DBConnection.h"
@@ -146,17 +147,20 @@ void MarkTickedRowsOnce(forms::ListView& list, int markColumn, const QString& ma
   MarkTickedRowsBy(list, markColumn, markTable, values, {}, MarkOnceStatement);
 }
 
-void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable,
-                        const QStringList& markValues, const Admits& admits, const std::function<void()>& putInPlace) {
-  const std::vector<forms::ListItem*> marked = RowsToMark(list, markColumn, admits);
+OutputMarks::OutputMarks(forms::ListView& list, int markColumn, QString markTable, QStringList markValues,
+                         const Admits& admits)
+    : rows_(RowsToMark(list, markColumn, admits)),
+      markColumn_(markColumn),
+      markTable_(std::move(markTable)),
+      markValues_(std::move(markValues)) {}
+
+void OutputMarks::Store() const {
   QStringList employees;
-  employees.reserve(static_cast<qsizetype>(marked.size()));
-  for (const forms::ListItem* row : marked) employees << row->SubItems(ReturnList::kEmployeeNo);
-  db::Transaction transaction(DBConnection::CompanyConnection());
-  InsertMarks(markTable, markValues, employees);
-  putInPlace();
-  transaction.Commit();
-  ShowMarked(marked, markColumn);
+  employees.reserve(static_cast<qsizetype>(rows_.size()));
+  for (const forms::ListItem* row : rows_) employees << row->SubItems(ReturnList::kEmployeeNo);
+  InsertMarks(markTable_, markValues_, employees);
 }
+
+void OutputMarks::Show() const { ShowMarked(rows_, markColumn_); }
 
 }  // namespace ReturnMarks

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace forms {
 class ListItem;
@@ -37,12 +38,25 @@ void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTa
 void MarkTickedRowsOnce(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values);
 
 // The same marks for an output that the marks record (a submission file),
-// every mark carrying the same values: the marks and the output go
-// together, all or nothing. The marks are written in one transaction, then
-// `putInPlace` puts the output where it belongs, then the marks are
-// committed; a failure of any mark or of `putInPlace` undoes every mark and
-// reaches the caller, and no row reads "Yes".
-void MarkTickedRowsWith(forms::ListView& list, int markColumn, const QString& markTable,
-                        const QStringList& markValues, const Admits& admits, const std::function<void()>& putInPlace);
+// every mark carrying the same values: the ticked rows whose mark column
+// reads "No" and that the caller admits, as they are when the object is
+// made. Store() writes the marks, a few hundred to a statement, inside the
+// transaction that puts the output in place, so that output and marks go
+// together, all or nothing; Show() makes the rows read "Yes" once both
+// stand.
+class OutputMarks {
+ public:
+  OutputMarks(forms::ListView& list, int markColumn, QString markTable, QStringList markValues,
+              const Admits& admits);
+
+  void Store() const;
+  void Show() const;
+
+ private:
+  std::vector<forms::ListItem*> rows_;
+  int markColumn_;
+  QString markTable_;
+  QStringList markValues_;
+};
 
 }  // namespace ReturnMarks

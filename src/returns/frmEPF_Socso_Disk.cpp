@@ -1,9 +1,12 @@
 #include "returns/frmEPF_Socso_Disk.h"
 
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/ShownFailure.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/ValueText.h"
 #include "returns/ChooserButtonPictures.h"
+#include "platform/sheet/SheetError.h"
 #include "returns/DiskFormatChoices.h"
 #include "foundation/ShownErrors.h"
 
@@ -84,13 +87,23 @@ void frmEPF_Socso_Disk::BuildList() {
 }
 
 // A double-click anywhere on the list runs the selected row, as Print does.
-// A failure of the format's procedure is shown as the return screens show
-// theirs, and the chooser stays open.
+// A file or workbook that cannot be written, or a value it refuses, is shown
+// as the bank files show theirs, under the entry's name; any other failure
+// of the format's procedure as the return screens show theirs. The chooser
+// stays open.
 void frmEPF_Socso_Disk::Listview_Disk_DblClick() {
   const forms::ListItem* selected = Listview_Disk.SelectedItem();
   if (!selected) return;
   const QString description = selected->SubItems(kDescriptionColumn);
-  SystemFunction::RunShowingErrors([this, &description] { DiskFormatChoices::Run(EPF_OR_SOCSO, description); });
+  SystemFunction::RunShowingErrors([this, &description] {
+    try {
+      DiskFormatChoices::Run(EPF_OR_SOCSO, description);
+    } catch (const diskfiles::DiskFileError& error) {
+      diskfiles::ShowFailure(description, error.Text());
+    } catch (const sheet::SheetError& error) {
+      diskfiles::ShowFailure(description, error.Text());
+    }
+  });
 }
 
 void frmEPF_Socso_Disk::cmdPrint_Click() { Listview_Disk_DblClick(); }

@@ -1,12 +1,15 @@
 #include <QStringList>
 #include <span>
+#include <vector>
 
+#include "diskfiles/DiskFileError.h"
 #include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
 #include "foundation/NumericText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
+#include "platform/sheet/OneSheet.h"
 #include "platform/sheet/Workbook.h"
 #include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
@@ -34,6 +37,18 @@ const Column kEpfColumns[] = {{"EMPLOYEE", CellKind::General}, {"INITIAL", CellK
                               {"EPFR", CellKind::General},      {"EMPNo", CellKind::General},
                               {"WAGES", CellKind::Amount}};
 
+// The values of a listing's rows, in column order; an empty value leaves its
+// cell empty.
+using ListingRows = std::vector<QStringList>;
+
+// The bank reads the first sheet alone: a listing whose rows (under the
+// headings) do not fit it is refused before a path is asked for or a
+// running number is used.
+void RefuseRowsPastOneSheet(const QString& listing, const ListingRows& rows) {
+  const qint64 sheetRows = static_cast<qint64>(rows.size()) + 1;
+  if (!sheet::FitsOneSheet(sheetRows)) throw diskfiles::DiskFileError(sheet::RowsPastOneSheet(listing, sheetRows));
+}
+
 // A workbook of one sheet: the headings in the first row, then one row per
 // employee written, without gaps.
 class Listing {
@@ -49,7 +64,6 @@ class Listing {
     amountStyle_ = sheet_.StyleNumber(style);
   }
 
-  // The values in column order; an empty value leaves its cell empty.
   void AddRow(const QStringList& values) {
     ++row_;
     for (int c = 0; c < values.size(); ++c) {
@@ -89,6 +103,17 @@ bool PositiveNumber(const QString& text) {
 
 void frmEPF_Socso_Disk::EPF_Excel_Listing() {
   auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
+  ListingRows rows;
+  const forms::ListView& list = screen.ListViewAdvance;
+  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+    const forms::ListItem& row = list.ListItems()(i);
+    if (!row.Checked()) continue;
+    rows.push_back({RhbFields::ReplaceSpecialChar(row.Text()), QString(), QString(),
+                    RhbFields::ReplaceSpecialChar(row.SubItems(ReturnList::kNewIcNo)),
+                    RhbFields::ReplaceSpecialChar(row.SubItems(kEpfNumber)), row.SubItems(ReturnList::kEmployeeAmount),
+                    row.SubItems(ReturnList::kEmployerAmount), QString(), row.SubItems(ReturnList::kBase)});
+  }
+  RefuseRowsPastOneSheet(QStringLiteral("The RHB EPF Excel Listing"), rows);
   const QString idd = SelectedIdd();
   const QString name = RhbFields::ProposedName(QStringLiteral("EPF_"), screen.txtPay_Period.Text(),
                                                RhbFields::NamedMonth::Contribution, GLast_Number(idd), QString());
@@ -98,16 +123,7 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
   {
     forms::Hourglass hourglass;
     Listing listing(kEpfColumns);
-    const forms::ListView& list = screen.ListViewAdvance;
-    for (int i = 1; i <= list.ListItems().Count(); ++i) {
-      const forms::ListItem& row = list.ListItems()(i);
-      if (!row.Checked()) continue;
-      listing.AddRow({RhbFields::ReplaceSpecialChar(row.Text()), QString(), QString(),
-                      RhbFields::ReplaceSpecialChar(row.SubItems(ReturnList::kNewIcNo)),
-                      RhbFields::ReplaceSpecialChar(row.SubItems(kEpfNumber)),
-                      row.SubItems(ReturnList::kEmployeeAmount), row.SubItems(ReturnList::kEmployerAmount), QString(),
-                      row.SubItems(ReturnList::kBase)});
-    }
+    for (const QStringList& row : rows) listing.AddRow(row);
     listing.Save(path);
   }
   TellCompleted();
@@ -132,6 +148,26 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
                                        {"SIP", CellKind::Text},
                                        {"AMOUNT", CellKind::Amount}};
   auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
+  ListingRows rows;
+  {
+    forms::Hourglass hourglass;
+    const RhbEmployees::Register employees = RhbEmployees::Register::Read();
+    const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
+    const forms::ListView& list = screen.ListViewAdvance;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) {
+      const forms::ListItem& row = list.ListItems()(i);
+      if (!row.Checked() || row.SubItems(ReturnList::kMalaysian) != malaysian) continue;
+      const QString amount = row.SubItems(eis ? ReturnList::kEisAmount : ReturnList::kAmount);
+      if (eis && !PositiveNumber(amount)) continue;
+      const std::optional<RhbEmployees::Employee> employee = employees.Find(row.SubItems(ReturnList::kEmployeeNo));
+      if (!eis && (!employee || employee->foreignWorker != foreignWorkers)) continue;
+      const QString icNo = row.SubItems(foreignWorkers ? ReturnList::kPassportNo : ReturnList::kIcNo);
+      rows.push_back({RhbFields::ReplaceSpecialChar(row.Text()), RhbFields::ReplaceSpecialChar(icNo),
+                      RhbFields::ReplaceSpecialChar(employee ? employee->socsoNo : QString()), amount});
+    }
+  }
+  RefuseRowsPastOneSheet(eis ? QStringLiteral("The RHB EIS Excel Listing") : QStringLiteral("The RHB Socso Excel Listing"),
+                         rows);
   const QString idd = SelectedIdd();
   const QString suffix = !foreignWorkers ? QString()
                          : eis           ? QStringLiteral("(Foreign Worker)")
@@ -144,21 +180,8 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
   Update_Last_Number(idd);
   {
     forms::Hourglass hourglass;
-    const RhbEmployees::Register employees = RhbEmployees::Register::Read();
     Listing listing(eis ? std::span<const Column>(kEisColumns) : std::span<const Column>(kSocsoColumns));
-    const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
-    const forms::ListView& list = screen.ListViewAdvance;
-    for (int i = 1; i <= list.ListItems().Count(); ++i) {
-      const forms::ListItem& row = list.ListItems()(i);
-      if (!row.Checked() || row.SubItems(ReturnList::kMalaysian) != malaysian) continue;
-      const QString amount = row.SubItems(eis ? ReturnList::kEisAmount : ReturnList::kAmount);
-      if (eis && !PositiveNumber(amount)) continue;
-      const std::optional<RhbEmployees::Employee> employee = employees.Find(row.SubItems(ReturnList::kEmployeeNo));
-      if (!eis && (!employee || employee->foreignWorker != foreignWorkers)) continue;
-      const QString icNo = row.SubItems(foreignWorkers ? ReturnList::kPassportNo : ReturnList::kIcNo);
-      listing.AddRow({RhbFields::ReplaceSpecialChar(row.Text()), RhbFields::ReplaceSpecialChar(icNo),
-                      RhbFields::ReplaceSpecialChar(employee ? employee->socsoNo : QString()), amount});
-    }
+    for (const QStringList& row : rows) listing.AddRow(row);
     listing.Save(path);
   }
   TellCompleted();

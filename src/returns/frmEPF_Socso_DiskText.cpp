@@ -61,8 +61,8 @@ void frmEPF_Socso_Disk::Socso_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisTe
 
 void frmEPF_Socso_Disk::SIP_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisTextFile(true, Is_Foreign_Workers); }
 
-// Every record is made before the dialog: a value that does not fit its
-// field refuses the file before a path is asked for or a number is used.
+// Every record is made before the dialog: a record that cannot be made
+// refuses the file before a path is asked for or a number is used.
 // A cancelled SOCSO dialog still uses up its number; an EIS one does not.
 void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
   auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();

@@ -111,6 +111,30 @@ TEST_F(BorangEFileTest, KualaLumpurStatementsGoToTheirOwnNumbersFile) {
   EXPECT_FALSE(QFile::exists(Desktop(kKuchingFile)));
 }
 
+// The 2026 statements hold values just below and at whole numbers. Each
+// whole-number field is the whole part of the value itself (the gross of
+// its two columns summed first), never of the value rounded to sen: 2400.999
+// is 2400, 0.999 leaves the field empty, -0.001 is -1, and a floating-point
+// 1001.00 stays 1001. A two-decimal field is empty when the value's own
+// whole part is 0: 0.995 is left out although it rounds to 1.00. The
+// children's fields round the value itself: 1999.495 is 1999.
+TEST_F(BorangEFileTest, WholeNumbersAreTheWholePartOfTheValueItself) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Passport_No, "
+      "Category_Of_Employee, Tax_Borne_By_Employee, Number_Of_Children, Qualifying_Child_Relief_Amt, "
+      "Gross_Salary_Amt, Bonus_Amt, Benefits_Amt, Values_Of_Living_Amt, Employee_Share_Amt, Tax_Exempt_Amt, "
+      "Relief_Amt, Zakat_Other_Amt, Amount_Compulsory_EPF, Zakat_Amt, Monthly_Tax_Amt, CP_38_Amt) VALUES "
+      "('E001', '2026', 'KUC', 'JUST BELOW', '800101-14-5678', NULL, '1', '2', 2.5, 1999.495, 1200.996, 1200.003,"
+      " 2400.999, 1001.00, 0.999, 1000.9999999999999, -0.001, 0.995, 2400.999, 0.999, 1, 2400.999),"
+      "('E002', '2026', 'KUC', 'AT WHOLE', '-', 'A1', '2', '1', 1, 2000.5, 1001.00, NULL, 1, 0.5, 1001.001, 2400,"
+      " -2400.999, -0.995, 999.9999, 1.005, 1234.565, 0.995)");
+
+  Export("KUC", "2026");
+
+  EXPECT_EQ(Read(Desktop("P0123456708_2026.TXT")), Expected("P0123456708_2026.TXT"));
+  EXPECT_EQ(LastMessage(), kDone);
+}
+
 // A second run replaces the file: every line once, not twice.
 TEST_F(BorangEFileTest, ASecondRunWritesTheFileAfresh) {
   Export("KUC");
@@ -151,6 +175,28 @@ TEST_F(BorangEFileTest, AValueThatWouldSplitALineRefusesTheRun) {
     EXPECT_TRUE(LastMessage().contains(QLatin1String(c.field))) << LastMessage().toStdString();
     EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
   }
+}
+
+// The clerk chose KUC; a value that refuses the run in a statement of MIRI,
+// which files under the same employer number, names that area, so that
+// the statement is found where it is. Chosen as MIRI, it is the clerk's
+// own area and needs no naming.
+TEST_F(BorangEFileTest, ARefusalOfAnotherAreasStatementNamesThatArea) {
+  Export("KUC");
+  DBConnection::CompanyConnection().ExecuteNative(
+      "UPDATE EA_Form_New SET Employee_Name = 'TAN|MEI LING' WHERE Employee_No = 'E002'");
+  const QString otherArea =
+      " That statement is of the tax area MIRI, which files under the same employer tax number as KUC.";
+
+  Export("KUC");
+  EXPECT_TRUE(LastMessage().contains("employee E002")) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().endsWith(otherArea + " No file was written.")) << LastMessage().toStdString();
+
+  Export("MIRI");
+  EXPECT_TRUE(LastMessage().contains("employee E002")) << LastMessage().toStdString();
+  EXPECT_FALSE(LastMessage().contains("tax area")) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().endsWith(". No file was written.")) << LastMessage().toStdString();
+  EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
 }
 
 // No Kota Kinabalu number, or an area without a number of its own: nothing

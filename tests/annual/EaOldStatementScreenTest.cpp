@@ -4,7 +4,10 @@
 #include <QTreeWidget>
 
 #include "LauncherFixture.h"
+#include "annual/frmEA_Form.h"
 #include "annual/frmEA_Form_OLD.h"
+#include "catalogue/ReportDeclare.h"
+#include "catalogue/frmCrystal_Report.h"
 #include "foundation/ListViewProcedures.h"
 
 namespace {
@@ -180,6 +183,40 @@ TEST_F(EaOldStatementScreenTest, EveryTabPictured) {
     EXPECT_TRUE(screen.grab().save(folder + QString("/ea-old-tab-%1.png").arg(tab)));
     EXPECT_TRUE(screen.FramePage1.Visible() == (tab == 1) && screen.FramePage3.Visible() == (tab == 3));
   }
+}
+
+// Print asks the catalogue for the EA statements as the current screen's
+// Print does: the viewer opens beside the screen on the statements ticked on
+// the current screen, one page each.
+TEST_F(EaOldStatementScreenTest, PrintOpensTheViewerOnTheEaStatements) {
+  frmEA_Form_OLD& screen = Open();
+  frmReport& launcher = Forms::get<frmReport>();
+  launcher.cmdOther.Click();
+  forms::ListItemCollection& current = Forms::get<frmEA_Form>().ListViewEAForm.ListItems();
+  ASSERT_GE(current.Count(), 3);
+  QStringList ticked;
+  for (int row = 1; row <= current.Count(); ++row) {
+    current(row).SetChecked(row <= 2);
+    if (row <= 2) ticked << current(row).SubItems(2).toUpper();
+  }
+  ui->Clear();
+
+  screen.cmdPrint.Click();
+
+  EXPECT_TRUE(Messages().empty());
+  ASSERT_TRUE(Forms::IsLoaded<frmCrystal_Report>());
+  auto& viewer = Forms::get<frmCrystal_Report>();
+  EXPECT_TRUE(viewer.Visible());
+  ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+  EXPECT_EQ(ReportDeclare::OpenedReport().Definition().fileName, "EA Form.rpt");
+  const std::vector<report::LayoutPage>& pages = viewer.Content()->layout->pages;
+  ASSERT_EQ(pages.size(), 2u);
+  for (size_t page = 0; page < pages.size(); ++page) {
+    QStringList texts;
+    for (const report::LayoutItem& item : pages[page].items) texts << item.text;
+    EXPECT_TRUE(texts.join('\n').toUpper().contains(ticked[page])) << ticked[page].toStdString();
+  }
+  EXPECT_TRUE(Forms::IsLoaded<frmEA_Form_OLD>());
 }
 
 TEST_F(EaOldStatementScreenTest, PrintWithAnEmptyListSaysSoAndCancelCloses) {

@@ -82,7 +82,8 @@ struct ManpowerCase {
 };
 
 // Pay dates and business units select, both ends included; dates compare in
-// date order, codes as texts; an apostrophe typed in a code is sought, not run.
+// date order, codes as texts; an apostrophe typed in a code is sought, not run;
+// a typed text that is no date still compares as the text it is.
 TEST_F(CostAndStatisticsDataStepsTest, ManpowerCostSelectsThePayDatesAndBusinessUnitsTyped) {
   const ManpowerCase cases[] = {
       {"01-02-2024", "29-02-2024", "00000000", "ZZZZZZZZ", {"E00001", "E00002"}},
@@ -90,6 +91,8 @@ TEST_F(CostAndStatisticsDataStepsTest, ManpowerCostSelectsThePayDatesAndBusiness
       {"31-01-2024", "29-02-2024", "KCH", "KCH", {"E00001"}},
       {"01-01-2024", "31-03-2024", "BTU", "KCH", {"E00001", "E00003", "E00004"}},
       {"29-02-2024", "01-02-2024", "00000000", "ZZZZZZZZ", {}},
+      // No such day: the texts still compare, over every row.
+      {"01-02-2024", "31-02-2024", "00000000", "ZZZZZZZZ", {"E00001", "E00002"}},
       {"01-01-2024", "31-03-2024", "KCH' OR 'A'='A", "ZZZZZZZZ", {"E00002"}},
   };
   frmReport& launcher = Launch("Monthly Manpower Cost Report");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "FailingCommit.h"
 #include "ReturnFileFixture.h"
 #include "diskfiles/Cp39File.h"
 #include "diskfiles/FileProcedures.h"
@@ -23,8 +24,8 @@ QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECT
 // A company whose December 2025 payslips carry tax for the tax area KUC:
 // E001 two payslips (and one each in November 2025 and January 2026), E002
 // a married woman with tax and CP38, E003 a foreign worker with CP38 only,
-// E004 a name of 70 characters and an old IC number, E005 a nationality
-// without a row, E006 of the tax area KL, E007 a Null CP38 and a
+// E004 a name of 70 characters and an old IC number, E005 a passport and a
+// nationality without a row, E006 of the tax area KL, E007 a Null CP38 and a
 // nationality without a country code, E008 no payslip in the month, E009
 // not ticked.
 class Cp39FileTest : public ReturnFileTest<frmMonthly_Tax_Return> {
@@ -63,7 +64,7 @@ class Cp39FileTest : public ReturnFileTest<frmMonthly_Tax_Return> {
          "('E003', 'Joko Prasetyo', NULL, NULL, 'SG 62646487921', 'F', 'm', 'B7537889', 'IDN', 'KUC'), "
          "('E004', 'Nurul Ain binti Mohd Shahrizal Al-Haj Tengku Abdul Rahman Putra Jamila', 'A1234567', NULL, '', "
          "'F', 'S', 'X999', 'MAL', 'KUC'), "
-         "('E005', 'Lost Nationality', NULL, '1', '1', 'M', 'S', NULL, 'XXX', 'KUC'), "
+         "('E005', 'Lost Nationality', NULL, '1', '1', 'M', 'S', 'Q7777', 'XXX', 'KUC'), "
          "('E006', 'Other Area', NULL, '2', '2', 'M', 'S', NULL, 'MAL', 'KL'), "
          "('E007', 'José Wong Mei Ling', NULL, 'ab-12', 'ABC', 'M', 'M', 'P123', 'UNK', 'KUC'), "
          "('E008', 'November Only', NULL, '3', '3', 'M', 'S', NULL, 'MAL', 'KUC'), "
@@ -108,17 +109,18 @@ class Cp39FileTest : public ReturnFileTest<frmMonthly_Tax_Return> {
   QString desktop;
 };
 
-// The header's totals and counts are those of the five lines: E005 (no
-// nationality row) is neither written nor counted. The marks go to the
-// ticked rows written that were not sent before.
+// The header's totals and counts are those of the six lines: E005, whose
+// nationality has no row, is written as one whose nationality has no
+// country code (no passport, two blanks for the code), counted and marked.
+// The marks go to the ticked rows written that were not sent before.
 TEST_F(Cp39FileTest, WritesTheFileAndMarksTheTickedUnsentEmployeesWritten) {
-  EXPECT_EQ(Write(), 4);
+  EXPECT_EQ(Write(), 5);
 
   EXPECT_EQ(DesktopFiles(), QStringList{kFileName});
   EXPECT_EQ(Read(QDir(desktop).filePath(kFileName)), ExpectedFile());
   EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|KUC|Yes", "E002|12-2025|KUC|Yes", "E004|12-2025|KUC|Yes",
-                                  "E007|12-2025|KUC|Yes"}));
-  EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "Yes", "Yes", "Yes", "No", "No", "Yes", "No", "No"}));
+                                  "E005|12-2025|KUC|Yes", "E007|12-2025|KUC|Yes"}));
+  EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "Yes", "Yes", "Yes", "Yes", "No", "Yes", "No", "No"}));
 
   const auto& prompts = ui->Prompts();
   ASSERT_EQ(prompts.size(), 2u);
@@ -137,7 +139,36 @@ TEST_F(Cp39FileTest, ASecondRunWritesANewFileAndMarksNobodyTwice) {
 
   EXPECT_EQ(DesktopFiles(), (QStringList{kFileName, "CP39_14012026090600.TXT"}));
   EXPECT_EQ(Read(QDir(desktop).filePath("CP39_14012026090600.TXT")), ExpectedFile());
-  EXPECT_EQ(Marks().size(), 4);
+  EXPECT_EQ(Marks().size(), 5);
+}
+
+// A control character never splits a line: an identity card number that
+// holds one refuses the file, naming the employee and the field, and in a
+// name each is written as one blank.
+TEST_F(Cp39FileTest, AControlCharacterNeverSplitsALine) {
+  Exec("UPDATE Employee SET New_IC_No = '900202-13' || char(9) || '1234' WHERE Employee_No = 'E002'");
+  Write();
+  const auto told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, QString("The new identity card number of the employee E002 (Siti Aminah binti Abdullah) "
+                                  "holds a tab (at position 9), which cannot stand in the file.") +
+                              kNothingWritten);
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+
+  Exec("UPDATE Employee SET New_IC_No = '900202-13-1234', "
+       "Employee_Name = 'Siti' || char(13, 10) || 'Aminah binti Abdullah' WHERE Employee_No = 'E002'");
+  Write();
+  QByteArray expected = ExpectedFile();
+  expected.replace("Siti Aminah binti Abdullah ", "Siti  Aminah binti Abdullah");
+  const QByteArray written = Read(QDir(desktop).filePath(kFileName));
+  EXPECT_EQ(written, expected);
+  // The header and six detail lines of 136 characters, each ended by CR LF.
+  QList<QByteArray> lines = written.split('\n');
+  ASSERT_TRUE(lines.takeLast().isEmpty());
+  ASSERT_EQ(lines.size(), 7);
+  for (qsizetype i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 136 + 1) << "line " << i + 1;
+  EXPECT_EQ(Marks().size(), 5);
 }
 
 // The marks follow the screen's period and tax area as they read at the
@@ -172,7 +203,6 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
   };
   const Case cases[] = {
       {kPeriod, "'E003'", "KUC"},                    // CP38 only
-      {kPeriod, "'E005'", "KUC"},                    // no nationality row
       {kPeriod, "'E008'", "KUC"},                    // paid in November
       {"01-2025", kTicked, "KUC"},                   // no payslip that month
       {kPeriod, "'E001', 'E002'", "KK"},             // another tax area
@@ -194,6 +224,37 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
   }
   EXPECT_TRUE(DesktopFiles().isEmpty());
   EXPECT_TRUE(Marks().isEmpty());
+}
+
+// An employee whose nationality has no row, or who has no nationality, is
+// written alone as one whose nationality has no country code: no passport,
+// two blanks for the code. The header counts the employee and the row is
+// marked.
+TEST_F(Cp39FileTest, AnEmployeeWithoutANationalityRowIsWrittenCountedAndMarked) {
+  const QByteArray file =
+      "H" "0123456708" "0123456708" "2025" "12" "0000007700" "00001" "0000000000" "00000" "\r\n"
+      "D" "0000000001" "0" "Lost Nationality" + QByteArray(44, ' ') + QByteArray(12, ' ') + "1" +
+      QByteArray(11, ' ') + QByteArray(12, ' ') + "  " "00007700" "00000000" "E005      " "\r\n";
+  struct Case {
+    const char* name;
+    const char* nationality;
+  };
+  const Case cases[] = {{"a nationality without a row", "'XXX'"}, {"no nationality", "NULL"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec(QStringLiteral("UPDATE Employee SET Nationality = %1 WHERE Employee_No = 'E005'").arg(c.nationality));
+    Exec("DELETE FROM MonthlyTaxDisk");
+    screen->ListViewAdvance.ListItems()(5).SetSubItems(3, "No");
+    for (const QString& written : DesktopFiles()) QFile::remove(QDir(desktop).filePath(written));
+    ui->Clear();
+
+    EXPECT_EQ(Write(kPeriod, "'E005'"), 1);
+
+    EXPECT_EQ(Read(QDir(desktop).filePath(kFileName)), file);
+    EXPECT_EQ(Marks(), QStringList{"E005|12-2025|KUC|Yes"});
+    ASSERT_FALSE(Told().empty());
+    EXPECT_EQ(Told().back().text, "Operation completed.");
+  }
 }
 
 // The employer's number is that of the tax area's branch: "KK" and "KL"
@@ -287,7 +348,46 @@ TEST_F(Cp39FileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
   const auto told = Told();
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].text, "The CP39 file \"" + QDir::toNativeSeparators(QDir(desktop).filePath(kFileName)) +
-                              "\" could not be completed: E004 is refused" + kNothingWritten);
+                              "\" could not be completed: E004 is refused." + kNothingWritten);
+}
+
+// The marks' commit fails once the file is complete and in place: the file
+// is taken away again, nothing is marked, and the clerk is told so.
+TEST_F(Cp39FileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
+  const QString path = QDir(desktop).filePath(kFileName);
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), path);
+    Write();
+    EXPECT_EQ(failing.AtCommit(), ExpectedFile());
+  }
+
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDiskRows);
+  const auto told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "What goes with the file \"" + QDir::toNativeSeparators(path) +
+                              "\" could not be stored: constraint failed. The file was taken away again. No "
+                              "employee was marked as sent.");
+  EXPECT_EQ(told[0].style, forms::vbOKOnly);
+}
+
+// The system's words for a file that cannot be made end as a sentence
+// before the clerk is told what was not done.
+TEST_F(Cp39FileTest, AFileThatCannotBeMadeIsToldInWholeSentences) {
+  // A file where the desktop folder should be.
+  ASSERT_TRUE(QDir(desktop).removeRecursively());
+  QFile blocking(desktop);
+  ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+  blocking.close();
+
+  Write();
+
+  EXPECT_TRUE(Marks().isEmpty());
+  const auto told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "Cannot create the file \"" + QDir::toNativeSeparators(QDir(desktop).filePath(kFileName)) +
+                              "\": Not a directory. No file was written and no employee was marked as sent.");
 }
 
 // An employee listed twice, both rows ticked and unsent, is marked once.
@@ -297,7 +397,7 @@ TEST_F(Cp39FileTest, AnEmployeeIsMarkedOncePerPeriod) {
   Write();
 
   EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|KUC|Yes", "E002|12-2025|KUC|Yes", "E004|12-2025|KUC|Yes",
-                                  "E007|12-2025|KUC|Yes"}));
+                                  "E005|12-2025|KUC|Yes", "E007|12-2025|KUC|Yes"}));
   EXPECT_EQ(DiskColumn().last(), "No");
 }
 

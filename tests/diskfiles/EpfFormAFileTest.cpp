@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "FailingCommit.h"
 #include "FullDisk.h"
 #include "ReturnFileFixture.h"
 #include "diskfiles/EpfFormAFile.h"
@@ -244,7 +245,7 @@ TEST_F(EpfFormAFileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + QDir::toNativeSeparators(target) +
-                                  "\" was not written and no employee was marked as sent. E002 is refused");
+                                  "\" was not written and no employee was marked as sent. E002 is refused.");
   EXPECT_EQ(messages[0].title, "Error");
 }
 
@@ -272,9 +273,10 @@ TEST_F(EpfFormAFileTest, ALockedDatabaseLeavesNeitherFileNorMarksAndIsNamed) {
   EXPECT_EQ(Marks(), QStringList{"E9|01-2000|Yes"});
 }
 
-// A NUL character in one employee's number is a character like any other:
-// the file is written for every ticked employee, that one included.
-TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberKeepsTheFileForEveryone) {
+// A NUL character in one employee's number reaches the query whole and is
+// refused as a control character in an identifier: the clerk is told whose
+// number it is, no file is written and nobody is marked.
+TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberRefusesTheFileNamingTheEmployee) {
   const QString odd = QString("E0") + QChar(0) + "7";
   Exec("INSERT INTO Employee VALUES ('E0' || char(0) || '7', 'Odd Number', '1', '100')");
   Exec("INSERT INTO Payslip VALUES ('P10', 'E0' || char(0) || '7', '2025-12-20 00:00:00', 1.00, 2.00, 10.00)");
@@ -284,15 +286,12 @@ TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberKeepsTheFileForEveryone) {
 
   Write(kPeriod, QString(kTickedEmployees) + ", '" + odd + "'");
 
-  const QList<QByteArray> lines = Read(target).split('\n');
-  ASSERT_EQ(lines.size(), 9);  // header, employer, five members, trailer, and what follows the last CR LF
-  // The database orders the NUL before every digit.
-  EXPECT_EQ(lines[2].mid(76, 20), QByteArray("E0\0" "7", 4) + QByteArray(16, ' '));
-  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|Yes", "E002|12-2025|Yes", "E003|12-2025|Yes",
-                                  odd + "|12-2025|Yes"}));
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_TRUE(Marks().isEmpty());
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, kCompleted);
+  EXPECT_TRUE(messages[0].text.contains("Odd Number")) << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains("employee number")) << messages[0].text.toStdString();
 }
 
 // A full disk is told as such, with the file's name; nothing is marked.
@@ -309,10 +308,56 @@ TEST_F(EpfFormAFileTest, AFullDiskIsToldByNameAndMarksNothing) {
   EXPECT_EQ(DiskColumn(), kUnchangedDisk);
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.startsWith("The EPF Form A file \"" + path +
-                                          "\" was not written and no employee was marked as sent. Cannot write the "
-                                          "file \"" + path + "\": the disk is full (the file needs "))
+  EXPECT_TRUE(messages[0].text.startsWith(
+      "The EPF Form A file \"" + path + "\" was not written and no employee was marked as sent. Cannot write the "
+      "file \"" + path + "\": the disk is full (the file needs " + QString::number(ExpectedFile().size()) +
+      " bytes, "))
       << messages[0].text.toStdString();
+}
+
+// The marks' commit fails once the file is complete and in place: the file
+// is taken away again and the one it replaced put back, nothing is marked,
+// and the clerk is told so.
+TEST_F(EpfFormAFileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
+  QFile earlier(target);
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("an earlier Form A\r\n");
+  earlier.close();
+  ui->AnswerSave(target);
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), target);
+    Write();
+    EXPECT_EQ(failing.Refused(), 1);
+    EXPECT_EQ(failing.AtCommit(), ExpectedFile());
+  }
+
+  EXPECT_EQ(Read(target), QByteArray("an earlier Form A\r\n"));
+  EXPECT_EQ(OutFiles(), QStringList{"EPFORMA_14012026090507"});
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "What goes with the file \"" + target +
+                                  "\" could not be stored: constraint failed. The file was taken away again and the "
+                                  "file it replaced put back. No employee was marked as sent.");
+  EXPECT_EQ(messages[0].title, "Error");
+}
+
+// An amount too wide for its field names the employee and the field, and
+// nothing is written.
+TEST_F(EpfFormAFileTest, AnAmountTooWideNamesTheEmployeeAndTheField) {
+  Exec("UPDATE Payslip SET EPF_Base = 12345678901234.5 WHERE PaySlip_No = 'P04'");
+  ui->AnswerSave(target);
+
+  Write();
+
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_TRUE(Marks().isEmpty());
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + target +
+                                  "\" was not written and no employee was marked as sent. The amount of wages of "
+                                  "employee E002, RM 12345678901234.50, does not fit its field of 15 digits.");
 }
 
 // Employee numbers reach the queries and the marks as values.

@@ -68,13 +68,26 @@ TEST(RhbFieldsTest, TextRecordFieldsAtTheirWidths) {
   for (const Case& c : cases) EXPECT_EQ(RhbFields::TextRecord(c.line).Bytes(), c.record) << c.line.name.toStdString();
 }
 
-TEST(RhbFieldsTest, AnAmountOfFiveDigitsIsRefusedNamingTheEmployee) {
-  try {
-    RhbFields::TextRecord({"E042", "A", "", "", "111.40"});
-    FAIL() << "no refusal";
-  } catch (const diskfiles::DiskFileError& error) {
-    EXPECT_TRUE(error.Text().contains("E042")) << error.Text().toStdString();
-    EXPECT_TRUE(error.Text().contains("111.40")) << error.Text().toStdString();
+// An amount of five or more digits is the record's last field written
+// whole, with no blank before it: the record grows by the extra digits and
+// every field before it keeps its positions 1 to 79.
+TEST(RhbFieldsTest, AnAmountOfFiveOrMoreDigitsIsWrittenWhole) {
+  struct Case {
+    const char* amount;
+    QByteArray field;  // from position 80 to the end
+  };
+  const Case cases[] = {
+      {"99.99", "9999"},
+      {"100.00", "10000"},
+      {"111.40", "11140"},
+      {"1234.56", "123456"},
+  };
+  const QByteArray before =
+      QByteArray(9, ' ') + "850101145678" + "123456789" + QByteArray(4, ' ') + "Ahmad bin Abu" + QByteArray(32, ' ');
+  ASSERT_EQ(before.size(), 79);
+  for (const Case& c : cases) {
+    const RhbFields::TextLine line{"E042", "Ahmad bin Abu", "850101-14-5678", "123456789", c.amount};
+    EXPECT_EQ(RhbFields::TextRecord(line).Bytes(), before + c.field) << c.amount;
   }
 }
 

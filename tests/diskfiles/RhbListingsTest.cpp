@@ -4,6 +4,7 @@
 
 #include "RhbCompany.h"
 #include "WorkbookReader.h"
+#include "platform/forms/ListRows.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
 namespace {
@@ -170,6 +171,33 @@ TEST_F(RhbListingsTest, NothingTickedSavesTheHeadingsAlone) {
   ASSERT_TRUE(book);
   ExpectSheet(*book, {"EMPLOYEE", "ICNO", "SOCSO", "AMOUNT"}, {});
   EXPECT_EQ(RunningNumbers(), "4:20240410:1");
+}
+
+// The bank reads the first sheet alone: 65,536 ticked employees under the
+// headings are one row more than it holds, and the listing is refused before
+// the dialog, with the reason; no number is used, no file written.
+TEST_F(RhbListingsTest, AListingPastOneSheetIsRefusedBeforeAnythingIsWritten) {
+  auto& epf = forms::Forms::get<frmMonthly_EPF_Return>();
+  epf.txtPay_Period.SetText("12-2024");
+  forms::ListView& list = epf.ListViewAdvance;
+  while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
+  list.SetCheckboxes(true);
+  forms::ListRows rows(list);
+  rows.Reserve(65536);
+  for (int i = 0; i < 65536; ++i) rows.Add(QStringLiteral("Employee %1").arg(i)).SetChecked(true);
+  rows.AppendToList();
+  const QString numbers = RunningNumbers();
+
+  Ui().Clear();
+  Ui().AnswerSave(Out("EPF_January_2025_1.xls"));
+  Choose("EPF", "RHB EPF Excel Listing", "2");
+  const auto& prompts = Ui().Prompts();
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0].text.toStdString(),
+            "The RHB EPF Excel Listing needs 65,537 rows, more than the 65,536 rows of an Excel 97-2003 worksheet, and "
+            "it must stay on one worksheet. Nothing was written.");
+  EXPECT_EQ(RunningNumbers(), numbers);
+  EXPECT_TRUE(OutFiles().isEmpty());
 }
 
 }  // namespace

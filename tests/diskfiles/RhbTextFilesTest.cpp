@@ -79,39 +79,39 @@ TEST_F(RhbTextFilesTest, NoRowToWriteGivesAnEmptyFile) {
   EXPECT_EQ(RunningNumbers(), "6:20240410:1");
 }
 
-// An amount of RM 100 or more has five digits in sen, one more than its
-// field: the line would be out of shape, so the whole file is refused before
-// a path is asked for. No file, and the day's number is not used.
-TEST_F(RhbTextFilesTest, AnAmountWiderThanItsFieldRefusesTheFile) {
+// An amount of RM 100 or more has five or more digits in sen: it is written
+// whole, with no blank before it, at the end of its record; the other
+// records and the fields before it stay where they are.
+TEST_F(RhbTextFilesTest, AnAmountOfFiveOrMoreDigitsIsWrittenWhole) {
   struct Case {
     const char* description;
     const char* idd;
+    int row;
     int column;
     const char* amount;
+    const char* expected;
   };
   const Case cases[] = {
-      {"RHB Socso Text Format", "6", 4, "100.00"},
-      {"RHB Socso Text Format", "6", 4, "111.40"},
-      {"RHB EIS Text Format", "10", 15, "100.00"},
+      {"RHB Socso Text Format", "6", 5, 4, "111.40", "RHB_SOCSO_LongerAmount_March2024.txt"},
+      {"RHB EIS Text Format", "10", 1, 15, "1234.56", "RHB_EIS_LongerAmount_March2024.txt"},
   };
   for (const Case& c : cases) {
     Ui().Clear();
-    forms::ListItem& row = screen->ListViewAdvance.ListItems()(5);
+    forms::ListItem& row = screen->ListViewAdvance.ListItems()(c.row);
     const QString before = row.SubItems(c.column);
     row.SetSubItems(c.column, c.amount);
-    Ui().AnswerSave(Out("refused.txt"));
+    const QString target = Out(QStringLiteral("%1.txt").arg(c.idd));
+    Ui().AnswerSave(target);
 
     Choose("SOCSO", c.description, c.idd);
 
+    EXPECT_EQ(ReadFile(target), Expected(c.expected)) << c.description;
     const auto& prompts = Ui().Prompts();
-    ASSERT_EQ(prompts.size(), 1u) << c.description;
-    EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
-    EXPECT_TRUE(prompts[0].text.contains("E005")) << prompts[0].text.toStdString();
-    EXPECT_TRUE(prompts[0].text.contains(c.amount)) << prompts[0].text.toStdString();
+    ASSERT_EQ(prompts.size(), 2u) << c.description;
+    EXPECT_EQ(prompts[1].text, "Process completed.");
     row.SetSubItems(c.column, before);
   }
-  EXPECT_TRUE(OutFiles().isEmpty());
-  EXPECT_EQ(RunningNumbers(), "");
+  EXPECT_EQ(RunningNumbers(), "6:20240410:1 10:20240410:1");
 }
 
 }  // namespace

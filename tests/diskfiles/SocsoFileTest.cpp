@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "FailingCommit.h"
 #include "ReturnFileFixture.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/SocsoFile.h"
@@ -320,7 +321,34 @@ TEST_F(SocsoFileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "The SOCSO file (Borang 8A) \"" + QDir::toNativeSeparators(Target()) +
-                                  "\" could not be completed: E002 is refused" + kNothingDone);
+                                  "\" could not be completed: E002 is refused." + kNothingDone);
+  EXPECT_EQ(messages[0].title, "Cancel");
+}
+
+// The marks' commit fails once the file is complete and in place: the file
+// is taken away again and the one it replaced put back, nothing is marked,
+// and the clerk is told so.
+TEST_F(SocsoFileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
+  QFile earlier(Target());
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("an earlier file\r\n");
+  earlier.close();
+  ui->AnswerSave(Target());
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), Target());
+    Write(File::Eis);
+    EXPECT_EQ(failing.AtCommit(), Expected("SIP_March2024.txt"));
+  }
+
+  EXPECT_EQ(Read(Target()), QByteArray("an earlier file\r\n"));
+  EXPECT_EQ(OutFiles(), QStringList{"contribution.txt"});
+  EXPECT_TRUE(NewMarks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "What goes with the file \"" + QDir::toNativeSeparators(Target()) +
+                                  "\" could not be stored: constraint failed. The file was taken away again and the "
+                                  "file it replaced put back. No employee was marked as sent.");
   EXPECT_EQ(messages[0].title, "Cancel");
 }
 

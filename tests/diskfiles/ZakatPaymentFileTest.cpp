@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "FailingCommit.h"
 #include "ReturnFileFixture.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/ZakatPaymentFile.h"
@@ -252,7 +253,25 @@ TEST_F(ZakatPaymentFileTest, ARefusedMarkLeavesNeitherFileNorMarks) {
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].text, "The zakat payment file \"" + QDir::toNativeSeparators(target) +
-                                  "\" was not written and no employee was marked as sent. E002 is refused");
+                                  "\" was not written and no employee was marked as sent. E002 is refused.");
+  EXPECT_EQ(messages[1].title, "Error");
+}
+
+// The marks' commit fails once the file is complete and in place: the file
+// is taken away again, nothing is marked, and the clerk is told so.
+TEST_F(ZakatPaymentFileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), target);
+    Write();
+    EXPECT_EQ(failing.AtCommit(), ExpectedFile());
+  }
+
+  ExpectNothingDone();
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text, "What goes with the file \"" + QDir::toNativeSeparators(target) +
+                                  "\" could not be stored: constraint failed. The file was taken away again. No "
+                                  "employee was marked as sent.");
   EXPECT_EQ(messages[1].title, "Error");
 }
 

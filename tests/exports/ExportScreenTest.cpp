@@ -3,6 +3,7 @@
 // faults.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "LauncherFixture.h"
@@ -188,6 +189,31 @@ TEST_F(ExportScreenTest, AFailedExportIsToldWithThePointerBack) {
   db::Connection temp;
   temp.OpenFile(company.tempDatabase);
   EXPECT_EQ(demotest::Scalar(temp, "SELECT COUNT(*) FROM Employee_Details_Export").toInt(), 0);
+}
+
+// A workbook copy that fails (the template is missing) is told with both
+// files and the cause; the run goes on and fills the tables.
+TEST_F(ExportScreenTest, AFailedWorkbookCopyIsToldAndTheExportGoesOn) {
+  const QString data = suiteFolder + "/TempData/";
+  frmBusinessUnitSummaryReport& screen = Open();
+  ASSERT_TRUE(QFile::remove(data + "TempBook.xls"));
+  ui->Clear();
+  screen.txtPayDateFrom.SetText("01-05-2025");
+  screen.txtPayDateTo.SetText("30-06-2025");
+  screen.cmdExport_Click();
+
+  const auto boxes = ui->Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(boxes.size(), 2u) << Messages().toStdString();
+  EXPECT_EQ(boxes[0].text.toStdString(),
+            ("The workbook \"" + data + "TempBook.xls\" could not be copied to \"" + data +
+             "Book1.xls\": No such file or directory. The export goes on without a fresh workbook.")
+                .toStdString());
+  EXPECT_EQ(boxes[0].title, "Export");
+  EXPECT_EQ(boxes[0].style, forms::vbOKOnly + forms::vbExclamation);
+  EXPECT_EQ(boxes[1].text.toStdString(), "Record has been successfully export.");
+  db::Connection temp;
+  temp.OpenFile(company.tempDatabase);
+  EXPECT_GT(demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport").toInt(), 10);
 }
 
 // Saving replaces the profile's rows all or nothing, and a profile needs a

@@ -76,6 +76,15 @@ TEST_F(ExportTest, FiltersTakeTypedTextsAsValues) {
   }
 }
 
+// The work rows follow the payslips as stored (S1, S2, S3), though their pay
+// dates run the other way: the history a row carries depends on that order.
+TEST_F(ExportTest, WorkRowsKeepTheStoredOrderOfThePayslips) {
+  Run(January({"[PaySlip No]"}));
+  const db::Recordset rows = temp.OpenNative(
+      "SELECT group_concat(p, ',') FROM (SELECT \"PaySlip No\" AS p FROM Employee_Details_Export ORDER BY rowid)");
+  EXPECT_EQ(rows.Rows().front()[0].toString().toStdString(), "S1,S2,S3");
+}
+
 // A failure part-way (here the result's column that the work table lacks)
 // leaves both tables as the last good run left them.
 TEST_F(ExportTest, AFailedRunChangesNothing) {

@@ -110,6 +110,27 @@ TEST_F(LauncherTest, TemporaryDatabaseHeldByAnotherRunIsLeftAloneAndNamed) {
   EXPECT_TRUE(temp.ColumnsOf("In_Use").isEmpty());
 }
 
+// Another tool has the temporary database open with rows of its own (no
+// copy of this program holds the lock): the reset leaves the file to it and
+// says which file is in use, and the program ends.
+TEST_F(LauncherTest, TemporaryDatabaseOpenInAnotherToolIsLeftAloneAndNamed) {
+  db::Connection tool;
+  tool.OpenFile(company.tempDatabase);
+  tool.ExecuteNative("CREATE TABLE Tool_Rows (x INTEGER); INSERT INTO Tool_Rows VALUES (7), (8)");
+
+  const QString message = EndingMessage(*this, "Manpower Position Report");
+
+  EXPECT_TRUE(message.contains(company.tempDatabase + " is in use by another program.")) << message.toStdString();
+  EXPECT_EQ(tool.OpenNative("SELECT SUM(x) FROM Tool_Rows").Fields(0).toInt(), 15);
+  tool.ExecuteNative("INSERT INTO Tool_Rows VALUES (9)");
+  tool.Close();
+  db::Connection temp;
+  temp.OpenFile(company.tempDatabase);
+  EXPECT_EQ(temp.OpenNative("SELECT SUM(x) FROM Tool_Rows").Fields(0).toInt(), 24);
+  const QStringList scratch = QDir(QFileInfo(company.tempDatabase).path()).entryList({"Temp.mdb.*.new"});
+  EXPECT_TRUE(scratch.isEmpty()) << scratch.join(' ').toStdString();
+}
+
 // Programs started together each copy under a scratch name of their own, so
 // a scratch file left by another never stands in the way.
 TEST_F(LauncherTest, AnotherRunsScratchFileDoesNotStopTheReset) {

@@ -51,6 +51,7 @@ class LauncherTest : public ::testing::Test {
   void Restart() {
     UnloadAllForms();
     DBConnection::CompanyConnection().Close();
+    DBConnection::TempDbConnection().Close();
   }
 
   // A native query's first value on the company database, opened afresh.

@@ -111,6 +111,20 @@ TEST_F(OnlineBankingEditorTest, RowsMoveWithinTheList) {
                                    "2 DETAIL Employee No.", "4 FOOTER - STOP "}));
 }
 
+// Move with no row chosen (after Delete Row the list may have none chosen)
+// asks for one in plain words and leaves the list as it is.
+TEST_F(OnlineBankingEditorTest, MoveWithNoRowChosenAsksForOne) {
+  const QStringList before = Listed();
+  editor->ListViewFile_Format.SetSelectedItem(nullptr);
+  editor->cmdMove_Down.Click();
+  editor->cmdMove_Up.Click();
+  EXPECT_EQ(MessageTexts(), QStringList({"Choose the row to move first.", "Choose the row to move first."}));
+  const auto prompts = ui->Prompts(forms::PromptKind::MsgBox);
+  EXPECT_EQ(prompts[0].title, "ListView Items Move");
+  EXPECT_EQ(prompts[0].style, forms::vbInformation);
+  EXPECT_EQ(Listed(), before);
+}
+
 // Save replaces the layout by the list, renumbered, every row active: the
 // row of no format type that the list did not show is gone, a blank row
 // inserted is stored (and no longer listed) without losing the others, and

@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QFileInfo>
+
+#include "platform/forms/ListRows.h"
 
 #include "OnlineBankingFixture.h"
 #include "WorkbookReader.h"
@@ -52,6 +55,29 @@ TEST_F(OnlineBankingTest, TheWorkbookHoldsARowPerRecordAndAColumnPerField) {
     EXPECT_EQ(cell->value, text) << place.first << "," << place.second;
   }
   EXPECT_EQ(book->cells.size(), expected.size());
+}
+
+// The bank reads the workbook's one sheet: a header record and 65,536
+// ticked employees are one row more than it holds, and the file is refused
+// with the reason before it is begun.
+TEST_F(OnlineBankingTest, AWorkbookPastOneSheetIsRefusedBeforeItIsBegun) {
+  AddLayout("MAYBANK", "TAX", "Tax_Upload.xls",
+            {
+                {"HEADER - STOP", "Company Name", "", 0, "", ""},
+                {"DETAIL - STOP", "Employee Name", "", 5, "LS", ""},
+            });
+  MonthlyReturnScreen& tax = ReturnScreen("TAX", "12-2023", {});
+  forms::ListRows rows(tax.ListViewAdvance);
+  rows.Reserve(65536);
+  for (int i = 0; i < 65536; ++i) rows.Add(QStringLiteral("EMPLOYEE %1").arg(i)).SetChecked(true);
+  rows.AppendToList();
+  frmOnline_Banking& screen = OpenExport("TAX", "MALAYAN BANKING BERHAD (MBB)");
+
+  screen.cmdExport.Click();
+  EXPECT_EQ(MessageTexts().last().toStdString(),
+            "The online banking workbook needs 65,537 rows, more than the 65,536 rows of an Excel 97-2003 worksheet, "
+            "and it must stay on one worksheet. Nothing was written.");
+  EXPECT_FALSE(QFileInfo::exists(Desktop() + "/Tax_Upload.xls"));
 }
 
 }  // namespace

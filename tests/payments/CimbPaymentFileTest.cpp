@@ -40,6 +40,20 @@ TEST_F(CimbPaymentFileTest, WritesTheListingsBankLinesEachToItsOwnAccount) {
   EXPECT_EQ(opened[0].text, Target());
 }
 
+// The holder's identity: the line's new and old numbers first. On the
+// employee's own line, whose old number a computed listing leaves empty, the
+// old number of the employee's own account holder comes before the passport;
+// a line paid to another holder takes neither from the employee.
+TEST_F(CimbPaymentFileTest, OwnLinesFallBackToTheHoldersOldIcBeforeThePassport) {
+  Exec("UPDATE tblPayment_Listing_Details SET Account_Holder_New_NRIC = '  ' WHERE IDD IN ('00000001', '00000004')");
+  Exec("UPDATE Employee SET Account_Holder_Old_IC = '', Passport_No = 'P1111111' WHERE Employee_No = 'E001'");
+  Exec("UPDATE Employee SET Account_Holder_Old_IC = 'A7777777', Passport_No = 'P3333333' WHERE Employee_No = 'E003'");
+  Exec("UPDATE Employee SET Account_Holder_Old_IC = 'K1111111' WHERE Employee_No = 'E004'");
+  ShowListing();
+  Dialog().cmdConfirm_Click();
+  EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile("AP05122022143015-own-holder.txt"));
+}
+
 TEST_F(CimbPaymentFileTest, CountAndTotalInSen) {
   std::vector<payments::SavedLine> lines(3);
   const qint64 sen[] = {10010, 20020, 5};

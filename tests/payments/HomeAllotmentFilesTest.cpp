@@ -1,18 +1,19 @@
 #include <QFileInfo>
 
+#include "FailingCommit.h"
 #include "HomeAllotmentFixture.h"
 
 namespace {
 
 // Batch HA/DEC/22, stored with payment date 01-12-2022: E001 into his own
-// account (1234.56), E003's wife twice (500.00, and 75.00 that the clerk
+// account of the diskette's full 12 characters (1234.56), E003's wife twice (500.00, and 75.00 that the clerk
 // leaves unticked) under a name of 43 characters into a 10-character
 // account, and E002, whose bank is Public Bank.
 constexpr const char* kBatchA = R"(
   INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Advance_Remark, Employee_No, Amount, Remark, Ac_Holder,
                               Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No) VALUES
     (1, 'HA/DEC/22', '01-12-2022', 'MONTHLY', 'E001', 1234.56, 'DECEMBER', 'AHMAD BIN ALI', '', '800101-14-5678',
-     '1234-5678-9012'),
+     '123456789012'),
     (2, 'HA/DEC/22', '01-12-2022', 'MONTHLY', 'E003', 500, 'DECEMBER', 'NUR AINA BINTI MUHAMMAD HAFIZ BIN ABDULLAH',
      'A1234567', '850505-13-5050', '0000111222'),
     (3, 'HA/DEC/22', '01-12-2022', 'SCHOOL FEES', 'E003', 75, 'DECEMBER', 'NUR AINA BINTI MUHAMMAD HAFIZ BIN ABDULLAH',
@@ -67,17 +68,50 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "Operation completed."}));
 }
 
-// A Windows-1252 name with a character outside the code page, a 25-digit
-// account and 12-digit identity cards; the company's account, originator id
-// and contra name come from its settings, the confidential box is unticked.
-TEST_F(HomeAllotmentFilesTest, CompanySettingsCodePageLongAccountsAndIdentityCards) {
+// The payment date's commit fails once a file is complete and in place:
+// the file is taken away again, the batch keeps its dates, and the clerk is
+// told so; for either file.
+TEST_F(HomeAllotmentFilesTest, AFailedCommitOfThePaymentDateLeavesNeitherFileNorDate) {
+  Prepare("HA/DEC/22", {1, 2, 4});
+  struct Case {
+    bool online;
+    QString file;
+    const char* expected;
+  };
+  const Case cases[] = {{false, kDisk, "ADV_05122022.TXT"}, {true, kOnline, "ADV_05122022143015.TXT"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    Ui().Clear();
+    const QString path = folder.File("drives/" + c.file);
+    {
+      const FailingCommit failing(DBConnection::CompanyConnection(), path);
+      c.online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+      EXPECT_EQ(failing.AtCommit(), Expected(c.expected));
+    }
+    EXPECT_FALSE(Written(kDisk));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+    EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+    EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
+                                       "What goes with the file \"" + QDir::toNativeSeparators(path) +
+                                           "\" could not be stored: constraint failed. The file was taken away "
+                                           "again. The payment date was not stored."}));
+  }
+}
+
+// A Windows-1252 name with a character outside the code page, an account
+// whose dashes fill the diskette's 12 places and 12-digit identity cards; the
+// company's account, originator id and contra name come from its settings,
+// the confidential box is unticked. Every account is written whole, dashes
+// and all: the company's in the contra record takes its own length.
+TEST_F(HomeAllotmentFilesTest, CompanySettingsCodePageAccountsWrittenWholeAndIdentityCards) {
   Exec(QString::fromUtf8(
       "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_Holder_Old_IC, "
       "Ac_Holder_New_IC, Ac_No) VALUES (1, 'HA/B', '01-12-2022', 'E001', 250, 'JOSÉ MÜLLER ŽIŽEK 黄', "
-      "'700101015555', '900202025678', '1234567890123456789012345')"));
+      "'700101015555', '900202025678', '12-3456-7890')"));
   QFile ini(folder.File("breltpay.ini"));
   ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write("[Maybank_ACME]\nAccount_No=514012345678\nOriginator_Id=ORG1234\nContra_Name=ACME TRADING SDN BHD\n");
+  ini.write("[Maybank_ACME]\nAccount_No=5140-1234-5678\nOriginator_Id=ORG1234\nContra_Name=ACME TRADING SDN BHD\n");
   ini.close();
   Prepare("HA/B", {1});
   Screen().chkConfidential.SetValue(0);
@@ -88,11 +122,16 @@ TEST_F(HomeAllotmentFilesTest, CompanySettingsCodePageLongAccountsAndIdentityCar
 }
 
 // What cannot be written is refused whole: no file, the batch's date as it
-// was, and the clerk told why.
+// was, and the clerk told why, by the line and its employee. An account
+// longer than its field is never cut: the diskette's 12 places count its
+// dashes and blanks, the online file's 20 those inside the number.
 TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStoredDate) {
   Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
        "(1, 'HA/SHORT', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', '12-345'),"
-       "(1, 'HA/NEG', '01-12-2022', 'E003', -150, 'NUR AINA', '0000111222')");
+       "(1, 'HA/NEG', '01-12-2022', 'E003', -150, 'NUR AINA', '0000111222'),"
+       "(1, 'HA/DASHES', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', '1234-5678-901'),"
+       "(1, 'HA/BLANKS', '01-12-2022', 'E003', 100, 'NUR AINA', '0000 1112 2233'),"
+       "(1, 'HA/ONLINE', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', ' 1234-5678-9012-345678 ')");
   struct Case {
     const char* reference;
     std::vector<int> ticked;
@@ -105,10 +144,24 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
       {"HA/DEC/22", {}, false, "No record to disk."},
       {"HA/DEC/22", {}, true, "No record to disk."},
       {"HA/SHORT", {1}, true,
-       "The account number \"12-345\" of line 1 (AHMAD BIN ALI) does not end in six digits, so the file's hash total "
-       "cannot be made. No file was written."},
-      {"HA/NEG", {1}, false, "The amount of line 1 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
-      {"HA/NEG", {1}, true, "The amount of line 1 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
+       "The account number \"12-345\" of line 1 of employee E001 (AHMAD BIN ALI) does not end in six digits, so the "
+       "file's hash total cannot be made. No file was written."},
+      {"HA/NEG", {1}, false,
+       "The amount of line 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
+      {"HA/NEG", {1}, true,
+       "The amount of line 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
+      {"HA/DASHES", {1}, false,
+       "The account number \"1234-5678-901\" of line 1 of employee E001 (AHMAD BIN ALI) has 13 characters; the "
+       "diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
+       "nothing was stored."},
+      {"HA/BLANKS", {1}, false,
+       "The account number \"0000 1112 2233\" of line 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) has 14 "
+       "characters; the diskette file's account field holds 12, and dashes and blanks count toward them. No file was "
+       "written and nothing was stored."},
+      {"HA/ONLINE", {1}, true,
+       "The account number \"1234-5678-9012-345678\" of line 1 of employee E001 (AHMAD BIN ALI) has 21 characters; "
+       "the online file's account field holds 20, and dashes and blanks count toward them. No file was written and "
+       "nothing was stored."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.reference) + (c.online ? " online" : " disk"));
@@ -135,6 +188,22 @@ TEST_F(HomeAllotmentFilesTest, CancelAtTheConfirmationWritesNothing) {
   Screen().cmdDisk_Click();
   EXPECT_FALSE(Written(kDisk));
   EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+}
+
+// An account holding a control character would split or shift its record:
+// both files refuse it, naming the line and the field, and store nothing.
+TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles) {
+  Exec("UPDATE Home_Allotment SET Ac_No = '12' || char(9) || '4-5678-90' WHERE ID = 1");
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "disk");
+    Prepare("HA/DEC/22", {1, 2});
+    online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    EXPECT_EQ(Messages().last(), "The account number of line 1 of employee E001 (AHMAD BIN ALI) holds a tab (at position 3), which "
+                                 "cannot stand in the file.");
+    EXPECT_FALSE(Written(kDisk));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+  }
 }
 
 // The diskette file is named by the day: a second file that day replaces the

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "LauncherFixture.h"
+#include "LayoutTexts.h"
 #include "PageImage.h"
 #include "PdfText.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -172,6 +173,52 @@ TEST_F(HomeAllotmentWalkTest, TheMonthsBatchFromSearchToTheBankFiles) {
 
   screen.cmdCancel.Click();
   EXPECT_EQ(endStatus, 0);
+}
+
+// An employee number holding an apostrophe (E'5) reaches the reports' query
+// as a literal: the three reports print its line beside the others.
+TEST_F(HomeAllotmentWalkTest, AnEmployeeNumberWithAnApostropheIsPrinted) {
+  Launch("Home Allotment");
+  {
+    db::Connection company;
+    company.OpenFile(this->company.companyDatabase);
+    company.ExecuteNative(
+        "CREATE TEMP TABLE Copied AS SELECT * FROM Employee WHERE Bank = 'MBB' AND COALESCE(Terminate_Date, '') = '' "
+        "ORDER BY Employee_No LIMIT 2;"
+        "UPDATE Copied SET Employee_No = 'E''5', Employee_Name = 'ADAM O''BRIEN' WHERE rowid = (SELECT MIN(rowid) "
+        "FROM Copied);"
+        "INSERT INTO Employee SELECT * FROM Copied WHERE Employee_No = 'E''5';"
+        "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) "
+        "SELECT 1, 'HOME/QUOTE', '15-06-2025', 'E''5', 432.1, 'MARY O''BRIEN', '5566778899';"
+        "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) "
+        "SELECT 2, 'HOME/QUOTE', '15-06-2025', Employee_No, 100, Employee_Name, '1122334455' FROM Copied "
+        "WHERE Employee_No <> 'E''5'");
+  }
+  auto& screen = Forms::get<frmHomeAllotment>();
+  screen.cmdSearch.Click();
+  screen.cmdView.Click();
+  forms::ListView& found = screen.ListViewSearch;
+  const int batch = static_cast<int>(Column(found, 0).indexOf("HOME/QUOTE")) + 1;
+  ASSERT_GT(batch, 0);
+  found.SetSelectedItem(&found.ListItems()(batch));
+  screen.ListViewSearch_ItemClick(found.ListItems()(batch));
+  ASSERT_EQ(screen.TickedLines().size(), 2u);
+
+  for (const char* item : {"mnHomeAllotmentReport", "mnHomeAllotmentActivitiesTrackingReport"}) {
+    SCOPED_TRACE(item);
+    ui->Clear();
+    ui->AnswerMenu(item);
+    screen.cmdPrint.Click();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
+    auto& viewer = Forms::get<frmCrystal_Report>();
+    ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+    QStringList printed;
+    for (const QStringList& line : BandTexts(*viewer.Content(), report::BandKind::Detail)) printed << line.join('|');
+    ASSERT_EQ(printed.size(), 2) << printed.join('\n').toStdString();
+    EXPECT_TRUE(printed.join('\n').contains("E'5|ADAM O'BRIEN|MARY O'BRIEN")) << printed.join('\n').toStdString();
+    EXPECT_TRUE(printed.join('\n').contains("432.10")) << printed.join('\n').toStdString();
+    Forms::Unload<frmCrystal_Report>();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The payment-to-disk screen's three bank files against files worked out by
 // hand, with the marks each leaves.
+#include "FailingCommit.h"
 #include "PaymentToDiskFixture.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/OnlinePaymentRecords.h"
@@ -37,16 +38,18 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
 }
 
 // The check total of more than a thousand long accounts has 13 digits: it
-// is written whole, and the record keeps its 79 characters.
-TEST(PaymentDataRecordsTest, TrailerWritesAThirteenDigitCheckTotalWhole) {
+// is written as its first 12, so that "N0" stays at offset 54, and the record
+// keeps its 79 characters.
+TEST(PaymentDataRecordsTest, TrailerKeepsTheCheckTotalToItsTwelvePlaces) {
   struct Case {
     qint64 checkTotal;
     const char* expected;
   };
   const Case cases[] = {
+      {0, "774038516043299000000001001000000000001234000000000000N0                       "},
       {135802467, "774038516043299000000001001000000000001234000135802467N0                       "},
       {999999999999, "774038516043299000000001001000000000001234999999999999N0                       "},
-      {1000999998999, "7740385160432990000000010010000000000012341000999998999N0                      "},
+      {1000999998999, "774038516043299000000001001000000000001234100099999899N0                       "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.checkTotal);
@@ -178,6 +181,38 @@ TEST_F(PaymentToDiskFilesTest, FileAndMarksBothOrNeither) {
   EXPECT_TRUE(Messages()[1].contains("disk full")) << Messages()[1].toStdString();
 }
 
+// The marks' commit fails once the file is complete and in place: the
+// file is taken away again and the day's earlier file put back, no payment
+// is marked on the screen or in the table, and the clerk is told so.
+TEST_F(PaymentToDiskFilesTest, AFailedCommitOfTheMarksPutsTheDaysEarlierFileBack) {
+  LoadAndDate("31-05-2024");
+  RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P008").SetChecked(false);
+  const QString path = folder.File("drives/c/3825407032024.TXT");
+  QFile earlier(path);
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("EARLIER\r\n");
+  earlier.close();
+  Confirm();
+  Ui().Answer(forms::vbYes);
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), path);
+    Screen().cmdConfirm_New_Click();
+    EXPECT_EQ(failing.AtCommit(), Expected("3825407032024.TXT"));
+  }
+
+  EXPECT_EQ(Drive("c/3825407032024.TXT"), "EARLIER\r\n");
+  EXPECT_EQ(QDir(folder.File("drives/c")).entryList(QDir::Files | QDir::Hidden), QStringList{"3825407032024.TXT"});
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status = 'Y'").toInt(), 0);
+  const forms::ListItem& row = RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P001");
+  EXPECT_TRUE(row.Checked());
+  EXPECT_EQ(row.SubItems(F::kStatus), "N");
+  EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+  ASSERT_EQ(Messages().size(), 3);
+  EXPECT_EQ(Messages()[2], "What goes with the file \"" + QDir::toNativeSeparators(path) +
+                               "\" could not be stored: constraint failed. The file was taken away again and the file "
+                               "it replaced put back. No payment was marked as sent.");
+}
+
 // The ticked rows of the second tab above zero whose bank is known, in
 // Maybank's diskette layout; exactly those are marked.
 TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactlyThem) {
@@ -219,7 +254,10 @@ TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
     const char* message;  // a part of the last message
   };
   const Case cases[] = {
-      {"an account longer than its 12 places", "P001", "10", "29-02-2024", "5141-2345-6789"},
+      {"an account longer than its 12 places", "P001", "10", "29-02-2024",
+       "The account number \"5141-2345-6789\" of payslip P001 of employee E001 (AHMAD BIN ALI) has 14 characters; "
+       "the diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
+       "nothing was stored."},
       {"a payment of zero", "P005", "0", "29-02-2024", "No record to output to disk."},
       {"no payment date", "P002", "10", "", "is not a date written dd-mm-yyyy"},
   };

@@ -1,5 +1,11 @@
+#include <QDir>
+#include <QFileInfo>
+
 #include "BankFileFixture.h"
+#include "TempFolder.h"
 #include "WorkbookReader.h"
+#include "diskfiles/DiskFileError.h"
+#include "payments/PublicBankWorkbook.h"
 
 namespace {
 
@@ -119,6 +125,31 @@ TEST_F(PublicBankWorkbookTest, NoBankLineSavesNothing) {
   EXPECT_TRUE(DesktopFiles().isEmpty());
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, "No record to output to disk.");
+}
+
+// The bank reads the first sheet alone: with the three heading rows, the
+// eleven empty rows and the total, 65,521 lines fill it to its last row
+// (65,536) and one line more is refused with the reason before anything is
+// written.
+TEST(PublicBankWorkbookRowsTest, LinesPastOneSheetAreRefusedBeforeAnythingIsWritten) {
+  TempFolder folder;
+  payments::SavedLine line;
+  line.accountNo = "1234567890";
+  line.sen = 100;
+  const QString fits = folder.File("fits.xls");
+  PublicBankWorkbook::Save(fits, QDate(2022, 12, 5), std::vector<payments::SavedLine>(65521, line));
+  EXPECT_TRUE(QFileInfo::exists(fits));
+
+  const QString refused = folder.File("refused.xls");
+  try {
+    PublicBankWorkbook::Save(refused, QDate(2022, 12, 5), std::vector<payments::SavedLine>(65522, line));
+    ADD_FAILURE() << "65,522 lines were not refused";
+  } catch (const diskfiles::DiskFileError& error) {
+    EXPECT_EQ(error.Text().toStdString(),
+              "The Public Bank workbook needs 65,537 rows, more than the 65,536 rows of an Excel 97-2003 worksheet, "
+              "and it must stay on one worksheet. Nothing was written.");
+  }
+  EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fits.xls"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 
 #include "BankFileFixture.h"
+#include "FailingCommit.h"
 #include "PageImage.h"
 #include "PdfText.h"
 #include "payments/RhbBulkPayListing.h"
@@ -170,6 +171,28 @@ TEST_F(RhbBulkPayFileTest, NothingIsWrittenOrNumberedWhenTheRunStops) {
   Export({});
   EXPECT_EQ(RunningNumbers(), "20221205:3");
   EXPECT_TRUE(Messages().empty());
+}
+
+// The running number is stored in the same step as the file is put in
+// place: when that step's commit fails, the file is taken away again, the
+// day's number is not used, and the clerk is told so.
+TEST_F(RhbBulkPayFileTest, AFailedCommitUsesNoRunningNumberAndLeavesNoFile) {
+  {
+    const FailingCommit failing(DBConnection::CompanyConnection(), Chosen());
+    Export(Chosen());
+    EXPECT_EQ(failing.AtCommit(), ExpectedBankFile(kName));
+  }
+
+  EXPECT_FALSE(QFile::exists(Chosen()));
+  EXPECT_FALSE(QFile::exists(Chosen("Payroll_ORG123_31122022_PAY4.pdf")));
+  EXPECT_EQ(RunningNumbers(), "20221205:3");
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "What goes with the file \"" + Chosen() +
+                                  "\" could not be stored: constraint failed. The file was taken away again. The "
+                                  "running number of the day was not used.");
+  EXPECT_EQ(messages[0].title, "RHB BulkPay");
+  EXPECT_EQ(messages[0].style, forms::vbOKOnly + forms::vbInformation);
 }
 
 // An account of more than fifteen digits is written whole, never as an

@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "TempFolder.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "platform/db/SqlText.h"
 #include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -100,6 +101,69 @@ TEST_F(SocsoReturnWalkTest, TheMonthlyRoadFromDisplayThroughEveryChooserEntry) {
     EXPECT_TRUE(chooser.Visible());
   }
   EXPECT_FALSE(endStatus.has_value());
+}
+
+// A full month of the demo company, every employee ticked: the RHB SOCSO
+// text file holds a record for each, in list order, with the month's SOCSO
+// of both shares in sen at the end. Those of RM 100 or more are longer by
+// their extra digits; in every record the fields before the amount stand at
+// positions 1 to 79, as in a record of four digits.
+TEST_F(SocsoReturnWalkTest, TheRhbSocsoTextFileOfAFullMonth) {
+  Launch("Monthly SOCSO Return");
+  auto& screen = Forms::get<frmMonthly_SOCSO_Return>();
+  const QString period =
+      CompanyValue("SELECT strftime('%m-%Y', max(Pay_Date)) FROM Payslip WHERE EESSOCSO + EERSOCSO > 0").toString();
+  screen.txtPay_Period.SetText(period);
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  ASSERT_GT(list.ListItems().Count(), 3);
+  screen.lblSelectAll.Click();
+
+  screen.cmdDisk.Click();
+  auto& chooser = Forms::get<frmEPF_Socso_Disk>();
+  const forms::ListItemCollection& entries = chooser.Listview_Disk.ListItems();
+  for (int row = 1; row <= entries.Count(); ++row)
+    if (entries(row).SubItems(1) == "RHB Socso Text Format") chooser.Listview_Disk.SetSelectedItem(&entries.Item(row));
+  ASSERT_EQ(chooser.Listview_Disk.SelectedItem()->SubItems(1), "RHB Socso Text Format");
+  const TempFolder folder;
+  const QString path = folder.File("socso.txt");
+  ui->Clear();
+  ui->AnswerSave(path);
+  chooser.cmdPrint_Click();
+  const auto messages = ui->Prompts(PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Process completed.");
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QList<QByteArray> records = file.readAll().split('\n');
+  ASSERT_EQ(records.takeLast(), QByteArray());
+  ASSERT_EQ(records.size(), list.ListItems().Count());
+  int longer = 0;
+  for (int row = 1; row <= list.ListItems().Count(); ++row) {
+    const forms::ListItem& item = list.ListItems()(row);
+    const QString employeeNo = item.SubItems(col::kEmployeeNo);
+    SCOPED_TRACE(employeeNo.toStdString());
+    const QByteArray record = records[row - 1];
+    ASSERT_TRUE(record.endsWith('\r'));
+    const auto exactly = [](QString number, int width) {
+      number.remove('-').remove(' ');
+      return number.size() == width ? number.toLatin1() : QByteArray(width, ' ');
+    };
+    const QString socsoNo =
+        CompanyValue("SELECT Socso_Code FROM Employee WHERE Employee_No = " + db::SqlLiteral(employeeNo)).toString();
+    const QByteArray fields = QByteArray(9, ' ') + exactly(item.SubItems(col::kIcNo), 12) + exactly(socsoNo, 9) +
+                              QByteArray(4, ' ') + item.Text().toLatin1().left(45).leftJustified(45, ' ');
+    EXPECT_EQ(record.left(79), fields);
+    const double ringgit = CompanyValue("SELECT sum(EESSOCSO + EERSOCSO) FROM Payslip WHERE Employee_No = " +
+                                        db::SqlLiteral(employeeNo) + " AND strftime('%m-%Y', Pay_Date) = " +
+                                        db::SqlLiteral(period))
+                               .toDouble();
+    const QByteArray sen = QByteArray::number(qRound64(ringgit * 100));
+    EXPECT_EQ(record.mid(79).chopped(1), sen.rightJustified(4, ' '));
+    if (sen.size() > 4) ++longer;
+  }
+  EXPECT_GT(longer, 0) << "the month has no SOCSO of RM 100 or more";
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 namespace winenv {
 
-bool CopyFileOver(const QString& source, const QString& target) {
+QString CopyFileOver(const QString& source, const QString& target) {
   std::error_code error;
   std::filesystem::copy_file(source.toStdString(), target.toStdString(),
                              std::filesystem::copy_options::overwrite_existing, error);
-  return !error;
+  return error ? QString::fromStdString(error.message()) : QString();
 }
 
 }  // namespace winenv

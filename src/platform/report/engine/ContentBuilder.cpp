@@ -142,6 +142,8 @@ class Builder {
   // A banded report's pages in print order, laid out as they are asked for;
   // kept holds this builder and what it reads.
   std::shared_ptr<PageSource> Pages(std::shared_ptr<const KeptBuilder> kept) const;
+  // Those pages laid out afresh, from the first.
+  std::unique_ptr<PiecewiseLayout> PiecewisePages() const;
 
  private:
   QVariant Value(const Expression& expression, int row) const {
@@ -188,7 +190,7 @@ class Builder {
       rows.groupChange.push_back(static_cast<int>(level));
     }
     rows.value = [this](const Expression& expression, int row) { return Value(expression, row); };
-    rows.printDate = winenv::Clock::Now().date();
+    rows.printDate = printDate_;
     rows.subreport = [this](const QString& name, int row, double width) { return SubreportLayout(name, row, width); };
     return rows;
   }
@@ -431,6 +433,8 @@ class Builder {
   std::vector<std::unique_ptr<PlacedSubreport>> subreports_;
   std::unique_ptr<LayoutBuilder> layout_;  // for a banded report
   std::vector<int> ordered_;               // a banded report's rows in print order, once built
+  // The day the report is computed: the same on a page laid out again later.
+  const QDate printDate_ = winenv::Clock::Now().date();
   mutable std::map<const SubreportDefinition*, std::unique_ptr<PreparedSubreport>> preparedSubreports_;
 };
 
@@ -450,9 +454,14 @@ ReportError InReport(const ReportDocument& document, const formula::FormulaError
   return ReportError(QStringLiteral("%1: %2").arg(document.Definition().fileName, error.Text()));
 }
 
-// The pages of a banded report with what they are laid out from, until the
-// last is laid out: then the rows and the builder go, and only the pages
-// stay. An error of a formula names the report's file.
+// The pages of a banded report with what they are laid out from: the
+// builder and its rows stay as long as the pages, so that a page released
+// (written, drawn) can be laid out again; once the last page is laid out
+// only what lays pages out goes. A page asked for again is laid out by a
+// second layout from the first page on, which lets the pages before it go
+// as it passes them (but for the few just before it) and goes on from
+// there for the pages after it. An error of a formula names the report's
+// file.
 class BuiltPages : public PageSource {
  public:
   BuiltPages(std::shared_ptr<const KeptBuilder> kept, std::unique_ptr<PiecewiseLayout> pages)
@@ -463,27 +472,88 @@ class BuiltPages : public PageSource {
   bool Done() const override { return !pages_; }
   bool Advance() override {
     if (!pages_) return false;
-    try {
-      pages_->Advance();
-    } catch (const formula::FormulaError& error) {
-      throw InReport(kept_->document, error);
-    }
+    Guarded([&] { pages_->Advance(); });
+    released_.resize(pages_->Finished(), false);
     if (pages_->Done()) {
       whole_ = pages_->TakeLayout();
       pages_.reset();
-      kept_.reset();
     }
     return true;
   }
 
+  const LayoutPage& FinishedPage(int index) override {
+    if (released_[index]) LayOutAgain(index);
+    return pages_ ? pages_->FinishedPage(index) : whole_.pages[index];
+  }
+
+  void Release(int index) override {
+    if (released_[index]) return;
+    if (pages_) {
+      pages_->Release(index);
+    } else {
+      whole_.pages[index] = {};
+    }
+    released_[index] = true;
+  }
+
  private:
+  template <typename Step>
+  void Guarded(Step step) const {
+    try {
+      step();
+    } catch (const formula::FormulaError& error) {
+      throw InReport(kept_->document, error);
+    }
+  }
+
+  // Lays the released page out again, and with it the released pages just
+  // before it, so that paging back from it finds them held.
+  void LayOutAgain(int index) {
+    if (!again_ || index < againNext_) {
+      again_ = kept_->builder.PiecewisePages();
+      againNext_ = 0;
+    }
+    Guarded([&] {
+      while (again_->Finished() <= index && again_->Advance()) PassPagesBefore(index);
+    });
+    PassPagesBefore(index);
+    PutBack(index, again_->TakePage(index));
+    againNext_ = index + 1;
+  }
+
+  void PassPagesBefore(int index) {
+    for (; againNext_ < std::min(index, again_->Finished()); ++againNext_) {
+      if (againNext_ >= index - kKeptBefore && released_[againNext_]) {
+        PutBack(againNext_, again_->TakePage(againNext_));
+      } else {
+        again_->Release(againNext_);
+      }
+    }
+  }
+
+  void PutBack(int index, LayoutPage page) {
+    if (pages_) {
+      pages_->PutPage(index, std::move(page));
+    } else {
+      whole_.pages[index] = std::move(page);
+    }
+    released_[index] = false;
+  }
+
+  static constexpr int kKeptBefore = 32;
+
   std::shared_ptr<const KeptBuilder> kept_;
-  std::unique_ptr<PiecewiseLayout> pages_;  // reads kept_, so goes first; null once every page is laid out
+  std::unique_ptr<PiecewiseLayout> pages_;  // reads kept_; null once every page is laid out
   PageLayout whole_;                        // then
+  std::vector<bool> released_;              // per finished page
+  std::unique_ptr<PiecewiseLayout> again_;  // lays released pages out again, from the first
+  int againNext_ = 0;                       // the first page of again_ not yet passed
 };
 
+std::unique_ptr<PiecewiseLayout> Builder::PiecewisePages() const { return layout_->ComputeByPieces(Rows(ordered_)); }
+
 std::shared_ptr<PageSource> Builder::Pages(std::shared_ptr<const KeptBuilder> kept) const {
-  return std::make_shared<BuiltPages>(kept, layout_->ComputeByPieces(Rows(ordered_)));
+  return std::make_shared<BuiltPages>(std::move(kept), PiecewisePages());
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ class PiecewiseLayout : public PageSource {
  public:
   // The whole layout once Done(); the source keeps none of it.
   virtual PageLayout TakeLayout() = 0;
+  // A finished page's items, moved out (the page is left empty) or put back.
+  virtual LayoutPage TakePage(int index) = 0;
+  virtual void PutPage(int index, LayoutPage page) = 0;
 };
 
 // Lays a banded report's rows out on pages (see docs/report-format.md).

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "platform/report/engine/SheetCells.h"
-#include "platform/sheet/Worksheet.h"
+#include "platform/sheet/ContinuedSheet.h"
 
 namespace report {
 namespace {
@@ -41,9 +41,21 @@ std::vector<Placed> Chosen(const PageLayout& layout, SheetLayout how) {
   return chosen;
 }
 
+// The rows that head the sheet: the headings' row, or those of the first
+// page's page header, which come first.
+int HeaderRows(const std::vector<Placed>& chosen, SheetLayout how) {
+  std::set<std::tuple<int, int>> header;
+  for (const Placed& placed : chosen) {
+    const bool heading = how == SheetLayout::DataOnly ? std::get<0>(placed.row) < 0
+                                                      : placed.item->band == BandKind::PageHeader;
+    if (heading) header.insert(placed.row);
+  }
+  return static_cast<int>(header.size());
+}
+
 }  // namespace
 
-void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::Worksheet& sheet) {
+void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::ContinuedSheet& sheet) {
   const std::vector<Placed> chosen = Chosen(layout, how);
   std::map<std::tuple<int, int>, int> rows;
   std::map<int, int> columns;  // left edge in tenths: column
@@ -51,6 +63,7 @@ void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::Worksheet& sh
     rows.emplace(placed.row, 0);
     columns.emplace(Tenths(placed.item->rect.left()), 0);
   }
+  sheet.RepeatRows(0, HeaderRows(chosen, how));
   int index = 0;
   for (auto& [key, row] : rows) row = index++;
   index = 0;

@@ -4,7 +4,7 @@
 #include "platform/report/engine/SheetRenderer.h"
 
 namespace sheet {
-class Worksheet;
+class ContinuedSheet;
 }
 
 namespace report {
@@ -15,7 +15,8 @@ namespace report {
 // once at the top and the page footer once at the bottom. Data only: a row
 // for each printing of a detail band, under one row of the texts marked as
 // column headings (those of the first page), each in its left edge's column. A field of a number keeps its number
-// and format; lines and boxes are left out.
-void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::Worksheet& sheet);
+// and format; lines and boxes are left out. A further sheet starts under
+// the rows of the first page's page header, or of the headings.
+void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::ContinuedSheet& sheet);
 
 }  // namespace report

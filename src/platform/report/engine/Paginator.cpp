@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "platform/report/engine/TextMeasure.h"
 #include "platform/report/engine/ValueText.h"
@@ -86,6 +87,13 @@ class Paginator : public PiecewiseLayout {
   }
 
   PageLayout TakeLayout() override { return std::move(layout_); }
+
+  // A finished page's items are never touched again by the layout, so they
+  // may leave and come back.
+  const LayoutPage& FinishedPage(int index) override { return layout_.pages[index]; }
+  void Release(int index) override { TakePage(index); }
+  LayoutPage TakePage(int index) override { return std::exchange(layout_.pages[index], LayoutPage{}); }
+  void PutPage(int index, LayoutPage page) override { layout_.pages[index] = std::move(page); }
 
   // Lays out the band heights alone, every page of them, before the first
   // page, so that {Pages} is known while the pages themselves are still laid

@@ -201,7 +201,7 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
       out.End();
       out.Stream(contents, "", stream);
       kids += PdfReference(pageObject) + ' ';
-      ++written;
+      layout.Release(written++);
     };
     for (int index = 0; !out.Failed(); ++index) {
       const LayoutPage* page = layout.Page(index);

@@ -11,7 +11,8 @@ namespace report {
 // per page, its texts in the fonts they were laid out in (embedded as
 // subsets, selectable), lines and boxes. Pages are drawn and compressed on
 // several threads while the pages after them are laid out, and written in
-// order as they are done, so that only a few are held at once. False when
+// order as they are done, each page released once written, so that only a
+// few are held at once. False when
 // the device refused a write (its errorString says why).
 bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device);
 

@@ -21,12 +21,19 @@ class PageSource {
   // page that piece settles; false once nothing is left. Throws what the
   // report's formulas throw (a report's own layout: ReportError).
   virtual bool Advance() = 0;
+  // A finished page (below Finished()), made again when it was released.
+  virtual const LayoutPage& FinishedPage(int index) = 0;
+  // Lets a finished page's items go, until it is asked for again.
+  virtual void Release(int index) = 0;
 };
 
 // A banded report's pages, laid out as they are first asked for, so that
 // the first page of a long report shows without waiting for the rest. Its
-// copies share the one layout. Dereferenced, it is the whole layout: every
-// page is laid out first.
+// copies share the one layout. A page that was written or drawn can be
+// released, so that a long report's pages need not all be held at once; a
+// released page is laid out again when it is asked for. Dereferenced, it is
+// the whole layout: every page is laid out first, and every released page
+// again.
 class ReportLayout {
  public:
   ReportLayout() = default;
@@ -41,6 +48,9 @@ class ReportLayout {
   bool Complete() const { return source_->Done(); }
   // Lays out one piece more; false once the layout is complete.
   bool LayOutMore() const;
+  // Lets the items of a page laid out (counted from 0) go until it is asked
+  // for again; a pointer Page gave for it is then no longer valid.
+  void Release(int index) const;
   const PageLayout& Whole() const;
   const PageLayout& operator*() const { return Whole(); }
   const PageLayout* operator->() const { return &Whole(); }

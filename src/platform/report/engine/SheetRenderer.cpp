@@ -6,6 +6,7 @@
 
 #include "platform/report/engine/LayoutSheet.h"
 #include "platform/report/engine/SheetCells.h"
+#include "platform/sheet/ContinuedSheet.h"
 #include "platform/sheet/Workbook.h"
 
 namespace report {
@@ -43,16 +44,18 @@ sheet::CellStyle ColumnStyle(const ColumnLayout& column, CellRole role) {
 
 // Writes a report's lines one sheet row after another. Subreports start in
 // the first column like their report, so each column is as wide as the
-// widest report that uses it.
+// widest report that uses it. The report's own row of captions heads every
+// further sheet.
 class SheetWriter {
  public:
-  explicit SheetWriter(sheet::Worksheet& sheet) : sheet_(sheet) {}
+  explicit SheetWriter(sheet::ContinuedSheet& sheet) : sheet_(sheet) {}
 
   void Formatted(const ReportContent& content) {
     Text(content.title, true);
     Text(content.reportHeader, false);
     Subreports(content.body.headerSubreports);
     Text(content.pageHeader, false);
+    sheet_.RepeatRows(row_, 1);
     Captions(content.columns);
     Group(content.columns, content.body);
     Cells(content.columns, content.body.totals, CellRole::Total);
@@ -62,6 +65,7 @@ class SheetWriter {
   }
 
   void DataOnly(const ReportContent& content) {
+    sheet_.RepeatRows(row_, 1);
     Captions(content.columns);
     Details(content.columns, content.body);
   }
@@ -148,7 +152,7 @@ class SheetWriter {
     }
   }
 
-  sheet::Worksheet& sheet_;
+  sheet::ContinuedSheet& sheet_;
   int row_ = 0;
   std::map<int, int> widths_;  // characters, by column
   QHash<QString, QString> numberFormats_;
@@ -164,21 +168,21 @@ class SheetWriter {
 
 }  // namespace
 
-void RenderWorkbook(const ReportContent& content, SheetLayout layout, const QString& path) {
+void RenderWorkbook(const ReportContent& content, SheetLayout layout, const QString& path, int rowsPerSheet) {
   sheet::Workbook book;
-  sheet::Worksheet& sheet = book.AddSheet(SheetName(content.title));
+  sheet::ContinuedSheet sheet(book, SheetName(content.title), rowsPerSheet);
   if (content.layout) {
     WriteLayout(*content.layout, layout, sheet);
-    book.Save(path);
-    return;
-  }
-  SheetWriter writer(sheet);
-  if (layout == SheetLayout::Formatted) {
-    writer.Formatted(content);
   } else {
-    writer.DataOnly(content);
+    SheetWriter writer(sheet);
+    if (layout == SheetLayout::Formatted) {
+      writer.Formatted(content);
+    } else {
+      writer.DataOnly(content);
+    }
+    writer.SetColumnWidths();
   }
-  writer.SetColumnWidths();
+  sheet.Finish();
   book.Save(path);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/report/engine/ReportContent.h"
+#include "platform/sheet/Worksheet.h"
 
 namespace report {
 
@@ -12,8 +13,12 @@ namespace report {
 enum class SheetLayout { Formatted, DataOnly };
 
 // Writes the content as an Excel 97-2003 workbook at path; the file is
-// written beside it and put in place only when complete. Throws
-// sheet::SheetError when the file cannot be written.
-void RenderWorkbook(const ReportContent& content, SheetLayout layout, const QString& path);
+// written beside it and put in place only when complete. Rows past what a
+// sheet holds (`rowsPerSheet`, fewer only in tests) go on over further
+// sheets, each under the heading row (a report's column captions, a laid-out
+// report's page header). Throws sheet::SheetError when the file cannot be
+// written.
+void RenderWorkbook(const ReportContent& content, SheetLayout layout, const QString& path,
+                    int rowsPerSheet = sheet::Worksheet::kRowCount);
 
 }  // namespace report

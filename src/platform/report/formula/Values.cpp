@@ -118,6 +118,38 @@ bool IsDateFormat(const QString& format) {
   return true;
 }
 
-QString DateText(const QDateTime& moment, const QString& format) { return moment.date().toString(format); }
+namespace {
+
+void AppendNumber(QString& text, int number, int width) {
+  const QString digits = QString::number(number);
+  for (qsizetype pad = width - digits.size(); pad > 0; --pad) text += QLatin1Char('0');
+  text += digits;
+}
+
+}  // namespace
+
+// The date's numbers written directly: a report sums Totext's months over
+// every row, and the locale's general formatting costs more than the rest of
+// the formula. The text is the same as the date's own toString gives for the
+// parts IsDateFormat allows; any other date or format is left to toString.
+QString DateText(const QDateTime& moment, const QString& format) {
+  const QDate date = moment.date();
+  if (!date.isValid() || date.year() < 1000 || date.year() > 9999) return date.toString(format);
+  QString text;
+  text.reserve(format.size() + 2);
+  for (qsizetype at = 0; at < format.size();) {
+    const QChar c = format[at];
+    qsizetype run = at;
+    while (run < format.size() && format[run] == c) ++run;
+    const qsizetype length = run - at;
+    if (c == '-' || c == '/' || c == '.' || c == ' ') text += QString(length, c);
+    else if (c == 'y' && length == 4) AppendNumber(text, date.year(), 4);
+    else if (c == 'y' && length == 2) AppendNumber(text, date.year() % 100, 2);
+    else if ((c == 'M' || c == 'd') && length <= 2) AppendNumber(text, c == 'M' ? date.month() : date.day(), length);
+    else return date.toString(format);
+    at = run;
+  }
+  return text;
+}
 
 }  // namespace report::formula

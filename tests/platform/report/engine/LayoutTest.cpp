@@ -288,6 +288,36 @@ TEST_P(OnDemandLayoutTest, APageAskedForFirstEqualsTheSamePageOfTheWholeLayout) 
   EXPECT_EQ(RenderLayoutText(*asked.layout).toStdString(), RenderLayoutText(*whole.layout).toStdString());
 }
 
+// A page let go (written to a PDF, or left by the viewer) is laid out again
+// when it is asked for: the same page, whether it is asked for next, again
+// after a later one, or after the whole report was laid out; the whole
+// layout holds every page again. The pages let go while the layout is still
+// laid out count as well.
+TEST_P(OnDemandLayoutTest, APageLetGoIsLaidOutAgainTheSame) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("band: group header | height 100"), QStringLiteral("band: group header | height 5"));
+  text.replace(QStringLiteral("band: detail | height 60"), QStringLiteral("band: detail | height 5"));
+  text.replace(QStringLiteral("| repeat header | reset page numbers"), QString::fromUtf8(GetParam().options));
+  const report::ReportContent whole = Open(text).Compute();
+  const std::vector<report::LayoutPage>& expected = whole.layout->pages;
+  const int count = static_cast<int>(expected.size());
+  ASSERT_GE(count, 3);
+
+  const report::ReportContent released = Open(text).Compute();
+  released.layout.Release(0);
+  for (int index : {0, 1, 0, 2, 1, 0, 2, 2}) {
+    const report::LayoutPage* page = released.layout.Page(index);
+    ASSERT_NE(page, nullptr) << index;
+    EXPECT_EQ(PageText(released.layout.Paper(), *page), PageText(whole.layout.Paper(), expected[index])) << index;
+    for (int other = 0; other < released.layout.PagesLaidOut(); ++other) released.layout.Release(other);
+  }
+  EXPECT_EQ(RenderLayoutText(*released.layout).toStdString(), RenderLayoutText(*whole.layout).toStdString());
+  for (int index = count - 1; index >= 0; --index) released.layout.Release(index);
+  EXPECT_EQ(PageText(released.layout.Paper(), *released.layout.Page(count - 1)),
+            PageText(whole.layout.Paper(), expected[count - 1]));
+  EXPECT_EQ(RenderLayoutText(*released.layout).toStdString(), RenderLayoutText(*whole.layout).toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Groups, OnDemandLayoutTest,
     testing::Values(

@@ -196,6 +196,77 @@ TEST_F(SheetRendererTest, SheetIsNamedAfterTheTitle) {
   }
 }
 
+// With the captions, one row more than a sheet holds: the last line goes on
+// a second sheet under the captions repeated.
+TEST_F(SheetRendererTest, RowsPastASheetGoOnOnANextSheetUnderTheCaptions) {
+  ReportContent content = OneLine(QStringLiteral("Long"), {{QStringLiteral("x"), QString()}, {1.5, QString()}});
+  content.body.details.resize(65536, content.body.details.front());
+  content.body.details.back() = {{QStringLiteral("last"), QString()}, {2.5, QString()}};
+  const ReadWorkbook book = RenderAndRead(content, SheetLayout::DataOnly);
+  ASSERT_EQ(book.sheets, (QStringList{"Long", "Long (2)"}));
+  const struct {
+    const char* sheet;
+    int row;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"Long", 0, "C1", "C2"},     {"Long", 1, "x", "1.5"},         {"Long", 65535, "x", "1.5"},
+      {"Long (2)", 0, "C1", "C2"}, {"Long (2)", 1, "last", "2.5"},
+  };
+  for (const auto& c : cases) {
+    for (int column = 0; column < 2; ++column) {
+      const ReadCell* cell = book.Cell(QString::fromLatin1(c.sheet), c.row, column);
+      ASSERT_NE(cell, nullptr) << c.sheet << " " << c.row << " " << column;
+      EXPECT_EQ(cell->value.toStdString(), column == 0 ? c.first : c.second) << c.sheet << " " << c.row;
+    }
+  }
+  EXPECT_EQ(book.Cell(QStringLiteral("Long (2)"), 2, 0), nullptr);
+  EXPECT_TRUE(book.Cell(QStringLiteral("Long (2)"), 0, 0)->bold);
+}
+
+// The Slips layout on sheets of six rows: each further sheet starts under
+// the first page's page header ("Slips of HQ" and the print date), then the
+// rows of the one-sheet workbook (SlipsSheetFormatted.txt) carry on, five a
+// sheet.
+TEST_F(SheetRendererTest, ALaidOutReportGoesOnUnderItsPageHeader) {
+  winenv::Clock::Fix(QDateTime(QDate(2025, 4, 30), QTime(9, 0)));
+  report::ReportDocument document = report::ReportDocument::Open(EngineFixture::FixtureFile(QStringLiteral("Slips.rpt")));
+  document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+  const ReportContent content = document.Compute();
+  winenv::Clock::Release();
+  const QString path = folder.File(QStringLiteral("slips.xls"));
+  report::RenderWorkbook(content, SheetLayout::Formatted, path, 6);
+  QString error;
+  const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
+  ASSERT_TRUE(book) << error.toStdString();
+  ASSERT_EQ(book->sheets, (QStringList{"Slips", "Slips (2)", "Slips (3)"}));
+  const struct {
+    const char* sheet;
+    int row;
+    const char* a;  // "" for no cell
+    const char* c;
+  } cases[] = {
+      {"Slips", 0, "Slips of HQ", "30-04-2025"},
+      {"Slips", 1, "5 slips", ""},
+      {"Slips", 5, "Unit HQ: 1280.5", ""},
+      {"Slips (2)", 0, "Slips of HQ", "30-04-2025"},
+      {"Slips (2)", 1, "Unit KL: 20", ""},
+      {"Slips (2)", 3, "E2\naaaa\naaaa", "1300.5"},
+      {"Slips (2)", 5, "E5\naaaa\naaaa", "1315.5"},
+      {"Slips (3)", 0, "Slips of HQ", "30-04-2025"},
+      {"Slips (3)", 1, "End", ""},
+      {"Slips (3)", 2, "Page 1 of 1", ""},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [column, expected] : {std::pair{0, c.a}, std::pair{2, c.c}}) {
+      const ReadCell* cell = book->Cell(QString::fromLatin1(c.sheet), c.row, column);
+      EXPECT_EQ(cell ? cell->value.toStdString() : std::string(), expected) << c.sheet << " " << c.row << " " << column;
+    }
+  }
+  EXPECT_EQ(book->Cell(QStringLiteral("Slips (3)"), 3, 0), nullptr);
+  EXPECT_NEAR(book->columnWidths.at({QStringLiteral("Slips (3)"), 2}), 20, 0.2);
+}
+
 TEST(SheetRendererWriteTest, WorkbookThatCannotBeWrittenThrowsAndLeavesTheFolderAsItWas) {
   TempFolder folder;
   const QString existing = folder.File(QStringLiteral("old.xls"));
@@ -204,8 +275,6 @@ TEST(SheetRendererWriteTest, WorkbookThatCannotBeWrittenThrowsAndLeavesTheFolder
   old.write("old");
   old.close();
 
-  ReportContent tooLong = OneLine(QStringLiteral("Long"), {{QStringLiteral("x"), QStringLiteral("x")}});
-  tooLong.body.details.resize(65536, tooLong.body.details.front());  // with the captions, one row more than a sheet holds
   const struct {
     const char* what;
     QString path;
@@ -213,7 +282,6 @@ TEST(SheetRendererWriteTest, WorkbookThatCannotBeWrittenThrowsAndLeavesTheFolder
   } cases[] = {
       {"missing folder", folder.File(QStringLiteral("no such folder/report.xls")), OneLine(QStringLiteral("R"), {})},
       {"target is a folder", folder.Path(), OneLine(QStringLiteral("R"), {})},
-      {"more rows than a sheet holds", existing, tooLong},
   };
   for (const auto& c : cases) {
     EXPECT_THROW(report::RenderWorkbook(c.content, SheetLayout::DataOnly, c.path), sheet::SheetError) << c.what;
