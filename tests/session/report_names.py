@@ -6,6 +6,7 @@ that report, which must come up in the viewer with rows.
 
     report_names.py --bin build/bin --renders build/renders/session"""
 
+from contextlib import closing
 import configparser
 import os
 import re
@@ -72,7 +73,9 @@ def close_with_alt_f4(session, run, wid, attempts=4):
 def temp_rows(install, table):
     ini = configparser.ConfigParser()
     ini.read(install.odbc_ini)
-    with sqlite3.connect(ini["Temp"]["Database"], timeout=10) as db:
+    # Closed at once: a connection left open holds the file, and the next
+    # program's reset of the temporary database would find it in use.
+    with closing(sqlite3.connect(ini["Temp"]["Database"], timeout=10)) as db:
         return db.execute(f"SELECT count(*) FROM {table}").fetchone()[0]
 
 

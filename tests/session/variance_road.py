@@ -8,6 +8,7 @@ must still be there, and what the step made must be right.
 
     variance_road.py --bin build/bin --renders build/renders/session"""
 
+from contextlib import closing
 import os
 import re
 import sqlite3
@@ -56,7 +57,7 @@ class Road(ReturnRoad):
     def print_report(self):
         viewer = self.view_report()
         temp = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Temp.mdb")
-        with sqlite3.connect(temp, timeout=10) as db:
+        with closing(sqlite3.connect(temp, timeout=10)) as db:
             sides = dict(db.execute("SELECT Variance_Side, count(*) FROM Variance_Report GROUP BY Variance_Side"))
         require(sides.get("Previous", 0) > 0, f"the compared month's rows are in the table: {sides}")
         self.check_printed_heading(viewer)
