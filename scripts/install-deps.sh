@@ -9,6 +9,12 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev
   fonts-liberation
+  # the reports' fonts: fontconfig finds a face for the characters the
+  # report's face lacks, HarfBuzz shapes and subsets it; the faces of Han
+  # (Noto Sans/Serif CJK) and Tamil (Noto Sans Tamil UI, without the Latin
+  # Noto Sans that would become the machine's sans-serif)
+  libfontconfig-dev libharfbuzz-dev
+  fonts-noto-cjk fonts-noto-ui-core
   libspreadsheet-parseexcel-perl
   poppler-utils
   # the window-session tests (Python): a virtual X server, a small window

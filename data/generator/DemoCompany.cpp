@@ -17,6 +17,7 @@
 #include "Random.h"
 #include "Schemas.h"
 #include "HomeAllotments.h"
+#include "NamesInScripts.h"
 #include "PaymentsToDisk.h"
 #include "SocsoNumbers.h"
 #include "StatementYear.h"
@@ -129,6 +130,7 @@ DemoResult WriteDemoCompany(const DemoOptions& options) {
   result.firstMonth = result.lastMonth.addMonths(-(options.months - 1));
 
   WriteCompany(options, now, result);
+  AddStaffNamedInScripts(options.seed, now, result);
   WriteTempDatabases(result);
   // The home allotment screen writes its diskette file to drive A:; the
   // demo machine has a diskette in it.

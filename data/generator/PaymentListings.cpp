@@ -83,19 +83,18 @@ void WriteOdbcBank(db::Connection& connection) {
   banks.Insert({kOdbcBankCode, "ODBC BANK", "ODBCMYKL", "NO"});
 }
 
-void WriteSavedListing(db::Connection& connection, const QDate& lastMonth, const QDateTime& now) {
-  const QString batch = "M" + lastMonth.toString("yyyyMM");
-  const QString reference = now.date().toString("yyyy/MM/") + "001";
-  const QString today = TextDate(now.date());
-  const QString time = now.time().toString("HH:mm:ss");
-  RowWriter header(connection, "tblPayment_Listing_Header",
-                   {"Payment_Ref_No", "Date_Create", "Description", "Pay_Date_From", "Pay_Date_To", "Batch",
-                    "Person_In_Charge", "Add_User", "Add_Date", "Add_Time", "Update_User", "Update_Date",
-                    "Update_Time"});
-  header.Insert({reference, today,
-                 "SALARY " + QLocale::c().toString(lastMonth, "MMMM yyyy").toUpper(), TextDate(lastMonth),
-                 TextDate(EndOfMonth(lastMonth)), batch, "", "admin", today, time, "admin", today, time});
+namespace {
 
+QString SavedListingReference(const QDateTime& now) { return now.date().toString("yyyy/MM/") + "001"; }
+
+QString LastMonthlyBatch(const QDate& lastMonth) { return "M" + lastMonth.toString("yyyyMM"); }
+
+// The listing's lines of the batch's payslips, of every employee or of the
+// employees named, numbered after the lines the listing holds.
+void WriteListingLines(db::Connection& connection, const QString& reference, const QString& batch,
+                       const QStringList& employees) {
+  QString only;
+  if (!employees.isEmpty()) only = " AND p.Employee_No IN ('" + employees.join("', '") + "')";
   const db::Recordset rows = connection.OpenNative(
       "SELECT p.PaySlip_No, p.Employee_No, "
       " coalesce(p.Basic,0) + coalesce(p.Overtime,0) + coalesce(p.Bonus,0) + coalesce(p.\"Allowance\",0) "
@@ -107,12 +106,13 @@ void WriteSavedListing(db::Connection& connection, const QDate& lastMonth, const
       " a.Account_Holder_IC, a.Allotment_Amount, a.Percentage, a.IDD "
       "FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No "
       " LEFT JOIN Employee_Home_Allotment a ON a.Employee_No = p.Employee_No "
-      "WHERE p.Batch = '" + batch + "' ORDER BY p.PaySlip_No, a.IDD");
+      "WHERE p.Batch = '" + batch + "'" + only + " ORDER BY p.PaySlip_No, a.IDD");
   RowWriter lines(connection, "tblPayment_Listing_Details",
                   {"Payment_Ref_No", "Payslip_No", "Employee_No", "Amount", "Relationship", "Bank", "Account_No",
                    "Account_Holder", "Account_Holder_Old_NRIC", "Account_Holder_New_NRIC", "IDD", "Pay_Type",
                    "Foreigner_New"});
-  int line = 0;
+  int line = connection.OpenNative("SELECT count(*) FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '" +
+                                   reference + "'").Fields(0).toInt();
   const auto text = [](const QVariant& value) { return value.isNull() ? QString() : value.toString(); };
   const auto& all = rows.Rows();
   for (std::size_t first = 0; first < all.size();) {
@@ -142,6 +142,28 @@ void WriteSavedListing(db::Connection& connection, const QDate& lastMonth, const
     }
     first = end;
   }
+}
+
+}  // namespace
+
+void WriteSavedListing(db::Connection& connection, const QDate& lastMonth, const QDateTime& now) {
+  const QString reference = SavedListingReference(now);
+  const QString today = TextDate(now.date());
+  const QString time = now.time().toString("HH:mm:ss");
+  RowWriter header(connection, "tblPayment_Listing_Header",
+                   {"Payment_Ref_No", "Date_Create", "Description", "Pay_Date_From", "Pay_Date_To", "Batch",
+                    "Person_In_Charge", "Add_User", "Add_Date", "Add_Time", "Update_User", "Update_Date",
+                    "Update_Time"});
+  header.Insert({reference, today,
+                 "SALARY " + QLocale::c().toString(lastMonth, "MMMM yyyy").toUpper(), TextDate(lastMonth),
+                 TextDate(EndOfMonth(lastMonth)), LastMonthlyBatch(lastMonth), "", "admin", today, time, "admin",
+                 today, time});
+  WriteListingLines(connection, reference, LastMonthlyBatch(lastMonth), {});
+}
+
+void AddToSavedListing(db::Connection& connection, const QDate& lastMonth, const QDateTime& now,
+                       const QStringList& employees) {
+  WriteListingLines(connection, SavedListingReference(now), LastMonthlyBatch(lastMonth), employees);
 }
 
 }  // namespace demo

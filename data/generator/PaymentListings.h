@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -31,5 +32,10 @@ void WriteOdbcBank(db::Connection& connection);
 // own account or split over the standing allotments, the rest on the own
 // account.
 void WriteSavedListing(db::Connection& connection, const QDate& lastMonth, const QDateTime& now);
+
+// The lines of employees who joined the batch after that listing was
+// written, after its lines.
+void AddToSavedListing(db::Connection& connection, const QDate& lastMonth, const QDateTime& now,
+                       const QStringList& employees);
 
 }  // namespace demo

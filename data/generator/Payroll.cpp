@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <QLocale>
+#include <QSet>
 #include <cmath>
 
 #include "RowWriter.h"
 #include "Statutory.h"
 #include "TextDates.h"
 #include "ZakatDeductions.h"
+#include "platform/db/Recordset.h"
 
 namespace demo {
 namespace {
@@ -102,11 +104,14 @@ bool IsSarawak(const Employee& e) { return e.unit->stateCode == "13"; }
 
 class PayrollWriter {
  public:
-  PayrollWriter(db::Connection& connection, const std::vector<Employee>& employees, Random& random, int lastYear)
+  PayrollWriter(db::Connection& connection, const std::vector<Employee>& employees, Random& random, int lastYear,
+                qint64 numberedAfter)
       : employees_(employees),
         random_(random),
         yearToDate_(employees.size()),
         lastYear_(lastYear),
+        numberedAfter_(numberedAfter),
+        batchesWritten_(WrittenBatches(connection)),
         batches_(connection, "Batch", {"Batch", "Description", "Add_Date"}),
         payslips_(connection, "Payslip", PayslipColumns()),
         payslipEmployees_(connection, "Payslip_Employee", {"Payslip_No", "Employee_No", "Tax_Area", "Company_Pay_Tax"}),
@@ -135,7 +140,8 @@ class PayrollWriter {
       Write(DailyPayslip(e, batch, payDay, available));
       ++count;
     }
-    if (count > 0) batches_.Insert({batch, "Daily Paid Week Ending " + TextDate(payDay), payDay});
+    if (count > 0 && !batchesWritten_.contains(batch))
+      batches_.Insert({batch, "Daily Paid Week Ending " + TextDate(payDay), payDay});
   }
 
   void MonthlyBatch(const QDate& monthEnd) {
@@ -149,7 +155,7 @@ class PayrollWriter {
       Write(MonthlyPayslip(e, batch, monthEnd, employedDays));
       ++count;
     }
-    if (count > 0)
+    if (count > 0 && !batchesWritten_.contains(batch))
       batches_.Insert({batch, "Monthly Payroll " + QLocale::c().toString(monthEnd, "MMMM yyyy"), monthEnd});
   }
 
@@ -157,6 +163,13 @@ class PayrollWriter {
 
  private:
   static QStringList PayslipColumns();
+
+  static QSet<QString> WrittenBatches(db::Connection& connection) {
+    QSet<QString> batches;
+    for (db::Recordset rows = connection.OpenNative("SELECT Batch FROM Batch"); !rows.Eof(); rows.MoveNext())
+      batches.insert(rows.Fields(0).toString());
+    return batches;
+  }
 
   Sen RateInYear(const Employee& e, int year, Sen step) const {
     const int yearsBefore = std::max(0, lastYear_ - year);
@@ -167,7 +180,7 @@ class PayrollWriter {
   Payslip Start(const Employee& e, const QString& batch, const QDate& payDate) {
     Payslip slip;
     slip.employee = &e;
-    slip.number = QString("PS%1").arg(payslips_.Count() + 1, 7, 10, QChar('0'));
+    slip.number = QString("PS%1").arg(numberedAfter_ + payslips_.Count() + 1, 7, 10, QChar('0'));
     slip.batch = batch;
     slip.payDate = payDate;
     return slip;
@@ -394,6 +407,8 @@ class PayrollWriter {
   Random& random_;
   std::vector<YearToDate> yearToDate_;
   int lastYear_;
+  qint64 numberedAfter_;            // payslips written before, numbered from 1
+  QSet<QString> batchesWritten_;    // batches written before, which the payslips join
   RowWriter batches_;
   RowWriter payslips_;
   RowWriter payslipEmployees_;
@@ -427,8 +442,8 @@ QStringList PayrollWriter::PayslipColumns() {
 }  // namespace
 
 PayrollTotals WritePayroll(db::Connection& connection, const std::vector<Employee>& employees, Random& random,
-                           const QDate& firstMonth, const QDate& lastMonth, int weeklyPayDay) {
-  PayrollWriter writer(connection, employees, random, lastMonth.year());
+                           const QDate& firstMonth, const QDate& lastMonth, int weeklyPayDay, qint64 payslipsBefore) {
+  PayrollWriter writer(connection, employees, random, lastMonth.year(), payslipsBefore);
   for (QDate month(firstMonth.year(), firstMonth.month(), 1); month <= lastMonth; month = month.addMonths(1)) {
     const QDate monthEnd = EndOfMonth(month);
     for (QDate day = month; day <= monthEnd; day = day.addDays(1))

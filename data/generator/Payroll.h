@@ -18,7 +18,10 @@ struct PayrollTotals {
 // each): a monthly batch at each month's end for the monthly-paid and a
 // weekly batch on each weeklyPayDay (1 Monday to 7 Sunday) for the
 // daily-paid, with the payslips, their lines and the statutory shares.
+// Employees who join a payroll already written take the batches written
+// (a batch is written only where none is) and number their payslips after
+// the payslipsBefore written.
 PayrollTotals WritePayroll(db::Connection& connection, const std::vector<Employee>& employees, Random& random,
-                           const QDate& firstMonth, const QDate& lastMonth, int weeklyPayDay);
+                           const QDate& firstMonth, const QDate& lastMonth, int weeklyPayDay, qint64 payslipsBefore = 0);
 
 }  // namespace demo

@@ -1,9 +1,12 @@
 #include "catalogue/DeductionReports.h"
 
 #include "catalogue/DataStepSupport.h"
+#include "catalogue/frmCrystal_Report.h"
 #include "foundation/Clocks.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
 #include "platform/winenv/Settings.h"
 
 namespace {
@@ -26,12 +29,27 @@ QString PtptnSignatory() {
   return winenv::Settings::Value(QStringLiteral("PTPTN/Signatory")).value_or(QStringLiteral("ZORV KELU ANIX"));
 }
 
-void Ptptn(const frmReport& launcher) {
+// A signatory without a person-in-charge row would sign a blank block: the
+// clerk is told whom to add instead, and no report is shown.
+bool RefuseUnknownSignatory(const QString& signatory) {
+  forms::Forms::Unload<frmCrystal_Report>();
+  forms::Ui::Current().MsgBox(
+      QStringLiteral("The PTPTN list is signed by \"%1\" (the setting PTPTN/Signatory of breltpay.ini), who is not "
+                     "in the person-in-charge list. Add that person to the list, or name another person in the "
+                     "setting, and ask for the report again.")
+          .arg(signatory),
+      forms::vbExclamation, QStringLiteral("PTPTN"));
+  return false;
+}
+
+bool Ptptn(const frmReport& launcher) {
   SystemFunction::GetLocalDateTime();
+  const QString signatory = PtptnSignatory();
   const QString personQuery = "SELECT Name, IC_No, [Position], Contact_No FROM tblPerson_In_Charge WHERE Name = " +
-                              db::SqlLiteral(PtptnSignatory());
-  const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
+                              db::SqlLiteral(signatory);
   const std::optional<db::Recordset> person = FirstRow(personQuery);
+  if (!person) return RefuseUnknownSignatory(signatory);
+  const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
   Pass(1, ColumnText(company, "Company_Name"));
   Pass(2, ColumnText(company, "Company_Address_Line_1"));
   Pass(3, ColumnText(person, "Name"));
@@ -42,6 +60,7 @@ void Ptptn(const frmReport& launcher) {
   Pass(6, SystemFunction::TodayDate);
   Pass(7, Month(launcher));
   Pass(8, Year(launcher));
+  return true;
 }
 
 void TabungHaji(const frmReport& launcher) {
@@ -54,7 +73,8 @@ void TabungHaji(const frmReport& launcher) {
 
 }  // namespace
 
-void PrepareDeductionReport(const QString& reportName, const frmReport& launcher) {
+bool PrepareDeductionReport(const QString& reportName, const frmReport& launcher) {
   if (reportName == QLatin1String("PTPTN")) return Ptptn(launcher);
-  if (reportName == QLatin1String("Tabung Haji")) return TabungHaji(launcher);
+  if (reportName == QLatin1String("Tabung Haji")) TabungHaji(launcher);
+  return true;
 }

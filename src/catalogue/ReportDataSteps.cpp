@@ -16,6 +16,7 @@
 #include "catalogue/StatisticsReports.h"
 #include "catalogue/StatutoryReturnReports.h"
 #include "catalogue/TaxReturnReport.h"
+#include "catalogue/VarianceReport.h"
 #include "catalogue/ZakatReturnReports.h"
 #include "foundation/SystemGlobals.h"
 
@@ -67,6 +68,7 @@ constexpr DataStepRoute kRoutes[] = {
     {"Monthly Payroll Summary", false, ReportFamily::BuiltSummaries},
     {"Manpower Position Report", false, ReportFamily::BuiltSummaries},
     {"Position And Sex Statistics", false, ReportFamily::BuiltSummaries},
+    {"Monthly Variance Report", false, ReportFamily::Variance},
 };
 
 }  // namespace
@@ -87,7 +89,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::Payslips: PreparePayslipReport(reportName, launcher); return true;
     case ReportFamily::PayslipSummaries: PreparePayslipSummaryReport(reportName, launcher); return true;
     case ReportFamily::StatutoryReturns: return PrepareStatutoryReturnReport(reportName);
-    case ReportFamily::PtptnAndTabungHaji: PrepareDeductionReport(reportName, launcher); return true;
+    case ReportFamily::PtptnAndTabungHaji: return PrepareDeductionReport(reportName, launcher);
     case ReportFamily::ZakatReturn: return PrepareZakatReturnReport();
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
     case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
@@ -98,6 +100,7 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::Statistics: PrepareStatisticsReport(reportName, launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
     case ReportFamily::BuiltSummaries: PrepareBuiltSummaryReport(reportName, launcher); return true;
+    case ReportFamily::Variance: PrepareVarianceReport(); return true;
     case ReportFamily::AllotmentsAndDisk:
       if (launcher.Tag().contains(QLatin1String("Online Payment To Disk"))) return PreparePaymentToDiskReport(launcher);
       return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;

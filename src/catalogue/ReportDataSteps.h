@@ -24,6 +24,7 @@ enum class ReportFamily {
   BankListings,
   AllotmentsAndDisk,   // home allotments and the online payment to disk
   BuiltSummaries,      // payslip and payroll summaries, manpower position, race and sex: the builders' tables
+  Variance,            // the employee variance report of the variance screen
 };
 
 // The family whose preparation a request runs: the first row of the dispatch

@@ -10,6 +10,7 @@
 #include "builders/frmVariance_Report.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "platform/forms/Ui.h"
+#include "platform/report/engine/TextRenderer.h"
 #include "platform/winenv/Clock.h"
 
 namespace {
@@ -315,6 +316,13 @@ TEST_F(VarianceScreenTest, PrintBuildsTheRowsOfTheChoicesAndShowsThem) {
     frmCrystal_Report& viewer = Forms::get<frmCrystal_Report>();
     ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
     if (run == 1) {
+      // The page says for whom and what it compares, as the screen holds it.
+      const QString page = report::RenderText(*viewer.Content());
+      const QString company =
+          DBConnection::CompanyConnection().OpenNative("SELECT Company_Name FROM SA_Company_Profile").Fields(0).toString();
+      EXPECT_TRUE(page.contains("\"Company: " + company + "\"")) << page.toStdString();
+      EXPECT_TRUE(page.contains("\"Present period 03-2030 to 03-2030, compared with 02-2030 to 02-2030\""))
+          << page.toStdString();
       SaveRender(PageImage(*viewer.Content()), QStringLiteral(BRELTPAY_BUILDER_RENDERS), "variance-3-report-page1.png");
       SaveWindow(screen, "variance-2-conditions");
     }

@@ -26,6 +26,15 @@ const char* const kListing =
     "column: No | {Employee.Employee_No} | 10\n"
     "column: Name | {Employee.Employee_Name} | 30 | left | | count\n";
 
+// The demo's staff named in Han and Tamil, laid out in bands.
+const char* const kNames =
+    "title: Runner Names\n"
+    "table: Employee\n"
+    "page: A4 portrait | margins 10, 10, 10, 10\n"
+    "query: SELECT Employee.Employee_No, Employee.Employee_Name FROM Employee ORDER BY Employee.Employee_No\n"
+    "band: detail | height 6\n"
+    "text: 0, 0, 190, 6 | {Employee.Employee_No} {Employee.Employee_Name} | font Liberation Sans 10\n";
+
 // The employee details export as its data step fills it: the company and
 // the pay-mode pattern, and the step's query of the details view.
 const char* const kEmployeeDetails =
@@ -95,7 +104,8 @@ TEST_F(ReportRunnerTest, ANameNoRuleNamesOpensItsOwnFileAndShowsItAfterAskingFor
   ASSERT_EQ(inputs.size(), 1u);
   EXPECT_EQ(inputs[0].text, "Heading of the listing");
   EXPECT_EQ(Viewer().Content()->reportHeader, "Listing for March 2025");
-  EXPECT_EQ(Viewer().Content()->body.rowCount, 24);
+  // The 24 employees asked for and the demo's four staff named in Han and Tamil.
+  EXPECT_EQ(Viewer().Content()->body.rowCount, 24 + 4);
   EXPECT_EQ(Viewer().Content()->body.details.front().front().Text(), FirstEmployee());
   EXPECT_EQ(Viewer().ZoomPercent(), 100);
   EXPECT_EQ(ReportDeclare::OpenedReport().Tables()[0].DataSourceName(), "DEMO");
@@ -147,6 +157,22 @@ TEST_F(ReportRunnerTest, PrintingWritesThePagesToTheChosenPrinter) {
   EXPECT_TRUE(text.contains("Listing for March 2025")) << text.toStdString();
   EXPECT_TRUE(text.contains(FirstEmployee()));
   EXPECT_TRUE(text.contains("24"));
+}
+
+// A PDF file chosen as the printer reads back the names as they were
+// printed, Tamil's shaped glyphs and Han among them.
+TEST_F(ReportRunnerTest, PrintingToAPdfFileKeepsTheNamesInEveryScript) {
+  AddReportFile("Runner Names.rpt", kNames);
+  Launch("Daily PaySlip");
+  Request("Runner Names");
+  const QString pdf = folder.File("names.pdf");
+  ui->AnswerPrinter(pdf);
+
+  Viewer().cmdPrint.Click();
+
+  const QString text = PdfPages(pdf).join("\n");
+  for (const char* name : {"TAN WEI MING 陈伟明", "GOPAL A/L SEKAR கோபால் சேகர்", "DEVI A/P MUTHU தேவி முத்து"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name << "\n" << text.toStdString();
 }
 
 TEST_F(ReportRunnerTest, ACancelledPrintDialogPrintsNothing) {

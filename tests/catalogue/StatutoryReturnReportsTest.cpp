@@ -126,9 +126,10 @@ TEST_F(StatutoryReturnReportsTest, TheReportsPrintThePayslipsOfTheUnitsTheScreen
     ASSERT_EQ(footer.size(), 1u);
     ASSERT_GE(footer[0].size(), 5);
     EXPECT_EQ(footer[0][4], "150.00");  // the lines' total contribution
-    if (QString(type) == "EPF RETURN") {
-      EXPECT_TRUE(footer[0].contains(": RM 150.00")) << footer[0].join('|').toStdString();
-    }
+    // The payment block's amount, after its "RM".
+    const qsizetype rm = footer[0].indexOf(QStringLiteral(": RM"));
+    ASSERT_GE(rm, 0) << footer[0].join('|').toStdString();
+    EXPECT_EQ(footer[0].value(rm + 1), "150.00") << footer[0].join('|').toStdString();
   }
 }
 

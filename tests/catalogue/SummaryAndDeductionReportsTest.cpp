@@ -141,29 +141,47 @@ TEST_F(PayslipDataStepsTest, PtptnPassesTheCompanyTheSignatoryTodayAndThePeriod)
                                             "HUMAN RESOURCE MANAGER", "082-333801|14-03-2025", "03", "2024"}));
 }
 
-struct SignatoryCase {
-  const char* setting;
-  Parameters person;  // positions 3 to 6
-};
-
-// Who signs is a setting; a name nobody bears leaves the person's positions
-// unset and position 6 with today's date alone.
+// Who signs is a setting.
 TEST_F(PayslipDataStepsTest, PtptnSignatoryIsTheOneTheSettingsName) {
-  const SignatoryCase cases[] = {
-      {"LIM SOON HOCK", {"LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER", "082-333802|14-03-2025"}},
-      {"O'NEIL", {kNoValue, kNoValue, kNoValue, "14-03-2025"}},
+  frmReport& launcher = Launch("PTPTN");
+  AddDefinition("PTPTN", 8, 6);
+  launcher.TextField(1).SetText("11-2024");
+  WriteProgramFile("breltpay.ini", "[PTPTN]\nSignatory=\"LIM SOON HOCK\"\n");
+  Request("PTPTN");
+  EXPECT_EQ(PassedParameters(), (Parameters{kCompany, kAddress, "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER",
+                                            "082-333802|14-03-2025", "11", "2024"}));
+}
+
+// A signatory nobody in the person-in-charge list bears (the setting's, or
+// the name used without one) would sign a blank block: the clerk is told
+// whom to add and no report is shown.
+TEST_F(PayslipDataStepsTest, PtptnWithoutTheSignatorysRowSaysSoAndShowsNoReport) {
+  const struct {
+    const char* signatory;
+    QString setting;  // breltpay.ini
+  } cases[] = {
+      {"O'NEIL", "[PTPTN]\nSignatory=\"O'NEIL\"\n"},
+      {"ZORV KELU ANIX", ""},
   };
   frmReport& launcher = Launch("PTPTN");
   AddDefinition("PTPTN", 8, 6);
   launcher.TextField(1).SetText("11-2024");
-  for (const SignatoryCase& c : cases) {
-    SCOPED_TRACE(c.setting);
-    WriteProgramFile("breltpay.ini", QStringLiteral("[PTPTN]\nSignatory=\"%1\"\n").arg(c.setting));
+  Company("DELETE FROM tblPerson_In_Charge WHERE Name = 'ZORV KELU ANIX'");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signatory);
+    WriteProgramFile("breltpay.ini", c.setting);
+    ui->Clear();
     Request("PTPTN");
-    Parameters expected{kCompany, kAddress};
-    expected.insert(expected.end(), c.person.begin(), c.person.end());
-    expected.insert(expected.end(), {"11", "2024"});
-    EXPECT_EQ(PassedParameters(), expected);
+    const auto messages = ui->Prompts(forms::PromptKind::MsgBox);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.toStdString(),
+              QStringLiteral("The PTPTN list is signed by \"%1\" (the setting PTPTN/Signatory of breltpay.ini), who "
+                             "is not in the person-in-charge list. Add that person to the list, or name another "
+                             "person in the setting, and ask for the report again.")
+                  .arg(c.signatory)
+                  .toStdString());
+    EXPECT_EQ(messages[0].title, "PTPTN");
+    EXPECT_FALSE(forms::Forms::IsLoaded<frmCrystal_Report>());
   }
 }
 

@@ -158,6 +158,37 @@ TEST_F(DemoCompanyTest, RestrictedUserSeesSomeEmployees) {
   EXPECT_LT(visible, SmallCompany::kEmployees);
 }
 
+// Staff whose names carry their Han or Tamil characters after the romanised
+// name: monthly-paid every month in the company's own monthly batches (no
+// batch written twice, no payslip number twice), their banks knowing them by
+// the romanised name, and counted in the summary.
+TEST_F(DemoCompanyTest, StaffNamedInHanAndTamilArePaidInTheCompanysBatches) {
+  const struct {
+    const char* romanised;
+    const char* script;
+  } names[] = {{"TAN WEI MING", "陈伟明"},
+               {"LIM MEI LING", "林美玲"},
+               {"GOPAL A/L SEKAR", "கோபால் சேகர்"},
+               {"DEVI A/P MUTHU", "தேவி முத்து"}};
+  for (const auto& name : names) {
+    const QString full = QString::fromUtf8(name.romanised) + ' ' + QString::fromUtf8(name.script);
+    db::Recordset employee = company.OpenNative(
+        "SELECT Employee_No, Pay_Mode, Bank_Account_Name_Holder FROM Employee WHERE Employee_Name = '" + full + "'");
+    ASSERT_FALSE(employee.Eof()) << full.toStdString();
+    const QString number = employee.Fields("Employee_No").toString();
+    EXPECT_EQ(employee.Fields("Pay_Mode").toString(), "M");
+    EXPECT_EQ(employee.Fields("Bank_Account_Name_Holder").toString(), name.romanised);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Payslip WHERE Employee_No = '" + number +
+                    "' AND Batch = 'M' || strftime('%Y%m', Pay_Date) AND Batch IN (SELECT Batch FROM Batch)"),
+              SmallCompany::kMonths)
+        << full.toStdString();
+  }
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM (SELECT Batch FROM Batch GROUP BY Batch HAVING COUNT(*) > 1)"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) - COUNT(DISTINCT PaySlip_No) FROM Payslip"), 0);
+  EXPECT_EQ(Small().result.employees, SmallCompany::kEmployees + 4);
+  EXPECT_EQ(Small().result.payslips, Count("SELECT COUNT(*) FROM Payslip"));
+}
+
 // yymmdd-PB-###G: the birth date, a real state code, and a last digit odd for
 // men and even for women.
 TEST_F(DemoCompanyTest, IdentityCardNumbersHaveTheirRealShape) {
@@ -410,7 +441,8 @@ TEST(DemoCompanyWriting, WritingAgainReplacesTheCompanyAndItsSections) {
   const demo::DemoResult result = demotest::WriteCompanyIn(folder, fewer);
   db::Connection connection;
   connection.OpenFile(result.companyDatabase);
-  EXPECT_EQ(Scalar(connection, "SELECT COUNT(*) FROM Employee").toInt(), 25);
+  // The 25 asked for and the four staff named in Han and Tamil.
+  EXPECT_EQ(Scalar(connection, "SELECT COUNT(*) FROM Employee").toInt(), 25 + 4);
   QFile ini(result.odbcIni);
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly | QIODevice::Text));
   const QString text = QString::fromUtf8(ini.readAll());

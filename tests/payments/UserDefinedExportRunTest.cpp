@@ -11,6 +11,7 @@
 #include "foundation/frmRunCode.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/forms/Forms.h"
+#include "platform/winenv/Cp1252Text.h"
 
 namespace {
 
@@ -137,7 +138,9 @@ TEST_F(UserDefinedExportRunTest, TheStoredExportWritesTheMonthsNetPayFile) {
   ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << written.fileName().toStdString();
   const QString expected = ExpectedNetPayFile(DBConnection::CompanyConnection());
   EXPECT_GT(expected.count("\r\n"), 10) << "most of the company was paid in May";
-  EXPECT_EQ(QString::fromLatin1(written.readAll()).toStdString(), expected.toStdString());
+  // Written in Windows-1252, as the script's text files are: the demo's names
+  // in Han and Tamil come out with "?" for those characters.
+  EXPECT_EQ(written.readAll().toStdString(), winenv::ToCp1252(expected).toStdString());
 }
 
 TEST_F(UserDefinedExportRunTest, AnExportWithAnErrorSaysWhereAndLeavesTheRunnerOpen) {

@@ -27,8 +27,9 @@ namespace {
 //   TAN     2,500.50  325.00  275.00  600.00
 //   totals  4,000 + 2,000 + 1,800 + 2,500.50 = 10,300.50; 520 + 260 + 234 + 325 = 1,339.00;
 //           440 + 220 + 198 + 275 = 1,133.00; 960 + 480 + 432 + 600 = 2,472.00; 4 members.
-// The EPF return's payment block shows what the screen passed (5 employees,
-// RM 2,760.00), Borang BBCD its own count and total.
+// The screen passes 5 employees and RM 2,760.00 (E003, ticked, has no line):
+// the payment block counts and adds the lines listed (4, RM 2,472.00), as
+// Borang BBCD does.
 constexpr const char* kPayslips = R"(
   INSERT INTO Employee (Employee_No, Employee_Name, EPF_Code, New_IC_No, IC_No) VALUES
     ('E001', 'AHMAD BIN ALI', '12345678', '800101-14-5678', '800101145678'),
@@ -125,7 +126,7 @@ TEST_F(EpfReturnReportsTest, ThePdfCarriesTheEmployerTheLinesTheTotalsAndTheSign
     const char* payment;  // a pattern of the payment block
   };
   const PdfCase cases[] = {
-      {"Monthly EPF Return.rpt", ReturnParameters(kEmployees, "Employee Name"), R"(Total contribution\s+: RM 2,760\.00)"},
+      {"Monthly EPF Return.rpt", ReturnParameters(kEmployees, "Employee Name"), R"(Total contribution\s+: RM\s+2,472\.00)"},
       {"Borang BBCD.rpt", BbcdParameters(kEmployees), R"(Total contribution\s+: RM\s+2,472\.00)"},
   };
   TempFolder folder;

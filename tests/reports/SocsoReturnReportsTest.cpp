@@ -32,8 +32,9 @@ namespace {
 // Lampiran A side by side (SOCSO, EIS, both): AHMAD 87.80 15.60 103.40,
 // CHONG 43.90 7.80 51.70, RAVI 31.65 0.00 31.65, TAN 55.10 0.00 55.10;
 // totals 218.45 23.40 241.85.
-// The SOCSO forms' payment block shows what the screen passed (5
-// employees, RM 260.00); the EIS forms count and add their own lines.
+// The screen passes 5 employees and RM 260.00, more than the lines listed:
+// every form's payment block counts and adds its own lines (the SOCSO forms
+// 4 members, RM 218.45 of SOCSO; the EIS forms 2, RM 23.40).
 constexpr const char* kPayslips = R"(
   INSERT INTO Employee (Employee_No, Employee_Name, SOCSO_Code, New_IC_No, Old_IC_No, Passport_No) VALUES
     ('S001', 'AHMAD BIN ALI', 'A12345678901', '800101-14-5678', NULL, NULL),
@@ -118,15 +119,15 @@ TEST_F(SocsoReturnReportsTest, ThePdfCarriesTheEmployerTheLinesTheTotalsAndTheSi
   };
   const PdfCase cases[] = {
       {"Monthly SOCSO Return.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+4,000\.00\s+68\.30\s+19\.50\s+87\.80)",
-       R"(Total \(members: 4\)\s+10,300\.50\s+176\.95\s+41\.50\s+218\.45)", R"(Total contribution\s+: RM 260\.00)"},
+       R"(Total \(members: 4\)\s+10,300\.50\s+176\.95\s+41\.50\s+218\.45)", R"(Total contribution\s+: RM\s+218\.45)"},
       {"Monthly SOCSO Return Without Revemue.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+68\.30\s+19\.50\s+87\.80)",
-       R"(Total \(members: 4\)\s+176\.95\s+41\.50\s+218\.45)", R"(Total contribution\s+: RM 260\.00)"},
+       R"(Total \(members: 4\)\s+176\.95\s+41\.50\s+218\.45)", R"(Total contribution\s+: RM\s+218\.45)"},
       {"SIP.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+4,000\.00\s+7\.80\s+7\.80\s+15\.60)",
        R"(Total \(members: 2\)\s+6,000\.00\s+11\.70\s+11\.70\s+23\.40)", R"(Total contribution\s+: RM\s+23\.40)"},
       {"SIP Without Revemue.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+7\.80\s+7\.80\s+15\.60)",
        R"(Total \(members: 2\)\s+11\.70\s+11\.70\s+23\.40)", R"(Total contribution\s+: RM\s+23\.40)"},
       {"Lampiran A.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+87\.80\s+15\.60\s+103\.40)",
-       R"(Total \(members: 4\)\s+218\.45\s+23\.40\s+241\.85)", R"(SOCSO contribution\s+: RM 260\.00)"},
+       R"(Total \(members: 4\)\s+218\.45\s+23\.40\s+241\.85)", R"(SOCSO contribution\s+: RM\s+218\.45)"},
   };
   TempFolder folder;
   for (const PdfCase& c : cases) {

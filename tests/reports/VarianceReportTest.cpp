@@ -47,9 +47,13 @@ class VarianceReportTest : public testing::Test {
     temp.ExecuteNative(QString::fromLatin1(kRows));
   }
 
-  // The report reads the table itself, as the catalogue opens it.
+  // The report reads the table itself, as the catalogue opens it, with the
+  // company's name and the screen's periods: March to April 2024 against
+  // January to February.
   report::ReportContent Computed() {
-    return ReportFileFixture::OpenReport(QStringLiteral("Monthly Variance Report.rpt")).Compute(&temp);
+    return ReportFileFixture::OpenReport(QStringLiteral("Monthly Variance Report.rpt"),
+                                         {"SYARIKAT CONTOH SDN BHD", "03-2024", "04-2024", "01-2024", "02-2024"})
+        .Compute(&temp);
   }
 
   TempFolder folder;
@@ -57,7 +61,8 @@ class VarianceReportTest : public testing::Test {
 };
 
 // One line per element of an employee with both sides added up, lines of
-// one pay code as one; units and employees in order of their codes.
+// one pay code as one; units and employees in order of their codes; every
+// page names the company and the two periods compared.
 TEST_F(VarianceReportTest, ShowsEachElementOfAnEmployeeOnceWithBothPeriodsAndTheVariance) {
   EXPECT_EQ(report::RenderText(Computed()).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("Monthly Variance Report.txt")).toStdString());

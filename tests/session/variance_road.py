@@ -1,12 +1,16 @@
 """The variance report walked in a real window session, as a clerk walks it:
 start on the demo company, click a detail field so that its codes show, set
 a condition on it, Print (both periods' rows are built and the report
-opens), close the report, Exit. After each step the program and its screen
+opens), print the report to a PDF file (it names the company and the two
+periods compared; its first page drawn to a PNG beside the screenshots),
+close the report, Exit. After each step the program and its screen
 must still be there, and what the step made must be right.
 
     variance_road.py --bin build/bin --renders build/renders/session"""
 
 import os
+import re
+import subprocess
 import sys
 
 import session_main
@@ -53,7 +57,21 @@ class Road(ReturnRoad):
         temp = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Temp.mdb")
         sides = dict(read_database(temp, "SELECT Variance_Side, count(*) FROM Variance_Report GROUP BY Variance_Side"))
         require(sides.get("Previous", 0) > 0, f"the compared month's rows are in the table: {sides}")
+        self.check_printed_heading(viewer)
         self.close_viewer(viewer)
+
+    def check_printed_heading(self, viewer):
+        pdf = os.path.join(self.install.folder, "variance-print.pdf")
+        self.print_to_file(viewer, pdf)
+        self.still_there("printing")
+        text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout.split())
+        company = self.install.query("SELECT Company_Name FROM SA_Company_Profile")[0][0]
+        require(f"Company: {company}" in text, f"the printed report does not name {company}: {text[:300]}")
+        periods = r"Present period \d\d-\d{4} to \d\d-\d{4}, compared with \d\d-\d{4} to \d\d-\d{4}"
+        require(re.search(periods, text), f"the printed report does not say its periods: {text[:300]}")
+        self.step_number += 1
+        stem = os.path.join(self.renders, f"{self.picture_prefix}{self.step_number:02d}-print-page")
+        subprocess.run(["pdftoppm", "-r", "110", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem], check=True)
 
     view_report_button = PRINT
 

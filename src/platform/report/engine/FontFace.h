@@ -3,41 +3,41 @@
 #include <QByteArray>
 #include <QRawFont>
 #include <QString>
-#include <QStringView>
 #include <cstdint>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/report/engine/BandDefinition.h"
+#include "platform/report/engine/FontMatch.h"
+
+struct hb_blob_t;
+struct hb_face_t;
+struct hb_font_t;
 
 namespace report {
 
-// A TrueType face as a layout draws with it (family, bold, italic), found
-// through Qt's font matching and read once: which glyph each character has,
-// each glyph's advance and the face's vertical metrics, in font units. Once
-// made it is only read, so pages may be drawn from it on several threads.
+// A face as a layout draws with it, read once through HarfBuzz from the file
+// fontconfig finds for it: which glyph each character has, each glyph's
+// advance and the face's vertical metrics, in font units, and its tables.
+// Once made it is only read (the faces standing in for the characters it
+// lacks are looked up under a lock), so pages may be drawn from it on
+// several threads.
 class FontFace {
  public:
-  // The face of a font, made on its first use and kept for the process's
-  // life; the face Qt would draw the font with. Not to be called on several
-  // threads at once.
+  // The face of a font (family, bold, italic), made on its first use and
+  // kept for the process's life. Any thread may ask.
   static const FontFace& Of(const FontDefinition& font);
 
+  // The face in the same look that draws a character this face has no
+  // glyph for, as fontconfig finds it among the faces installed: found on
+  // the first asking and kept. Null when no face has it. Any thread may ask.
+  const FontFace* Fallback(char32_t character) const;
+
   uint16_t Glyph(char32_t character) const {
-    return character < glyphs_.size() ? glyphs_[character] : 0;
-  }
-  // Calls each(glyph, character) for each character of text, a surrogate pair being one.
-  template <typename Each>
-  void ForEachGlyph(QStringView text, Each&& each) const {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      char32_t character = text[i].unicode();
-      if (QChar::isHighSurrogate(character) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        character = QChar::surrogateToUcs4(static_cast<char16_t>(character), text[++i].unicode());
-      each(Glyph(character), character);
-    }
+    return character < glyphs_.size() ? glyphs_[character] : SupplementaryGlyph(character);
   }
   int Advance(uint16_t glyph) const { return glyph < advances_.size() ? advances_[glyph] : 0; }
-  // The sum of the text's glyphs' advances, in font units.
-  int64_t Advances(QStringView text) const;
 
   int UnitsPerEm() const { return unitsPerEm_; }
   // The length of a font unit, in millimetres, at a size in points.
@@ -48,19 +48,37 @@ class FontFace {
   int UnderlineThickness() const { return underlineThickness_; }
   int GlyphCount() const { return static_cast<int>(advances_.size()); }
 
-  // The face as Qt draws its glyphs, at any size.
-  const QRawFont& Raw() const { return raw_; }
+  // HarfBuzz's face and its font at the face's own units (immutable: any
+  // thread may shape with it).
+  hb_face_t* HarfBuzzFace() const { return face_; }
+  hb_font_t* HarfBuzzFont() const { return font_; }
+  // Whether its glyphs are Compact Font Format outlines rather than TrueType's.
+  bool CffOutlines() const { return cffOutlines_; }
+
+  // The face as Qt draws its glyphs, at any size: Qt's own face of the same
+  // family and style, so that Qt's PDF writer embeds it. Made on the first
+  // call, on the thread that paints, as Qt's fonts belong to one thread.
+  const QRawFont& Raw() const;
   // The face's own tables, as an embedded font needs them.
   QByteArray Table(const char* tag) const;
-  // The PostScript-style name of the face, such as "LiberationSans-Bold".
+  // The PostScript name of the face, such as "LiberationSans-Bold".
   const QString& PostScriptName() const { return postScriptName_; }
-  bool Italic() const { return italic_; }
+  bool Italic() const { return file_.italic; }
+
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+  ~FontFace();
 
  private:
-  FontFace(const QString& family, bool bold, bool italic);
+  explicit FontFace(const FontFile& file);
+  static const FontFace& OfFile(const FontFile& file);
+  uint16_t SupplementaryGlyph(char32_t character) const;
 
-  QRawFont raw_;
-  bool italic_ = false;
+  FontFile file_;
+  hb_blob_t* blob_ = nullptr;
+  hb_face_t* face_ = nullptr;
+  hb_font_t* font_ = nullptr;
+  bool cffOutlines_ = false;
   QString postScriptName_;
   std::vector<uint16_t> glyphs_;    // by character, the Basic Multilingual Plane
   std::vector<uint16_t> advances_;  // by glyph
@@ -69,6 +87,9 @@ class FontFace {
   int descent_ = 0;
   int underlinePosition_ = 0;
   int underlineThickness_ = 0;
+  mutable std::unordered_map<char32_t, const FontFace*> fallbacks_;  // under the faces' lock
+  mutable std::once_flag rawMade_;
+  mutable QRawFont raw_;
 };
 
 }  // namespace report

@@ -5,7 +5,7 @@
 #include "platform/report/engine/FontTableNumbers.h"
 #include "platform/report/engine/PdfNumbers.h"
 #include "platform/report/engine/PdfOutput.h"
-#include "platform/report/engine/TrueTypeSubset.h"
+#include "platform/report/engine/FontSubset.h"
 
 namespace report {
 namespace {
@@ -93,15 +93,15 @@ std::string Descriptor(const FontFace& face, const std::string& name, int file) 
   AppendUnits(out, face, -face.Descent());
   out += " /CapHeight ";
   AppendUnits(out, face, capHeight);
-  out += " /StemV 80 /FontFile2 ";
+  out += face.CffOutlines() ? " /StemV 80 /FontFile3 " : " /StemV 80 /FontFile2 ";
   AppendInteger(out, file);
   return out + " 0 R >>";
 }
 
 }  // namespace
 
-void WritePdfFont(PdfOutput& out, int font, const FontFace& face, std::vector<uint8_t> used, const std::string& tag) {
-  const QByteArray program = TrueTypeSubset(face, used);
+void WritePdfFont(PdfOutput& out, int font, const FontFace& face, const std::vector<uint8_t>& used, const std::string& tag) {
+  const QByteArray program = FontSubset(face, used);
   const std::string name = tag + '+' + face.PostScriptName().toStdString();
   const int cidFont = out.Reserve(), descriptor = out.Reserve(), file = out.Reserve(), toUnicode = out.Reserve();
 
@@ -109,15 +109,22 @@ void WritePdfFont(PdfOutput& out, int font, const FontFace& face, std::vector<ui
   out.Write("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
             PdfReference(cidFont) + "] /ToUnicode " + PdfReference(toUnicode) + " >>");
   out.End();
+  // A TrueType face's glyphs are chosen by number (the codes through the
+  // identity map); a CFF face's by its CIDs, which are its glyph numbers in a
+  // CFF of named glyphs and in one of CIDs in their glyphs' order (Adobe's
+  // Identity, as the Noto CJK faces have).
   out.Begin(cidFont);
-  out.Write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
-            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-            PdfReference(descriptor) + " /CIDToGIDMap /Identity /W " + Widths(face, used) + " >>");
+  out.Write(std::string("<< /Type /Font /Subtype ") + (face.CffOutlines() ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont /" +
+            name + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+            PdfReference(descriptor) + (face.CffOutlines() ? "" : " /CIDToGIDMap /Identity") + " /W " + Widths(face, used) +
+            " >>");
   out.End();
   out.Begin(descriptor);
   out.Write(Descriptor(face, name, file));
   out.End();
-  out.Stream(file, "", PdfOutput::Compress(program.constData(), program.size()), program.size());
+  const QByteArray compressed = PdfOutput::Compress(program.constData(), program.size());
+  if (face.CffOutlines()) out.Stream(file, " /Subtype /CIDFontType0C", compressed);
+  else out.Stream(file, "", compressed, program.size());
   const std::string cmap = ToUnicode(face, used);
   out.Stream(toUnicode, "", PdfOutput::Compress(cmap.data(), static_cast<qsizetype>(cmap.size())));
 }

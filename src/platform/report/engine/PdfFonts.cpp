@@ -9,15 +9,20 @@ namespace report {
 int PdfFonts::Register(const ItemStyle* style) {
   const auto known = byStyle_.find(style);
   if (known != byStyle_.end()) return known->second;
-  const FontFace* face = &FontFace::Of(style->font);
+  const int font = Number(FontFace::Of(style->font));
+  byStyle_.emplace(style, font);
+  return font;
+}
+
+int PdfFonts::Number(const FontFace& face) {
+  const std::lock_guard lock(lock_);
   const auto end = faces_.begin() + count_;
-  const int font = static_cast<int>(std::find(faces_.begin(), end, face) - faces_.begin());
+  const int font = static_cast<int>(std::find(faces_.begin(), end, &face) - faces_.begin());
   if (font == count_) {
     if (count_ == kMostFaces)
       throw ReportError(QStringLiteral("The report uses more than %1 fonts; a PDF of it cannot be written.").arg(kMostFaces));
-    faces_[count_++] = face;
+    faces_[count_++] = &face;
   }
-  byStyle_.emplace(style, font);
   return font;
 }
 

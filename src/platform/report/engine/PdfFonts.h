@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -12,20 +13,26 @@ namespace report {
 
 // The faces a PDF's texts are drawn with, numbered as the document's font
 // resources (/F0, /F1, ...). Looks are registered by the one thread that
-// lays the pages out, before it hands a page over; the threads that draw the
-// pages read only the faces registered before, which never move.
+// lays the pages out, before it hands a page over; the faces that stand in
+// for characters a look's face lacks are numbered by the threads that draw
+// the pages, as they meet them. Numbered faces never move.
 class PdfFonts {
  public:
-  // The font number of a text's look, its face found on first sight. Throws
-  // a ReportError past the most faces a document may use.
+  // The font number of a text's look, its face found on first sight; only
+  // on the thread that lays the pages out.
   int Register(const ItemStyle* style);
+  // The font number of a face, given on first sight; any thread. Throws a
+  // ReportError past the most faces a document may use.
+  int Number(const FontFace& face);
   const FontFace& Face(int font) const { return *faces_[font]; }
+  // Once no thread numbers faces any more.
   int Count() const { return count_; }
 
  private:
   static constexpr int kMostFaces = 256;
 
   std::unordered_map<const ItemStyle*, int> byStyle_;
+  std::mutex lock_;  // over the faces and their count
   std::array<const FontFace*, kMostFaces> faces_{};
   int count_ = 0;
 };

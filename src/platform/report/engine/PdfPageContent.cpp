@@ -1,8 +1,12 @@
 #include "platform/report/engine/PdfPageContent.h"
 
 #include <QColor>
+#include <QPointF>
+#include <cmath>
 
+#include "platform/report/engine/LineShaper.h"
 #include "platform/report/engine/PdfNumbers.h"
+#include "platform/report/engine/PdfOutput.h"
 #include "platform/report/engine/TextPlacement.h"
 
 namespace report {
@@ -19,7 +23,7 @@ struct State {
 
 class PageStream {
  public:
-  PageStream(double paperHeight, const PdfFonts& fonts, GlyphUse& used)
+  PageStream(double paperHeight, PdfFonts& fonts, GlyphUse& used)
       : paperHeight_(paperHeight), fonts_(fonts), used_(used) {
     // Pens end square and join bevelled, as Qt's pens do on the screen.
     out_ = "2 J 2 j\n";
@@ -27,7 +31,7 @@ class PageStream {
 
   void Text(const LayoutItem& item, int font) {
     const FontFace& face = fonts_.Face(font);
-    ForEachPlacedLine(item, face, [&](const PlacedLine& line) {
+    ForEachPlacedLine(item, face, shaper_, [&](const PlacedLine& line) {
       if (line.text.isEmpty() && line.underline.isEmpty()) return;
       const State saved = state_;
       if (line.clipped) {
@@ -36,23 +40,11 @@ class PageStream {
         out_ += "W n\n";
       }
       SetFill(qRgb(0, 0, 0));
-      out_ += "BT ";
-      if (state_.font != font || state_.fontSize != item.style->font.size) {
-        out_ += "/F";
-        AppendInteger(out_, font);
-        out_ += ' ';
-        AppendNumber(out_, item.style->font.size);
-        out_ += " Tf ";
-        state_.font = font;
-        state_.fontSize = item.style->font.size;
+      if (!line.shaped->Glyphs().empty()) {
+        out_ += "BT ";
+        Glyphs(line, face, font, item.style->font.size);
+        out_ += "ET\n";
       }
-      Point(line.x, line.baseline);
-      out_ += "Td <";
-      face.ForEachGlyph(line.text, [&](uint16_t glyph, char32_t) {
-        AppendGlyph(out_, glyph);
-        used_.Mark(font, glyph);
-      });
-      out_ += "> Tj ET\n";
       if (!line.underline.isEmpty()) {
         Rectangle(line.underline);
         out_ += "f\n";
@@ -105,6 +97,65 @@ class PageStream {
     out_ += " re ";
   }
 
+  // A line's glyphs, run by run: a string of glyph numbers shown from where
+  // the text line was moved to, for as long as each glyph stands where the
+  // one before it leaves the pen; a run whose glyphs do not read back as its
+  // characters one for one carries its characters for the reader's text.
+  void Glyphs(const PlacedLine& line, const FontFace& face, int font, double size) {
+    bool open = false;
+    moved_ = {0, 0};
+    for (const GlyphRun& run : line.shaped->Runs()) {
+      const int runFont = run.face == &face ? font : fonts_.Number(*run.face);
+      if (!run.oneToOne) {
+        if (open) out_ += "> Tj ";
+        open = false;
+        out_ += "/Span << /ActualText " + PdfTextString(line.text.mid(run.begin, run.end - run.begin).toString()) + " >> BDC ";
+      }
+      for (size_t k = run.first; k < run.last; ++k) {
+        const ShapedGlyph& glyph = line.shaped->Glyphs()[k];
+        if (!open || !glyph.flows) {
+          if (open) out_ += "> Tj ";
+          SetFont(runFont, size);
+          MoveTo(line.x + glyph.x, line.baseline + glyph.y);
+          out_ += '<';
+          open = true;
+        }
+        AppendGlyph(out_, glyph.glyph);
+        used_.Mark(runFont, glyph.glyph);
+      }
+      if (!run.oneToOne) {
+        if (open) out_ += "> Tj ";
+        open = false;
+        out_ += "EMC ";
+      }
+    }
+    if (open) out_ += "> Tj ";
+  }
+
+  void SetFont(int font, double size) {
+    if (state_.font == font && state_.fontSize == size) return;
+    out_ += "/F";
+    AppendInteger(out_, font);
+    out_ += ' ';
+    AppendNumber(out_, size);
+    out_ += " Tf ";
+    state_.font = font;
+    state_.fontSize = size;
+  }
+
+  // Moves the text line to a point of the paper, from where the last move
+  // put it (the text object's start at first), as written to two places.
+  void MoveTo(double x, double y) {
+    const QPointF to(Rounded(x * kPointsPerMillimetre), Rounded(paperHeight_ - y * kPointsPerMillimetre));
+    AppendNumber(out_, to.x() - moved_.x());
+    out_ += ' ';
+    AppendNumber(out_, to.y() - moved_.y());
+    out_ += " Td ";
+    moved_ = to;
+  }
+
+  static double Rounded(double points) { return static_cast<double>(std::llround(points * 100)) / 100; }
+
   void SetFill(QRgb colour) {
     if (state_.fill == colour) return;
     AppendNumber(out_, qRed(colour) / 255.0, 3);
@@ -117,15 +168,17 @@ class PageStream {
   }
 
   double paperHeight_;
-  const PdfFonts& fonts_;
+  PdfFonts& fonts_;
   GlyphUse& used_;
+  LineShaper shaper_;
   State state_;
+  QPointF moved_;  // where the text line was last moved to within a text object, in points
   std::string out_;
 };
 
 }  // namespace
 
-std::string PdfPageContent(const PdfPageItems& page, double paperHeight, const PdfFonts& fonts, GlyphUse& used) {
+std::string PdfPageContent(const PdfPageItems& page, double paperHeight, PdfFonts& fonts, GlyphUse& used) {
   PageStream stream(paperHeight, fonts, used);
   for (size_t i = 0; i < page.count; ++i) {
     const LayoutItem& item = page.items[i];

@@ -21,8 +21,9 @@ struct PdfPageItems {
 // A laid-out page's content stream (uncompressed) on paper paperHeight
 // points high: texts as glyphs of the document's fonts, placed as every
 // rendering places them (TextPlacement), lines and boxes. Marks the glyphs
-// it draws in used. Reads only what it is given, so pages may be made on
-// several threads at once.
-std::string PdfPageContent(const PdfPageItems& page, double paperHeight, const PdfFonts& fonts, GlyphUse& used);
+// it draws in used, and numbers in fonts the faces that stand in for
+// characters as it meets them. Reads only what it is given besides, so
+// pages may be made on several threads at once.
+std::string PdfPageContent(const PdfPageItems& page, double paperHeight, PdfFonts& fonts, GlyphUse& used);
 
 }  // namespace report

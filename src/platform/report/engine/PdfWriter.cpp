@@ -31,7 +31,7 @@ constexpr int kPagesAheadPerThread = 8;  // pages done but not yet written, per 
 // the window allows.
 class PagePipeline {
  public:
-  PagePipeline(double paperHeight, const PdfFonts& fonts) : paperHeight_(paperHeight), fonts_(fonts) {
+  PagePipeline(double paperHeight, PdfFonts& fonts) : paperHeight_(paperHeight), fonts_(fonts) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
     window_ = static_cast<int>(threads) * kPagesAheadPerThread;
     slots_.resize(window_);
@@ -128,7 +128,7 @@ class PagePipeline {
   }
 
   double paperHeight_;
-  const PdfFonts& fonts_;
+  PdfFonts& fonts_;
   int window_ = 1;
   std::vector<Slot> slots_;
   std::vector<GlyphUse> uses_;

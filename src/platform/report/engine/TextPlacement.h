@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include "platform/report/engine/FontFace.h"
+#include "platform/report/engine/LineShaper.h"
 #include "platform/report/engine/PageLayout.h"
 #include "platform/report/engine/TextMeasure.h"
 
@@ -17,6 +18,7 @@ inline constexpr double kPlacementTolerance = 1e-6;  // millimetres
 // writer, so that the two can never drift apart.
 struct PlacedLine {
   QStringView text;
+  const LineShaper* shaped = nullptr;  // its glyphs, placed from the left end of its baseline
   double x = 0;         // the left end of its baseline
   double baseline = 0;
   double width = 0;     // the sum of its glyphs' advances
@@ -26,10 +28,12 @@ struct PlacedLine {
 };
 
 // A text item's lines (split at "\n") each one line height below the last,
-// placed in its box: left, right or centred by the sum of its glyphs'
-// advances, the line's height (ascent and descent) centred in the box.
+// shaped by shaper and placed in its box: left, right or centred by the sum
+// of its glyphs' advances, the height (ascent and descent) of the look's
+// face centred in the line's height; the faces that stand in for characters
+// share its baseline.
 template <typename Each>
-void ForEachPlacedLine(const LayoutItem& item, const FontFace& face, Each&& each) {
+void ForEachPlacedLine(const LayoutItem& item, const FontFace& face, LineShaper& shaper, Each&& each) {
   const FontDefinition& font = item.style->font;
   const double lineHeight = TextMeasure::LineHeight(font);
   const double perUnit = face.MillimetresPerUnit(font.size);
@@ -42,7 +46,9 @@ void ForEachPlacedLine(const LayoutItem& item, const FontFace& face, Each&& each
     PlacedLine line;
     line.text = text.mid(start, end < 0 ? text.size() - start : end - start);
     line.box = QRectF(item.rect.x(), item.rect.y() + i * lineHeight, item.rect.width(), lineHeight);
-    line.width = static_cast<double>(face.Advances(line.text)) * perUnit;
+    shaper.Shape(line.text, face, font.size);
+    line.shaped = &shaper;
+    line.width = shaper.Width();
     switch (item.style->alignment) {
       case Alignment::Left: line.x = line.box.left(); break;
       case Alignment::Right: line.x = line.box.right() - line.width; break;
