@@ -4,6 +4,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/WrittenFile.h"
 #include "exports/OnlineBankingHash.h"
 #include "exports/OnlineBankingLayout.h"
 #include "exports/OnlineBankingOutput.h"
@@ -75,12 +76,13 @@ void frmOnline_Banking::ExportFile(const QString& FileFormat, const QString& Pay
   }
   MonthlyReturnScreen* returnScreen = PaymentTypeForm(Payment_Type);
   if (!returnScreen) throw diskfiles::DiskFileError("There is no return of the payment type \"" + Payment_Type + "\".");
+  const QString path = OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "/" + fileName;
+  if (!diskfiles::MayReplace(path, kExportTitle)) return;
   {
     const forms::Hourglass hourglass(*this);
-    WriteFile(FileFormat, Payment_Type, kind, OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "/" + fileName,
-              *returnScreen);
+    WriteFile(FileFormat, Payment_Type, kind, path, *returnScreen);
   }
-  ui.MsgBox("Operation completed.", forms::vbInformation, kExportTitle);
+  ui.MsgBox(diskfiles::WrittenTo("Operation completed.", path), forms::vbInformation, kExportTitle);
 }
 
 void frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Payment_Type,
