@@ -2,6 +2,7 @@
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/IdentifierFit.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/TrimBlanks.h"
 
@@ -10,8 +11,11 @@ namespace {
 
 using diskfiles::FixedWidthRecord;
 using diskfiles::FreeText;
+using diskfiles::FittingIdentifier;
 using diskfiles::Identifier;
 using SystemFunction::TrimBlanks;
+
+const QString kEmployeeRecord = QStringLiteral("the employee's record");
 
 constexpr int kEmployerFieldWidth = 21;
 constexpr int kEmployerRecordNumberWidth = 19;
@@ -74,9 +78,13 @@ FixedWidthRecord MemberRecord(const Member& member) {
   FixedWidthRecord record;
   record.Literal("02")
       .ZeroFilledTail(Identifier(TrimBlanks(member.epfNumber), QStringLiteral("EPF number"), whose), 19)
-      .Text(Identifier(IcWithoutSeparators(member.icNo), QStringLiteral("identity card number"), whose), 15)
+      .Text(FittingIdentifier(IcWithoutSeparators(member.icNo), QStringLiteral("identity card number"), whose, 15,
+                              kEmployeeRecord),
+            15)
       .Text(FreeText(TrimBlanks(member.employeeName)), 40)
-      .Text(Identifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose), 20);
+      .Text(FittingIdentifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose, 20,
+                              kEmployeeRecord),
+            20);
   const QString of = QStringLiteral(" of employee %1").arg(member.employeeNo);
   Amount(record, member.employerShareSen, 9, "employer's share" + of);
   Amount(record, member.employeeShareSen, 9, "employee's share" + of);
