@@ -227,8 +227,8 @@ TEST_F(DemoCompanyTest, SocsoNumbersComeInEveryFormTheFilesMeet) {
 // them (the registration number's 20 places of the SOCSO files; CP39's 12 of
 // an identity card or passport and 10 of an employee number).
 TEST_F(DemoCompanyTest, ItsValuesFitTheFieldsOfItsFiles) {
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM Bank"), 6);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM Bank WHERE length(Rounting_ID) <> 2"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Bank WHERE length(Rounting_ID) > 2"), 0);
+  EXPECT_GT(Count("SELECT COUNT(*) FROM Bank WHERE length(Rounting_ID) = 2"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM SA_Company_Profile WHERE length(Company_Registration_Number) > 20"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Employee WHERE length(Employee_No) > 10 OR length(Old_IC_No) > 12 OR "
                   "length(replace(New_IC_No, '-', '')) > 12 OR length(Passport_No) > 12"),

@@ -127,7 +127,7 @@ TEST_F(Cp39FileTest, WritesTheFileAndMarksTheTickedUnsentEmployeesWritten) {
   EXPECT_EQ(prompts[0].text, kConfirm);
   EXPECT_EQ(prompts[0].style, forms::vbYesNo + forms::vbExclamation);
   EXPECT_EQ(prompts[0].title, "Tax Return");
-  EXPECT_EQ(prompts[1].text, "Operation completed.");
+  EXPECT_EQ(prompts[1].text, "Operation completed.\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
 }
 
@@ -253,7 +253,7 @@ TEST_F(Cp39FileTest, AnEmployeeWithoutANationalityRowIsWrittenCountedAndMarked) 
     EXPECT_EQ(Read(QDir(desktop).filePath(kFileName)), file);
     EXPECT_EQ(Marks(), QStringList{"E005|12-2025|KUC|Yes"});
     ASSERT_FALSE(Told().empty());
-    EXPECT_EQ(Told().back().text, "Operation completed.");
+    EXPECT_EQ(Told().back().text, "Operation completed.\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
   }
 }
 

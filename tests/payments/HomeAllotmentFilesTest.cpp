@@ -203,8 +203,9 @@ TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles
     SCOPED_TRACE(online ? "online" : "disk");
     Prepare("HA/DEC/22", {1, 2});
     online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
-    EXPECT_EQ(Messages().last(), "The account number of line 1 of employee E001 (AHMAD BIN ALI) holds a tab (at position 3), which "
-                                 "cannot stand in the file.");
+    EXPECT_EQ(Messages().last().toStdString(), "The account number of line 1 of employee E001 (AHMAD BIN ALI) holds a tab "
+                                               "(at position 3), which cannot stand in the file. No file was written and "
+                                               "the payment date was not stored.");
     EXPECT_FALSE(Written(kDisk));
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
     EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));

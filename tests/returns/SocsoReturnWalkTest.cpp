@@ -132,7 +132,7 @@ TEST_F(SocsoReturnWalkTest, TheRhbSocsoTextFileOfAFullMonth) {
   chooser.cmdPrint_Click();
   const auto messages = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "Process completed.");
+  EXPECT_EQ(messages[0].text, "Process completed.\n\nThe file was written to:\n" + path);
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
