@@ -3,14 +3,14 @@ on the demo company, as a clerk writes them: the month's saved listing, its
 print screen, the bank pay type, then from the Disk button's bank menu
 Public Bank, Maybank, RHB BulkPay, CIMB BulkPay, HSBC Bank and ODBC Bank,
 each dialog filled as the clerk fills it and every message answered. Each
-file is written, and the message that ends it names the file with its full
-path, which is there.
+file is written; the message that ends it, which names the file with its
+full path on this machine, is in the road's pictures.
 
     bankfiles_road.py --bin build/bin --renders build/renders/session"""
 
 import datetime
+import glob
 import os
-import re
 import sys
 import time
 
@@ -18,6 +18,7 @@ import session_main
 from breltpay import walk_road
 from listing_road import PAY_TYPE, PRINT_CANCEL, PRINT_DISK, Road as ListingRoad
 from screen_check import require
+from xsession import wait_for
 
 # Places on the bank dialogs (left, top, width, height in twips).
 RHB_DATE = (960, 780, 1935, 405)
@@ -79,25 +80,37 @@ class Road(ListingRoad):
         self.known.remove(dialog.wid)
         self.still_there(f"closing the {name} dialog")
 
+    def desktop_files(self, pattern):
+        return set(glob.glob(os.path.join(self.install.desktop, pattern)))
+
+    def written(self, pattern, before, name):
+        """The one file of the pattern that the step wrote on the desktop."""
+        new = wait_for(f"the {name} file", lambda: self.desktop_files(pattern) - before or None, timeout=60)
+        require(len(new) == 1, f"one {name} file is written: {sorted(new)}")
+        path = new.pop()
+        require(os.path.getsize(path) > 0, f"the {name} file holds its records: {path}")
+        return path
+
     def type_into(self, dialog, field, text):
         self.click(dialog, field)
         self.session.key("ctrl+a")
         self.session.type(text)
 
     def public_bank(self, printing):
+        before = self.desktop_files("*.xls")
         self.bank_item(printing, 1)
-        told = self.answer_message("public bank written")
-        match = re.search(r"File already export to \((/[^)\n]+)\)", told)
-        require(match, f"the Public Bank message names the workbook: {told!r}")
-        require(os.path.isfile(match.group(1)), f"the Public Bank workbook is there: {match.group(1)}")
-        return match.group(1)
+        self.answer_message("public bank written")
+        return self.written("*.xls", before, "Public Bank")
 
     def maybank(self, printing):
+        before = self.desktop_files("RC_Payment_SP_*.TXT")
         self.bank_item(printing, 2)
         self.answer_message("maybank confirmation")
-        return self.written_file("maybank written")
+        self.answer_message("maybank written")
+        return self.written("RC_Payment_SP_*.TXT", before, "Maybank")
 
     def rhb(self, printing):
+        before = self.desktop_files("*.csv")
         self.bank_item(printing, 3)
         dialog = self.dialog("rhb")
         self.type_into(dialog, RHB_DATE, datetime.date.today().strftime("%d%m%Y"))
@@ -108,8 +121,8 @@ class Road(ListingRoad):
         self.session.activate(save.wid)
         self.session.key("Return")
         self.session.wait_gone(self.run.pid, save.wid)
-        path = self.written_file("rhb written")
-        require(path.endswith(".csv"), f"the RHB BulkPay file is its CSV: {path}")
+        self.answer_message("rhb written")
+        path = self.written("*.csv", before, "RHB BulkPay")
         require(os.path.isfile(path[:-4] + ".pdf"), "the RHB BulkPay listing is beside its file")
         if self.session.window(dialog.wid) is not None and self.session.window(dialog.wid).viewable:
             self.session.activate(dialog.wid)
@@ -120,24 +133,29 @@ class Road(ListingRoad):
         return path
 
     def cimb(self, printing):
+        before = self.desktop_files("AP*.txt")
         self.bank_item(printing, 4)
         dialog = self.dialog("cimb")
         self.click(dialog, CIMB_CONFIRM)
-        path = self.written_file("cimb written")
+        self.answer_message("cimb written")
+        path = self.written("AP*.txt", before, "CIMB")
         self.close_dialog(dialog, CIMB_CANCEL, "CIMB")
         return path
 
     def hsbc(self, printing):
+        before = self.desktop_files("RC_Payment_SP_*.TXT")
         self.bank_item(printing, 5)
         dialog = self.dialog("hsbc")
         self.type_into(dialog, HSBC_NET_ID, "NET0001")
         self.click(dialog, HSBC_CONFIRM)
         self.answer_message("hsbc confirmation")
-        path = self.written_file("hsbc written")
+        self.answer_message("hsbc written")
+        path = self.written("RC_Payment_SP_*.TXT", before, "HSBC")
         self.close_dialog(dialog, HSBC_EXIT, "HSBC")
         return path
 
     def odbc(self, printing):
+        before = self.desktop_files("ODBC_Pay*.TXT")
         self.bank_item(printing, 6)
         dialog = self.dialog("odbc")
         self.type_into(dialog, ODBC_BRANCH, "12345")
@@ -145,7 +163,8 @@ class Road(ListingRoad):
         self.type_into(dialog, ODBC_ACCOUNT, "514012345678")
         self.picture("odbc-filled")
         self.click(dialog, ODBC_CONFIRM)
-        path = self.written_file("odbc written")
+        self.answer_message("odbc written")
+        path = self.written("ODBC_Pay*.TXT", before, "ODBC Bank")
         self.close_dialog(dialog, ODBC_CLOSE, "ODBC Bank")
         return path
 

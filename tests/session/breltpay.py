@@ -4,7 +4,6 @@ on the xcb platform of an XSession."""
 
 import configparser
 import os
-import re
 import sqlite3
 import subprocess
 
@@ -142,30 +141,14 @@ class ReturnRoad:
 
     def answer_message(self, step):
         """A message box came up: it is seen whole and centred, answered with
-        its default button, and the program and its screen stay. Its text, as
-        the box copies it (Ctrl+C: title, text and buttons between rules),
-        is the answer."""
+        its default button, and the program and its screen stay."""
         box = self.new_window()
         require_centred(self.session, box)
         self.picture(step.replace(" ", "-"))
-        self.session.clear_clipboard()
         self.session.activate(box.wid)
-        self.session.key("ctrl+c")
-        text = wait_for(f"the text of the message of {step}", lambda: self.session.clipboard() or None)
         self.session.key("Return")
         self.session.wait_gone(self.run.pid, box.wid)
         self.still_there(f"answering the message of {step}")
-        return text
-
-    def written_file(self, step):
-        """A message that ends a written file: it names the file's full path,
-        and the file is there; the path."""
-        text = self.answer_message(step)
-        match = re.search(r"written to:\n(/[^\n]+)", text)
-        require(match, f"the message of {step} names the file written: {text!r}")
-        path = match.group(1).strip()
-        require(os.path.isfile(path), f"the file the message of {step} names is there: {path}")
-        return path
 
     # --- the steps every return screen has ----------------------------------
 

@@ -12,7 +12,6 @@ import select
 import shutil
 import signal
 import subprocess
-import sys
 import time
 
 TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")
@@ -173,22 +172,6 @@ class XSession:
         if check and result.returncode != 0:
             raise SessionError(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result.stdout
-
-    def clipboard(self):
-        """The text a program of the display offers as the clipboard, "" for
-        none, read as another program reads it (through Tk)."""
-        script = ("import tkinter\nroot = tkinter.Tk()\nroot.withdraw()\n"
-                  "try:\n    print(root.clipboard_get(), end='')\nexcept tkinter.TclError:\n    pass\n"
-                  "root.destroy()")
-        result = subprocess.run([sys.executable, "-c", script], env=self.env(), capture_output=True, text=True,
-                                timeout=15)
-        return result.stdout if result.returncode == 0 else ""
-
-    def clear_clipboard(self):
-        """Takes the clipboard from its owner and lets it go: it is empty."""
-        script = ("import tkinter\nroot = tkinter.Tk()\nroot.withdraw()\nroot.clipboard_clear()\n"
-                  "root.clipboard_append('')\nroot.update()\nroot.destroy()")
-        subprocess.run([sys.executable, "-c", script], env=self.env(), capture_output=True, timeout=15)
 
     # --- windows --------------------------------------------------------------
 
