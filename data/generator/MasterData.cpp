@@ -150,7 +150,7 @@ void WriteCompanyProfile(db::Connection& connection, const QString& companyCode)
                      "Kuala_Lumpur_Address", "Kota_Kinabalu_Tax_Code", "Kota_Kinabalu_Address", "Over_Limit_Tax_Rate",
                      "QORSV_Path"});
   profile.Insert({companyCode, "DEMO PLANTATION & ENGINEERING SDN BHD", "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM",
-                  "KAWASAN PERINDUSTRIAN PENDING", "3184007215", "SARAWAK", "200801012345 (812345-K)",
+                  "KAWASAN PERINDUSTRIAN PENDING", "3184007215", "SARAWAK", "200801012345",
                   "082-333888", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER", "012345678", "E1300012345P",
                   "BTM-KCH-00123", "E 9123456708", "E 9123456708",
                   "LEMBAGA HASIL DALAM NEGERI, BANGUNAN SULTAN ISKANDAR, JALAN SIMPANG TIGA, 93300 KUCHING, SARAWAK",

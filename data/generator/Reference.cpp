@@ -83,12 +83,12 @@ const std::vector<Position>& Positions() {
 
 const std::vector<Bank>& Banks() {
   static const std::vector<Bank> banks{
-      {"MBB", "MALAYAN BANKING BERHAD", "MBBEMYKL", "27", "MBB0227", true, 12, 34},
-      {"PBB", "PUBLIC BANK BERHAD", "PBBEMYKL", "33", "PBB0233", false, 10, 16},
-      {"CIMB", "CIMB BANK BERHAD", "CIBBMYKL", "35", "CIMB0235", false, 14, 18},
-      {"RHB", "RHB BANK BERHAD", "RHBBMYKL", "18", "RHB0218", true, 14, 12},
-      {"HSBC", "HSBC BANK MALAYSIA BERHAD", "HBMBMYKL", "22", "HSBC0222", false, 12, 5},
-      {"BIMB", "BANK ISLAM MALAYSIA BERHAD", "BIMBMYKL", "45", "BIMB0245", false, 14, 15},
+      {"MBB", "MALAYAN BANKING BERHAD", "MBBEMYKL", "27", "27", true, 12, 34},
+      {"PBB", "PUBLIC BANK BERHAD", "PBBEMYKL", "33", "33", false, 10, 16},
+      {"CIMB", "CIMB BANK BERHAD", "CIBBMYKL", "35", "35", false, 14, 18},
+      {"RHB", "RHB BANK BERHAD", "RHBBMYKL", "18", "18", true, 14, 12},
+      {"HSBC", "HSBC BANK MALAYSIA BERHAD", "HBMBMYKL", "22", "22", false, 12, 5},
+      {"BIMB", "BANK ISLAM MALAYSIA BERHAD", "BIMBMYKL", "45", "45", false, 14, 15},
   };
   return banks;
 }

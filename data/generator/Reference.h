@@ -63,7 +63,7 @@ struct Bank {
   QString description;
   QString onlineCode;  // SWIFT code
   QString achCode;
-  QString routingId;
+  QString routingId;   // two characters: the CIMB file writes it as it stands
   bool companyAccount;
   int accountDigits;
   int weight;

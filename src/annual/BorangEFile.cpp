@@ -10,6 +10,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/FixedWidthRecord.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
@@ -90,7 +91,9 @@ std::vector<AreaStatement> Statements(const QString& year, const QStringList& ar
   return statements;
 }
 
-void Write(const QString& year, const QString& taxArea) {
+// Writes the file; its path, or "" when the clerk chose to keep the file of
+// that name (a year's file is named after the year).
+QString Write(const QString& year, const QString& taxArea) {
   const db::Recordset company = CompanyRow();
   const QString employerNumber = EmployerNumberOf(company, taxArea);
   if (employerNumber.isEmpty())
@@ -114,9 +117,11 @@ void Write(const QString& year, const QString& taxArea) {
   }
   const QString path =
       QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + employerNumber + "_" + year + ".TXT");
+  if (!diskfiles::MayReplace(path, kTitle)) return {};
   diskfiles::StatutoryFileOutput output(path);
   for (const diskfiles::FixedWidthRecord& line : lines) output.Write(line);
   output.Commit();
+  return path;
 }
 
 }  // namespace
@@ -126,8 +131,9 @@ void WriteFile(const QString& year, const QString& taxArea) {
   if (ui.MsgBox(QStringLiteral("Ready to save Borang E text file to your desktop.    Proceed?"),
                 forms::vbYesNo + forms::vbExclamation, kTitle) != forms::vbYes)
     return;
+  QString path;
   try {
-    Write(year, taxArea);
+    path = Write(year, taxArea);
   } catch (const DiskFileError& error) {
     ui.MsgBox(diskfiles::Sentence(error.Text()) + QStringLiteral(" No file was written."), forms::vbOKOnly);
     return;
@@ -135,7 +141,9 @@ void WriteFile(const QString& year, const QString& taxArea) {
     ui.MsgBox(diskfiles::Sentence(error.Text()) + QStringLiteral(" No file was written."), forms::vbOKOnly);
     return;
   }
-  ui.MsgBox(QStringLiteral("Process Complete.  Report has been successfully export to desktop."),
+  if (path.isEmpty()) return;
+  ui.MsgBox(diskfiles::WrittenTo(QStringLiteral("Process Complete.  Report has been successfully export to desktop."),
+                                 path),
             forms::vbOKOnly + forms::vbInformation, kTitle);
 }
 

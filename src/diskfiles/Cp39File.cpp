@@ -12,6 +12,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -98,13 +99,14 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
   recordCount = static_cast<qint16>(std::min(taxCount, 32767));
   const std::vector<FixedWidthRecord> records = Records(payPeriod, taxArea, employees);
   const QString path = QDir(GetDesktopPath()).filePath("CP39_" + FileNameStamp() + ".TXT");
+  if (!diskfiles::MayReplace(path, QStringLiteral("Disk"))) return;
   try {
     WriteAndMark(path, records, employees);
   } catch (const db::DbError& error) {
     throw DiskFileError(QStringLiteral("The CP39 file \"%1\" could not be completed: %2")
                             .arg(QDir::toNativeSeparators(path), error.Text()));
   }
-  Tell(QStringLiteral("Operation completed."));
+  Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path));
 }
 
 }  // namespace

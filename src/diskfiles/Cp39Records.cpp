@@ -2,6 +2,7 @@
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/IdentifierFit.h"
 #include "diskfiles/FileProcedures.h"
 
 namespace Cp39 {
@@ -10,7 +11,10 @@ namespace {
 using diskfiles::DiskFileError;
 using diskfiles::FixedWidthRecord;
 using diskfiles::FreeText;
+using diskfiles::FittingIdentifier;
 using diskfiles::Identifier;
+
+const QString kEmployeeRecord = QStringLiteral("the employee's record");
 
 constexpr int kHeaderAmountDigits = 10;
 constexpr int kDetailAmountDigits = 8;  // six of ringgit, two of sen
@@ -93,18 +97,21 @@ FixedWidthRecord DetailRecord(const Employee& employee) {
       .Text(TaxReferenceField(employee.taxCode), 10)
       .Literal(marriedWoman ? "1" : "0")
       .Text(FreeText(employee.name), 60)
-      .Text(Identifier(employee.oldIcNo, QStringLiteral("old identity card number"), whose), kIcWidth)
-      .Text(Identifier(employee.newIcNo.toUpper().remove('-'), QStringLiteral("new identity card number"),
-                       whose),
+      .Text(FittingIdentifier(employee.oldIcNo, QStringLiteral("old identity card number"), whose, kIcWidth,
+                              kEmployeeRecord),
             kIcWidth)
-      .Text(employee.countryCode.isEmpty()
-                ? QString()
-                : Identifier(employee.passportNo, QStringLiteral("passport number"), whose),
+      .Text(FittingIdentifier(employee.newIcNo.toUpper().remove('-'), QStringLiteral("new identity card number"),
+                              whose, kIcWidth, kEmployeeRecord),
+            kIcWidth)
+      .Text(employee.countryCode.isEmpty() ? QString()
+                                           : FittingIdentifier(employee.passportNo, QStringLiteral("passport number"),
+                                                               whose, kIcWidth, kEmployeeRecord),
             kIcWidth)
       .Text(Identifier(employee.countryCode, QStringLiteral("country code"), whose), 2);
   AmountField(record, employee.taxSen, kDetailAmountDigits, "The tax deducted " + whose);
   AmountField(record, employee.cp38Sen, kDetailAmountDigits, "The CP38 deducted " + whose);
-  return record.Text(Identifier(employee.employeeNo, QStringLiteral("employee number"), whose), 10);
+  return record.Text(
+      FittingIdentifier(employee.employeeNo, QStringLiteral("employee number"), whose, 10, kEmployeeRecord), 10);
 }
 
 }  // namespace Cp39

@@ -13,6 +13,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WholeNumberSum.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -137,7 +138,7 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList) {
   } catch (const DiskFileError& error) {
     throw neither(error.Text());
   }
-  Tell(QStringLiteral("Operation completed."), kNoMessageTitle);
+  Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), kNoMessageTitle);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "diskfiles/EpfFormARecords.h"
 
 #include "diskfiles/ControlCharacters.h"
+#include "diskfiles/IdentifierFit.h"
 #include "foundation/TrimBlanks.h"
 
 namespace EpfFormA {
@@ -8,8 +9,11 @@ namespace {
 
 using diskfiles::FixedWidthRecord;
 using diskfiles::FreeText;
+using diskfiles::FittingIdentifier;
 using diskfiles::Identifier;
 using SystemFunction::TrimBlanks;
+
+const QString kEmployeeRecord = QStringLiteral("the employee's record");
 
 constexpr int kEmployerFieldWidth = 21;
 constexpr int kEmployerRecordNumberWidth = 19;
@@ -55,9 +59,13 @@ FixedWidthRecord MemberRecord(const Member& member) {
   FixedWidthRecord record;
   record.Literal("02")
       .ZeroFilledTail(Identifier(TrimBlanks(member.epfNumber), QStringLiteral("EPF number"), whose), 19)
-      .Text(Identifier(IcWithoutSeparators(member.icNo), QStringLiteral("identity card number"), whose), 15)
+      .Text(FittingIdentifier(IcWithoutSeparators(member.icNo), QStringLiteral("identity card number"), whose, 15,
+                              kEmployeeRecord),
+            15)
       .Text(FreeText(TrimBlanks(member.employeeName)), 40)
-      .Text(Identifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose), 20);
+      .Text(FittingIdentifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose, 20,
+                              kEmployeeRecord),
+            20);
   const QString of = QStringLiteral(" of employee %1").arg(member.employeeNo);
   return record.Amount(member.employerShareSen, 9, "employer's share" + of)
       .Amount(member.employeeShareSen, 9, "employee's share" + of)

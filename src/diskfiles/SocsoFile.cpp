@@ -11,6 +11,7 @@
 #include "diskfiles/SocsoFileQueries.h"
 #include "diskfiles/SocsoFileRecords.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -142,8 +143,9 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
   }
   const std::vector<Line> lines = Lines(layout, payPeriod, employees);
   SystemFunction::GetLocalDateTime();
-  WriteAndMark(layout, AskForFile(layout), lines);
-  Tell(QStringLiteral("Operation completed."), forms::vbOKOnly, QString());
+  const QString path = AskForFile(layout);
+  WriteAndMark(layout, path, lines);
+  Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly, QString());
 }
 
 void Run(Layout layout, const QString& payPeriod, const QString& employeeList) {

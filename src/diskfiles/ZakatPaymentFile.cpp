@@ -9,6 +9,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "diskfiles/ZakatPaymentQueries.h"
 #include "diskfiles/ZakatPaymentRecords.h"
 #include "foundation/Clocks.h"
@@ -107,6 +108,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
   QSet<QString> written;
   for (const ZakatPayment::Detail& detail : details) written.insert(detail.employeeNo);
   const QString path = winenv::MapPath(GetDesktopPath() + "\\ZAKAT" + stamp + ".TXT");
+  if (!diskfiles::MayReplace(path, kNoMessageTitle)) return;
   const auto neither = [&path](const QString& cause) {
     return DiskFileError(
         QStringLiteral("The zakat payment file \"%1\" was not written and no employee was marked as sent. %2")
@@ -121,7 +123,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
   } catch (const DiskFileError& error) {
     throw neither(error.Text());
   }
-  forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
+  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly);
 }
 
 }  // namespace

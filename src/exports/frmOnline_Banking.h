@@ -85,7 +85,8 @@ class frmOnline_Banking : public forms::Form {
   // required field is empty or no bank has the code.
   bool SaveBankDetails(bool tellSuccess);
   void ExportFile(const QString& FileFormat, const QString& Payment_Type);
-  void WriteFile(const QString& FileFormat, const QString& Payment_Type, onlinebanking::OutputKind kind,
+  // False when the clerk keeps the file of that name.
+  bool WriteFile(const QString& FileFormat, const QString& Payment_Type, onlinebanking::OutputKind kind,
                  const QString& path, const MonthlyReturnScreen& returnScreen);
 
   // The bank whose row the details were filled from.

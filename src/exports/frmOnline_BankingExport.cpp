@@ -4,6 +4,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/WrittenFile.h"
 #include "exports/OnlineBankingHash.h"
 #include "exports/OnlineBankingLayout.h"
 #include "exports/OnlineBankingOutput.h"
@@ -75,15 +76,15 @@ void frmOnline_Banking::ExportFile(const QString& FileFormat, const QString& Pay
   }
   MonthlyReturnScreen* returnScreen = PaymentTypeForm(Payment_Type);
   if (!returnScreen) throw diskfiles::DiskFileError("There is no return of the payment type \"" + Payment_Type + "\".");
+  const QString path = OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "/" + fileName;
   {
     const forms::Hourglass hourglass(*this);
-    WriteFile(FileFormat, Payment_Type, kind, OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "/" + fileName,
-              *returnScreen);
+    if (!WriteFile(FileFormat, Payment_Type, kind, path, *returnScreen)) return;
   }
-  ui.MsgBox("Operation completed.", forms::vbInformation, kExportTitle);
+  ui.MsgBox(diskfiles::WrittenTo("Operation completed.", path), forms::vbInformation, kExportTitle);
 }
 
-void frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Payment_Type,
+bool frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Payment_Type,
                                   onlinebanking::OutputKind kind, const QString& path,
                                   const MonthlyReturnScreen& returnScreen) {
   db::Connection& company = DBConnection::CompanyConnection();
@@ -113,5 +114,8 @@ void frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Paym
       list, FileFormat, Payment_Type,
       socsoHash ? SystemFunction::LookupValue("SOCSO_Code", "SA_Company_Profile", QString()) : QString());
   onlinebanking::ExportProcess(*output, layout.footer, context);
+  // Asked once every record is made, so that a refused file asks nothing.
+  if (!diskfiles::MayReplace(path, kExportTitle)) return false;
   output->Finish();
+  return true;
 }

@@ -4,6 +4,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/ShownFailure.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/Lookup.h"
 #include "foundation/SystemGlobals.h"
@@ -38,10 +39,13 @@ QString DesktopFile(const QString& name) {
   return winenv::MapPath(OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "\\" + name);
 }
 
-void WriteRecords(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records) {
+bool WriteRecords(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
+                  const QString& title) {
+  if (!diskfiles::MayReplace(path, title)) return false;
   diskfiles::StatutoryFileOutput output(path);
   for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
   output.Commit();
+  return true;
 }
 
 QString CompanyProfile(const QString& column) {

@@ -22,8 +22,10 @@ QString LocalStamp();
 QString DesktopFile(const QString& name);
 
 // Writes the records, each line ended by CR LF, into a temporary file beside
-// path and puts it in place when complete.
-void WriteRecords(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records);
+// path and puts it in place when complete. A file of that path is replaced
+// only when the clerk agrees (asked under the title); false when not written.
+bool WriteRecords(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
+                  const QString& title);
 
 // One column of the company profile's first row, "" when there is none.
 QString CompanyProfile(const QString& column);

@@ -5,6 +5,7 @@
 namespace CimbPaymentFile {
 namespace {
 
+constexpr int kRoutingWidth = 2;
 constexpr int kAccountWidth = 16;
 constexpr int kHolderWidth = 40;
 constexpr int kAmountDigits = 11;
@@ -13,12 +14,19 @@ constexpr int kCountDigits = 6;
 constexpr int kTotalDigits = 13;
 
 // The bank's routing code: "35" for none, a single character followed by
-// "0".
+// "0". A longer code would move every field after it, so it is refused,
+// telling the clerk which bank's row to correct and how long it may be.
 QString RoutingCode(const payments::SavedLine& line) {
   const QString code = line.routingId.trimmed();
   if (code.isEmpty()) return QStringLiteral("35");
   if (code.size() == 1) return code + '0';
-  payments::RefuseWider(line.employeeNo, "the bank's routing code", code, 2);
+  if (code.size() > kRoutingWidth)
+    payments::Refuse(line.employeeNo,
+                     QStringLiteral("the bank %1 (%2) has the routing code \"%3\" in the Routing ID column of its "
+                                    "row in the Bank table, and the CIMB file takes a routing code of at most %4 "
+                                    "characters; correct that bank's Routing ID in the bank codes of the payroll")
+                         .arg(line.bankCode, line.bankName.trimmed(), code)
+                         .arg(kRoutingWidth));
   return code;
 }
 

@@ -7,7 +7,6 @@
 // on the way is never put in place. The batch's payment date is stored with
 // the file, never without it.
 #include <QDate>
-#include <QFileInfo>
 #include <QSet>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "diskfiles/MaybankHashTotal.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
@@ -114,13 +114,6 @@ bool Confirmed() {
                                      kDiskTitle) == forms::vbOK;
 }
 
-// A file of the same name is replaced only when the clerk agrees.
-bool MayWrite(const QString& windowsPath, const QString& path) {
-  if (!QFileInfo::exists(path)) return true;
-  return forms::Ui::Current().MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(windowsPath),
-                                     forms::vbYesNo + forms::vbQuestion, kDiskTitle) == forms::vbYes;
-}
-
 // Writes the file and stores the payment date into the batch: both or
 // neither. Each record is made as it is written: an online record is some
 // 1,130 characters, and a batch's records held at once would weigh megabytes.
@@ -128,7 +121,9 @@ bool MayWrite(const QString& windowsPath, const QString& path) {
 template <class Records>
 void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Records writeRecords) {
   const QString path = winenv::MapPath(windowsPath);
-  if (!MayWrite(windowsPath, path)) return;
+  // A file of the same name, such as the day's earlier diskette file, is
+  // replaced only when the clerk agrees.
+  if (!diskfiles::MayReplace(path, kDiskTitle)) return;
   try {
     diskfiles::StatutoryFileOutput output(path);
     writeRecords(output);
@@ -153,7 +148,7 @@ void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Recor
   } catch (const db::DbError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
   }
-  forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
+  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly);
   forms::Ui::Current().OpenFile(path);
 }
 

@@ -139,7 +139,6 @@ void WritePaymentDailyFile(const QString&) {
   job.payslips = Payslips(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, true);
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = "A:\\Daily_" + Today("ddMMyyyy") + ".TXT";
-  job.askBeforeReplacing = true;
   job.markSent = true;
   job.records = DailyRecords;
   job.markRows = [&screen](const QSet<QString>& written) {
@@ -156,7 +155,6 @@ void WritePaymentOnlineFile(const QString&) {
   job.payslips = Payslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, true);
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = OnlinePaymentRecords::FileName(winenv::Clock::Now().date());
-  job.askBeforeReplacing = true;
   job.markSent = true;
   job.records = OnlineRecords;
   job.markRows = [&screen](const QSet<QString>& written) {

@@ -1,11 +1,10 @@
 #include "payments/PaymentToDiskRun.h"
 
-#include <QFileInfo>
-
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
@@ -31,13 +30,6 @@ QDate PaymentDate(const QString& text) {
     throw DiskFileError(
         QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy. No file was written.").arg(text));
   return date;
-}
-
-// A file of the same name is replaced only when the clerk agrees.
-bool MayWrite(const QString& windowsPath, const QString& path) {
-  if (!QFileInfo::exists(path)) return true;
-  return forms::Ui::Current().MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(windowsPath),
-                                     forms::vbYesNo + forms::vbQuestion, kTitle) == forms::vbYes;
 }
 
 // The payslips written, marked sent with the user and the server clock.
@@ -84,7 +76,8 @@ void Write(const DiskFileJob& job) {
   }
   const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments, paymentDate);
   const QString path = winenv::MapPath(job.windowsPath);
-  if (job.askBeforeReplacing && !MayWrite(job.windowsPath, path)) return;
+  // A file of the same name is replaced only when the clerk agrees.
+  if (!diskfiles::MayReplace(path, kTitle)) return;
   QSet<QString> written;
   for (const DiskPayment& payment : payments) written.insert(payment.payslipNo);
   try {
@@ -97,7 +90,7 @@ void Write(const DiskFileJob& job) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
   }
   if (job.markRows) job.markRows(written);
-  forms::Ui::Current().MsgBox(QStringLiteral("Operation completed."), forms::vbOKOnly);
+  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly);
   forms::Ui::Current().OpenFile(path);
 }
 

@@ -42,7 +42,6 @@ struct DiskFileJob {
   QStringList payslips;     // the rows chosen, in list order
   QString paymentDateText;  // dd-mm-yyyy
   QString windowsPath;
-  bool askBeforeReplacing = false;  // a file named after the day
   bool markSent = false;
   // The records of the file; a payment that cannot be written is a
   // DiskFileError that names it.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "diskfiles/WrittenFile.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "payments/BankDialogFields.h"
@@ -117,6 +118,7 @@ void frmHSBC_Bank::HSBCBankPayment() {
                                      valueDate,
                                      payments::CompanyProfile("Company_Name"),
                                      winenv::Clock::Now()};
-  payments::WriteRecords(path, HsbcPaymentFile::Records(batch, lines));
+  if (!payments::WriteRecords(path, HsbcPaymentFile::Records(batch, lines), kTitle)) return;
+  ui.MsgBox(diskfiles::WrittenTo("Operation completed.", path), forms::vbOKOnly);
   ui.OpenFile(path);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
@@ -152,8 +153,10 @@ void frmODBC_Bank::cmdConfirm_Click() {
     const QString path = payments::DesktopFile("ODBC_Pay" + payments::LocalStamp() + ".TXT");
     const QDate today = QDate::fromString(SystemFunction::TodayDate, "dd-MM-yyyy");
     const OdbcBankFile::Company company{txtCompany_Name.Text(), txtCompany_AC.Text(), txtBranch_No.Text()};
-    payments::WriteRecords(path, OdbcBankFile::Records(company, today, PaymentDate(txtPayment_Date.Text()), lines));
-    ui.MsgBox("Operation completed.", forms::vbOKOnly);
+    if (!payments::WriteRecords(path, OdbcBankFile::Records(company, today, PaymentDate(txtPayment_Date.Text()), lines),
+                                "ODBC Bank"))
+      return;
+    ui.MsgBox(diskfiles::WrittenTo("Operation completed.", path), forms::vbOKOnly);
     ui.OpenFile(path);
   });
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "diskfiles/WrittenFile.h"
 #include "foundation/Lookup.h"
 #include "payments/BankFileLines.h"
 #include "payments/BankFileRun.h"
@@ -85,7 +86,8 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
         IsMaybank == "YES" ? MaybankPayrollFile::Records(company, stamp, lines)
                            : std::vector<diskfiles::FixedWidthRecord>{};
     const QString path = payments::DesktopFile("RC_Payment_SP_" + stamp + ".TXT");
-    payments::WriteRecords(path, records);
+    if (!payments::WriteRecords(path, records, kPaymentToDisk)) return;
+    ui.MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly);
     ui.OpenFile(path);
   });
 }
@@ -111,6 +113,8 @@ QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
   const QString path = payments::DesktopFile(
       PublicBankWorkbook::FileName(PublicBankWorkbook::DebitAccount(payments::CompanyProfile("Company_Address_Line_3")),
                                    payDateTo));
+  // Two runs for one account and pay date name the same workbook.
+  if (!diskfiles::MayReplace(path, QStringLiteral("Disk"))) return {};
   PublicBankWorkbook::Save(path, winenv::Clock::Now().date(), lines);
   return path;
 }
@@ -119,14 +123,19 @@ void frmPrint_Payment_Listing::mnCIMB_Bulkpay_Click() { forms::Forms::get<frmCIM
 
 void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
   const std::vector<payments::SavedLine> lines =
-      payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kOwnHolderOldIc |
-                                             payments::kPassportNo);
+      payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kBankName |
+                                             payments::kOwnHolderOldIc | payments::kPassportNo);
   if (lines.empty()) return NoRecordToOutput();
   const frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
   const CimbPaymentFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                          payments::CompanyProfile("Company_Name")};
-  payments::WriteRecords(StrFileName, CimbPaymentFile::Records(company, dialog.txtPayment_Date.Text(),
-                                                               dialog.txtPaymentDescription.Text(), lines));
+  if (!payments::WriteRecords(StrFileName,
+                              CimbPaymentFile::Records(company, dialog.txtPayment_Date.Text(),
+                                                       dialog.txtPaymentDescription.Text(), lines),
+                              dialog.Caption()))
+    return;
+  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), StrFileName),
+                              forms::vbOKOnly);
   forms::Ui::Current().OpenFile(StrFileName);
 }
 

@@ -3,6 +3,7 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "payments/BankFileRun.h"
@@ -137,6 +138,7 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
       throw diskfiles::DiskFileError("The RHB BulkPay file was written, but not its listing: " +
                                      diskfiles::Sentence(error.Text()));
     }
-    ui.MsgBox("Process completed.", forms::vbInformation, kTitle);
+    ui.MsgBox(diskfiles::WrittenTo("Process completed.", QStringList{path, RhbBulkPayListing::PdfPath(path)}),
+              forms::vbInformation, kTitle);
   });
 }

@@ -5,6 +5,7 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/NumericText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
@@ -90,8 +91,9 @@ class Listing {
   int generalStyle_ = 0;
 };
 
-void TellCompleted() {
-  forms::Ui::Current().MsgBox(QStringLiteral("Process completed."), forms::vbOKOnly + forms::vbInformation,
+void TellCompleted(const QString& path) {
+  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Process completed."), path),
+                              forms::vbOKOnly + forms::vbInformation,
                               QStringLiteral("Completed"));
 }
 
@@ -126,7 +128,7 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
     for (const QStringList& row : rows) listing.AddRow(row);
     listing.Save(path);
   }
-  TellCompleted();
+  TellCompleted(path);
 }
 
 void frmEPF_Socso_Disk::SOCSO_Excel_Listing(bool IS_Foreign_Worker) { SocsoOrEisListing(false, IS_Foreign_Worker); }
@@ -184,5 +186,5 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
     for (const QStringList& row : rows) listing.AddRow(row);
     listing.Save(path);
   }
-  TellCompleted();
+  TellCompleted(path);
 }

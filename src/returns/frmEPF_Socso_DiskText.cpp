@@ -3,6 +3,7 @@
 #include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/NumericText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
@@ -86,6 +87,6 @@ void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
     for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
     output.Commit();
   }
-  forms::Ui::Current().MsgBox(QStringLiteral("Process completed."), forms::vbOKOnly + forms::vbInformation,
-                              QStringLiteral("Completed"));
+  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Process completed."), path),
+                              forms::vbOKOnly + forms::vbInformation, QStringLiteral("Completed"));
 }

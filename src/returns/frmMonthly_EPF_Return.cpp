@@ -12,6 +12,7 @@
 #include "foundation/FieldProcedures.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
+#include "returns/PrintedFieldLengths.h"
 #include "returns/frmEPF_Socso_Disk.h"
 
 namespace {
@@ -88,6 +89,7 @@ void frmMonthly_EPF_Return::DesignOwnControls() {
   lblOnlinePaymentDate.SetFont(QFont("Arial Narrow", 9, QFont::Normal, true));
   lblOnlinePaymentDate.Move(3840, 495, 975, 255);
   txtCheque_No.Move(4830, 480, 2175, 285);
+  txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
 
   cmdDisk.SetCaption("Disk");
   cmdDisk.Move(8280, 720, 1575, 612);

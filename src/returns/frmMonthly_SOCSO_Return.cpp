@@ -13,6 +13,7 @@
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
+#include "returns/PrintedFieldLengths.h"
 #include "returns/frmEPF_Socso_Disk.h"
 
 namespace {
@@ -113,7 +114,7 @@ void frmMonthly_SOCSO_Return::DesignOwnControls() {
   lblCheque_No.SetFont(QFont("Arial", 8.25));
   lblCheque_No.Move(4080, 132, 1095, 252);
   txtCheque_No.Move(5220, 120, 2680, 285);
-  txtCheque_No.SetMaxLength(250);
+  txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
 
   cmdDisk.SetCaption("Disk");
   cmdDisk.Move(8400, 720, 1455, 612);

@@ -2,6 +2,7 @@
 // button and the CP39 file, the hidden online-banking button and payment
 // date. Its list is in frmMonthly_Tax_ReturnList.cpp.
 #include "returns/frmMonthly_Tax_Return.h"
+#include "returns/PrintedFieldLengths.h"
 
 #include <QDate>
 #include <algorithm>
@@ -111,6 +112,8 @@ void frmMonthly_Tax_Return::DesignOwnControls() {
 
   DesignPaymentField(txtNo_Cek, "No. Cek/Bank Deraf/Kiriman Wang:", kFreeText, 6360, 456);
   DesignPaymentField(txtCawangan, "Cawangan Bank/Pejabat Post:", kFreeText, 6840, 456);
+  txtNo_Cek.SetMaxLength(PrintedFieldLengths::kTaxPaymentField);
+  txtCawangan.SetMaxLength(PrintedFieldLengths::kTaxPaymentField);
   DesignPaymentField(txtTarikh, "Tarikh:", kDate, 7320, 336);
 
   cmdDisk.SetCaption("Disk");

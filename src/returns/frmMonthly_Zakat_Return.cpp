@@ -3,6 +3,7 @@
 // online-banking button. Its list and report table are in
 // frmMonthly_Zakat_ReturnList.cpp.
 #include "returns/frmMonthly_Zakat_Return.h"
+#include "returns/PrintedFieldLengths.h"
 
 #include <QStringList>
 
@@ -108,6 +109,7 @@ void frmMonthly_Zakat_Return::PlaceCommonControls() {
 void frmMonthly_Zakat_Return::DesignOwnControls() {
   DesignFieldLabel(lblCheque_No, "Cheque No.", 3960, 195);
   txtCheque_No.Move(5157, 180, 2895, 285);
+  txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
   DesignFieldLabel(lblOnlinePaymentDate, "Payment Date", 300, 510);
   txtPayment_Date.Move(1900, 480, 1480, 285);
   DesignFieldLabel(lblName_Bank, "Name Bank", 3960, 495);

@@ -87,6 +87,8 @@ class BorangEFileTest : public ::testing::Test {
     BorangE::WriteFile(year, taxArea);
   }
   QString Desktop(const char* name) const { return QDir(desktop).filePath(QString::fromLatin1(name)); }
+  // The message that ends the run, naming the file written.
+  QString Done(const char* name) const { return QString(kDone) + "\n\nThe file was written to:\n" + Desktop(name); }
   QString LastMessage() const { return ui->Prompts().back().text; }
 
   TempFolder folder;
@@ -101,7 +103,7 @@ TEST_F(BorangEFileTest, WritesEveryKuchingStatementOfTheYearByEmployeeNumber) {
   ASSERT_EQ(ui->Prompts().size(), 2u);
   EXPECT_EQ(ui->Prompts().front().text, kConfirm);
   EXPECT_EQ(ui->Prompts().front().title, "Borang E Return");
-  EXPECT_EQ(LastMessage(), kDone);
+  EXPECT_EQ(LastMessage(), Done(kKuchingFile));
 }
 
 // The Kuala Lumpur number has eleven digits and names the file whole.
@@ -132,14 +134,19 @@ TEST_F(BorangEFileTest, WholeNumbersAreTheWholePartOfTheValueItself) {
   Export("KUC", "2026");
 
   EXPECT_EQ(Read(Desktop("P0123456708_2026.TXT")), Expected("P0123456708_2026.TXT"));
-  EXPECT_EQ(LastMessage(), kDone);
+  EXPECT_EQ(LastMessage(), Done("P0123456708_2026.TXT"));
 }
 
-// A second run replaces the file: every line once, not twice.
+// A second run replaces the year's file once the clerk agrees: every line
+// once, not twice.
 TEST_F(BorangEFileTest, ASecondRunWritesTheFileAfresh) {
   Export("KUC");
   Export("KUC");
   EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
+  const auto& prompts = ui->Prompts();
+  ASSERT_EQ(prompts.size(), 5u);
+  EXPECT_EQ(prompts[3].text, "The file " + Desktop(kKuchingFile) + " already exists. Replace it?");
+  EXPECT_EQ(LastMessage(), Done(kKuchingFile));
 }
 
 // MIRI files under Kuching's number: its file is the same file, and holds
@@ -148,7 +155,7 @@ TEST_F(BorangEFileTest, MiriWritesTheSameFileAsKuching) {
   Export("KUC");
   Export("MIRI");
   EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
-  EXPECT_EQ(LastMessage(), kDone);
+  EXPECT_EQ(LastMessage(), Done(kKuchingFile));
 }
 
 // A name holding "|", or a line break in the identity number, would split
@@ -213,7 +220,7 @@ TEST_F(BorangEFileTest, AnAreaWithoutAnEmployerNumberWritesNothing) {
 TEST_F(BorangEFileTest, NoStatementsOfTheYearWriteAnEmptyFile) {
   Export("KUC", "2030");
   EXPECT_EQ(Read(Desktop("P0123456708_2030.TXT")), QByteArray());
-  EXPECT_EQ(LastMessage(), kDone);
+  EXPECT_EQ(LastMessage(), Done("P0123456708_2030.TXT"));
 }
 
 TEST_F(BorangEFileTest, AnsweringNoWritesNothing) {

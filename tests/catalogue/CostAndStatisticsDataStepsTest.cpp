@@ -245,7 +245,7 @@ TEST_F(CostAndStatisticsDataStepsTest, HrdfPassesThePeriodAndItsLastDayAndHandsT
     launcher.SetTag(tag);
     Request("Pembangunan Sumber Manusia - Contribution");
     EXPECT_EQ(PassedParameters(),
-              (Parameters{kCompany, "200801012345 (812345-K)", "02-2024", "29 February 2024"}));
+              (Parameters{kCompany, "200801012345", "02-2024", "29 February 2024"}));
     QStringList payslips;
     for (const QString& row : HandedRows()) payslips << row.section('|', 3, 3);
     payslips.sort();

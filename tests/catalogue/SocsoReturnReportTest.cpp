@@ -20,7 +20,7 @@ using forms::PromptKind;
 
 const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
 const std::string kAddress = "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM";
-const std::string kRegistration = "200801012345 (812345-K)";
+const std::string kRegistration = "200801012345";
 
 // March 2024, which the demo company does not pay: SC1 pays SOCSO and EIS
 // on two payslips, SC2 SOCSO alone (a foreign worker without EIS), SC3 has

@@ -13,7 +13,7 @@
 namespace {
 
 const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
-const std::string kCompanyLine = "DEMO PLANTATION & ENGINEERING SDN BHD (200801012345 (812345-K))";
+const std::string kCompanyLine = "DEMO PLANTATION & ENGINEERING SDN BHD (200801012345)";
 
 // The year 2024, which the demo company does not pay, in the tax areas KUC
 // and MIRI: EA1 is paid twice in it, EA2 once, EA3 is of MIRI, EA4 has a

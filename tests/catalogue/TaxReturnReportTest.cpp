@@ -71,7 +71,7 @@ TEST_F(TaxReturnReportTest, TheReturnGetsItsTwentyParametersAndShowsTheTickedEmp
 
   EXPECT_EQ(PassedParameters(),
             (Parameters{"03-2024", "TX1|TX2|TX3|TX4|TX5|TX6", "Null", "KUC", kCompany, kAddress, "E 9123456708",
-                        kKuchingOffice, "200801012345 (812345-K)", "CHQ 778899", "MAYBANK KUCHING", "12-04-2024", "2",
+                        kKuchingOffice, "200801012345", "CHQ 778899", "MAYBANK KUCHING", "12-04-2024", "2",
                         "2", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER", "082-333802", "082-333899",
                         "Employee No."}));
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();

@@ -252,6 +252,20 @@ TEST_F(DemoCompanyTest, SocsoNumbersComeInEveryFormTheFilesMeet) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Employee WHERE SOCSO_Code IS NULL OR SOCSO_Code = ''"), 0);
 }
 
+// The demo company can make every file it offers: its banks carry the
+// two-character routing code the CIMB file takes, and the company's and the
+// employees' identifiers fit whole into the fields of the files that carry
+// them (the registration number's 20 places of the SOCSO files; CP39's 12 of
+// an identity card or passport and 10 of an employee number).
+TEST_F(DemoCompanyTest, ItsValuesFitTheFieldsOfItsFiles) {
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Bank WHERE length(Rounting_ID) > 2"), 0);
+  EXPECT_GT(Count("SELECT COUNT(*) FROM Bank WHERE length(Rounting_ID) = 2"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SA_Company_Profile WHERE length(Company_Registration_Number) > 20"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Employee WHERE length(Employee_No) > 10 OR length(Old_IC_No) > 12 OR "
+                  "length(replace(New_IC_No, '-', '')) > 12 OR length(Passport_No) > 12"),
+            0);
+}
+
 // Employee 11%; employer 13% on wages up to RM5,000 and 12% above; both on the
 // wage band's upper limit, in whole ringgit. None for foreign workers.
 TEST_F(DemoCompanyTest, EpfSharesFollowTheRates) {

@@ -127,7 +127,7 @@ TEST_F(Cp39FileTest, WritesTheFileAndMarksTheTickedUnsentEmployeesWritten) {
   EXPECT_EQ(prompts[0].text, kConfirm);
   EXPECT_EQ(prompts[0].style, forms::vbYesNo + forms::vbExclamation);
   EXPECT_EQ(prompts[0].title, "Tax Return");
-  EXPECT_EQ(prompts[1].text, "Operation completed.");
+  EXPECT_EQ(prompts[1].text, "Operation completed.\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
 }
 
@@ -253,7 +253,7 @@ TEST_F(Cp39FileTest, AnEmployeeWithoutANationalityRowIsWrittenCountedAndMarked) 
     EXPECT_EQ(Read(QDir(desktop).filePath(kFileName)), file);
     EXPECT_EQ(Marks(), QStringList{"E005|12-2025|KUC|Yes"});
     ASSERT_FALSE(Told().empty());
-    EXPECT_EQ(Told().back().text, "Operation completed.");
+    EXPECT_EQ(Told().back().text, "Operation completed.\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
   }
 }
 
@@ -315,6 +315,17 @@ TEST_F(Cp39FileTest, AValueThatDoesNotFitRefusesTheWholeFile) {
       {"a country code of three letters", "UPDATE Nationality SET Country_Code = 'IDN' WHERE Nationality_Code = 'IDN'",
        "UPDATE Nationality SET Country_Code = 'ID' WHERE Nationality_Code = 'IDN'", "KUC",
        "The country code \"IDN\" of the employee E003 (Joko Prasetyo) is not of two characters."},
+      // An identifier is never cut: cut, it would name someone else.
+      {"a new identity card number of 13 digits",
+       "UPDATE Employee SET New_IC_No = '850101-14-56781' WHERE Employee_No = 'E001'",
+       "UPDATE Employee SET New_IC_No = '850101-14-5678' WHERE Employee_No = 'E001'", "KUC",
+       "The new identity card number of the employee E001 (Ahmad bin Abu), \"8501011456781\", has 13 characters, "
+       "and its field in the file holds 12; correct it in the employee's record."},
+      {"a passport number of 13 characters",
+       "UPDATE Employee SET Passport_No = 'B123456789012' WHERE Employee_No = 'E003'",
+       "UPDATE Employee SET Passport_No = 'B7537889' WHERE Employee_No = 'E003'", "KUC",
+       "The passport number of the employee E003 (Joko Prasetyo), \"B123456789012\", has 13 characters, and its "
+       "field in the file holds 12; correct it in the employee's record."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -113,7 +113,7 @@ TEST_F(EpfFormAFileTest, WritesTheFileAndLogsTheTickedUnsentMembersWritten) {
   EXPECT_EQ(prompts[0].style, 1);
   EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
   EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
-  EXPECT_EQ(prompts[1].text, kCompleted);
+  EXPECT_EQ(prompts[1].text, QString(kCompleted) + "\n\nThe file was written to:\n" + target);
   EXPECT_EQ(prompts[1].style, forms::vbInformation);
   EXPECT_EQ(prompts[1].title, " ");
 }

@@ -42,7 +42,7 @@ TEST_F(RhbTextFilesTest, WritesTheTickedRowsOfEachFile) {
     EXPECT_EQ(prompts[0].folder, Desktop());
     EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
     EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
-    EXPECT_EQ(prompts[1].text, "Process completed.");
+    EXPECT_TRUE(prompts[1].text.startsWith("Process completed.\n\nThe file was written to:\n/"));
     EXPECT_EQ(prompts[1].style, forms::vbInformation);
     EXPECT_EQ(prompts[1].title, "Completed");
   }
@@ -108,7 +108,7 @@ TEST_F(RhbTextFilesTest, AnAmountOfFiveOrMoreDigitsIsWrittenWhole) {
     EXPECT_EQ(ReadFile(target), Expected(c.expected)) << c.description;
     const auto& prompts = Ui().Prompts();
     ASSERT_EQ(prompts.size(), 2u) << c.description;
-    EXPECT_EQ(prompts[1].text, "Process completed.");
+    EXPECT_TRUE(prompts[1].text.startsWith("Process completed.\n\nThe file was written to:\n/"));
     row.SetSubItems(c.column, before);
   }
   EXPECT_EQ(RunningNumbers(), "6:20240410:1 10:20240410:1");

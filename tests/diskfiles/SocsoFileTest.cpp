@@ -161,7 +161,7 @@ TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
     EXPECT_EQ(prompts[0].folder, desktop);
     EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
     EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
-    EXPECT_EQ(prompts[1].text, kCompleted);
+    EXPECT_TRUE(prompts[1].text.startsWith(QString(kCompleted) + "\n\nThe file was written to:\n/"));
     EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
     EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title
   }

@@ -113,7 +113,7 @@ TEST_F(ZakatPaymentFileTest, WritesTheFileAndMarksEachEmployeeWrittenOnce) {
   EXPECT_EQ(prompts[0].text, kConfirm);
   EXPECT_EQ(prompts[0].style, forms::vbYesNo + forms::vbExclamation);
   EXPECT_EQ(prompts[0].title, "ZAKAT Return");
-  EXPECT_EQ(prompts[1].text, "Operation completed.");
+  EXPECT_TRUE(prompts[1].text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
   EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title
 }

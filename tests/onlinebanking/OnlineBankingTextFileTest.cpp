@@ -41,8 +41,9 @@ TEST_F(OnlineBankingTest, MaybankEpfFileCarriesTheCheckTotalOfTheWorkedExample) 
   screen.cmdExport.Click();
 
   EXPECT_EQ(Read(Desktop() + "/EPF_UPLOAD.TXT"), Expected("MAYBANK_EPF_hash.TXT"));
-  EXPECT_EQ(MessageTexts(),
-            QStringList({"Ready to export file to your desktop.  Proceed?", "Operation completed."}));
+  EXPECT_EQ(MessageTexts(), QStringList({"Ready to export file to your desktop.  Proceed?",
+                                         "Operation completed.\n\nThe file was written to:\n" + Desktop() +
+                                             "/EPF_UPLOAD.TXT"}));
   const auto messages = ui->Prompts(forms::PromptKind::MsgBox);
   EXPECT_EQ(messages[0].title, "EPF Return");
   EXPECT_EQ(messages[0].style, forms::vbYesNo);
@@ -105,7 +106,7 @@ TEST_F(OnlineBankingTest, LinesEndOnlyAtStopAndEveryIdentifierReachesItsField) {
   screen.cmdExport.Click();
 
   EXPECT_EQ(Read(Desktop() + "/socso_upload.txt"), Expected("RHBIB_SOCSO_line_ends.TXT"));
-  EXPECT_EQ(MessageTexts().last(), "Operation completed.");
+  EXPECT_TRUE(MessageTexts().last().startsWith("Operation completed.\n\nThe file was written to:\n/"));
 }
 
 // The bank's check total over SOCSO rows takes the employer's SOCSO number
@@ -185,7 +186,7 @@ TEST_F(OnlineBankingTest, TheLayoutAndTheSocsoNumberAreReadOncePerFile) {
   const StatementLog log;
   screen.ExportRecord("MBB", "MAYBANK", "SOCSO");
 
-  ASSERT_EQ(MessageTexts().last(), "Operation completed.");
+  ASSERT_TRUE(MessageTexts().last().startsWith("Operation completed.\n\nThe file was written to:\n/"));
   EXPECT_EQ(log.Reading("tblOnline_Banking_Field_Link"), 1);
   EXPECT_EQ(log.Reading("SA_Company_Profile"), 1);
 }

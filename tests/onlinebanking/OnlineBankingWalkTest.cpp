@@ -111,7 +111,7 @@ TEST_F(OnlineBankingWalkTest, FromTheEpfReturnToTheMaybankUploadFile) {
   EXPECT_EQ(editorRows.last(), "304 FOOTER - STOP");
   const auto messages = ui->Prompts(forms::PromptKind::MsgBox);
   ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages.back().text, "Operation completed.");
+  EXPECT_TRUE(messages.back().text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
 
   const QList<QByteArray> lines = Read(Desktop() + "/MBB_EPF_UPLOAD.TXT").split('\n');
   ASSERT_EQ(lines.size(), 6);  // header, three employees, footer, and the end after the last CR LF
@@ -142,7 +142,7 @@ TEST_F(OnlineBankingWalkTest, FromTheTaxReturnToTheMaybankWorkbook) {
   });
   tax.cmdOnline.Click();
 
-  EXPECT_EQ(ui->Prompts(forms::PromptKind::MsgBox).back().text, "Operation completed.");
+  EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).back().text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
   EXPECT_TRUE(QFile::exists(Desktop() + "/MBB_TAX_UPLOAD.XLS"));
 }
 

@@ -36,7 +36,7 @@ TEST_F(OnlineBankingTest, TheWorkbookHoldsARowPerRecordAndAColumnPerField) {
   frmOnline_Banking& screen = OpenExport("TAX", "MALAYAN BANKING BERHAD (MBB)");
 
   screen.cmdExport.Click();
-  ASSERT_EQ(MessageTexts().last(), "Operation completed.");
+  ASSERT_TRUE(MessageTexts().last().startsWith("Operation completed.\n\nThe file was written to:\n/"));
 
   QString error;
   const std::optional<ReadWorkbook> book = ReadWithIndependentReader(Desktop() + "/Tax_Upload.xls", &error);

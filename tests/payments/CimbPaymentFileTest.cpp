@@ -34,7 +34,8 @@ TEST_F(CimbPaymentFileTest, WritesTheListingsBankLinesEachToItsOwnAccount) {
   Dialog().cmdConfirm_Click();
 
   EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile(kFileName));
-  EXPECT_TRUE(Messages().empty());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "Operation completed.\n\nThe file was written to:\n" + Target());
   const auto opened = Ui().Prompts(forms::PromptKind::OpenFile);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].text, Target());
@@ -99,6 +100,23 @@ TEST_F(CimbPaymentFileTest, NothingIsWrittenWithoutABankLineOrWhenAValueDoesNotF
     EXPECT_TRUE(messages[0].text.contains(c.message)) << messages[0].text.toStdString();
     Exec("ROLLBACK");
   }
+}
+
+// The routing code stands in two characters and moves every field after it
+// when longer: the clerk is told which bank's row and column hold it, how
+// long it may be and where to correct it, and no file is written.
+TEST_F(CimbPaymentFileTest, ALongerRoutingCodeIsRefusedNamingTheBanksRow) {
+  Exec("UPDATE Bank SET Rounting_ID = 'RHB0218' WHERE Bank_Code = 'RHB'");
+  ShowListing();
+  Ui().Clear();
+  Dialog().cmdConfirm_Click();
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text,
+            "The payment of employee E003 cannot be written: the bank RHB (RHB Bank Berhad) has the routing code "
+            "\"RHB0218\" in the Routing ID column of its row in the Bank table, and the CIMB file takes a routing "
+            "code of at most 2 characters; correct that bank's Routing ID in the bank codes of the payroll. No file "
+            "was written.");
 }
 
 TEST_F(CimbPaymentFileTest, APaymentDateIsRequired) {

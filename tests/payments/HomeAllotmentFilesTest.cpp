@@ -54,7 +54,10 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
   Prepare("HA/DEC/22", {1, 2, 4});
   Screen().cmdDisk_Click();
   EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
-  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "Operation completed."}));
+  // The message names where drive A: lands on this machine.
+  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
+                                     "Operation completed.\n\nThe file was written to:\n" +
+                                         folder.File("drives/" + kDisk)}));
   const auto confirm = Ui().Prompts(forms::PromptKind::MsgBox).front();
   EXPECT_EQ(confirm.title, "Home Allotment to Disk");
   EXPECT_EQ(confirm.style, forms::vbOKCancel);
@@ -65,7 +68,9 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
   Ui().Clear();
   Screen().cmdOnline_Click();
   EXPECT_EQ(Drive(kOnline), Expected("ADV_05122022143015.TXT"));
-  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "Operation completed."}));
+  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
+                                     "Operation completed.\n\nThe file was written to:\n" +
+                                         folder.File("drives/" + kOnline)}));
 }
 
 // The payment date's commit fails once a file is complete and in place:
@@ -214,26 +219,35 @@ TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles
   }
 }
 
-// The diskette file is named by the day: a second file that day replaces the
-// first only when the clerk agrees.
-TEST_F(HomeAllotmentFilesTest, ReplacingTheSameDaysFileAsksFirst) {
-  QFile earlier(folder.File("drives/" + kDisk));
-  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-  earlier.write("EARLIER FILE\r\n");
-  earlier.close();
-  Prepare("HA/DEC/22", {1, 2});
+// The diskette file is named by the day: a second Disk that day replaces the
+// first file only when the clerk agrees, asked with the file's full path and
+// No as the answer Enter gives.
+TEST_F(HomeAllotmentFilesTest, ASecondDisketteFileOfTheDayAsksBeforeReplacingTheFirst) {
+  Prepare("HA/DEC/22", {1});
+  Screen().cmdDisk_Click();
+  const QByteArray first = Drive(kDisk);
+  ASSERT_FALSE(first.isEmpty());
 
+  Screen().txtPaymentDate.SetText("06-12-2022");
+  TickOnly({1, 2});
+  Ui().Clear();
   Ui().Answer(forms::vbOK);
   Ui().Answer(forms::vbNo);
   Screen().cmdDisk_Click();
-  EXPECT_EQ(Messages().last(), "The file A:\\ADV_05122022.TXT already exists. Replace it?");
-  EXPECT_EQ(Drive(kDisk), "EARLIER FILE\r\n");
-  EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+  const QString question =
+      "The file " + folder.File("drives/" + kDisk) + " already exists. Replace it?";
+  ASSERT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", question}));
+  const auto asked = Ui().Prompts(forms::PromptKind::MsgBox).back();
+  EXPECT_EQ(asked.style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+  EXPECT_EQ(asked.title, "Home Allotment to Disk");
+  EXPECT_EQ(Drive(kDisk), first);
+  EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "05-12-2022"));
 
-  Ui().Clear();
+  Prepare("HA/DEC/22", {1, 2});
   Ui().Answer(forms::vbOK);
   Ui().Answer(forms::vbYes);
   Screen().cmdDisk_Click();
+  EXPECT_EQ(Messages()[1], question);
   EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
   EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "05-12-2022"));
 }

@@ -161,8 +161,11 @@ TEST_F(HomeAllotmentWalkTest, TheMonthsBatchFromSearchToTheBankFiles) {
   ui->Clear();
   screen.cmdDisk.Click();
   screen.cmdOnline.Click();
-  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "Operation completed.",
-                                     "Confirm to export records to disk ", "Operation completed."}));
+  const QString written = QStringLiteral("Operation completed.\n\nThe file was written to:\n");
+  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
+                                     written + folder.File("drives/a/ADV_20062025.TXT"),
+                                     "Confirm to export records to disk ",
+                                     written + folder.File("drives/c/ADV_20062025110530.TXT")}));
   QFile disk(folder.File("drives/a/ADV_20062025.TXT"));
   ASSERT_TRUE(disk.open(QIODevice::ReadOnly));
   const QList<QByteArray> records = disk.readAll().split('\n');

@@ -1,3 +1,5 @@
+#include <QFileInfo>
+
 #include "BankFileFixture.h"
 #include "payments/frmHSBC_Bank.h"
 
@@ -46,9 +48,12 @@ TEST_F(HsbcPaymentFileTest, WritesTheTickedLinesAndKeepsTheIdentifiers) {
   EXPECT_EQ(preset, (QStringList{"01-12-2022", "DECEMBER SALARY", "ORG123", "", "514012345678"}));
   EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile("HSBC_" + QString(kFileName)));
   EXPECT_EQ(Stored(), "HSBC:514012345678:CONNECT01:NET0001");
+  // Once written, the clerk is told where the file is.
   const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
+  ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].text, "Confirm to export records to disk ");
+  EXPECT_EQ(messages[1].text, "Operation completed.\n\nThe file was written to:\n" + Target());
+  EXPECT_TRUE(QFileInfo::exists(Target()));
   EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
 
   Ui().Clear();
@@ -57,6 +62,24 @@ TEST_F(HsbcPaymentFileTest, WritesTheTickedLinesAndKeepsTheIdentifiers) {
               dialog.txtCompany_Bank_Account_No.Text()};
   });
   EXPECT_EQ(preset, (QStringList{"CONNECT01", "NET0001", "514012345678"}));
+}
+
+// A second file in the same second would bear the first one's name: it
+// replaces it only when the clerk agrees.
+TEST_F(HsbcPaymentFileTest, ASecondFileOfTheSameNameAsksFirst) {
+  Tick({1});
+  Choose(TypeIdentifiersAndConfirm);
+  const QByteArray first = ReadBytes(Target());
+  Tick({1, 2});
+  Ui().Clear();
+  Ui().Answer(forms::vbOK);
+  Ui().Answer(forms::vbNo);
+  Choose(TypeIdentifiersAndConfirm);
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text, "The file " + Target() + " already exists. Replace it?");
+  EXPECT_EQ(ReadBytes(Target()), first);
+  EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
 }
 
 // Nothing is quoted in this file: a comma in a value refuses it, naming the

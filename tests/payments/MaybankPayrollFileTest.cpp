@@ -25,11 +25,13 @@ TEST_F(MaybankPayrollFileTest, WritesTheTickedLinesWithTheirHashTotal) {
 
   EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile(kFileName));
   EXPECT_EQ(DesktopFiles(), QStringList{kFileName});
+  // Once written, the clerk is told where the file is.
   const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
+  ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].text, "Confirm to export records to disk ");
   EXPECT_EQ(messages[0].style, forms::vbOKCancel);
   EXPECT_EQ(messages[0].title, kTitle);
+  EXPECT_EQ(messages[1].text, "Operation completed.\n\nThe file was written to:\n" + Target());
   const auto opened = Ui().Prompts(forms::PromptKind::OpenFile);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].text, Target());

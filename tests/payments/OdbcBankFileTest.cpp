@@ -35,7 +35,7 @@ TEST_F(OdbcBankFileTest, WritesTheTickedLinesWithTheirReferences) {
   EXPECT_EQ(ReadBytes(Desktop() + "/" + kFileName), ExpectedBankFile(kFileName));
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "Operation completed.");
+  EXPECT_EQ(messages[0].text, "Operation completed.\n\nThe file was written to:\n" + Desktop() + "/" + kFileName);
   EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
   EXPECT_EQ(Stored(), QStringList{"1:ACME PAYROLL:456:12"});
 }

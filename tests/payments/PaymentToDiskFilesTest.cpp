@@ -32,7 +32,9 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
   Confirm();
   Screen().cmdSave_Click();
   EXPECT_EQ(Drive("a/DATAFILE"), Expected("DATAFILE"));
-  EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ", "Operation completed."}));
+  EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
+                                     "Operation completed.\n\nThe file was written to:\n" +
+                                         folder.File("drives/a/DATAFILE")}));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
   EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
 }
@@ -144,6 +146,24 @@ TEST(OnlinePaymentRecordsTest, WorkedExamples) {
   EXPECT_THROW(OnlinePaymentRecords::Detail("ALI", "", "", "001", QString(21, '1'), 1), diskfiles::DiskFileError);
 }
 
+// The data file has one name: a second one replaces the first only when the
+// clerk says so.
+TEST_F(PaymentToDiskFilesTest, DataFileAsksBeforeReplacingTheLastOne) {
+  LoadAndDate("29-02-2024");
+  Confirm();
+  Screen().cmdSave_Click();
+  const QByteArray first = Drive("a/DATAFILE");
+  ASSERT_FALSE(first.isEmpty());
+  Ui().Clear();
+  Confirm();
+  Ui().Answer(forms::vbNo);
+  Screen().cmdSave_Click();
+  EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
+                                     "The file " + folder.File("drives/a/DATAFILE") + " already exists. Replace it?"}));
+  EXPECT_EQ(Drive("a/DATAFILE"), first);
+  EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+}
+
 // A file of the day is replaced only when the clerk says so.
 TEST_F(PaymentToDiskFilesTest, OnlineFileAsksBeforeReplacingTheDaysFile) {
   LoadAndDate("31-05-2024");
@@ -159,7 +179,7 @@ TEST_F(PaymentToDiskFilesTest, OnlineFileAsksBeforeReplacingTheDaysFile) {
   EXPECT_EQ(Stored("P001"), "N");
   EXPECT_TRUE(RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P001").Checked());
   ASSERT_EQ(Messages().size(), 2);
-  EXPECT_EQ(Messages()[1], "The file C:\\3825407032024.TXT already exists. Replace it?");
+  EXPECT_EQ(Messages()[1], "The file " + folder.File("drives/c/3825407032024.TXT") + " already exists. Replace it?");
 
   Confirm();
   Ui().Answer(forms::vbYes);
@@ -226,7 +246,9 @@ TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactl
   Confirm();
   Screen().cmdSave2_Click();
   EXPECT_EQ(Drive("a/Daily_07032024.TXT"), Expected("Daily_07032024.TXT"));
-  EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ", "Operation completed."}));
+  EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
+                                     "Operation completed.\n\nThe file was written to:\n" +
+                                         folder.File("drives/a/Daily_07032024.TXT")}));
   forms::ListView& list = Screen().ListViewPaymentToDisk2;
   for (const char* payslip : {"P002", "P003", "P008"}) {
     SCOPED_TRACE(payslip);

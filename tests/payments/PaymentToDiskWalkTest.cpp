@@ -127,7 +127,9 @@ TEST_F(PaymentToDiskWalkTest, TheMonthsBankPaymentsFromToDiskToTheFiles) {
   screen.cmdConfirm_New.Click();
   const QStringList messages = Messages();
   ASSERT_EQ(messages.size(), 4);
-  EXPECT_EQ(messages.mid(0, 3), (QStringList{"Confirm to export records to disk ", "Operation completed.",
+  EXPECT_EQ(messages.mid(0, 3), (QStringList{"Confirm to export records to disk ",
+                                              "Operation completed.\n\nThe file was written to:\n" +
+                                                  folder.File("drives/a/DATAFILE"),
                                               "Confirm to export records to disk "}));
   EXPECT_TRUE(messages[3].contains("bank code")) << messages[3].toStdString();
   QFile data(folder.File("drives/a/DATAFILE"));

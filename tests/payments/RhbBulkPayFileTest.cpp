@@ -64,7 +64,8 @@ TEST_F(RhbBulkPayFileTest, WritesTheTickedRhbLinesWithTheirHashTotalAndListing) 
   EXPECT_EQ(RunningNumbers(), "20221205:4");
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "Process completed.");
+  EXPECT_EQ(messages[0].text, "Process completed.\n\nThe files were written to:\n" + Chosen() + "\n" +
+                                  Chosen("Payroll_ORG123_31122022_PAY4.pdf"));
   EXPECT_EQ(messages[0].title, "RHB BulkPay");
 
   const QStringList pages = PdfPages(Chosen("Payroll_ORG123_31122022_PAY4.pdf"));

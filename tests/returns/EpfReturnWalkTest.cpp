@@ -73,7 +73,7 @@ TEST_F(EpfReturnTest, TheMonthlyRoadFromDisplayToTheFormAFile) {
   EXPECT_TRUE(lines[5].startsWith("990000003"));
   EXPECT_EQ(marked("MonthlyEPFDisk"), ticked);
   EXPECT_EQ(Column(list, col::kDisk).mid(0, 4), (QStringList{"Yes", "Yes", "Yes", "No"}));
-  EXPECT_EQ(Messages().back().text, "Operation completed.");
+  EXPECT_TRUE(Messages().back().text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
 }
 
 }  // namespace

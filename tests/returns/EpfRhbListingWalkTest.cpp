@@ -33,7 +33,7 @@ TEST_F(EpfReturnTest, TheRhbEpfListingOfTheTickedEmployees) {
 
   ASSERT_EQ(ui->Prompts().size(), 2u);
   EXPECT_TRUE(ui->Prompts()[0].text.endsWith("/EPF_July_2025_1.xls")) << ui->Prompts()[0].text.toStdString();
-  EXPECT_EQ(Messages().back().text, "Process completed.");
+  EXPECT_TRUE(Messages().back().text.startsWith("Process completed.\n\nThe file was written to:\n/"));
   QString error;
   const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
   ASSERT_TRUE(book) << error.toStdString();

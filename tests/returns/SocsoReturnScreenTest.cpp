@@ -155,7 +155,7 @@ TEST_F(SocsoReturnTest, OpensWithTheThreeAmountsTogetherAndTheMarksHidden) {
             (QStringList{"No.", "Employee Name", "Employee No", "Amt (SOCSO)", "Amt (SIP)", "Amt (Base)"}));
   EXPECT_EQ(screen.ListViewAdvance.ColumnHeaders()(col::kDisk + 1).Width(), 0);
   EXPECT_EQ(screen.ListViewAdvance.ColumnHeaders()(col::kEisAmount + 1).Text(), "Amt (SIP)");
-  EXPECT_EQ(screen.txtCheque_No.MaxLength(), 250);
+  EXPECT_EQ(screen.txtCheque_No.MaxLength(), 17);
   EXPECT_TRUE(screen.cmdDisk.Visible());
   for (forms::Control* hidden : std::initializer_list<forms::Control*>{
            &screen.cmdOnline, &screen.lblSelect_Unprinted, &screen.Label1, &screen.Label2, &screen.Label3,

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "LauncherFixture.h"
+#include "PageImage.h"
 #include "PdfText.h"
 #include "TempFolder.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -67,6 +68,7 @@ TEST_F(SocsoReturnWalkTest, TheMonthlyRoadFromDisplayThroughEveryChooserEntry) {
   auto& viewer = Forms::get<frmCrystal_Report>();
   EXPECT_TRUE(viewer.Visible());
   SaveWindow(viewer, "socso-walk-2-viewer");
+  SaveRender(PageImage(*viewer.Content()), QString(BRELTPAY_RETURN_RENDERS), "socso-walk-3-borang8a-page1.png");
 
   const TempFolder folder;
   const QString pdf = folder.File("socso-return.pdf");
@@ -132,7 +134,7 @@ TEST_F(SocsoReturnWalkTest, TheRhbSocsoTextFileOfAFullMonth) {
   chooser.cmdPrint_Click();
   const auto messages = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "Process completed.");
+  EXPECT_EQ(messages[0].text, "Process completed.\n\nThe file was written to:\n" + path);
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -127,7 +127,7 @@ TEST_F(TaxReturnScreenTest, DiskWritesTheCp39FileOfTheTickedRows) {
 
   const auto messages = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1].text, "Operation completed.");
+  EXPECT_TRUE(messages[1].text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
   EXPECT_EQ(Column(col::kDisk), (QStringList{"Yes", "Yes", "No", "No"}));
   const QDir desktop(QDir(folder.Path()).filePath("Desktop"));
   const QStringList files = desktop.entryList(QDir::Files);

@@ -81,7 +81,7 @@ TEST_F(TaxReturnWalkTest, TheMonthlyRoadFromDisplayToTheCp39File) {
   EXPECT_EQ(lines[0].left(27), "H" "9123456716" "9123456716" "2025" "05");
   EXPECT_EQ(lines[0].mid(52, 5), "00001");  // one employee with CP38
   EXPECT_EQ(Marked("MonthlyTaxDisk"), ticked);
-  EXPECT_EQ(ui->Prompts().back().text, "Operation completed.");
+  EXPECT_TRUE(ui->Prompts().back().text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
 
   screen.cmdView.Click();
   for (int row = 1; row <= list.ListItems().Count(); ++row) {

@@ -85,7 +85,7 @@ TEST_F(ZakatReturnWalkTest, TheMonthlyRoadFromDisplayToTheZakatFile) {
   EXPECT_TRUE(lines[0].endsWith("ZAKAT Jun 2025ZAKAT PAYMENT FOR Jun 2025\r"));
   EXPECT_TRUE(lines[3].startsWith("T00002"));
   EXPECT_EQ(Marked("MonthlyZakatDisk"), ticked);
-  EXPECT_EQ(ui->Prompts(PromptKind::MsgBox).back().text, "Operation completed.");
+  EXPECT_TRUE(ui->Prompts(PromptKind::MsgBox).back().text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
 }
 
 // A company outside Sarawak files the Selangor form: its payment block and

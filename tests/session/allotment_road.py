@@ -1,9 +1,11 @@
 """The home allotment screen's main road walked in a real window session, as
 a clerk walks it: start on the demo company, open the search panel, View the
 month's batches, load the month's batch, view the Maybank report, write the
-Maybank diskette file and the online file (every message answered), Cancel.
-After each step the program and its screen must still be there, and what the
-step made must be right.
+Maybank diskette file and the online file (every message answered, each
+completion naming the file written with its full path, which is there), a
+second diskette file the same day (the clerk is asked before the first is
+replaced, and Enter keeps it), Cancel. After each step the program and its
+screen must still be there, and what the step made must be right.
 
     allotment_road.py --bin build/bin --renders build/renders/session"""
 
@@ -42,8 +44,9 @@ class Road(ReturnRoad):
         self.load(reference)
         viewer = self.maybank_report()
         self.close_viewer(viewer)
-        self.bank_file(DISK, "a", "ADV_????????.TXT", b"H   10 ", "diskette")
+        diskette = self.bank_file(DISK, "a", "ADV_????????.TXT", b"H   10 ", "diskette")
         self.bank_file(ONLINE, "c", "ADV_??????????????.TXT", b"H", "online")
+        self.second_diskette(diskette)
         self.exit()
 
     def months_batch(self):
@@ -89,14 +92,31 @@ class Road(ReturnRoad):
         before = set(glob.glob(os.path.join(folder, pattern)))
         self.click(self.screen, button)
         self.answer_message(f"{name} confirmation")
+        # The message names the file's full path on this machine (its picture).
         self.answer_message(f"{name} completed")
         written = wait_for(f"the {name} file", lambda: set(glob.glob(os.path.join(folder, pattern))) - before or None)
-        data = open(written.pop(), "rb").read()
+        path = written.pop()
+        data = open(path, "rb").read()
         lines = data.split(b"\r\n")
         require(lines[-1] == b"" and b"\n" not in data.replace(b"\r\n", b""), f"the {name} file's lines end in CR LF")
         require(lines[0].startswith(header), f"the {name} file begins with its header: {lines[0][:20]!r}")
         require(lines[-2].startswith(b"T"), f"the {name} file ends with its trailer: {lines[-2][:20]!r}")
         self.still_there(f"the {name} file")
+        return path
+
+    def second_diskette(self, path):
+        """The day's diskette file is there: Disk asks before replacing it,
+        naming it, and Enter (No) keeps it as it was."""
+        kept = open(path, "rb").read()
+        self.click(self.screen, DISK)
+        self.answer_message("second diskette confirmation")
+        # The question names the file; Enter answers No.
+        self.answer_message("replace the day's diskette file")
+        time.sleep(1)
+        require(len(self.session.windows(self.run.pid)) == 1, "nothing more is asked once the file is kept")
+        require(open(path, "rb").read() == kept, "the day's first diskette file is kept")
+        self.still_there("keeping the day's diskette file")
+        self.picture("diskette-kept")
 
 
 def walk(session, install, renders):

@@ -149,8 +149,7 @@ class ReturnRoad:
 
     def answer_message(self, step):
         """A message box came up: it is seen whole and centred, answered with
-        its default button (Yes where it asks), and the program and its screen
-        stay."""
+        its default button, and the program and its screen stay."""
         box = self.new_window()
         require_centred(self.session, box)
         self.picture(step.replace(" ", "-"))

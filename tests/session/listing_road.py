@@ -107,6 +107,7 @@ class Road(ReturnRoad):
         time.sleep(1)
         self.session.key("Down", "Down", "Return")
         self.answer_message("maybank confirmation")
+        self.answer_message("maybank written")
         written = wait_for("the Maybank file", lambda: set(
             glob.glob(os.path.join(self.install.desktop, "RC_Payment_SP_*.TXT"))) - before or None, timeout=60)
         data = open(written.pop(), "rb").read()

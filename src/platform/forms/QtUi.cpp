@@ -95,7 +95,6 @@ QString QtUi::SaveFileName(const SaveDialogRequest& request) {
   QFileDialog dialog(nullptr, request.title, request.initialFolder);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = NameFiltersOf(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);

@@ -32,6 +32,7 @@ struct ElementDefinition {
   FontDefinition font;
   Alignment alignment = Alignment::Left;
   bool grow = false;   // Text, Field: wraps within its width and grows downwards
+  bool shrink = false;  // Text, Field: one wider than its box is set in a font just small enough to fit it
   bool heading = false;  // Text: a column's heading, the caption row of a workbook of data only
   double pen = 0.2;    // Line, Box: the stroke's width; a box with 0 has no border
   QString fill;        // Box: "#rrggbb", empty for none

@@ -81,6 +81,8 @@ void ReadOption(ElementDefinition& element, const QString& option) {
     element.alignment = kAlignments.at(word);
   } else if (text && word == QLatin1String("grow") && rest.isEmpty()) {
     element.grow = true;
+  } else if (text && word == QLatin1String("shrink") && rest.isEmpty()) {
+    element.shrink = true;
   } else if (element.kind == ElementKind::Text && word == QLatin1String("heading") && rest.isEmpty()) {
     element.heading = true;
   } else if (element.kind == ElementKind::Field && word == QLatin1String("format") && !rest.isEmpty()) {
@@ -92,7 +94,7 @@ void ReadOption(ElementDefinition& element, const QString& option) {
     if (!kColour.match(rest).hasMatch()) Expected(QStringLiteral("a fill colour \"#rrggbb\""));
     element.fill = rest.toLower();
   } else {
-    Expected(text ? QStringLiteral("an option font, left, right, centre, grow or %1, not \"%2\"")
+    Expected(text ? QStringLiteral("an option font, left, right, centre, grow, shrink or %1, not \"%2\"")
                         .arg(element.kind == ElementKind::Field ? QStringLiteral("format") : QStringLiteral("heading"),
                              option.trimmed())
                   : QStringLiteral("an option pen%1, not \"%2\"")

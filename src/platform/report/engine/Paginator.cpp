@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -216,6 +217,17 @@ class Paginator : public PiecewiseLayout {
     return text;
   }
 
+  // A text wider than its box gets a look of its own, in a font as much
+  // smaller as it takes to fit, to a tenth of a point; the others keep the
+  // element's shared look.
+  void ShrinkToFit(LayoutItem& item, const ElementDefinition& element) {
+    const double width = measure_.Width(item.text, element.font);
+    if (width <= element.width) return;
+    auto style = std::make_shared<ItemStyle>(*item.style);
+    style->font.size = std::floor(element.font.size * element.width / width * 10) / 10;
+    item.style = std::move(style);
+  }
+
   // The band on the row at position, grown to its texts; false when suppressed.
   bool MakeInstance(const ParsedBand& band, int position, Instance& instance) {
     if (band.suppress && IsTrue(rows_.value(*band.suppress, Row(position)))) return false;
@@ -251,6 +263,8 @@ class Paginator : public PiecewiseLayout {
             growths.emplace_back(element.y + element.height, height - element.height);
             item.rect.setHeight(height);
           }
+        } else if (element.shrink) {
+          ShrinkToFit(item, element);
         }
       }
       instance.items.push_back(std::move(item));

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"band: detail | height 5\ntext: 0, 0, 10, 5 | A | font Liberation Sans bold\n",
                       "Bad.rpt, line 2: expected \"font family size [bold] [italic] [underline]\""},
         BadDefinition{"band: detail | height 5\ntext: 0, 0, 10, 5 | A | format 0.00\n",
-                      "Bad.rpt, line 2: expected an option font, left, right, centre, grow or heading, not \"format 0.00\""},
+                      "Bad.rpt, line 2: expected an option font, left, right, centre, grow, shrink or heading, not \"format 0.00\""},
         BadDefinition{"band: detail | height 5\nbox: 0, 0, 10, 5 | fill grey\n", "Bad.rpt, line 2: expected a fill colour \"#rrggbb\""},
         BadDefinition{"band: detail | height 5\nline: 0, 0, 10, 0 | fill #000000\n",
                       "Bad.rpt, line 2: expected an option pen, not \"fill #000000\""},

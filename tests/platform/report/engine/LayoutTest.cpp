@@ -17,6 +17,7 @@
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
+#include "platform/report/engine/TextMeasure.h"
 #include "platform/report/engine/TextRenderer.h"
 #include "platform/winenv/Clock.h"
 
@@ -109,6 +110,31 @@ TEST_F(LayoutTest, PagesKeepTheirLooksAfterTheirDocumentIsGone) {
   const QString whileOpen = report::RenderText(Open(text).Compute());
   const report::ReportContent content = Open(text).Compute();
   EXPECT_EQ(report::RenderText(content).toStdString(), whileOpen.toStdString());
+}
+
+// A text wider than its box is set just small enough to fit it, to a tenth
+// of a point, and is never cut; one that fits keeps its font.
+TEST_F(LayoutTest, AShrinkingTextFitsItsBoxWhole) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("text: 0, 0, 190, 10 | {#Slips} slips | centre"),
+               QStringLiteral("text: 0, 0, 30, 5 | {#Slips} slips over the whole report | shrink\n"
+                              "text: 0, 5, 30, 5 | {#Slips} slips | shrink"));
+  const report::ReportContent content = Open(text).Compute();
+  const report::LayoutItem* longer = nullptr;
+  const report::LayoutItem* shorter = nullptr;
+  for (const report::LayoutItem& item : content.layout->pages.front().items) {
+    if (item.text.endsWith(QLatin1String("slips over the whole report"))) longer = &item;
+    if (item.text.endsWith(QLatin1String(" slips"))) shorter = &item;
+  }
+  ASSERT_TRUE(longer && shorter);
+  report::TextMeasure measure;
+  EXPECT_LT(longer->style->font.size, 9);
+  EXPECT_LE(measure.Width(longer->text, longer->style->font), 30);
+  report::FontDefinition larger = longer->style->font;
+  larger.size += 0.1;
+  EXPECT_GT(measure.Width(longer->text, larger), 30);
+  EXPECT_EQ(longer->rect.width(), 30);
+  EXPECT_EQ(shorter->style->font.size, 9);
 }
 
 TEST_F(LayoutTest, FieldTheDataLacksIsNamed) {

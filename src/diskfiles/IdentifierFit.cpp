@@ -1,0 +1,21 @@
+#include "diskfiles/IdentifierFit.h"
+
+#include "diskfiles/ControlCharacters.h"
+#include "diskfiles/DiskFileError.h"
+
+namespace diskfiles {
+
+QString FittingIdentifier(const QString& text, const QString& field, const QString& whose, int width,
+                          const QString& where) {
+  const QString identifier = Identifier(text, field, whose);
+  if (identifier.size() > width)
+    throw DiskFileError(QStringLiteral("The %1 %2, \"%3\", has %4 characters, and its field in the file holds %5; "
+                                       "correct it in %6.")
+                            .arg(field, FreeText(whose), identifier)
+                            .arg(identifier.size())
+                            .arg(width)
+                            .arg(where));
+  return identifier;
+}
+
+}  // namespace diskfiles

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where a written file is, told so that the clerk can find it: a Windows
+// drive path such as "A:\ADV_13122026.TXT" lands in a folder of its own on
+// this machine, and the messages name that folder's full path.
+namespace diskfiles {
+
+// The message that ends a written file, followed by the file's full path.
+QString WrittenTo(const QString& message, const QString& path);
+
+// The same for a run that writes several files, one path a line.
+QString WrittenTo(const QString& message, const QStringList& paths);
+
+// Whether the file may be written: true when there is none of that path,
+// else the clerk's answer to "The file <full path> already exists. Replace
+// it?" under the title, No being the answer Enter gives.
+bool MayReplace(const QString& path, const QString& title);
+
+}  // namespace diskfiles
