@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <utility>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -59,6 +60,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
       return RouteMouse(part, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseMove:
+      return holdingSelection_;
     default:
       return false;
   }
@@ -74,6 +77,9 @@ bool Control::RouteKeyPress(QWidget* target, QKeyEvent& event) {
     if (form_->KeyPreview()) form_->Form_KeyDown(keyCode, shift);
     if (keyCode != 0) KeyDown(keyCode, shift);
   }
+  // Ctrl+A is the box's command, not a typed character: a field whose
+  // KeyPress takes only digits would otherwise refuse it.
+  if (event.matches(QKeySequence::SelectAll) && SelectWholeText()) return true;
   const int typed = KeyAsciiOf(event);
   if (typed == 0) return keyCode == 0 && KeyCodeOf(event) != 0;
 
@@ -109,9 +115,12 @@ void Control::RouteFocusIn(const QFocusEvent& event) {
   if (form_->activeControl_ == this) return;
   form_->activeControl_ = this;
   GotFocus();
+  keepClickSelection_ = event.reason() == Qt::MouseFocusReason && WholeTextSelected();
 }
 
 void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
+  keepClickSelection_ = false;
+  holdingSelection_ = false;
   if (restoringFocus || !form_->IsLoaded()) return;
   if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason) return;
   if (form_->activeControl_ != this) return;
@@ -145,6 +154,15 @@ bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
     return true;
   }
   if (!form_->IsLoaded()) return false;
+  // A click into a field that selected its text on entry keeps the
+  // selection, as entering by Tab does, so that what is typed replaces it.
+  bool keepSelection = false;
+  if (event.type() == QEvent::MouseButtonPress) {
+    keepSelection = std::exchange(keepClickSelection_, false) && event.button() == Qt::LeftButton;
+    holdingSelection_ = keepSelection;
+  } else if (event.type() == QEvent::MouseButtonRelease) {
+    holdingSelection_ = false;
+  }
   const QPoint at = part->mapTo(widget_, event.position().toPoint());
   const int button = MouseButtonOf(event.button());
   const int shift = ShiftOf(event.modifiers());
@@ -162,7 +180,7 @@ bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
       if (ClicksByMouse() && event.button() == Qt::LeftButton) DblClick();
       break;
   }
-  return false;
+  return keepSelection;
 }
 
 }  // namespace forms
