@@ -196,9 +196,9 @@ class Control : public QObject {
   long backColor_;
   long foreColor_;
   bool replaying_ = false;
-  // Set when the mouse gave the focus and the GotFocus handler selected the
-  // whole text: the press that follows, and the pointer's moves until its
-  // release, keep that selection instead of placing the caret.
+  // Set when the focus came other than by the keyboard and the GotFocus
+  // handler selected the whole text: the next press, and the pointer's moves
+  // until its release, keep that selection instead of placing the caret.
   bool keepClickSelection_ = false;
   bool holdingSelection_ = false;
 };

@@ -40,6 +40,13 @@ bool IsPassedOn(const QWidget* target) {
   return QApplication::focusWidget() && QApplication::focusWidget() != target;
 }
 
+// The focus that the clerk moved with the keyboard; a click after it places
+// the caret. The focus a click, the window's opening or the program gave
+// leaves the first click to keep what GotFocus selected.
+bool EnteredByKeyboard(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 }  // namespace
 
 bool Control::eventFilter(QObject* watched, QEvent* event) {
@@ -115,7 +122,7 @@ void Control::RouteFocusIn(const QFocusEvent& event) {
   if (form_->activeControl_ == this) return;
   form_->activeControl_ = this;
   GotFocus();
-  keepClickSelection_ = event.reason() == Qt::MouseFocusReason && WholeTextSelected();
+  keepClickSelection_ = !EnteredByKeyboard(event.reason()) && WholeTextSelected();
 }
 
 void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
@@ -154,7 +161,7 @@ bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
     return true;
   }
   if (!form_->IsLoaded()) return false;
-  // A click into a field that selected its text on entry keeps the
+  // The first click into a field that selected its text on entry keeps the
   // selection, as entering by Tab does, so that what is typed replaces it.
   bool keepSelection = false;
   if (event.type() == QEvent::MouseButtonPress) {

@@ -149,6 +149,19 @@ TEST_F(FormsTextBoxes, AClickIntoABoxThatSelectsOnEntryKeepsTheSelectionSoTyping
   QTest::keyClicks(FocusPart(form.txtAmount), "3");
   EXPECT_EQ(form.txtAmount.Text(), "37") << "a second click into the box it is in places the caret";
 
+  form.txtName.SetFocus();
+  form.txtAmount.SetFocus();
+  ClickAtTheStart(form.txtAmount);
+  QTest::keyClicks(FocusPart(form.txtAmount), "5");
+  EXPECT_EQ(form.txtAmount.Text(), "5") << "the first click into the box the window or the program put the focus in";
+
+  form.txtName.SetFocus();
+  QTest::keyClick(FocusPart(form.txtName), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), FocusPart(form.txtAmount));
+  ClickAtTheStart(form.txtAmount);
+  QTest::keyClicks(FocusPart(form.txtAmount), "2");
+  EXPECT_EQ(form.txtAmount.Text(), "25") << "a click after entering by Tab places the caret";
+
   form.txtPlain.SetText("abc");
   ClickAtTheStart(form.txtPlain);
   QTest::keyClicks(FocusPart(form.txtPlain), "x");
