@@ -58,12 +58,6 @@ void End(int exitStatus) {
   static bool ending = false;
   if (ending) return;
   QScopedValueRollback<bool> guard(ending, true);
-  // The windows leave the screen before the forms let go of what they hold
-  // (a connection closed, a temporary file removed), which may take a while;
-  // the window system is told at once, not when the program is gone.
-  const std::vector<Form*> forms = Forms::All();
-  for (Form* form : forms) form->hide();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   for (Form* form : Forms::All()) form->Discard();
   InstalledEndHook()(exitStatus);
 }
