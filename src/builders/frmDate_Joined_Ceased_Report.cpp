@@ -5,6 +5,7 @@
 #include "builders/DateJoinedCeasedRows.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/DBConnection.h"
+#include "foundation/FieldProcedures.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/ShownErrors.h"
 #include "foundation/TrimBlanks.h"
@@ -18,6 +19,7 @@ namespace {
 
 const QString kRequiredTitle = QStringLiteral("Required");
 const QString kGenerateTitle = QStringLiteral("Generate");
+constexpr int kMonthYear = 303;
 
 }  // namespace
 
@@ -33,8 +35,7 @@ frmDate_Joined_Ceased_Report::frmDate_Joined_Ceased_Report() : Form("frmDate_Joi
   lblMonth.SetCaption("Month");
   lblMonth.Move(240, 264, 1332, 252);
   txtMonth.Move(1200, 240, 1332, 288);
-  txtMonth.SetLocked(true);
-  txtMonth.SetBackColor(forms::RGB(224, 224, 224));
+  txtMonth.SetMaxLength(7);
   cmdProcess.SetCaption("Process");
   cmdProcess.Move(9240, 156, 1812, 612);
   DesignList();
@@ -54,6 +55,11 @@ frmDate_Joined_Ceased_Report::frmDate_Joined_Ceased_Report() : Form("frmDate_Joi
   // window's border.
   EncloseControls();
 
+  txtMonth.GotFocus = [this] { SystemFunction::HighlightField(txtMonth); };
+  txtMonth.KeyPress = [this](int& KeyAscii) {
+    SystemFunction::FilterKeyAscii(txtMonth, KeyAscii, kMonthYear, false);
+  };
+  txtMonth.LostFocus = [this] { txtMonth_LostFocus(); };
   cmdProcess.Click = [this] { cmdProcess_Click(); };
   cmdPreview.Click = [this] { cmdPreview_Click(); };
   cmdExit.Click = [this] { cmdExit_Click(); };
@@ -79,6 +85,16 @@ void frmDate_Joined_Ceased_Report::DesignList() {
 }
 
 void frmDate_Joined_Ceased_Report::Form_Load() {
+  SystemFunction::RunShowingErrors([this] { DisplayResult(); });
+}
+
+// The clerk's month is the one listed, processed and previewed: the
+// launcher's month follows it, since the report reads the month there.
+void frmDate_Joined_Ceased_Report::txtMonth_LostFocus() {
+  if (!SystemFunction::FormatFieldOnExit(txtMonth, kMonthYear)) return;
+  Report::TextBox& launcherMonth = forms::Forms::get<frmReport>().TextField(1);
+  if (txtMonth.Text() == launcherMonth.Text() || txtMonth.Text().isEmpty()) return;
+  launcherMonth.SetText(txtMonth.Text());
   SystemFunction::RunShowingErrors([this] { DisplayResult(); });
 }
 

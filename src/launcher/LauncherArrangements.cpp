@@ -21,6 +21,8 @@ void AddDateJoinedCeasedListingType(frmReport&) {
                                               kDateJoinedCeased + "')");
 }
 
+// Export stands under View Report and Exit under Export, each a button's
+// height and the usual gap below the one above, in a frame that holds all three.
 void ArrangeEmployeeDetailListing(frmReport& launcher) {
   launcher.chkEmployee_Resign.SetVisible(true);
   launcher.chkEmployee_Resign.SetLeft(launcher.ListViewBusinessUnit.Left() - 70);
@@ -30,9 +32,9 @@ void ArrangeEmployeeDetailListing(frmReport& launcher) {
   }
   launcher.cmdOther.SetCaption("Export");
   launcher.cmdOther.SetVisible(true);
-  launcher.cmdOther.SetTop(640);
-  launcher.cmdClose.SetTop(1350);
-  launcher.FrameButton.SetHeight(2035);
+  launcher.cmdOther.SetTop(720);
+  launcher.cmdClose.SetTop(1440);
+  launcher.FrameButton.SetHeight(2090);
   launcher.FrameButton.SetLeft(6500);
   if (launcher.TextField.Exists(1)) launcher.TextField(1).SetVisible(false);
 }
@@ -47,11 +49,13 @@ void ArrangeEAForm(frmReport& launcher) {
   launcher.cmdViewReport.SetVisible(false);
 }
 
+// Summary stands under View Report and Exit under Summary, as Export does
+// on the listing's screen.
 void ArrangeDailyPayslipBatch(frmReport& launcher) {
   launcher.cmdOther.SetVisible(true);
-  launcher.cmdOther.SetTop(480);
-  launcher.cmdClose.SetTop(950);
-  launcher.FrameButton.SetHeight(1335);
+  launcher.cmdOther.SetTop(720);
+  launcher.cmdClose.SetTop(1440);
+  launcher.FrameButton.SetHeight(2090);
 }
 
 void PlaceResignedForContribution(frmReport& launcher) {

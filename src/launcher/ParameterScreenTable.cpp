@@ -172,7 +172,7 @@ const std::vector<ScreenEntry>& ScreenEntries() {
             kPayModes,
             1, "1750;", 1750).LimitedToList().OnSystemDB(),
         Button(4, 280, 6500)}},
-      {"Yearly Payroll Summary", 4, 3905, 6000, 1600,
+      {"Yearly Payroll Summary", 4, 3905, 6150, 1600,
        {Text(1, "Period From:", kThisMonth, 303, "Year", 300, 4000).WithMaxLength(7),
         Text(2, "Period To:", kThisMonth, 303, "Year", 900, 4000).WithMaxLength(7),
         Combo(3, "Pay Mode", kPayModeDefault, "Pay Mode", 1500, 4000,

@@ -139,13 +139,15 @@ void frmReport::Form_KeyPress(int& KeyAscii) {
 
 void frmReport::cmdClose_Click() { Unload(); }
 
+// The windows leave the screen before the company database is let go,
+// which may take a while.
 void frmReport::Form_Unload(bool&) {
+  forms::End(0);
   try {
     DBConnection::CompanyConnection().Close();
   } catch (const db::DbError&) {
     // The run ends whatever state the connection was in.
   }
-  forms::End(0);
 }
 
 void frmReport::EndWhenViewerCloses() {

@@ -39,11 +39,18 @@ void MonthlyReturnScreen::DispalyEmployee() {
     FillList(ListQuery(clauses));
     AfterListFilled(clauses);
   }
-  if (!rules_.readsBackMarks) return;
-  ReadBackMarks(rules_.printMarkTable, "Printed", ReturnList::kPrinted,
-                accessClause(rules_.printMarkTable + ".Employee_No"));
-  if (!rules_.diskMarkTable.isEmpty())
-    ReadBackMarks(rules_.diskMarkTable, "Disk", ReturnList::kDisk, accessClause(rules_.diskMarkTable + ".Employee_No"));
+  if (rules_.readsBackMarks) {
+    ReadBackMarks(rules_.printMarkTable, "Printed", ReturnList::kPrinted,
+                  accessClause(rules_.printMarkTable + ".Employee_No"));
+    if (!rules_.diskMarkTable.isEmpty())
+      ReadBackMarks(rules_.diskMarkTable, "Disk", ReturnList::kDisk,
+                    accessClause(rules_.diskMarkTable + ".Employee_No"));
+  }
+  // An empty list would otherwise leave the clerk guessing whether Display
+  // ran at all.
+  if (!businessUnits.isEmpty() && ListViewAdvance.ListItems().Count() == 0)
+    forms::Ui::Current().MsgBox("No record for " + txtPay_Period.Text().trimmed() + ".", forms::vbInformation,
+                                QStringLiteral("No Record"));
 }
 
 bool MonthlyReturnScreen::RequiredFieldsGiven() const { return !txtPay_Period.Text().trimmed().isEmpty(); }

@@ -120,8 +120,8 @@ void MonthlyReturnScreen::DesignButtonsAndLabels() {
     bool visible;
   };
   const LabelButton labels[] = {
-      {lblClear_All, "Clear All", 5880, 2988, 972, 252, true},
-      {lblSelectAll, "Select All", 6960, 2988, 1092, 252, true},
+      {lblClear_All, "Clear All", 5880, 2940, 972, 252, true},
+      {lblSelectAll, "Select All", 6960, 2940, 1092, 252, true},
       {lblSelect_Unprinted, "Select Unprinted (Print)", 8160, 4080, 1935, 255, false},
       {Label6, "Select Unprinted (Disk)", 8160, 4440, 1935, 255, false},
       {Label1, "Unset (Printed)", 2760, 7725, 1215, 255, false},

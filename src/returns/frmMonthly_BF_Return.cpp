@@ -74,8 +74,8 @@ void frmMonthly_BF_Return::DesignOwnLayout() {
   cmdClose.Move(8280, 1080, 1095, 612);
 
   ListViewBusiness_Unit.Move(240, 1440, 7812, 1572);
-  lblClear_All.Move(5880, 3108, 972, 252);
-  lblSelectAll.Move(6960, 3108, 1092, 252);
+  lblClear_All.Move(5880, 3060, 972, 252);
+  lblSelectAll.Move(6960, 3060, 1092, 252);
   ListViewAdvance.Move(240, 3360, 7836, 4692);
   Label1.Move(5520, 8088, 1212, 252);
   Label2.Move(6720, 8088, 1452, 252);

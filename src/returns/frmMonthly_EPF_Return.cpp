@@ -92,7 +92,7 @@ void frmMonthly_EPF_Return::DesignOwnControls() {
   txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
 
   cmdDisk.SetCaption("Disk");
-  cmdDisk.Move(8280, 720, 1575, 612);
+  cmdDisk.Move(8280, 840, 1575, 612);
   cmdOnline.SetCaption("Online Banking");
   cmdOnline.Move(8280, 1320, 1575, 612);
   cmdOnline.SetVisible(false);

@@ -93,8 +93,8 @@ void frmMonthly_SOCSO_Return::DesignCommonControls() {
   cboSort_By.Move(5208, 480, 1695, 288);
   cmdView.Move(6960, 960, 975, 540);
   ListViewBusiness_Unit.Move(240, 1800, 7812, 1572);
-  lblClear_All.Move(5880, 3468, 972, 252);
-  lblSelectAll.Move(6960, 3468, 1092, 252);
+  lblClear_All.Move(5880, 3420, 972, 252);
+  lblSelectAll.Move(6960, 3420, 1092, 252);
   ListViewAdvance.Move(240, 3840, 7836, 4452);
   cmdViewReport.Move(8400, 120, 1455, 612);
   cmdClose.Move(8400, 2160, 1452, 612);
@@ -117,7 +117,7 @@ void frmMonthly_SOCSO_Return::DesignOwnControls() {
   txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
 
   cmdDisk.SetCaption("Disk");
-  cmdDisk.Move(8400, 720, 1455, 612);
+  cmdDisk.Move(8400, 840, 1455, 612);
   cmdOnline.SetCaption("Online Banking");
   cmdOnline.Move(8400, 1320, 1455, 612);
   cmdOnline.SetVisible(false);

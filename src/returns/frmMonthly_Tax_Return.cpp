@@ -90,8 +90,8 @@ void frmMonthly_Tax_Return::DesignCommonControls() {
   cboSort_By.Move(4680, 600, 1690, 288);
   cmdView.Move(6840, 348, 1215, 540);
   ListViewBusiness_Unit.Move(240, 1080, 7812, 1572);
-  lblClear_All.Move(5880, 2748, 972, 252);
-  lblSelectAll.Move(6960, 2748, 1092, 252);
+  lblClear_All.Move(5880, 2700, 972, 252);
+  lblSelectAll.Move(6960, 2700, 1092, 252);
   ListViewAdvance.Move(240, 3000, 7836, 3132);
   cboPerson_In_Charge.Move(300, 7680, 6012, 288);
   cboPerson_In_Charge.SetLabelWidth(2100);
@@ -118,7 +118,7 @@ void frmMonthly_Tax_Return::DesignOwnControls() {
 
   cmdDisk.SetCaption("Disk");
   cmdDisk.SetStyle(forms::vbButtonGraphical);
-  cmdDisk.Move(8400, 840, 1455, 612);
+  cmdDisk.Move(8400, 900, 1455, 612);
   cmdOnline.SetCaption("Online Banking");
   cmdOnline.Move(8400, 1440, 1455, 612);
   cmdOnline.SetVisible(false);

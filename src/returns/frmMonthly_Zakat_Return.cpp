@@ -95,8 +95,8 @@ void frmMonthly_Zakat_Return::PlaceCommonControls() {
 
   cmdView.Move(6957, 855, 1095, 660);
   ListViewBusiness_Unit.Move(240, 1560, 7812, 1452);
-  lblClear_All.Move(5880, 3108, 972, 252);
-  lblSelectAll.Move(6960, 3108, 1092, 252);
+  lblClear_All.Move(5880, 3060, 972, 252);
+  lblSelectAll.Move(6960, 3060, 1092, 252);
   ListViewAdvance.Move(240, 3360, 7836, 4692);
 
   cmdViewReport.Move(8400, 180, 1455, 612);
@@ -116,7 +116,7 @@ void frmMonthly_Zakat_Return::DesignOwnControls() {
   txtName_Bank.Move(5157, 480, 2895, 285);
 
   cmdOnline.SetCaption("Disk");
-  cmdOnline.Move(8400, 780, 1455, 612);
+  cmdOnline.Move(8400, 840, 1455, 612);
   cmdOnlineBanking.SetCaption("Online Banking");
   cmdOnlineBanking.Move(8400, 1440, 1455, 612);
   cmdOnlineBanking.SetVisible(false);

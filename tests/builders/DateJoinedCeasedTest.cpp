@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <QTest>
+
 #include "LauncherFixture.h"
 #include "QueryRows.h"
 #include "WorkbookReader.h"
@@ -191,6 +193,40 @@ TEST_F(DateJoinedCeasedTest, EachMonthHasItsOwnJoinersAndLeavers) {
     EXPECT_FALSE(Forms::IsLoaded<frmDate_Joined_Ceased_Report>());
   }
   EXPECT_EQ(Stored("02-2030").size(), 4);
+}
+
+// The clerk's month is the one listed, processed and previewed: typed over
+// the launcher's, it lists its stored rows on leaving the box, and Process
+// and Preview take it. A month that is no month is refused and changes nothing.
+TEST_F(DateJoinedCeasedTest, TheMonthTypedOnTheScreenIsTheOneProcessedAndPreviewed) {
+  auto& screen = Screen("03-2030");
+  screen.show();
+  QApplication::setActiveWindow(&screen);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+  QWidget* box = screen.txtMonth.Widget()->focusProxy();
+
+  screen.txtMonth.SetFocus();
+  QTest::keyClicks(box, "13-2030");
+  screen.cmdProcess.SetFocus();
+  EXPECT_EQ(Forms::get<frmReport>().TextField(1).Text(), "03-2030");
+  ASSERT_FALSE(ui->Prompts(PromptKind::MsgBox).empty()) << "a month that is no month is told";
+
+  ui->Clear();
+  screen.txtMonth.SetFocus();
+  screen.txtMonth.SetSelStart(0);
+  screen.txtMonth.SetSelLength(7);
+  QTest::keyClicks(box, "02-2030");
+  screen.cmdProcess.SetFocus();
+  EXPECT_EQ(screen.txtMonth.Text(), "02-2030");
+  EXPECT_EQ(Forms::get<frmReport>().TextField(1).Text(), "02-2030");
+  EXPECT_EQ(Column(screen, 1), QStringList{"Z999"}) << "the stored rows of the month typed";
+
+  screen.cmdProcess.Click();
+  EXPECT_EQ(Stored("02-2030").size(), 4);
+  EXPECT_TRUE(Stored("03-2030").isEmpty());
+  const std::optional<report::ReportContent> shown = Preview(screen);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(ReportedEmployees(*shown).size(), 4);
 }
 
 TEST_F(DateJoinedCeasedTest, AnEmptyMonthIsRequiredAndNothingRuns) {

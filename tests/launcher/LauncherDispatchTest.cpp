@@ -1,6 +1,9 @@
 #include <functional>
 
 #include "LauncherFixture.h"
+#include "LayoutFaults.h"
+#include "launcher/GenericReport.h"
+#include "launcher/ParameterScreenTable.h"
 #include "builders/frmVariance_Report.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "payments/frmHomeAllotment.h"
@@ -80,9 +83,9 @@ struct ButtonCase {
 
 TEST_F(LauncherTest, ReportsWithASecondActionRearrangeTheButtons) {
   const ButtonCase cases[] = {
-      {"Employee Detail Listing", true, "Export", 1350, 2035},
+      {"Employee Detail Listing", true, "Export", 1440, 2090},
       {"EA/EC Form", false, "EA/EC Form", 880, 2035},
-      {"Daily PaySlip Batch", true, "Summary", 950, 1335},
+      {"Daily PaySlip Batch", true, "Summary", 1440, 2090},
       {"Monthly Manpower Cost Report", true, nullptr, 720, 2892},
   };
   for (const ButtonCase& c : cases) {
@@ -95,6 +98,16 @@ TEST_F(LauncherTest, ReportsWithASecondActionRearrangeTheButtons) {
     }
     EXPECT_NEAR(launcher.cmdClose.Top(), c.closeTop, 15);
     EXPECT_NEAR(launcher.FrameButton.Height(), c.frameHeight, 15);
+    Restart();
+  }
+}
+
+// On every report's screen the buttons stand apart and whole in the window.
+TEST_F(LauncherTest, EveryParameterScreensButtonsStandApartAndWhole) {
+  for (const GenericReport::ScreenEntry& entry : GenericReport::ScreenEntries()) {
+    SCOPED_TRACE(entry.reportName.toStdString());
+    frmReport& launcher = Launch(entry.reportName);
+    EXPECT_EQ(LayoutFaults(launcher, {"cmdViewReport", "cmdOther", "cmdClose"}).join("; ").toStdString(), "");
     Restart();
   }
 }

@@ -186,6 +186,25 @@ TEST_F(LauncherTest, ExitEndsTheProgramAndClosesTheCompanyDatabase) {
   EXPECT_TRUE(Forms::All().empty());
 }
 
+// Letting go of the company database may take a while: the program's
+// windows leave the screen (the end of the run) before it, so that Exit is
+// seen to take at once.
+TEST_F(LauncherTest, ExitTakesTheWindowsOffTheScreenBeforeTheDatabaseIsClosed) {
+  frmReport& launcher = Launch("Payslip");
+  launcher.show();
+  bool openWhenWindowsLeft = false;
+  auto testHook = forms::SetEndHook([this, &openWhenWindowsLeft](int status) {
+    endStatus = status;
+    openWhenWindowsLeft = DBConnection::CompanyConnection().IsOpen();
+  });
+  launcher.cmdClose.Click();
+  forms::SetEndHook(std::move(testHook));
+  EXPECT_EQ(endStatus, 0);
+  EXPECT_TRUE(openWhenWindowsLeft);
+  EXPECT_FALSE(DBConnection::CompanyConnection().IsOpen());
+  EXPECT_TRUE(Forms::All().empty());
+}
+
 TEST_F(LauncherTest, ClosingTheLauncherWindowEndsTheProgram) {
   Launch("").close();
   EXPECT_EQ(endStatus, 0);

@@ -105,7 +105,7 @@ const std::vector<ExpectedScreen>& ExpectedScreens() {
       {'C', 1, "Pay Mode", "ALL", 0, "Pay Mode", 4500, 4000,
        "SELECT PAY_MODE FROM PAY_MODE WHERE PAY_MODE LIKE '%'"},
       {'B', 0, "", "", 0, "", 280, 6500, ""}}},
-    {"Yearly Payroll Summary", 3905, 6000, 1600,
+    {"Yearly Payroll Summary", 3905, 6150, 1600,
      {{'T', 1, "Period From:", "03-2025", 303, "Year", 300, 4000, ""},
       {'T', 2, "Period To:", "03-2025", 303, "Year", 900, 4000, ""},
       {'C', 1, "Pay Mode", "ALL", 0, "Pay Mode", 1500, 4000,

@@ -108,6 +108,45 @@ TEST_F(BaitumalReturnReportTest, PdfShowsTheTotalAndTheFirstPageIsDrawn) {
   SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly BF Return-page1.png"));
 }
 
+// Twenty ticked employees fill page 1 so far that the total fits under
+// their rows and the signatory's block does not: the total stays on the page
+// of the last rows, and only the block goes on to the next page.
+TEST_F(BaitumalReturnReportTest, TheTotalStaysOnThePageOfTheLastRows) {
+  report::ReportDocument document = ReportFileFixture::OpenReport("Monthly BF Return.rpt");
+  const std::pair<int, QString> values[] = {{1, "2024-01"},         {3, "SYARIKAT CONTOH SDN BHD"},
+                                            {4, "KUCHING"},         {5, "BF0001234"},
+                                            {6, "FINANCE MANAGER"}, {7, "2024-06"},
+                                            {8, "Employee No."},    {9, "KCH"},
+                                            {10, "LIM AH KOW"}};
+  for (const auto& [position, value] : values) document.ParameterFields(position).AddValue(value);
+  for (int n = 101; n <= 120; ++n) {
+    const QString number = QStringLiteral("E%1").arg(n);
+    fixture.Insert(QStringLiteral("INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, BF_Code) VALUES "
+                                  "('%1', 'STAFF %1', '800101-13-0%2', 'BF%2');"
+                                  "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, BF) VALUES "
+                                  "('Q%2', '%1', '2024-01-31 00:00:00', 'KCH', 1);")
+                       .arg(number)
+                       .arg(n));
+    document.ParameterFields(2).AddValue(number);
+  }
+  const report::ReportContent content = fixture.Compute(document);
+  ASSERT_TRUE(content.layout);
+  const auto pageOf = [&content](const QString& text) {
+    const auto& pages = content.layout->pages;
+    for (size_t page = 0; page < pages.size(); ++page)
+      for (const report::LayoutItem& item : pages[page].items)
+        if (item.text == text) return static_cast<int>(page) + 1;
+    return 0;
+  };
+  EXPECT_EQ(pageOf("E120"), 1);
+  EXPECT_EQ(pageOf("Total"), 1) << "the total is printed on the page of the last rows";
+  EXPECT_EQ(pageOf("20.00"), 1);
+  EXPECT_EQ(pageOf("Signature"), 2);
+  EXPECT_EQ(content.layout->pages.size(), 2u);
+  SaveRender(PageImage(content, 1), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly BF Return-20-page1.png"));
+  SaveRender(PageImage(content, 2), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly BF Return-20-page2.png"));
+}
+
 // The range is tested by the database as a range of pay dates, not row by
 // row over every deduction ever made.
 TEST_F(BaitumalReturnReportTest, TheRangeIsSelectedInTheQuery) {

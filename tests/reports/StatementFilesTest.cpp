@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "LayoutTexts.h"
 #include "PageImage.h"
 #include "PdfText.h"
 #include "ReportFileFixture.h"
@@ -114,6 +115,18 @@ TEST_F(StatementFilesTest, BorangEListsAStatementALineWithTheTotals) {
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains(QRegularExpression("AHMAD BIN ALI .* 65,000\\.50"))) << pages[0].toStdString();
   EXPECT_TRUE(pages[0].contains(QRegularExpression("Total +4,000\\.00 +83,100\\.50"))) << pages[0].toStdString();
+}
+
+// A statement stored with zero amounts prints them blank, as a statement
+// without them does: no line of C.P. 8D shows 0.00 where another shows
+// nothing.
+TEST_F(StatementFilesTest, BorangELinesPrintNoAmountBlankWhetherZeroOrEmpty) {
+  report::ReportDocument document = ReportFileFixture::OpenReport(
+      QStringLiteral("Borang E.rpt"), {"2025", "KUC", "SYARIKAT CONTOH SDN BHD", "E 9123456708", "KUC"});
+  document.SetRecordSelectionFormula(kYearAndArea);
+  const std::vector<QStringList> lines = BandTexts(fixture.Compute(document), report::BandKind::Detail);
+  ASSERT_GE(lines.size(), 2u);
+  for (const QStringList& line : lines) EXPECT_FALSE(line.contains("0.00")) << line.join(" | ").toStdString();
 }
 
 // The listing: a line per statement of the year and area, in name order,

@@ -160,7 +160,8 @@ TEST_F(BaitumalReturnTest, AnApostropheInThePeriodListsNobody) {
   screen.txtPay_Period.SetText("0'-2024");
   screen.txtPay_Period_To.SetText("06-2024'");
   screen.cmdView.Click();
-  EXPECT_TRUE(Messages().empty());
+  ASSERT_EQ(Messages().size(), 1u) << "only that nobody was found is told";
+  EXPECT_EQ(Messages()[0].text, "No record for 0'-2024.");
   EXPECT_EQ(screen.ListViewAdvance.ListItems().Count(), 0);
 }
 

@@ -243,7 +243,8 @@ TEST_F(EpfReturnTest, ApostrophesInNamesNumbersUnitsAndPeriodAreTakenAsText) {
   screen.txtPay_Period.SetText("01-2024' OR ''='");
   screen.cmdView.Click();
   EXPECT_EQ(screen.ListViewAdvance.ListItems().Count(), 0);
-  EXPECT_TRUE(Messages().empty());
+  ASSERT_EQ(Messages().size(), 1u) << "only that nobody was found is told";
+  EXPECT_EQ(Messages()[0].text, "No record for 01-2024' OR ''='.");
 }
 
 // A statement that fails stops there: what was done stays, and the user is

@@ -2,6 +2,7 @@
 // test's own that lists one row per payslip: marks go to the first row of an
 // employee, the pay-mode words are the screen's, and the mark tables keep
 // the column order their writers insert by.
+#include "LayoutFaults.h"
 #include "ReturnScreenFixture.h"
 #include "platform/db/SqlText.h"
 #include "returns/MonthlyReturnScreen.h"
@@ -143,6 +144,22 @@ TEST_F(ReturnFrameTest, DisplayWithoutAPeriodFollowsTheScreensRule) {
   }
 }
 
+// Display that finds nobody in the period says so; one that lists rows
+// says nothing.
+TEST_F(ReturnFrameTest, DisplayOnAPeriodWithoutRowsSaysThereIsNothingForIt) {
+  AddPaidEmployees({"E1"});
+  auto& probe = OpenProbe();
+  probe.cmdView.Click();
+  ASSERT_EQ(Column(probe.ListViewAdvance, col::kEmployeeNo), QStringList{"E1"});
+  EXPECT_TRUE(Messages().empty());
+  probe.txtPay_Period.SetText("02-2023");
+  probe.cmdView.Click();
+  EXPECT_EQ(probe.ListViewAdvance.ListItems().Count(), 0);
+  QStringList messages;
+  for (const auto& prompt : Messages()) messages << prompt.text + "/" + prompt.title;
+  EXPECT_EQ(messages, QStringList{"No record for 02-2023./No Record"});
+}
+
 // The Unset labels remove the marks of the screen's own period key, not of
 // the period field.
 TEST_F(ReturnFrameTest, UnsetLabelsRemoveTheMarksOfTheScreensPeriodKey) {
@@ -203,25 +220,41 @@ TEST_F(ReturnFrameTest, MarkTablesKeepTheirWritersColumnOrder) {
   }
 }
 
+struct ReturnScreenOpener {
+  const char* reportName;
+  MonthlyReturnScreen& (*screen)();
+};
+
+const ReturnScreenOpener kReturnScreens[] = {
+    {"Monthly TAX Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_Tax_Return>(); }},
+    {"Monthly EPF Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_EPF_Return>(); }},
+    {"Monthly SOCSO Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_SOCSO_Return>(); }},
+    {"Monthly BF Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_BF_Return>(); }},
+    {"Monthly Zakat Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_Zakat_Return>(); }},
+};
+
 // Each of the five screens leads its run: its close box ends the program as
 // its Exit does.
 TEST_F(ReturnFrameTest, TheCloseBoxOfEveryReturnScreenEndsTheProgram) {
-  const struct {
-    const char* reportName;
-    MonthlyReturnScreen& (*screen)();
-  } screens[] = {
-      {"Monthly TAX Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_Tax_Return>(); }},
-      {"Monthly EPF Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_EPF_Return>(); }},
-      {"Monthly SOCSO Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_SOCSO_Return>(); }},
-      {"Monthly BF Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_BF_Return>(); }},
-      {"Monthly Zakat Return", []() -> MonthlyReturnScreen& { return Forms::get<frmMonthly_Zakat_Return>(); }},
-  };
-  for (const auto& s : screens) {
+  for (const auto& s : kReturnScreens) {
     SCOPED_TRACE(s.reportName);
     Launch(s.reportName);
     endStatus.reset();
     s.screen().close();
     EXPECT_EQ(endStatus, 0);
+    Restart();
+  }
+}
+
+// Every return screen's buttons, and the list's Clear All and Select All
+// over it, stand apart and whole.
+TEST_F(ReturnFrameTest, TheButtonsOfEveryReturnScreenStandApartAndWhole) {
+  const QStringList names = {"cmdView",  "cmdViewReport", "cmdDisk",        "cmdOnline",
+                             "cmdClose", "lblClear_All",  "lblSelectAll", "ListViewAdvance"};
+  for (const auto& s : kReturnScreens) {
+    SCOPED_TRACE(s.reportName);
+    Launch(s.reportName);
+    EXPECT_EQ(LayoutFaults(s.screen(), names).join("; ").toStdString(), "");
     Restart();
   }
 }

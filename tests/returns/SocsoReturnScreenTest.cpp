@@ -255,7 +255,8 @@ TEST_F(SocsoReturnTest, EmptyPeriodUntickedUnitsAndAQuotedPeriodLeaveTheListEmpt
   screen.txtPay_Period.SetText("01-2024' OR '1'='1");
   screen.cmdView.Click();
   EXPECT_EQ(screen.ListViewAdvance.ListItems().Count(), 0);
-  EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join(" / ").toStdString();
+  EXPECT_EQ(MessageTexts(), QStringList{"No record for 01-2024' OR '1'='1."})
+      << "an empty period and unticked units are not told; a period without rows is";
 }
 
 // ---------------------------------------------------------------- marks

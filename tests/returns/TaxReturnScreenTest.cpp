@@ -93,7 +93,8 @@ TEST_F(TaxReturnScreenTest, TheTaxAreaPayModeAndRequiredFieldsChooseTheList) {
     screen->cmdView.Click();
     EXPECT_EQ(Column(col::kEmployeeNo), c.listed);
   }
-  EXPECT_TRUE(ui->Prompts().empty());
+  for (const auto& prompt : ui->Prompts())
+    EXPECT_TRUE(prompt.text.startsWith("No record for ")) << "only a period listing nobody is told";
 }
 
 // Marks are read back by period and tax area: a print mark under KK does

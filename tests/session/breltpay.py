@@ -7,10 +7,15 @@ import contextlib
 import os
 import sqlite3
 import subprocess
+import time
 
 from screen_check import (area_of, centre, file_complete, pixels, require, require_centred, require_fills_screen,
                           require_on_screen, twips, wait_changed)
 from xsession import SessionError, wait_for
+
+# How long a window that ends the program may stay on the screen after the
+# click: the clerk sees Exit take at once.
+EXIT_LEAVES_WITHIN = 0.8
 
 
 def read_database(database, sql, *args):
@@ -224,8 +229,20 @@ class ReturnRoad:
         self.known.remove(viewer.wid)
         self.still_there("closing the viewer")
 
+    def leaves_at_once(self, window, step):
+        """A window that ends the program leaves the screen at once, not only
+        once the program has let go of all it held."""
+        def off_screen():
+            now = self.session.window(window.wid)
+            return now is None or not now.viewable
+        clicked = time.monotonic()
+        wait_for(f"the window to leave the screen after {step}", off_screen, 20)
+        taken = time.monotonic() - clicked
+        require(taken <= EXIT_LEAVES_WITHIN, f"the window stayed {taken:.1f} s on the screen after {step}")
+
     def exit(self):
         self.click(self.screen, self.exit_button)
+        self.leaves_at_once(self.screen, "Exit")
         status = self.run.wait_end()
         require(status == 0, f"Exit ended the program with status {status}")
 

@@ -2,7 +2,8 @@
 walks it: start on "EA/EC Form", the launcher's EA/EC Form button for this
 year and the branch KUC, the statement screen beside the launcher, a row
 clicked, every tab looked at, an amount corrected and saved (the
-confirmation and the success answered), the EC form chosen, Exit on the
+confirmation and the success answered), an amount of tab D clicked into
+and typed over (what is typed replaces the figure, it is not put before it), the EC form chosen, Exit on the
 screen (the launcher stays), Exit on the launcher. After each step the
 program and its windows must still be there, and what the step made must be
 right.
@@ -28,6 +29,7 @@ FIRST_ROW = (1000, 1080 + 300, 2000, 240)
 TABS = [(120 + 680 * i, 3000, 680, 330) for i in range(5)]
 TAB_PANEL = (240, 3360, 10785, 4710)
 GRATUITY_AMOUNT = (240 + 8760, 3360 + 270 + 7 * 315, 1800, 285)
+APPROVED_DONATIONS = (240 + 8760, 3360 + 270 + 3 * 315, 1800, 285)
 SAVE = (120, 8220, 1215, 375)
 EC_FORM = (120 + 1920, 450 + 195, 1455, 255)
 STATEMENT_EXIT = (9930, 8220, 1215, 375)
@@ -90,6 +92,11 @@ class Road(ReturnRoad):
         self.session.key("End", *["BackSpace"] * 6)
         self.session.type("2500")
         self.session.key("Tab")
+        self.click(self.screen, TABS[3])
+        self.click(self.screen, APPROVED_DONATIONS)
+        self.session.type("7")
+        self.picture("donation-typed")
+        self.session.key("Tab")
         self.click(self.screen, SAVE)
         self.answer_message("save confirmation")
         self.answer_message("saved")
@@ -97,6 +104,10 @@ class Road(ReturnRoad):
             "SELECT count(*) FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
             time.strftime("%Y"))[0][0] or None)
         require(saved == 1, f"{saved} statements hold the corrected gratuity")
+        donations = self.install.query(
+            "SELECT Approved_Donations FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
+            time.strftime("%Y"))[0][0]
+        require(donations == 7, f"the donations typed over as 7 were saved as {donations}")
 
     def choose_ec(self):
         self.click(self.screen, EC_FORM)

@@ -20,7 +20,7 @@ from xsession import wait_for
 PAY_PERIOD_ENTRY = (300 + 1300, 135, 1400, 375)
 DISPLAY = (7080, 480, 975, 612)
 VIEW_REPORT = (8280, 120, 1575, 612)
-DISK = (8280, 720, 1575, 612)
+DISK = (8280, 840, 1575, 612)
 EXIT = (8280, 2160, 1575, 612)
 EMPLOYEE_LIST = (240, 3240, 7836, 4932)
 # The viewer's toolbar: Export follows Print.

@@ -1,7 +1,7 @@
 """The date joined/ceased report's road walked in a real window session, as a
 clerk walks it: start on "Employee Detail Listing", choose the listing
 "Date Joined/Ceased Report" for this month, View Report, the month's screen
-over the launcher, Process, sort by employee number, Preview and close the
+over the launcher, another month typed into its Month box, Process of that month, sort by employee number, Preview and close the
 report, Exit back to the launcher, Exit. After each step the program and its
 windows must still be there, and what the step made must be right.
 
@@ -18,10 +18,11 @@ from xsession import wait_for
 # Places on the launcher (left, top, width, height in twips): its button
 # frame stands at 6500, 280; the listing type is the second drop-down.
 VIEW_REPORT = (6500 + 120, 280 + 20, 1332, 630)
-LAUNCHER_EXIT = (6500 + 120, 280 + 1350, 1332, 630)
+LAUNCHER_EXIT = (6500 + 120, 280 + 1440, 1332, 630)
 REPORT_ENTRY = (1605, 3720, 2640, 255)
 
 # Places on the date joined/ceased screen.
+MONTH = (1200, 240, 1332, 288)
 PROCESS = (9240, 156, 1812, 612)
 EMPLOYEE_LIST = (240, 840, 10932, 5052)
 SORT_BY_NUMBER = (240 + 600, 6000 + 360, 1572, 192)
@@ -40,6 +41,7 @@ class Road(ReturnRoad):
         self.start_launcher()
         self.choose_listing()
         self.open_screen()
+        self.type_month()
         self.process()
         self.preview_by_number()
         self.exit_screen()
@@ -70,6 +72,26 @@ class Road(ReturnRoad):
         self.still_there("View Report")
         self.picture("screen-opened")
 
+    def type_month(self):
+        """The clerk's month, not the launcher's, is the one processed: the
+        month other than this one in which most joined or left."""
+        launcher_month = self.month
+        months = self.install.query(
+            "SELECT m, count(*) FROM (SELECT substr(Commencing_Date, 4) AS m FROM Employee "
+            "UNION ALL SELECT substr(Terminate_Date, 4) FROM Employee WHERE Terminate_Date <> '') "
+            "WHERE m <> ? GROUP BY m ORDER BY count(*) DESC, m", launcher_month)
+        require(months, "the demo company has nobody who joined or left in another month")
+        self.month = months[0][0]
+        self.launcher_rows = self.install.query(
+            "SELECT count(*) FROM tblTemp_Date_Joined_Ceased_Report WHERE GetMonth = ?", launcher_month)[0][0]
+        self.launcher_month = launcher_month
+        self.click(self.screen, MONTH)
+        self.session.type(self.month)
+        self.session.key("Tab")
+        time.sleep(0.5)
+        self.still_there("typing the month")
+        self.picture("month-typed")
+
     def process(self):
         movers = self.install.query(
             "SELECT count(*) FROM Employee WHERE substr(Commencing_Date, 4) = ? OR substr(Terminate_Date, 4) = ?",
@@ -81,6 +103,9 @@ class Road(ReturnRoad):
         stored = wait_for("the month's rows", lambda: self.install.query(
             "SELECT count(*) FROM tblTemp_Date_Joined_Ceased_Report WHERE GetMonth = ?", self.month)[0][0] or None)
         require(stored == movers, f"{stored} rows stored for the {movers} who joined or left in {self.month}")
+        untouched = self.install.query(
+            "SELECT count(*) FROM tblTemp_Date_Joined_Ceased_Report WHERE GetMonth = ?", self.launcher_month)[0][0]
+        require(untouched == self.launcher_rows, f"the launcher's month {self.launcher_month} was processed too")
         wait_changed(self.session, self.screen, area, empty, "the list to fill")
         self.still_there("Process")
         self.picture("processed")
@@ -106,6 +131,7 @@ class Road(ReturnRoad):
 
     def exit_launcher(self):
         self.click(self.launcher, LAUNCHER_EXIT)
+        self.leaves_at_once(self.launcher, "Exit on the launcher")
         status = self.run.wait_end()
         require(status == 0, f"Exit ended the program with status {status}")
 

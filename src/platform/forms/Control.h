@@ -159,6 +159,12 @@ class Control : public QObject {
   // Called with each typed character that the handlers let through; true
   // swallows it (a button pressed by Enter, a full box).
   virtual bool TypeCharacter(int keyAscii);
+  // Whether the control's whole text is selected (a box whose GotFocus
+  // selected it); false for controls without text.
+  virtual bool WholeTextSelected() const { return false; }
+  // Selects the control's whole text (Ctrl+A); false for controls without
+  // text, which leave the key to their own handling.
+  virtual bool SelectWholeText() { return false; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -190,6 +196,11 @@ class Control : public QObject {
   long backColor_;
   long foreColor_;
   bool replaying_ = false;
+  // Set when the focus came other than by the keyboard and the GotFocus
+  // handler selected the whole text: the next press, and the pointer's moves
+  // until its release, keep that selection instead of placing the caret.
+  bool keepClickSelection_ = false;
+  bool holdingSelection_ = false;
 };
 
 // The control whose widget, or a part of it, is this widget; null for none.

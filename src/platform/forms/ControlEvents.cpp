@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <utility>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -39,6 +40,13 @@ bool IsPassedOn(const QWidget* target) {
   return QApplication::focusWidget() && QApplication::focusWidget() != target;
 }
 
+// The focus that the clerk moved with the keyboard; a click after it places
+// the caret. The focus a click, the window's opening or the program gave
+// leaves the first click to keep what GotFocus selected.
+bool EnteredByKeyboard(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 }  // namespace
 
 bool Control::eventFilter(QObject* watched, QEvent* event) {
@@ -59,6 +67,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
       return RouteMouse(part, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseMove:
+      return holdingSelection_;
     default:
       return false;
   }
@@ -74,6 +84,9 @@ bool Control::RouteKeyPress(QWidget* target, QKeyEvent& event) {
     if (form_->KeyPreview()) form_->Form_KeyDown(keyCode, shift);
     if (keyCode != 0) KeyDown(keyCode, shift);
   }
+  // Ctrl+A is the box's command, not a typed character: a field whose
+  // KeyPress takes only digits would otherwise refuse it.
+  if (event.matches(QKeySequence::SelectAll) && SelectWholeText()) return true;
   const int typed = KeyAsciiOf(event);
   if (typed == 0) return keyCode == 0 && KeyCodeOf(event) != 0;
 
@@ -109,9 +122,12 @@ void Control::RouteFocusIn(const QFocusEvent& event) {
   if (form_->activeControl_ == this) return;
   form_->activeControl_ = this;
   GotFocus();
+  keepClickSelection_ = !EnteredByKeyboard(event.reason()) && WholeTextSelected();
 }
 
 void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
+  keepClickSelection_ = false;
+  holdingSelection_ = false;
   if (restoringFocus || !form_->IsLoaded()) return;
   if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason) return;
   if (form_->activeControl_ != this) return;
@@ -145,6 +161,15 @@ bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
     return true;
   }
   if (!form_->IsLoaded()) return false;
+  // The first click into a field that selected its text on entry keeps the
+  // selection, as entering by Tab does, so that what is typed replaces it.
+  bool keepSelection = false;
+  if (event.type() == QEvent::MouseButtonPress) {
+    keepSelection = std::exchange(keepClickSelection_, false) && event.button() == Qt::LeftButton;
+    holdingSelection_ = keepSelection;
+  } else if (event.type() == QEvent::MouseButtonRelease) {
+    holdingSelection_ = false;
+  }
   const QPoint at = part->mapTo(widget_, event.position().toPoint());
   const int button = MouseButtonOf(event.button());
   const int shift = ShiftOf(event.modifiers());
@@ -162,7 +187,7 @@ bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
       if (ClicksByMouse() && event.button() == Qt::LeftButton) DblClick();
       break;
   }
-  return false;
+  return keepSelection;
 }
 
 }  // namespace forms

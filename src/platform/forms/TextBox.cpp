@@ -191,6 +191,19 @@ bool TextBox::TypeCharacter(int keyAscii) {
   return Text().size() - SelLength() + added > maxLength_;
 }
 
+bool TextBox::WholeTextSelected() const {
+  const int length = static_cast<int>(Text().size());
+  return length > 0 && SelStart() == 0 && SelLength() == length;
+}
+
+bool TextBox::SelectWholeText() {
+  if (line_)
+    line_->selectAll();
+  else
+    lines_->selectAll();
+  return true;
+}
+
 void TextBox::CopyFrom(const TextBox& source) {
   CopyCommonFrom(source);
   SetMultiLine(source.MultiLine());

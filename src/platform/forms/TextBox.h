@@ -59,6 +59,8 @@ class TextBox : public Control, public Field {
   QPalette::ColorRole ForeRole() const override { return QPalette::Text; }
   bool TakesEnter() const override { return MultiLine(); }
   bool TypeCharacter(int keyAscii) override;
+  bool WholeTextSelected() const override;
+  bool SelectWholeText() override;
 
  private:
   void TakeEditor(QWidget* frame, QWidget* editor);

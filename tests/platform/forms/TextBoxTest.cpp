@@ -104,3 +104,80 @@ TEST_F(FormsTextBoxes, LockedAndPasswordBoxes) {
 }
 
 }  // namespace
+
+// An amount box as the screens make it: entering selects the whole text
+// and only digits and the decimal point are typed.
+class frmAmounts : public Form {
+ public:
+  frmAmounts() : Form("frmAmounts") {
+    Move(0, 0, 6000, 3000);
+    txtName.Move(120, 120, 2400, 300);
+    txtAmount.Move(120, 600, 2400, 300);
+    txtPlain.Move(120, 1080, 2400, 300);
+    txtAmount.GotFocus = [this] {
+      txtAmount.SetSelStart(0);
+      txtAmount.SetSelLength(static_cast<int>(txtAmount.Text().size()));
+    };
+    txtAmount.KeyPress = [](int& KeyAscii) {
+      if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != '.') KeyAscii = 0;
+    };
+  }
+  TextBox txtName{this, "txtName"};
+  TextBox txtAmount{this, "txtAmount"};
+  TextBox txtPlain{this, "txtPlain"};
+};
+
+// Clicks at the box's left edge, where the caret would go before the text.
+void ClickAtTheStart(TextBox& box) {
+  QWidget* part = FocusPart(box);
+  QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, QPoint(3, part->height() / 2));
+}
+
+TEST_F(FormsTextBoxes, AClickIntoABoxThatSelectsOnEntryKeepsTheSelectionSoTypingReplacesIt) {
+  frmAmounts& form = Forms::get<frmAmounts>();
+  ASSERT_TRUE(ShowActive(form));
+  form.txtName.SetFocus();
+  form.txtAmount.SetText("1250.00");
+  ClickAtTheStart(form.txtAmount);
+  ASSERT_EQ(QApplication::focusWidget(), FocusPart(form.txtAmount));
+  QTest::keyClicks(FocusPart(form.txtAmount), "7");
+  EXPECT_EQ(form.txtAmount.Text(), "7");
+
+  form.txtName.SetFocus();
+  ClickAtTheStart(form.txtAmount);
+  ClickAtTheStart(form.txtAmount);
+  QTest::keyClicks(FocusPart(form.txtAmount), "3");
+  EXPECT_EQ(form.txtAmount.Text(), "37") << "a second click into the box it is in places the caret";
+
+  form.txtName.SetFocus();
+  form.txtAmount.SetFocus();
+  ClickAtTheStart(form.txtAmount);
+  QTest::keyClicks(FocusPart(form.txtAmount), "5");
+  EXPECT_EQ(form.txtAmount.Text(), "5") << "the first click into the box the window or the program put the focus in";
+
+  form.txtName.SetFocus();
+  QTest::keyClick(FocusPart(form.txtName), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), FocusPart(form.txtAmount));
+  ClickAtTheStart(form.txtAmount);
+  QTest::keyClicks(FocusPart(form.txtAmount), "2");
+  EXPECT_EQ(form.txtAmount.Text(), "25") << "a click after entering by Tab places the caret";
+
+  form.txtPlain.SetText("abc");
+  ClickAtTheStart(form.txtPlain);
+  QTest::keyClicks(FocusPart(form.txtPlain), "x");
+  EXPECT_EQ(form.txtPlain.Text(), "xabc") << "a box that selects nothing on entry takes the caret where clicked";
+}
+
+TEST_F(FormsTextBoxes, CtrlASelectsTheWholeTextEvenWhereKeyPressTakesOnlyDigits) {
+  frmAmounts& form = Forms::get<frmAmounts>();
+  ASSERT_TRUE(ShowActive(form));
+  for (TextBox* box : {&form.txtAmount, &form.txtPlain}) {
+    box->SetText("1250.00");
+    box->SetFocus();
+    box->SetSelStart(0);
+    QTest::keyClick(FocusPart(*box), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->SelLength(), 7) << box->Name().toStdString();
+    QTest::keyClicks(FocusPart(*box), "8");
+    EXPECT_EQ(box->Text(), "8") << box->Name().toStdString();
+  }
+}
