@@ -17,3 +17,6 @@ for employees in "${sizes[@]}"; do
     "$build/bin/breltpay-bench-$bench" --folder "$data" --employees "$employees" --months 12
   done
 done
+# The grouping bench makes its own table, its groups growing within the run.
+echo "=== breltpay-bench-grouping"
+"$build/bin/breltpay-bench-grouping" --folder "$data"
