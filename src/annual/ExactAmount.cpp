@@ -4,19 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "diskfiles/DiskFileError.h"
+#include "diskfiles/AmountText.h"
 #include "platform/db/DecimalDigits.h"
 
 namespace BorangE {
 namespace {
 
-[[noreturn]] void NotAnAmount(const QString& shown) {
-  throw diskfiles::DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not an amount.").arg(shown));
-}
-
-bool AllDigits(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-}
+using diskfiles::NotAnAmount;
 
 // A magnitude's digits with one added, one digit longer when all were 9.
 std::string PlusOne(std::string digits) {
@@ -72,17 +66,9 @@ Written OfDouble(double value) {
   return written;
 }
 
-// Decimal text: an optional sign, digits and an optional point with digits,
-// blanks around it allowed ("12", "-0.5", ".25").
 Written OfText(const QString& stored) {
-  QString text = stored.trimmed();
-  const bool negative = text.startsWith('-');
-  if (negative || text.startsWith('+')) text.remove(0, 1);
-  const qsizetype point = text.indexOf('.');
-  const QString whole = point < 0 ? text : text.left(point);
-  const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-  if ((whole.isEmpty() && fraction.isEmpty()) || !AllDigits(whole) || !AllDigits(fraction)) NotAnAmount(stored);
-  return {negative, (whole + fraction).toStdString(), static_cast<int>(fraction.size())};
+  const diskfiles::AmountText read = diskfiles::ReadAmountText(stored);
+  return {read.negative, (read.whole + read.fraction).toStdString(), static_cast<int>(read.fraction.size())};
 }
 
 }  // namespace

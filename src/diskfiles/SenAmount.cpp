@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "diskfiles/DiskFileError.h"
+#include "diskfiles/AmountText.h"
 #include "platform/db/DecimalDigits.h"
 
 namespace diskfiles {
@@ -11,16 +11,6 @@ namespace {
 
 // 16 digits of ringgit stay clear of the end of a 64-bit number of sen.
 constexpr int kMostRinggitDigits = 16;
-
-bool AllDigits(const QString& text) {
-  for (const QChar c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-[[noreturn]] void NotAnAmount(const QString& shown) {
-  throw DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not an amount.").arg(shown));
-}
 
 // Below a thousand million ringgit a double's fifteen digits hold six
 // decimals or more: when a hundred times the value lies within a millionth
@@ -49,18 +39,11 @@ qint64 SenOfDouble(double ringgit) {
 }  // namespace
 
 qint64 SenOfText(const QString& ringgit) {
-  QString text = ringgit.trimmed();
-  const bool negative = text.startsWith('-');
-  if (negative || text.startsWith('+')) text.remove(0, 1);
-  const qsizetype point = text.indexOf('.');
-  const QString whole = point < 0 ? text : text.left(point);
-  const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-  if ((whole.isEmpty() && fraction.isEmpty()) || !AllDigits(whole) || !AllDigits(fraction) ||
-      whole.size() > kMostRinggitDigits)
-    NotAnAmount(ringgit);
-  qint64 sen = whole.toLongLong() * 100 + fraction.leftJustified(2, '0').left(2).toLongLong();
-  if (fraction.size() > 2 && fraction[2] >= '5') ++sen;
-  return negative ? -sen : sen;
+  const AmountText read = ReadAmountText(ringgit);
+  if (read.whole.size() > kMostRinggitDigits) NotAnAmount(ringgit);
+  qint64 sen = read.whole.toLongLong() * 100 + read.fraction.leftJustified(2, '0').left(2).toLongLong();
+  if (read.fraction.size() > 2 && read.fraction[2] >= '5') ++sen;
+  return read.negative ? -sen : sen;
 }
 
 qint64 SenOf(const QVariant& ringgit) {

@@ -1,0 +1,33 @@
+#include "diskfiles/AmountText.h"
+
+#include <algorithm>
+
+#include "diskfiles/DiskFileError.h"
+
+namespace diskfiles {
+namespace {
+
+bool AllDigits(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+void NotAnAmount(const QString& shown) {
+  throw DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not an amount.").arg(shown));
+}
+
+AmountText ReadAmountText(const QString& text) {
+  QString rest = text.trimmed();
+  AmountText read;
+  read.negative = rest.startsWith('-');
+  if (read.negative || rest.startsWith('+')) rest.remove(0, 1);
+  const qsizetype point = rest.indexOf('.');
+  read.whole = point < 0 ? rest : rest.left(point);
+  read.fraction = point < 0 ? QString() : rest.mid(point + 1);
+  if ((read.whole.isEmpty() && read.fraction.isEmpty()) || !AllDigits(read.whole) || !AllDigits(read.fraction))
+    NotAnAmount(text);
+  return read;
+}
+
+}  // namespace diskfiles
