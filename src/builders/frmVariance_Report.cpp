@@ -39,6 +39,22 @@ struct PeriodRow {
 }  // namespace
 
 frmVariance_Report::frmVariance_Report() : Form("frmVariance_Report") {
+  // Picking the start of a range also starts its end at the same month.
+  frmPeriodCalendar::Destinations().Add("PeriodFrom", [](const QString& period) {
+    auto& variance = forms::Forms::get<frmVariance_Report>();
+    variance.txtPeriod_From.SetText(period);
+    variance.txtPeriod_To.SetText(period);
+  });
+  frmPeriodCalendar::Destinations().Add(
+      "PeriodTo", [](const QString& period) { forms::Forms::get<frmVariance_Report>().txtPeriod_To.SetText(period); });
+  frmPeriodCalendar::Destinations().Add("ComparePeriodFrom", [](const QString& period) {
+    auto& variance = forms::Forms::get<frmVariance_Report>();
+    variance.txtCompare_Period_From.SetText(period);
+    variance.txtCompare_Period_To.SetText(period);
+  });
+  frmPeriodCalendar::Destinations().Add("ComparePeriodTo", [](const QString& period) {
+    forms::Forms::get<frmVariance_Report>().txtCompare_Period_To.SetText(period);
+  });
   SetCaption("Employee Variance Report");
   SetBorderStyle(forms::vbFixedToolWindow);
   SetMinButton(false);

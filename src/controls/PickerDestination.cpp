@@ -1,14 +1,20 @@
 #include "controls/PickerDestination.h"
 
+#include <algorithm>
+
 namespace pickers {
 
-void WriteToDestination(std::span<const PickerDestination> destinations, const QString& tag, const QString& text) {
-  for (const PickerDestination& destination : destinations) {
-    if (tag == QLatin1StringView(destination.key)) {
-      destination.write(text);
-      return;
-    }
-  }
+void PickerDestinations::Add(const QString& key, PickerWrite write) {
+  auto known = std::ranges::find(destinations_, key, &std::pair<QString, PickerWrite>::first);
+  if (known != destinations_.end())
+    known->second = std::move(write);
+  else
+    destinations_.emplace_back(key, std::move(write));
+}
+
+void PickerDestinations::Write(const QString& tag, const QString& text) const {
+  auto destination = std::ranges::find(destinations_, tag, &std::pair<QString, PickerWrite>::first);
+  if (destination != destinations_.end()) destination->second(text);
 }
 
 }  // namespace pickers

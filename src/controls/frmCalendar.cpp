@@ -1,6 +1,5 @@
 #include "controls/frmCalendar.h"
 
-#include "controls/DayPickerDestinations.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/winenv/Clock.h"
 
@@ -29,6 +28,11 @@ frmCalendar::frmCalendar() : Form("frmCalendar") {
   Calendar.DblClick = [this] { Calendar_DblClick(); };
 }
 
+pickers::PickerDestinations& frmCalendar::Destinations() {
+  static pickers::PickerDestinations destinations;
+  return destinations;
+}
+
 void frmCalendar::Form_Load() { Calendar.SetValue(winenv::Clock::Now().date()); }
 
 void frmCalendar::Form_KeyPress(int& KeyAscii) {
@@ -38,6 +42,6 @@ void frmCalendar::Form_KeyPress(int& KeyAscii) {
 void frmCalendar::Calendar_Click() { Calendar_DblClick(); }
 
 void frmCalendar::Calendar_DblClick() {
-  pickers::WriteDayText(Tag(), DayText(Calendar.Value()));
+  Destinations().Write(Tag(), DayText(Calendar.Value()));
   Unload();
 }

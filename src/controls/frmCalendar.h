@@ -1,16 +1,21 @@
 #pragma once
 
+#include "controls/PickerDestination.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/MonthView.h"
 
-// The day picker. The calling screen names the date field to fill in Tag and
-// shows the picker modally; a click or double click on a day, or Enter
+// The day picker. A screen that opens it adds its date fields to
+// Destinations() when it is made, names the field to fill in Tag and shows
+// the picker modally; a click or double click on a day, or Enter
 // reaching the window, writes that day into the field as "dd-mm-yyyy" and
 // unloads the picker. Its close box unloads it without writing.
 class frmCalendar : public forms::Form {
  public:
   frmCalendar();
+
+  // The date fields of the screens that open the picker, by their Tag.
+  static pickers::PickerDestinations& Destinations();
 
   forms::Frame FrameCalendar{this, "FrameCalendar"};
   forms::MonthView Calendar{FrameCalendar, "Calendar"};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/PeriodPickerDestinations.h"
 #include "foundation/Clocks.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Alignment.h"
@@ -78,6 +77,11 @@ frmPeriodCalendar::frmPeriodCalendar() : Form("frmPeriodCalendar") {
   lblYear.SetFontBold(true);
 }
 
+pickers::PickerDestinations& frmPeriodCalendar::Destinations() {
+  static pickers::PickerDestinations destinations;
+  return destinations;
+}
+
 // Opens on the current year. The list ends at 1900 and 2300; a clock
 // outside them opens on the nearer end, so that a pick still writes a year.
 void frmPeriodCalendar::Form_Load() {
@@ -95,7 +99,7 @@ void frmPeriodCalendar::MonthButton_Click(const forms::CommandButton& button) {
 void frmPeriodCalendar::GetDAte(QString& GetMonth, QString& GetYear) {
   {
     forms::Hourglass busy(*this);
-    pickers::WritePeriodText(Tag(), GetMonth + "-" + GetYear);
+    Destinations().Write(Tag(), GetMonth + "-" + GetYear);
   }
   Unload();
 }

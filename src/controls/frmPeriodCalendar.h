@@ -1,18 +1,23 @@
 #pragma once
 
+#include "controls/PickerDestination.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 
-// The period picker. The variance report names the period field to fill in
-// Tag and shows the picker modally; a month button writes that month of the
+// The period picker. The variance report adds its period fields to
+// Destinations() when it is made, names the field to fill in Tag and shows
+// the picker modally; a month button writes that month of the
 // chosen year into the field as "mm-yyyy" and unloads the picker. Its close
 // box unloads it without writing.
 class frmPeriodCalendar : public forms::Form {
  public:
   frmPeriodCalendar();
+
+  // The period fields of the screens that open the picker, by their Tag.
+  static pickers::PickerDestinations& Destinations();
 
   // Writes GetMonth, "-" and GetYear into the field that Tag names and
   // unloads the picker. Both arguments are left as they are.

@@ -52,6 +52,9 @@ QString Coded(const QString& description, const QString& code) { return descript
 }  // namespace
 
 frmOnline_Banking::frmOnline_Banking() : Form("frmOnline_Banking") {
+  frmCalendar::Destinations().Add("SOCSO ONLINE BANKING", [](const QString& day) {
+    forms::Forms::get<frmOnline_Banking>().txtPayment_Date.SetText(day);
+  });
   SetCaption("Online Banking");
   SetBorderStyle(forms::vbFixedToolWindow);
   SetMinButton(false);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "controls/frmCalendar.h"
 #include "foundation/Clocks.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/BankDialogFields.h"
@@ -13,6 +14,9 @@
 #include "platform/forms/Ui.h"
 
 frmCIMB_Disk::frmCIMB_Disk() : Form("frmCIMB_Disk") {
+  frmCalendar::Destinations().Add("Payment Date CIMB Disk", [](const QString& day) {
+    forms::Forms::get<frmCIMB_Disk>().txtPayment_Date.SetText(day);
+  });
   SetCaption("CIMB Payment Date");
   SetBorderStyle(forms::vbFixedToolWindow);
   SetMinButton(false);

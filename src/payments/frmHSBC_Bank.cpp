@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "controls/frmCalendar.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
@@ -47,6 +48,9 @@ void SaveIdentifiers(const frmHSBC_Bank& dialog) {
 }  // namespace
 
 frmHSBC_Bank::frmHSBC_Bank() : Form("frmHSBC_Bank") {
+  frmCalendar::Destinations().Add("HSBC Payment Date", [](const QString& day) {
+    forms::Forms::get<frmHSBC_Bank>().txtPayment_Date.SetText(day);
+  });
   SetCaption("HSBC Disk");
   SetBorderStyle(forms::vbFixedToolWindow);
   SetMinButton(false);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/frmCalendar.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
@@ -74,6 +75,9 @@ QDate PaymentDate(const QString& text) {
 }  // namespace
 
 frmODBC_Bank::frmODBC_Bank() : Form("frmODBC_Bank") {
+  frmCalendar::Destinations().Add("ODBC Payment Date", [](const QString& day) {
+    forms::Forms::get<frmODBC_Bank>().txtPayment_Date.SetText(day);
+  });
   SetCaption("ODBC Bank");
   SetMinButton(false);
   SetMaxButton(false);

@@ -61,6 +61,19 @@ void Mark(forms::Label& mark, double left, double top) {
 }  // namespace
 
 frmPayment_Listing::frmPayment_Listing() : Form("frmPayment_Listing") {
+  // A new pay-date range makes the listed payments stale, so the list goes
+  // even when the picked day is the one the box already showed.
+  frmCalendar::Destinations().Add("Payment Listing Pay Date From", [](const QString& day) {
+    auto& listing = forms::Forms::get<frmPayment_Listing>();
+    listing.txtPay_Date_From.SetText(day);
+    listing.txtPay_Date_To.SetText(day);
+    listing.ListViewPaymentToDisk.ListItems().Clear();
+  });
+  frmCalendar::Destinations().Add("Payment Listing Pay Date To", [](const QString& day) {
+    auto& listing = forms::Forms::get<frmPayment_Listing>();
+    listing.txtPay_Date_To.SetText(day);
+    listing.ListViewPaymentToDisk.ListItems().Clear();
+  });
   Design();
   DesignList();
   ConnectFields();
