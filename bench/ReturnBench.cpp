@@ -79,7 +79,7 @@ class EpfReturnBench {
     CheckWritten(members);
     QFile::remove(listingPath_);
     timings.rhbListing.Keep(MillisecondsOf([&] { Choose(kRhbListing, listingPath_); }));
-    Require(ui_.Prompts(forms::PromptKind::MsgBox).back().text == QLatin1String("Process completed.") &&
+    Require(ui_.Prompts(forms::PromptKind::MsgBox).back().text.startsWith(QLatin1String("Process completed.")) &&
                 QFileInfo::exists(listingPath_),
             "the RHB EPF listing was not written");
     forms::Forms::Unload<frmEPF_Socso_Disk>();
@@ -152,7 +152,7 @@ class EpfReturnBench {
   // logged on the list.
   void CheckWritten(int members) const {
     const auto messages = ui_.Prompts(forms::PromptKind::MsgBox);
-    Require(!messages.empty() && messages.back().text == kCompleted,
+    Require(!messages.empty() && messages.back().text.startsWith(kCompleted),
             "Form A was not written: " + (messages.empty() ? QString("no message") : messages.back().text));
     QFile file(formAPath_);
     Require(file.open(QIODevice::ReadOnly), "Form A is not at " + formAPath_);

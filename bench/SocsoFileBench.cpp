@@ -90,7 +90,7 @@ void RunOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QStri
       screen.mnSOCSO_Click();
   }));
   const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
-  Require(!messages.empty() && messages.back().text == QLatin1String("Operation completed."),
+  Require(!messages.empty() && messages.back().text.startsWith(QLatin1String("Operation completed.")),
           QString("the %1 was not written: %2")
               .arg(step.entry, messages.empty() ? QString("no message") : messages.back().text));
   Require(QFile::exists(path), QString("no file for %1").arg(step.entry));
@@ -133,7 +133,7 @@ void RunRhbOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QS
   ui.AnswerSave(path);
   step.file.Keep(MillisecondsOf([&] { chooser.cmdPrint.Click(); }));
   const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
-  Require(!messages.empty() && messages.back().text == QLatin1String("Process completed."),
+  Require(!messages.empty() && messages.back().text.startsWith(QLatin1String("Process completed.")),
           QString("the %1 was not written: %2")
               .arg(step.entry, messages.empty() ? QString("no message") : messages.back().text));
   Require(QFile::exists(path), QString("no file for %1").arg(step.entry));

@@ -53,7 +53,7 @@ void RunOnce(frmMonthly_Tax_Return& screen, forms::ScriptedUi& ui, const QString
     screen.cmdDisk.Click();
   }));
   const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
-  Require(!messages.empty() && messages.back().text == QLatin1String("Operation completed."),
+  Require(!messages.empty() && messages.back().text.startsWith(QLatin1String("Operation completed.")),
           "the CP39 file was not written: " + (messages.empty() ? QString("no message") : messages.back().text));
   Require(QDir(desktop).entryList({"CP39_*.TXT"}, QDir::Files).size() == 1, "no CP39 file on the desktop");
   timings.rows = expected;

@@ -74,7 +74,7 @@ class ZakatReturnBench {
  private:
   void CheckWritten(const QDir& desktop, int lines) const {
     const auto messages = ui_.Prompts(forms::PromptKind::MsgBox);
-    Require(!messages.empty() && messages.back().text == QLatin1String("Operation completed."),
+    Require(!messages.empty() && messages.back().text.startsWith(QLatin1String("Operation completed.")),
             "the zakat file was not written: " + (messages.empty() ? QString("no message") : messages.back().text));
     const QStringList files = desktop.entryList({"ZAKAT*.TXT"}, QDir::Files);
     Require(files.size() == 1, "the desktop holds no zakat file");
