@@ -19,6 +19,7 @@
 #include "ReturnBenchQueries.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/DBConnection.h"
+#include "platform/sheet/OneSheet.h"
 #include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
@@ -79,9 +80,16 @@ class EpfReturnBench {
     CheckWritten(members);
     QFile::remove(listingPath_);
     timings.rhbListing.Keep(MillisecondsOf([&] { Choose(kRhbListing, listingPath_); }));
-    Require(ui_.Prompts(forms::PromptKind::MsgBox).back().text.startsWith(QLatin1String("Process completed.")) &&
-                QFileInfo::exists(listingPath_),
-            "the RHB EPF listing was not written");
+    const QString told = ui_.Prompts(forms::PromptKind::MsgBox).back().text;
+    // The bank reads the listing's first sheet alone: more rows than it
+    // holds are refused before anything is written.
+    listingRefused_ = !sheet::FitsOneSheet(members);
+    if (listingRefused_)
+      Require(told.contains(QLatin1String("Excel 97-2003 worksheet")) && !QFileInfo::exists(listingPath_),
+              "the RHB EPF listing of " + QString::number(members) + " members was not refused: " + told);
+    else
+      Require(told.startsWith(QLatin1String("Process completed.")) && QFileInfo::exists(listingPath_),
+              "the RHB EPF listing was not written: " + told);
     forms::Forms::Unload<frmEPF_Socso_Disk>();
     rows_ = expected.RecordCount();
     members_ = members;
@@ -89,6 +97,7 @@ class EpfReturnBench {
 
   int Rows() const { return rows_; }
   int Members() const { return members_; }
+  bool ListingRefused() const { return listingRefused_; }
   int ReportRows() const { return reportRows_; }
 
  private:
@@ -168,12 +177,13 @@ class EpfReturnBench {
   QString period_;
   int rows_ = 0;
   int members_ = 0;
+  bool listingRefused_ = false;
   int reportRows_ = 0;
   PageCanvas canvas_;
 };
 
 // Each step against its query: the best runs of each, and the first run.
-void PrintTable(const Timings& t, int rows, int reportRows, int members, const QString& period) {
+void PrintTable(const Timings& t, int rows, int reportRows, int members, bool refused, const QString& period) {
   std::printf("\n%s: %d rows listed, %d on the report, %d members on Form A\n", qPrintable(period), rows,
               reportRows, members);
   std::printf("%-40s %9s %8s %10s\n", "step", "best ms", "x query", "1st run ms");
@@ -190,6 +200,7 @@ void PrintTable(const Timings& t, int rows, int reportRows, int members, const Q
   PrintStep(kColumns, "       Disk: open the chooser", t.openChooser, t.memberQuery, 0);
   PrintStep(kColumns, "       Disk File: write and log", t.writeFile, t.memberQuery, 0);
   PrintStep(kColumns, "(e)  RHB EPF Excel Listing", t.rhbListing, t.listQuery, kTarget);
+  if (refused) std::printf("       refused: its %d members pass one sheet\n", members);
 }
 
 }  // namespace
@@ -208,6 +219,6 @@ int main(int argc, char** argv) {
     Timings timings;
     run.Repeat([&] { bench.Run(timings); });
     std::printf("launcher start-up: %.1f ms\n", started);
-    PrintTable(timings, bench.Rows(), bench.ReportRows(), bench.Members(), screen->txtPay_Period.Text());
+    PrintTable(timings, bench.Rows(), bench.ReportRows(), bench.Members(), bench.ListingRefused(), screen->txtPay_Period.Text());
   });
 }

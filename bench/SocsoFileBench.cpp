@@ -22,6 +22,7 @@
 #include "SocsoFileBenchQueries.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/SqlText.h"
+#include "platform/sheet/OneSheet.h"
 #include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -104,6 +105,7 @@ struct RhbStep {
   RhbRows rows;
   Measure query, file;
   int lines = 0;
+  bool refused = false;  // its rows pass one sheet
 };
 
 // Every row of the list ticked, or only those whose SOCSO amount fits.
@@ -133,9 +135,16 @@ void RunRhbOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QS
   ui.AnswerSave(path);
   step.file.Keep(MillisecondsOf([&] { chooser.cmdPrint.Click(); }));
   const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
-  Require(!messages.empty() && messages.back().text.startsWith(QLatin1String("Process completed.")),
-          QString("the %1 was not written: %2")
-              .arg(step.entry, messages.empty() ? QString("no message") : messages.back().text));
+  const QString told = messages.empty() ? QString("no message") : messages.back().text;
+  // A bank's workbook whose rows pass one sheet is refused before it is written.
+  if (path.endsWith(QLatin1String(".xls")) && !sheet::FitsOneSheet(step.lines)) {
+    Require(told.contains(QLatin1String("Excel 97-2003 worksheet")) && !QFile::exists(path),
+            QString("the %1 of %2 rows was not refused: %3").arg(step.entry).arg(step.lines).arg(told));
+    step.refused = true;
+    return;
+  }
+  Require(told.startsWith(QLatin1String("Process completed.")),
+          QString("the %1 was not written: %2").arg(step.entry, told));
   Require(QFile::exists(path), QString("no file for %1").arg(step.entry));
   // A text format holds one line per row of its query.
   if (!path.endsWith(QLatin1String(".txt"))) return;
@@ -194,6 +203,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i) {
       PrintStep(kColumns, floors[i], rhbSteps[i].query, rhbSteps[i].query, 0);
       PrintStep(kColumns, outputs[i], rhbSteps[i].file, rhbSteps[i].query, kTarget);
+      if (rhbSteps[i].refused) std::printf("       refused: its %d rows pass one sheet\n", rhbSteps[i].lines);
     }
   });
 }
