@@ -7,10 +7,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "diskfiles/ReturnList.h"
 #include "foundation/CommandLine.h"
 #include "foundation/ProgramEnd.h"
 #include "launcher/frmReport.h"
-#include "returns/ReturnList.h"
 
 void ScreenBench::Repeat(const std::function<void()>& run) const {
   for (int index = 1; index <= options.runs; ++index) {

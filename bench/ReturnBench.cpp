@@ -18,9 +18,9 @@
 #include "BenchScreen.h"
 #include "ReturnBenchQueries.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/ReturnList.h"
 #include "foundation/DBConnection.h"
 #include "platform/sheet/OneSheet.h"
-#include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
 

@@ -20,10 +20,10 @@
 
 #include "BenchScreen.h"
 #include "SocsoFileBenchQueries.h"
+#include "diskfiles/ReturnList.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/SqlText.h"
 #include "platform/sheet/OneSheet.h"
-#include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 

@@ -15,8 +15,8 @@
 
 #include "BenchScreen.h"
 #include "TaxReturnBenchQueries.h"
+#include "diskfiles/ReturnList.h"
 #include "foundation/DBConnection.h"
-#include "returns/ReturnList.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {

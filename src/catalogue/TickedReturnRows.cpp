@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "catalogue/ReturnAmounts.h"
+#include "diskfiles/ReturnList.h"
 #include "platform/forms/ListView.h"
-#include "returns/ReturnList.h"
 
 TickedReturnRows ReadTickedRows(const forms::ListView& list) {
   TickedReturnRows ticked;

@@ -3,14 +3,14 @@
 #include <QStringList>
 #include <functional>
 
+#include "diskfiles/OneMarkPerEmployee.h"
+#include "diskfiles/ReturnList.h"
+#include "diskfiles/ReturnMarks.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/Ui.h"
-#include "returns/OneMarkPerEmployee.h"
-#include "returns/ReturnList.h"
-#include "returns/ReturnMarks.h"
 #include "returns/frmMonthly_BF_Return.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"

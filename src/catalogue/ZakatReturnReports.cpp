@@ -4,10 +4,10 @@
 
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReturnAmounts.h"
+#include "diskfiles/ReturnList.h"
 #include "foundation/Lookup.h"
 #include "foundation/Quoting.h"
 #include "platform/forms/Forms.h"
-#include "returns/ReturnList.h"
 #include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {

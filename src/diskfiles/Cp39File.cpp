@@ -11,17 +11,15 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/ReturnList.h"
+#include "diskfiles/ReturnMarks.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
-#include "returns/ReturnList.h"
-#include "returns/ReturnMarks.h"
-#include "returns/frmMonthly_Tax_Return.h"
 
 namespace OutputEPFSOCSOTAXToDisk {
 namespace {
@@ -70,21 +68,20 @@ int TaxCount(const std::vector<Cp39::Employee>& employees) {
 
 // The marks go to the rows of the employees written, one per employee.
 void WriteAndMark(const QString& path, const std::vector<FixedWidthRecord>& records,
-                  const std::vector<Cp39::Employee>& employees) {
+                  const std::vector<Cp39::Employee>& employees, const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
   for (const FixedWidthRecord& record : records) output.Write(record);
   QSet<QString> unmarked;
   for (const Cp39::Employee& e : employees) unmarked.insert(e.employeeNo);
-  auto& screen = forms::Forms::get<frmMonthly_Tax_Return>();
   const ReturnMarks::OutputMarks marks(
-      screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyTaxDisk"),
-      QStringList{screen.txtPay_Period.Text(), screen.cboTax_Area.Text()},
+      disk.list, ReturnList::kDisk, QStringLiteral("MonthlyTaxDisk"), disk.values,
       [&unmarked](const QString& employeeNo) { return unmarked.remove(employeeNo); });
   output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
   marks.Show();
 }
 
-void WriteFile(const QString& payPeriod, const QString& employeeList, const QString& taxArea, qint16& recordCount) {
+void WriteFile(const QString& payPeriod, const QString& employeeList, const QString& taxArea, qint16& recordCount,
+               const ReturnMarks::DiskMarks& disk) {
   if (forms::Ui::Current().MsgBox(kConfirm, forms::vbYesNo + forms::vbExclamation, QStringLiteral("Tax Return")) !=
       forms::vbYes)
     return;
@@ -101,7 +98,7 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
   const QString path = QDir(GetDesktopPath()).filePath("CP39_" + FileNameStamp() + ".TXT");
   if (!diskfiles::MayReplace(path, QStringLiteral("Disk"))) return;
   try {
-    WriteAndMark(path, records, employees);
+    WriteAndMark(path, records, employees, disk);
   } catch (const db::DbError& error) {
     throw DiskFileError(QStringLiteral("The CP39 file \"%1\" could not be completed: %2")
                             .arg(QDir::toNativeSeparators(path), error.Text()));
@@ -111,10 +108,11 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
 
 }  // namespace
 
-void WriteCP39DiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QString& TaxArea, qint16& RecordCount) {
+void WriteCP39DiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QString& TaxArea, qint16& RecordCount,
+                       const ReturnMarks::DiskMarks& marks) {
   const QString nothingDone = QStringLiteral(" No file was written and no employee was marked as sent.");
   try {
-    WriteFile(PayPeriod, EmployeeList, TaxArea, RecordCount);
+    WriteFile(PayPeriod, EmployeeList, TaxArea, RecordCount, marks);
   } catch (const diskfiles::CommitFailure& error) {
     Tell(error.Text());
   } catch (const DiskFileError& error) {

@@ -11,6 +11,8 @@
 #include "diskfiles/EpfFormARecords.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/ReturnList.h"
+#include "diskfiles/ReturnMarks.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WholeNumberSum.h"
 #include "diskfiles/WrittenFile.h"
@@ -20,13 +22,8 @@
 #include "foundation/TrimBlanks.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ControlError.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/WinEnv.h"
-#include "returns/ReturnList.h"
-#include "returns/ReturnMarks.h"
-#include "returns/frmEPF_Socso_Disk.h"
-#include "returns/frmMonthly_EPF_Return.h"
 
 namespace GenericReport {
 namespace {
@@ -44,11 +41,10 @@ QString FileNameStamp() {
   return QString(SystemFunction::TodayDate).remove('-') + QString(SystemFunction::NowTime).remove(':');
 }
 
-// The file the user picks in the chooser's save dialog, as a path of this
-// machine. A cancel throws the dialog's cancel error.
-QString AskForFile() {
+// The file the user picks in the save dialog, as a path of this machine. A
+// cancel throws the dialog's cancel error.
+QString AskForFile(forms::CommonDialog& dialog) {
   const QString desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
-  forms::CommonDialog& dialog = forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog;
   dialog.SetFilter(QStringLiteral("Text Files (*.txt)|*.txt"));
   dialog.SetFilterIndex(1);
   dialog.SetCancelError(true);
@@ -101,19 +97,18 @@ QSet<QString> WriteRecords(diskfiles::StatutoryFileOutput& output, const EpfForm
 // Writes the file and marks the employees written, logged once each: the
 // file and its marks go together, both or neither.
 void WriteAndMark(const QString& path, const EpfFormA::Totals& totals, const std::vector<EpfFormA::MemberRow>& members,
-                  const std::optional<QString>& employerEpfNumber) {
+                  const std::optional<QString>& employerEpfNumber, const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
   const QSet<QString> written = WriteRecords(output, totals, members, employerEpfNumber);
-  auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
   const ReturnMarks::OutputMarks marks(
-      screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"),
-      QStringList{screen.txtPay_Period.Text()},
+      disk.list, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"), disk.values,
       [&written](const QString& employeeNo) { return written.contains(employeeNo); });
   output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
   marks.Show();
 }
 
-void WriteFormA(const QString& payPeriod, const QString& employeeList) {
+void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
+                const ReturnMarks::DiskMarks& disk) {
   const QStringList employees = diskfiles::EmployeeNumbersOf(employeeList);
   const std::optional<QString> employerEpfNumber = EpfFormA::EmployerEpfNumber();
   const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees);
@@ -123,14 +118,14 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList) {
     return;
   }
   SystemFunction::GetLocalDateTime();
-  const QString path = AskForFile();
+  const QString path = AskForFile(saveDialog);
   const auto neither = [&path](const QString& cause) {
     return DiskFileError(
         QStringLiteral("The EPF Form A file \"%1\" was not written and no employee was marked as sent. %2")
             .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
   try {
-    WriteAndMark(path, totals, members, employerEpfNumber);
+    WriteAndMark(path, totals, members, employerEpfNumber, disk);
   } catch (const diskfiles::CommitFailure&) {
     throw;
   } catch (const db::DbError& error) {
@@ -143,9 +138,10 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList) {
 
 }  // namespace
 
-void CreateEPFFormADisk(QString& PayPeriod, QString& EmployeeList, QString&) {
+void CreateEPFFormADisk(QString& PayPeriod, QString& EmployeeList, QString&, forms::CommonDialog& saveDialog,
+                        const ReturnMarks::DiskMarks& marks) {
   try {
-    WriteFormA(PayPeriod, EmployeeList);
+    WriteFormA(PayPeriod, EmployeeList, saveDialog, marks);
   } catch (const forms::ControlError& error) {
     if (error.Number() != forms::errCancelSelected) Tell(error.Description(), QStringLiteral("Error"));
   } catch (const DiskFileError& error) {

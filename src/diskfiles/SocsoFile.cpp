@@ -8,6 +8,9 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/OneMarkPerEmployee.h"
+#include "diskfiles/ReturnList.h"
+#include "diskfiles/ReturnMarks.h"
 #include "diskfiles/SocsoFileQueries.h"
 #include "diskfiles/SocsoFileRecords.h"
 #include "diskfiles/StatutoryFileOutput.h"
@@ -17,14 +20,8 @@
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ControlError.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/WinEnv.h"
-#include "returns/OneMarkPerEmployee.h"
-#include "returns/ReturnList.h"
-#include "returns/ReturnMarks.h"
-#include "returns/frmEPF_Socso_Disk.h"
-#include "returns/frmMonthly_SOCSO_Return.h"
 
 namespace OutputEPFSOCSOTAXToDisk {
 namespace {
@@ -68,11 +65,10 @@ QString FileNameStamp() {
   return QString(SystemFunction::TodayDate).remove('-') + QString(SystemFunction::NowTime).remove(':');
 }
 
-// The file the user picks in the chooser's save dialog, as a path of this
-// machine. A cancel throws the dialog's cancel error.
-QString AskForFile(Layout layout) {
+// The file the user picks in the save dialog, as a path of this machine. A
+// cancel throws the dialog's cancel error.
+QString AskForFile(Layout layout, forms::CommonDialog& dialog) {
   const QString desktop = GetDesktopPath();
-  forms::CommonDialog& dialog = forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog;
   dialog.SetFilter(QStringLiteral("Text Files (*.txt)|*.txt"));
   dialog.SetFilterIndex(1);
   dialog.SetCancelError(true);
@@ -105,7 +101,9 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
 
 // Writes the file and marks the ticked rows of the employees with a line
 // that carry no mark of the period yet, one per employee: both or neither.
-void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& lines) {
+// The marks carry the period alone.
+void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& lines,
+                  const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
   QSet<QString> written;
   written.reserve(static_cast<qsizetype>(lines.size()));
@@ -113,11 +111,9 @@ void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& l
     output.Write(line.record);
     written.insert(line.employeeNo);
   }
-  auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
-  const QString period = screen.txtPay_Period.Text();
-  const QSet<QString> stored = SocsoFile::MarkedEmployees(period);
-  OneMarkPerEmployee once(screen.ListViewAdvance, ReturnList::kDisk);
-  const ReturnMarks::OutputMarks marks(screen.ListViewAdvance, ReturnList::kDisk, kMarkTable, QStringList{period},
+  const QSet<QString> stored = SocsoFile::MarkedEmployees(disk.values.value(0));
+  OneMarkPerEmployee once(disk.list, ReturnList::kDisk);
+  const ReturnMarks::OutputMarks marks(disk.list, ReturnList::kDisk, kMarkTable, disk.values,
                                        [&](const QString& employeeNo) {
                                          return written.contains(employeeNo) && !stored.contains(employeeNo) &&
                                                 once.Admits(employeeNo);
@@ -129,10 +125,11 @@ void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& l
                             .arg(FileTitle(layout), QDir::toNativeSeparators(path), error.Text()));
   }
   marks.Show();
-  once.ShowOnEveryRow(screen.ListViewAdvance);
+  once.ShowOnEveryRow(disk.list);
 }
 
-void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeList) {
+void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
+               const ReturnMarks::DiskMarks& disk) {
   const auto contribution = layout == Layout::Eis ? SocsoFile::Contribution::Eis : SocsoFile::Contribution::Socso;
   const std::vector<SocsoFile::Employee> employees =
       SocsoFile::PeriodEmployees(contribution, payPeriod, diskfiles::EmployeeNumbersOf(employeeList));
@@ -143,16 +140,17 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
   }
   const std::vector<Line> lines = Lines(layout, payPeriod, employees);
   SystemFunction::GetLocalDateTime();
-  const QString path = AskForFile(layout);
-  WriteAndMark(layout, path, lines);
+  const QString path = AskForFile(layout, saveDialog);
+  WriteAndMark(layout, path, lines, disk);
   Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly, QString());
 }
 
-void Run(Layout layout, const QString& payPeriod, const QString& employeeList) {
+void Run(Layout layout, const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
+         const ReturnMarks::DiskMarks& disk) {
   const QString refused = QStringLiteral(" No file was written and no employee was marked as sent.");
   const int style = forms::vbOKOnly + forms::vbInformation;
   try {
-    WriteFile(layout, payPeriod, employeeList);
+    WriteFile(layout, payPeriod, employeeList, saveDialog, disk);
   } catch (const forms::ControlError& error) {
     if (error.Number() != forms::errCancelSelected) Tell(error.Description(), style, QStringLiteral("Cancel"));
   } catch (const diskfiles::CommitFailure& error) {
@@ -166,12 +164,15 @@ void Run(Layout layout, const QString& payPeriod, const QString& employeeList) {
 
 }  // namespace
 
-void WriteSocsoDiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QString& SocsoAndEis) {
-  Run(SocsoAndEis == QLatin1String("YES") ? Layout::SocsoAndEis : Layout::Borang8A, PayPeriod, EmployeeList);
+void WriteSocsoDiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QString& SocsoAndEis,
+                        forms::CommonDialog& saveDialog, const ReturnMarks::DiskMarks& marks) {
+  Run(SocsoAndEis == QLatin1String("YES") ? Layout::SocsoAndEis : Layout::Borang8A, PayPeriod, EmployeeList,
+      saveDialog, marks);
 }
 
-void WriteSipDiskFile(QString& PayPeriod, QString& EmployeeList, QString&) {
-  Run(Layout::Eis, PayPeriod, EmployeeList);
+void WriteSipDiskFile(QString& PayPeriod, QString& EmployeeList, QString&, forms::CommonDialog& saveDialog,
+                      const ReturnMarks::DiskMarks& marks) {
+  Run(Layout::Eis, PayPeriod, EmployeeList, saveDialog, marks);
 }
 
 }  // namespace OutputEPFSOCSOTAXToDisk

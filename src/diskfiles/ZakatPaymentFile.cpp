@@ -8,6 +8,9 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/OneMarkPerEmployee.h"
+#include "diskfiles/ReturnList.h"
+#include "diskfiles/ReturnMarks.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/ZakatPaymentQueries.h"
@@ -17,13 +20,8 @@
 #include "foundation/DateText.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/WinEnv.h"
-#include "returns/OneMarkPerEmployee.h"
-#include "returns/ReturnList.h"
-#include "returns/ReturnMarks.h"
-#include "returns/frmMonthly_Zakat_Return.h"
 
 namespace OutputEPFSOCSOTAXToDisk {
 namespace {
@@ -74,22 +72,21 @@ std::vector<diskfiles::FixedWidthRecord> Records(const ZakatPayment::Header& hea
 // Writes the file and marks the employees written, each once: the file and
 // its marks go together, both or neither.
 void WriteAndMark(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
-                  const QSet<QString>& written, frmMonthly_Zakat_Return& screen) {
+                  const QSet<QString>& written, const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
   for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
-  OneMarkPerEmployee once(screen.ListViewAdvance, ReturnList::kDisk);
+  OneMarkPerEmployee once(disk.list, ReturnList::kDisk);
   const ReturnMarks::OutputMarks marks(
-      screen.ListViewAdvance, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"),
-      QStringList{screen.txtPay_Period.Text()},
+      disk.list, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"), disk.values,
       [&](const QString& employeeNo) { return written.contains(employeeNo) && once.Admits(employeeNo); });
   output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
   marks.Show();
-  once.ShowOnEveryRow(screen.ListViewAdvance);
+  once.ShowOnEveryRow(disk.list);
 }
 
-void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
+void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const QString& paymentDate,
+                    const ReturnMarks::DiskMarks& disk) {
   if (!Confirmed()) return;
-  auto& screen = forms::Forms::get<frmMonthly_Zakat_Return>();
   const std::optional<QString> companyName = ZakatPayment::CompanyName();
   if (!companyName)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
@@ -102,7 +99,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
   }
   SystemFunction::GetLocalDateTime();
   const QString stamp = FileNameStamp();
-  const ZakatPayment::Header header{PaymentDate(screen.txtPayment_Date.Text()), *companyName,
+  const ZakatPayment::Header header{PaymentDate(paymentDate), *companyName,
                                     SystemFunction::CompanyBankAccountNo, MonthOf(payPeriod), stamp};
   const std::vector<diskfiles::FixedWidthRecord> records = Records(header, details);
   QSet<QString> written;
@@ -115,7 +112,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
             .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
   try {
-    WriteAndMark(path, records, written, screen);
+    WriteAndMark(path, records, written, disk);
   } catch (const diskfiles::CommitFailure&) {
     throw;
   } catch (const db::DbError& error) {
@@ -128,9 +125,10 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList) {
 
 }  // namespace
 
-void WriteZakatDiskFile(QString& PayPeriod, QString& EmployeeList, QString&) {
+void WriteZakatDiskFile(QString& PayPeriod, QString& EmployeeList, QString&, const QString& PaymentDate,
+                        const ReturnMarks::DiskMarks& marks) {
   try {
-    WriteZakatFile(PayPeriod, EmployeeList);
+    WriteZakatFile(PayPeriod, EmployeeList, PaymentDate, marks);
   } catch (const DiskFileError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbInformation, QStringLiteral("Error"));
   } catch (const db::DbError& error) {

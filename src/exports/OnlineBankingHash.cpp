@@ -1,8 +1,8 @@
 #include "exports/OnlineBankingHash.h"
 
 #include "diskfiles/MaybankHashTotal.h"
+#include "diskfiles/ReturnList.h"
 #include "exports/OnlineBankingFields.h"
-#include "returns/ReturnList.h"
 
 namespace onlinebanking {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/SenAmount.h"
 #include "exports/OnlineBankingFields.h"
 #include "exports/OnlineBankingOutput.h"
-#include "returns/ReturnList.h"
 
 namespace onlinebanking {
 namespace {

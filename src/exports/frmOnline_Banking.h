@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "exports/OnlineBankingOutput.h"
 #include "platform/forms/ComboBox.h"
@@ -8,18 +9,30 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/TextBox.h"
 
-class MonthlyReturnScreen;
+// The return screen that opens the online banking export, as the export
+// reads it: its employee list ListViewAdvance, whose ticked rows are the
+// detail records, and its pay period as it reads when the export runs.
+namespace onlinebanking {
+struct PaymentTypeForm {
+  const forms::ListView* list = nullptr;
+  std::function<QString()> payPeriod;
+};
+}  // namespace onlinebanking
 
 // The online banking export screen: one of the company's own bank accounts
 // with the details its statutory payment upload file needs, kept on the
 // bank's row, and the export of the ticked employees of the return screen
-// whose payment type ("EPF", "SOCSO", "TAX", "ZAKAT") the opener put in the
-// Tag. File Format opens the editor of the bank's layout.
+// that opened it, whose payment type ("EPF", "SOCSO", "TAX", "ZAKAT") the
+// opener put in the Tag. File Format opens the editor of the bank's layout.
 class frmOnline_Banking : public forms::Form {
  public:
   frmOnline_Banking();
+
+  // Written by the return screen that opens the export, with the Tag.
+  onlinebanking::PaymentTypeForm paymentTypeForm;
 
   forms::Frame FrameOnlineBanking{this, "FrameOnlineBanking"};
   forms::Label lblBank{FrameOnlineBanking, "lblBank"};
@@ -57,16 +70,12 @@ class frmOnline_Banking : public forms::Form {
   forms::Label lblRequired_Contact_No{FrameOnlineBanking, "lblRequired_Contact_No"};
   forms::Label lblRequired_State_Code{FrameOnlineBanking, "lblRequired_State_Code"};
 
-  // Writes the upload file of the payment type for the ticked rows of its
-  // return screen to the desktop, after asking, from the layout of the file
-  // format. A layout that cannot make the file, or a file name that is
-  // neither a text file nor a workbook, is told and writes nothing. The
-  // bank code is not read.
+  // Writes the upload file of the payment type for the ticked rows of the
+  // return screen that opened the export to the desktop, after asking, from
+  // the layout of the file format. A layout that cannot make the file, or a
+  // file name that is neither a text file nor a workbook, is told and writes
+  // nothing. The bank code is not read.
   void ExportRecord(const QString& BankCode, const QString& FileFormat, const QString& Payment_Type);
-
-  // The return screen whose list the payment type exports; null for another
-  // payment type.
-  static MonthlyReturnScreen* PaymentTypeForm(const QString& Payment_Type);
 
  protected:
   void Form_Load() override;
@@ -87,7 +96,7 @@ class frmOnline_Banking : public forms::Form {
   void ExportFile(const QString& FileFormat, const QString& Payment_Type);
   // False when the clerk keeps the file of that name.
   bool WriteFile(const QString& FileFormat, const QString& Payment_Type, onlinebanking::OutputKind kind,
-                 const QString& path, const MonthlyReturnScreen& returnScreen);
+                 const QString& path, const onlinebanking::PaymentTypeForm& returnScreen);
 
   // The bank whose row the details were filled from.
   QString shownBankCode_;

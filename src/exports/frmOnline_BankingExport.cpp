@@ -13,14 +13,9 @@
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "platform/db/SqlText.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
 #include "platform/sheet/OneSheet.h"
-#include "returns/frmMonthly_EPF_Return.h"
-#include "returns/frmMonthly_SOCSO_Return.h"
-#include "returns/frmMonthly_Tax_Return.h"
-#include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
 
@@ -37,14 +32,6 @@ void RefuseRecordsPastOneSheet(const onlinebanking::Layout& layout, const forms:
 }
 
 }  // namespace
-
-MonthlyReturnScreen* frmOnline_Banking::PaymentTypeForm(const QString& Payment_Type) {
-  if (Payment_Type == "EPF") return &forms::Forms::get<frmMonthly_EPF_Return>();
-  if (Payment_Type == "SOCSO") return &forms::Forms::get<frmMonthly_SOCSO_Return>();
-  if (Payment_Type == "TAX") return &forms::Forms::get<frmMonthly_Tax_Return>();
-  if (Payment_Type == "ZAKAT") return &forms::Forms::get<frmMonthly_Zakat_Return>();
-  return nullptr;
-}
 
 void frmOnline_Banking::ExportRecord(const QString&, const QString& FileFormat, const QString& Payment_Type) {
   forms::Ui& ui = forms::Ui::Current();
@@ -74,29 +61,29 @@ void frmOnline_Banking::ExportFile(const QString& FileFormat, const QString& Pay
               forms::vbInformation, kExportTitle);
     return;
   }
-  MonthlyReturnScreen* returnScreen = PaymentTypeForm(Payment_Type);
-  if (!returnScreen) throw diskfiles::DiskFileError("There is no return of the payment type \"" + Payment_Type + "\".");
+  if (!paymentTypeForm.list)
+    throw diskfiles::DiskFileError("There is no return of the payment type \"" + Payment_Type + "\".");
   const QString path = OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "/" + fileName;
   {
     const forms::Hourglass hourglass(*this);
-    if (!WriteFile(FileFormat, Payment_Type, kind, path, *returnScreen)) return;
+    if (!WriteFile(FileFormat, Payment_Type, kind, path, paymentTypeForm)) return;
   }
   ui.MsgBox(diskfiles::WrittenTo("Operation completed.", path), forms::vbInformation, kExportTitle);
 }
 
 bool frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Payment_Type,
                                   onlinebanking::OutputKind kind, const QString& path,
-                                  const MonthlyReturnScreen& returnScreen) {
+                                  const onlinebanking::PaymentTypeForm& returnScreen) {
   db::Connection& company = DBConnection::CompanyConnection();
   const onlinebanking::Layout layout =
       onlinebanking::ReadLayout(company, FileFormat, Payment_Type, kind == onlinebanking::OutputKind::Workbook);
-  const forms::ListView& list = returnScreen.ListViewAdvance;
+  const forms::ListView& list = *returnScreen.list;
   const onlinebanking::Totals totals = onlinebanking::TickedTotals(list);
   const onlinebanking::ScreenValues screen{txtPayment_Date.Text(),  txtSystem_Reference_ID.Text(),
                                            txtContact_Person.Text(), txtContact_No.Text(),
                                            txtSocso_No_Employer.Text(), txtAccount_Name.Text(),
                                            txtBank_Account_No.Text(), txtCorporate_ID.Text()};
-  const QString payPeriod = returnScreen.txtPay_Period.Text();
+  const QString payPeriod = returnScreen.payPeriod();
   onlinebanking::RecordContext context{totals, QString(), nullptr, screen, payPeriod};
   const forms::ListItemCollection& rows = list.ListItems();
   if (kind == onlinebanking::OutputKind::Workbook) RefuseRecordsPastOneSheet(layout, rows);

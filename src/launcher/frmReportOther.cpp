@@ -5,9 +5,6 @@
 
 #include "annual/frmEA_Form.h"
 #include "catalogue/ReportDeclare.h"
-#include "diskfiles/Cp39File.h"
-#include "diskfiles/EpfFormAFile.h"
-#include "diskfiles/SocsoFile.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
@@ -19,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
+#include "returns/ReturnDiskFiles.h"
 
 namespace {
 

@@ -241,6 +241,7 @@ void MonthlyReturnScreen::HandlePaymentDate(forms::TextBox& box) {
 void MonthlyReturnScreen::ShowOnlineBanking(const QString& kind) {
   auto& onlineBanking = forms::Forms::get<frmOnline_Banking>();
   onlineBanking.SetTag(kind);
+  onlineBanking.paymentTypeForm = {&ListViewAdvance, [this] { return txtPay_Period.Text(); }};
   onlineBanking.ShowModal();
 }
 

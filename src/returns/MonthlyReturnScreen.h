@@ -8,13 +8,13 @@
 
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
+#include "diskfiles/ReturnList.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListView.h"
-#include "returns/ReturnList.h"
 
 // How a monthly return screen differs within the frame.
 struct ReturnScreenRules {
@@ -138,8 +138,9 @@ class MonthlyReturnScreen : public forms::Form {
   static void HandlePaymentDate(forms::TextBox& box);
 
   // The online banking screen, modal, for the kind of payment it is told by
-  // its tag ("EPF", "TAX", "ZAKAT").
-  static void ShowOnlineBanking(const QString& kind);
+  // its tag ("EPF", "SOCSO", "TAX", "ZAKAT"), exporting this screen's list
+  // for its period.
+  void ShowOnlineBanking(const QString& kind);
 
   // Puts the controls first in the tab order, in this order, each followed
   // by the controls it holds (the caption and entry box of a labelled field).

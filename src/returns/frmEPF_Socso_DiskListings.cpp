@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
 #include "diskfiles/WrittenFile.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/Ui.h"
 #include "platform/sheet/OneSheet.h"
 #include "platform/sheet/Workbook.h"
-#include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"

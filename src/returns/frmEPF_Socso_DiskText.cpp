@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
 #include "diskfiles/StatutoryFileOutput.h"
@@ -8,7 +9,6 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
-#include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 

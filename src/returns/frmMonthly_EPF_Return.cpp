@@ -146,7 +146,8 @@ void frmMonthly_EPF_Return::cmdDisk_Click() {
 }
 
 // The writer records the ticked rows not yet on file and marks them "Yes".
-// The employee numbers go to it as SQL literals.
+// The employee numbers go to it as SQL literals; it asks for the file in the
+// chooser's save dialog.
 void frmMonthly_EPF_Return::EPF_DISK() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
   if (rows.Count() == 0) return;
@@ -158,7 +159,8 @@ void frmMonthly_EPF_Return::EPF_DISK() {
   QString period = txtPay_Period.Text();
   QString employeeList = employees.join(", ");
   QString extra;
-  GenericReport::CreateEPFFormADisk(period, employeeList, extra);
+  GenericReport::CreateEPFFormADisk(period, employeeList, extra, forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
+                                    {ListViewAdvance, {txtPay_Period.Text()}});
 }
 
 void frmMonthly_EPF_Return::cmdOnline_Click() {

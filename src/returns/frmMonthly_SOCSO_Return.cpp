@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include "diskfiles/SocsoFile.h"
-#include "exports/frmOnline_Banking.h"
 #include "foundation/FieldProcedures.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Forms.h"
@@ -178,12 +177,14 @@ bool frmMonthly_SOCSO_Return::TickedEmployeeList(QString& employeeList) const {
 void frmMonthly_SOCSO_Return::mnSOCSO_Click() {
   QString employeeList;
   if (!TickedEmployeeList(employeeList)) return;
-  const forms::ListItem* chosen = forms::Forms::get<frmEPF_Socso_Disk>().Listview_Disk.SelectedItem();
+  auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
+  const forms::ListItem* chosen = chooser.Listview_Disk.SelectedItem();
   QString socsoAndEis =
       chosen && chosen->SubItems(kChooserDescription) == kSocsoAndEisEntry ? QStringLiteral("YES") : QString();
   QString period = txtPay_Period.Text();
   QString extra;
-  OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employeeList, extra, socsoAndEis);
+  OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employeeList, extra, socsoAndEis, chooser.ExportFileDialog,
+                                              {ListViewAdvance, {txtPay_Period.Text()}});
 }
 
 void frmMonthly_SOCSO_Return::mnSIP_Click() {
@@ -191,14 +192,12 @@ void frmMonthly_SOCSO_Return::mnSIP_Click() {
   if (!TickedEmployeeList(employeeList)) return;
   QString period = txtPay_Period.Text();
   QString extra;
-  OutputEPFSOCSOTAXToDisk::WriteSipDiskFile(period, employeeList, extra);
+  OutputEPFSOCSOTAXToDisk::WriteSipDiskFile(period, employeeList, extra,
+                                            forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
+                                            {ListViewAdvance, {txtPay_Period.Text()}});
 }
 
-void frmMonthly_SOCSO_Return::cmdOnline_Click() {
-  auto& onlineBanking = forms::Forms::get<frmOnline_Banking>();
-  onlineBanking.SetTag("SOCSO");
-  onlineBanking.ShowModal();
-}
+void frmMonthly_SOCSO_Return::cmdOnline_Click() { ShowOnlineBanking("SOCSO"); }
 
 void frmMonthly_SOCSO_Return::txtCheque_No_KeyPress(int& KeyAscii) {
   SystemFunction::FilterKeyAscii(txtCheque_No, KeyAscii, kFreeText, false);

@@ -154,7 +154,8 @@ void frmMonthly_Zakat_Return::cmdOnline_Click() {
   QString period = txtPay_Period.Text();
   QString employeeList = employees.join(", ");
   QString extra;
-  OutputEPFSOCSOTAXToDisk::WriteZakatDiskFile(period, employeeList, extra);
+  OutputEPFSOCSOTAXToDisk::WriteZakatDiskFile(period, employeeList, extra, txtPayment_Date.Text(),
+                                              {ListViewAdvance, {txtPay_Period.Text()}});
 }
 
 void frmMonthly_Zakat_Return::cmdOnlineBanking_Click() {

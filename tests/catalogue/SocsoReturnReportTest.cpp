@@ -9,8 +9,8 @@
 #include "PassedParameters.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/ReturnList.h"
 #include "foundation/SystemGlobals.h"
-#include "returns/ReturnList.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "diskfiles/MaybankAllotmentRecords.h"
 #include "diskfiles/OnlinePaymentRecords.h"
 #include "diskfiles/PaymentDataRecords.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbFields.h"
 #include "diskfiles/SocsoFileRecords.h"
 #include "diskfiles/ZakatPaymentRecords.h"
@@ -20,7 +21,6 @@
 #include "exports/OnlineBankingOutput.h"
 #include "exports/OnlineBankingRecords.h"
 #include "platform/forms/Controls.h"
-#include "returns/ReturnList.h"
 
 namespace {
 

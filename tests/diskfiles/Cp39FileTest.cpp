@@ -90,7 +90,9 @@ class Cp39FileTest : public ReturnFileTest<frmMonthly_Tax_Return> {
   qint16 Write(QString period = kPeriod, QString employees = kTicked, QString taxArea = "KUC") {
     QString extra;
     qint16 count = 99;
-    OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(period, employees, extra, taxArea, count);
+    OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(
+        period, employees, extra, taxArea, count,
+        {screen->ListViewAdvance, {screen->txtPay_Period.Text(), screen->cboTax_Area.Text()}});
     return count;
   }
 

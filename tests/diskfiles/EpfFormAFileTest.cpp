@@ -9,6 +9,7 @@
 #include "ReturnFileFixture.h"
 #include "diskfiles/EpfFormAFile.h"
 #include "diskfiles/FileProcedures.h"
+#include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
 namespace {
@@ -81,7 +82,9 @@ class EpfFormAFileTest : public ReturnFileTest<frmMonthly_EPF_Return> {
 
   void Write(QString period = kPeriod, QString employees = kTickedEmployees) {
     QString extra;
-    GenericReport::CreateEPFFormADisk(period, employees, extra);
+    GenericReport::CreateEPFFormADisk(period, employees, extra,
+                                      forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
+                                      {screen->ListViewAdvance, {screen->txtPay_Period.Text()}});
   }
 
   static QStringList Marks() { return ReturnFileTest::Marks("MonthlyEPFDisk", 3); }

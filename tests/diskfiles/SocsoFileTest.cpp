@@ -93,15 +93,20 @@ class SocsoFileTest : public ReturnFileTest<frmMonthly_SOCSO_Return> {
     Exec("INSERT INTO MonthlySOCSODisk VALUES ('E007', '03-2024', 'Yes'), ('E001', '02-2024', 'Yes')");
   }
 
-  static void Write(File file, QString period = kPeriod, QString employees = kTicked) {
+  void Write(File file, QString period = kPeriod, QString employees = kTicked) {
     QString extra;
     if (file == File::Eis) {
-      OutputEPFSOCSOTAXToDisk::WriteSipDiskFile(period, employees, extra);
+      OutputEPFSOCSOTAXToDisk::WriteSipDiskFile(period, employees, extra, SaveDialog(), ScreenMarks());
       return;
     }
     QString flag = file == File::SocsoAndEis ? "YES" : "";
-    OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employees, extra, flag);
+    OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employees, extra, flag, SaveDialog(), ScreenMarks());
   }
+
+  // The chooser's save dialog and the screen's list and period, as the
+  // screen hands them to the writers.
+  static forms::CommonDialog& SaveDialog() { return forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog; }
+  ReturnMarks::DiskMarks ScreenMarks() const { return {screen->ListViewAdvance, {screen->txtPay_Period.Text()}}; }
 
   static QStringList NewMarks() {
     QStringList marks;
@@ -186,7 +191,7 @@ TEST_F(SocsoFileTest, ALowerCaseFlagGivesBorang8A) {
   QString period = kPeriod, employees = kTicked, extra, flag = "yes";
   ui->AnswerSave(Target());
 
-  OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employees, extra, flag);
+  OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employees, extra, flag, SaveDialog(), ScreenMarks());
 
   EXPECT_EQ(Read(Target()), Expected("BRG8A_March2024.txt"));
 }

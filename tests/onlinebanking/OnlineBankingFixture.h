@@ -18,6 +18,10 @@
 #include "platform/forms/ListView.h"
 #include "platform/winenv/Clock.h"
 #include "returns/MonthlyReturnScreen.h"
+#include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
 
 // A file's bytes, or a text naming the missing file.
 inline QByteArray Read(const QString& path) {
@@ -116,11 +120,19 @@ class OnlineBankingTest : public ::testing::Test {
                .arg(format, paymentType, fileName));
   }
 
+  // The return screen of a payment type ("EPF", "SOCSO", "TAX", "ZAKAT").
+  static MonthlyReturnScreen& ScreenOf(const QString& paymentType) {
+    if (paymentType == "EPF") return forms::Forms::get<frmMonthly_EPF_Return>();
+    if (paymentType == "SOCSO") return forms::Forms::get<frmMonthly_SOCSO_Return>();
+    if (paymentType == "TAX") return forms::Forms::get<frmMonthly_Tax_Return>();
+    return forms::Forms::get<frmMonthly_Zakat_Return>();
+  }
+
   // The return screen of the payment type, on the period, its list as
   // Display leaves it.
   static MonthlyReturnScreen& ReturnScreen(const QString& paymentType, const QString& period,
                                            const std::vector<ReturnRow>& rows) {
-    MonthlyReturnScreen& screen = *frmOnline_Banking::PaymentTypeForm(paymentType);
+    MonthlyReturnScreen& screen = ScreenOf(paymentType);
     screen.txtPay_Period.SetText(period);
     forms::ListView& list = screen.ListViewAdvance;
     list.ListItems().Clear();
@@ -136,11 +148,13 @@ class OnlineBankingTest : public ::testing::Test {
     return screen;
   }
 
-  // The export screen opened for the payment type with the bank picked, as
-  // its opener leaves it.
+  // The export screen opened for the payment type by its return screen,
+  // with the bank picked, as its opener leaves it.
   frmOnline_Banking& OpenExport(const QString& paymentType, const QString& bankEntry) {
     frmOnline_Banking& screen = forms::Forms::get<frmOnline_Banking>();
     screen.SetTag(paymentType);
+    MonthlyReturnScreen& opener = ScreenOf(paymentType);
+    screen.paymentTypeForm = {&opener.ListViewAdvance, [&opener] { return opener.txtPay_Period.Text(); }};
     for (int i = 0; i < screen.cboBank.ListCount(); ++i)
       if (screen.cboBank.List(i) == bankEntry) screen.cboBank.SetListIndex(i);
     ui->Clear();

@@ -89,6 +89,19 @@ TEST_F(OnlineBankingRefusalTest, NoFileNameOrNoAnswerWritesNothing) {
   EXPECT_TRUE(QDir(Desktop()).entryList(QDir::Files).isEmpty());
 }
 
+// The export writes the list of the return screen that opened it: opened
+// by none, it has no list to write and says so.
+TEST_F(OnlineBankingRefusalTest, AnExportNoReturnScreenOpenedWritesNothing) {
+  AddLayout("MAYBANK", "EPF", "EPF_UPLOAD.TXT", {{"HEADER - STOP", "", "00", 0, "", ""}});
+  screen->paymentTypeForm = {};
+
+  screen->ExportRecord("MBB", "MAYBANK", "EPF");
+
+  EXPECT_EQ(MessageTexts(), QStringList({"Ready to export file to your desktop.  Proceed?",
+                                         "There is no return of the payment type \"EPF\"."}));
+  EXPECT_TRUE(QDir(Desktop()).entryList(QDir::Files).isEmpty());
+}
+
 // A workbook row holds a hundred fields: a record of more is refused.
 TEST_F(OnlineBankingRefusalTest, AWorkbookRecordOfMoreThanAHundredFieldsIsRefused) {
   std::vector<LayoutRow> layout;

@@ -4,9 +4,9 @@
 
 #include "LauncherFixture.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/ReturnList.h"
 #include "exports/frmOnline_Banking.h"
 #include "exports/frmOnline_Banking_File_Format.h"
-#include "returns/ReturnList.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_Tax_Return.h"
 

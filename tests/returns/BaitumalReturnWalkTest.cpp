@@ -4,7 +4,7 @@
 #include "PdfText.h"
 #include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "returns/ReturnList.h"
+#include "diskfiles/ReturnList.h"
 #include "returns/frmMonthly_BF_Return.h"
 
 namespace {

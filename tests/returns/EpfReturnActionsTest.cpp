@@ -6,9 +6,9 @@
 
 #include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/ReturnList.h"
 #include "exports/frmOnline_Banking.h"
 #include "launcher/ReportStep.h"
-#include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Display on the EPF return screen: who is listed, what each column shows,
 // and the print and disk marks read back.
 #include "ReturnScreenFixture.h"
+#include "diskfiles/ReturnList.h"
 #include "platform/forms/MousePointer.h"
-#include "returns/ReturnList.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ReturnScreenFixture.h"
 #include "WorkbookReader.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbFields.h"
-#include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 
 namespace {

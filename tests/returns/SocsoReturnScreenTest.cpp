@@ -6,7 +6,7 @@
 
 #include "LauncherFixture.h"
 #include "RowWriter.h"
-#include "returns/ReturnList.h"
+#include "diskfiles/ReturnList.h"
 #include "returns/ReturnReportRequest.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"

@@ -5,8 +5,8 @@
 #include "PdfText.h"
 #include "TempFolder.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/ReturnList.h"
 #include "platform/db/SqlText.h"
-#include "returns/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 

@@ -2,7 +2,7 @@
 #include <QFile>
 
 #include "ReturnScreenFixture.h"
-#include "returns/ReturnList.h"
+#include "diskfiles/ReturnList.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "PdfText.h"
 #include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "returns/ReturnList.h"
+#include "diskfiles/ReturnList.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {

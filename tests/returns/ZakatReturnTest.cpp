@@ -6,8 +6,8 @@
 #include "ReturnScreenFixture.h"
 #include "RowWriter.h"
 #include "catalogue/ViewerPrintMarks.h"
+#include "diskfiles/ReturnList.h"
 #include "platform/forms/ListView.h"
-#include "returns/ReturnList.h"
 #include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/FileProcedures.h"
-#include "returns/ReturnList.h"
+#include "diskfiles/ReturnList.h"
 #include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "returns/ReturnList.h"
+#include "diskfiles/ReturnList.h"
 
 #include <string>
 #include <utility>

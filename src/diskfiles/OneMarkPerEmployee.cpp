@@ -1,9 +1,9 @@
-#include "returns/OneMarkPerEmployee.h"
+#include "diskfiles/OneMarkPerEmployee.h"
 
 #include <vector>
 
+#include "diskfiles/ReturnList.h"
 #include "platform/forms/ListView.h"
-#include "returns/ReturnList.h"
 
 OneMarkPerEmployee::OneMarkPerEmployee(const forms::ListView& list, int markColumn) : markColumn_(markColumn) {
   const forms::ListItemCollection& rows = list.ListItems();

@@ -28,6 +28,16 @@ using MarkValues = std::function<QStringList(const forms::ListItem& row)>;
 // Whether a ticked, unmarked row's employee is to be marked.
 using Admits = std::function<bool(const QString& employeeNo)>;
 
+// What a submission file marks as sent, handed to its writer by the return
+// screen that asks for the file: the screen's list, whose ticked rows with
+// "No" in the Disk column the file may mark, and the values every mark
+// carries after the employee number (the period, and the tax area), as the
+// screen shows them.
+struct DiskMarks {
+  forms::ListView& list;
+  QStringList values;
+};
+
 void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
                     const Admits& admits = {});
 

@@ -1,4 +1,4 @@
-#include "returns/ReturnMarks.h"
+#include "diskfiles/ReturnMarks.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "diskfiles/ReturnList.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ListView.h"
-#include "returns/ReturnList.h"
 
 namespace ReturnMarks {
 namespace {
