@@ -6,7 +6,7 @@
 // What the screens that the launcher opens ask of it: the values of its
 // first fields, the statement positions it rebuilds, and its reports opened
 // in the viewer. The launcher is built on top of those screens, so it hands
-// itself down: it installs its service when it is created, and tests install
+// itself down: it installs its service when it starts, and tests install
 // their own. Each member reads or writes the launcher afresh, as the screens'
 // own reads of its controls would. Without a service installed the values
 // are empty and the requests do nothing.
