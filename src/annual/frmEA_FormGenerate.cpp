@@ -5,9 +5,9 @@
 #include "annual/frmEA_Form.h"
 #include "annual/frmEA_Period.h"
 #include "foundation/DBConnection.h"
+#include "foundation/LauncherService.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/SystemGlobals.h"
-#include "launcher/frmReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Forms.h"
@@ -80,7 +80,7 @@ void frmEA_Form::cmdProcess_Click() {
     return;
   }
 
-  frmReport& launcher = forms::Forms::get<frmReport>();
+  LauncherService& launcher = LauncherService::Current();
   db::Connection& company = DBConnection::CompanyConnection();
   forms::ListItemCollection& rows = ListViewEAForm.ListItems();
   const int rowsBefore = rows.Count();
@@ -90,8 +90,8 @@ void frmEA_Form::cmdProcess_Click() {
     launcher.InsertEmployeePosition();
     forms::Hourglass busy(*this);
     const QString year = txtYear.Text();
-    const QString launcherYear = launcher.TextField(1).Text();
-    const QString taxArea = launcher.ComboBoxField(1).Text();
+    const QString launcherYear = launcher.TextField1();
+    const QString taxArea = launcher.ComboBoxField1();
 
     const QStringList listed = ListedEmployees(rows, false);
     if (!listed.isEmpty())

@@ -4,11 +4,10 @@
 #include "annual/frmEA_Form.h"
 #include "diskfiles/EmployeeListText.h"
 #include "foundation/DBConnection.h"
+#include "foundation/LauncherService.h"
 #include "foundation/TrimBlanks.h"
-#include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void frmEA_Form::GenerateEARecord(QString& EmployeeNotInEAForm) {
   for (const QString& employeeNo : TickedEmployees(ListViewEAForm))
     if (listedSet.contains(employeeNo)) run.employees << employeeNo;
   run.year = txtYear.Text();
-  run.taxArea = forms::Forms::get<frmReport>().ComboBoxField(1).Text();
+  run.taxArea = LauncherService::Current().ComboBoxField1();
   run.taxBorne = cboTax_Borne_By_Employer.Text() == QLatin1String("No") ? "2" : "1";
   annual::ComputeStatements(DBConnection::CompanyConnection(), run);
 }

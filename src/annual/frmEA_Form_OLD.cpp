@@ -3,13 +3,11 @@
 #include "annual/OldStatementFields.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
+#include "foundation/LauncherService.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/PersonInCharge.h"
 #include "foundation/SendKeys.h"
-#include "launcher/ReportStep.h"
-#include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
 namespace {
@@ -339,7 +337,7 @@ void frmEA_Form_OLD::cmdPrint_Click() {
     forms::Ui::Current().MsgBox("No record to print.", forms::vbInformation, "No Record");
     return;
   }
-  Launcher::RunReportWithTag(forms::Forms::get<frmReport>(), QStringLiteral("EA_Form"));
+  LauncherService::Current().RunReportWithTag(QStringLiteral("EA_Form"));
 }
 
 void frmEA_Form_OLD::cmdCancel_Click() { Unload(); }

@@ -3,15 +3,13 @@
 #include <exception>
 
 #include "builders/DateJoinedCeasedRows.h"
-#include "catalogue/frmCrystal_Report.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
+#include "foundation/LauncherService.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/ShownErrors.h"
 #include "foundation/TrimBlanks.h"
-#include "launcher/frmReport.h"
 #include "platform/forms/Colors.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
 
@@ -92,16 +90,16 @@ void frmDate_Joined_Ceased_Report::Form_Load() {
 // launcher's month follows it, since the report reads the month there.
 void frmDate_Joined_Ceased_Report::txtMonth_LostFocus() {
   if (!SystemFunction::FormatFieldOnExit(txtMonth, kMonthYear)) return;
-  Report::TextBox& launcherMonth = forms::Forms::get<frmReport>().TextField(1);
-  if (txtMonth.Text() == launcherMonth.Text() || txtMonth.Text().isEmpty()) return;
-  launcherMonth.SetText(txtMonth.Text());
+  LauncherService& launcher = LauncherService::Current();
+  if (txtMonth.Text() == launcher.TextField1() || txtMonth.Text().isEmpty()) return;
+  launcher.SetTextField1(txtMonth.Text());
   SystemFunction::RunShowingErrors([this] { DisplayResult(); });
 }
 
 // The screen is loaded before the launcher writes its month into the month
 // box, so the month is the launcher's own field.
 void frmDate_Joined_Ceased_Report::DisplayResult() {
-  const QString month = forms::Forms::get<frmReport>().TextField(1).Text();
+  const QString month = LauncherService::Current().TextField1();
   ShowRows(DateJoinedCeased::StoredRows(DBConnection::CompanyConnection(), month));
 }
 
@@ -147,13 +145,13 @@ void frmDate_Joined_Ceased_Report::cmdProcess_Click() {
 // of the run left in the launcher's sub-report key: an export request's key
 // would otherwise write a workbook and leave the viewer empty.
 void frmDate_Joined_Ceased_Report::cmdPreview_Click() {
-  frmReport& launcher = forms::Forms::get<frmReport>();
+  LauncherService& launcher = LauncherService::Current();
   {
     forms::Hourglass busy;
     launcher.SetTag(QStringLiteral("Print"));
     launcher.OpenReport();
   }
-  forms::Forms::get<frmCrystal_Report>().ShowModal();
+  launcher.ShowViewerModally();
 }
 
 void frmDate_Joined_Ceased_Report::cmdExit_Click() { Unload(); }

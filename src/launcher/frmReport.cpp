@@ -10,6 +10,7 @@
 #include "foundation/SystemGlobals.h"
 #include "launcher/LaunchRoutes.h"
 #include "launcher/LauncherHandlers.h"
+#include "launcher/LauncherServiceInstall.h"
 #include "launcher/LauncherUser.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Alignment.h"
@@ -104,6 +105,7 @@ void frmReport::DesignButtons() {
 }
 
 frmReport& frmReport::Start() {
+  Launcher::InstallLauncherService();
   frmReport& launcher = forms::Forms::get<frmReport>();
   if (launcher.ShowAfterLoad()) launcher.Show();
   return launcher;

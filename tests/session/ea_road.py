@@ -3,8 +3,9 @@ walks it: start on "EA/EC Form", the launcher's EA/EC Form button for this
 year and the branch KUC, the statement screen beside the launcher, a row
 clicked, every tab looked at, an amount corrected and saved (the
 confirmation and the success answered), an amount of tab D clicked into
-and typed over (what is typed replaces the figure, it is not put before it), the EC form chosen, Exit on the
-screen (the launcher stays), Exit on the launcher. After each step the
+and typed over (what is typed replaces the figure, it is not put before it), the EC form chosen, Print
+and the viewer on the EC statements, C.P. 8D and the viewer on it, each
+viewer closed, Exit on the screen (the launcher stays), Exit on the launcher. After each step the
 program and its windows must still be there, and what the step made must be
 right.
 
@@ -31,6 +32,8 @@ TAB_PANEL = (240, 3360, 10785, 4710)
 GRATUITY_AMOUNT = (240 + 8760, 3360 + 270 + 7 * 315, 1800, 285)
 APPROVED_DONATIONS = (240 + 8760, 3360 + 270 + 3 * 315, 1800, 285)
 SAVE = (120, 8220, 1215, 375)
+PRINT = (1455, 8220, 1815, 375)
+CP8D = (3390, 8220, 2535, 375)
 EC_FORM = (120 + 1920, 450 + 195, 1455, 255)
 STATEMENT_EXIT = (9930, 8220, 1215, 375)
 TAB_NAMES = ["a-particulars", "b-income", "c-arrears-benefits", "d-deductions", "e-exempt"]
@@ -48,6 +51,8 @@ class Road(ReturnRoad):
         self.look_at_tabs()
         self.correct_and_save()
         self.choose_ec()
+        self.view_report(PRINT, "print-ec", "Print EC Form")
+        self.view_report(CP8D, "cp8d", "C.P. 8D")
         self.exit_statements()
         self.exit_launcher()
 
@@ -114,6 +119,16 @@ class Road(ReturnRoad):
         time.sleep(0.3)
         self.still_there("choosing the EC form")
         self.picture("ec-form")
+
+    def view_report(self, button, name, step):
+        self.click(self.screen, button)
+        viewer = self.new_window(timeout=60)
+        require(viewer.name == "Report", f"{step} opened {viewer.name!r}, not the viewer")
+        require_on_screen(self.session, viewer)
+        self.known.append(viewer.wid)
+        self.still_there(step)
+        self.picture(f"viewer-{name}")
+        self.close_viewer(viewer)
 
     def exit_statements(self):
         self.click(self.screen, STATEMENT_EXIT)

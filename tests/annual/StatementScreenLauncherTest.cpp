@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QStringList>
+
+#include "RecordingLauncher.h"
+#include "Schemas.h"
+#include "ScriptedUiAccess.h"
+#include "TempFolder.h"
+#include "UnloadAllForms.h"
+#include "annual/frmEA_Form.h"
+#include "annual/frmEA_Form_OLD.h"
+#include "diskfiles/FileProcedures.h"
+#include "foundation/DBConnection.h"
+#include "foundation/ListViewProcedures.h"
+#include "foundation/SystemGlobals.h"
+#include "platform/forms/Forms.h"
+
+namespace {
+
+using forms::Forms;
+
+// The statement screens with no launcher built: they reach the launcher's
+// year and tax area, its positions and its reports only through the service
+// that the test installs (the year 2025, the tax area "KUC"), on an empty
+// company database.
+class StatementScreenLauncherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString path = folder.File("company.db");
+    demo::schemas::CreateDatabase(path, demo::schemas::CompanySql());
+    DBConnection::CompanyConnection().OpenFile(path);
+    SystemFunction::EAPeriodFrom.clear();
+    SystemFunction::EAPeriodTo.clear();
+    ui = &FreshScriptedUi();
+    launcher.textField1 = "2025";
+    launcher.comboBoxField1 = "KUC";
+  }
+
+  void TearDown() override {
+    UnloadAllForms();
+    DBConnection::CompanyConnection().Close();
+  }
+
+  // A ticked row of the statement list.
+  static void ListTicked(forms::ListView& list, const QString& employeeNo) {
+    SystemFunction::AddListViewRow(list, QString::number(list.ListItems().Count() + 1), {employeeNo, "A Clerk"});
+    list.ListItems()(list.ListItems().Count()).SetChecked(true);
+  }
+
+  QStringList Messages() const {
+    QStringList texts;
+    for (const auto& prompt : ui->Prompts(forms::PromptKind::MsgBox)) texts << prompt.text;
+    return texts;
+  }
+
+  TempFolder folder;
+  LauncherRecord launcher;
+  InstalledRecordingLauncher installed{launcher};
+  forms::ScriptedUi* ui = nullptr;
+};
+
+// Print asks for the statements of the kind its caption names, and only
+// when the list has a row; C.P. 8D is asked for whatever the list holds.
+TEST_F(StatementScreenLauncherTest, ThePrintButtonsAskTheLauncherForTheirReports) {
+  const struct {
+    const char* caption;
+    bool listed;
+    QStringList asked;
+  } cases[] = {
+      {"&Print EA Form", true, {"RunReportWithTag EA_Form"}},
+      {"Print EC Form", true, {"RunReportWithTag EC_Form"}},
+      {"Print EA Form", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    auto& screen = Forms::get<frmEA_Form>();
+    if (c.listed) ListTicked(screen.ListViewEAForm, "E001");
+    screen.cmdPrint.SetCaption(c.caption);
+    launcher.asked.clear();
+    screen.cmdPrint.Click();
+    EXPECT_EQ(launcher.asked, c.asked);
+    screen.Unload();
+  }
+  auto& screen = Forms::get<frmEA_Form>();
+  launcher.asked.clear();
+  screen.cmdBorangE.Click();
+  EXPECT_EQ(launcher.asked, QStringList{"RunReportWithTag Borang E"});
+}
+
+// Disk writes the Borang E file of the launcher's year and tax area: of the
+// company's three statements only the one of 2025 in KUC is written, the
+// line of a statement holding nothing but its employee's tax number.
+TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxArea) {
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.Path().toUtf8());
+  SystemFunction::CompanyId = "ACME";
+  for (const char* sql : {
+           "INSERT INTO SA_Company_Profile (Company_Id, Company_Name, Kuching_Tax_Code, Kuala_Lumpur_Tax_Code) "
+           "VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', '12345678901')",
+           "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code) VALUES "
+           "('E001', 'x', 'SG 12'), ('E002', 'x', 'SG 34'), ('E003', 'x', 'SG 56')",
+           "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES "
+           "('E001', '2025', 'KUC'), ('E002', '2024', 'KUC'), ('E003', '2025', 'KL')",
+       })
+    DBConnection::CompanyConnection().ExecuteNative(sql);
+  const QString desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
+  QDir().mkpath(desktop);
+
+  auto& screen = Forms::get<frmEA_Form>();
+  launcher.asked.clear();
+  ui->Answer(forms::vbYes);
+  screen.cmdDisk.Click();
+
+  QFile written(QDir(desktop).filePath("P0123456708_2025.TXT"));
+  EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), QByteArray("|00000000012||||||||||||||||\r\n"));
+  EXPECT_EQ(QSet<QString>(launcher.asked.begin(), launcher.asked.end()),
+            (QSet<QString>{"TextField1", "ComboBoxField1"}));
+  EXPECT_EQ(launcher.asked.size(), 2);
+  SystemFunction::CompanyId.clear();
+  qputenv("HOME", home);
+}
+
+// Generate has the launcher rebuild the statement positions first, inside
+// the run, then reads the launcher's year and tax area; the computation of
+// the ticked statements reads the tax area again.
+TEST_F(StatementScreenLauncherTest, GenerateRebuildsThePositionsBeforeReadingTheLaunchersYearAndTaxArea) {
+  const struct {
+    bool listed;
+    QStringList asked;
+  } cases[] = {
+      {false, {"InsertEmployeePosition", "TextField1", "ComboBoxField1"}},
+      {true, {"InsertEmployeePosition", "TextField1", "ComboBoxField1", "ComboBoxField1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.listed);
+    auto& screen = Forms::get<frmEA_Form>();
+    screen.txtYear.SetText("2025");
+    if (c.listed) ListTicked(screen.ListViewEAForm, "E001");
+    launcher.asked.clear();
+    ui->Clear();
+    ui->Answer(forms::vbOK);
+    screen.cmdProcess.Click();
+    EXPECT_EQ(launcher.asked, c.asked);
+    EXPECT_EQ(Messages().value(1), "EA has been successfully generated.");
+    screen.Unload();
+  }
+}
+
+// The older screen's Print asks for the EA statements, and tells the clerk
+// instead when its list is empty.
+TEST_F(StatementScreenLauncherTest, TheOlderScreensPrintAsksForTheEaStatementsOfAListedYear) {
+  auto& screen = Forms::get<frmEA_Form_OLD>();
+  launcher.asked.clear();
+  screen.cmdPrint.Click();
+  EXPECT_TRUE(launcher.asked.isEmpty());
+  EXPECT_EQ(Messages(), QStringList{"No record to print."});
+
+  ListTicked(screen.ListViewEAForm, "E001");
+  screen.cmdPrint.Click();
+  EXPECT_EQ(launcher.asked, QStringList{"RunReportWithTag EA_Form"});
+}
+
+}  // namespace
