@@ -206,19 +206,23 @@ TEST_F(PdfWriterTest, AColumnReportIsWrittenAsItsPagesAreDrawn) {
                                "LIM AH KOW", "1,250.50", "1,360.75", "Page 1 of 1"})
     EXPECT_TRUE(pages[0].contains(QString::fromUtf8(expected))) << expected << "\n" << pages[0].toStdString();
   const QString fonts = Tool(QStringLiteral("pdffonts"), {path});
-  for (const char* face : {"LiberationMono ", "LiberationMono-Bold ", "NotoSansCJKsc-Regular ", "NotoSansTamil"})
+  for (const char* face : {"LiberationMono ", "LiberationMono-Bold ", "NotoSansMonoCJKsc-Regular ", "NotoSansTamil"})
     EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral(R"([A-Z]{6}\+)") + QString::fromLatin1(face))))
         << face << "\n" << fonts.toStdString();
 
   const QImage pdf = PdfImage(path, folder);
   const QImage screen = PageImage(content, 1, Qt::white);
+  SaveRender(pdf, QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Columns-pdf.png"));
+  SaveRender(screen, QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Columns-screen.png"));
   ASSERT_EQ(pdf.width(), screen.width());
-  // Across the middle of each line of 9 pt type (12.15 pt apart from the
-  // 36 pt margin): the title, the page header, the captions, the three rows,
-  // the total, and the footer's page number.
-  for (double top : {13.6, 17.9, 22.2, 30.8, 35.1, 39.4, 47.9, 281.0}) {
-    const auto [pdfLeft, pdfRight] = InkAcross(pdf, top, top + 2.4);
-    const auto [screenLeft, screenRight] = InkAcross(screen, top, top + 2.4);
+  // Lines of 9 pt type 12.15 pt apart from the 36 pt margin, each baseline
+  // 8.47 pt below its line's top: across the lower part of each line's
+  // letters (clear of the tops of capitals, which a dot's rounding may keep
+  // out of one drawing and not the other), the title, the page header, the
+  // captions, the three rows, the total, and the footer's page number.
+  for (double top : {14.1, 18.4, 22.7, 31.2, 35.5, 39.8, 48.4, 281.4}) {
+    const auto [pdfLeft, pdfRight] = InkAcross(pdf, top, top + 1.4);
+    const auto [screenLeft, screenRight] = InkAcross(screen, top, top + 1.4);
     EXPECT_LT(pdfLeft, pdfRight) << "no ink at " << top << " mm";
     EXPECT_NEAR(pdfLeft, screenLeft, 1) << top;
     EXPECT_NEAR(pdfRight, screenRight, 1) << top;
