@@ -1,20 +1,24 @@
 // Times the "Employee Detail Listing" on a large generated company as the
 // clerk asks for it on the launcher's screen as it opens (the employee
 // listing, every pay mode and business unit, employees still employed): View
-// Report with the viewer's first page, against its floor, the query that a
-// good SQLite user would write for the same rows, read whole.
+// Report with the viewer's first page, and the whole listing written as a PDF
+// from the viewer, against its floor, the query that a good SQLite user would
+// write for the same rows, read whole.
 //
 //   breltpay-bench-employee-listing --folder DIR [--employees N] [--months M] [--runs R]
 //
 // The program is started in this process as "admin;BENCH<N>;Employee Detail
 // Listing", off screen and with a scripted Ui. The company is written into
-// DIR once and reused.
+// DIR once and reused; the PDF is written there too.
+#include <QFileInfo>
+
 #include "BenchFirstPage.h"
 #include "launcher/frmReport.h"
 
 namespace {
 
 constexpr double kFirstPageTarget = 2;
+constexpr double kPdfTarget = 4;
 
 // The rows of the listing: the employees still employed, each with the basic
 // pay of the last payslip and the salary, in number order.
@@ -41,7 +45,8 @@ int main(int argc, char** argv) {
     PageCanvas canvas;
     FirstPageTimings timings;
     FirstPageRun listed;
-    run.Repeat([&] { listed = TimeFirstPage(launcher, run.ui, canvas, kFloorQuery, timings); });
-    PrintFirstPageTable(timings, listed, "employees", "(a)  floor: the listing's query", kFirstPageTarget);
+    const QString pdfPath = QFileInfo(run.options.folder).absoluteFilePath() + QStringLiteral("/Employee Detail Listing.pdf");
+    run.Repeat([&] { listed = TimeFirstPage(launcher, run.ui, canvas, kFloorQuery, timings, pdfPath); });
+    PrintFirstPageTable(timings, listed, "employees", "(a)  floor: the listing's query", kFirstPageTarget, kPdfTarget);
   });
 }

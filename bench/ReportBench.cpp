@@ -21,6 +21,7 @@
 #include "BenchTiming.h"
 #include "ReportBenchDefinition.h"
 #include "platform/db/Connection.h"
+#include "platform/report/engine/ColumnPages.h"
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/SheetRenderer.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr double kScreenDotsPerPoint = 96.0 / 72.0;
 constexpr double kFirstPageTarget = 2;
 constexpr double kWorkbookTarget = 3;
+constexpr double kPdfTarget = 4;
 constexpr StepColumns kColumns{34, 10};
 
 // Milliseconds since the timer started, restarting it.
@@ -129,7 +131,7 @@ class ReportBench {
   // The viewer draws into a window that is already there: the page's image
   // is made once, not timed with each drawing.
   static QImage ScreenPage() {
-    const QSizeF points = report::PageRenderer::PageSize();
+    const QSizeF points = report::ColumnPageSize();
     return QImage(static_cast<int>(std::lround(points.width() * kScreenDotsPerPoint)),
                   static_cast<int>(std::lround(points.height() * kScreenDotsPerPoint)),
                   QImage::Format_ARGB32_Premultiplied);
@@ -150,7 +152,7 @@ void PrintTable(const Timings& best, int rows, int pages) {
   PrintStep(kColumns, "(a) query (OpenRecordset)", best.query, best.query, 0);
   PrintStep(kColumns, "(b) first page (open..QImage)", best.firstPage, best.query, kFirstPageTarget);
   PrintStep(kColumns, "(c) workbook, formatted", best.workbook, best.query, kWorkbookTarget);
-  PrintStep(kColumns, "(d) PDF, every page", best.pdf, best.query, 0);
+  PrintStep(kColumns, "(d) PDF, every page", best.pdf, best.query, kPdfTarget);
   std::printf("\nstages\n");
   PrintStep(kColumns, "  open definition", best.open, best.query, 0);
   PrintStep(kColumns, "  compute (query + content)", best.compute, best.query, 0);

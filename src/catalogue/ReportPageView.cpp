@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/report/engine/ColumnPages.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/winenv/Clock.h"
 
@@ -30,7 +31,7 @@ ReportPageView::ReportPageView(QWidget* parent) : QWidget(parent) {
 void ReportPageView::SetContent(const report::ReportContent& content) {
   counting_.stop();
   renderer_ = std::make_unique<report::PageRenderer>(content);
-  layout_ = content.layout;
+  layout_ = renderer_->Layout();
   page_ = renderer_->HasPage(1) ? 1 : 0;
   kept_ = -1;
   counted_ = 0;
@@ -50,10 +51,7 @@ void ReportPageView::Clear() {
   update();
 }
 
-int ReportPageView::PageCount() const {
-  if (!renderer_) return 0;
-  return layout_ ? layout_.PagesLaidOut() : renderer_->PageCount();
-}
+int ReportPageView::PageCount() const { return layout_ ? layout_.PagesLaidOut() : 0; }
 
 bool ReportPageView::PagesCounted() const { return !layout_ || layout_.Complete(); }
 
@@ -105,7 +103,7 @@ void ReportPageView::SetZoom(int percent) {
 }
 
 void ReportPageView::FitSize() {
-  const QSizeF points = renderer_ ? renderer_->PaperSize() : report::PageRenderer::PageSize();
+  const QSizeF points = renderer_ ? renderer_->PaperSize() : report::ColumnPageSize();
   const double scale = kScreenDotsPerPoint * zoom_ / 100.0;
   setFixedSize(static_cast<int>(std::lround(points.width() * scale)),
                static_cast<int>(std::lround(points.height() * scale)));

@@ -52,7 +52,7 @@ class ReportPageView : public QWidget {
   void LetOtherPagesGo();
 
   std::unique_ptr<report::PageRenderer> renderer_;
-  report::ReportLayout layout_;  // a banded report's, laid out as it is counted
+  report::ReportLayout layout_;  // the renderer's, laid out as it is counted
   QTimer counting_;
   int page_ = 0;
   int kept_ = -1;    // the page held for showing, counted from 0; -1 for none

@@ -158,7 +158,7 @@ void frmCrystal_Report::PrintReport() {
     // A PDF file chosen as the printer is written by the report's own PDF
     // writer, as Export writes it: Qt's maps each glyph back to a single
     // character, so shaped text (Tamil) would not read back from its file.
-    if (content_->layout && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
       report::RenderPdf(*content_, printer.outputFileName());
     else
       report::PaintPages(*content_, printer);

@@ -8,8 +8,11 @@
 #include <QScreen>
 #include <initializer_list>
 
+#include "PdfText.h"
+#include "TempFolder.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
 #include "platform/report/engine/DefinitionParser.h"
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
@@ -116,6 +119,29 @@ TEST_F(ReportViewer, DrawsThePageWithText) {
   const QString folder = QString(BRELTPAY_VIEWER_RENDERS);
   ASSERT_TRUE(QDir().mkpath(folder));
   EXPECT_TRUE(viewer.grab().save(folder + "/viewer-page-2.png"));
+}
+
+// Printing a report of columns to a PDF file writes the pages the viewer
+// shows, through the report's own PDF writer as Export does: every page,
+// and a Tamil name that reads back as written (its vowel sign drawn before
+// its consonant), which glyphs mapped back one character each would not give.
+TEST_F(ReportViewer, PrintingToAPdfFileWritesThePagesShown) {
+  report::ReportContent content = ManyLines(300);
+  const QString tamil = QString::fromUtf8("GOPAL கோபால்");
+  content.body.details.front().front() = report::Cell(tamil);
+  viewer.ShowContent(content);
+  TempFolder folder;
+  const QString pdf = folder.File("printed.pdf");
+  auto& ui = dynamic_cast<forms::ScriptedUi&>(forms::Ui::Current());
+  ui.Clear();
+  ui.AnswerPrinter(pdf);
+  viewer.cmdPrint.Click();
+
+  const QStringList pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), viewer.PageCount());
+  EXPECT_TRUE(pages.first().contains(tamil)) << pages.first().toStdString();
+  EXPECT_TRUE(pages.last().contains("Employee 300"));
+  EXPECT_TRUE(pages.last().contains(QString("Page %1 of %1").arg(viewer.PageCount())));
 }
 
 // The viewer opens maximised: it covers the screen, and its toolbar and its

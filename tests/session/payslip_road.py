@@ -42,6 +42,8 @@ class Road(ReturnRoad):
     command_line = "admin;DEMO;Monthly PaySlip"
     screen_name = "Monthly PaySlip"
     picture_prefix = "payslip-"
+    view_report_place = VIEW_REPORT
+    exit_place = LAUNCHER_EXIT
 
     def walk(self):
         self.start_launcher()
@@ -88,7 +90,7 @@ class Road(ReturnRoad):
         self.picture(f"{label}-range")
 
     def view_report(self):
-        self.click(self.screen, VIEW_REPORT)
+        self.click(self.screen, self.view_report_place)
         viewer = self.session.wait_window(self.run.pid, "Report", timeout=60, exclude=self.known)
         require_fills_screen(self.session, viewer)
         self.known.append(viewer.wid)
@@ -99,7 +101,7 @@ class Road(ReturnRoad):
 
     def export_pdf(self, viewer, label, name):
         """Export, the file type list set to its last entry, the PDF document."""
-        pdf = os.path.join(self.install.folder, f"payslip-{label}-export.pdf")
+        pdf = os.path.join(self.install.folder, f"{self.picture_prefix}{label}-export.pdf")
         self.click(viewer, VIEWER_EXPORT)
         dialog = self.new_window()
         require_on_screen(self.session, dialog)
@@ -116,7 +118,7 @@ class Road(ReturnRoad):
         require(self.session.window(viewer.wid) is not None, "the viewer is gone after Export")
 
     def print_pdf(self, viewer, label, name):
-        pdf = os.path.join(self.install.folder, f"payslip-{label}-print.pdf")
+        pdf = os.path.join(self.install.folder, f"{self.picture_prefix}{label}-print.pdf")
         self.print_to_file(viewer, pdf)
         self.check_pdf(pdf, name, f"{label}-print")
         self.still_there("printing")
@@ -131,7 +133,7 @@ class Road(ReturnRoad):
         subprocess.run(["pdftoppm", "-r", "110", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem], check=True)
 
     def exit_launcher(self):
-        self.click(self.screen, LAUNCHER_EXIT)
+        self.click(self.screen, self.exit_place)
         status = self.run.wait_end()
         require(status == 0, f"Exit ended the program with status {status}")
 

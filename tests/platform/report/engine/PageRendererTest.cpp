@@ -15,6 +15,7 @@
 #include "TempFolder.h"
 #include "PageImage.h"
 #include "PdfText.h"
+#include "platform/report/engine/ColumnPages.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
 
@@ -85,6 +86,27 @@ TEST_F(PageRendererTest, LongReportPrintsEveryRowOnceWithHeaderAndFooterOnEachPa
   EXPECT_TRUE(pages.first().contains(QStringLiteral("Unit HQ")));
   EXPECT_TRUE(pages.last().contains(Row(250)));
   EXPECT_TRUE(pages.last().contains(QStringLiteral("250.00")));
+}
+
+// A page let go (once written or shown) is made again as it was when it is
+// asked for again, and the pages around it are left as they were.
+TEST_F(PageRendererTest, AReleasedPageIsMadeAgainAsItWas) {
+  const ReportContent content = Rows(250);
+  const report::ReportLayout pages = report::ColumnPages(content);
+  ASSERT_GE(pages.PagesLaidOut(), 3);
+  EXPECT_TRUE(pages.Complete());
+  const auto texts = [&](int index) {
+    QStringList found;
+    for (const report::LayoutItem& item : pages.Page(index)->items) found << item.text;
+    return found;
+  };
+  const QStringList first = texts(0), second = texts(1);
+  EXPECT_TRUE(second.contains(QStringLiteral("Page 2 of %1").arg(pages.PagesLaidOut()))) << second.join(" ").toStdString();
+  EXPECT_FALSE(second.contains(QStringLiteral("Long List")));
+  pages.Release(1);
+  EXPECT_EQ(texts(1), second);
+  EXPECT_EQ(texts(0), first);
+  EXPECT_EQ(pages.Page(pages.PagesLaidOut()), nullptr);
 }
 
 TEST_F(PageRendererTest, AdvancePdfHoldsParametersRowsAndTotals) {

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "FullDisk.h"
@@ -95,6 +96,23 @@ std::pair<int, int> InkAcross(const QImage& image, double top, double bottom) {
   return {left, right};
 }
 
+// A report of columns, drawn in the fixed-pitch face: names in Han and in
+// Tamil (vowel signs drawn before their consonant, a conjunct) beside a
+// plain one, amounts to the right and their total.
+report::ReportContent Columns() {
+  report::ReportContent content;
+  content.title = QStringLiteral("Staff Advances");
+  content.pageHeader = QStringLiteral("Company One");
+  content.columns = {{QStringLiteral("Name"), 30, report::Alignment::Left}, {QStringLiteral("Advance"), 12, report::Alignment::Right}};
+  const std::pair<const char*, double> rows[] = {
+      {"TAN WEI MING 陈伟明", 1250.5}, {"GOPAL A/L SEKAR கோபால் சேகர்", 80}, {"LIM AH KOW", 30.25}};
+  for (const auto& [name, amount] : rows)
+    content.body.details.push_back({report::Cell(QString::fromUtf8(name)), report::Cell(amount, QStringLiteral("#,##0.00"))});
+  content.body.totals = {report::Cell(), report::Cell(1360.75, QStringLiteral("#,##0.00"))};
+  content.body.rowCount = 3;
+  return content;
+}
+
 class PdfWriterTest : public testing::Test {
  protected:
   report::ReportContent Page() {
@@ -171,6 +189,44 @@ TEST_F(PdfWriterTest, PdfAndScreenPutInkAtTheSamePlaces) {
   EXPECT_GT(InkAcross(pdf, 40, 46).second, qRound(35 * dots));
   EXPECT_EQ(QColor(pdf.pixel(qRound(135 * dots), qRound(55 * dots))), QColor(Qt::red)) << "inside the filled box";
   EXPECT_EQ(QColor(pdf.pixel(qRound(135 * dots), qRound(48 * dots))), QColor(Qt::white)) << "above the box";
+}
+
+// A report of columns is written as its pages are drawn on the screen: its
+// names read back as written (the Tamil shaped), its faces are embedded
+// subsets of the fixed-pitch one with the stand-ins for Han and Tamil, and
+// each line's ink starts and ends within a dot of the screen's.
+TEST_F(PdfWriterTest, AColumnReportIsWrittenAsItsPagesAreDrawn) {
+  const report::ReportContent content = Columns();
+  const QString path = folder.File(QStringLiteral("columns.pdf"));
+  report::RenderPdf(content, path);
+
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 1);
+  for (const char* expected : {"Staff Advances", "Company One", "TAN WEI MING 陈伟明", "GOPAL A/L SEKAR கோபால் சேகர்",
+                               "LIM AH KOW", "1,250.50", "1,360.75", "Page 1 of 1"})
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8(expected))) << expected << "\n" << pages[0].toStdString();
+  const QString fonts = Tool(QStringLiteral("pdffonts"), {path});
+  for (const char* face : {"LiberationMono ", "LiberationMono-Bold ", "NotoSansMonoCJKsc-Regular ", "NotoSansTamil"})
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral(R"([A-Z]{6}\+)") + QString::fromLatin1(face))))
+        << face << "\n" << fonts.toStdString();
+
+  const QImage pdf = PdfImage(path, folder);
+  const QImage screen = PageImage(content, 1, Qt::white);
+  SaveRender(pdf, QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Columns-pdf.png"));
+  SaveRender(screen, QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Columns-screen.png"));
+  ASSERT_EQ(pdf.width(), screen.width());
+  // Lines of 9 pt type 12.15 pt apart from the 36 pt margin, each baseline
+  // 8.47 pt below its line's top: across the lower part of each line's
+  // letters (clear of the tops of capitals, which a dot's rounding may keep
+  // out of one drawing and not the other), the title, the page header, the
+  // captions, the three rows, the total, and the footer's page number.
+  for (double top : {14.1, 18.4, 22.7, 31.2, 35.5, 39.8, 48.4, 281.4}) {
+    const auto [pdfLeft, pdfRight] = InkAcross(pdf, top, top + 1.4);
+    const auto [screenLeft, screenRight] = InkAcross(screen, top, top + 1.4);
+    EXPECT_LT(pdfLeft, pdfRight) << "no ink at " << top << " mm";
+    EXPECT_NEAR(pdfLeft, screenLeft, 1) << top;
+    EXPECT_NEAR(pdfRight, screenRight, 1) << top;
+  }
 }
 
 TEST_F(PdfWriterTest, WriteFailuresNameThePathAndLeaveNoFile) {

@@ -1,0 +1,334 @@
+#include "platform/report/engine/ColumnPages.h"
+
+#include <QPageSize>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/report/engine/FontFace.h"
+#include "platform/report/engine/TextMeasure.h"
+
+namespace report {
+namespace {
+
+// The page's geometry is worked out in points, as a column report's page
+// has always been measured, and its items placed in millimetres.
+constexpr double kMargin = 36;           // points
+constexpr double kLargestFont = 9;       // points
+constexpr double kLineSpacing = 1.35;    // line height per font size
+constexpr double kThinRule = 0.4;        // points
+constexpr double kThickRule = 0.8;       // points
+constexpr int kSubreportIndent = 4;      // characters
+constexpr int kPageNumberRoom = 16;      // characters beside the page footer for "Page N of M"
+
+struct Line {
+  enum class Kind { Text, Cells, Rule };
+  Kind kind = Kind::Text;
+  int indent = 0;      // characters
+  QString text;        // Text
+  QStringList cells;   // Cells: fixed texts (captions) ...
+  int columnSet = 0;   // Cells and Rule: which column layout
+  bool bold = false;
+  bool keepWithNext = false;
+  const CellLine* values = nullptr;  // ... or a line of the content, formatted when its page is made
+};
+
+bool AllEmpty(const CellLine& cells) {
+  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.Text().isEmpty(); });
+}
+
+int LineWidth(const std::vector<ColumnLayout>& columns) {
+  int width = 0;
+  for (const ColumnLayout& column : columns) width += column.width + 1;
+  return std::max(0, width - 1);
+}
+
+// Flattens a report (or a subreport, indented) into the lines that flow
+// through the pages' bodies.
+class BodyBuilder {
+ public:
+  BodyBuilder(std::vector<std::vector<ColumnLayout>>& columnSets, std::vector<Line>& lines)
+      : columnSets_(columnSets), lines_(lines) {}
+
+  void Subreport(const ReportContent& content, int indent) {
+    const int set = AddColumnSet(content.columns);
+    Text(content.title, indent, true, true);
+    Text(content.pageHeader, indent, false, true);
+    Text(content.reportHeader, indent, false, true);
+    Subreports(content.body.headerSubreports, indent);
+    Captions(content.columns, set, indent);
+    Body(content.body, set, indent);
+    Closing(content, set, indent);
+    Text(content.pageFooter, indent, false, false);
+  }
+
+  void MainBody(const ReportContent& content) {
+    Subreports(content.body.headerSubreports, 0);
+    Body(content.body, 0, 0);
+    Closing(content, 0, 0);
+  }
+
+  void Captions(const std::vector<ColumnLayout>& columns, int set, int indent) {
+    if (columns.empty()) return;
+    QStringList captions;
+    for (const ColumnLayout& column : columns) captions << column.caption;
+    lines_.push_back({Line::Kind::Cells, indent, {}, captions, set, true, true});
+    lines_.push_back({Line::Kind::Rule, indent, {}, {}, set, false, true});
+  }
+
+  int AddColumnSet(const std::vector<ColumnLayout>& columns) {
+    columnSets_.push_back(columns);
+    return static_cast<int>(columnSets_.size()) - 1;
+  }
+
+ private:
+  void Text(const QString& text, int indent, bool bold, bool keepWithNext) {
+    if (!text.isEmpty()) lines_.push_back({Line::Kind::Text, indent, text, {}, 0, bold, keepWithNext});
+  }
+
+  void Totals(const CellLine& totals, int set, int indent) {
+    if (!AllEmpty(totals)) lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, true, false, &totals});
+  }
+
+  void Body(const GroupContent& group, int set, int indent) {
+    for (const CellLine& detail : group.details)
+      lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, false, false, &detail});
+    for (const GroupContent& child : group.groups) {
+      Text(child.header, indent, true, true);
+      Subreports(child.headerSubreports, indent);
+      Body(child, set, indent);
+      Text(child.footer, indent, false, !AllEmpty(child.totals));
+      Totals(child.totals, set, indent);
+      Subreports(child.footerSubreports, indent);
+    }
+  }
+
+  void Closing(const ReportContent& content, int set, int indent) {
+    if (!content.columns.empty()) lines_.push_back({Line::Kind::Rule, indent, {}, {}, set, !AllEmpty(content.body.totals), false});
+    Totals(content.body.totals, set, indent);
+    Subreports(content.body.footerSubreports, indent);
+    Text(content.reportFooter, indent, false, false);
+  }
+
+  void Subreports(const std::vector<SubreportContent>& subreports, int indent) {
+    for (const SubreportContent& subreport : subreports)
+      for (const ReportContent& instance : subreport.instances) Subreport(instance, indent + kSubreportIndent);
+  }
+
+  std::vector<std::vector<ColumnLayout>>& columnSets_;
+  std::vector<Line>& lines_;
+};
+
+int WidestLine(const std::vector<Line>& lines, const std::vector<std::vector<ColumnLayout>>& columnSets) {
+  int widest = 0;
+  for (const Line& line : lines) {
+    const int width = line.kind == Line::Kind::Text ? static_cast<int>(line.text.size()) : LineWidth(columnSets[line.columnSet]);
+    widest = std::max(widest, line.indent + width);
+  }
+  return widest;
+}
+
+// A line's text is printed on one line: its breaks and tabs as spaces.
+QString OneLine(const QString& text) {
+  QString line = text;
+  for (QChar& c : line) {
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) c = QLatin1Char(' ');
+  }
+  return line;
+}
+
+FontDefinition FixedPitch(double size, bool bold) {
+  FontDefinition font;
+  font.family = QStringLiteral("Liberation Mono");
+  font.size = size;
+  font.bold = bold;
+  return font;
+}
+
+// The advance of the fixed-pitch face's characters per point of its size,
+// so that a column's characters fill its width exactly.
+double Pitch() {
+  const FontFace& face = FontFace::Of(FixedPitch(kLargestFont, false));
+  return static_cast<double>(face.Advance(face.Glyph(U'0'))) / face.UnitsPerEm();
+}
+
+class ColumnPageSource final : public PageSource {
+ public:
+  explicit ColumnPageSource(const ReportContent& content)
+      : page_(ColumnPageSize()), pageFooter_(OneLine(content.pageFooter)) {
+    BodyBuilder builder(columnSets_, body_);
+    builder.AddColumnSet(content.columns);
+    if (!content.title.isEmpty()) reportHeader_.push_back({Line::Kind::Text, 0, content.title, {}, 0, true, false});
+    if (!content.reportHeader.isEmpty()) reportHeader_.push_back({Line::Kind::Text, 0, content.reportHeader, {}, 0, false, false});
+    if (!content.pageHeader.isEmpty()) pageHeader_.push_back({Line::Kind::Text, 0, content.pageHeader, {}, 0, false, false});
+    BodyBuilder(columnSets_, pageHeader_).Captions(content.columns, 0, 0);
+    builder.MainBody(content);
+
+    // A long text is cut by nothing, so the font shrinks until the widest line
+    // of any section fits between the margins.
+    const int widest = std::max({WidestLine(reportHeader_, columnSets_), WidestLine(pageHeader_, columnSets_),
+                                 WidestLine(body_, columnSets_), static_cast<int>(pageFooter_.size()) + kPageNumberRoom, 1});
+    const double pitch = Pitch();
+    const double fontSize = std::min(kLargestFont, (page_.width() - 2 * kMargin) / (widest * pitch));
+    charWidth_ = fontSize * pitch;
+    lineHeight_ = fontSize * kLineSpacing;
+    for (const bool bold : {false, true}) {
+      for (const Alignment alignment : {Alignment::Left, Alignment::Right, Alignment::Center}) {
+        auto style = std::make_shared<ItemStyle>();
+        style->font = FixedPitch(fontSize, bold);
+        style->alignment = alignment;
+        texts_[bold][static_cast<int>(alignment)] = std::move(style);
+      }
+      auto rule = std::make_shared<ItemStyle>();
+      rule->pen = (bold ? kThickRule : kThinRule) * kMillimetresPerPoint;
+      rules_[bold] = std::move(rule);
+    }
+    // A text's line of the font's own height is centred in the taller line of the page.
+    textHeight_ = TextMeasure::LineHeight(texts_[0][0]->font);
+    textTop_ = (lineHeight_ - textHeight_ * kPointsPerMillimetre) / 2;
+
+    layout_.paper = page_ * kMillimetresPerPoint;
+    Paginate();
+    layout_.pages.resize(pages_.size());
+    made_.assign(pages_.size(), false);
+  }
+
+  const PageLayout& Layout() const override { return layout_; }
+  int Finished() const override { return static_cast<int>(layout_.pages.size()); }
+  bool Done() const override { return true; }
+  bool Advance() override { return false; }
+
+  const LayoutPage& FinishedPage(int index) override {
+    if (!made_[index]) {
+      MakePage(index, layout_.pages[index].items);
+      made_[index] = true;
+    }
+    return layout_.pages[index];
+  }
+
+  void Release(int index) override {
+    std::vector<LayoutItem>().swap(layout_.pages[index].items);
+    made_[index] = false;
+  }
+
+ private:
+  struct PageRange {
+    int first;
+    int count;
+  };
+
+  int Capacity(bool firstPage) const {
+    const int fixedLines = static_cast<int>(pageHeader_.size() + (firstPage ? reportHeader_.size() : 0)) + 2;  // + footer and its gap
+    const int lines = static_cast<int>((page_.height() - 2 * kMargin) / lineHeight_) - fixedLines;
+    return std::max(1, lines);
+  }
+
+  // Fills each page in turn; a line that must stay with the next (a group
+  // header, a caption) moves to the next page rather than end one, unless the
+  // whole chain could never fit on a page.
+  void Paginate() {
+    const int total = static_cast<int>(body_.size());
+    int next = 0;
+    do {
+      const int capacity = Capacity(pages_.empty());
+      int end = std::min(total, next + capacity);
+      if (end < total) {
+        int cut = end;
+        while (cut > next && body_[cut - 1].keepWithNext) --cut;
+        if (cut > next) end = cut;
+      }
+      pages_.push_back({next, end - next});
+      next = end;
+    } while (next < total);
+  }
+
+  void MakePage(int index, std::vector<LayoutItem>& items) const {
+    double top = kMargin;
+    if (index == 0)
+      for (const Line& line : reportHeader_) top = Place(items, line, top);
+    for (const Line& line : pageHeader_) top = Place(items, line, top);
+    const PageRange& range = pages_[index];
+    for (int i = range.first; i < range.first + range.count; ++i) top = Place(items, body_[i], top);
+
+    const double footerTop = page_.height() - kMargin - lineHeight_;
+    Text(items, pageFooter_, kMargin, footerTop, page_.width() - 2 * kMargin, false, Alignment::Left);
+    Text(items, QStringLiteral("Page %1 of %2").arg(index + 1).arg(pages_.size()), kMargin, footerTop,
+         page_.width() - 2 * kMargin, false, Alignment::Right);
+  }
+
+  // Places one line with its top at top and answers where the next one starts.
+  double Place(std::vector<LayoutItem>& items, const Line& line, double top) const {
+    const double left = kMargin + line.indent * charWidth_;
+    switch (line.kind) {
+      case Line::Kind::Text:
+        Text(items, OneLine(line.text), left, top, page_.width() - kMargin - left, line.bold, Alignment::Left);
+        break;
+      case Line::Kind::Cells: {
+        double x = left;
+        const std::vector<ColumnLayout>& columns = columnSets_[line.columnSet];
+        const size_t count = line.values ? line.values->size() : static_cast<size_t>(line.cells.size());
+        for (size_t c = 0; c < columns.size(); ++c) {
+          if (c < count) {
+            const QString& whole = line.values ? (*line.values)[c].Text() : line.cells[c];
+            Text(items, whole.left(columns[c].width), x, top, columns[c].width * charWidth_, line.bold, columns[c].alignment);
+          }
+          x += (columns[c].width + 1) * charWidth_;
+        }
+        break;
+      }
+      case Line::Kind::Rule: {
+        const double y = (top + lineHeight_ / 2) * kMillimetresPerPoint;
+        const double width = LineWidth(columnSets_[line.columnSet]) * charWidth_;
+        LayoutItem rule;
+        rule.kind = ElementKind::Line;
+        rule.rect = QRectF(left * kMillimetresPerPoint, y, width * kMillimetresPerPoint, 0);
+        rule.style = rules_[line.bold];
+        items.push_back(std::move(rule));
+        break;
+      }
+    }
+    return top + lineHeight_;
+  }
+
+  // A text of one line in a box of the line's height (points), left where it is empty.
+  void Text(std::vector<LayoutItem>& items, const QString& text, double left, double top, double width, bool bold,
+            Alignment alignment) const {
+    if (text.isEmpty()) return;
+    LayoutItem item;
+    item.kind = ElementKind::Text;
+    item.rect = QRectF(left * kMillimetresPerPoint, (top + textTop_) * kMillimetresPerPoint, width * kMillimetresPerPoint,
+                       textHeight_);
+    item.text = text;
+    item.style = texts_[bold][static_cast<int>(alignment)];
+    items.push_back(std::move(item));
+  }
+
+  QSizeF page_;  // points
+  std::vector<std::vector<ColumnLayout>> columnSets_;  // 0 is the report's own
+  std::vector<Line> reportHeader_;
+  std::vector<Line> pageHeader_;
+  QString pageFooter_;
+  std::vector<Line> body_;
+  std::vector<PageRange> pages_;
+  double charWidth_ = 0;   // points
+  double lineHeight_ = 0;  // points
+  double textTop_ = 0;     // points below a line's top
+  double textHeight_ = 0;  // millimetres
+  std::array<std::array<std::shared_ptr<const ItemStyle>, 3>, 2> texts_;  // by bold, then alignment
+  std::array<std::shared_ptr<const ItemStyle>, 2> rules_;                 // by bold
+  PageLayout layout_;
+  std::vector<bool> made_;
+};
+
+}  // namespace
+
+QSizeF ColumnPageSize() { return QPageSize(QPageSize::A4).size(QPageSize::Point); }
+
+ReportLayout ColumnPages(const ReportContent& content) {
+  return ReportLayout(std::make_shared<ColumnPageSource>(content));
+}
+
+}  // namespace report

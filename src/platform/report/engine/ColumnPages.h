@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSizeF>
+
+#include "platform/report/engine/ReportContent.h"
+#include "platform/report/engine/ReportLayout.h"
+
+namespace report {
+
+// A column report's pages, as a layout that every output draws from (the
+// viewer, a printer, the PDF writer): A4 portrait pages holding the title and
+// report header on the first page; the page header, the column captions and a
+// footer with "Page N of M" on every page; then groups, detail lines, totals,
+// subreports and the report footer flowing from page to page. Column widths
+// count characters of a fixed-pitch font, which shrinks when the widest line
+// would not fit the page.
+//
+// The pages are counted at once from their lines; a page's items are made
+// (its cells formatted) when the page is first asked for, and again when it
+// is asked for after it was released. The content must outlive the layout.
+ReportLayout ColumnPages(const ReportContent& content);
+
+// The size in points of a column report's page (A4 portrait).
+QSizeF ColumnPageSize();
+
+}  // namespace report
