@@ -25,6 +25,7 @@
 #include "catalogue/PayslipReports.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/DBConnection.h"
+#include "launcher/LauncherValuesOf.h"
 #include "launcher/frmReport.h"
 #include "platform/report/engine/PageRenderer.h"
 
@@ -85,7 +86,8 @@ class PayslipBench {
     }));
 
     company.ExecuteNative(QStringLiteral("DELETE FROM Payslip_Detail_Temp"));
-    timings.dataStep.Keep(MillisecondsOf([&] { PreparePayslipReport(kReportName, launcher_); }));
+    const LauncherValues values = Launcher::ValuesOf(launcher_);
+    timings.dataStep.Keep(MillisecondsOf([&] { PreparePayslipReport(kReportName, values); }));
     Require(LineCount(company) == floorLines,
             QString("the payslip step copied %1 lines, its floor %2").arg(LineCount(company)).arg(floorLines));
 

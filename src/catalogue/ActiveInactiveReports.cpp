@@ -8,7 +8,6 @@
 #include "catalogue/ReportDeclare.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/SystemGlobals.h"
-#include "launcher/frmReport.h"
 #include "platform/db/SqlText.h"
 
 namespace {
@@ -62,7 +61,7 @@ QString PayModePattern(const QString& payMode) {
 
 }  // namespace
 
-void PrepareActiveInactiveReport(frmReport& launcher) {
+void PrepareActiveInactiveReport(const LauncherValues& launcher) {
   const QString filter = SystemFunction::GetAccessFilter(QStringLiteral("Employee_No"), SystemFunction::UserId);
   const QString access = filter.isEmpty() ? QString() : "AND View_Employee_Details.[Employee No]" + filter;
   const QString payMode = ComboBoxField(launcher, 1);

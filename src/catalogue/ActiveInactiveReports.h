@@ -1,8 +1,8 @@
 #pragma once
 
-class frmReport;
+struct LauncherValues;
 
 // "Active And Inactive Employees Report": the payslips of the employees paid
 // within the chosen number of months before the pay period (active), or of
 // those paid only before that (inactive), with the employee's particulars.
-void PrepareActiveInactiveReport(frmReport& launcher);
+void PrepareActiveInactiveReport(const LauncherValues& launcher);

@@ -9,7 +9,6 @@
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
-#include "launcher/frmReport.h"
 #include "platform/db/SqlText.h"
 
 namespace {
@@ -25,10 +24,10 @@ QString AccessCondition(const QString& prefix) {
   return filter.trimmed().isEmpty() ? QString() : prefix + filter;
 }
 
-void EaSummaryReturn(frmReport& launcher) {
+void EaSummaryReturn(const LauncherValues& launcher) {
   const QString year = TextField(launcher, 1);
   Pass(1, year);
-  Pass(2, launcher.chkEmployee_Resign.Value() == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
+  Pass(2, launcher.employeeResignTicked ? QStringLiteral("YES") : QStringLiteral("NO"));
   const QString query =
       "SELECT Employee.Employee_Name, Employee.Employee_No, Payslip.Pay_Date, Employee.Tax_Code, "
       "Payslip.TaxAfterZakat, Employee.IC_No, Payslip.Basic, Payslip.Overtime, Payslip.Allowance, Payslip.LeavePay, "
@@ -53,7 +52,7 @@ QString TwoDigitMonth(const QString& month) {
   return QStringLiteral("%1-%2").arg(m, 2, 10, QChar('0')).arg(y, 4, 10, QChar('0'));
 }
 
-void PersonsEmployed(frmReport& launcher) {
+void PersonsEmployed(const LauncherValues& launcher) {
   const QString payMode = ComboBoxField(launcher, 3);
   const QString modes =
       payMode.trimmed().isEmpty() ? QStringLiteral("('H','M','D')") : "(" + db::SqlLiteral(payMode.trimmed()) + ")";
@@ -87,7 +86,7 @@ QString DateLiteral(const QString& launcherDate) {
   return "#" + (date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")) : launcherDate) + "#";
 }
 
-void MonthsWorked(frmReport& launcher) {
+void MonthsWorked(const LauncherValues& launcher) {
   const QString payMode = ComboBoxField(launcher, 3);
   const QString query =
       "SELECT Description, Employee_Name, [Bumiputra-Foreign], Position_Description, Race, State, IC_No, EESEPF, "
@@ -113,7 +112,7 @@ void MonthsWorked(frmReport& launcher) {
 
 }  // namespace
 
-void PrepareAnnualReturnReport(const QString& reportName, frmReport& launcher) {
+void PrepareAnnualReturnReport(const QString& reportName, const LauncherValues& launcher) {
   if (reportName == QLatin1String("EA Summary Return")) return Guarded([&] { EaSummaryReturn(launcher); });
   if (reportName == QLatin1String("Return Of Persons Employed")) return Guarded([&] { PersonsEmployed(launcher); });
   if (reportName == QLatin1String("Months Worked Report")) return Guarded([&] { MonthsWorked(launcher); });

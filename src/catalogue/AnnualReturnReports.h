@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class frmReport;
+struct LauncherValues;
 
 // The data steps of three reports of the launcher's own parameter screen:
 // "EA Summary Return" (the year's payslips of the tax area's employees with
@@ -11,4 +11,4 @@ class frmReport;
 // over the pay dates, and a selection on its own parameters). Each passes
 // its parameters by position and is limited to the employees the user may
 // see.
-void PrepareAnnualReturnReport(const QString& reportName, frmReport& launcher);
+void PrepareAnnualReturnReport(const QString& reportName, const LauncherValues& launcher);

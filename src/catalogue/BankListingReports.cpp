@@ -8,7 +8,6 @@
 #include "foundation/AccessFilter.h"
 #include "foundation/BracketCode.h"
 #include "foundation/SystemGlobals.h"
-#include "launcher/frmReport.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/db/SqlTextList.h"
@@ -60,11 +59,11 @@ QString TickedLinesCondition(const forms::ListView& lines) {
   return " AND tblPayment_Listing_Details.IDD IN (" + db::SqlTextList(*idds) + ") ";
 }
 
-void ListingOnScreen(const frmReport& launcher) {
+void ListingOnScreen(const LauncherValues& launcher) {
   frmPrint_Payment_Listing& screen = forms::Forms::get<frmPrint_Payment_Listing>();
   Pass(1, DataStep::FirstRowText(kCompanyQuery, "Company_Name"));
   Guarded([&] { Pass(2, screen.cboSortBy.Text()); });
-  if (launcher.Tag() == QLatin1String("Bank Listing B.rpt"))
+  if (launcher.tag == QLatin1String("Bank Listing B.rpt"))
     Guarded([&] { Pass(3, SystemFunction::RemoveBracketCode(screen.cboBank.Text())); });
 
   QString filter = ConvertedFilter(SystemFunction::ReportSelectionFormula);
@@ -87,7 +86,7 @@ void ListingOnScreen(const frmReport& launcher) {
 
 // Both names print the listing the print screen shows: the monthly one too,
 // whose launcher stays hidden with fields the clerk never set.
-void PrepareBankListingReport(const QString& reportName, const frmReport& launcher) {
+void PrepareBankListingReport(const QString& reportName, const LauncherValues& launcher) {
   if (reportName == QLatin1String("Bank Listing (Daily)") || reportName == QLatin1String("Bank Listing (Monthly)"))
     ListingOnScreen(launcher);
 }

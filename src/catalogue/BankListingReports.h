@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class frmReport;
+struct LauncherValues;
 
 // The data step of the two bank listings: each prints the saved payment
 // listing its print screen shows.
@@ -14,4 +14,4 @@ class frmReport;
 // "Bank Listing (Monthly)" as for "Bank Listing (Daily)": the monthly
 // launcher stays hidden, so its own fields (a month and banks the clerk never
 // chose) have no part in what prints.
-void PrepareBankListingReport(const QString& reportName, const frmReport& launcher);
+void PrepareBankListingReport(const QString& reportName, const LauncherValues& launcher);

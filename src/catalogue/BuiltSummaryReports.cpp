@@ -4,9 +4,8 @@
 
 #include "builders/PayrollSummaryRows.h"
 #include "catalogue/DataStepSupport.h"
+#include "catalogue/LauncherSteps.h"
 #include "foundation/DBConnection.h"
-#include "launcher/frmReport.h"
-#include "platform/forms/Controls.h"
 
 namespace {
 
@@ -26,17 +25,12 @@ struct BusinessUnits {
   QString heading;
 };
 
-BusinessUnits TickedBusinessUnits(const frmReport& launcher) {
+BusinessUnits TickedBusinessUnits(const LauncherValues& launcher) {
   QStringList codes;
-  const forms::ListItemCollection& rows = launcher.ListViewBusinessUnit.ListItems();
-  const int count = rows.Count();
-  int ticked = 0;
-  for (int index = 1; index <= count; ++index) {
-    if (!rows(index).Checked()) continue;
-    ++ticked;
-    codes << rows(index).Text();
-  }
-  if (codes.isEmpty() || ticked == count) return {QString(), QStringLiteral("All")};
+  for (const LauncherValues::BusinessUnit& row : launcher.businessUnits)
+    if (row.ticked) codes << row.code;
+  if (codes.isEmpty() || codes.size() == static_cast<qsizetype>(launcher.businessUnits.size()))
+    return {QString(), QStringLiteral("All")};
   QString list;
   for (const QString& code : codes) list += '\'' + code + "', ";
   return {list, codes.join(QStringLiteral(", "))};
@@ -53,10 +47,10 @@ QString PayModePattern(const QString& payMode) {
 // into the temporary database and lays out the summary's rows there. When
 // the copy cannot be made (it is told) the summary is emptied, so that no
 // earlier request's payroll is printed under this request's heading.
-void BuildPayrollSummary(frmReport& launcher, QString payMode, QString businessUnits,
+void BuildPayrollSummary(LauncherSteps& steps, QString payMode, QString businessUnits,
                          const std::optional<PayrollSummaryRows::EmployeeRange>& employees) {
   bool copied = false;
-  Guarded([&] { copied = launcher.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits); });
+  Guarded([&] { copied = steps.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits); });
   if (!copied) {
     Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Report_Payslip_Summary_Temp"); });
     return;
@@ -64,7 +58,7 @@ void BuildPayrollSummary(frmReport& launcher, QString payMode, QString businessU
   Guarded([&] {
     PayrollSummaryRows::Stage(DBConnection::TempDbConnection(), DBConnection::CompanyConnection().DatabasePath(),
                               kStaging, employees);
-    launcher.RunUpdateSQL(QStringLiteral("A"));
+    steps.RunUpdateSQL(QStringLiteral("A"));
   });
 }
 
@@ -74,12 +68,12 @@ std::optional<QString> CompanyName() {
 
 // "Daily PaySlip Summary By Project" and "Monthly PaySlip Summary": the
 // daily-paid or the monthly-paid, in the employee range.
-void PayslipSummary(const QString& reportName, frmReport& launcher) {
+void PayslipSummary(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps) {
   const bool daily = reportName.startsWith(QLatin1String("Daily"));
   const BusinessUnits units = TickedBusinessUnits(launcher);
   const QString employeeFrom = ComboBoxField(launcher, 1);
   const QString employeeTo = ComboBoxField(launcher, 2);
-  BuildPayrollSummary(launcher, daily ? QStringLiteral("D") : QStringLiteral("M"), units.list,
+  BuildPayrollSummary(steps, daily ? QStringLiteral("D") : QStringLiteral("M"), units.list,
                       PayrollSummaryRows::EmployeeRange{employeeFrom, employeeTo});
   Pass(1, CompanyName());
   Pass(2, daily ? QStringLiteral("Daily") : QStringLiteral("Monthly"));
@@ -90,10 +84,10 @@ void PayslipSummary(const QString& reportName, frmReport& launcher) {
   Pass(7, units.heading);
 }
 
-void MonthlyPayrollSummary(frmReport& launcher) {
+void MonthlyPayrollSummary(const LauncherValues& launcher, LauncherSteps& steps) {
   const BusinessUnits units = TickedBusinessUnits(launcher);
   const QString payMode = ComboBoxField(launcher, 1);
-  BuildPayrollSummary(launcher, PayModePattern(payMode), units.list, std::nullopt);
+  BuildPayrollSummary(steps, PayModePattern(payMode), units.list, std::nullopt);
   Pass(1, CompanyName());
   Pass(2, DataStep::DayMonthYear(TextField(launcher, 1)));
   Pass(3, DataStep::DayMonthYear(TextField(launcher, 2)));
@@ -106,13 +100,13 @@ void MonthlyPayrollSummary(frmReport& launcher) {
 // and pay mode, every business unit (the screen lists none). When the copy
 // cannot be made (it is told) the copy's employees are emptied, so that no
 // earlier request's employees are counted under this request's heading.
-void RaceAndSexStatistics(frmReport& launcher) {
+void RaceAndSexStatistics(const LauncherValues& launcher, LauncherSteps& steps) {
   DBConnection::OpenTempConnection(QStringLiteral("Temp"));
   const QString payMode = ComboBoxField(launcher, 1);
   QString pattern = PayModePattern(payMode);
   QString everyUnit;
   bool copied = false;
-  Guarded([&] { copied = launcher.InsertIntoMonthlyPayrollSummaryTemp(pattern, everyUnit); });
+  Guarded([&] { copied = steps.InsertIntoMonthlyPayrollSummaryTemp(pattern, everyUnit); });
   if (!copied) Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Employee"); });
   Pass(1, CompanyName());
   Pass(2, DataStep::DayMonthYear(TextField(launcher, 1)));
@@ -120,22 +114,22 @@ void RaceAndSexStatistics(frmReport& launcher) {
   Pass(4, payMode.isEmpty() ? QStringLiteral("ALL") : payMode);
 }
 
-void ManpowerPosition(frmReport& launcher) {
-  Guarded([&] { launcher.ManPowerPositionReport(); });
+void ManpowerPosition(const LauncherValues& launcher, LauncherSteps& steps) {
+  Guarded([&] { steps.ManPowerPositionReport(); });
   Pass(1, DataStep::DayMonthYear(TextField(launcher, 1)));
   Pass(2, DataStep::DayMonthYear(TextField(launcher, 2)));
 }
 
 }  // namespace
 
-void PrepareBuiltSummaryReport(const QString& reportName, frmReport& launcher) {
+void PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps) {
   if (reportName == QLatin1String("Position And Sex Statistics")) {
-    if (ComboBoxField(launcher, 2) == kRaceAndSex) RaceAndSexStatistics(launcher);
+    if (ComboBoxField(launcher, 2) == kRaceAndSex) RaceAndSexStatistics(launcher, steps);
     return;
   }
-  if (reportName == QLatin1String("Manpower Position Report")) return ManpowerPosition(launcher);
-  if (launcher.Tag() == kStatutorySummary) return;
+  if (reportName == QLatin1String("Manpower Position Report")) return ManpowerPosition(launcher, steps);
+  if (launcher.tag == kStatutorySummary) return;
   DBConnection::OpenTempConnection(QStringLiteral("Temp"));
-  if (reportName == QLatin1String("Monthly Payroll Summary")) return MonthlyPayrollSummary(launcher);
-  PayslipSummary(reportName, launcher);
+  if (reportName == QLatin1String("Monthly Payroll Summary")) return MonthlyPayrollSummary(launcher, steps);
+  PayslipSummary(reportName, launcher, steps);
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class frmReport;
+class LauncherSteps;
+struct LauncherValues;
 
 // The data step of the reports that print what the launcher's builders leave
 // in the temporary database: the payslip summaries by business unit or
@@ -12,4 +13,4 @@ class frmReport;
 // that the report holds the payroll the clerk asked for, and the report is
 // handed the company, the selection and its title as parameters. The
 // statutory summary reads the company database and is left alone.
-void PrepareBuiltSummaryReport(const QString& reportName, frmReport& launcher);
+void PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps);

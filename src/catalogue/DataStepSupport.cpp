@@ -5,7 +5,6 @@
 
 #include "catalogue/ReportDeclare.h"
 #include "foundation/DBConnection.h"
-#include "launcher/frmReport.h"
 
 namespace DataStep {
 namespace {
@@ -21,12 +20,10 @@ QDate LauncherDate(const QString& text) {
 
 }  // namespace
 
-QString TextField(const frmReport& launcher, int index) {
-  return launcher.TextField.Exists(index) ? launcher.TextField(index).Text() : QString();
-}
+QString TextField(const LauncherValues& launcher, int index) { return launcher.TextFieldText(index).value_or(QString()); }
 
-QString ComboBoxField(const frmReport& launcher, int index) {
-  return launcher.ComboBoxField.Exists(index) ? launcher.ComboBoxField(index).Text() : QString();
+QString ComboBoxField(const LauncherValues& launcher, int index) {
+  return launcher.ComboBoxFieldText(index).value_or(QString());
 }
 
 QString IsoDate(const QString& launcherDate) {

@@ -5,9 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "foundation/LauncherValues.h"
 #include "platform/db/Recordset.h"
-
-class frmReport;
 
 // What the data steps of the payslip, summary and deduction reports share:
 // the launcher's fields, the company row, the launcher's date forms, and
@@ -26,8 +25,8 @@ void Guarded(Operation operation) {
 
 // The text of the launcher's n-th text or drop-down field, untrimmed; "" when
 // the screen has no such field.
-QString TextField(const frmReport& launcher, int index);
-QString ComboBoxField(const frmReport& launcher, int index);
+QString TextField(const LauncherValues& launcher, int index);
+QString ComboBoxField(const LauncherValues& launcher, int index);
 
 // A launcher date (day, month, year) written yyyy-MM-dd or dd-MM-yyyy; a text
 // that is no date gives "".

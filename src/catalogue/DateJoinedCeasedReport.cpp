@@ -14,7 +14,7 @@ const QString kCompanyQuery = QStringLiteral(
 
 // Reading the sort choice loads the screen, hidden, when the launcher has
 // not opened it; a fresh screen sorts by name.
-void PrepareDateJoinedCeasedReport(const frmReport& launcher) {
+void PrepareDateJoinedCeasedReport(const LauncherValues& launcher) {
   using DataStep::Pass;
   Pass(1, DataStep::FirstRowText(kCompanyQuery, "Company_Name"));
   Pass(2, DataStep::ComboBoxField(launcher, 1));

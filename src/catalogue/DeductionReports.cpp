@@ -20,8 +20,8 @@ const QString kCompanyQuery = QStringLiteral(
     "Kuching_Address, Kuala_Lumpur_Address, Kota_Kinabalu_Address FROM SA_Company_Profile ");
 
 // The pay period is written mm-yyyy: its month and its year.
-QString Month(const frmReport& launcher) { return DataStep::TextField(launcher, 1).left(2); }
-QString Year(const frmReport& launcher) { return DataStep::TextField(launcher, 1).right(4); }
+QString Month(const LauncherValues& launcher) { return DataStep::TextField(launcher, 1).left(2); }
+QString Year(const LauncherValues& launcher) { return DataStep::TextField(launcher, 1).right(4); }
 
 // Who signs is the company's own choice, kept in the settings; the name
 // below when they name nobody.
@@ -42,7 +42,7 @@ bool RefuseUnknownSignatory(const QString& signatory) {
   return false;
 }
 
-bool Ptptn(const frmReport& launcher) {
+bool Ptptn(const LauncherValues& launcher) {
   SystemFunction::GetLocalDateTime();
   const QString signatory = PtptnSignatory();
   const QString personQuery = "SELECT Name, IC_No, [Position], Contact_No FROM tblPerson_In_Charge WHERE Name = " +
@@ -63,7 +63,7 @@ bool Ptptn(const frmReport& launcher) {
   return true;
 }
 
-void TabungHaji(const frmReport& launcher) {
+void TabungHaji(const LauncherValues& launcher) {
   const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
   Pass(1, ColumnText(company, "Company_Name"));
   Pass(2, ColumnText(company, "Company_Address_Line_1"));
@@ -73,7 +73,7 @@ void TabungHaji(const frmReport& launcher) {
 
 }  // namespace
 
-bool PrepareDeductionReport(const QString& reportName, const frmReport& launcher) {
+bool PrepareDeductionReport(const QString& reportName, const LauncherValues& launcher) {
   if (reportName == QLatin1String("PTPTN")) return Ptptn(launcher);
   if (reportName == QLatin1String("Tabung Haji")) TabungHaji(launcher);
   return true;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class frmReport;
+struct LauncherValues;
 
 // The data step of the PTPTN and Tabung Haji deduction reports: the company,
 // the month and year of the launcher's pay period and, for PTPTN, the person
@@ -11,4 +11,4 @@ class frmReport;
 // read the deductions from the company database themselves. False, with the
 // viewer closed and the clerk told, when the PTPTN signatory has no
 // person-in-charge row.
-bool PrepareDeductionReport(const QString& reportName, const frmReport& launcher);
+bool PrepareDeductionReport(const QString& reportName, const LauncherValues& launcher);

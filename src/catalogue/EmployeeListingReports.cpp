@@ -8,7 +8,6 @@
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
-#include "launcher/frmReport.h"
 #include "platform/db/SqlText.h"
 
 namespace {
@@ -69,14 +68,10 @@ QString AccessCondition(const QString& prefix) {
 }
 
 // The ticked business units, each quoted, joined by ", "; "" for none.
-QString BusinessUnitList(const frmReport& launcher) {
+QString BusinessUnitList(const LauncherValues& launcher) {
   QStringList units;
-  const forms::ListItemCollection& rows = launcher.ListViewBusinessUnit.ListItems();
-  const int count = rows.Count();
-  for (int index = 1; index <= count; ++index) {
-    const forms::ListItem& row = rows(index);
-    if (row.Checked()) units << db::SqlLiteral(row.Text());
-  }
+  for (const LauncherValues::BusinessUnit& row : launcher.businessUnits)
+    if (row.ticked) units << db::SqlLiteral(row.code);
   return units.join(QStringLiteral(", "));
 }
 
@@ -98,7 +93,7 @@ void SetQuery(const QString& query) {
   Guarded([&] { ReportDeclare::OpenedReport().SetSQLQueryString(query); });
 }
 
-void EmploymentHistory(const frmReport& launcher, const QString& payMode, const QString& modes) {
+void EmploymentHistory(const LauncherValues& launcher, const QString& payMode, const QString& modes) {
   const QString query =
       " SELECT Employee_No, Employee_Name, OnShore_Rate, OffShore_Rate, Position, Pay_Mode, Basic, History_Currency,  "
       "Terminate_Date, Commencing_Date, Description, No_Of_Work_Per_Month, Remark "
@@ -110,7 +105,7 @@ void EmploymentHistory(const frmReport& launcher, const QString& payMode, const 
   SetQuery(query);
 }
 
-void Allowances(const frmReport& launcher, const QString& payMode, const QString& modes) {
+void Allowances(const LauncherValues& launcher, const QString& payMode, const QString& modes) {
   const QString query =
       "SELECT Employee_No, Employee_Name, Allowance_Code, Description, Valid_From, Valid_To, Vessel_Group_Code, "
       "Position_Description, Day_Rate, Allowance_Currency, Amount, Pay_Mode "
@@ -123,11 +118,11 @@ void Allowances(const frmReport& launcher, const QString& payMode, const QString
   SetQuery(query);
 }
 
-QString ResignTail(const frmReport& launcher) {
-  return launcher.chkEmployee_Resign.Value() == 1 ? QStringLiteral(" ") : kTerminateFilter;
+QString ResignTail(const LauncherValues& launcher) {
+  return launcher.employeeResignTicked ? QStringLiteral(" ") : kTerminateFilter;
 }
 
-void ListingA(const frmReport& launcher, const QString& payMode, const QString& modes) {
+void ListingA(const LauncherValues& launcher, const QString& payMode, const QString& modes) {
   const QString query =
       " SELECT " + kSalaryColumns +
       "`View_Employee_Details`.`IC_No`, `View_Employee_Details`.`Sex`, `View_Employee_Details`.`Nationality`, "
@@ -154,11 +149,11 @@ bool SalaryViewHasRows() {
   return found;
 }
 
-void Details(const frmReport& launcher, const QString& payMode, const QString& modes) {
+void Details(const LauncherValues& launcher, const QString& payMode, const QString& modes) {
   const QString access = AccessCondition(QStringLiteral("AND [Employee No]"));
   const QString units = BusinessUnitList(launcher);
   const QString unitCondition = units.isEmpty() ? QString() : " and View_Employee_Details.BU  in (" + units + ") ";
-  const bool resigned = launcher.chkEmployee_Resign.Value() == 1;
+  const bool resigned = launcher.employeeResignTicked;
   const QString tail = ResignTail(launcher);
   QString query;
   if (SalaryViewHasRows()) {
@@ -195,7 +190,7 @@ void Details(const frmReport& launcher, const QString& payMode, const QString& m
 
 }  // namespace
 
-void PrepareEmployeeListingReport(frmReport& launcher) {
+void PrepareEmployeeListingReport(const LauncherValues& launcher) {
   const QString payMode = DataStep::ComboBoxField(launcher, 1);
   const QString modes = PayModeList(payMode);
   switch (ListingOf(DataStep::ComboBoxField(launcher, 2))) {

@@ -1,10 +1,10 @@
 #include "catalogue/HomeAllotmentReports.h"
 
 #include "catalogue/DataStepSupport.h"
+#include "catalogue/LauncherSteps.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/Quoting.h"
-#include "launcher/frmReport.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
@@ -35,7 +35,7 @@ std::optional<QString> BankCondition(const QString& tag) {
 
 }  // namespace
 
-bool PrepareHomeAllotmentReport(frmReport& launcher) {
+bool PrepareHomeAllotmentReport(const LauncherValues& launcher, LauncherSteps& steps) {
   const frmHomeAllotment& screen = forms::Forms::get<frmHomeAllotment>();
   const std::optional<db::Recordset> company =
       FirstRow(QStringLiteral("SELECT Company_Name, Person_In_Charge, [Position] FROM SA_Company_Profile "));
@@ -52,7 +52,7 @@ bool PrepareHomeAllotmentReport(frmReport& launcher) {
                                 QStringLiteral("Home Allotment"));
     return false;
   }
-  const std::optional<QString> condition = BankCondition(launcher.Tag());
+  const std::optional<QString> condition = BankCondition(launcher.tag);
   auto& report = ReportDeclare::CurrentReport();
   if (condition && report) {
     QString reference = screen.cboReferenceNo.Text();
@@ -67,6 +67,6 @@ bool PrepareHomeAllotmentReport(frmReport& launcher) {
         "WHERE `View_Home_Allotment`.`Reference_No` = '" +
         reference + "' AND `View_Home_Allotment`.`Employee_No` IN (" + employees + *condition);
   }
-  launcher.SetTag(QString());
+  steps.SetTag(QString());
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-class frmReport;
+class LauncherSteps;
+struct LauncherValues;
 
 // The data step of the three home allotment reports: the ticked lines of the
 // batch on the home allotment screen, read from View_Home_Allotment, the
@@ -8,4 +9,4 @@ class frmReport;
 // company, payment date and reference as parameters 1 to 5. Without a ticked
 // line the viewer closes, the user is told, and false ends the request. The
 // Tag is cleared once the report is set up.
-bool PrepareHomeAllotmentReport(frmReport& launcher);
+bool PrepareHomeAllotmentReport(const LauncherValues& launcher, LauncherSteps& steps);

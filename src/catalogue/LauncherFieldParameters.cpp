@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/ReportDeclare.h"
-#include "launcher/frmReport.h"
+#include "foundation/LauncherValues.h"
 #include "platform/report/engine/ReportError.h"
 
 namespace {
@@ -34,18 +34,13 @@ const ScreenFedReport kScreenFedReports[] = {
     {"Yearly Payroll Summary.rpt", {{A::Text, 1}, {A::Text, 2}, {A::Combo, 1}}},
 };
 
-std::optional<QString> FieldText(const frmReport& launcher, const LauncherField& field) {
-  if (field.array == A::Text) {
-    if (!launcher.TextField.Exists(field.index)) return std::nullopt;
-    return launcher.TextField(field.index).Text();
-  }
-  if (!launcher.ComboBoxField.Exists(field.index)) return std::nullopt;
-  return launcher.ComboBoxField(field.index).Text();
+std::optional<QString> FieldText(const LauncherValues& launcher, const LauncherField& field) {
+  return field.array == A::Text ? launcher.TextFieldText(field.index) : launcher.ComboBoxFieldText(field.index);
 }
 
 }  // namespace
 
-void PassLauncherFields(const frmReport& launcher) {
+void PassLauncherFields(const LauncherValues& launcher) {
   auto& current = ReportDeclare::CurrentReport();
   if (!current) return;
   for (const ScreenFedReport& fed : kScreenFedReports) {

@@ -82,7 +82,7 @@ void CopySisterRows(db::Connection& company, const std::optional<ManpowerCostRow
   });
 }
 
-void ManpowerCost(const frmReport& launcher) {
+void ManpowerCost(const LauncherValues& launcher) {
   db::Connection& company = DBConnection::CompanyConnection();
   Guarded([&] { company.Execute(QStringLiteral("DELETE FROM Monthly_Manpower_Cost_Report")); });
   // Only the rows of the pay dates are copied: the whole cost query of a
@@ -176,7 +176,7 @@ void WriteStructureRows(const db::Recordset& payslips) {
   transaction.Commit();
 }
 
-void EmploymentStructure(const frmReport& launcher) {
+void EmploymentStructure(const LauncherValues& launcher) {
   const std::optional<db::Recordset> companyLine = FirstRow(QStringLiteral(
       "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code, "
       "BF_Code FROM SA_Company_Profile "));
@@ -212,7 +212,7 @@ ManpowerCostSister ManpowerCostSisterOf(const QString& companyId) {
   return {QStringLiteral("KDT_RN"), QStringLiteral("E")};
 }
 
-void PrepareManpowerCostReport(const QString& reportName, const frmReport& launcher) {
+void PrepareManpowerCostReport(const QString& reportName, const LauncherValues& launcher) {
   if (reportName == QLatin1String("Monthly Manpower Cost Report")) return ManpowerCost(launcher);
   if (reportName == QLatin1String("Employment Structure and Payroll Cost")) return EmploymentStructure(launcher);
 }

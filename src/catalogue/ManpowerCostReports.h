@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class frmReport;
+struct LauncherValues;
 
 // The data steps of the manpower cost and the employment structure reports.
 //
@@ -16,7 +16,7 @@ class frmReport;
 // counted under one race group in the temporary database's
 // Employment_Structure_Payroll_Cost; the report receives the temporary
 // database's totals per employment level.
-void PrepareManpowerCostReport(const QString& reportName, const frmReport& launcher);
+void PrepareManpowerCostReport(const QString& reportName, const LauncherValues& launcher);
 
 // The sister company whose rows a merge copies, and the letter put before
 // its employee numbers, for the current company code.

@@ -1,10 +1,9 @@
 #include "catalogue/PaymentToDiskReport.h"
 
 #include "catalogue/DataStepSupport.h"
+#include "catalogue/LauncherSteps.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "foundation/SystemGlobals.h"
-#include "launcher/frmReport.h"
 #include "payments/frmPaymentToDisk.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
@@ -28,9 +27,9 @@ QString TickedPayslips(const forms::ListView& list, int payslipColumn) {
 
 }  // namespace
 
-bool PreparePaymentToDiskReport(frmReport& launcher) {
+bool PreparePaymentToDiskReport(const LauncherValues& launcher, LauncherSteps& steps) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
-  const bool secondTab = launcher.Tag() == QLatin1String("Online Payment To Disk2");
+  const bool secondTab = launcher.tag == QLatin1String("Online Payment To Disk2");
   const QString payslips =
       secondTab ? TickedPayslips(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo)
                 : TickedPayslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo);
@@ -47,8 +46,7 @@ bool PreparePaymentToDiskReport(frmReport& launcher) {
   Pass(3, ColumnText(company, "Person_In_Charge"));
   Pass(4, TextField(launcher, 1));
   Pass(5, TextField(launcher, 2));
-  Pass(6, SystemFunction::ReportName == QLatin1String("Bank Listing (Monthly)") ? QString()
-                                                                                : ComboBoxField(launcher, 2));
+  Pass(6, launcher.reportName == QLatin1String("Bank Listing (Monthly)") ? QString() : ComboBoxField(launcher, 2));
   if (auto& report = ReportDeclare::CurrentReport()) {
     report->SetSQLQueryString(
         "SELECT `Payment_To_Disk`.`Status`, `Employee`.`Employee_Name`, `Payment_To_Disk`.`Amount`, "
@@ -64,6 +62,6 @@ bool PreparePaymentToDiskReport(frmReport& launcher) {
         "`Payslip`.`PaySlip_No`=`Payment_To_Disk`.`Payslip_No` WHERE Payslip.Payslip_No in (" +
         payslips + " )");
   }
-  launcher.SetTag(QString());
+  steps.SetTag(QString());
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-class frmReport;
+class LauncherSteps;
+struct LauncherValues;
 
 // The data step of "Online Payment To Disk": the payments ticked on the tab
 // of the payment-to-disk screen that asked (the Tag "Online Payment To Disk"
@@ -9,4 +10,4 @@ class frmReport;
 // pay dates and, for the daily listing, its batch as parameters 1 to 6.
 // Without a ticked row the viewer closes, the user is told, and false ends
 // the request. The Tag is cleared once the report is set up.
-bool PreparePaymentToDiskReport(frmReport& launcher);
+bool PreparePaymentToDiskReport(const LauncherValues& launcher, LauncherSteps& steps);

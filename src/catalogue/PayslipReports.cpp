@@ -66,7 +66,7 @@ QString BatchOrEmpty(const QString& batch) { return batch.isEmpty() ? QStringLit
 
 // The report reads the lines from Payslip_Detail_Temp itself; no record set
 // is handed over.
-void DailyPayslip(const frmReport& launcher) {
+void DailyPayslip(const LauncherValues& launcher) {
   const QString from = DataStep::IsoDate(TextField(launcher, 1));
   const QString to = DataStep::IsoDate(TextField(launcher, 2));
   const QString employeeFrom = ComboBoxField(launcher, 1);
@@ -83,7 +83,7 @@ void DailyPayslip(const frmReport& launcher) {
 
 // The lines are in the table when the last insert returns: the report is
 // shown at once.
-void DailyPayslipBatch(const frmReport& launcher) {
+void DailyPayslipBatch(const LauncherValues& launcher) {
   Run(kEmptyLines);
   for (const char* query : kBatchLineQueries) {
     QString batch = ComboBoxField(launcher, 1);
@@ -94,7 +94,7 @@ void DailyPayslipBatch(const frmReport& launcher) {
   Pass(2, CompanyName(kCompanyName));
 }
 
-void DailyPayslipSummaryByBatch(const frmReport& launcher) {
+void DailyPayslipSummaryByBatch(const LauncherValues& launcher) {
   const std::optional<QString> company = CompanyName(kCompanyName);
   Pass(1, BatchOrEmpty(ComboBoxField(launcher, 1)));
   Pass(2, company);
@@ -108,7 +108,7 @@ void DailyPayslipSummaryByBatch(const frmReport& launcher) {
 // pay date, so the range is one of stored dates, which the pay date's index
 // serves; the view's dd-mm-yyyy text would be turned back and compared for
 // every line the company ever paid.
-void MonthlyPayslip(const frmReport& launcher) {
+void MonthlyPayslip(const LauncherValues& launcher) {
   const QString from = DataStep::IsoDate(TextField(launcher, 1));
   const QString to = DataStep::IsoDate(TextField(launcher, 2));
   const QString employeeFrom = ComboBoxField(launcher, 1);
@@ -143,7 +143,7 @@ void BusinessUnitSummaryExport() {
 
 }  // namespace
 
-void PreparePayslipReport(const QString& reportName, const frmReport& launcher) {
+void PreparePayslipReport(const QString& reportName, const LauncherValues& launcher) {
   if (reportName == QLatin1String("Daily PaySlip")) return DailyPayslip(launcher);
   if (reportName == QLatin1String("Daily PaySlip Batch")) return DailyPayslipBatch(launcher);
   if (reportName == QLatin1String("Daily PaySlip Summary By Batch")) return DailyPayslipSummaryByBatch(launcher);

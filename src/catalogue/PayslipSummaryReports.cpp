@@ -26,7 +26,7 @@ void SetSelection(const QString& formula) {
 }
 
 // Only Grade From decides whether the grade range selects.
-void DailyPayslipSummary(const frmReport& launcher) {
+void DailyPayslipSummary(const LauncherValues& launcher) {
   const std::optional<QString> company = CompanyName(kCompanyQuery);
   const QString gradeFrom = ComboBoxField(launcher, 3);
   QString formula = QStringLiteral(
@@ -45,7 +45,7 @@ void DailyPayslipSummary(const frmReport& launcher) {
   Pass(8, ComboBoxField(launcher, 4));
 }
 
-void DailyPayslipExpenseSummary(const frmReport& launcher) {
+void DailyPayslipExpenseSummary(const LauncherValues& launcher) {
   Pass(1, CompanyName(kCompanyNameQuery));
   Pass(2, kDailyPayMode);
   Pass(3, DataStep::IsoDate(TextField(launcher, 1)));
@@ -74,7 +74,7 @@ double AveragePayTotal(const QString& month, const QString& positionFrom, const 
   return total;
 }
 
-void AveragePayByPosition(const frmReport& launcher) {
+void AveragePayByPosition(const LauncherValues& launcher) {
   const std::optional<QString> company = CompanyName(kCompanyQuery);
   const QString month = TextField(launcher, 1);
   const QString positionFrom = ComboBoxField(launcher, 1);
@@ -88,7 +88,7 @@ void AveragePayByPosition(const frmReport& launcher) {
 }
 
 // Loans deducted through pay under their own reports are left out.
-void MonthlyAdvanceSummary(const frmReport& launcher) {
+void MonthlyAdvanceSummary(const LauncherValues& launcher) {
   const std::optional<QString> company = CompanyName(kCompanyQuery);
   const QString voucher = TextField(launcher, 2);
   const QString payMode = ComboBoxField(launcher, 1);
@@ -109,7 +109,7 @@ void MonthlyAdvanceSummary(const frmReport& launcher) {
 
 }  // namespace
 
-void PreparePayslipSummaryReport(const QString& reportName, const frmReport& launcher) {
+void PreparePayslipSummaryReport(const QString& reportName, const LauncherValues& launcher) {
   if (reportName == QLatin1String("Daily PaySlip Summary")) return DailyPayslipSummary(launcher);
   if (reportName == QLatin1String("Daily PaySlip Expense Summary")) return DailyPayslipExpenseSummary(launcher);
   if (reportName == QLatin1String("Average-Pay By Position Report")) return AveragePayByPosition(launcher);

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-class frmReport;
+struct LauncherValues;
 
 // The data step of the payslip summaries and pay analyses: the company, a
 // total where the report needs one and the launcher's range go to the opened
 // report as parameters by position, and two of the reports are given their
 // record-selection formula. The reports read the company database themselves.
-void PreparePayslipSummaryReport(const QString& reportName, const frmReport& launcher);
+void PreparePayslipSummaryReport(const QString& reportName, const LauncherValues& launcher);

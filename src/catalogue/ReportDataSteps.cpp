@@ -8,7 +8,6 @@
 #include "catalogue/EmployeeListingReports.h"
 #include "catalogue/HomeAllotmentReports.h"
 #include "catalogue/PaymentToDiskReport.h"
-#include "launcher/frmReport.h"
 #include "catalogue/ManpowerCostReports.h"
 #include "catalogue/PayslipReports.h"
 #include "catalogue/PayslipSummaryReports.h"
@@ -18,7 +17,7 @@
 #include "catalogue/TaxReturnReport.h"
 #include "catalogue/VarianceReport.h"
 #include "catalogue/ZakatReturnReports.h"
-#include "foundation/SystemGlobals.h"
+#include "foundation/LauncherValues.h"
 
 namespace {
 
@@ -81,10 +80,10 @@ ReportFamily ChooseReportFamily(const QString& reportName, const QString& tag) {
   return ReportFamily::None;
 }
 
-bool RunDataStep(ReportFamily family, frmReport& launcher) {
+bool RunDataStep(ReportFamily family, const LauncherValues& launcher, LauncherSteps& steps) {
   // The other families prepare their data here as each of them joins the
   // program; until then their reports read their data sources as they stand.
-  const QString& reportName = SystemFunction::ReportName;
+  const QString& reportName = launcher.reportName;
   switch (family) {
     case ReportFamily::Payslips: PreparePayslipReport(reportName, launcher); return true;
     case ReportFamily::PayslipSummaries: PreparePayslipSummaryReport(reportName, launcher); return true;
@@ -92,18 +91,19 @@ bool RunDataStep(ReportFamily family, frmReport& launcher) {
     case ReportFamily::PtptnAndTabungHaji: return PrepareDeductionReport(reportName, launcher);
     case ReportFamily::ZakatReturn: return PrepareZakatReturnReport();
     case ReportFamily::TaxReturn: return PrepareTaxReturnReport();
-    case ReportFamily::Statements: PrepareStatementReport(launcher); return true;
+    case ReportFamily::Statements: PrepareStatementReport(launcher, steps); return true;
     case ReportFamily::AnnualReturns: PrepareAnnualReturnReport(reportName, launcher); return true;
     case ReportFamily::EmployeeListing: PrepareEmployeeListingReport(launcher); return true;
     case ReportFamily::ActiveAndInactive: PrepareActiveInactiveReport(launcher); return true;
     case ReportFamily::ManpowerCost: PrepareManpowerCostReport(reportName, launcher); return true;
     case ReportFamily::Statistics: PrepareStatisticsReport(reportName, launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
-    case ReportFamily::BuiltSummaries: PrepareBuiltSummaryReport(reportName, launcher); return true;
+    case ReportFamily::BuiltSummaries: PrepareBuiltSummaryReport(reportName, launcher, steps); return true;
     case ReportFamily::Variance: PrepareVarianceReport(); return true;
     case ReportFamily::AllotmentsAndDisk:
-      if (launcher.Tag().contains(QLatin1String("Online Payment To Disk"))) return PreparePaymentToDiskReport(launcher);
-      return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher) : true;
+      if (launcher.tag.contains(QLatin1String("Online Payment To Disk")))
+        return PreparePaymentToDiskReport(launcher, steps);
+      return reportName == QLatin1String("Home Allotment") ? PrepareHomeAllotmentReport(launcher, steps) : true;
     default: return true;
   }
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class frmReport;
+class LauncherSteps;
+struct LauncherValues;
 
 // The families of reports whose data are prepared before they are shown:
 // temporary tables filled, parameters and selections passed. Each family's
@@ -31,7 +32,8 @@ enum class ReportFamily {
 // table whose test holds for the report name (or, in one row, the Tag).
 ReportFamily ChooseReportFamily(const QString& reportName, const QString& tag);
 
-// Runs the family's preparation for the request the launcher holds. Returns
-// whether the request goes on to hand the report over; a family ends it when
-// there is nothing to report (no employee ticked on a return screen).
-bool RunDataStep(ReportFamily family, frmReport& launcher);
+// Runs the family's preparation for the request the launcher's values hold,
+// with the launcher's own steps where a family needs them. Returns whether
+// the request goes on to hand the report over; a family ends it when there is
+// nothing to report (no employee ticked on a return screen).
+bool RunDataStep(ReportFamily family, const LauncherValues& launcher, LauncherSteps& steps);

@@ -3,16 +3,16 @@
 #include <exception>
 
 #include "catalogue/ReportFileRules.h"
+#include "foundation/LauncherValues.h"
 #include "foundation/Lookup.h"
 #include "foundation/SystemGlobals.h"
-#include "launcher/frmReport.h"
 #include "platform/forms/Forms.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
 namespace {
 
-QString ComboBoxFieldText(const frmReport& launcher, int index) {
-  return launcher.ComboBoxField.Exists(index) ? launcher.ComboBoxField(index).Text() : QString();
+QString ComboBoxFieldText(const LauncherValues& launcher, int index) {
+  return launcher.ComboBoxFieldText(index).value_or(QString());
 }
 
 QString CompanyProvince() {
@@ -25,10 +25,10 @@ QString CompanyProvince() {
 
 }  // namespace
 
-ReportFileInputs ReadReportFileInputs(const frmReport& launcher) {
+ReportFileInputs ReadReportFileInputs(const LauncherValues& launcher) {
   ReportFileInputs inputs;
-  inputs.reportName = SystemFunction::ReportName;
-  inputs.tag = launcher.Tag();
+  inputs.reportName = launcher.reportName;
+  inputs.tag = launcher.tag;
   inputs.oldLayoutFlag = SystemFunction::OldLayoutFlag;
   inputs.socsoReturnForm = SystemFunction::SOCSOReturnForm;
   inputs.field2 = ComboBoxFieldText(launcher, 2);

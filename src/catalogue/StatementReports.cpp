@@ -5,12 +5,12 @@
 
 #include "annual/frmEA_Form.h"
 #include "catalogue/DataStepSupport.h"
+#include "catalogue/LauncherSteps.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "foundation/SystemGlobals.h"
-#include "launcher/frmReport.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/SqlTextList.h"
 #include "platform/forms/Forms.h"
@@ -169,8 +169,8 @@ void PrepareStatements(const QString& tag, const QString& taxArea, const std::op
 
 }  // namespace
 
-void PrepareStatementReport(frmReport& launcher) {
-  const QString tag = launcher.Tag();
+void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps) {
+  const QString tag = launcher.tag;
   const QString taxArea = DataStep::ComboBoxField(launcher, 1);
   const std::optional<db::Recordset> company = DataStep::FirstRow(
       "SELECT Kuching_Tax_Code, Company_Registration_Number, Kuala_Lumpur_Tax_Code, Kota_Kinabalu_Tax_Code, "
@@ -181,10 +181,10 @@ void PrepareStatementReport(frmReport& launcher) {
   Pass(2, taxArea);
   if (tag == kEaForm || tag == kEcForm) {
     Guarded([&] { PrepareStatements(tag, taxArea, company); });
-    launcher.SetTag(QString());
+    steps.SetTag(QString());
     return;
   }
-  Guarded([&] { launcher.PrintBrangEAOrEAPayslipDetail(); });
+  Guarded([&] { steps.PrintBrangEAOrEAPayslipDetail(); });
   if (tag != kBorangE) return;
   const frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
   Guarded([&] {

@@ -1,6 +1,7 @@
 #pragma once
 
-class frmReport;
+class LauncherSteps;
+struct LauncherValues;
 
 // The data step of "EA/EC Form": the EA and EC statements of the year and
 // tax area ("EA_Form", "EC_Form": the employer's particulars as parameters,
@@ -9,4 +10,4 @@ class frmReport;
 // listing (Tag "": the branch parameters). The statements are limited to the
 // employees ticked on the statement screen (all when none is ticked) and to
 // those the user may see.
-void PrepareStatementReport(frmReport& launcher);
+void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps);

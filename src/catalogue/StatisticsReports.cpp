@@ -34,7 +34,7 @@ std::optional<QString> LastDayOfPeriod(const QString& period) {
   return QLocale::c().toString(first.addMonths(1).addDays(-1), QStringLiteral("dd MMMM yyyy"));
 }
 
-void HrdfContribution(const frmReport& launcher) {
+void HrdfContribution(const LauncherValues& launcher) {
   const QString access = SystemFunction::GetAccessFilter(QStringLiteral("Employee_No"), SystemFunction::UserId);
   const QString accessCondition = access.isEmpty() ? QString() : "AND Employee_No" + access;
   const QString period = TextField(launcher, 1);
@@ -65,7 +65,7 @@ QString IncentiveTitle(const QString& kind) {
   return QStringLiteral(" ");
 }
 
-void IncentivePay(const frmReport& launcher) {
+void IncentivePay(const LauncherValues& launcher) {
   const QString kind = ComboBoxField(launcher, 3);
   const QString payMode = ComboBoxField(launcher, 4);
   Pass(1, DataStep::FirstRowText(QStringLiteral("SELECT Company_Name FROM SA_Company_Profile "), "Company_Name"));
@@ -82,7 +82,7 @@ void IncentivePay(const frmReport& launcher) {
 
 }  // namespace
 
-void PrepareStatisticsReport(const QString& reportName, const frmReport& launcher) {
+void PrepareStatisticsReport(const QString& reportName, const LauncherValues& launcher) {
   if (reportName == QLatin1String("Race And Sex Statistics")) return RaceAndSexStatistics();
   if (reportName == QLatin1String("Pembangunan Sumber Manusia - Contribution")) return HrdfContribution(launcher);
   if (reportName == QLatin1String("Print Incentive Pay")) return IncentivePay(launcher);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class frmReport;
+struct LauncherValues;
 
 // The data steps of the race and sex statistics, the human resources
 // development levy (HRDF) contribution reports and the incentive pay
@@ -10,4 +10,4 @@ class frmReport;
 // themselves and receive the company and the launcher's choices as
 // parameters by position; the HRDF files receive the month's payslip rows
 // that carry the levy, for the employees the user may see.
-void PrepareStatisticsReport(const QString& reportName, const frmReport& launcher);
+void PrepareStatisticsReport(const QString& reportName, const LauncherValues& launcher);

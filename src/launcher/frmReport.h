@@ -18,8 +18,8 @@
 // The class is implemented across several files, one per concern:
 // frmReport.cpp (design, load, keys, end), the dispatch and its steps, the
 // parameter fields and their handlers, View Report and the pop-up menus, the
-// other button, the report catalogue's OpenReport, and the report data
-// builders.
+// other button, OpenReport (the request handed to the report catalogue's
+// runner), and the report data builders.
 class frmReport : public forms::Form {
  public:
   frmReport();
@@ -38,7 +38,8 @@ class frmReport : public forms::Form {
   void AddTableAndField20190918();
 
   // Opens, fills and shows or exports the report chosen by ReportName, Tag
-  // and the asking screen's controls; always returns to its caller.
+  // and the asking screen's controls, read as they stand now; always returns
+  // to its caller.
   void OpenReport();
 
   // The statement helpers of the EA/EC hand-over.

@@ -2,6 +2,7 @@
 
 #include "LauncherFixture.h"
 #include "catalogue/ReportFileInputsReader.h"
+#include "launcher/LauncherValuesOf.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ TEST_F(ReportFileInputsReaderTest, ReadsTheGlobalsTheTagAndTheLaunchersDropDowns
   SystemFunction::OldLayoutFlag = "OLD";
   SystemFunction::SOCSOReturnForm = "SIP";
 
-  const ReportFileInputs inputs = ReadReportFileInputs(launcher);
+  const ReportFileInputs inputs = ReadReportFileInputs(Launcher::ValuesOf(launcher));
   SystemFunction::OldLayoutFlag.clear();
   SystemFunction::SOCSOReturnForm.clear();
 
@@ -31,7 +32,7 @@ TEST_F(ReportFileInputsReaderTest, LooksUpTheProvinceOnlyForTheZakatReturn) {
   DBConnection::CompanyConnection().Execute("UPDATE SA_Company_Profile SET Company_Address_Province = 'Sarawak'");
   SystemFunction::ReportName = "Monthly Zakat Return";
 
-  EXPECT_EQ(ReadReportFileInputs(launcher).companyProvince, "Sarawak");
+  EXPECT_EQ(ReadReportFileInputs(Launcher::ValuesOf(launcher)).companyProvince, "Sarawak");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // a step that cannot be done is passed over and the request goes on, as the
 // clerk's screens expect; what could not be shown is said in the viewer. Only
 // a data step that finds nothing to report ends the request before the viewer.
+#include "catalogue/ReportRunner.h"
+
 #include <QRegularExpression>
 
 #include "catalogue/LauncherFieldParameters.h"
@@ -17,7 +19,7 @@
 #include "catalogue/ReportHandOver.h"
 #include "catalogue/ReportLogon.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "launcher/frmReport.h"
+#include "foundation/LauncherValues.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/report/engine/ReportError.h"
@@ -25,10 +27,6 @@
 #include "platform/winenv/WinEnv.h"
 
 namespace {
-
-QString TextFieldText(const frmReport& launcher, int index) {
-  return launcher.TextField.Exists(index) ? launcher.TextField(index).Text() : QString();
-}
 
 // Opens the chosen file into the current report, or leaves it without one;
 // returns the line the viewer shows when there is none.
@@ -108,16 +106,18 @@ void HandOver(frmCrystal_Report& viewer, const ReportHandOver& handOver, const Q
 
 }  // namespace
 
-void frmReport::OpenReport() {
-  const ReportFileInputs inputs = ReadReportFileInputs(*this);
+void RunReport(const LauncherValues& launcher, LauncherSteps& steps) {
+  const ReportFileInputs inputs = ReadReportFileInputs(launcher);
   const ReportLogonValues logon = ChooseReportLogon(inputs.reportName, inputs.tag, inputs.field2);
   const QString reason = OpenChosenReport(inputs);
   auto& current = ReportDeclare::CurrentReport();
   if (current) LogOnReport(*current, logon);
-  if (!RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), *this)) return;
-  PassLauncherFields(*this);
+  if (!RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), launcher, steps)) return;
+  PassLauncherFields(launcher);
 
   auto& viewer = forms::Forms::get<frmCrystal_Report>();
   viewer.SetReportSource(current ? &*current : nullptr, reason);
-  HandOver(viewer, ChooseHandOver(inputs.reportName, inputs.tag, inputs.field5, TextFieldText(*this, 1)), reason);
+  HandOver(viewer,
+           ChooseHandOver(inputs.reportName, inputs.tag, inputs.field5, launcher.TextFieldText(1).value_or(QString())),
+           reason);
 }
