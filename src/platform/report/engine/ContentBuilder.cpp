@@ -161,7 +161,7 @@ class Builder {
   // Each column's value on each printed row, evaluated once for its detail
   // line and for every total that counts it.
   void EvaluateColumns(const std::vector<int>& rows) {
-    values_.resize(static_cast<size_t>(data_->Rows().RecordCount()) * columns_.size());
+    values_.resize(static_cast<size_t>(data_->RowCount()) * columns_.size());
     for (int row : rows) {
       for (size_t c = 0; c < columns_.size(); ++c) values_[row * columns_.size() + c] = Value(*columns_[c], row);
     }
@@ -172,7 +172,7 @@ class Builder {
   // Each group level's key on each row, evaluated once for sorting and for
   // finding where groups end.
   void EvaluateGroupKeys(const std::vector<int>& rows) {
-    keys_.resize(static_cast<size_t>(data_->Rows().RecordCount()) * groupKeys_.size());
+    keys_.resize(static_cast<size_t>(data_->RowCount()) * groupKeys_.size());
     for (int row : rows) {
       for (size_t level = 0; level < groupKeys_.size(); ++level) {
         keys_[row * groupKeys_.size() + level] = Value(*groupKeys_[level], row);
@@ -200,7 +200,7 @@ class Builder {
   // Each row's value of the report's sort, evaluated once for sorting.
   void EvaluateSortValues(const std::vector<int>& rows) {
     if (!sortKey_) return;
-    sortValues_.resize(static_cast<size_t>(data_->Rows().RecordCount()));
+    sortValues_.resize(static_cast<size_t>(data_->RowCount()));
     for (int row : rows) sortValues_[row] = Value(*sortKey_, row);
   }
 
@@ -334,9 +334,9 @@ class Builder {
   // The subreport with the rows whose link field equals the placing row's.
   ReportDocument LinkedDocument(const PlacedSubreport& placed, int row) const {
     PreparedSubreport& prepared = Prepared(placed);
-    const db::Recordset& all = prepared.builder->data_->Rows();
+    const DataRows& all = *prepared.builder->data_;
     std::vector<db::Recordset::Row> matching;
-    for (int i : LinkedRows(placed, prepared, row)) matching.push_back(all.Rows()[i]);
+    for (int i : LinkedRows(placed, prepared, row)) matching.push_back(all.RowAt(i));
     ReportDocument document = *placed.document;
     document.SetDataSource(db::Recordset(all.Columns(), std::move(matching)));
     document.SetRecordSelectionFormula({});

@@ -16,6 +16,12 @@ namespace report {
 // reading them all.
 class LinkIndex {
  public:
+  // A text as texts compare without regard to case.
+  struct CaselessText {
+    QString text;
+    bool operator==(const CaselessText& other) const;
+  };
+
   // Each row's link value, in the subreport's row order.
   explicit LinkIndex(std::vector<QVariant> values);
 
@@ -35,7 +41,14 @@ class LinkIndex {
 
   std::vector<QVariant> values_;
   std::array<int, 6> kinds_{};  // how many values of each formula::ValueKind
-  QHash<QString, std::vector<int>> texts_;                     // texts by their case-folded text
+  // Texts by their text as compared without regard to case (kept as given,
+  // shared with the values): each text's rows are a run of textRows_.
+  struct Rows {
+    int first = 0;
+    int count = 0;
+  };
+  QHash<CaselessText, Rows> texts_;
+  std::vector<int> textRows_;
   std::unordered_map<double, std::vector<int>> numbers_;       // numbers by their number
   // Texts read as numbers, for a number key: read at the first one, as most
   // links are texts on both sides.
@@ -49,5 +62,7 @@ class LinkIndex {
   // compared row by row.
   mutable bool hasNaN_ = false;
 };
+
+size_t qHash(const LinkIndex::CaselessText& key, size_t seed = 0);
 
 }  // namespace report
