@@ -124,8 +124,14 @@ class Builder {
     content.reportHeader = Text(ParseLineText(definition_.reportHeader), first);
     content.reportFooter = Text(ParseLineText(definition_.reportFooter), last);
     const std::vector<int> ordered = Ordered();
-    EvaluateColumns(ordered);
-    content.body = Level(0, ordered);
+    if (layout_ && columns_.empty()) {
+      // Printed from its layout alone: the body only counts the rows, rather
+      // than holding an empty line per row and a group per key.
+      content.body.rowCount = static_cast<int>(ordered.size());
+    } else {
+      EvaluateColumns(ordered);
+      content.body = Level(0, ordered);
+    }
     content.body.headerSubreports = Subreports(Placement::ReportHeader, first);
     content.body.footerSubreports = Subreports(Placement::ReportFooter, first);
     if (layout_) {
@@ -360,11 +366,13 @@ class Builder {
       made->builder = InSubreport(placed, [&] { return std::make_unique<Builder>(*placed.document, connection_); });
       if (placed.mainField) {
         const Builder& sub = *made->builder;
-        std::vector<QVariant> links;
-        links.reserve(sub.rows_.size());
+        db::ColumnRows links({db::Recordset::Column{}});
         for (int row : sub.rows_) {
-          links.push_back(formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(*sub.data_, row)));
+          links.AddRow([&](int) {
+            return formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(*sub.data_, row));
+          });
         }
+        links.Finish();
         made->index.emplace(std::move(links));
       }
       prepared = std::move(made);

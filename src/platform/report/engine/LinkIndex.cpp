@@ -88,9 +88,9 @@ std::vector<int> Merged(const std::vector<int>* a, const std::vector<int>* b = n
 
 }  // namespace
 
-LinkIndex::LinkIndex(std::vector<QVariant> values) : values_(std::move(values)) {
-  for (int row = 0; row < static_cast<int>(values_.size()); ++row) {
-    const QVariant& value = values_[row];
+LinkIndex::LinkIndex(db::ColumnRows values) : values_(std::move(values)) {
+  for (int row = 0; row < values_.RowCount(); ++row) {
+    const QVariant value = Value(row);
     const ValueKind kind = formula::KindOf(value);
     ++kinds_[Kind(kind)];
     switch (kind) {
@@ -115,9 +115,10 @@ LinkIndex::LinkIndex(std::vector<QVariant> values) : values_(std::move(values)) 
     rows.count = 0;
   }
   textRows_.resize(static_cast<size_t>(placed));
-  for (int row = 0; row < static_cast<int>(values_.size()); ++row) {
-    if (formula::KindOf(values_[row]) != ValueKind::Text) continue;
-    Rows& rows = texts_[CaselessText{values_[row].toString()}];
+  for (int row = 0; row < values_.RowCount(); ++row) {
+    const QVariant value = Value(row);
+    if (formula::KindOf(value) != ValueKind::Text) continue;
+    Rows& rows = texts_[CaselessText{value.toString()}];
     textRows_[static_cast<size_t>(rows.first + rows.count++)] = row;
   }
 }
@@ -125,9 +126,10 @@ LinkIndex::LinkIndex(std::vector<QVariant> values) : values_(std::move(values)) 
 void LinkIndex::ReadTexts() const {
   if (textsRead_) return;
   textsRead_ = true;
-  for (int row = 0; row < static_cast<int>(values_.size()); ++row) {
-    if (formula::KindOf(values_[row]) != ValueKind::Text) continue;
-    const std::optional<double> number = formula::AsNumber(values_[row]);
+  for (int row = 0; row < values_.RowCount(); ++row) {
+    const QVariant value = Value(row);
+    if (formula::KindOf(value) != ValueKind::Text) continue;
+    const std::optional<double> number = formula::AsNumber(value);
     if (!number) ++wordTexts_;
     if (number) numericTexts_[*number].push_back(row);
     hasNaN_ = hasNaN_ || (number && std::isnan(*number));
@@ -137,7 +139,7 @@ void LinkIndex::ReadTexts() const {
 bool LinkIndex::Only(std::initializer_list<int> kinds) const {
   int counted = kinds_[Kind(ValueKind::Null)];
   for (int kind : kinds) counted += kinds_[kind];
-  return counted == static_cast<int>(values_.size());
+  return counted == values_.RowCount();
 }
 
 std::vector<int> LinkIndex::Matching(const QVariant& key) const {
@@ -177,8 +179,9 @@ std::vector<int> LinkIndex::Matching(const QVariant& key) const {
 
 std::vector<int> LinkIndex::Scan(const QVariant& key) const {
   std::vector<int> rows;
-  for (int row = 0; row < static_cast<int>(values_.size()); ++row) {
-    if (!formula::IsNull(values_[row]) && formula::CompareValues(values_[row], key, 1) == 0) rows.push_back(row);
+  for (int row = 0; row < values_.RowCount(); ++row) {
+    const QVariant value = Value(row);
+    if (!formula::IsNull(value) && formula::CompareValues(value, key, 1) == 0) rows.push_back(row);
   }
   return rows;
 }

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/db/ColumnRows.h"
+
 namespace report {
 
 // A subreport's rows by the value of its link field, built once per run, so
@@ -22,8 +24,9 @@ class LinkIndex {
     bool operator==(const CaselessText& other) const;
   };
 
-  // Each row's link value, in the subreport's row order.
-  explicit LinkIndex(std::vector<QVariant> values);
+  // Each row's link value, in the subreport's row order: the one column of
+  // the rows given.
+  explicit LinkIndex(db::ColumnRows values);
 
   // The rows whose value equals the key as the formulas compare values
   // (texts without regard to case, a text beside a number read as a
@@ -39,7 +42,9 @@ class LinkIndex {
   // index does not order, and for finding the row that cannot be compared.
   std::vector<int> Scan(const QVariant& key) const;
 
-  std::vector<QVariant> values_;
+  QVariant Value(int row) const { return values_.Value(row, 0); }
+
+  db::ColumnRows values_;
   std::array<int, 6> kinds_{};  // how many values of each formula::ValueKind
   // Texts by their text as compared without regard to case (kept as given,
   // shared with the values): each text's rows are a run of textRows_.
