@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "platform/db/DataSources.h"
 #include "platform/db/DbError.h"
@@ -91,6 +92,54 @@ bool IsSchemaChange(sqlite3_stmt* stmt) {
   const QByteArray head = QByteArray(sqlite3_sql(stmt)).trimmed().left(5).toUpper();
   return head == "CREAT" || head == "ALTER" || head == "DROP ";
 }
+
+}  // namespace
+
+// Where RunAll puts the rows of the statement whose rows are the result:
+// each statement that may be that one starts them afresh.
+class RowSink {
+ public:
+  virtual ~RowSink() = default;
+  virtual void Start(std::vector<Recordset::Column> columns) = 0;
+  virtual void Add(sqlite3_stmt* stmt, int columnCount) = 0;
+};
+
+namespace {
+
+class RecordsetSink : public RowSink {
+ public:
+  void Start(std::vector<Recordset::Column> columns) override {
+    columns_ = std::move(columns);
+    rows_.clear();
+  }
+  void Add(sqlite3_stmt* stmt, int columnCount) override {
+    Recordset::Row row;
+    row.reserve(static_cast<size_t>(columnCount));
+    for (int i = 0; i < columnCount; ++i) row.push_back(ColumnValue(stmt, i));
+    rows_.push_back(std::move(row));
+  }
+  Recordset Take() { return Recordset(std::move(columns_), std::move(rows_)); }
+
+ private:
+  std::vector<Recordset::Column> columns_;
+  std::vector<Recordset::Row> rows_;
+};
+
+class ColumnRowsSink : public RowSink {
+ public:
+  void Start(std::vector<Recordset::Column> columns) override { rows_.emplace(std::move(columns)); }
+  void Add(sqlite3_stmt* stmt, int) override {
+    rows_->AddRow([stmt](int column) { return ColumnValue(stmt, column); });
+  }
+  ColumnRows Take() {
+    if (!rows_) rows_.emplace(std::vector<Recordset::Column>());
+    rows_->Finish();
+    return std::move(*rows_);
+  }
+
+ private:
+  std::optional<ColumnRows> rows_;
+};
 
 }  // namespace
 
@@ -210,9 +259,16 @@ int Connection::Execute(const QString& jetSql) {
 
 Recordset Connection::OpenRecordset(const QString& jetSql) {
   RequireOpen();
-  Recordset result;
+  RecordsetSink result;
   RunAll(Translate(jetSql), &result);
-  return result;
+  return result.Take();
+}
+
+ColumnRows Connection::OpenColumnRows(const QString& jetSql) {
+  RequireOpen();
+  ColumnRowsSink result;
+  RunAll(Translate(jetSql), &result);
+  return result.Take();
 }
 
 void Connection::Read(const QString& jetSql, const std::function<void(const RowView&)>& row) {
@@ -227,9 +283,9 @@ int Connection::ExecuteNative(const QString& sql) {
 
 Recordset Connection::OpenNative(const QString& sql) {
   RequireOpen();
-  Recordset result;
+  RecordsetSink result;
   RunAll(sql, &result);
-  return result;
+  return result.Take();
 }
 
 void Connection::ReadNative(const QString& sql, const std::function<void(const RowView&)>& row) {
@@ -252,7 +308,7 @@ std::unique_ptr<Statement> Connection::Prepare(const QString& nativeSql) {
 
 // Runs every statement of the text in turn. The rows of the last statement
 // that returns columns become the result.
-int Connection::RunAll(const QString& sql, Recordset* result) {
+int Connection::RunAll(const QString& sql, RowSink* result) {
   RefuseNul(sql);
   const QByteArray text = sql.toUtf8();
   const char* next = text.constData();
@@ -267,16 +323,16 @@ int Connection::RunAll(const QString& sql, Recordset* result) {
     next = tail;
     if (!stmt) continue;  // blanks or a lone ';'
     const int columnCount = sqlite3_column_count(stmt);
-    std::vector<Recordset::Column> columns;
-    std::vector<Recordset::Row> rows;
-    for (int i = 0; i < columnCount; ++i) columns.push_back(DescribeColumn(stmt, i));
+    const bool kept = result && (columnCount > 0 || !gotRows);
+    if (kept) {
+      std::vector<Recordset::Column> columns;
+      for (int i = 0; i < columnCount; ++i) columns.push_back(DescribeColumn(stmt, i));
+      result->Start(std::move(columns));
+      gotRows = columnCount > 0;
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      if (!result) continue;
-      Recordset::Row row;
-      row.reserve(static_cast<size_t>(columnCount));
-      for (int i = 0; i < columnCount; ++i) row.push_back(ColumnValue(stmt, i));
-      rows.push_back(std::move(row));
+      if (kept) result->Add(stmt, columnCount);
     }
     if (rc != SQLITE_DONE) {
       const DbError error = EngineError(handle_);
@@ -288,12 +344,7 @@ int Connection::RunAll(const QString& sql, Recordset* result) {
     if (!sqlite3_stmt_readonly(stmt) && columnCount == 0 && IsSchemaChange(stmt)) ClearTranslations();
     sqlite3_finalize(stmt);
     changed = sqlite3_changes(handle_);
-    if (result && (columnCount > 0 || !gotRows)) {
-      *result = Recordset(std::move(columns), std::move(rows));
-      gotRows = columnCount > 0;
-    }
   }
-  if (result && !result->IsOpen()) *result = Recordset({}, {});
   return changed;
 }
 

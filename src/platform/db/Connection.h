@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/db/ColumnRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowView.h"
 
@@ -13,6 +14,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
+
+class RowSink;
 
 // A prepared statement of the engine's own dialect, for the few writers that
 // insert many rows (the demo generator, benchmarks). Parameters are 1-based.
@@ -58,6 +61,8 @@ class Connection {
   int Execute(const QString& jetSql);
   // Runs a Jet query and reads all its rows.
   Recordset OpenRecordset(const QString& jetSql);
+  // The same rows kept by column, for a reader that holds many of them.
+  ColumnRows OpenColumnRows(const QString& jetSql);
 
   // Runs a Jet query and hands each row to `row` as it is read, for readers
   // of many rows that keep no recordset.
@@ -96,7 +101,7 @@ class Connection {
 
  private:
   void RequireOpen() const;
-  int RunAll(const QString& sql, Recordset* result);
+  int RunAll(const QString& sql, RowSink* result);
   void ClearTranslations();
 
   sqlite3* handle_ = nullptr;

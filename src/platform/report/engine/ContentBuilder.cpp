@@ -124,8 +124,14 @@ class Builder {
     content.reportHeader = Text(ParseLineText(definition_.reportHeader), first);
     content.reportFooter = Text(ParseLineText(definition_.reportFooter), last);
     const std::vector<int> ordered = Ordered();
-    EvaluateColumns(ordered);
-    content.body = Level(0, ordered);
+    if (layout_ && columns_.empty()) {
+      // Printed from its layout alone: the body only counts the rows, rather
+      // than holding an empty line per row and a group per key.
+      content.body.rowCount = static_cast<int>(ordered.size());
+    } else {
+      EvaluateColumns(ordered);
+      content.body = Level(0, ordered);
+    }
     content.body.headerSubreports = Subreports(Placement::ReportHeader, first);
     content.body.footerSubreports = Subreports(Placement::ReportFooter, first);
     if (layout_) {
@@ -161,7 +167,7 @@ class Builder {
   // Each column's value on each printed row, evaluated once for its detail
   // line and for every total that counts it.
   void EvaluateColumns(const std::vector<int>& rows) {
-    values_.resize(static_cast<size_t>(data_->Rows().RecordCount()) * columns_.size());
+    values_.resize(static_cast<size_t>(data_->RowCount()) * columns_.size());
     for (int row : rows) {
       for (size_t c = 0; c < columns_.size(); ++c) values_[row * columns_.size() + c] = Value(*columns_[c], row);
     }
@@ -172,7 +178,7 @@ class Builder {
   // Each group level's key on each row, evaluated once for sorting and for
   // finding where groups end.
   void EvaluateGroupKeys(const std::vector<int>& rows) {
-    keys_.resize(static_cast<size_t>(data_->Rows().RecordCount()) * groupKeys_.size());
+    keys_.resize(static_cast<size_t>(data_->RowCount()) * groupKeys_.size());
     for (int row : rows) {
       for (size_t level = 0; level < groupKeys_.size(); ++level) {
         keys_[row * groupKeys_.size() + level] = Value(*groupKeys_[level], row);
@@ -200,7 +206,7 @@ class Builder {
   // Each row's value of the report's sort, evaluated once for sorting.
   void EvaluateSortValues(const std::vector<int>& rows) {
     if (!sortKey_) return;
-    sortValues_.resize(static_cast<size_t>(data_->Rows().RecordCount()));
+    sortValues_.resize(static_cast<size_t>(data_->RowCount()));
     for (int row : rows) sortValues_[row] = Value(*sortKey_, row);
   }
 
@@ -334,9 +340,9 @@ class Builder {
   // The subreport with the rows whose link field equals the placing row's.
   ReportDocument LinkedDocument(const PlacedSubreport& placed, int row) const {
     PreparedSubreport& prepared = Prepared(placed);
-    const db::Recordset& all = prepared.builder->data_->Rows();
+    const DataRows& all = *prepared.builder->data_;
     std::vector<db::Recordset::Row> matching;
-    for (int i : LinkedRows(placed, prepared, row)) matching.push_back(all.Rows()[i]);
+    for (int i : LinkedRows(placed, prepared, row)) matching.push_back(all.RowAt(i));
     ReportDocument document = *placed.document;
     document.SetDataSource(db::Recordset(all.Columns(), std::move(matching)));
     document.SetRecordSelectionFormula({});
@@ -360,11 +366,13 @@ class Builder {
       made->builder = InSubreport(placed, [&] { return std::make_unique<Builder>(*placed.document, connection_); });
       if (placed.mainField) {
         const Builder& sub = *made->builder;
-        std::vector<QVariant> links;
-        links.reserve(sub.rows_.size());
+        db::ColumnRows links({db::Recordset::Column{}});
         for (int row : sub.rows_) {
-          links.push_back(formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(*sub.data_, row)));
+          links.AddRow([&](int) {
+            return formula::Evaluate(*placed.subField, *placed.definitions, DataRows::RowView(*sub.data_, row));
+          });
         }
+        links.Finish();
         made->index.emplace(std::move(links));
       }
       prepared = std::move(made);

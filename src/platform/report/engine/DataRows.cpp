@@ -19,14 +19,20 @@ quint64 NextSerial() {
 
 }  // namespace
 
-DataRows::DataRows(std::shared_ptr<const db::Recordset> rows) : rows_(std::move(rows)), serial_(NextSerial()) {}
+DataRows::DataRows(std::shared_ptr<const db::Recordset> rows) : handed_(std::move(rows)), serial_(NextSerial()) {}
+
+DataRows::DataRows(db::ColumnRows rows) : read_(std::move(rows)), serial_(NextSerial()) {}
+
+db::Recordset::Row DataRows::RowAt(int row) const {
+  return handed_ ? handed_->Rows()[static_cast<size_t>(row)] : read_->RowAt(row);
+}
 
 int DataRows::ColumnIndex(const QString& table, const QString& column) const {
   const QString key = table + QLatin1Char('.') + column;
   const auto known = resolved_.constFind(key);
   if (known != resolved_.cend()) return *known;
   int found = -1;
-  const auto& columns = rows_->Columns();
+  const auto& columns = Columns();
   for (size_t i = 0; i < columns.size() && found < 0; ++i) {
     if (columns[i].originTable.compare(table, Qt::CaseInsensitive) == 0 &&
         columns[i].originColumn.compare(column, Qt::CaseInsensitive) == 0) {
@@ -46,7 +52,8 @@ int DataRows::ColumnIndex(const QString& table, const QString& column) const {
 std::optional<QVariant> DataRows::ValueAt(int row, int column) const {
   if (column < 0) return std::nullopt;
   if (row < 0) return QVariant();
-  return rows_->Rows()[row][column];
+  if (handed_) return handed_->Rows()[row][column];
+  return read_->Value(row, column);
 }
 
 std::optional<QVariant> DataRows::RowView::FieldValue(const QString& table, const QString& column) const {
@@ -96,11 +103,11 @@ std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefi
       const std::optional<QString> condition = formula::JetCondition(*selection, definitions);
       if (condition) narrowed = WithCondition(query, *condition);
     }
-    data.emplace(std::make_shared<const db::Recordset>(connection->OpenRecordset(narrowed ? *narrowed : query)));
+    data.emplace(connection->OpenColumnRows(narrowed ? *narrowed : query));
     filtered = narrowed.has_value();
   }
   std::vector<int> rows;
-  for (int i = 0; i < data->Rows().RecordCount(); ++i) {
+  for (int i = 0; i < data->RowCount(); ++i) {
     if (!selection || filtered || formula::Selects(*selection, definitions, DataRows::RowView(*data, i))) rows.push_back(i);
   }
   return rows;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/ColumnRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/formula/Sources.h"
 
@@ -20,12 +21,16 @@ class ReportDocument;
 
 // The record set a report prints, with {Table.Column} resolved through each
 // column's origin table and column (an expression column answers to its own
-// name).
+// name): the rows handed to the report, or those its query read, kept by
+// column as a long report holds them while its pages are laid out.
 class DataRows {
  public:
   explicit DataRows(std::shared_ptr<const db::Recordset> rows);
+  explicit DataRows(db::ColumnRows rows);
 
-  const db::Recordset& Rows() const { return *rows_; }
+  int RowCount() const { return handed_ ? handed_->RecordCount() : read_->RowCount(); }
+  const std::vector<db::Recordset::Column>& Columns() const { return handed_ ? handed_->Columns() : read_->Columns(); }
+  db::Recordset::Row RowAt(int row) const;
   int ColumnIndex(const QString& table, const QString& column) const;
 
   // A row of the set as formulas see it; index -1 is the empty row (all Null).
@@ -43,7 +48,8 @@ class DataRows {
  private:
   std::optional<QVariant> ValueAt(int row, int column) const;
 
-  std::shared_ptr<const db::Recordset> rows_;  // shared with the document that was handed them
+  std::shared_ptr<const db::Recordset> handed_;  // shared with the document that was handed them
+  std::optional<db::ColumnRows> read_;           // else
   quint64 serial_;  // tells this data set from every other one, for the fields bound to it
   mutable QHash<QString, int> resolved_;
 };

@@ -13,27 +13,63 @@ using formula::ValueKind;
 
 int Kind(ValueKind kind) { return static_cast<int>(kind); }
 
-// The text as texts compare without regard to case: each character folded
-// on its own, as QString::compare folds them.
-QString Folded(const QString& text) {
-  QString folded;
-  folded.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char32_t code = text[i].unicode();
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-      ++i;
+// A text's UTF-16 units as texts compare without regard to case: each
+// character folded on its own, as QString::compare folds them.
+class FoldedUnits {
+ public:
+  explicit FoldedUnits(const QString& text) : text_(text) {}
+
+  bool Next(char16_t& unit) {
+    if (pending_) {
+      unit = pending_;
+      pending_ = 0;
+      return true;
     }
+    if (at_ >= text_.size()) return false;
+    char32_t code = text_[at_].unicode();
+    if (text_[at_].isHighSurrogate() && at_ + 1 < text_.size() && text_[at_ + 1].isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(text_[at_], text_[at_ + 1]);
+      ++at_;
+    }
+    ++at_;
     const char32_t fold = QChar::toCaseFolded(code);
     if (QChar::requiresSurrogates(fold)) {
-      folded += QChar(QChar::highSurrogate(fold));
-      folded += QChar(QChar::lowSurrogate(fold));
+      unit = QChar::highSurrogate(fold);
+      pending_ = QChar::lowSurrogate(fold);
     } else {
-      folded += QChar(static_cast<char16_t>(fold));
+      unit = static_cast<char16_t>(fold);
     }
+    return true;
   }
-  return folded;
+
+ private:
+  const QString& text_;
+  qsizetype at_ = 0;
+  char16_t pending_ = 0;  // the low half of a folded character, a low surrogate is never 0
+};
+
+}  // namespace
+
+bool LinkIndex::CaselessText::operator==(const CaselessText& other) const {
+  FoldedUnits mine(text), theirs(other.text);
+  char16_t a = 0, b = 0;
+  while (true) {
+    const bool more = mine.Next(a);
+    if (more != theirs.Next(b)) return false;
+    if (!more) return true;
+    if (a != b) return false;
+  }
 }
+
+size_t qHash(const LinkIndex::CaselessText& key, size_t seed) {
+  FoldedUnits units(key.text);
+  size_t hash = seed ^ 1469598103934665603ULL;
+  char16_t unit = 0;
+  while (units.Next(unit)) hash = (hash ^ unit) * 1099511628211ULL;
+  return hash;
+}
+
+namespace {
 
 template <typename Map, typename Key>
 const std::vector<int>* Find(const Map& map, const Key& key) {
@@ -52,13 +88,13 @@ std::vector<int> Merged(const std::vector<int>* a, const std::vector<int>* b = n
 
 }  // namespace
 
-LinkIndex::LinkIndex(std::vector<QVariant> values) : values_(std::move(values)) {
-  for (int row = 0; row < static_cast<int>(values_.size()); ++row) {
-    const QVariant& value = values_[row];
+LinkIndex::LinkIndex(db::ColumnRows values) : values_(std::move(values)) {
+  for (int row = 0; row < values_.RowCount(); ++row) {
+    const QVariant value = Value(row);
     const ValueKind kind = formula::KindOf(value);
     ++kinds_[Kind(kind)];
     switch (kind) {
-      case ValueKind::Text: texts_[Folded(value.toString())].push_back(row); break;
+      case ValueKind::Text: ++texts_[CaselessText{value.toString()}].count; break;
       case ValueKind::Number: {
         const double number = value.toDouble();
         numbers_[number].push_back(row);
@@ -71,14 +107,29 @@ LinkIndex::LinkIndex(std::vector<QVariant> values) : values_(std::move(values)) 
       case ValueKind::Several: break;
     }
   }
+  // Each text's rows one after the other in one list, in row order.
+  int placed = 0;
+  for (Rows& rows : texts_) {
+    rows.first = placed;
+    placed += rows.count;
+    rows.count = 0;
+  }
+  textRows_.resize(static_cast<size_t>(placed));
+  for (int row = 0; row < values_.RowCount(); ++row) {
+    const QVariant value = Value(row);
+    if (formula::KindOf(value) != ValueKind::Text) continue;
+    Rows& rows = texts_[CaselessText{value.toString()}];
+    textRows_[static_cast<size_t>(rows.first + rows.count++)] = row;
+  }
 }
 
 void LinkIndex::ReadTexts() const {
   if (textsRead_) return;
   textsRead_ = true;
-  for (int row = 0; row < static_cast<int>(values_.size()); ++row) {
-    if (formula::KindOf(values_[row]) != ValueKind::Text) continue;
-    const std::optional<double> number = formula::AsNumber(values_[row]);
+  for (int row = 0; row < values_.RowCount(); ++row) {
+    const QVariant value = Value(row);
+    if (formula::KindOf(value) != ValueKind::Text) continue;
+    const std::optional<double> number = formula::AsNumber(value);
     if (!number) ++wordTexts_;
     if (number) numericTexts_[*number].push_back(row);
     hasNaN_ = hasNaN_ || (number && std::isnan(*number));
@@ -88,7 +139,7 @@ void LinkIndex::ReadTexts() const {
 bool LinkIndex::Only(std::initializer_list<int> kinds) const {
   int counted = kinds_[Kind(ValueKind::Null)];
   for (int kind : kinds) counted += kinds_[kind];
-  return counted == static_cast<int>(values_.size());
+  return counted == values_.RowCount();
 }
 
 std::vector<int> LinkIndex::Matching(const QVariant& key) const {
@@ -101,8 +152,13 @@ std::vector<int> LinkIndex::Matching(const QVariant& key) const {
       if (kinds_[number] > 0) ReadTexts();
       const bool byNumber = read && !std::isnan(*read) && !hasNaN_;
       if (!Only({text}) && !(Only({text, number}) && byNumber)) return Scan(key);
-      const auto found = texts_.constFind(Folded(key.toString()));
-      return Merged(found == texts_.cend() ? nullptr : &*found, byNumber ? Find(numbers_, *read) : nullptr);
+      const auto found = texts_.constFind(CaselessText{key.toString()});
+      std::vector<int> texts;
+      if (found != texts_.cend()) {
+        const auto first = textRows_.begin() + found->first;
+        texts.assign(first, first + found->count);
+      }
+      return Merged(&texts, byNumber ? Find(numbers_, *read) : nullptr);
     }
     case ValueKind::Number: {
       // Texts are compared read as numbers, which they all must be.
@@ -123,8 +179,9 @@ std::vector<int> LinkIndex::Matching(const QVariant& key) const {
 
 std::vector<int> LinkIndex::Scan(const QVariant& key) const {
   std::vector<int> rows;
-  for (int row = 0; row < static_cast<int>(values_.size()); ++row) {
-    if (!formula::IsNull(values_[row]) && formula::CompareValues(values_[row], key, 1) == 0) rows.push_back(row);
+  for (int row = 0; row < values_.RowCount(); ++row) {
+    const QVariant value = Value(row);
+    if (!formula::IsNull(value) && formula::CompareValues(value, key, 1) == 0) rows.push_back(row);
   }
   return rows;
 }

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/db/ColumnRows.h"
+
 namespace report {
 
 // A subreport's rows by the value of its link field, built once per run, so
@@ -16,8 +18,15 @@ namespace report {
 // reading them all.
 class LinkIndex {
  public:
-  // Each row's link value, in the subreport's row order.
-  explicit LinkIndex(std::vector<QVariant> values);
+  // A text as texts compare without regard to case.
+  struct CaselessText {
+    QString text;
+    bool operator==(const CaselessText& other) const;
+  };
+
+  // Each row's link value, in the subreport's row order: the one column of
+  // the rows given.
+  explicit LinkIndex(db::ColumnRows values);
 
   // The rows whose value equals the key as the formulas compare values
   // (texts without regard to case, a text beside a number read as a
@@ -33,9 +42,18 @@ class LinkIndex {
   // index does not order, and for finding the row that cannot be compared.
   std::vector<int> Scan(const QVariant& key) const;
 
-  std::vector<QVariant> values_;
+  QVariant Value(int row) const { return values_.Value(row, 0); }
+
+  db::ColumnRows values_;
   std::array<int, 6> kinds_{};  // how many values of each formula::ValueKind
-  QHash<QString, std::vector<int>> texts_;                     // texts by their case-folded text
+  // Texts by their text as compared without regard to case (kept as given,
+  // shared with the values): each text's rows are a run of textRows_.
+  struct Rows {
+    int first = 0;
+    int count = 0;
+  };
+  QHash<CaselessText, Rows> texts_;
+  std::vector<int> textRows_;
   std::unordered_map<double, std::vector<int>> numbers_;       // numbers by their number
   // Texts read as numbers, for a number key: read at the first one, as most
   // links are texts on both sides.
@@ -49,5 +67,7 @@ class LinkIndex {
   // compared row by row.
   mutable bool hasNaN_ = false;
 };
+
+size_t qHash(const LinkIndex::CaselessText& key, size_t seed = 0);
 
 }  // namespace report

@@ -32,6 +32,14 @@ const std::vector<QVariant> kDays = {QDate(2025, 3, 1), QDateTime(QDate(2025, 3,
                                      QDateTime(QDate(2025, 3, 1), QTime(12, 0)), QVariant()};
 const std::vector<QVariant> kFlags = {true, false, true};
 
+// The index over the values given, one a row.
+LinkIndex Indexed(const std::vector<QVariant>& values) {
+  db::ColumnRows rows({db::Recordset::Column{}});
+  for (const QVariant& value : values) rows.AddRow([&](int) { return value; });
+  rows.Finish();
+  return LinkIndex(std::move(rows));
+}
+
 std::vector<LinkCase> Cases() {
   return {
       {"a text finds its rows in row order, without regard to case", kSlips, QString("p1"), {0, 3}},
@@ -56,7 +64,7 @@ std::vector<LinkCase> Cases() {
 
 TEST(LinkIndexTest, FindsTheRowsThatCompareEqualInRowOrder) {
   for (const LinkCase& c : Cases()) {
-    EXPECT_EQ(LinkIndex(c.values).Matching(c.key), c.expected) << c.what;
+    EXPECT_EQ(Indexed(c.values).Matching(c.key), c.expected) << c.what;
   }
 }
 
@@ -73,6 +81,6 @@ TEST(LinkIndexTest, ValuesThatCannotBeComparedFailAsTheComparisonDoes) {
       {kSlips, QDate(2025, 3, 1)},
   };
   for (const auto& [values, key] : cases) {
-    EXPECT_THROW(LinkIndex(values).Matching(key), report::formula::FormulaError) << key.toString().toStdString();
+    EXPECT_THROW(Indexed(values).Matching(key), report::formula::FormulaError) << key.toString().toStdString();
   }
 }

@@ -1,0 +1,136 @@
+#include "platform/db/ColumnRows.h"
+
+#include <bit>
+
+namespace db {
+
+ColumnRows::ColumnRows(std::vector<Recordset::Column> columns) : columns_(std::move(columns)), values_(columns_.size()) {}
+
+void ColumnRows::Finish() {
+  for (Values& values : values_) values.Finish();
+}
+
+Recordset::Row ColumnRows::RowAt(int row) const {
+  Recordset::Row values;
+  values.reserve(values_.size());
+  for (const Values& column : values_) values.push_back(column.At(row));
+  return values;
+}
+
+ColumnRows::Values::Kind ColumnRows::Values::KindOf(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::QString: return Kind::Text;
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool: return Kind::Number;
+    case QMetaType::QDateTime: return Kind::Date;
+    default: return Kind::Mixed;
+  }
+}
+
+void ColumnRows::Values::Add(const QVariant& value) {
+  if (kind_ == Kind::Mixed) {
+    mixed_.push_back(value);
+    return;
+  }
+  if (value.isValid()) {
+    const Kind kind = KindOf(value);
+    if (kind_ == Kind::Null) {
+      Become(kind, value.typeId());
+    } else if (kind != kind_ || value.typeId() != typeId_) {
+      Become(Kind::Mixed, QMetaType::UnknownType);
+    }
+    if (kind_ == Kind::Mixed) {
+      mixed_.push_back(value);
+      return;
+    }
+  }
+  Store(value);
+}
+
+// Takes up the kind of the first value that is not Null, the rows before it
+// being Null; or, at a value of another kind, keeps every value as it is.
+void ColumnRows::Values::Become(Kind kind, int typeId) {
+  const size_t rows = nulls_.size();
+  if (kind == Kind::Mixed) {
+    mixed_.reserve(rows + 1);
+    for (size_t row = 0; row < rows; ++row) mixed_.push_back(At(static_cast<int>(row)));
+    nulls_ = {};
+    codes_ = {};
+    texts_ = {};
+    textCodes_ = {};
+    numbers_ = {};
+    dates_ = {};
+  } else if (kind == Kind::Text) {
+    codes_.resize(rows);
+  } else if (kind == Kind::Number) {
+    numbers_.resize(rows);
+  } else if (kind == Kind::Date) {
+    dates_.resize(rows);
+  }
+  kind_ = kind;
+  typeId_ = typeId;
+}
+
+void ColumnRows::Values::Store(const QVariant& value) {
+  const bool null = !value.isValid();
+  nulls_.push_back(null);
+  switch (kind_) {
+    case Kind::Text: {
+      quint32 code = 0;
+      if (!null) {
+        const QString* text = static_cast<const QString*>(value.constData());
+        const auto known = textCodes_.constFind(*text);
+        if (known != textCodes_.cend()) {
+          code = *known;
+        } else {
+          code = static_cast<quint32>(texts_.size());
+          texts_.push_back(*text);
+          textCodes_.insert(*text, code);
+        }
+      }
+      codes_.push_back(code);
+      break;
+    }
+    case Kind::Number: {
+      quint64 bits = 0;
+      if (!null && typeId_ == QMetaType::Double) bits = std::bit_cast<quint64>(value.toDouble());
+      if (!null && typeId_ == QMetaType::LongLong) bits = static_cast<quint64>(value.toLongLong());
+      if (!null && typeId_ == QMetaType::Bool) bits = value.toBool() ? 1 : 0;
+      numbers_.push_back(bits);
+      break;
+    }
+    case Kind::Date: dates_.push_back(null ? QDateTime() : value.toDateTime()); break;
+    case Kind::Null:
+    case Kind::Mixed: break;
+  }
+}
+
+QVariant ColumnRows::Values::At(int row) const {
+  const auto index = static_cast<size_t>(row);
+  if (kind_ == Kind::Mixed) return mixed_[index];
+  if (nulls_[index]) return QVariant();
+  switch (kind_) {
+    case Kind::Text: return QVariant(texts_[codes_[index]]);
+    case Kind::Number:
+      if (typeId_ == QMetaType::Double) return QVariant(std::bit_cast<double>(numbers_[index]));
+      if (typeId_ == QMetaType::Bool) return QVariant(numbers_[index] != 0);
+      return QVariant(static_cast<qlonglong>(numbers_[index]));
+    case Kind::Date: return QVariant(dates_[index]);
+    case Kind::Null:
+    case Kind::Mixed: break;
+  }
+  return QVariant();
+}
+
+void ColumnRows::Values::Finish() {
+  textCodes_ = {};
+  nulls_.shrink_to_fit();
+  codes_.shrink_to_fit();
+  texts_.shrink_to_fit();
+  numbers_.shrink_to_fit();
+  dates_.shrink_to_fit();
+  mixed_.shrink_to_fit();
+}
+
+}  // namespace db

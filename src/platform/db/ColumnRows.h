@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+
+namespace db {
+
+// The rows of a query kept column by column, for readers that hold many rows
+// for as long as they work (a report laying out its pages): a value costs
+// what its kind needs rather than a QVariant and a row of its own. A column
+// whose values are all of one kind keeps numbers and Yes/No as eight bytes
+// and dates as themselves; texts are kept once per distinct text of the
+// column, as the same few (descriptions, codes, the payslip number of every
+// line of a slip) come back on row after row. A column of mixed kinds keeps
+// its values as they are. Each value reads back as the recordset of the same
+// query holds it.
+class ColumnRows {
+ public:
+  explicit ColumnRows(std::vector<Recordset::Column> columns);
+
+  // Adds a row, each value given by valueOf(column), in column order.
+  template <typename ValueOf>
+  void AddRow(ValueOf valueOf) {
+    for (size_t column = 0; column < values_.size(); ++column) values_[column].Add(valueOf(static_cast<int>(column)));
+    ++rowCount_;
+  }
+  // Lets go of what only adding rows needs.
+  void Finish();
+
+  int RowCount() const { return rowCount_; }
+  const std::vector<Recordset::Column>& Columns() const { return columns_; }
+  QVariant Value(int row, int column) const { return values_[static_cast<size_t>(column)].At(row); }
+  Recordset::Row RowAt(int row) const;
+
+ private:
+  class Values {
+   public:
+    void Add(const QVariant& value);
+    QVariant At(int row) const;
+    void Finish();
+
+   private:
+    enum class Kind { Null, Text, Number, Date, Mixed };
+    static Kind KindOf(const QVariant& value);
+    void Become(Kind kind, int typeId);
+    void Store(const QVariant& value);
+
+    Kind kind_ = Kind::Null;  // of every value that is not Null so far
+    int typeId_ = QMetaType::UnknownType;
+    std::vector<bool> nulls_;  // per row, but in a column of mixed kinds
+    // Text: per row the index of its text, each distinct text kept once.
+    std::vector<quint32> codes_;
+    std::vector<QString> texts_;
+    QHash<QString, quint32> textCodes_;  // while rows are added
+    std::vector<quint64> numbers_;       // Number: per row a whole number, a double or a Yes/No, as bits
+    std::vector<QDateTime> dates_;       // Date
+    std::vector<QVariant> mixed_;        // Mixed
+  };
+
+  std::vector<Recordset::Column> columns_;
+  std::vector<Values> values_;
+  int rowCount_ = 0;
+};
+
+}  // namespace db

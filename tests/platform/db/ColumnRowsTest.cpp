@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "TempFolder.h"
+#include "platform/db/Connection.h"
+
+namespace {
+
+// Rows kept by column must read back exactly as the recordset of the same
+// query holds them: the same value of the same type, Null as Null, whatever
+// kinds a column mixes and wherever its Nulls stand.
+class ColumnRowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    connection.OpenFile(folder.File("c.db"), true);
+    connection.ExecuteNative(
+        "CREATE TABLE T (N INTEGER, Code TEXT COLLATE NOCASE, Paid DATETIME, Flag YESNO, Amount REAL, Any_Value);"
+        "INSERT INTO T VALUES (1, NULL, NULL, NULL, NULL, NULL);"
+        "INSERT INTO T VALUES (2, 'A1', '2026-06-30 00:00:00', -1, 10.5, 7);"
+        "INSERT INTO T VALUES (3, 'a1', '2026-06-30', 0, -0.0, 'seven');"
+        "INSERT INTO T VALUES (4, 'A1', 'not a date', 0, 3, 7.25);"
+        "INSERT INTO T VALUES (5, '', '2026-07-01 08:30:00', -1, NULL, NULL);"
+        "INSERT INTO T VALUES (6, 'A1', NULL, NULL, 1e300, x'41');");
+  }
+
+  static void ExpectSame(const db::ColumnRows& kept, const db::Recordset& whole, const QString& query) {
+    ASSERT_EQ(kept.RowCount(), whole.RecordCount()) << query.toStdString();
+    ASSERT_EQ(kept.Columns().size(), whole.Columns().size()) << query.toStdString();
+    for (int row = 0; row < whole.RecordCount(); ++row) {
+      for (int column = 0; column < whole.FieldCount(); ++column) {
+        const QVariant expected = whole.Rows()[row][column];
+        const QVariant value = kept.Value(row, column);
+        const std::string where = query.toStdString() + " row " + std::to_string(row) + " column " + std::to_string(column);
+        EXPECT_EQ(value.isValid(), expected.isValid()) << where;
+        EXPECT_EQ(value.typeId(), expected.typeId()) << where;
+        EXPECT_EQ(value, expected) << where;
+      }
+      EXPECT_EQ(kept.RowAt(row), whole.Rows()[row]) << query.toStdString();
+    }
+    for (size_t column = 0; column < whole.Columns().size(); ++column) {
+      EXPECT_EQ(kept.Columns()[column].name, whole.Columns()[column].name);
+      EXPECT_EQ(kept.Columns()[column].originTable, whole.Columns()[column].originTable);
+      EXPECT_EQ(kept.Columns()[column].originColumn, whole.Columns()[column].originColumn);
+    }
+  }
+
+  TempFolder folder;
+  db::Connection connection;
+};
+
+TEST_F(ColumnRowsTest, EveryValueReadsBackAsTheRecordsetHoldsIt) {
+  const QStringList queries = {
+      // Every kind, a Null first in each column, a column of mixed kinds.
+      "SELECT * FROM T ORDER BY N",
+      // A date column holding text that is no date, after and before dates.
+      "SELECT Paid FROM T ORDER BY N DESC",
+      // Texts that differ only in case are kept apart; the empty text is a text.
+      "SELECT Code, Code & '' AS Joined FROM T WHERE Code Is Not Null ORDER BY N",
+      // A column that is Null on every row, and one made by an expression.
+      "SELECT Null AS Nothing, N * 2 AS Twice, Amount / 2 AS Half FROM T ORDER BY N",
+      // Numbers of two kinds in one column.
+      "SELECT IIf(N > 3, N, N + 0.5) AS Mixed FROM T ORDER BY N",
+      // No row at all.
+      "SELECT N, Code FROM T WHERE N > 99",
+  };
+  for (const QString& query : queries) {
+    const db::Recordset whole = connection.OpenRecordset(query);
+    ExpectSame(connection.OpenColumnRows(query), whole, query);
+  }
+}
+
+TEST_F(ColumnRowsTest, TheRowsAreThoseOfTheLastStatementThatReturnsColumns) {
+  const QString text = "SELECT N FROM T; UPDATE T SET Code = 'B' WHERE N = 6; SELECT Code, N FROM T ORDER BY N DESC";
+  const db::ColumnRows kept = connection.OpenColumnRows(text);
+  ASSERT_EQ(kept.Columns().size(), 2u);
+  ASSERT_EQ(kept.RowCount(), 6);
+  EXPECT_EQ(kept.Value(0, 0), QVariant(QStringLiteral("B")));
+  EXPECT_EQ(kept.Value(5, 1), QVariant(qlonglong(1)));
+  EXPECT_EQ(connection.OpenColumnRows("UPDATE T SET N = N").Columns().size(), 0u);
+}
+
+}  // namespace
