@@ -22,7 +22,10 @@ struct StringPosition {
 // its characters may be, and the record that goes on repeats the flags byte.
 class SstBuilder {
  public:
-  SstBuilder(BiffStream& stream, const QByteArray& counts) : stream_(stream) { body_ = counts; }
+  SstBuilder(BiffStream& stream, const QByteArray& counts) : stream_(stream) {
+    body_.reserve(BiffStream::kMaxBody);
+    body_.append(counts);
+  }
 
   StringPosition AddString(const QString& text) {
     const bool wide = !FitsInOneByte(text);
@@ -38,7 +41,7 @@ class SstBuilder {
         Put8(body_, wide ? 1 : 0);
       }
       const qsizetype take = std::min<qsizetype>(text.size() - done, Room() / characterSize);
-      PutCharacters(body_, text.mid(done, take), wide);
+      PutCharacters(body_, QStringView(text).mid(done, take), wide);
       done += take;
     }
     return position;
@@ -62,7 +65,7 @@ class SstBuilder {
 
   void Flush() {
     stream_.Add(type_, body_);
-    body_.clear();
+    body_.resize(0);  // keeps the room for the next record
   }
 
   BiffStream& stream_;
@@ -71,6 +74,11 @@ class SstBuilder {
 };
 
 }  // namespace
+
+void SharedStrings::Reserve(qsizetype texts) {
+  texts_.reserve(texts);
+  numbers_.reserve(texts);
+}
 
 quint32 SharedStrings::Add(const QString& text) {
   ++references_;

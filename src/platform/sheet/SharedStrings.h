@@ -12,6 +12,9 @@ namespace sheet {
 // number, each distinct text stored once.
 class SharedStrings {
  public:
+  // Room for up to `texts` distinct texts, so that a table of many is not
+  // rebuilt as it grows.
+  void Reserve(qsizetype texts);
   quint32 Add(const QString& text);
   // Writes the table (SST with its CONTINUE records) and the index into it
   // (EXTSST) at the end of stream.

@@ -39,12 +39,16 @@ Worksheet& Workbook::AddSheet(const QString& name) {
 
 void Workbook::Save(const QString& path) const {
   if (sheets_.empty()) throw SheetError(QString("The workbook \"%1\" has no sheet to write.").arg(path));
-  const QByteArray file = WrapInCompoundFile(BuildWorkbookStream(sheets_, *styles_));
+  const std::vector<QByteArray> file = WrapInCompoundFile(BuildWorkbookStream(sheets_, *styles_));
+  qsizetype size = 0;
+  for (const QByteArray& piece : file) size += piece.size();
   QSaveFile out(path);
+  bool written = out.open(QIODevice::WriteOnly);
+  for (const QByteArray& piece : file) written = written && out.write(piece) == piece.size();
   // A commit would not notice bytes still buffered that never reached the disk.
-  if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush() || !out.commit())
+  if (!written || !out.flush() || !out.commit())
     throw SheetError(QString("Cannot write the workbook \"%1\": %2")
-                         .arg(path, winenv::WriteFailure(path, file.size(), out.errorString())));
+                         .arg(path, winenv::WriteFailure(path, size, out.errorString())));
 }
 
 }  // namespace sheet

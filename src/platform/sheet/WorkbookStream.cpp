@@ -1,5 +1,7 @@
 #include "platform/sheet/WorkbookStream.h"
 
+#include <variant>
+
 #include "platform/sheet/BiffStream.h"
 #include "platform/sheet/BofRecord.h"
 #include "platform/sheet/LittleEndian.h"
@@ -33,14 +35,26 @@ QByteArray Value16(quint16 value) {
   return body;
 }
 
+// How many cells hold text, at most the shared string table's size.
+qsizetype TextCellCount(const std::vector<std::unique_ptr<Worksheet>>& sheets) {
+  qsizetype count = 0;
+  for (const auto& sheet : sheets) {
+    for (const auto& [row, data] : sheet->Rows()) {
+      for (const auto& [column, cell] : data.cells) count += std::holds_alternative<QString>(cell.value) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
-QByteArray BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles) {
+std::vector<QByteArray> BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles) {
   const StyleTable styleTable(styles);
   SharedStrings strings;
-  std::vector<QByteArray> sheetStreams;
+  strings.Reserve(TextCellCount(sheets));
+  std::vector<QByteArray> pieces(1);  // the globals, known once every sheet's texts are
   for (size_t i = 0; i < sheets.size(); ++i)
-    sheetStreams.push_back(BuildWorksheetStream(*sheets[i], i == 0, styleTable, strings));
+    pieces.push_back(BuildWorksheetStream(*sheets[i], i == 0, styleTable, strings));
 
   BiffStream globals;
   globals.Add(BiffRecordType::Bof, BofBody(SubstreamKind::WorkbookGlobals));
@@ -63,11 +77,13 @@ QByteArray BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sh
   globals.Add(BiffRecordType::Eof, {});
 
   QByteArray& stream = globals.Bytes();
+  qsizetype offset = stream.size();
   for (size_t i = 0; i < sheets.size(); ++i) {
-    Set32(stream, sheetOffsetFields[i], static_cast<quint32>(stream.size()));
-    stream.append(sheetStreams[i]);
+    Set32(stream, sheetOffsetFields[i], static_cast<quint32>(offset));
+    offset += pieces[i + 1].size();
   }
-  return stream;
+  pieces.front() = stream;
+  return pieces;
 }
 
 }  // namespace sheet

@@ -10,7 +10,9 @@
 namespace sheet {
 
 // The "Workbook" stream of an Excel 97-2003 file: the workbook globals
-// (formats, sheet list, shared strings) followed by each sheet's records.
-QByteArray BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles);
+// (formats, sheet list, shared strings) followed by each sheet's records,
+// in pieces written one after another: the globals, then each sheet's. A
+// workbook of many cells is not copied into one piece.
+std::vector<QByteArray> BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles);
 
 }  // namespace sheet

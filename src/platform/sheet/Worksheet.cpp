@@ -71,6 +71,7 @@ void Worksheet::Merge(int firstRow, int firstColumn, int lastRow, int lastColumn
 
 Worksheet::Row& Worksheet::RowAt(int row) {
   if (row != lastRow_) {
+    if (last_ != nullptr) widestRow_ = std::max(widestRow_, last_->cells.size());
     last_ = &rows_[row];
     lastRow_ = row;
   }
@@ -82,9 +83,9 @@ void Worksheet::Put(int row, int column, std::variant<QString, double> value, in
   CheckColumn(name_, column);
   Cell cell{std::move(value), styleNumber};
   auto& cells = RowAt(row).cells;
-  // Room for a report line's cells at once, rather than growing cell by cell.
-  constexpr size_t kCellsOfALine = 16;
-  if (cells.empty()) cells.reserve(kCellsOfALine);
+  // Most rows of a sheet hold alike many cells: room for as many as the
+  // widest row before, rather than growing cell by cell.
+  if (cells.empty()) cells.reserve(widestRow_);
   if (cells.empty() || cells.back().first < column) {
     cells.emplace_back(column, std::move(cell));
     return;

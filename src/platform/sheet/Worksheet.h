@@ -74,6 +74,7 @@ class Worksheet {
   std::map<int, Row> rows_;
   int lastRow_ = -1;
   Row* last_ = nullptr;  // the row of lastRow_: cells come row by row
+  size_t widestRow_ = 0;  // the most cells of a row before last_
   std::map<int, double> columnWidths_;
   std::vector<CellRange> merged_;
 };
