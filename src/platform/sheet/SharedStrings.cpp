@@ -1,5 +1,6 @@
 #include "platform/sheet/SharedStrings.h"
 
+#include <QHashFunctions>
 #include <algorithm>
 #include <vector>
 
@@ -75,19 +76,33 @@ class SstBuilder {
 
 }  // namespace
 
-void SharedStrings::Reserve(qsizetype texts) {
-  texts_.reserve(texts);
-  numbers_.reserve(texts);
-}
-
 quint32 SharedStrings::Add(const QString& text) {
   ++references_;
-  const auto found = numbers_.constFind(text);
-  if (found != numbers_.constEnd()) return *found;
-  const quint32 number = static_cast<quint32>(texts_.size());
-  texts_.append(text);
-  numbers_.insert(text, number);
-  return number;
+  if ((texts_.size() + 1) * 2 > slots_.size()) Grow();
+  const size_t hash = qHash(text);
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (slot.number == kNoText) {
+      slot = {hash, static_cast<quint32>(texts_.size())};
+      texts_.push_back(text);
+      return slot.number;
+    }
+    if (slot.hash == hash && texts_[slot.number] == text) return slot.number;
+  }
+}
+
+void SharedStrings::Grow() {
+  constexpr size_t kFirstSlots = 64;
+  std::vector<Slot> grown(std::max(kFirstSlots, slots_.size() * 2));
+  const size_t mask = grown.size() - 1;
+  for (const Slot& slot : slots_) {
+    if (slot.number == kNoText) continue;
+    size_t i = slot.hash & mask;
+    while (grown[i].number != kNoText) i = (i + 1) & mask;
+    grown[i] = slot;
+  }
+  slots_ = std::move(grown);
 }
 
 void SharedStrings::Write(BiffStream& stream) const {
@@ -98,9 +113,9 @@ void SharedStrings::Write(BiffStream& stream) const {
 
   // The index holds the position of every bucketSize-th text, in at most
   // kMaxIndexBuckets entries.
-  const int bucketSize = std::max<int>(8, (texts_.size() + kMaxIndexBuckets - 1) / kMaxIndexBuckets);
+  const size_t bucketSize = std::max<size_t>(8, (texts_.size() + kMaxIndexBuckets - 1) / kMaxIndexBuckets);
   std::vector<StringPosition> bucketStarts;
-  for (int i = 0; i < texts_.size(); ++i) {
+  for (size_t i = 0; i < texts_.size(); ++i) {
     const StringPosition position = builder.AddString(texts_[i]);
     if (i % bucketSize == 0) bucketStarts.push_back(position);
   }

@@ -1,7 +1,5 @@
 #include "platform/sheet/WorkbookStream.h"
 
-#include <variant>
-
 #include "platform/sheet/BiffStream.h"
 #include "platform/sheet/BofRecord.h"
 #include "platform/sheet/LittleEndian.h"
@@ -35,23 +33,11 @@ QByteArray Value16(quint16 value) {
   return body;
 }
 
-// How many cells hold text, at most the shared string table's size.
-qsizetype TextCellCount(const std::vector<std::unique_ptr<Worksheet>>& sheets) {
-  qsizetype count = 0;
-  for (const auto& sheet : sheets) {
-    for (const auto& [row, data] : sheet->Rows()) {
-      for (const auto& [column, cell] : data.cells) count += std::holds_alternative<QString>(cell.value) ? 1 : 0;
-    }
-  }
-  return count;
-}
-
 }  // namespace
 
 std::vector<QByteArray> BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles) {
   const StyleTable styleTable(styles);
   SharedStrings strings;
-  strings.Reserve(TextCellCount(sheets));
   std::vector<QByteArray> pieces(1);  // the globals, known once every sheet's texts are
   for (size_t i = 0; i < sheets.size(); ++i)
     pieces.push_back(BuildWorksheetStream(*sheets[i], i == 0, styleTable, strings));

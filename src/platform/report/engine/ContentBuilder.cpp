@@ -238,8 +238,10 @@ class Builder {
     group.rowCount = static_cast<int>(rows.size());
     group.totals = Totals(rows);
     if (level == groupKeys_.size()) {
+      group.details.reserve(rows.size());
       for (int row : rows) {
         CellLine line;
+        line.reserve(columns_.size());
         for (size_t c = 0; c < columns_.size(); ++c) {
           const QVariant& value = ColumnValue(row, c);
           const QString& format = definition_.columns[c].format;
