@@ -1,6 +1,5 @@
 #include "platform/sheet/SharedStrings.h"
 
-#include <QHashFunctions>
 #include <algorithm>
 #include <vector>
 
@@ -76,47 +75,30 @@ class SstBuilder {
 
 }  // namespace
 
-quint32 SharedStrings::Add(const QString& text) {
-  ++references_;
-  if ((texts_.size() + 1) * 2 > slots_.size()) Grow();
-  const size_t hash = qHash(text);
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = hash & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.number == kNoText) {
-      slot = {hash, static_cast<quint32>(texts_.size())};
-      texts_.push_back(text);
-      return slot.number;
-    }
-    if (slot.hash == hash && texts_[slot.number] == text) return slot.number;
-  }
-}
+SharedStrings::SharedStrings(const TextList& texts) : texts_(texts), numbers_(texts.Size(), kNotYet) {}
 
-void SharedStrings::Grow() {
-  constexpr size_t kFirstSlots = 64;
-  std::vector<Slot> grown(std::max(kFirstSlots, slots_.size() * 2));
-  const size_t mask = grown.size() - 1;
-  for (const Slot& slot : slots_) {
-    if (slot.number == kNoText) continue;
-    size_t i = slot.hash & mask;
-    while (grown[i].number != kNoText) i = (i + 1) & mask;
-    grown[i] = slot;
+quint32 SharedStrings::Add(quint32 text) {
+  ++references_;
+  quint32& number = numbers_[text];
+  if (number == kNotYet) {
+    number = static_cast<quint32>(order_.size());
+    order_.push_back(text);
   }
-  slots_ = std::move(grown);
+  return number;
 }
 
 void SharedStrings::Write(BiffStream& stream) const {
   QByteArray counts;
   Put32(counts, references_);
-  Put32(counts, static_cast<quint32>(texts_.size()));
+  Put32(counts, static_cast<quint32>(order_.size()));
   SstBuilder builder(stream, counts);
 
   // The index holds the position of every bucketSize-th text, in at most
   // kMaxIndexBuckets entries.
-  const size_t bucketSize = std::max<size_t>(8, (texts_.size() + kMaxIndexBuckets - 1) / kMaxIndexBuckets);
+  const size_t bucketSize = std::max<size_t>(8, (order_.size() + kMaxIndexBuckets - 1) / kMaxIndexBuckets);
   std::vector<StringPosition> bucketStarts;
-  for (size_t i = 0; i < texts_.size(); ++i) {
-    const StringPosition position = builder.AddString(texts_[i]);
+  for (size_t i = 0; i < order_.size(); ++i) {
+    const StringPosition position = builder.AddString(texts_.Text(order_[i]));
     if (i % bucketSize == 0) bucketStarts.push_back(position);
   }
   builder.Finish();

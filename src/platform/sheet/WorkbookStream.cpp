@@ -35,9 +35,10 @@ QByteArray Value16(quint16 value) {
 
 }  // namespace
 
-std::vector<QByteArray> BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles) {
+std::vector<QByteArray> BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles,
+                                            const TextList& texts) {
   const StyleTable styleTable(styles);
-  SharedStrings strings;
+  SharedStrings strings(texts);
   std::vector<QByteArray> pieces(1);  // the globals, known once every sheet's texts are
   for (size_t i = 0; i < sheets.size(); ++i)
     pieces.push_back(BuildWorksheetStream(*sheets[i], i == 0, styleTable, strings));

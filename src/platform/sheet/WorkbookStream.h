@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sheet/StyleList.h"
+#include "platform/sheet/TextList.h"
 #include "platform/sheet/Worksheet.h"
 
 namespace sheet {
@@ -13,6 +14,7 @@ namespace sheet {
 // (formats, sheet list, shared strings) followed by each sheet's records,
 // in pieces written one after another: the globals, then each sheet's. A
 // workbook of many cells is not copied into one piece.
-std::vector<QByteArray> BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles);
+std::vector<QByteArray> BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles,
+                                            const TextList& texts);
 
 }  // namespace sheet

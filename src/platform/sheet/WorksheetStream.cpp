@@ -43,8 +43,8 @@ void AddCell(BiffStream& stream, int row, int column, const Worksheet::Cell& cel
              SharedStrings& strings) {
   char body[kMaxCellBody];
   char* end = StoreCellStart(body, row, column, styles.XfIndex(cell.style));
-  if (const QString* text = std::get_if<QString>(&cell.value)) {
-    end = Store32(end, strings.Add(*text));
+  if (const auto* text = std::get_if<Worksheet::TextNumber>(&cell.value)) {
+    end = Store32(end, strings.Add(text->number));
     stream.Add(BiffRecordType::LabelSst, body, end - body);
     return;
   }
