@@ -6,15 +6,15 @@
 
 namespace sheet {
 
-void BiffStream::Add(BiffRecordType type, const QByteArray& body) {
+void BiffStream::Add(BiffRecordType type, const char* body, qsizetype size) {
   qsizetype at = 0;
   do {
-    const qsizetype length = std::min<qsizetype>(kMaxBody, body.size() - at);
+    const qsizetype length = std::min<qsizetype>(kMaxBody, size - at);
     Put16(bytes_, static_cast<quint16>(at == 0 ? type : BiffRecordType::Continue));
     Put16(bytes_, static_cast<quint16>(length));
-    bytes_.append(body.constData() + at, length);
+    bytes_.append(body + at, length);
     at += length;
-  } while (at < body.size());
+  } while (at < size);
 }
 
 }  // namespace sheet

@@ -12,7 +12,11 @@ class BiffStream {
  public:
   static constexpr int kMaxBody = 8224;
 
-  void Add(BiffRecordType type, const QByteArray& body);
+  void Add(BiffRecordType type, const QByteArray& body) { Add(type, body.constData(), body.size()); }
+  void Add(BiffRecordType type, const char* body, qsizetype size);
+  // Room for `size` bytes in all, so that a stream of many records is not
+  // copied as it grows.
+  void Reserve(qsizetype size) { bytes_.reserve(size); }
   qsizetype Size() const { return bytes_.size(); }
   QByteArray& Bytes() { return bytes_; }
   const QByteArray& Bytes() const { return bytes_; }

@@ -132,18 +132,19 @@ QByteArray Difat(const Layout& layout) {
 
 }  // namespace
 
-QByteArray WrapInCompoundFile(QByteArray workbook) {
-  if (workbook.size() < kMiniStreamCutoff) workbook.append(kMiniStreamCutoff - workbook.size(), '\0');
-  const qsizetype workbookSize = workbook.size();
+std::vector<QByteArray> WrapInCompoundFile(std::vector<QByteArray> workbook) {
+  qsizetype size = 0;
+  for (const QByteArray& piece : workbook) size += piece.size();
+  const qsizetype workbookSize = std::max(size, kMiniStreamCutoff);
   const Layout layout = PlanLayout(workbookSize);
-  workbook.append(static_cast<qsizetype>(layout.workbookSectors) * kSectorSize - workbookSize, '\0');
 
-  QByteArray file = Header(layout);
-  file.append(workbook);
-  file.append(Directory(workbookSize));
-  file.append(Fat(layout));
-  file.append(Difat(layout));
-  return file;
+  QByteArray tail(static_cast<qsizetype>(layout.workbookSectors) * kSectorSize - size, '\0');
+  tail.append(Directory(workbookSize));
+  tail.append(Fat(layout));
+  tail.append(Difat(layout));
+  workbook.insert(workbook.begin(), Header(layout));
+  workbook.push_back(std::move(tail));
+  return workbook;
 }
 
 }  // namespace sheet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <vector>
 
 namespace sheet {
 
@@ -8,6 +9,8 @@ namespace sheet {
 // named "Workbook". A stream under 4096 bytes would belong in the mini stream;
 // the workbook is padded with zeros to 4096 bytes instead, as the spreadsheet
 // program itself does, so every stream lives in ordinary 512-byte sectors.
-QByteArray WrapInCompoundFile(QByteArray workbook);
+// The workbook comes in pieces and the file goes out in pieces, written one
+// after another, so that a large workbook is never copied whole.
+std::vector<QByteArray> WrapInCompoundFile(std::vector<QByteArray> workbook);
 
 }  // namespace sheet

@@ -69,8 +69,8 @@ void ContinuedSheet::Finish() {
       const auto header = firstRows.find(repeatFirst_ + r);
       if (header == firstRows.end()) continue;
       for (const auto& [column, cell] : header->second.cells) {
-        if (const QString* text = std::get_if<QString>(&cell.value))
-          sheet.SetText(r, column, *text, cell.style);
+        if (const auto* text = std::get_if<Worksheet::TextNumber>(&cell.value))
+          sheet.SetText(r, column, sheets_.front()->Text(*text), cell.style);
         else
           sheet.SetNumber(r, column, std::get<double>(cell.value), cell.style);
       }

@@ -12,13 +12,14 @@ namespace sheet {
 inline void Put8(QByteArray& out, quint8 value) { out.append(static_cast<char>(value)); }
 
 inline void Put16(QByteArray& out, quint16 value) {
-  Put8(out, value & 0xFF);
-  Put8(out, value >> 8);
+  const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+  out.append(bytes, 2);
 }
 
 inline void Put32(QByteArray& out, quint32 value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
+  const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                         static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
+  out.append(bytes, 4);
 }
 
 inline void PutDouble(QByteArray& out, double value) {
@@ -28,27 +29,46 @@ inline void PutDouble(QByteArray& out, double value) {
   Put32(out, static_cast<quint32>(bits >> 32));
 }
 
+// The same written in place, for records of a few fields built on the
+// stack; each returns where the next field goes.
+inline char* Store16(char* at, quint16 value) {
+  at[0] = static_cast<char>(value & 0xFF);
+  at[1] = static_cast<char>(value >> 8);
+  return at + 2;
+}
+
+inline char* Store32(char* at, quint32 value) {
+  return Store16(Store16(at, static_cast<quint16>(value & 0xFFFF)), static_cast<quint16>(value >> 16));
+}
+
+inline char* StoreDouble(char* at, double value) {
+  quint64 bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return Store32(Store32(at, static_cast<quint32>(bits)), static_cast<quint32>(bits >> 32));
+}
+
 inline void Set32(QByteArray& out, qsizetype at, quint32 value) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 // Whether every character fits in one byte, so the text can be stored in the
 // compressed (Latin-1) form rather than as UTF-16.
-inline bool FitsInOneByte(const QString& text) {
+inline bool FitsInOneByte(QStringView text) {
   for (QChar c : text) {
     if (c.unicode() > 0xFF) return false;
   }
   return true;
 }
 
-// The characters of text, compressed or UTF-16LE as the flag says.
-inline void PutCharacters(QByteArray& out, const QString& text, bool wide) {
+// The characters of text, compressed or UTF-16LE as the flag says, written
+// in place after growing out once.
+inline void PutCharacters(QByteArray& out, QStringView text, bool wide) {
+  const qsizetype at = out.size();
+  out.resize(at + text.size() * (wide ? 2 : 1));
+  char* to = out.data() + at;
   for (QChar c : text) {
-    if (wide) {
-      Put16(out, c.unicode());
-    } else {
-      Put8(out, static_cast<quint8>(c.unicode()));
-    }
+    *to++ = static_cast<char>(c.unicode() & 0xFF);
+    if (wide) *to++ = static_cast<char>(c.unicode() >> 8);
   }
 }
 

@@ -22,7 +22,10 @@ struct StringPosition {
 // its characters may be, and the record that goes on repeats the flags byte.
 class SstBuilder {
  public:
-  SstBuilder(BiffStream& stream, const QByteArray& counts) : stream_(stream) { body_ = counts; }
+  SstBuilder(BiffStream& stream, const QByteArray& counts) : stream_(stream) {
+    body_.reserve(BiffStream::kMaxBody);
+    body_.append(counts);
+  }
 
   StringPosition AddString(const QString& text) {
     const bool wide = !FitsInOneByte(text);
@@ -38,7 +41,7 @@ class SstBuilder {
         Put8(body_, wide ? 1 : 0);
       }
       const qsizetype take = std::min<qsizetype>(text.size() - done, Room() / characterSize);
-      PutCharacters(body_, text.mid(done, take), wide);
+      PutCharacters(body_, QStringView(text).mid(done, take), wide);
       done += take;
     }
     return position;
@@ -62,7 +65,7 @@ class SstBuilder {
 
   void Flush() {
     stream_.Add(type_, body_);
-    body_.clear();
+    body_.resize(0);  // keeps the room for the next record
   }
 
   BiffStream& stream_;
@@ -72,28 +75,30 @@ class SstBuilder {
 
 }  // namespace
 
-quint32 SharedStrings::Add(const QString& text) {
+SharedStrings::SharedStrings(const TextList& texts) : texts_(texts), numbers_(texts.Size(), kNotYet) {}
+
+quint32 SharedStrings::Add(quint32 text) {
   ++references_;
-  const auto found = numbers_.constFind(text);
-  if (found != numbers_.constEnd()) return *found;
-  const quint32 number = static_cast<quint32>(texts_.size());
-  texts_.append(text);
-  numbers_.insert(text, number);
+  quint32& number = numbers_[text];
+  if (number == kNotYet) {
+    number = static_cast<quint32>(order_.size());
+    order_.push_back(text);
+  }
   return number;
 }
 
 void SharedStrings::Write(BiffStream& stream) const {
   QByteArray counts;
   Put32(counts, references_);
-  Put32(counts, static_cast<quint32>(texts_.size()));
+  Put32(counts, static_cast<quint32>(order_.size()));
   SstBuilder builder(stream, counts);
 
   // The index holds the position of every bucketSize-th text, in at most
   // kMaxIndexBuckets entries.
-  const int bucketSize = std::max<int>(8, (texts_.size() + kMaxIndexBuckets - 1) / kMaxIndexBuckets);
+  const size_t bucketSize = std::max<size_t>(8, (order_.size() + kMaxIndexBuckets - 1) / kMaxIndexBuckets);
   std::vector<StringPosition> bucketStarts;
-  for (int i = 0; i < texts_.size(); ++i) {
-    const StringPosition position = builder.AddString(texts_[i]);
+  for (size_t i = 0; i < order_.size(); ++i) {
+    const StringPosition position = builder.AddString(texts_.Text(order_[i]));
     if (i % bucketSize == 0) bucketStarts.push_back(position);
   }
   builder.Finish();

@@ -29,22 +29,26 @@ void CheckSheetName(const QString& name, const std::vector<std::unique_ptr<Works
 
 }  // namespace
 
-Workbook::Workbook() : styles_(std::make_unique<StyleList>()) {}
+Workbook::Workbook() : styles_(std::make_unique<StyleList>()), texts_(std::make_unique<TextList>()) {}
 
 Worksheet& Workbook::AddSheet(const QString& name) {
   CheckSheetName(name, sheets_);
-  sheets_.push_back(std::make_unique<Worksheet>(name, *styles_));
+  sheets_.push_back(std::make_unique<Worksheet>(name, *styles_, *texts_));
   return *sheets_.back();
 }
 
 void Workbook::Save(const QString& path) const {
   if (sheets_.empty()) throw SheetError(QString("The workbook \"%1\" has no sheet to write.").arg(path));
-  const QByteArray file = WrapInCompoundFile(BuildWorkbookStream(sheets_, *styles_));
+  const std::vector<QByteArray> file = WrapInCompoundFile(BuildWorkbookStream(sheets_, *styles_, *texts_));
+  qsizetype size = 0;
+  for (const QByteArray& piece : file) size += piece.size();
   QSaveFile out(path);
+  bool written = out.open(QIODevice::WriteOnly);
+  for (const QByteArray& piece : file) written = written && out.write(piece) == piece.size();
   // A commit would not notice bytes still buffered that never reached the disk.
-  if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush() || !out.commit())
+  if (!written || !out.flush() || !out.commit())
     throw SheetError(QString("Cannot write the workbook \"%1\": %2")
-                         .arg(path, winenv::WriteFailure(path, file.size(), out.errorString())));
+                         .arg(path, winenv::WriteFailure(path, size, out.errorString())));
 }
 
 }  // namespace sheet

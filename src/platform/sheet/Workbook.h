@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sheet/StyleList.h"
+#include "platform/sheet/TextList.h"
 #include "platform/sheet/Worksheet.h"
 
 namespace sheet {
@@ -25,6 +26,7 @@ class Workbook {
 
  private:
   std::unique_ptr<StyleList> styles_;
+  std::unique_ptr<TextList> texts_;
   std::vector<std::unique_ptr<Worksheet>> sheets_;
 };
 

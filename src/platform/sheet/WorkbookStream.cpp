@@ -35,12 +35,13 @@ QByteArray Value16(quint16 value) {
 
 }  // namespace
 
-QByteArray BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles) {
+std::vector<QByteArray> BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sheets, const StyleList& styles,
+                                            const TextList& texts) {
   const StyleTable styleTable(styles);
-  SharedStrings strings;
-  std::vector<QByteArray> sheetStreams;
+  SharedStrings strings(texts);
+  std::vector<QByteArray> pieces(1);  // the globals, known once every sheet's texts are
   for (size_t i = 0; i < sheets.size(); ++i)
-    sheetStreams.push_back(BuildWorksheetStream(*sheets[i], i == 0, styleTable, strings));
+    pieces.push_back(BuildWorksheetStream(*sheets[i], i == 0, styleTable, strings));
 
   BiffStream globals;
   globals.Add(BiffRecordType::Bof, BofBody(SubstreamKind::WorkbookGlobals));
@@ -63,11 +64,13 @@ QByteArray BuildWorkbookStream(const std::vector<std::unique_ptr<Worksheet>>& sh
   globals.Add(BiffRecordType::Eof, {});
 
   QByteArray& stream = globals.Bytes();
+  qsizetype offset = stream.size();
   for (size_t i = 0; i < sheets.size(); ++i) {
-    Set32(stream, sheetOffsetFields[i], static_cast<quint32>(stream.size()));
-    stream.append(sheetStreams[i]);
+    Set32(stream, sheetOffsetFields[i], static_cast<quint32>(offset));
+    offset += pieces[i + 1].size();
   }
-  return stream;
+  pieces.front() = stream;
+  return pieces;
 }
 
 }  // namespace sheet

@@ -23,7 +23,8 @@ void CheckColumn(const QString& sheet, int column) {
 
 }  // namespace
 
-Worksheet::Worksheet(QString name, StyleList& styles) : name_(std::move(name)), styles_(styles) {}
+Worksheet::Worksheet(QString name, StyleList& styles, TextList& texts)
+    : name_(std::move(name)), styles_(styles), texts_(texts) {}
 
 void Worksheet::SetText(int row, int column, const QString& text, const CellStyle& style) {
   SetText(row, column, text, StyleNumber(style));
@@ -36,7 +37,7 @@ void Worksheet::SetNumber(int row, int column, double value, const CellStyle& st
 void Worksheet::SetText(int row, int column, const QString& text, int styleNumber) {
   if (text.size() > kMaxTextLength)
     throw SheetError(QString("A cell text in sheet \"%1\" is longer than %2 characters.").arg(name_).arg(kMaxTextLength));
-  Put(row, column, text, styleNumber);
+  Put(row, column, TextNumber{texts_.Intern(text)}, styleNumber);
 }
 
 void Worksheet::SetNumber(int row, int column, double value, int styleNumber) {
@@ -71,20 +72,21 @@ void Worksheet::Merge(int firstRow, int firstColumn, int lastRow, int lastColumn
 
 Worksheet::Row& Worksheet::RowAt(int row) {
   if (row != lastRow_) {
+    if (last_ != nullptr) widestRow_ = std::max(widestRow_, last_->cells.size());
     last_ = &rows_[row];
     lastRow_ = row;
   }
   return *last_;
 }
 
-void Worksheet::Put(int row, int column, std::variant<QString, double> value, int styleNumber) {
+void Worksheet::Put(int row, int column, std::variant<TextNumber, double> value, int styleNumber) {
   CheckRow(name_, row);
   CheckColumn(name_, column);
   Cell cell{std::move(value), styleNumber};
   auto& cells = RowAt(row).cells;
-  // Room for a report line's cells at once, rather than growing cell by cell.
-  constexpr size_t kCellsOfALine = 16;
-  if (cells.empty()) cells.reserve(kCellsOfALine);
+  // Most rows of a sheet hold alike many cells: room for as many as the
+  // widest row before, rather than growing cell by cell.
+  if (cells.empty()) cells.reserve(widestRow_);
   if (cells.empty() || cells.back().first < column) {
     cells.emplace_back(column, std::move(cell));
     return;

@@ -9,6 +9,7 @@
 
 #include "platform/sheet/CellStyle.h"
 #include "platform/sheet/StyleList.h"
+#include "platform/sheet/TextList.h"
 
 namespace sheet {
 
@@ -23,8 +24,12 @@ struct CellRange {
 // most 65536 rows and 256 columns. Writing a cell again replaces it.
 class Worksheet {
  public:
+  // A text cell holds the number of its text in the workbook's TextList.
+  struct TextNumber {
+    quint32 number;
+  };
   struct Cell {
-    std::variant<QString, double> value;
+    std::variant<TextNumber, double> value;
     int style;
   };
   // A row's cells by column, in column order: rows are written left to
@@ -38,7 +43,7 @@ class Worksheet {
   static constexpr int kColumnCount = 256;
   static constexpr int kMaxTextLength = 32767;
 
-  Worksheet(QString name, StyleList& styles);
+  Worksheet(QString name, StyleList& styles, TextList& texts);
   Worksheet(const Worksheet&) = delete;
   Worksheet& operator=(const Worksheet&) = delete;
 
@@ -63,17 +68,20 @@ class Worksheet {
   const std::map<int, Row>& Rows() const { return rows_; }
   const std::map<int, double>& ColumnWidths() const { return columnWidths_; }
   const std::vector<CellRange>& MergedRanges() const { return merged_; }
+  const QString& Text(TextNumber text) const { return texts_.Text(text.number); }
 
  private:
-  void Put(int row, int column, std::variant<QString, double> value, int styleNumber);
+  void Put(int row, int column, std::variant<TextNumber, double> value, int styleNumber);
 
   QString name_;
   StyleList& styles_;
+  TextList& texts_;
   Row& RowAt(int row);
 
   std::map<int, Row> rows_;
   int lastRow_ = -1;
   Row* last_ = nullptr;  // the row of lastRow_: cells come row by row
+  size_t widestRow_ = 0;  // the most cells of a row before last_
   std::map<int, double> columnWidths_;
   std::vector<CellRange> merged_;
 };

@@ -30,44 +30,45 @@ std::optional<quint32> RkValue(double value) {
   return std::nullopt;
 }
 
-void PutCellStart(QByteArray& body, int row, int column, quint16 xf) {
-  Put16(body, static_cast<quint16>(row));
-  Put16(body, static_cast<quint16>(column));
-  Put16(body, xf);
+// The longest cell record body: where the cell is, its style and a double.
+constexpr int kMaxCellBody = 14;
+
+char* StoreCellStart(char* at, int row, int column, quint16 xf) {
+  return Store16(Store16(Store16(at, static_cast<quint16>(row)), static_cast<quint16>(column)), xf);
 }
 
-// body is the caller's scratch, kept from cell to cell: a sheet holds
-// hundreds of thousands of cells.
+// A sheet holds hundreds of thousands of cells: each record is built on the
+// stack and copied once into the stream.
 void AddCell(BiffStream& stream, int row, int column, const Worksheet::Cell& cell, const StyleTable& styles,
-             SharedStrings& strings, QByteArray& body) {
-  body.resize(0);
-  PutCellStart(body, row, column, styles.XfIndex(cell.style));
-  if (const QString* text = std::get_if<QString>(&cell.value)) {
-    Put32(body, strings.Add(*text));
-    stream.Add(BiffRecordType::LabelSst, body);
+             SharedStrings& strings) {
+  char body[kMaxCellBody];
+  char* end = StoreCellStart(body, row, column, styles.XfIndex(cell.style));
+  if (const auto* text = std::get_if<Worksheet::TextNumber>(&cell.value)) {
+    end = Store32(end, strings.Add(text->number));
+    stream.Add(BiffRecordType::LabelSst, body, end - body);
     return;
   }
   const double number = std::get<double>(cell.value);
   if (const std::optional<quint32> rk = RkValue(number)) {
-    Put32(body, *rk);
-    stream.Add(BiffRecordType::Rk, body);
+    end = Store32(end, *rk);
+    stream.Add(BiffRecordType::Rk, body, end - body);
   } else {
-    PutDouble(body, number);
-    stream.Add(BiffRecordType::Number, body);
+    end = StoreDouble(end, number);
+    stream.Add(BiffRecordType::Number, body, end - body);
   }
 }
 
 void AddRow(BiffStream& stream, int row, const Worksheet::Row& data) {
-  QByteArray body;
-  Put16(body, static_cast<quint16>(row));
-  Put16(body, static_cast<quint16>(data.cells.empty() ? 0 : data.cells.begin()->first));
-  Put16(body, static_cast<quint16>(data.cells.empty() ? 0 : data.cells.rbegin()->first + 1));
-  Put16(body, data.heightPoints ? static_cast<quint16>(std::lround(*data.heightPoints * 20)) : kDefaultRowHeightTwips);
-  Put16(body, 0);
-  Put16(body, 0);
-  Put16(body, data.heightPoints ? 0x0140 : 0x0100);  // 0x40: height set by hand
-  Put16(body, kDefaultCellXf);
-  stream.Add(BiffRecordType::Row, body);
+  char body[16];
+  char* end = Store16(body, static_cast<quint16>(row));
+  end = Store16(end, static_cast<quint16>(data.cells.empty() ? 0 : data.cells.begin()->first));
+  end = Store16(end, static_cast<quint16>(data.cells.empty() ? 0 : data.cells.rbegin()->first + 1));
+  end = Store16(end, data.heightPoints ? static_cast<quint16>(std::lround(*data.heightPoints * 20)) : kDefaultRowHeightTwips);
+  end = Store16(end, 0);
+  end = Store16(end, 0);
+  end = Store16(end, data.heightPoints ? 0x0140 : 0x0100);  // 0x40: height set by hand
+  end = Store16(end, kDefaultCellXf);
+  stream.Add(BiffRecordType::Row, body, end - body);
 }
 
 // The stored width counts 1/256 of the default font's digit width and
@@ -124,13 +125,12 @@ void AddDimensions(BiffStream& stream, const Worksheet& sheet) {
 
 void AddCellTable(BiffStream& stream, const Worksheet& sheet, const StyleTable& styles, SharedStrings& strings) {
   const auto& rows = sheet.Rows();
-  QByteArray body;
   for (auto blockStart = rows.begin(); blockStart != rows.end();) {
     const int blockEndRow = (blockStart->first / kRowsPerBlock + 1) * kRowsPerBlock;
     auto blockEnd = rows.lower_bound(blockEndRow);
     for (auto it = blockStart; it != blockEnd; ++it) AddRow(stream, it->first, it->second);
     for (auto it = blockStart; it != blockEnd; ++it) {
-      for (const auto& [column, cell] : it->second.cells) AddCell(stream, it->first, column, cell, styles, strings, body);
+      for (const auto& [column, cell] : it->second.cells) AddCell(stream, it->first, column, cell, styles, strings);
     }
     blockStart = blockEnd;
   }
@@ -166,10 +166,27 @@ void AddMergedCells(BiffStream& stream, const Worksheet& sheet) {
   }
 }
 
+// At least the size of the sheet's stream, for a stream that is not copied
+// as it grows: a record header and the longest body of each row and cell,
+// and room for the records of which a sheet has one or a few.
+qsizetype StreamSizeBound(const Worksheet& sheet) {
+  constexpr qsizetype kRecordHeader = 4;
+  constexpr qsizetype kRowRecord = kRecordHeader + 16;
+  constexpr qsizetype kCellRecord = kRecordHeader + kMaxCellBody;
+  constexpr qsizetype kColumnRecord = kRecordHeader + 12;
+  constexpr qsizetype kMergedRange = 8;
+  constexpr qsizetype kFewRecords = 256;
+  qsizetype size = kFewRecords + static_cast<qsizetype>(sheet.ColumnWidths().size()) * kColumnRecord;
+  for (const auto& [row, data] : sheet.Rows()) size += kRowRecord + static_cast<qsizetype>(data.cells.size()) * kCellRecord;
+  const auto merged = static_cast<qsizetype>(sheet.MergedRanges().size());
+  return size + merged * kMergedRange + (merged / kMaxMergedRangesPerRecord + 1) * (kRecordHeader + 2);
+}
+
 }  // namespace
 
 QByteArray BuildWorksheetStream(const Worksheet& sheet, bool selected, const StyleTable& styles, SharedStrings& strings) {
   BiffStream stream;
+  stream.Reserve(StreamSizeBound(sheet));
   stream.Add(BiffRecordType::Bof, BofBody(SubstreamKind::Worksheet));
   AddColumnWidths(stream, sheet);
   AddDimensions(stream, sheet);

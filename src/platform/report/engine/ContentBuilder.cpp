@@ -1,9 +1,12 @@
 #include "platform/report/engine/ContentBuilder.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <optional>
 #include <type_traits>
 
 #include "platform/db/Connection.h"
@@ -219,13 +222,61 @@ class Builder {
     const auto bySort = [&](int a, int b) { return Order(sortValues_[a], sortValues_[b]) < 0; };
     const bool sorted = !sortKey_ || std::is_sorted(rows.begin(), rows.end(), bySort);
     if (sorted && groupKeys_.empty()) return;
+    const std::optional<std::vector<int>> ranks = KeyRanks(rows);
+    const size_t levels = groupKeys_.size();
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-      for (size_t level = 0; level < groupKeys_.size(); ++level) {
-        const int order = Order(GroupKey(a, level), GroupKey(b, level));
+      for (size_t level = 0; level < levels; ++level) {
+        const int order = ranks ? (*ranks)[a * levels + level] - (*ranks)[b * levels + level]
+                                : Order(GroupKey(a, level), GroupKey(b, level));
         if (order != 0) return order < 0;
       }
       return !sorted && bySort(a, b);
     });
+  }
+
+  // Each row's key at every level as its place among the level's distinct
+  // keys (indexed like keys_), so that sorting compares integers: a report
+  // groups many rows under few keys, and each distinct key is compared with
+  // the others once. Texts and Null, the usual keys, are told apart by a
+  // hash; with a key of any other kind there are no ranks.
+  std::optional<std::vector<int>> KeyRanks(const std::vector<int>& rows) const {
+    const size_t levels = groupKeys_.size();
+    std::vector<int> ranks(keys_.size());
+    for (size_t level = 0; level < levels; ++level) {
+      QHash<QString, int> textKeys;  // each distinct text's place in firstRows
+      int nullKey = -1;
+      std::vector<int> firstRows;    // the first row of each distinct key
+      std::vector<int> keyOfRow(rows.size());
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const QVariant& key = GroupKey(rows[i], level);
+        const int next = static_cast<int>(firstRows.size());
+        int found;
+        if (formula::IsNull(key)) {
+          found = nullKey = nullKey < 0 ? next : nullKey;
+        } else if (key.typeId() == QMetaType::QString) {
+          const QString& text = *static_cast<const QString*>(key.constData());
+          auto known = textKeys.constFind(text);
+          if (known == textKeys.constEnd()) known = textKeys.insert(text, next);
+          found = *known;
+        } else {
+          return std::nullopt;
+        }
+        if (found == next) firstRows.push_back(rows[i]);
+        keyOfRow[i] = found;
+      }
+      std::vector<int> byOrder(firstRows.size());
+      std::iota(byOrder.begin(), byOrder.end(), 0);
+      const auto keyOf = [&](int k) -> const QVariant& { return GroupKey(firstRows[k], level); };
+      std::stable_sort(byOrder.begin(), byOrder.end(), [&](int a, int b) { return Order(keyOf(a), keyOf(b)) < 0; });
+      std::vector<int> rankOfKey(firstRows.size());
+      int rank = 0;
+      for (size_t k = 0; k < byOrder.size(); ++k) {
+        if (k > 0 && Order(keyOf(byOrder[k - 1]), keyOf(byOrder[k])) != 0) ++rank;
+        rankOfKey[byOrder[k]] = rank;
+      }
+      for (size_t i = 0; i < rows.size(); ++i) ranks[rows[i] * levels + level] = rankOfKey[keyOfRow[i]];
+    }
+    return ranks;
   }
 
   // Null sorts first, as it does in the database. Two texts, the usual keys,
@@ -244,8 +295,10 @@ class Builder {
     group.rowCount = static_cast<int>(rows.size());
     group.totals = Totals(rows);
     if (level == groupKeys_.size()) {
+      group.details.reserve(rows.size());
       for (int row : rows) {
         CellLine line;
+        line.reserve(columns_.size());
         for (size_t c = 0; c < columns_.size(); ++c) {
           const QVariant& value = ColumnValue(row, c);
           const QString& format = definition_.columns[c].format;

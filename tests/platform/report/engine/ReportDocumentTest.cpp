@@ -125,3 +125,35 @@ TEST_F(ReportDocumentTest, SortOrdersTheRowsWithinTheInnermostGroupNullFirstAndT
     EXPECT_EQ(DetailSlips(document.Compute().body), c.slips);
   }
 }
+
+// Groups gather keys that differ only in case, Null before every other key,
+// and numbers by value, each group's rows in the query's order (the query
+// reads the slips backwards). P6 is "hq" beside "HQ", P7 has no business
+// unit, P8 is "Kl" beside "KL".
+TEST_F(ReportDocumentTest, GroupsGatherKeysEqualButForCaseNullFirstAndNumbersByValue) {
+  fixture.Database().ExecuteNative(QStringLiteral(
+      "INSERT INTO Payslip VALUES ('P6', 'E6', '2025-03-06 00:00:00', 20, 'd', 'hq');"
+      "INSERT INTO Payslip VALUES ('P7', 'E7', '2025-03-07 00:00:00', 5, NULL, NULL);"
+      "INSERT INTO Payslip VALUES ('P8', 'E8', '2025-03-08 00:00:00', 0, 'm', 'Kl');"));
+  const QString layout = QStringLiteral(
+      "table: Payslip\n"
+      "query: SELECT PaySlip_No, Advance, Pay_Mode, BU_Code FROM Payslip ORDER BY PaySlip_No DESC\n"
+      "column: Slip | {Payslip.PaySlip_No} | 4\n");
+  struct GroupCase {
+    const char* what;
+    QString groups;
+    const char* slips;
+  };
+  const GroupCase cases[] = {
+      {"by text", "group: {Payslip.BU_Code}\n", "[P7][P6,P4,P1][P8,P3,P2][P5]"},
+      {"by number", "group: {Payslip.Advance}\n", "[P8,P3][P7][P5][P6,P2][P4][P1]"},
+      {"by text within text", "group: {Payslip.BU_Code}\ngroup: {Payslip.Pay_Mode}\n",
+       "[[P7]][[P6,P4,P1]][[P3][P8,P2]][[P5]]"},
+  };
+  for (const GroupCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReportDocument document = ReportDocument::Open(fixture.WriteReport(QStringLiteral("Grouped.rpt"), layout + c.groups));
+    document.Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), {}, {}, {});
+    EXPECT_EQ(DetailSlips(document.Compute().body), c.slips);
+  }
+}
