@@ -78,6 +78,9 @@ class PaymentListingBench {
     const QString batch = "M" + month.toString("yyyyMM");
     const QString lines = LinesQuery(batch, month, end).replace("a.Bank, ", "a.Bank AS A_Bank, ");
     int rows = 0;
+    // A run stopped before its clean-up leaves its floor listing behind.
+    company.ExecuteNative("DELETE FROM tblPayment_Listing_Header WHERE Payment_Ref_No = 'FLOOR'");
+    company.ExecuteNative("DELETE FROM tblPayment_Listing_Details WHERE Payment_Ref_No = 'FLOOR'");
     timings.computeFloor.Keep(MillisecondsOf([&] { rows = company.OpenNative(LinesQuery(batch, month, end)).RecordCount(); }));
     timings.saveFloor.Keep(MillisecondsOf([&] {
       db::Transaction transaction(company);
