@@ -12,6 +12,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 import session_main
 from breltpay import ReturnRoad, read_database, walk_road
@@ -23,6 +24,10 @@ EDITOR = (5280, 5040, 7740, 2340)
 SET = (5280 + 4440, 5040 + 270, 900, 345)
 PRINT = (10020, 7500, 1335, 495)
 EXIT = (11460, 7500, 1335, 495)
+# The "..." beside the present Period From (in the selection frame at 5280, 60).
+PERIOD_FROM_PICKER = (5280 + 120 + 2310, 60 + 300, 420, 315)
+# The period picker's March button (in its frame at 60, 0: the third of the first row).
+PICKER_MARCH = (60 + 120 + 2 * 1125, 720, 1095, 375)
 
 
 class Road(ReturnRoad):
@@ -35,6 +40,7 @@ class Road(ReturnRoad):
     def walk(self):
         self.start()
         self.show_codes()
+        self.pick_present_period()
         self.print_report()
         self.exit()
 
@@ -51,6 +57,18 @@ class Road(ReturnRoad):
         self.picture("codes")
         self.click(self.screen, SET)
         self.still_there("Set")
+
+    def pick_present_period(self):
+        """The "..." beside Period From opens the period picker on this year;
+        its March goes into both boxes of the present period, which the
+        printed report names."""
+        self.click(self.screen, PERIOD_FROM_PICKER)
+        picker = self.session.wait_window(self.run.pid, "Period")
+        self.picture("period-picker")
+        self.click(picker, PICKER_MARCH)
+        self.session.wait_gone(self.run.pid, picker.wid)
+        self.still_there("picking March in the period picker")
+        self.picture("period-picked")
 
     def print_report(self):
         viewer = self.view_report()
@@ -69,6 +87,8 @@ class Road(ReturnRoad):
         require(f"Company: {company}" in text, f"the printed report does not name {company}: {text[:300]}")
         periods = r"Present period \d\d-\d{4} to \d\d-\d{4}, compared with \d\d-\d{4} to \d\d-\d{4}"
         require(re.search(periods, text), f"the printed report does not say its periods: {text[:300]}")
+        picked = f"Present period 03-{time.strftime('%Y')} to 03-{time.strftime('%Y')}"
+        require(picked in text, f"the printed report does not name the picked month ({picked}): {text[:300]}")
         self.step_number += 1
         stem = os.path.join(self.renders, f"{self.picture_prefix}{self.step_number:02d}-print-page")
         subprocess.run(["pdftoppm", "-r", "110", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem], check=True)
