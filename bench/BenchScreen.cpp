@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "foundation/CommandLine.h"
 #include "foundation/ProgramEnd.h"
 #include "launcher/frmReport.h"
+#include "platform/sheet/OneSheet.h"
 
 void ScreenBench::Repeat(const std::function<void()>& run) const {
   for (int index = 1; index <= options.runs; ++index) {
@@ -76,4 +78,15 @@ int RunScreenBench(int argc, char** argv, const char* program, const std::functi
   forms::End(status);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return status;
+}
+
+bool RequireBankWorkbookOutcome(const QString& what, qint64 rows, const QString& told, const QString& path) {
+  if (!sheet::FitsOneSheet(rows)) {
+    Require(told.contains(QLatin1String("Excel 97-2003 worksheet")) && !QFileInfo::exists(path),
+            QString("the %1 of %2 rows was not refused: %3").arg(what).arg(rows).arg(told));
+    return true;
+  }
+  Require(told.startsWith(QLatin1String("Process completed.")) && QFileInfo::exists(path),
+          QString("the %1 was not written: %2").arg(what, told));
+  return false;
 }

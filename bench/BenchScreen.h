@@ -64,3 +64,9 @@ class PageCanvas {
 // prepares the company, launches and times. Returns the exit status: 1 when
 // the program ended early or a check failed, which is printed.
 int RunScreenBench(int argc, char** argv, const char* program, const std::function<void(ScreenBench&)>& bench);
+
+// What became of a bank's workbook of `rows` rows that the bank reads on its
+// first sheet alone, told by `told`: when the rows pass one sheet, that it
+// was refused and no file written (returns true); else that it was written
+// to `path`. A check that fails throws, naming `what`.
+bool RequireBankWorkbookOutcome(const QString& what, qint64 rows, const QString& told, const QString& path);

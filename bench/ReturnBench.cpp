@@ -20,7 +20,6 @@
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/ReturnList.h"
 #include "foundation/DBConnection.h"
-#include "platform/sheet/OneSheet.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
@@ -80,16 +79,8 @@ class EpfReturnBench {
     CheckWritten(members);
     QFile::remove(listingPath_);
     timings.rhbListing.Keep(MillisecondsOf([&] { Choose(kRhbListing, listingPath_); }));
-    const QString told = ui_.Prompts(forms::PromptKind::MsgBox).back().text;
-    // The bank reads the listing's first sheet alone: more rows than it
-    // holds are refused before anything is written.
-    listingRefused_ = !sheet::FitsOneSheet(members);
-    if (listingRefused_)
-      Require(told.contains(QLatin1String("Excel 97-2003 worksheet")) && !QFileInfo::exists(listingPath_),
-              "the RHB EPF listing of " + QString::number(members) + " members was not refused: " + told);
-    else
-      Require(told.startsWith(QLatin1String("Process completed.")) && QFileInfo::exists(listingPath_),
-              "the RHB EPF listing was not written: " + told);
+    listingRefused_ = RequireBankWorkbookOutcome("RHB EPF listing", members,
+                                                 ui_.Prompts(forms::PromptKind::MsgBox).back().text, listingPath_);
     forms::Forms::Unload<frmEPF_Socso_Disk>();
     rows_ = expected.RecordCount();
     members_ = members;

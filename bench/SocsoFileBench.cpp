@@ -23,7 +23,6 @@
 #include "diskfiles/ReturnList.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/SqlText.h"
-#include "platform/sheet/OneSheet.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 
@@ -136,18 +135,13 @@ void RunRhbOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QS
   step.file.Keep(MillisecondsOf([&] { chooser.cmdPrint.Click(); }));
   const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
   const QString told = messages.empty() ? QString("no message") : messages.back().text;
-  // A bank's workbook whose rows pass one sheet is refused before it is written.
-  if (path.endsWith(QLatin1String(".xls")) && !sheet::FitsOneSheet(step.lines)) {
-    Require(told.contains(QLatin1String("Excel 97-2003 worksheet")) && !QFile::exists(path),
-            QString("the %1 of %2 rows was not refused: %3").arg(step.entry).arg(step.lines).arg(told));
-    step.refused = true;
+  if (path.endsWith(QLatin1String(".xls"))) {
+    step.refused = RequireBankWorkbookOutcome(step.entry, step.lines, told, path);
     return;
   }
-  Require(told.startsWith(QLatin1String("Process completed.")),
+  Require(told.startsWith(QLatin1String("Process completed.")) && QFile::exists(path),
           QString("the %1 was not written: %2").arg(step.entry, told));
-  Require(QFile::exists(path), QString("no file for %1").arg(step.entry));
   // A text format holds one line per row of its query.
-  if (!path.endsWith(QLatin1String(".txt"))) return;
   QFile file(path);
   Require(file.open(QIODevice::ReadOnly) && file.readAll().count("\r\n") == step.lines,
           QString("the %1 holds other lines than its query reads").arg(step.entry));
