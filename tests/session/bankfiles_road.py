@@ -125,8 +125,7 @@ class Road(ListingRoad):
         path = self.written("*.csv", before, "RHB BulkPay")
         require(os.path.isfile(path[:-4] + ".pdf"), "the RHB BulkPay listing is beside its file")
         if self.session.window(dialog.wid) is not None and self.session.window(dialog.wid).viewable:
-            self.session.activate(dialog.wid)
-            self.session.key("alt+F4")
+            self.session.close_with_alt_f4(self.run.pid, dialog.wid)
         self.session.wait_gone(self.run.pid, dialog.wid)
         self.known.remove(dialog.wid)
         self.still_there("the RHB BulkPay file")

@@ -223,9 +223,7 @@ class ReturnRoad:
         wait_for("the printed PDF", lambda: file_complete(pdf), timeout=60)
 
     def close_viewer(self, viewer):
-        self.session.activate(viewer.wid)
-        self.session.key("alt+F4")
-        self.session.wait_gone(self.run.pid, viewer.wid)
+        self.session.close_with_alt_f4(self.run.pid, viewer.wid)
         self.known.remove(viewer.wid)
         self.still_there("closing the viewer")
 

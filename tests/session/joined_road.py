@@ -117,9 +117,7 @@ class Road(ReturnRoad):
         require_on_screen(self.session, viewer)
         self.run.require_alive("Preview")
         self.picture("preview")
-        self.session.activate(viewer.wid)
-        self.session.key("alt+F4")
-        self.session.wait_gone(self.run.pid, viewer.wid)
+        self.session.close_with_alt_f4(self.run.pid, viewer.wid)
         self.still_there("closing the preview")
 
     def exit_screen(self):

@@ -55,20 +55,6 @@ def file_name(name):
     return re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-") or "empty-name"
 
 
-def close_with_alt_f4(session, run, wid, attempts=4):
-    # A busy machine can drop the first key while the window manager or the
-    # program is still settling: ask again for as long as the window stays.
-    for attempt in range(1, attempts + 1):
-        session.activate(wid)
-        session.key("alt+F4")
-        try:
-            session.wait_gone(run.pid, wid, timeout=10)
-            return
-        except SessionError:
-            if attempt == attempts:
-                raise
-
-
 def temp_rows(install, table):
     ini = configparser.ConfigParser()
     ini.read(install.odbc_ini)
@@ -90,7 +76,7 @@ def view_choice(session, install, run, window, renders, number, name):
     session.screenshot(os.path.join(renders, f"{number:02d}-{file_name(choice)}.png"))
     run.require_alive(f"viewing {choice!r}")
     require(temp_rows(install, table) > 0, f"{choice!r}: the report's table {table} holds no rows")
-    close_with_alt_f4(session, run, viewer.wid)
+    session.close_with_alt_f4(run.pid, viewer.wid)
     run.require_alive(f"closing {choice!r}")
 
 
@@ -109,7 +95,7 @@ def open_and_close(session, install, renders, number, name):
         run.require_alive(f"opening {name!r}")
         if name in REPORT_CHOICES:
             view_choice(session, install, run, window, renders, number, name)
-        close_with_alt_f4(session, run, window.wid)
+        session.close_with_alt_f4(run.pid, window.wid)
         if name in CLOSING_ONLY:
             wait_for(f"{name!r}: no window left", lambda: not session.windows(run.pid))
         else:

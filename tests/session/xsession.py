@@ -199,23 +199,36 @@ class XSession:
 
     def wait_window(self, pid, name=None, timeout=30, exclude=()):
         """A viewable window of the process, named name when given, that is
-        not one of exclude, once the window manager has placed it."""
+        not one of exclude, once the window manager has placed it. A window
+        that leaves the screen while it settles (a screen the step shows and
+        hides again at once) is passed over, and the search goes on."""
+        what = f"a window {name!r}" if name is not None else "a new window"
+        passed_over = set()
+
         def probe():
             for w in self.windows(pid):
-                if w.wid in exclude:
+                if w.wid in exclude or w.wid in passed_over:
                     continue
                 if name is None or (re.fullmatch(name, w.name) if isinstance(name, re.Pattern) else w.name == name):
                     return w
             return None
-        found = wait_for(f"a window {name!r}" if name is not None else "a new window", probe, timeout)
-        return self.settled(found.wid)
+        deadline = time.monotonic() + timeout
+        while True:
+            found = wait_for(what, probe, max(deadline - time.monotonic(), 0.1))
+            placed = self.settled(found.wid)
+            if placed.viewable:
+                return placed
+            passed_over.add(found.wid)
 
     def settled(self, wid, timeout=10):
-        """The window once its place and size have stopped changing."""
+        """The window once its place and size have stopped changing, or at
+        once when it has left the screen (the caller sees it unviewable)."""
         last = [None]
 
         def probe():
             w = self.window(wid)
+            if w and not w.viewable:
+                return w
             if w and last[0] and w.frame == last[0].frame and w.client == last[0].client:
                 return w
             last[0] = w
@@ -224,6 +237,21 @@ class XSession:
 
     def wait_gone(self, pid, wid, timeout=20):
         wait_for(f"window {wid} to close", lambda: wid not in self.window_ids(pid), timeout)
+
+    def close_with_alt_f4(self, pid, wid, attempts=4):
+        """Closes the window as a clerk does with Alt+F4, pressing it again
+        while the window stays: now and then the window manager passes the
+        key on to the program (it arrives as F4 with Alt held) instead of
+        closing the window, and the clerk presses it again."""
+        for attempt in range(1, attempts + 1):
+            self.activate(wid)
+            self.key("alt+F4")
+            try:
+                self.wait_gone(pid, wid, timeout=10)
+                return
+            except SessionError:
+                if attempt == attempts:
+                    raise
 
     # --- input ------------------------------------------------------------------
 
