@@ -1,10 +1,12 @@
 #include "exports/ExportDetailLists.h"
 
 #include <QStringList>
+#include <memory>
 
 #include "exports/ExportSql.h"
 #include "exports/ExportStaging.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 
 namespace ExportDetailLists {
@@ -57,33 +59,67 @@ QString TrimmedText(const QString& field) {
          ", '') END, ' ')";
 }
 
-// Per list table: the employee's detail rows numbered in ID order and each
-// column's items joined in that order.
+// Employee numbers compare as the detail tables' column does (NOCASE: ASCII
+// letters without their case).
+bool SameEmployee(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a[i].unicode();
+    const char16_t y = b[i].unicode();
+    if (x != y && (x >= 128 || y >= 128 || QChar::toLower(x) != QChar::toLower(y))) return false;
+  }
+  return true;
+}
+
+// One item of an employee's list: a lone item as it is, each of several
+// numbered in ID order and followed by two blanks ("1) A  2) B  ").
+QString JoinedItems(const QStringList& items) {
+  if (items.size() == 1) return items.front();
+  QString joined;
+  for (qsizetype i = 0; i < items.size(); ++i) joined += QString::number(i + 1) + ") " + items[i] + "  ";
+  return joined;
+}
+
+// Per list table: each employee's detail rows read once, in ID order, and
+// each column's items joined in that order as the rows stream past. (The
+// engine's window aggregates cost eight times the read for the same texts,
+// and its plain aggregates join in an order it does not promise.)
 ExportStaging::Part StageList(db::Connection& temp, const DetailList& list, const QString& name) {
   QStringList values;
-  QStringList items;
+  QStringList names;
   QStringList assignments;
   for (std::size_t i = 0; i < list.columns.size(); ++i) {
     const QString v = "v" + QString::number(i);
-    values << TrimmedText("d." + ExportSql::Name(QString::fromUtf8(list.columns[i].field))) + " AS " + v;
-    items << "group_concat(CASE WHEN n = 1 THEN " + v + " ELSE i || ') ' || " + v +
-                 " || '  ' END, '') OVER employee AS " + v;
+    values << TrimmedText("d." + ExportSql::Name(QString::fromUtf8(list.columns[i].field)));
+    names << v;
     assignments << ExportSql::Name(QString::fromUtf8(list.columns[i].column)) + " = " + name + "." + v;
   }
-  QStringList names;
-  for (std::size_t i = 0; i < list.columns.size(); ++i) names << "v" + QString::number(i);
-  ExportStaging::Stage(
-      temp, name, names,
-      "WITH numbered AS (SELECT d.Employee_No AS emp, "
-      "ROW_NUMBER() OVER (PARTITION BY d.Employee_No ORDER BY d.ID, d.rowid) AS i, "
-      "COUNT(*) OVER (PARTITION BY d.Employee_No) AS n, " +
-          values.join(", ") + " FROM " + Company(QString::fromUtf8(list.table)) +
-          " AS d WHERE d.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export)), "
-          "joined AS (SELECT emp, i, " +
-          items.join(", ") +
-          " FROM numbered WINDOW employee AS (PARTITION BY emp ORDER BY i "
-          "ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) "
-          "SELECT emp, " + names.join(", ") + " FROM joined WHERE i = 1");
+  ExportStaging::Create(temp, name, names);
+  const std::unique_ptr<db::Statement> insert =
+      temp.Prepare("INSERT INTO temp." + name + " VALUES (?" + QString(", ?").repeated(names.size()) + ")");
+  QString employee;
+  std::vector<QStringList> items(names.size());
+  auto store = [&] {
+    if (items.front().isEmpty()) return;
+    insert->Bind(1, employee);
+    for (std::size_t c = 0; c < items.size(); ++c) {
+      insert->Bind(int(c) + 2, JoinedItems(items[c]));
+      items[c].clear();
+    }
+    insert->Run();
+  };
+  temp.ReadNative("SELECT d.Employee_No, " + values.join(", ") + " FROM " + Company(QString::fromUtf8(list.table)) +
+                      " AS d WHERE d.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export) "
+                      "ORDER BY d.Employee_No, d.ID, d.rowid",
+                  [&](const db::RowView& row) {
+                    const QString number = row.Text(0);
+                    if (!SameEmployee(number, employee)) {
+                      store();
+                      employee = number;
+                    }
+                    for (std::size_t c = 0; c < items.size(); ++c) items[c] << row.Text(int(c) + 1);
+                  });
+  store();
   return {name, assignments};
 }
 

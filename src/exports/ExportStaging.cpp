@@ -4,10 +4,14 @@
 
 namespace ExportStaging {
 
-void Stage(db::Connection& temp, const QString& name, const QStringList& columns, const QString& query) {
+void Create(db::Connection& temp, const QString& name, const QStringList& columns) {
   Drop(temp, name);
   temp.ExecuteNative("CREATE TEMP TABLE " + name + " (emp TEXT COLLATE NOCASE PRIMARY KEY, " + columns.join(", ") +
                      ")");
+}
+
+void Stage(db::Connection& temp, const QString& name, const QStringList& columns, const QString& query) {
+  Create(temp, name, columns);
   temp.ExecuteNative("INSERT INTO temp." + name + " " + query);
 }
 

@@ -20,6 +20,9 @@ struct Part {
   QStringList assignments;
 };
 
+// Creates temp.<name> (emp, then the columns), empty.
+void Create(db::Connection& temp, const QString& name, const QStringList& columns);
+
 // Creates temp.<name> (emp, then the columns) and fills it with the rows of
 // the query, whose first column is the employee number.
 void Stage(db::Connection& temp, const QString& name, const QStringList& columns, const QString& query);

@@ -85,6 +85,17 @@ TEST_F(ExportTest, WorkRowsKeepTheStoredOrderOfThePayslips) {
   EXPECT_EQ(rows.Rows().front()[0].toString().toStdString(), "S1,S2,S3");
 }
 
+// Employee numbers match without case, as the payroll's tables do: a detail
+// row typed "e2" joins E2's list in ID order, not a list of its own.
+TEST_F(ExportTest, ListRowsTypedInAnotherCaseJoinTheirEmployee) {
+  Company("INSERT INTO Employee_Family_Members VALUES ('e2', 3, 'Ah Hock', 'SON', 'M', '07-08-2018', 7, NULL, "
+          "'Yes', 1.5)");
+  Run(January({"[Employee No]"}));
+  const QString e2 = Dump("Employee_Details_Export", "\"PaySlip No\"").section("[S3]", 1);
+  EXPECT_TRUE(e2.contains("FM Contact Name = 1) Mei  2) Ling  3) Ah Hock  \n")) << e2.toStdString();
+  EXPECT_TRUE(e2.contains("FM No Of Child Relief = 1) 0  2) 1  3) 1.5  \n")) << e2.toStdString();
+}
+
 // A failure part-way (here the result's column that the work table lacks)
 // leaves both tables as the last good run left them.
 TEST_F(ExportTest, AFailedRunChangesNothing) {

@@ -18,7 +18,8 @@ namespace db {
 class RowSink;
 
 // A prepared statement of the engine's own dialect, for the few writers that
-// insert many rows (the demo generator, benchmarks). Parameters are 1-based.
+// insert many rows (the demo generator, the export's lists, benchmarks).
+// Parameters are 1-based.
 class Statement {
  public:
   Statement(sqlite3* handle, const QString& sql);
