@@ -59,18 +59,6 @@ QString TrimmedText(const QString& field) {
          ", '') END, ' ')";
 }
 
-// Employee numbers compare as the detail tables' column does (NOCASE: ASCII
-// letters without their case).
-bool SameEmployee(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    const char16_t x = a[i].unicode();
-    const char16_t y = b[i].unicode();
-    if (x != y && (x >= 128 || y >= 128 || QChar::toLower(x) != QChar::toLower(y))) return false;
-  }
-  return true;
-}
-
 // One item of an employee's list: a lone item as it is, each of several
 // numbered in ID order and followed by two blanks ("1) A  2) B  ").
 QString JoinedItems(const QStringList& items) {
@@ -98,6 +86,7 @@ ExportStaging::Part StageList(db::Connection& temp, const DetailList& list, cons
   const std::unique_ptr<db::Statement> insert =
       temp.Prepare("INSERT INTO temp." + name + " VALUES (?" + QString(", ?").repeated(names.size()) + ")");
   QString employee;
+  QString employeeKey;
   std::vector<QStringList> items(names.size());
   auto store = [&] {
     if (items.front().isEmpty()) return;
@@ -108,16 +97,20 @@ ExportStaging::Part StageList(db::Connection& temp, const DetailList& list, cons
     }
     insert->Run();
   };
-  temp.ReadNative("SELECT d.Employee_No, " + values.join(", ") + " FROM " + Company(QString::fromUtf8(list.table)) +
+  // lower() folds ASCII letters only, as the detail tables' NOCASE column
+  // compares: rows of one employee share the key whatever their case.
+  temp.ReadNative("SELECT d.Employee_No, lower(d.Employee_No), " + values.join(", ") + " FROM " +
+                      Company(QString::fromUtf8(list.table)) +
                       " AS d WHERE d.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export) "
                       "ORDER BY d.Employee_No, d.ID, d.rowid",
                   [&](const db::RowView& row) {
-                    const QString number = row.Text(0);
-                    if (!SameEmployee(number, employee)) {
+                    const QString key = row.Text(1);
+                    if (key != employeeKey) {
                       store();
-                      employee = number;
+                      employee = row.Text(0);
+                      employeeKey = key;
                     }
-                    for (std::size_t c = 0; c < items.size(); ++c) items[c] << row.Text(int(c) + 1);
+                    for (std::size_t c = 0; c < items.size(); ++c) items[c] << row.Text(int(c) + 2);
                   });
   store();
   return {name, assignments};
