@@ -5,8 +5,10 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
 #include "diskfiles/FailureText.h"
+#include "diskfiles/WrittenFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/winenv/FileSteps.h"
 #include "platform/winenv/WriteBack.h"
 #include "platform/winenv/WriteFailure.h"
 
@@ -18,6 +20,7 @@ const QString kCannotWrite = QStringLiteral("Cannot write the file \"%1\"");
 }  // namespace
 
 StatutoryFileOutput::StatutoryFileOutput(const QString& path) : file_(path) {
+  ClearStoppedRuns(path);
   if (!file_.Open()) Fail(QStringLiteral("Cannot create the file \"%1\""), file_.ErrorString());
 }
 
@@ -49,12 +52,8 @@ void StatutoryFileOutput::SyncAndPutInPlace() {
   // The last records may still wait in the buffer, and a file put in place
   // would not show that they never reached the disk.
   if (!file_.Sync()) Fail(kCannotWrite, file_.ErrorString());
-  if (file_.PutInPlace()) return;
-  QString failure = file_.ErrorString();
-  if (file_.Replaced())
-    failure += QStringLiteral("; the file it was to replace is kept as \"%1\"")
-                   .arg(QDir::toNativeSeparators(file_.Aside()));
-  Fail(QStringLiteral("Cannot put the file \"%1\" in place"), failure);
+  // A failure leaves the target as it was.
+  if (!file_.PutInPlace()) Fail(QStringLiteral("Cannot put the file \"%1\" in place"), file_.ErrorString());
 }
 
 void StatutoryFileOutput::Commit() {
@@ -73,6 +72,7 @@ void StatutoryFileOutput::CommitWith(db::Connection& connection, const std::func
   } catch (const db::DbError& error) {
     throw CommitFailure(TakenBack(error.Text(), notStored));
   }
+  winenv::FileStepDone(QStringLiteral("stored"));
   file_.Keep();
 }
 
@@ -84,26 +84,16 @@ QString StatutoryFileOutput::TakenBack(const QString& cause, const QString& notS
   const QString aside = QDir::toNativeSeparators(file_.Aside());
   const QString start =
       QStringLiteral("What goes with the file \"%1\" could not be stored: %2").arg(target, Sentence(cause));
-  switch (file_.Undo()) {
-    case winenv::PendingFile::Undone::Fully:
-      return start +
-             (replaced ? QStringLiteral(" The file was taken away again and the file it replaced put back. ")
-                       : QStringLiteral(" The file was taken away again. ")) +
-             notStored;
-    case winenv::PendingFile::Undone::NewFileStays:
-      return start +
-             QStringLiteral(" The file could not be taken away again (%1): it stands complete in its place")
-                 .arg(file_.ErrorString()) +
-             (replaced ? QStringLiteral(", and the file it replaced is kept as \"%1\". ").arg(aside)
-                       : QStringLiteral(". ")) +
-             notStored;
-    case winenv::PendingFile::Undone::ReplacedLeftAside:
-      break;
-  }
+  if (file_.Undo() == winenv::PendingFile::Undone::Fully)
+    return start +
+           (replaced ? QStringLiteral(" The file was taken away again and the file it replaced put back. ")
+                     : QStringLiteral(" The file was taken away again. ")) +
+           notStored;
   return start +
-         QStringLiteral(" The file was taken away again, but the file it replaced could not be put back (%1): it is "
-                        "kept as \"%2\". ")
-             .arg(file_.ErrorString(), aside) +
+         QStringLiteral(" The file could not be taken away again (%1): it stands complete in its place")
+             .arg(file_.ErrorString()) +
+         (replaced ? QStringLiteral(", and the file it replaced is kept as \"%1\". ").arg(aside)
+                   : QStringLiteral(". ")) +
          notStored;
 }
 

@@ -22,7 +22,9 @@ class FixedWidthRecord;
 // so that the message states the size of the whole file.
 class StatutoryFileOutput {
  public:
-  // path: a path of this machine.
+  // path: a path of this machine. What a stopped run left beside it is
+  // dealt with first, and the clerk told (ClearStoppedRuns); a folder or a
+  // read-only file at the path is refused.
   explicit StatutoryFileOutput(const QString& path);
   StatutoryFileOutput(const StatutoryFileOutput&) = delete;
   StatutoryFileOutput& operator=(const StatutoryFileOutput&) = delete;
@@ -40,7 +42,7 @@ class StatutoryFileOutput {
   // the connection (marks, payment dates, a running number): both or
   // neither. `store` runs in a transaction, the file is synced and put in
   // place (the file it replaces kept aside), then the transaction is
-  // committed. A failure before the commit reaches the caller as it is, with
+  // committed and the file kept aside removed. A failure before the commit reaches the caller as it is, with
   // neither the file nor the stored values left. A commit that fails takes
   // the new file away again and puts back the one it replaced: that is a
   // CommitFailure, whose text says what is on the disk and ends with

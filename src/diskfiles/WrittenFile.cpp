@@ -3,12 +3,29 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "diskfiles/FailureText.h"
 #include "platform/forms/Ui.h"
+#include "platform/winenv/PendingFile.h"
+#include "platform/winenv/StoppedRuns.h"
 
 namespace diskfiles {
 namespace {
 
 QString FullPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+// One line of what a stopped run left: the file, and what became of it.
+QString Told(const winenv::StoppedRunFile& file) {
+  using winenv::StoppedRunFile;
+  const QString path = FullPath(file.path);
+  const QString name = FullPath(file.name);
+  if (file.done == StoppedRunFile::Done::Failed)
+    return QStringLiteral("\"%1\": left as it is: %2").arg(path, Sentence(file.failure));
+  if (file.kind == StoppedRunFile::Kind::Unfinished)
+    return QStringLiteral("\"%1\": an unfinished file, removed.").arg(path);
+  if (file.done == StoppedRunFile::Done::PutBack)
+    return QStringLiteral("\"%1\": the earlier file of \"%2\", put back in its place.").arg(path, name);
+  return QStringLiteral("\"%1\": the earlier file of \"%2\", removed, as \"%2\" holds a file.").arg(path, name);
+}
 
 }  // namespace
 
@@ -23,8 +40,23 @@ QString WrittenTo(const QString& message, const QStringList& paths) {
   return message + QStringLiteral("\n\nThe files were written to:\n") + lines.join('\n');
 }
 
+void ClearStoppedRuns(const QString& path, const QString& title) {
+  const std::vector<winenv::StoppedRunFile> found = winenv::ClearStoppedRuns(path);
+  if (found.empty()) return;
+  QStringList lines{QStringLiteral("A run that was stopped before it ended had left files beside \"%1\":")
+                        .arg(FullPath(path))};
+  bool failed = false;
+  for (const winenv::StoppedRunFile& file : found) {
+    lines << Told(file);
+    failed = failed || file.done == winenv::StoppedRunFile::Done::Failed;
+  }
+  forms::Ui::Current().MsgBox(lines.join('\n'),
+                              forms::vbOKOnly + (failed ? forms::vbExclamation : forms::vbInformation), title);
+}
+
 bool MayReplace(const QString& path, const QString& title) {
-  if (!QFileInfo::exists(path)) return true;
+  ClearStoppedRuns(path, title);
+  if (!QFileInfo::exists(path) || !winenv::PendingFile::Refusal(path).isEmpty()) return true;
   return forms::Ui::Current().MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(FullPath(path)),
                                      forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2,
                                      title) == forms::vbYes;

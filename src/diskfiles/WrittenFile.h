@@ -16,7 +16,14 @@ QString WrittenTo(const QString& message, const QStringList& paths);
 
 // Whether the file may be written: true when there is none of that path,
 // else the clerk's answer to "The file <full path> already exists. Replace
-// it?" under the title, No being the answer Enter gives.
+// it?" under the title, No being the answer Enter gives. What a stopped run
+// left beside the path is dealt with first (ClearStoppedRuns). A folder or a
+// read-only file at the path is not asked about: the write refuses it.
 bool MayReplace(const QString& path, const QString& title);
+
+// Deals with the files that a run stopped on the way left beside the path
+// (the file it was writing, the file it was replacing kept aside) and tells
+// the clerk, under the title, what was found and what became of each.
+void ClearStoppedRuns(const QString& path, const QString& title = {});
 
 }  // namespace diskfiles

@@ -1,64 +1,100 @@
 #include "platform/winenv/PendingFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/winenv/FileSteps.h"
+#include "platform/winenv/PendingNames.h"
 
 namespace winenv {
 namespace {
 
 constexpr int kNameTries = 16;
 
-std::filesystem::path PathOf(const QString& path) { return std::filesystem::path(path.toStdString()); }
+QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Renames, replacing what bears the new name; the system's words when it
-// could not.
-QString Rename(const QString& from, const QString& to) {
-  std::error_code error;
-  std::filesystem::rename(PathOf(from), PathOf(to), error);
-  return error ? QString::fromStdString(error.message()) : QString();
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// Holds an exclusive lock on the file open as `descriptor` once it is
+// certain that `path` still names that file: another run may have taken the
+// file for a stopped run's and removed it before the lock was taken. The
+// descriptor is closed when not.
+bool LockAsNamed(int descriptor, const QString& path) {
+  struct stat held {};
+  struct stat named {};
+  if (::flock(descriptor, LOCK_EX) == 0 && ::fstat(descriptor, &held) == 0 &&
+      ::stat(Native(path).constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+    return true;
+  ::close(descriptor);
+  return false;
 }
 
-QString Remove(const QString& path) {
-  std::error_code error;
-  std::filesystem::remove(PathOf(path), error);
-  return error ? QString::fromStdString(error.message()) : QString();
+void Release(int& descriptor) {
+  if (descriptor >= 0) ::close(descriptor);
+  descriptor = -1;
 }
 
-// A name beside the target that nothing bears yet.
-QString FreeName(const QString& target, const QString& ending) {
-  for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    const QString name = QStringLiteral("%1.%2%3")
-                             .arg(target)
-                             .arg(QRandomGenerator::global()->generate() % 0x1000000, 6, 16, QChar('0'))
-                             .arg(ending);
-    if (!QFileInfo::exists(name)) return name;
-  }
-  return target + ending;
+// A second name of the file, or a copy under it where the disk takes no
+// second names; the system's words when neither could be made.
+QString SecondName(const QString& path, const QString& second) {
+  if (::link(Native(path).constData(), Native(second).constData()) == 0) return {};
+  std::error_code error;
+  std::filesystem::copy_file(Native(path).toStdString(), Native(second).toStdString(), error);
+  return error ? QString::fromStdString(error.message()) : QString();
 }
 
 }  // namespace
 
 PendingFile::PendingFile(const QString& target) : target_(target) {}
 
+QString PendingFile::Refusal(const QString& target) {
+  const QFileInfo info(target);
+  if (info.isDir()) return QStringLiteral("a folder has that name");
+  if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+    return QStringLiteral("the file of that name is read-only");
+  return {};
+}
+
 PendingFile::~PendingFile() {
-  if (placed_) return;
-  file_.close();
-  if (!file_.fileName().isEmpty()) Remove(file_.fileName());
+  Release(asideLock_);
+  if (!placed_) {
+    file_.close();
+    if (!file_.fileName().isEmpty()) ::unlink(Native(file_.fileName()).constData());
+  }
+  Release(fileLock_);
 }
 
 bool PendingFile::Open() {
+  error_ = Refusal(target_);
+  if (!error_.isEmpty()) return false;
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    file_.setFileName(FreeName(target_, QString()));
+    file_.setFileName(pending::FreeName(target_, false));
     if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      // The new file keeps what the old one allowed, as a save over it would.
-      if (QFileInfo::exists(target_)) file_.setPermissions(QFile::permissions(target_));
-      return true;
+      FileStepDone(QStringLiteral("created"));
+      fileLock_ = ::fcntl(file_.handle(), F_DUPFD_CLOEXEC, 0);
+      if (fileLock_ < 0) {
+        error_ = SystemText(errno);
+        file_.remove();
+        file_.setFileName(QString());
+        return false;
+      }
+      if (LockAsNamed(fileLock_, file_.fileName())) {
+        // The new file keeps what the old one allowed, as a save over it would.
+        if (QFileInfo::exists(target_)) file_.setPermissions(QFile::permissions(target_));
+        return true;
+      }
+      fileLock_ = -1;
+      file_.close();
+      continue;
     }
     if (!QFileInfo::exists(file_.fileName())) break;
   }
@@ -73,44 +109,74 @@ bool PendingFile::Sync() {
     return false;
   }
   if (::fsync(file_.handle()) != 0) {
-    error_ = QString::fromLocal8Bit(std::strerror(errno));
+    error_ = SystemText(errno);
     return false;
   }
   return true;
 }
 
+// The target's file gets a second name beside it, locked as this run's.
+bool PendingFile::KeepAside() {
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    const QString aside = pending::FreeName(target_, true);
+    error_ = SecondName(target_, aside);
+    if (!error_.isEmpty()) return false;
+    FileStepDone(QStringLiteral("kept aside"));
+    aside_ = aside;
+    asideLock_ = ::open(Native(aside).constData(), O_RDONLY | O_CLOEXEC);
+    // A file this run may not read is kept aside unlocked.
+    if (asideLock_ < 0 || LockAsNamed(asideLock_, aside)) return true;
+    asideLock_ = -1;
+    aside_.clear();
+  }
+  error_ = QStringLiteral("the file could not be kept aside");
+  return false;
+}
+
+void PendingFile::DropAside() {
+  if (::unlink(Native(aside_).constData()) == 0) FileStepDone(QStringLiteral("dropped aside"));
+  Release(asideLock_);
+  aside_.clear();
+}
+
 bool PendingFile::PutInPlace() {
   file_.close();
-  if (QFileInfo::exists(target_)) {
-    const QString aside = FreeName(target_, QStringLiteral(".replaced"));
-    error_ = Rename(target_, aside);
-    if (!error_.isEmpty()) return false;
-    aside_ = aside;
-  }
-  error_ = Rename(file_.fileName(), target_);
-  if (!error_.isEmpty()) {
-    if (Replaced() && Rename(aside_, target_).isEmpty()) aside_.clear();
+  if (QFileInfo::exists(target_) && !KeepAside()) return false;
+  // A rename over a name replaces what it held at once.
+  if (std::rename(Native(file_.fileName()).constData(), Native(target_).constData()) != 0) {
+    error_ = SystemText(errno);
+    if (Replaced()) DropAside();
     return false;
   }
+  FileStepDone(QStringLiteral("put in place"));
   placed_ = true;
+  Release(fileLock_);
   return true;
 }
 
 void PendingFile::Keep() {
   // A replaced file that cannot be removed is only a file too many.
-  if (Replaced()) Remove(aside_);
-  aside_.clear();
+  if (Replaced()) DropAside();
 }
 
 PendingFile::Undone PendingFile::Undo() {
-  error_ = Remove(target_);
-  if (!error_.isEmpty()) return Undone::NewFileStays;
+  if (Replaced()) {
+    if (std::rename(Native(aside_).constData(), Native(target_).constData()) != 0) {
+      error_ = SystemText(errno);
+      return Undone::NewFileStays;
+    }
+    FileStepDone(QStringLiteral("put back"));
+    Release(asideLock_);
+    aside_.clear();
+  } else {
+    if (::unlink(Native(target_).constData()) != 0) {
+      error_ = SystemText(errno);
+      return Undone::NewFileStays;
+    }
+    FileStepDone(QStringLiteral("taken away"));
+  }
   placed_ = false;
   file_.setFileName(QString());
-  if (!Replaced()) return Undone::Fully;
-  error_ = Rename(aside_, target_);
-  if (!error_.isEmpty()) return Undone::ReplacedLeftAside;
-  aside_.clear();
   return Undone::Fully;
 }
 

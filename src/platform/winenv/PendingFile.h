@@ -7,16 +7,20 @@ namespace winenv {
 
 // A file written under a temporary name beside its target and put in place
 // of the target only once it is complete. Putting it in place keeps the file
-// it replaces aside until the change is kept, so that the change can still
-// be undone: the new file taken away and the old one put back. A file never
-// put in place is removed when the object goes.
+// it replaces aside (a second name of it, or a copy) until the change is
+// kept, so that the change can still be undone: the new file taken away and
+// the old one put back. The target's name holds the earlier file or the new
+// one at every moment; a run stopped on the way leaves at most its
+// temporary or aside file, which ClearStoppedRuns deals with. A file never
+// put in place is removed when the object goes. While the object holds its
+// temporary or aside file it holds a lock on it, so that another run takes
+// neither for a stopped run's.
 class PendingFile {
  public:
   // How an undo ended.
   enum class Undone {
-    Fully,              // the new file is gone, the one it replaced (if any) is back
-    NewFileStays,       // the new file could not be removed: it stays in place
-    ReplacedLeftAside,  // the new file is gone, but the old one stays under Aside()
+    Fully,         // the new file is gone, the one it replaced (if any) is back
+    NewFileStays,  // the new file could not be taken away: it stays in place
   };
 
   explicit PendingFile(const QString& target);
@@ -24,20 +28,26 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // Creates the temporary file; false when it cannot be.
+  // Creates the temporary file; false when it cannot be, and when a folder
+  // or a read-only file stands at the target, which is not replaced.
   bool Open();
   // Where the content is written.
   QFile& File() { return file_; }
   // What was written is on the disk, flushed and synced; false when not.
   bool Sync();
-  // Closes the file and renames it to the target, the target's own file
-  // (if any) renamed aside first. False when it cannot be: then nothing
-  // was moved.
+  // Closes the file and renames it over the target in one step, the
+  // target's own file (if any) kept aside first. False when it cannot be:
+  // then the target is as it was.
   bool PutInPlace();
   // The file put in place stays; the one it replaced goes.
   void Keep();
-  // The file put in place goes and the one it replaced comes back.
+  // The file put in place goes and the one it replaced comes back, in one
+  // step when there was one.
   Undone Undo();
+
+  // Why a file at the target may not be replaced, as a save over it would
+  // not be (a folder, a read-only file); empty when it may.
+  static QString Refusal(const QString& target);
 
   const QString& Target() const { return target_; }
   // Whether putting the file in place replaced a file.
@@ -48,9 +58,14 @@ class PendingFile {
   const QString& ErrorString() const { return error_; }
 
  private:
+  bool KeepAside();
+  void DropAside();
+
   QString target_;
   QFile file_;
+  int fileLock_ = -1;   // holds the lock on the temporary file
   QString aside_;
+  int asideLock_ = -1;  // holds the lock on the aside file
   bool placed_ = false;
   QString error_;
 };

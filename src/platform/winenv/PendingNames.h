@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The names a pending file takes beside its target: "<target>.<six hex
+// digits>" while it is written, and "<target>.<six hex digits>.replaced" for
+// the file it replaces, kept aside until the change is kept. A later run
+// knows a stopped run's files by these names.
+namespace winenv::pending {
+
+// A free name beside the target, for the file being written or, when
+// `aside`, for the file it replaces.
+QString FreeName(const QString& target, bool aside);
+
+struct ParsedName {
+  QString target;  // the name the file was beside
+  bool aside = false;
+};
+
+// What a file name of the kind above belongs to; empty for any other name.
+std::optional<ParsedName> Parse(const QString& fileName);
+
+}  // namespace winenv::pending

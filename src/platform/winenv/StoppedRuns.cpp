@@ -1,0 +1,91 @@
+#include "platform/winenv/StoppedRuns.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/winenv/PendingNames.h"
+
+namespace winenv {
+namespace {
+
+QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// The name with each run of digits as one mark: "ADV_13122026.TXT" and
+// "ADV_14122026.TXT" are the same file of two days.
+QString Shape(const QString& name) {
+  static const QRegularExpression kDigits(QStringLiteral("[0-9]+"));
+  return QString(name).replace(kDigits, QStringLiteral("#"));
+}
+
+// Holds the file's lock while it is dealt with; the lock of a running write
+// is not had, and its file is left alone.
+class Claim {
+ public:
+  explicit Claim(const QString& path) : descriptor_(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC)) {}
+  ~Claim() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  Claim(const Claim&) = delete;
+  Claim& operator=(const Claim&) = delete;
+
+  // A file this run cannot open is taken as a stopped run's: no running
+  // write holds it either.
+  bool Held() const { return descriptor_ < 0 || ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+
+ private:
+  int descriptor_;
+};
+
+void Remove(StoppedRunFile& found) {
+  if (::unlink(Native(found.path).constData()) == 0) return;
+  found.done = StoppedRunFile::Done::Failed;
+  found.failure = SystemText(errno);
+}
+
+// Renames the earlier file back unless its name holds a file by then.
+void PutBack(StoppedRunFile& found) {
+  if (::renameat2(AT_FDCWD, Native(found.path).constData(), AT_FDCWD, Native(found.name).constData(),
+                  RENAME_NOREPLACE) == 0) {
+    found.done = StoppedRunFile::Done::PutBack;
+    return;
+  }
+  if (errno == EEXIST) return Remove(found);
+  found.done = StoppedRunFile::Done::Failed;
+  found.failure = SystemText(errno);
+}
+
+}  // namespace
+
+std::vector<StoppedRunFile> ClearStoppedRuns(const QString& target) {
+  const QFileInfo targetInfo(target);
+  const QDir folder = targetInfo.absoluteDir();
+  const QString shape = Shape(targetInfo.fileName());
+  std::vector<StoppedRunFile> found;
+  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    const std::optional<pending::ParsedName> parsed = pending::Parse(entry.fileName());
+    if (!parsed || Shape(parsed->target) != shape) continue;
+    const Claim claim(entry.filePath());
+    if (!claim.Held()) continue;
+    StoppedRunFile file{entry.filePath(), folder.filePath(parsed->target),
+                        parsed->aside ? StoppedRunFile::Kind::Earlier : StoppedRunFile::Kind::Unfinished};
+    if (file.kind == StoppedRunFile::Kind::Earlier && !QFileInfo::exists(file.name))
+      PutBack(file);
+    else
+      Remove(file);
+    found.push_back(file);
+  }
+  return found;
+}
+
+}  // namespace winenv
