@@ -12,7 +12,7 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(2000 20000 100000)
 for employees in "${sizes[@]}"; do
   uptime
-  for bench in jet report returns bf-return zakat payslip tax-return socso-return socso-files generate-ea payment-listing maybank-file home-allotment payment-to-disk export employee-listing manpower-cost variance; do
+  for bench in jet report returns bf-return zakat payslip tax-return socso-return socso-files generate-ea payment-listing maybank-file rhb-bulkpay home-allotment payment-to-disk export employee-listing manpower-cost variance; do
     echo "=== breltpay-bench-$bench, $employees employees"
     "$build/bin/breltpay-bench-$bench" --folder "$data" --employees "$employees" --months 12
   done

@@ -12,6 +12,7 @@
 #include "platform/db/BoundQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlTextList.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/WinEnv.h"
 
@@ -96,22 +97,18 @@ void Write(const DiskFileJob& job) {
 
 }  // namespace
 
+// The payslips go bound as one text the query reads as a table: a mark per
+// payslip would pass the engine's limit of marks in a large company.
 std::vector<DiskPayment> PaymentsOf(const QStringList& payslips) {
-  QStringList marks;
-  QVariantList values;
-  for (const QString& payslip : payslips) {
-    marks << QStringLiteral("?");
-    values << payslip;
-  }
-  const db::Recordset rows = db::OpenBound(DBConnection::CompanyConnection(), 
+  const db::Recordset rows = db::OpenBound(DBConnection::CompanyConnection(),
       "SELECT Payslip.Payslip_No, Employee.[Employee_Name], Employee.[Bank_Account_No], Payment_To_Disk.[Amount], "
       "Bank.Online_Bank_Code, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
       "Employee.Account_Holder_New_IC, Employee.Employee_No FROM Employee, Payslip, Bank, Payment_To_Disk WHERE "
       "Employee.Employee_No = Payslip.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
       "Payment_To_Disk.Payslip_No = Payslip.Payslip_No AND Payment_To_Disk.[Amount] > 0 AND "
-      "Payment_To_Disk.Payslip_No IN (" +
-          marks.join(", ") + ") ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
-      values);
+      "Payment_To_Disk.Payslip_No IN (SELECT value FROM json_each(?)) "
+      "ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
+      {db::JsonTextList(payslips)});
   std::vector<DiskPayment> payments;
   payments.reserve(static_cast<size_t>(rows.RecordCount()));
   for (const db::Recordset::Row& row : rows.Rows()) {

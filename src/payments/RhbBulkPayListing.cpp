@@ -33,10 +33,13 @@ report::ReportContent Listing(const Values& values, const RhbBulkPayFile::Totals
                               const std::vector<payments::SavedLine>& written) {
   report::ReportDocument listing =
       report::ReportDocument::Open(winenv::ProgramFolder() + "/Report/RHB_BulkPay_Listing.rpt");
+  // The lines go as a set the report selects from, not as a list in the
+  // formula: a file of many thousand payments would pass any formula's length.
   QStringList lines;
-  for (const payments::SavedLine& line : written) lines << Quoted(line.idd);
-  listing.SetRecordSelectionFormula("{tblPayment_Listing_Details.Payment_Ref_No} = " + Quoted(values.paymentRefNo) +
-                                    " AND {tblPayment_Listing_Details.IDD} IN [" + lines.join(", ") + "]");
+  lines.reserve(static_cast<qsizetype>(written.size()));
+  for (const payments::SavedLine& line : written) lines << line.idd;
+  listing.SetRecordSelectionFormula("{tblPayment_Listing_Details.Payment_Ref_No} = " + Quoted(values.paymentRefNo));
+  listing.SelectOnly({QStringLiteral("tblPayment_Listing_Details"), QStringLiteral("IDD"), lines});
   const QString& day = values.payDate;
   const QVariant parameters[] = {values.companyName,
                                  QStringLiteral("Employee Name"),

@@ -9,6 +9,7 @@
 #include "payments/BankFileRun.h"
 #include "payments/RhbBulkPayFile.h"
 #include "payments/RhbBulkPayListing.h"
+#include "payments/RhbRunningNumber.h"
 #include "payments/SavedLines.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
@@ -30,17 +31,6 @@ const QString kNumberNotUsed = QStringLiteral("The running number of the day was
 const QString kNothingDone = QStringLiteral(" No file was written and the running number of the day was not used.");
 constexpr int kBankColumn = 7;
 
-// The running number of today's next file, "1" to "9" (after "9" comes
-// "1"); "" when the table has no row.
-QString NextRunningNumber(const QString& today) {
-  const db::Recordset first =
-      DBConnection::CompanyConnection().OpenNative("SELECT Last_Date, Last_No FROM W_Payslip_Code LIMIT 1");
-  if (first.RecordCount() == 0) return {};
-  if (first.Fields(0).toString() != today) return QStringLiteral("1");
-  const int next = first.Fields(1).toString().trimmed().toInt() + 1;
-  return QString::number(next >= 10 ? 1 : next);
-}
-
 // The path the user chose, "" when cancelled.
 QString SaveAsPath(const QString& payDate, const QString& number) {
   const QString organisationId = payments::CompanyProfile("Company_Address_Line_2");
@@ -52,26 +42,22 @@ QString SaveAsPath(const QString& payDate, const QString& number) {
   return forms::Ui::Current().SaveFileName(request);
 }
 
-// Writes the file and stores the running number with it, in one step: the
+// Writes the file and takes the running number with it, in one step: the
 // number is used only by a file that is written, so that a refused or failed
-// file leaves no gap in the day's numbers.
-void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records, const QString& number,
-               const QString& today) {
+// file leaves no gap in the day's numbers, and a file whose number another
+// writer took meanwhile is not put in place over that writer's file.
+void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
+               const RhbRunningNumber::Proposal& number, const QString& today) {
   try {
     diskfiles::StatutoryFileOutput output(path);
     for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
     db::Connection& company = DBConnection::CompanyConnection();
     output.CommitWith(
         company,
-        [&] {
-          if (number.isEmpty()) return;
-          const auto update = company.Prepare("UPDATE W_Payslip_Code SET Last_No = ?1, Last_Date = ?2");
-          update->Bind(1, number);
-          update->Bind(2, today);
-          update->Run();
-        },
-        kNumberNotUsed);
+        [&] { RhbRunningNumber::Take(company, number, today); }, kNumberNotUsed);
   } catch (const diskfiles::CommitFailure&) {
+    throw;
+  } catch (const RhbRunningNumber::NumberTaken&) {
     throw;
   } catch (const diskfiles::DiskFileError& error) {
     throw diskfiles::DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
@@ -121,8 +107,8 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     const RhbBulkPayFile::Totals totals = RhbBulkPayFile::TotalsOf(written);
 
     const QString today = winenv::Clock::Now().date().toString("yyyyMMdd");
-    const QString number = NextRunningNumber(today);
-    const QString path = SaveAsPath(PayDate, number);
+    const RhbRunningNumber::Proposal number = RhbRunningNumber::Propose(DBConnection::CompanyConnection(), today);
+    const QString path = SaveAsPath(PayDate, number.number);
     if (path.isEmpty()) return;
     WriteFile(path, records, number, today);
     QString bulkPayFile = QFileInfo(path).fileName();

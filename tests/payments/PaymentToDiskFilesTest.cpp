@@ -1,5 +1,7 @@
 // The payment-to-disk screen's three bank files against files worked out by
 // hand, with the marks each leaves.
+#include <sqlite3.h>
+
 #include "FailingCommit.h"
 #include "PaymentToDiskFixture.h"
 #include "diskfiles/DiskFileError.h"
@@ -37,6 +39,21 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
                                          folder.File("drives/a/DATAFILE")}));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
   EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
+}
+
+// The payslips of the file go to the database however many they are: with
+// the engine's limit of bound values lowered below the listed payslips (a
+// large company passes the standard limit of 32,766), the file is the same.
+TEST_F(PaymentToDiskFilesTest, DataFileOfMorePayslipsThanTheEngineBindsValues) {
+  LoadAndDate("29-02-2024");
+  Exec("UPDATE Payment_To_Disk SET Amount = 0 WHERE Payslip_No = 'P008'");
+  sqlite3* const handle = DBConnection::CompanyConnection().Handle();
+  const int limit = sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, 3);
+  Confirm();
+  Screen().cmdSave_Click();
+  sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, limit);
+  EXPECT_EQ(Drive("a/DATAFILE"), Expected("DATAFILE"));
+  EXPECT_EQ(Messages().size(), 2);
 }
 
 // The check total of more than a thousand long accounts has 13 digits: it

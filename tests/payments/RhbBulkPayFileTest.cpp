@@ -1,19 +1,44 @@
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QStandardPaths>
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <mutex>
+#include <thread>
 
 #include "BankFileFixture.h"
 #include "FailingCommit.h"
 #include "PageImage.h"
 #include "PdfText.h"
 #include "payments/RhbBulkPayListing.h"
+#include "payments/RhbRunningNumber.h"
 #include "payments/SavedLines.h"
 #include "payments/frmRHB_Pay_Date.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/Ui.h"
 #include "platform/report/engine/TextRenderer.h"
 
 namespace {
 
 constexpr const char* kName = "Payroll_ORG123_31122022_PAY4.csv";
+
+// The scripted clerk, while whose save dialog stands open something else
+// happens: another writer on the same company.
+class SaveDialogMeanwhile : public forms::ScriptedUi {
+ public:
+  explicit SaveDialogMeanwhile(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
+  QString SaveFileName(const forms::SaveDialogRequest& request) override {
+    const QString path = ScriptedUi::SaveFileName(request);
+    if (meanwhile_) meanwhile_();
+    return path;
+  }
+
+ private:
+  std::function<void()> meanwhile_;
+};
 
 // The RHB lines of the listing (rows 4 and 5) and the day's running number
 // at 3; the listing's report in a program folder of the test's own.
@@ -298,6 +323,111 @@ TEST_F(RhbBulkPayFileTest, ANameWithoutItsEndingGetsItsListingBeside) {
   Export(Chosen("payroll"));
   EXPECT_EQ(ReadBytes(Chosen("payroll")), ExpectedBankFile(kName));
   EXPECT_FALSE(PdfPages(Chosen("payroll.pdf")).isEmpty());
+}
+
+// A file of many thousand payments has its whole listing: every line once,
+// and the count of the file's footer.
+TEST_F(RhbBulkPayFileTest, AFileOfThousandsOfPaymentsHasItsWholeListing) {
+  constexpr int kMany = 2500;
+  Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + QString::number(kMany) +
+       ") INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, "
+       "Bank, Account_No, Account_Holder, IDD, Pay_Type) "
+       "SELECT '2022/12/001', 'P003', 'E003', 10, '', 'RHB', printf('77%06d', i), 'Chong Wei', printf('1%07d', i), "
+       "'B' FROM n");
+  ShowListing();
+  Export(Chosen());
+
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith("Process completed.")) << messages[0].text.toStdString();
+  const QString listing = PdfPages(Chosen("Payroll_ORG123_31122022_PAY4.pdf")).join('\n');
+  QSet<QString> accounts;
+  for (const QRegularExpressionMatch& match : QRegularExpression("\\b77\\d{6}\\b").globalMatch(listing)) {
+    EXPECT_FALSE(accounts.contains(match.captured())) << "listed twice: " << match.captured().toStdString();
+    accounts.insert(match.captured());
+  }
+  EXPECT_EQ(accounts.size(), kMany);
+  EXPECT_TRUE(listing.contains(QStringLiteral(": %1").arg(kMany + 2)));
+  EXPECT_TRUE(ReadBytes(Chosen()).contains(QStringLiteral("\r\n99,051220221430,%1,").arg(kMany + 2).toUtf8()));
+}
+
+// Another writer on the company takes the day's number while the clerk's
+// save dialog stands open, and completes its file under the name proposed to
+// both: this file is not put over it, the number stays the other's, and the
+// clerk is told to run again.
+TEST_F(RhbBulkPayFileTest, AFileWhoseNumberAnotherWriterTookIsNotPutOverItsFile) {
+  const QString today = "20221205";
+  forms::Ui::Install(std::make_unique<SaveDialogMeanwhile>([&] {
+    db::Connection other;
+    other.OpenFile(DBConnection::CompanyConnection().DatabasePath());
+    const RhbRunningNumber::Proposal proposal = RhbRunningNumber::Propose(other, today);
+    db::Transaction transaction(other);
+    RhbRunningNumber::Take(other, proposal, today);
+    QFile file(Chosen());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the other writer's file\r\n");
+    file.close();
+    transaction.Commit();
+  }));
+  Export(Chosen());
+
+  EXPECT_EQ(ReadBytes(Chosen()), "the other writer's file\r\n");
+  EXPECT_FALSE(QFile::exists(Chosen("Payroll_ORG123_31122022_PAY4.pdf")));
+  EXPECT_EQ(RunningNumbers(), "20221205:4");
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "While this file was being saved, another RHB BulkPay file took the running number 4. This file was not "
+            "written and no number was used: run RHB BulkPay again to write it under the next number.");
+  EXPECT_EQ(messages[0].title, "RHB BulkPay");
+
+  // Run again, the clerk is offered the next number and the file is written.
+  FreshScriptedUi();
+  Export(Chosen("Payroll_ORG123_31122022_PAY5.csv"));
+  EXPECT_EQ(Ui().Prompts(forms::PromptKind::SaveDialog).at(0).text, "Payroll_ORG123_31122022_PAY5.csv");
+  EXPECT_EQ(RunningNumbers(), "20221205:5");
+  EXPECT_EQ(ReadBytes(Chosen()), "the other writer's file\r\n");
+}
+
+// Two writers on two connections propose the same number at once and take
+// it each in its write transaction, holding it as long as writing a file
+// takes: the second waits for the first and finds the number taken, so one
+// number is stored once.
+TEST_F(RhbBulkPayFileTest, TwoWritersStartedTogetherNeverShareANumber) {
+  const QString database = DBConnection::CompanyConnection().DatabasePath();
+  const QString today = "20221205";
+  std::latch proposed(2);
+  std::atomic<int> taken = 0;
+  std::atomic<int> refused = 0;
+  QStringList failures;
+  std::mutex failuresLock;
+  const auto writer = [&] {
+    try {
+      db::Connection connection;
+      connection.OpenFile(database);
+      const RhbRunningNumber::Proposal proposal = RhbRunningNumber::Propose(connection, today);
+      proposed.arrive_and_wait();
+      db::Transaction transaction(connection);
+      RhbRunningNumber::Take(connection, proposal, today);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      transaction.Commit();
+      ++taken;
+    } catch (const RhbRunningNumber::NumberTaken&) {
+      ++refused;
+    } catch (const std::exception& error) {
+      const std::lock_guard lock(failuresLock);
+      failures << QString::fromUtf8(error.what());
+    }
+  };
+  std::thread first(writer);
+  std::thread second(writer);
+  first.join();
+  second.join();
+
+  EXPECT_TRUE(failures.isEmpty()) << failures.join("; ").toStdString();
+  EXPECT_EQ(taken.load(), 1);
+  EXPECT_EQ(refused.load(), 1);
+  EXPECT_EQ(RunningNumbers(), "20221205:4");
 }
 
 }  // namespace

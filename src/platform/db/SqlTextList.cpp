@@ -20,8 +20,11 @@ QString SqlTextList(const QStringList& texts) {
     for (const QString& text : texts) literals << SqlLiteral(text);
     return literals.join(QStringLiteral(", "));
   }
-  const QByteArray json = QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact);
-  return "SELECT value FROM json_each(" + SqlLiteral(QString::fromUtf8(json)) + ")";
+  return "SELECT value FROM json_each(" + SqlLiteral(JsonTextList(texts)) + ")";
+}
+
+QString JsonTextList(const QStringList& texts) {
+  return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace db

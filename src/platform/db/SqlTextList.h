@@ -12,4 +12,8 @@ namespace db {
 // to translate and to parse. The texts compare with x's collation either way.
 QString SqlTextList(const QStringList& texts);
 
+// The texts as one JSON array, bound to a query that reads them as a table:
+// x IN (SELECT value FROM json_each(?)), one mark however many they are.
+QString JsonTextList(const QStringList& texts);
+
 }  // namespace db

@@ -1,6 +1,10 @@
 #include "platform/report/engine/DataRows.h"
 
+#include <QSet>
+#include <QStringList>
+
 #include "platform/db/Connection.h"
+#include "platform/db/SqlTextList.h"
 #include "platform/report/engine/QueryCondition.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
@@ -11,6 +15,23 @@
 namespace report {
 
 namespace {
+
+// The value set as a condition of the query: one text the database reads
+// as a table, however many values it holds.
+QString ValuesCondition(const ReportDocument::ValueSet& only) {
+  if (only.values.isEmpty()) return QStringLiteral("1 = 0");
+  return "[" + only.table + "].[" + only.column + "] IN (" + db::SqlTextList(only.values) + ")";
+}
+
+bool HoldsOneOf(const DataRows::RowView& row, const ReportDocument::ValueSet& only, const QSet<QString>& values,
+                const ReportDocument& document) {
+  const std::optional<QVariant> value = row.FieldValue(only.table, only.column);
+  if (!value) {
+    throw ReportError(QStringLiteral("%1 has no field {%2.%3} to select its rows by")
+                          .arg(document.Definition().fileName, only.table, only.column));
+  }
+  return !value->isNull() && values.contains(value->toString());
+}
 
 quint64 NextSerial() {
   static quint64 serial = 0;
@@ -89,7 +110,9 @@ std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefi
                               db::Connection* connection, std::optional<DataRows>& data) {
   const QString& selectionText = document.RecordSelectionFormula();
   const formula::ExpressionPtr selection = selectionText.trimmed().isEmpty() ? nullptr : formula::Parse(selectionText);
-  bool filtered = false;
+  const std::optional<ReportDocument::ValueSet>& only = document.SelectedValues();
+  bool formulaInQuery = false;
+  bool valuesInQuery = false;
   if (document.HandedRows()) {
     data.emplace(document.HandedRows());
   } else {
@@ -98,17 +121,23 @@ std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefi
       throw ReportError(QStringLiteral("%1 has no query and no data was handed to it").arg(document.Definition().fileName));
     }
     if (!connection) throw ReportError(QStringLiteral("%1 has no data source").arg(document.Definition().fileName));
-    std::optional<QString> narrowed;
-    if (selection) {
-      const std::optional<QString> condition = formula::JetCondition(*selection, definitions);
-      if (condition) narrowed = WithCondition(query, *condition);
-    }
+    QStringList conditions;
+    const std::optional<QString> condition = selection ? formula::JetCondition(*selection, definitions) : std::nullopt;
+    if (condition) conditions << *condition;
+    if (only) conditions << ValuesCondition(*only);
+    const std::optional<QString> narrowed =
+        conditions.isEmpty() ? std::nullopt : WithCondition(query, conditions.join(QStringLiteral(") AND (")));
     data.emplace(connection->OpenColumnRows(narrowed ? *narrowed : query));
-    filtered = narrowed.has_value();
+    formulaInQuery = narrowed && condition;
+    valuesInQuery = narrowed.has_value();
   }
+  std::optional<QSet<QString>> values;
+  if (only && !valuesInQuery) values = QSet<QString>(only->values.cbegin(), only->values.cend());
   std::vector<int> rows;
   for (int i = 0; i < data->RowCount(); ++i) {
-    if (!selection || filtered || formula::Selects(*selection, definitions, DataRows::RowView(*data, i))) rows.push_back(i);
+    const DataRows::RowView row(*data, i);
+    if (values && !HoldsOneOf(row, *only, *values, document)) continue;
+    if (!selection || formulaInQuery || formula::Selects(*selection, definitions, row)) rows.push_back(i);
   }
   return rows;
 }

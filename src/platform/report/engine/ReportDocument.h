@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Recordset.h"
@@ -45,6 +46,20 @@ class ReportDocument {
 
   const QString& RecordSelectionFormula() const { return selection_; }
   void SetRecordSelectionFormula(const QString& formula) { selection_ = formula; }
+
+  // Keeps, besides what the formula selects, only the rows whose
+  // {table.column} holds one of `values`: what the formula's
+  // `{table.column} IN [...]` does, for a list of any length (the
+  // thousands of lines of a bank file, far more than a formula may hold).
+  // A query reads the values from one text as a table, so they compare as
+  // the database compares the column; handed rows compare them exactly.
+  struct ValueSet {
+    QString table;
+    QString column;
+    QStringList values;
+  };
+  void SelectOnly(ValueSet values) { selectedValues_ = std::move(values); }
+  const std::optional<ValueSet>& SelectedValues() const { return selectedValues_; }
   // The query the report reads: the one set here, else the file's.
   const QString& SQLQueryString() const { return query_; }
   void SetSQLQueryString(const QString& query) { query_ = query; }
@@ -71,6 +86,7 @@ class ReportDocument {
   std::vector<ReportTable> tables_;
   std::vector<ParameterField> parameters_;
   QString selection_;
+  std::optional<ValueSet> selectedValues_;
   QString query_;
   std::shared_ptr<const db::Recordset> handedRows_;  // null when none was handed
   std::vector<ReportDocument> subreports_;

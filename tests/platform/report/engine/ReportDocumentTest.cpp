@@ -157,3 +157,63 @@ TEST_F(ReportDocumentTest, GroupsGatherKeysEqualButForCaseNullFirstAndNumbersByV
     EXPECT_EQ(DetailSlips(document.Compute().body), c.slips);
   }
 }
+
+// A set of values chosen by the caller keeps the rows whose field holds one
+// of them, whether the query reads them (the file's query, one with a UNION
+// that takes no condition) or they are handed over, beside a selection
+// formula with or without a SQL form; a set far longer than any formula may
+// be is read as well.
+TEST_F(ReportDocumentTest, RowsAreKeptByASetOfValuesOfAnyLength) {
+  QStringList many;
+  for (int i = 0; i < 100000; ++i) many << QStringLiteral("Q%1").arg(i);
+  many << QStringLiteral("P1") << QStringLiteral("P3");
+  const QString layout = QStringLiteral("table: Payslip\ncolumn: Slip | {Payslip.PaySlip_No} | 4\n");
+  const QString ordered = QStringLiteral("SELECT PaySlip_No, Advance, BU_Code FROM Payslip ORDER BY PaySlip_No");
+  struct Case {
+    const char* what;
+    QString query;
+    bool handed;
+    const char* formula;
+    QStringList values;
+    const char* slips;
+  };
+  const Case cases[] = {
+      {"in the query", ordered, false, "", {"P2", "P4", "P9"}, "P2,P4"},
+      {"in the query, with a formula", ordered, false, "{Payslip.Advance} > 25", {"P2", "P4"}, "P4"},
+      // A like pattern holding % has no SQL form: the formula goes row by row.
+      {"in the query, with a formula it cannot take", ordered, false,
+       "{Payslip.Advance} > 16 and not ({Payslip.BU_Code} like \"%x\")", {"P2", "P4", "P5"}, "P2,P4"},
+      {"row by row, the query a union",
+       "SELECT PaySlip_No, Advance, BU_Code FROM Payslip WHERE BU_Code = 'HQ' UNION ALL "
+       "SELECT PaySlip_No, Advance, BU_Code FROM Payslip WHERE BU_Code <> 'HQ'",
+       false, "{Payslip.Advance} > 10", {"P1", "P2", "P3"}, "P1,P2"},
+      {"handed rows", ordered, true, "{Payslip.Advance} < 1000", {"P1", "P3", "P5"}, "P3,P5"},
+      {"a hundred thousand values", ordered, false, "", many, "P1,P3"},
+      {"a hundred thousand values, handed rows", ordered, true, "", many, "P1,P3"},
+      {"no value", ordered, false, "", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReportDocument document =
+        ReportDocument::Open(fixture.WriteReport(QStringLiteral("Chosen.rpt"), layout + "query: " + c.query + "\n"));
+    document.Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), {}, {}, {});
+    if (c.handed) document.SetDataSource(fixture.Database().OpenRecordset(c.query));
+    document.SetRecordSelectionFormula(QString::fromUtf8(c.formula));
+    document.SelectOnly({QStringLiteral("Payslip"), QStringLiteral("PaySlip_No"), c.values});
+    EXPECT_EQ(DetailSlips(document.Compute().body), c.slips);
+  }
+}
+
+TEST_F(ReportDocumentTest, ASetOfValuesOfAFieldTheDataLacksIsNamed) {
+  const QString query = QStringLiteral("SELECT PaySlip_No FROM Payslip UNION SELECT Voucher FROM Payslip_Detail_Advance");
+  ReportDocument document = ReportDocument::Open(fixture.WriteReport(
+      QStringLiteral("Chosen.rpt"), "table: Payslip\ncolumn: Slip | {Payslip.PaySlip_No} | 4\nquery: " + query + "\n"));
+  document.Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), {}, {}, {});
+  document.SelectOnly({QStringLiteral("Payslip"), QStringLiteral("IDD"), {QStringLiteral("P1")}});
+  try {
+    document.Compute();
+    FAIL();
+  } catch (const report::ReportError& error) {
+    EXPECT_EQ(error.Text(), QStringLiteral("Chosen.rpt has no field {Payslip.IDD} to select its rows by"));
+  }
+}
