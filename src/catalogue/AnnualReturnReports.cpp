@@ -52,6 +52,16 @@ QString TwoDigitMonth(const QString& month) {
   return QStringLiteral("%1-%2").arg(m, 2, 10, QChar('0')).arg(y, 4, 10, QChar('0'));
 }
 
+// A payslip's basic and overtime lines, added up per payslip under their
+// tables' names: joined line by line, a payslip with two overtime lines would
+// print, and be totalled, twice.
+const QString kDaysPerPayslip = QStringLiteral(
+    "(SELECT PaySlip_No, Sum(Total_Unit) AS Total_Unit FROM Payslip_Detail_Basic GROUP BY PaySlip_No) "
+    "AS Payslip_Detail_Basic");
+const QString kHoursPerPayslip = QStringLiteral(
+    "(SELECT PaySlip_No, Sum(OT_Hrs) AS OT_Hrs FROM Payslip_Detail_Overtime GROUP BY PaySlip_No) "
+    "AS Payslip_Detail_Overtime");
+
 void PersonsEmployed(const LauncherValues& launcher) {
   const QString payMode = ComboBoxField(launcher, 3);
   const QString modes =
@@ -63,9 +73,9 @@ void PersonsEmployed(const LauncherValues& launcher) {
       "Payslip.Overtime, Payslip_Detail_Overtime.OT_Hrs, Payslip.Allowance, Payslip.LeavePay, Payslip.Bonus, "
       "Payslip.AdjPay, Payslip.Others, Employee.Academic "
       "FROM   ((((Employee Employee INNER JOIN Payslip Payslip ON Employee.Employee_No=Payslip.Employee_No) "
-      "INNER JOIN Nationality Nationality ON Employee.Nationality=Nationality.Nationality_Code) LEFT OUTER JOIN "
-      "Payslip_Detail_Basic Payslip_Detail_Basic ON Payslip.PaySlip_No=Payslip_Detail_Basic.PaySlip_No) LEFT OUTER "
-      "JOIN Payslip_Detail_Overtime Payslip_Detail_Overtime ON Payslip.PaySlip_No=Payslip_Detail_Overtime.PaySlip_No) "
+      "INNER JOIN Nationality Nationality ON Employee.Nationality=Nationality.Nationality_Code) LEFT OUTER JOIN " +
+      kDaysPerPayslip + " ON Payslip.PaySlip_No=Payslip_Detail_Basic.PaySlip_No) LEFT OUTER JOIN " +
+      kHoursPerPayslip + " ON Payslip.PaySlip_No=Payslip_Detail_Overtime.PaySlip_No) "
       "INNER JOIN Position Position ON Payslip.Position_Code=Position.Position_Code "
       "WHERE  (Employee.Employee_No>=" +
       db::SqlLiteral(ComboBoxField(launcher, 1)) + " AND Employee.Employee_No<=" +

@@ -86,6 +86,48 @@ TEST_F(AnnualReturnReportsTest, PersonsEmployedTakesThePayModesChosen) {
   }
 }
 
+// A payslip with several basic and overtime lines prints once, its days and
+// hours added up over its lines, and its pay counts once in the totals; a
+// payslip without lines prints with no days or hours.
+TEST_F(AnnualReturnReportsTest, PersonsEmployedPrintsEachPayslipOnceWithItsLinesAddedUp) {
+  frmReport& launcher = Open("Return Of Persons Employed");
+  DBConnection::CompanyConnection().ExecuteNative(R"(
+    INSERT INTO Nationality (Nationality_Code, Description) VALUES ('ARN', 'MALAYSIAN');
+    INSERT INTO "Position" (Position_Code, Position_Description) VALUES ('ARP', 'MECHANIC');
+    INSERT INTO Employee (Employee_No, Employee_Name, Nationality) VALUES ('AR5', 'ECHO', 'ARN'), ('AR6', 'FOXTROT', 'ARN');
+    INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, Pay_Mode, Position_Code, Basic, Overtime, Allowance, Bonus)
+      VALUES ('ARP6', 'AR5', '2024-03-31 00:00:00', 'M', 'ARP', 2030, 150, 80, 100),
+             ('ARP7', 'AR6', '2024-03-31 00:00:00', 'M', 'ARP', 1500, 0, 0, 0);
+    INSERT INTO Payslip_Detail_Basic (PaySlip_No, Employee_No, Total_Unit) VALUES ('ARP6', 'AR5', 20), ('ARP6', 'AR5', 2);
+    INSERT INTO Payslip_Detail_Overtime (PaySlip_No, Employee_No, OT_Hrs) VALUES ('ARP6', 'AR5', 6), ('ARP6', 'AR5', 4.5);
+  )");
+  launcher.TextField(1).SetText("03-2024");
+  launcher.ComboBoxField(1).SetText("00000000");
+  launcher.ComboBoxField(2).SetText("ZZZZZZZZ");
+  launcher.ComboBoxField(3).SetText("");
+  launcher.cmdViewReport_Click();
+  const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
+  ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+  const auto column = [&](const char* caption) {
+    const auto& columns = content->columns;
+    const auto found = std::find_if(columns.begin(), columns.end(),
+                                    [&](const report::ColumnLayout& c) { return c.caption == QLatin1String(caption); });
+    return static_cast<size_t>(found - columns.begin());
+  };
+  QStringList lines;
+  for (const report::CellLine& line : content->body.details) {
+    QStringList cells;
+    for (const char* caption : {"Employee No", "Days", "Basic", "OT Hours", "Overtime", "Allowance", "Bonus"})
+      cells << line[column(caption)].Text().trimmed();
+    lines << cells.join(' ');
+  }
+  EXPECT_EQ(lines, (QStringList{"AR5 22.0 2,030.00 10.5 150.00 80.00 100.00", "AR6  1,500.00  0.00 0.00 0.00"}));
+  QStringList totals;
+  for (const char* caption : {"Basic", "OT Hours", "Overtime", "Allowance", "Bonus"})
+    totals << content->body.totals[column(caption)].Text().trimmed();
+  EXPECT_EQ(totals, (QStringList{"3,530.00", "10.5", "150.00", "80.00", "100.00"}));
+}
+
 // The dates go into the query with English month names and to the report as
 // yyyy-MM-dd; a pay mode adds its term to the selection.
 TEST_F(AnnualReturnReportsTest, MonthsWorkedPassesTheDatesAndSelectsThePayMode) {

@@ -80,6 +80,20 @@ TEST_F(AnnualReturnFilesTest, PersonsEmployedListsTheMonthsPayslips) {
   Check(document, QStringLiteral("Return Of Persons Employed"));
 }
 
+// A payslip with several overtime or basic lines prints on one line, its
+// hours and days added up, and its pay counts once in the totals: P1 has a
+// second overtime line, P3 two, P4 a second basic line.
+TEST_F(AnnualReturnFilesTest, PersonsEmployedCountsEachPayslipOnceWhateverItsLines) {
+  fixture.Insert(QStringLiteral(R"(
+    INSERT INTO Payslip_Detail_Overtime (PaySlip_No, Employee_No, OT_Hrs) VALUES
+      ('P1', 'E001', 2.5), ('P3', 'E002', 4), ('P3', 'E002', 3.5);
+    INSERT INTO Payslip_Detail_Basic (PaySlip_No, Employee_No, Total_Unit) VALUES ('P4', 'E002', 1);
+  )"));
+  const report::ReportDocument document = ReportFileFixture::OpenReport(
+      QStringLiteral("Return Of Persons Employed.rpt"), {"03-2024", "00000000", "ZZZZZZZZ", "*"});
+  Check(document, QStringLiteral("Return Of Persons Employed Several Lines"));
+}
+
 // The payslips of the dates by class and position: the foreign worker's
 // after the Bumiputra clerk's.
 TEST_F(AnnualReturnFilesTest, MonthsWorkedListsThePayslipsOfTheDates) {
