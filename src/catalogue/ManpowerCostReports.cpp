@@ -24,6 +24,8 @@ using DataStep::Pass;
 using DataStep::TextField;
 
 const QString kCostQuery = QStringLiteral("MONTHLY_MANPOWER_COST_SUMMARY_BY_BUSINESS_UNIT_CODES_REPORT");
+const QString kEmployerEis =
+    QStringLiteral("Round(TotalCost - Nz(Gross, 0) - Nz(EEREPF, 0) - Nz(EERSOCSO, 0), 2) AS EERSIP");
 
 // A sister row's text as the work table keeps it: without the blanks around
 // it, and empty rather than Null so that every sister row is kept.
@@ -98,10 +100,14 @@ void ManpowerCost(const LauncherValues& launcher) {
   });
 
   // The typed dates and codes go in as literals: an apostrophe in them is
-  // part of the text sought, never of the statement.
+  // part of the text sought, never of the statement. The total cost holds
+  // the employer's EIS too, which the work table keeps in no column of its
+  // own: the rows carry it as what the total holds beyond the other three,
+  // so that a printed row adds up.
   const QString sql =
       "SELECT Category, CatDes, Code_1, Code_2, IDD, Pay_Date, Pay_Mode, Employee_No, Employee_Name, PositionDes, "
-      "Gross, EEREPF, EERSOCSO, TotalCost FROM Monthly_Manpower_Cost_Report WHERE "
+      "Gross, EEREPF, EERSOCSO, TotalCost, " +
+      kEmployerEis + " FROM Monthly_Manpower_Cost_Report WHERE "
       "Right(Pay_Date, 4) & '-' & Mid(Pay_Date, 4, 2) & '-' & Left(Pay_Date, 2) BETWEEN " +
       db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 1))) + " AND " +
       db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 2))) + " AND Category BETWEEN " +

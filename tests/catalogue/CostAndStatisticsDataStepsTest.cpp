@@ -122,10 +122,10 @@ TEST_F(CostAndStatisticsDataStepsTest, AMergeCopiesTheSisterCompanysRowsUnderIts
   Request("Monthly Manpower Cost Report");
   Request("Monthly Manpower Cost Report");  // a second run replaces the first's rows
   const QStringList expected{
-      "KCH|Kuching Head Office||LD|1|15-02-2024|M|EE00001||O'NEIL LEAD|2000|260|35|2295",
-      "SBW|||LD|(null)|16-02-2024|M|EE00002||O'NEIL LEAD|500|65|8.75|573.75",
-      "KCH|KUCHING|(null)|CLK|1|01-02-2024|M|E00001||CLERK|1000|130|17.5|1147.5",
-      "MRI|MIRI|(null)|CLK|2|29-02-2024|D|E00002||CLERK|600|78|10.4|688.4",
+      "KCH|Kuching Head Office||LD|1|15-02-2024|M|EE00001||O'NEIL LEAD|2000|260|35|2295|0",
+      "SBW|||LD|(null)|16-02-2024|M|EE00002||O'NEIL LEAD|500|65|8.75|573.75|0",
+      "KCH|KUCHING|(null)|CLK|1|01-02-2024|M|E00001||CLERK|1000|130|17.5|1147.5|0",
+      "MRI|MIRI|(null)|CLK|2|29-02-2024|D|E00002||CLERK|600|78|10.4|688.4|0",
   };
   QStringList rows = HandedRows();
   // The names are the generated people's; the rest is this test's.
@@ -136,6 +136,21 @@ TEST_F(CostAndStatisticsDataStepsTest, AMergeCopiesTheSisterCompanysRowsUnderIts
   }
   EXPECT_EQ(rows.mid(0, 2), expected.mid(0, 2));
   EXPECT_EQ(rows.mid(2), expected.mid(2));
+}
+
+// The total cost holds the employer's EIS, own or sister's: every handed row
+// carries it last, so that gross pay, EPF, SOCSO and EIS add up to the total.
+TEST_F(CostAndStatisticsDataStepsTest, ManpowerCostHandsTheEmployersEisThatTheTotalCostHolds) {
+  FebruaryWithSister("Monthly Manpower Cost Summary By Business Unit Codes - Merge");
+  Company("UPDATE Payslip SET EERSIP = 3.9 WHERE PaySlip_No = 'K1'");
+  db::Connection sister;
+  sister.OpenDataSource("KDT_RN");
+  sister.ExecuteNative("UPDATE Payslip SET EERSIP = 7.85 WHERE PaySlip_No = 'S1'");
+  Request("Monthly Manpower Cost Report");
+  QStringList amounts;
+  for (const QString& row : HandedRows()) amounts << row.section('|', 7, 7) + " " + row.section('|', 10);
+  EXPECT_EQ(amounts, (QStringList{"EE00001 2000|260|35|2302.85|7.85", "EE00002 500|65|8.75|573.75|0",
+                                  "E00001 1000|130|17.5|1151.4|3.9", "E00002 600|78|10.4|688.4|0"}));
 }
 
 TEST_F(CostAndStatisticsDataStepsTest, OnlyMergeSpelledSoReadsTheSisterAndAMissingSisterLeavesTheOwnRows) {

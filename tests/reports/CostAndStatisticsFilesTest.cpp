@@ -14,11 +14,12 @@ const QString kCompany = QStringLiteral("SYARIKAT CONTOH SDN BHD");
 
 // February 2024's cost rows as the manpower cost step leaves them: KCH holds
 // two payslips of E00001, one of E00002 and one of the sister company's
-// E00001 (EE00001); MRI one of E00003.
+// E00001 (EE00001); MRI one of E00003. E00002's total cost holds 3.00 of
+// employer's EIS besides gross pay, EPF and SOCSO.
 constexpr const char* kCostRows = R"(
   INSERT INTO Monthly_Manpower_Cost_Report VALUES
     ('KCH', 'KUCHING', NULL, 'CLK', 1, '01-02-2024', 'M', 'E00001', 'ALI BIN AHMAD', 'CLERK', 1000, 130, 17.5, 1147.5),
-    ('KCH', 'KUCHING', NULL, 'DRV', 1, '01-02-2024', 'M', 'E00002', 'TAN AH KOW', 'DRIVER', 1500, 195, 26.25, 1721.25),
+    ('KCH', 'KUCHING', NULL, 'DRV', 1, '01-02-2024', 'M', 'E00002', 'TAN AH KOW', 'DRIVER', 1500, 195, 26.25, 1724.25),
     ('KCH', 'KUCHING', '', 'CLK', 1, '15-02-2024', 'M', 'EE00001', 'WONG MEI LI', 'CLERK', 2000, 260, 35, 2295),
     ('MRI', 'MIRI', NULL, 'CLK', 2, '29-02-2024', 'D', 'E00003', 'KUMAR A/L RAJU', 'CLERK', 600, 78, 10.4, 688.4),
     ('KCH', 'KUCHING', NULL, 'CLK', 1, '15-02-2024', 'M', 'E00001', 'ALI BIN AHMAD', 'CLERK', 500, 65, 8.75, 573.75);
@@ -142,6 +143,36 @@ TEST_F(CostAndStatisticsFilesTest, IncentivePayShowsEachPayslipsOvertimeAndIncen
   for (const char* file : {"Print Incentive Pay", "Print Incentive Pay By Project"}) {
     Check(QString::fromLatin1(file),
           ReportFileFixture::OpenReport(QString::fromLatin1(file) + ".rpt", kAllIncentives));
+  }
+}
+
+// The heading says what the screen said: the dates as typed there and ALL,
+// Daily or Monthly for what the program passes as "*", "D" or "M".
+TEST_F(CostAndStatisticsFilesTest, IncentivePayHeadsItsPagesWithWhatTheScreenShowed) {
+  struct Heading {
+    const char* kind;
+    const char* payMode;
+    QStringList shown;
+  };
+  const Heading headings[] = {
+      {"*", "*", {"\"01-02-2024\"", "\"29-02-2024\"", "\"ALL\"", "\"ALL\""}},
+      {"OT", "M", {"\"OT\"", "\"Monthly\""}},
+      {"INC", "D", {"\"INC\"", "\"Daily\""}},
+  };
+  for (const char* file : {"Print Incentive Pay", "Print Incentive Pay By Project"}) {
+    for (const Heading& h : headings) {
+      SCOPED_TRACE(std::string(file) + " " + h.kind + " " + h.payMode);
+      QVariantList parameters = kAllIncentives;
+      parameters[6] = h.kind;
+      parameters[7] = h.payMode;
+      const QString text =
+          report::RenderText(fixture.Compute(ReportFileFixture::OpenReport(QString::fromLatin1(file) + ".rpt", parameters)));
+      // The heading's line: 14 mm below the top margin of 12.
+      const QString header =
+          text.split('\n').filter(QRegularExpression(QStringLiteral("^(text|field) [0-9.]+ 26 "))).join('\n');
+      for (const QString& shown : h.shown) EXPECT_TRUE(header.contains(shown)) << header.toStdString();
+      EXPECT_FALSE(header.contains(QRegularExpression(QStringLiteral("\"\\*\"|2024-02")))) << header.toStdString();
+    }
   }
 }
 
