@@ -1,5 +1,7 @@
 #include "diskfiles/MaybankAllotmentRecords.h"
 
+#include <QStringList>
+
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
@@ -28,16 +30,28 @@ QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICFie
 const QString kOldIc = QStringLiteral("holder's old identity card number");
 const QString kNewIc = QStringLiteral("holder's new identity card number");
 
-// account: as the file's field would take it.
-void RequireAccountFits(const QString& account, int width, const char* file, const Payee& payee) {
-  if (account.size() <= width) return;
-  throw diskfiles::DiskFileError(
-      QStringLiteral("The account number \"%1\" of %2 has %3 characters; the %4's account field holds %5, and "
-                     "dashes and blanks count toward them. No file was written and nothing was stored.")
-          .arg(account, Named(payee))
-          .arg(account.size())
-          .arg(QLatin1String(file))
-          .arg(width));
+// account: as the file's field would take it. One account too long keeps
+// its sentence; several are listed in one.
+void RequireAccountsFit(const std::vector<PayeeAccount>& accounts, int width, const char* file, bool trimmed) {
+  QStringList tooLong;
+  QString first;
+  for (const PayeeAccount& entry : accounts) {
+    const QString account = trimmed ? entry.accountNo.trimmed() : entry.accountNo;
+    if (account.size() <= width) continue;
+    const QString length = QString::number(account.size());
+    if (tooLong.isEmpty())
+      first = QStringLiteral("The account number \"%1\" of %2 has %3 characters; ")
+                  .arg(account, Named(entry.payee), length);
+    tooLong << QStringLiteral("\"%1\" (%2 characters) of %3").arg(account, length, Named(entry.payee));
+  }
+  if (tooLong.isEmpty()) return;
+  const QString field = QStringLiteral("the %1's account field holds %2, and dashes and blanks count toward them.")
+                            .arg(QLatin1String(file), QString::number(width));
+  const QString end = QStringLiteral(" No file was written and nothing was stored.");
+  if (tooLong.size() == 1) throw diskfiles::DiskFileError(first + field + end);
+  throw diskfiles::DiskFileError(QStringLiteral("%1 account numbers are too long: %2; %3%4")
+                                     .arg(QString::number(tooLong.size()), tooLong.join(QStringLiteral("; ")), field,
+                                          end));
 }
 
 }  // namespace
@@ -47,11 +61,19 @@ QString Named(const Payee& payee) {
 }
 
 void RequireDiskAccountFits(const QString& accountNo, const Payee& payee) {
-  RequireAccountFits(accountNo, kDiskAccountWidth, "diskette file", payee);
+  RequireDiskAccountsFit({{accountNo, payee}});
 }
 
 void RequireOnlineAccountFits(const QString& accountNo, const Payee& payee) {
-  RequireAccountFits(accountNo.trimmed(), kOnlineAccountWidth, "online file", payee);
+  RequireOnlineAccountsFit({{accountNo, payee}});
+}
+
+void RequireDiskAccountsFit(const std::vector<PayeeAccount>& accounts) {
+  RequireAccountsFit(accounts, kDiskAccountWidth, "diskette file", false);
+}
+
+void RequireOnlineAccountsFit(const std::vector<PayeeAccount>& accounts) {
+  RequireAccountsFit(accounts, kOnlineAccountWidth, "online file", true);
 }
 
 FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company) {

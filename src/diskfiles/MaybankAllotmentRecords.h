@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 #include "diskfiles/FixedWidthRecord.h"
 
@@ -57,6 +58,18 @@ QString Named(const Payee& payee);
 // file: a DiskFileError naming the payee and the account.
 void RequireDiskAccountFits(const QString& accountNo, const Payee& payee);
 void RequireOnlineAccountFits(const QString& accountNo, const Payee& payee);
+
+// An account and whose it is.
+struct PayeeAccount {
+  QString accountNo;
+  Payee payee;
+};
+
+// The accounts of a whole file: every one longer than the file's field is
+// named, in the order given, in the one DiskFileError that refuses the file,
+// so that the clerk mends them all before trying again.
+void RequireDiskAccountsFit(const std::vector<PayeeAccount>& accounts);
+void RequireOnlineAccountsFit(const std::vector<PayeeAccount>& accounts);
 
 diskfiles::FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company);
 diskfiles::FixedWidthRecord DiskCredit(const Payment& payment);

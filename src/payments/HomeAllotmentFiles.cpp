@@ -7,7 +7,8 @@
 // on the way is never put in place. The batch's payment date is stored with
 // the file, never without it.
 #include <QDate>
-#include <QSet>
+#include <QHash>
+#include <algorithm>
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
@@ -42,11 +43,12 @@ const QString kDiskTitle = QStringLiteral("Home Allotment to Disk");
 const QString kDateNotStored = QStringLiteral("The payment date was not stored.");
 const QString kNothingDone = QStringLiteral(" No file was written and the payment date was not stored.");
 
-// A ticked line as the files take it, with what names it to the clerk.
+// A ticked line as the files take it, with what names it to the clerk: the
+// number the screen shows it under ("No."), not its stored ID.
 struct SelectedLine {
   MaybankAllotment::Payment payment;
   QString employeeName;
-  QString id;
+  QString shownNo;
   QString employeeNo;
 };
 
@@ -64,19 +66,33 @@ QDate PaymentDate(const QString& text) {
 }
 
 MaybankAllotment::Payee Payee(const SelectedLine& line) {
-  return {QStringLiteral("line ") + line.id, line.employeeNo, line.employeeName};
+  return {QStringLiteral("line No. ") + line.shownNo, line.employeeNo, line.employeeName};
 }
 
 QString LineName(const SelectedLine& line) { return MaybankAllotment::Named(Payee(line)); }
+
+// The lines' accounts in the screen's order, for the check of a whole file.
+std::vector<MaybankAllotment::PayeeAccount> AccountsInScreenOrder(const std::vector<SelectedLine>& lines) {
+  std::vector<const SelectedLine*> shown;
+  shown.reserve(lines.size());
+  for (const SelectedLine& line : lines) shown.push_back(&line);
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const SelectedLine* a, const SelectedLine* b) { return a->shownNo.toInt() < b->shownNo.toInt(); });
+  std::vector<MaybankAllotment::PayeeAccount> accounts;
+  accounts.reserve(lines.size());
+  for (const SelectedLine* line : shown) accounts.push_back({line->payment.accountNo, Payee(*line)});
+  return accounts;
+}
 
 // The ticked lines of employees whose own bank is Maybank, by employee name.
 // The batch's Maybank lines are read once and the ticked ones kept, rather
 // than naming every ticked line in the statement.
 std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
-  QSet<int> ticked;
+  QHash<int, QString> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
-  for (const forms::ListItem* line : tickedLines) ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt());
+  for (const forms::ListItem* line : tickedLines)
+    ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), line->Text());
   QString reference = screen.cboReferenceNo.Text();
   db::Connection& company = DBConnection::CompanyConnection();
   std::vector<SelectedLine> lines;
@@ -91,9 +107,10 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
           SystemFunction::DoubleApostrophe(reference) +
           "' AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
       [&](const db::RowView& row) {
-        if (!ticked.contains(row.Value(1).toInt())) return;
+        const auto shown = ticked.constFind(row.Value(1).toInt());
+        if (shown == ticked.constEnd()) return;
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
-                          row.Text(1), row.Text(8)};
+                          *shown, row.Text(8)};
         line.payment.whose = "of " + LineName(line);
         try {
           line.payment.sen = diskfiles::SenOf(row.Value(3));
@@ -175,11 +192,9 @@ void WriteDiskette(const frmHomeAllotment& screen) {
   if (!lines) return;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
+  MaybankAllotment::RequireDiskAccountsFit(AccountsInScreenOrder(*lines));
   qint64 totalSen = 0;
-  for (const SelectedLine& line : *lines) {
-    MaybankAllotment::RequireDiskAccountFits(line.payment.accountNo, Payee(line));
-    totalSen += line.payment.sen;
-  }
+  for (const SelectedLine& line : *lines) totalSen += line.payment.sen;
   const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
   WriteFile(screen, "A:\\ADV_" + date + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
     output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
@@ -199,8 +214,8 @@ void WriteOnline(const frmHomeAllotment& screen) {
   const bool confidential = screen.chkConfidential.Value() == 1;
   qint64 totalSen = 0;
   diskfiles::MaybankHashTotal hash;
+  MaybankAllotment::RequireOnlineAccountsFit(AccountsInScreenOrder(*lines));
   for (const SelectedLine& line : *lines) {
-    MaybankAllotment::RequireOnlineAccountFits(line.payment.accountNo, Payee(line));
     totalSen += line.payment.sen;
     try {
       hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));

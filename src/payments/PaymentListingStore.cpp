@@ -39,8 +39,8 @@ long long SuffixNumber(const QString& suffix) {
   return 0;
 }
 
-bool Ask(const QString& question, const QString& title) {
-  return forms::Ui::Current().MsgBox(question, forms::vbYesNo, title) == forms::vbYes;
+bool Ask(const QString& question, const QString& title, int defaultButton = 0) {
+  return forms::Ui::Current().MsgBox(question, forms::vbYesNo + defaultButton, title) == forms::vbYes;
 }
 
 bool RequireReference(const QString& reference) {
@@ -195,7 +195,8 @@ void frmPayment_Listing::cmdDelete_Click() {
   SystemFunction::RunShowingErrors([this] {
     const QString reference = txtPayment_Ref_No.Text().trimmed();
     if (!RequireReference(reference)) return;
-    if (!Ask("Are you sure to delete this record ?", "Delete")) return;
+    // No is the default: Enter at the question keeps the listing.
+    if (!Ask("Are you sure to delete this record ?", "Delete", forms::vbDefaultButton2)) return;
     db::Transaction transaction(Company());
     for (const char* table : {"tblPayment_Listing_Header", "tblPayment_Listing_Details"}) {
       std::unique_ptr<db::Statement> remove =

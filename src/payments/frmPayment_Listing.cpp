@@ -210,14 +210,17 @@ void frmPayment_Listing::ConnectFields() {
     SystemFunction::ValidateComboInList(cboPerson_In_Charge, false, "");
   };
 
-  cmdPay_Date_From.Click = [] {
+  // The day picker opens under the date it fills.
+  cmdPay_Date_From.Click = [this] {
     auto& picker = forms::Forms::get<frmCalendar>();
     picker.SetTag("Payment Listing Pay Date From");
+    picker.PlaceUnder(txtPay_Date_From);
     picker.ShowModal();
   };
-  cmdPay_Date_To.Click = [] {
+  cmdPay_Date_To.Click = [this] {
     auto& picker = forms::Forms::get<frmCalendar>();
     picker.SetTag("Payment Listing Pay Date To");
+    picker.PlaceUnder(txtPay_Date_To);
     picker.ShowModal();
   };
 }

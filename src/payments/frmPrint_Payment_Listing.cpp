@@ -135,6 +135,12 @@ void frmPrint_Payment_Listing::ConnectFilters() {
     box->Click = [this] { Refresh(); };
     box->Change = [this] { Refresh(); };
   }
+  // A sort chosen from the list applies at once, not only when the box is
+  // left; the choice is then the box's value, so leaving does not sort again.
+  cboSortBy.Click = [this] {
+    Refresh();
+    SystemFunction::FieldValueChanged(cboSortBy, cboSortBy.Text(), "GotFocus");
+  };
   for (forms::ComboBox* box : {&cboPay_Type, &cboBank, &cboSortBy}) {
     box->DropDown = [box] { SystemFunction::HighlightField(*box); };
     box->KeyPress = [box](int& key) { SystemFunction::FilterKeyAscii(*box, key, kFreeText, false); };

@@ -150,29 +150,29 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
       {"HA/DEC/22", {}, false, "No record to disk."},
       {"HA/DEC/22", {}, true, "No record to disk."},
       {"HA/SHORT", {1}, true,
-       "The account number \"12-345\" of line 1 of employee E001 (AHMAD BIN ALI) does not end in six digits, so the "
+       "The account number \"12-345\" of line No. 1 of employee E001 (AHMAD BIN ALI) does not end in six digits, so the "
        "file's hash total cannot be made. No file was written."},
       {"HA/NEG", {1}, false,
-       "The amount of line 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
+       "The amount of line No. 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
       {"HA/NEG", {1}, true,
-       "The amount of line 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
+       "The amount of line No. 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
       {"HA/DASHES", {1}, false,
-       "The account number \"1234-5678-901\" of line 1 of employee E001 (AHMAD BIN ALI) has 13 characters; the "
+       "The account number \"1234-5678-901\" of line No. 1 of employee E001 (AHMAD BIN ALI) has 13 characters; the "
        "diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
        "nothing was stored."},
       {"HA/BLANKS", {1}, false,
-       "The account number \"0000 1112 2233\" of line 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) has 14 "
+       "The account number \"0000 1112 2233\" of line No. 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) has 14 "
        "characters; the diskette file's account field holds 12, and dashes and blanks count toward them. No file was "
        "written and nothing was stored."},
       {"HA/ONLINE", {1}, true,
-       "The account number \"1234-5678-9012-345678\" of line 1 of employee E001 (AHMAD BIN ALI) has 21 characters; "
+       "The account number \"1234-5678-9012-345678\" of line No. 1 of employee E001 (AHMAD BIN ALI) has 21 characters; "
        "the online file's account field holds 20, and dashes and blanks count toward them. No file was written and "
        "nothing was stored."},
       {"HA/HUGE", {1}, false,
-       "The amount of line 1 of employee E001 (AHMAD BIN ALI), RM 10000000000000.00, does not fit its field of 15 "
+       "The amount of line No. 1 of employee E001 (AHMAD BIN ALI), RM 10000000000000.00, does not fit its field of 15 "
        "digits. No file was written and the payment date was not stored."},
       {"HA/HUGE", {1}, true,
-       "The amount of line 1 of employee E001 (AHMAD BIN ALI), RM 10000000000000.00, does not fit its field of 15 "
+       "The amount of line No. 1 of employee E001 (AHMAD BIN ALI), RM 10000000000000.00, does not fit its field of 15 "
        "digits. No file was written and the payment date was not stored."},
   };
   for (const Case& c : cases) {
@@ -194,6 +194,44 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
   }
 }
 
+// Every account too long for the file is named in one message, each by the
+// number the screen shows its line under (the lines run by employee name,
+// so a line's stored ID is not its number on the screen).
+TEST_F(HomeAllotmentFilesTest, EveryAccountTooLongIsNamedByItsNumberOnTheScreen) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
+       "(1, 'HA/LONG', '01-12-2022', 'E003', 100, 'NUR AINA', '0000 1112 2233'),"
+       "(2, 'HA/LONG', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', '1122334455'),"
+       "(3, 'HA/LONG', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', '1234-5678-901'),"
+       "(1, 'HA/WIDE', '01-12-2022', 'E003', 100, 'NUR AINA', '1234-5678-9012-3456789'),"
+       "(2, 'HA/WIDE', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', ' 1234-5678-9012-345678 ')");
+  struct Case {
+    const char* reference;
+    bool online;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"HA/LONG", false,
+       "2 account numbers are too long: \"1234-5678-901\" (13 characters) of line No. 2 of employee E001 (AHMAD BIN "
+       "ALI); \"0000 1112 2233\" (14 characters) of line No. 3 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH); the "
+       "diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
+       "nothing was stored."},
+      {"HA/WIDE", true,
+       "2 account numbers are too long: \"1234-5678-9012-345678\" (21 characters) of line No. 1 of employee E001 "
+       "(AHMAD BIN ALI); \"1234-5678-9012-3456789\" (22 characters) of line No. 2 of employee E003 (MUHAMMAD HAFIZ "
+       "BIN ABDULLAH); the online file's account field holds 20, and dashes and blanks count toward them. No file "
+       "was written and nothing was stored."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    Prepare(c.reference, {1, 2, 3});
+    c.online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    EXPECT_EQ(Messages().last(), c.message);
+    EXPECT_FALSE(Written(kDisk));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    EXPECT_EQ(StoredDates(c.reference), QStringList(c.online ? 2 : 3, "01-12-2022"));
+  }
+}
+
 TEST_F(HomeAllotmentFilesTest, CancelAtTheConfirmationWritesNothing) {
   Prepare("HA/DEC/22", {1, 2});
   Ui().Answer(forms::vbCancel);
@@ -211,7 +249,7 @@ TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles
     Prepare("HA/DEC/22", {1, 2});
     online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
     EXPECT_EQ(Messages().last(),
-              "The account number of line 1 of employee E001 (AHMAD BIN ALI) holds a tab (at position 3), which "
+              "The account number of line No. 1 of employee E001 (AHMAD BIN ALI) holds a tab (at position 3), which "
               "cannot stand in the file. No file was written and the payment date was not stored.");
     EXPECT_FALSE(Written(kDisk));
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());

@@ -92,6 +92,29 @@ TEST_F(HomeAllotmentReportsTest, ListsTheTickedEmployeesLinesOfTheBatchByBankWit
   }
 }
 
+// A line whose employee has no bank, and one whose bank code names no bank,
+// stand under "(no bank)" in the tracking report, not under an empty name.
+TEST_F(HomeAllotmentReportsTest, TheTrackingReportNamesLinesWithoutABank) {
+  fixture.Insert(R"(
+    INSERT INTO Employee (Employee_No, Employee_Name, Bank) VALUES ('E005', 'SITI AMINAH', NULL),
+                                                                  ('E006', 'WONG KAH LOK', 'XYZ');
+    INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES
+      (1, 'HA/2025/07', '10-07-2025', 'E005', 100, 'SITI AMINAH', '123'),
+      (2, 'HA/2025/07', '10-07-2025', 'E006', 50, 'WONG KAH LOK', '456'),
+      (3, 'HA/2025/07', '10-07-2025', 'E001', 25, 'AHMAD BIN ALI', '789');
+  )");
+  report::ReportDocument document = Open(kReports[2]);
+  document.SetSQLQueryString(
+      "SELECT Employee_Name, Bank_Account_No, Bank_Account_Name_Holder, Amount, Reference_No, Employee_No, "
+      "Ac_Holder_Old_IC, Ac_Holder_New_IC, Description FROM View_Home_Allotment WHERE Reference_No = 'HA/2025/07'");
+  const QString text = fixture.RenderText(document);
+  EXPECT_TRUE(text.contains(R"x("Bank: (no bank)" bold)x")) << text.toStdString();
+  EXPECT_TRUE(text.contains(R"x("Total for (no bank)" bold right)x")) << text.toStdString();
+  EXPECT_TRUE(text.contains(R"x("Bank: MALAYAN BANKING BERHAD" bold)x")) << text.toStdString();
+  EXPECT_FALSE(text.contains(R"x("Bank: " bold)x")) << text.toStdString();
+  EXPECT_FALSE(text.contains(R"x("Total for " bold right)x")) << text.toStdString();
+}
+
 TEST_F(HomeAllotmentReportsTest, PdfShowsTheTotalAndTheFirstPageIsDrawn) {
   for (const ReportCase& c : kReports) {
     SCOPED_TRACE(c.file);

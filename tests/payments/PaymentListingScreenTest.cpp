@@ -163,6 +163,8 @@ TEST_F(PaymentListingScreenTest, DeleteRemovesTheListingAndClearsTheScreen) {
   Listing().cmdDelete.Press();
   EXPECT_EQ(Prompts()[0].text, "Are you sure to delete this record ?");
   EXPECT_EQ(Prompts()[0].title, "Delete");
+  // Enter answers No: the listing stays unless the clerk chooses Yes.
+  EXPECT_EQ(Prompts()[0].style, forms::vbYesNo + forms::vbDefaultButton2);
   EXPECT_NE(Headers(), "");
 
   Listing().cmdDelete.Press();
@@ -171,6 +173,22 @@ TEST_F(PaymentListingScreenTest, DeleteRemovesTheListingAndClearsTheScreen) {
   EXPECT_EQ(Listing().txtPayment_Ref_No.Text(), "");
   EXPECT_EQ(Listing().ListViewPaymentToDisk.ListItems().Count(), 0);
   EXPECT_EQ(Listing().cmdSave.Caption(), "&Save");
+}
+
+// Each pay date's picker opens under its own field, wherever the listing
+// stands, not at the screen's edge.
+TEST_F(PaymentListingScreenTest, TheDayPickerOpensUnderTheDateItFills) {
+  frmPayment_Listing& listing = Listing();
+  listing.Move(1500, 900);
+  for (forms::TextBox* field : {&listing.txtPay_Date_From, &listing.txtPay_Date_To}) {
+    SCOPED_TRACE(field->Name().toStdString());
+    const QPoint under = field->Widget()->mapToGlobal(QPoint(0, field->Widget()->height()));
+    QPoint opened;
+    Ui().AnswerModal([&](forms::Form& picker) { opened = picker.pos(); });
+    (field == &listing.txtPay_Date_From ? listing.cmdPay_Date_From : listing.cmdPay_Date_To).Press();
+    EXPECT_EQ(Ui().Prompts(forms::PromptKind::Modal).back().text, "frmCalendar");
+    EXPECT_EQ(opened, under);
+  }
 }
 
 TEST_F(PaymentListingScreenTest, ALoadedListingShowsItsStoredLines) {

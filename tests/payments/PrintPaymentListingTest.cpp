@@ -133,6 +133,20 @@ TEST_F(PrintPaymentListingTest, ALineWithoutItsBankRowKeepsItsCode) {
   EXPECT_EQ(Column(Screen().ListViewPaymentToDisk, 7), std::vector<std::string>{" (XYZ)"});
 }
 
+// A sort chosen from the list applies at once, the first choice as every
+// later one, without the clerk leaving the box.
+TEST_F(PrintPaymentListingTest, ASortChosenFromTheListReordersTheLinesAtOnce) {
+  frmPrint_Payment_Listing& screen = Screen();
+  const std::vector<std::string> byNumber{"E01", "E02", "E02"};
+  ASSERT_EQ(Column(screen.ListViewPaymentToDisk, 2), byNumber);
+  screen.cboSortBy.SetListIndex(1);
+  EXPECT_EQ(screen.cboSortBy.Text(), "Employee Name");
+  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 3), (std::vector<std::string>{"BEE", "BEE", "ZAINAL"}));
+  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 0), (std::vector<std::string>{"1", "2", "3"}));
+  screen.cboSortBy.SetListIndex(0);
+  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 2), byNumber);
+}
+
 TEST_F(PrintPaymentListingTest, TheUnitsChooseTheLinesAndTheTicksTheTotal) {
   frmPrint_Payment_Listing& screen = Screen();
   screen.ListViewBusiness_Unit.ListItems()(2).SetChecked(false);

@@ -107,6 +107,20 @@ void Form::Move(double left, double top, double width, double height) {
   Move(left, top);
 }
 
+void Form::PlaceUnder(const Control& control) {
+  const QWidget* field = control.Widget();
+  const QPoint fieldTop = field->mapToGlobal(QPoint(0, 0));
+  const QSize outer = size() + FrameExtent();
+  QPoint place(fieldTop.x(), fieldTop.y() + field->height());
+  if (const QScreen* screen = field->screen()) {
+    const QRect area = screen->availableGeometry();
+    if (place.y() + outer.height() > area.y() + area.height()) place.setY(fieldTop.y() - outer.height());
+    place.setX(std::clamp(place.x(), area.x(), std::max(area.x(), area.x() + area.width() - outer.width())));
+    place.setY(std::clamp(place.y(), area.y(), std::max(area.y(), area.y() + area.height() - outer.height())));
+  }
+  move(place);
+}
+
 double Form::ScaleWidth() const { return Twips::FromPixels(width()); }
 double Form::ScaleHeight() const { return Twips::FromPixels(height()); }
 

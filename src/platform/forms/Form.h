@@ -65,6 +65,10 @@ class Form : public QWidget {
   void SetHeight(double twips);
   void Move(double left, double top);
   void Move(double left, double top, double width, double height);
+  // Places the window just under the control, at its left edge, inside the
+  // screen's work area (over the control when there is no room under it): a
+  // picker opens by the field it fills.
+  void PlaceUnder(const Control& control);
   // The inner area that the controls share, in twips.
   double ScaleWidth() const;
   double ScaleHeight() const;
