@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "FailingCommit.h"
 #include "FullDisk.h"
+#include "ScriptedUiAccess.h"
 #include "TempFolder.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/WrittenFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/winenv/FileSteps.h"
 
 namespace {
 
@@ -118,6 +127,44 @@ TEST_F(StatutoryFileOutputTest, AFullDiskIsToldWithTheWholeFilesSize) {
   EXPECT_EQ(FilesIn(folder.File("full")), QStringList{"filler"});
 }
 
+// A folder or a read-only file at the name is refused before anything is
+// written, and is not asked about: the clerk's answer could not change it.
+TEST_F(StatutoryFileOutputTest, AFolderOrAReadOnlyFileAtTheNameIsRefusedUntouched) {
+  struct Case {
+    const char* what;
+    bool folder;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"an empty folder", true, "a folder has that name."},
+      {"a read-only file", false, "the file of that name is read-only."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder here;
+    const QString path = here.File("EPFORMA");
+    if (c.folder) {
+      ASSERT_TRUE(QDir(here.Path()).mkdir("EPFORMA"));
+    } else {
+      WriteFile(path, "OLD\r\n");
+      QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    forms::ScriptedUi& ui = FreshScriptedUi();
+    EXPECT_TRUE(diskfiles::MayReplace(path, "Disk"));
+    EXPECT_TRUE(ui.Prompts().empty());
+    try {
+      StatutoryFileOutput output(path);
+      ADD_FAILURE() << "the file was opened over " << c.what;
+    } catch (const DiskFileError& error) {
+      EXPECT_EQ(error.Text(), "Cannot create the file \"" + path + "\": " + c.told);
+    }
+    EXPECT_EQ(QDir(here.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"EPFORMA"});
+    EXPECT_EQ(QFileInfo(path).isDir(), c.folder);
+    if (!c.folder) EXPECT_EQ(Read(path), QByteArray("OLD\r\n"));
+  }
+}
+
 TEST_F(StatutoryFileOutputTest, AFileThatCannotBeCreatedIsAnErrorNamingIt) {
   const QString path = folder.File("no such folder/EPFORMA");
   try {
@@ -212,6 +259,181 @@ TEST_F(FileWithMarksTest, AFailedCommitTakesTheFileAwayAndPutsTheOldOneBack) {
     EXPECT_TRUE(Marks().isEmpty());
     EXPECT_EQ(Folder(), c.before ? QStringList{"EPFORMA"} : QStringList{});
   }
+}
+
+// ----------------------------------------------- a write stopped on the way
+
+// Runs `run` in a child process that ends at once, as a kill ends it, after
+// its stop-th file step (from 1). The step it ended after; "" when it ran to
+// its end first.
+QString KilledAfter(int stop, const std::function<void()>& run) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "<no pipe>";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    int steps = 0;
+    winenv::WatchFileSteps([&](const QString& step) {
+      if (++steps < stop) return;
+      const QByteArray name = step.toUtf8();
+      if (::write(channel[1], name.constData(), name.size()) != name.size()) ::_exit(2);
+      ::_exit(0);
+    });
+    try {
+      run();
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  QByteArray told;
+  char buffer[64];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) told.append(buffer, got);
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return QString::fromUtf8(told);
+}
+
+// What a stopped write left beside the target, a word for each file in the
+// order of their names.
+QStringList LeftBeside(const QStringList& files) {
+  static const QRegularExpression kUnfinished("^EPFORMA\\.[0-9a-f]{6}$");
+  static const QRegularExpression kEarlier("^EPFORMA\\.[0-9a-f]{6}\\.replaced$");
+  QStringList left;
+  for (const QString& file : files) {
+    if (kUnfinished.match(file).hasMatch()) left << "unfinished";
+    if (kEarlier.match(file).hasMatch()) left << "earlier";
+  }
+  return left;
+}
+
+// A write of a file and its mark is stopped after each of its file steps in
+// turn (and after the commit), as a kill would stop it. At every stop the
+// name holds the complete earlier file or the complete new one (or none,
+// when there was none and the new one is not yet in place), and the mark is
+// stored only once the new file is in place. The next write deals with what
+// was left, tells the clerk each file it found and what became of it, and
+// leaves the name's file as it stood.
+TEST_F(FileWithMarksTest, AWriteKilledAfterAnyStepLeavesTheEarlierOrTheNewFileAndTheNextClearsUp) {
+  struct Stop {
+    const char* step;
+    const char* held;  // nullptr: no file at the name
+    QStringList left;
+    bool marked;
+  };
+  struct Case {
+    const char* what;
+    const char* before;  // nullptr: no file there
+    bool commitFails;
+    std::vector<Stop> stops;
+  };
+  const char* kOld = "OLD\r\n";
+  const char* kNew = "NEW\r\n";
+  const Case cases[] = {
+      {"replacing a file",
+       kOld,
+       false,
+       {{"created", kOld, {"unfinished"}, false},
+        {"kept aside", kOld, {"unfinished", "earlier"}, false},
+        {"put in place", kNew, {"earlier"}, false},
+        {"stored", kNew, {"earlier"}, true},
+        {"dropped aside", kNew, {}, true}}},
+      {"a first file",
+       nullptr,
+       false,
+       {{"created", nullptr, {"unfinished"}, false},
+        {"put in place", kNew, {}, false},
+        {"stored", kNew, {}, true}}},
+      {"replacing a file, the commit refused",
+       kOld,
+       true,
+       {{"created", kOld, {"unfinished"}, false},
+        {"kept aside", kOld, {"unfinished", "earlier"}, false},
+        {"put in place", kNew, {"earlier"}, false},
+        {"put back", kOld, {}, false}}},
+      {"a first file, the commit refused",
+       nullptr,
+       true,
+       {{"created", nullptr, {"unfinished"}, false},
+        {"put in place", kNew, {}, false},
+        {"taken away", nullptr, {}, false}}},
+  };
+  const QString missing = "<missing " + target + ">";
+  for (const Case& c : cases) {
+    for (int stop = 1; stop <= static_cast<int>(c.stops.size()) + 1; ++stop) {
+      SCOPED_TRACE(QStringLiteral("%1, stopped after step %2").arg(c.what).arg(stop).toStdString());
+      QFile::remove(target);
+      company.ExecuteNative("DELETE FROM Marks");
+      if (c.before) WriteFile(target, c.before);
+      const QString stoppedAfter = KilledAfter(stop, [&] {
+        db::Connection own;
+        own.OpenFile(folder.File("company.db"));
+        std::optional<FailingCommit> failing;
+        if (c.commitFails) failing.emplace(own);
+        StatutoryFileOutput output(target);
+        output.Write(FixedWidthRecord().Literal("NEW"));
+        output.CommitWith(own, [&own] { own.ExecuteNative("INSERT INTO Marks VALUES ('E1')"); },
+                          "No employee was marked as sent.");
+      });
+      if (stop > static_cast<int>(c.stops.size())) {
+        EXPECT_EQ(stoppedAfter, "") << "a step more than those listed";
+        continue;
+      }
+      const Stop& expected = c.stops[stop - 1];
+      EXPECT_EQ(stoppedAfter, expected.step);
+      const QByteArray held = expected.held ? QByteArray(expected.held) : missing.toUtf8();
+      EXPECT_EQ(Read(target), held);
+      EXPECT_EQ(Marks(), expected.marked ? QStringList{"E1"} : QStringList{});
+      const QStringList files = Folder();
+      EXPECT_EQ(LeftBeside(files), expected.left);
+
+      forms::ScriptedUi& ui = FreshScriptedUi();
+      diskfiles::ClearStoppedRuns(target, "Disk");
+      QStringList told{"A run that was stopped before it ended had left files beside \"" + target + "\":"};
+      for (const QString& file : files) {
+        if (file == "EPFORMA") continue;
+        told << (file.endsWith(".replaced")
+                     ? "\"" + folder.File(file) + "\": the earlier file of \"" + target + "\", removed, as \"" +
+                           target + "\" holds a file."
+                     : "\"" + folder.File(file) + "\": an unfinished file, removed.");
+      }
+      if (expected.left.isEmpty()) {
+        EXPECT_TRUE(ui.Prompts().empty());
+      } else if (ui.Prompts().size() == 1) {
+        EXPECT_EQ(ui.Prompts()[0].text, told.join('\n'));
+        EXPECT_EQ(ui.Prompts()[0].style, forms::vbOKOnly + forms::vbInformation);
+        EXPECT_EQ(ui.Prompts()[0].title, "Disk");
+      } else {
+        ADD_FAILURE() << ui.Prompts().size() << " prompts";
+      }
+      EXPECT_EQ(Read(target), held);
+      EXPECT_EQ(Folder(), expected.held ? QStringList{"EPFORMA"} : QStringList{});
+    }
+  }
+}
+
+// A run of the earlier way of replacing, stopped between its two renames,
+// left the earlier file aside and nothing at its name: the next write puts
+// it back before asking whether to replace it.
+TEST_F(StatutoryFileOutputTest, AnEarlierFileLeftAsideWithNothingAtItsNameIsPutBackBeforeTheQuestion) {
+  const QString aside = folder.File("EPFORMA.0a1b2c.replaced");
+  const QString unfinished = folder.File("EPFORMA.3d4e5f");
+  WriteFile(aside, "OLD\r\n");
+  WriteFile(unfinished, "NE");
+  forms::ScriptedUi& ui = FreshScriptedUi();
+  ui.Answer(forms::vbOK);
+  ui.Answer(forms::vbNo);
+  EXPECT_FALSE(diskfiles::MayReplace(target, "Disk"));
+  ASSERT_EQ(ui.Prompts().size(), 2u);
+  EXPECT_EQ(ui.Prompts()[0].text, "A run that was stopped before it ended had left files beside \"" + target +
+                                       "\":\n\"" + aside + "\": the earlier file of \"" + target +
+                                       "\", put back in its place.\n\"" + unfinished +
+                                       "\": an unfinished file, removed.");
+  EXPECT_EQ(ui.Prompts()[0].title, "Disk");
+  EXPECT_EQ(ui.Prompts()[1].text, "The file " + target + " already exists. Replace it?");
+  EXPECT_EQ(Read(target), QByteArray("OLD\r\n"));
+  EXPECT_EQ(FilesIn(folder.Path()), QStringList{"EPFORMA"});
 }
 
 }  // namespace
