@@ -1,7 +1,7 @@
 // Times the RHB BulkPay file and its PDF listing for a saved payment listing
-// of 20,000 payslips on a large generated company, as the print screen's
-// "RHB BulkPay" item writes them for every ticked line, against the SQL that
-// yields the same lines.
+// of as many payslips as the company has employees (20,000 by default) on a
+// large generated company, as the print screen's "RHB BulkPay" item writes
+// them for every ticked line, against the SQL that yields the same lines.
 //
 //   breltpay-bench-rhb-bulkpay --folder DIR [--employees N] [--months M] [--runs R]
 //
@@ -27,12 +27,11 @@
 namespace {
 
 constexpr StepColumns kColumns{48, 9};
-constexpr int kLines = 20000;
 const QString kReference = QStringLiteral("BENCH/RHB");
 
-// The listing, saved once: the first payslips by number, each paid whole to
+// The listing, saved once: the first `lines` payslips by number, each paid whole to
 // the employee's own account at RHB.
-void SaveListing(db::Connection& company) {
+void SaveListing(db::Connection& company, int lines) {
   if (company.OpenNative("SELECT 1 FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '" + kReference + "' LIMIT 1")
           .RecordCount() > 0)
     return;
@@ -49,7 +48,7 @@ void SaveListing(db::Connection& company) {
       "printf('%08d', ROW_NUMBER() OVER (ORDER BY p.PaySlip_No)), 'BENCHB', 'NO' "
       "FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No ORDER BY p.PaySlip_No LIMIT %2")
                             .arg(kReference)
-                            .arg(kLines));
+                            .arg(lines));
   transaction.Commit();
 }
 
@@ -101,7 +100,7 @@ int main(int argc, char** argv) {
     SystemFunction::CompanyId = code;
     DBConnection::OpenCompanyConnection();
     db::Connection& company = DBConnection::CompanyConnection();
-    SaveListing(company);
+    SaveListing(company, run.options.employees);
     frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
     listing.txtPayment_Ref_No.SetText(kReference);
     listing.txtDescription.SetText(QStringLiteral("BENCH SALARY"));
