@@ -5,6 +5,7 @@
 
 #include "LauncherFixture.h"
 #include "PassedParameters.h"
+#include "QtPrint.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 
