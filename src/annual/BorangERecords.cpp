@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "annual/ExactAmount.h"
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 
 namespace BorangE {
@@ -44,12 +45,24 @@ QString EmployeeTaxNumber(const QVariant& taxCode) {
 }
 
 QString Checked(const Statement& s, const char* field, const QString& text) {
-  if (text.contains('|') || text.contains('\r') || text.contains('\n'))
+  if (text.contains('|'))
     throw diskfiles::DiskFileError(
-        QStringLiteral("The statement of employee %1 holds \"|\", a carriage return or a line feed in its %2, which "
-                       "would split its line of the Borang E file.")
-            .arg(s.employeeNo, QString::fromUtf8(field)));
+        QStringLiteral("The statement of employee %1 holds \"|\" in its %2, which would split its line of the Borang E "
+                       "file.")
+            .arg(diskfiles::ShownValue(s.employeeNo), QString::fromUtf8(field)));
   return text;
+}
+
+// A name under the one rule on names: written as near as the file can hold
+// it, then cut to its field.
+QString Name(const Statement& s) {
+  return Checked(s, "name", diskfiles::FreeText(TextOf(s.employeeName)).left(kNameLength));
+}
+
+// An identifier or code under the one rule on identifiers.
+QString Identifier(const Statement& s, const char* field, const QString& text) {
+  const QString whose = QStringLiteral("of the statement of employee %1").arg(s.employeeNo);
+  return Checked(s, field, diskfiles::Identifier(text, QString::fromUtf8(field), whose));
 }
 
 
@@ -72,11 +85,11 @@ QString Line(const Statement& s) {
   const bool hasChildren = !children.IsZero();
   const ExactAmount gross = ExactAmount::Of(s.gross) + ExactAmount::Of(s.bonus);
   const QStringList fields = {
-      Checked(s, "name", TextOf(s.employeeName).left(kNameLength)),
+      Name(s),
       EmployeeTaxNumber(s.employeeTaxCode),
-      Checked(s, "identity number", IdentityOf(s)),
-      Checked(s, "category of employee", TextOf(s.category)),
-      Checked(s, "tax borne by the employer", TextOf(s.taxBorne)),
+      Identifier(s, "identity number", IdentityOf(s)),
+      Identifier(s, "category of employee", TextOf(s.category)),
+      Identifier(s, "tax borne by the employer", TextOf(s.taxBorne)),
       hasChildren ? children.Rounded(0) : QString(),
       hasChildren ? ExactAmount::Of(s.childRelief).Rounded(0) : QString(),
       gross.IsZero() ? QString() : gross.WholePart(),

@@ -27,9 +27,10 @@ QString DigitsOf(const QString& text);
 // "" when the code holds no digit.
 QString EmployerNumber(const QString& taxCode);
 
-// The statement's line, without its line end. A text that would split the
-// line or the file ("|", a carriage return or a line feed) is a
-// diskfiles::DiskFileError naming the employee and the field.
+// The statement's line, without its line end. The name is written under the
+// one rule on names, the identity number and the codes under the one rule on
+// identifiers (diskfiles/ControlCharacters.h); a "|", which would split the
+// line, is a diskfiles::DiskFileError naming the employee and the field.
 QString Line(const Statement& statement);
 
 }  // namespace BorangE

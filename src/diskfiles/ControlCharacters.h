@@ -3,25 +3,48 @@
 #include <QString>
 
 // The one rule every statutory and bank file applies to the values it takes
-// from the data. A control character (below 0x20, or 0x7F) inside a field
-// would split its record in two (a carriage return, a line feed) or shift
-// what the bank or agency reads (a tab). A name, an address or other free
-// text keeps its length: each control character is written as one blank. An
-// identifier (an account, an identity card or passport number, an EPF, SOCSO
-// or tax number, an employee number, a code) is never guessed at: one that
-// holds a control character refuses the file.
+// from the data.
+//
+// A control character (below 0x20, 0x7F to 0x9F, or the line and paragraph
+// separators U+2028 and U+2029) inside a field would split its record in two
+// (a carriage return, a line feed, a next line) or shift what the bank or
+// agency reads (a tab). A character that the file's code page has no byte
+// for would reach the bank or agency as "?".
+//
+// A name, an address or other free text is written as near as the file can
+// hold it: each control character as one blank, and each character the code
+// page lacks left out, with the blanks around it closed up ("LIM MEI LING"
+// and a name in Chinese characters after it is written "LIM MEI LING").
+//
+// An identifier (an account, an identity card or passport number, an EPF,
+// SOCSO or tax number, an employee number, a code, a reference) is never
+// guessed at: one that holds either kind of character refuses the file.
 namespace diskfiles {
 
-bool IsControlCharacter(QChar c);
+// What a file can hold besides the control characters: a text file one
+// Windows-1252 byte per character, a workbook any character.
+enum class CodePage { Windows1252, Unicode };
 
-// The free text with each control character replaced by one blank.
-QString FreeText(const QString& text);
+bool IsControlCharacter(char32_t c);
 
-// The identifier, unchanged. One that holds a control character is a
+// The free text as the file writes it.
+QString FreeText(const QString& text, CodePage page = CodePage::Windows1252);
+
+// Why the identifier cannot stand in the file ("holds a tab (at position 5),
+// which cannot stand in the file"), or empty when it can.
+QString IdentifierFault(const QString& text, CodePage page = CodePage::Windows1252);
+
+// The identifier, unchanged. One that cannot stand in the file is a
 // DiskFileError that names the field and whose it is (whose: "of line 3
-// (AHMAD BIN ALI)"): "The account number of line 3 (AHMAD BIN ALI) holds a tab
-// (at position 5), which cannot stand in the file." An empty whose leaves it
-// to the caller to say whose it is.
-QString Identifier(const QString& text, const QString& field, const QString& whose = {});
+// (AHMAD BIN ALI)"): "The account number of line 3 (AHMAD BIN ALI) holds a
+// tab (at position 5), which cannot stand in the file." An empty whose
+// leaves it to the caller to say whose it is.
+QString Identifier(const QString& text, const QString& field, const QString& whose = {},
+                   CodePage page = CodePage::Windows1252);
+
+// A value of the data as a message quotes it: each line break (a carriage
+// return and line feed together count as one) shown as "↵", any other
+// control character as one blank, so that the message stays whole.
+QString ShownValue(const QString& value);
 
 }  // namespace diskfiles

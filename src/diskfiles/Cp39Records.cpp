@@ -110,8 +110,9 @@ FixedWidthRecord DetailRecord(const Employee& employee) {
       .Text(Identifier(employee.countryCode, QStringLiteral("country code"), whose), 2);
   AmountField(record, employee.taxSen, kDetailAmountDigits, "The tax deducted " + whose);
   AmountField(record, employee.cp38Sen, kDetailAmountDigits, "The CP38 deducted " + whose);
-  return record.Text(
-      FittingIdentifier(employee.employeeNo, QStringLiteral("employee number"), whose, 10, kEmployeeRecord), 10);
+  // The employer's own reference, the key of every payroll table: the clerk
+  // cannot shorten it, so the layout's first ten characters stand.
+  return record.Text(Identifier(employee.employeeNo, QStringLiteral("employee number"), whose), 10);
 }
 
 }  // namespace Cp39

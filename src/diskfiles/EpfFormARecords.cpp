@@ -63,9 +63,10 @@ FixedWidthRecord MemberRecord(const Member& member) {
                               kEmployeeRecord),
             15)
       .Text(FreeText(TrimBlanks(member.employeeName)), 40)
-      .Text(FittingIdentifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose, 20,
-                              kEmployeeRecord),
-            20);
+      // The employer's own reference, the key of every payroll table: the
+      // clerk cannot shorten it, so the layout's first twenty characters
+      // stand.
+      .Text(Identifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose), 20);
   const QString of = QStringLiteral(" of employee %1").arg(member.employeeNo);
   return record.Amount(member.employerShareSen, 9, "employer's share" + of)
       .Amount(member.employeeShareSen, 9, "employee's share" + of)

@@ -11,7 +11,7 @@ QString FittingIdentifier(const QString& text, const QString& field, const QStri
   if (identifier.size() > width)
     throw DiskFileError(QStringLiteral("The %1 %2, \"%3\", has %4 characters, and its field in the file holds %5; "
                                        "correct it in %6.")
-                            .arg(field, FreeText(whose), identifier)
+                            .arg(field, ShownValue(whose), identifier)
                             .arg(identifier.size())
                             .arg(width)
                             .arg(where));

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// An identifier (an identity card or passport number, an employee number, a
-// code) is written whole or not at all: cut to its field, it would name
-// someone else to the agency or the bank. Where a layout shapes a value
-// itself (the first ten digits of a tax reference, a name cut to its
-// field), its writer does so; any other identifier longer than its field
+// An identity (an identity card or passport number) is written whole or not
+// at all: cut to its field, it would name someone else to the agency or the
+// bank. Where a layout shapes a value itself (the first ten digits of a tax
+// reference, a name cut to its field, the employer's own employee number cut
+// to its field), its writer does so; any identity longer than its field
 // refuses the file.
 namespace diskfiles {
 

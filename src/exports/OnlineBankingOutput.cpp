@@ -23,6 +23,7 @@ class TextOutput : public Output {
     if (line_.Width() > 0) file_.WriteUnended(line_);
     file_.Commit();
   }
+  diskfiles::CodePage Page() const override { return diskfiles::CodePage::Windows1252; }
 
  private:
   diskfiles::StatutoryFileOutput file_;
@@ -42,6 +43,7 @@ class WorkbookOutput : public Output {
   }
   void EndLine() override {}
   void Finish() override { book_.Save(path_); }
+  diskfiles::CodePage Page() const override { return diskfiles::CodePage::Unicode; }
 
  private:
   QString path_;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "diskfiles/ControlCharacters.h"
+
 // Where an online banking upload file goes: a text file or a workbook on
 // the desktop, chosen by its name. Nothing is in place of the target until
 // Finish: a file that fails on the way leaves the old one, or none.
@@ -20,6 +22,8 @@ class Output {
   virtual void EndLine() = 0;
   // Puts the complete file in place.
   virtual void Finish() = 0;
+  // The characters the file can hold.
+  virtual diskfiles::CodePage Page() const = 0;
 };
 
 enum class OutputKind { Text, Workbook, None };

@@ -98,21 +98,21 @@ QString KeywordValue(Keyword keyword, const RecordContext& context) {
   return {};
 }
 
-// The value a field writes under the one rule on control characters: the
-// layout's own texts as they stand, a name with each control character as a
-// blank, and any other value of the data refused when it holds one.
-QString WrittenValue(const FieldRow& field, const RecordContext& context) {
+// The value a field writes under the one rule on names and identifiers: the
+// layout's own texts as they stand, a name as near as the file can hold it,
+// and any other value of the data refused when the file cannot hold it.
+QString WrittenValue(const FieldRow& field, const RecordContext& context, diskfiles::CodePage page) {
   const QString value = FieldValue(field, context);
   if (!field.keyword && (!field.defaultValue.isEmpty() || !field.source)) return value;
   if (field.keyword == Keyword::ContactPerson || field.source == Source::EmployeeName ||
       field.source == Source::CompanyName)
-    return diskfiles::FreeText(value);
+    return diskfiles::FreeText(value, page);
   const bool employees = field.source && ReadsEmployeeRow(*field.source) && context.row;
   const QString whose = employees ? QStringLiteral("of the employee %1 (%2)")
                                         .arg(context.row->SubItems(ReturnList::kEmployeeNo), context.row->Text())
                                   : QStringLiteral("of the export screen");
   const QString name = field.keyword ? field.defaultValue : field.recordLink;
-  return diskfiles::Identifier(value, QStringLiteral("field No. %1 \"%2\"").arg(field.sortId).arg(name), whose);
+  return diskfiles::Identifier(value, QStringLiteral("field No. %1 \"%2\"").arg(field.sortId).arg(name), whose, page);
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ void ExportProcess(Output& output, const std::vector<FieldRow>& fields, const Re
   output.BeginRecord();
   int column = 0;
   for (const FieldRow& field : fields) {
-    const QString value = WrittenValue(field, context);
+    const QString value = WrittenValue(field, context, output.Page());
     QString shaped;
     try {
       shaped = FieldManage(value, field.fieldType, field.length);

@@ -11,19 +11,26 @@ void Refuse(const QString& employeeNo, const QString& reason) {
       QStringLiteral("The payment of employee %1 cannot be written: %2. No file was written.").arg(employeeNo, reason));
 }
 
+QString Identifier(const QString& employeeNo, const QString& field, const QString& value, diskfiles::CodePage page) {
+  const QString fault = diskfiles::IdentifierFault(value, page);
+  if (!fault.isEmpty())
+    Refuse(employeeNo, QStringLiteral("%1 \"%2\" %3").arg(field, diskfiles::ShownValue(value), fault));
+  return value;
+}
+
 void RefuseSeparators(const QString& employeeNo, const QString& field, const QString& value,
                       const QString& separators) {
-  for (const QChar c : value) {
-    if (c == '\r' || c == '\n') Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds a line break").arg(field, value));
+  for (const QChar c : value)
     for (const QChar separator : separators)
       if (c == separator)
-        Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds the separator \"%3\"").arg(field, value, QString(c)));
-  }
+        Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds the separator \"%3\"")
+                               .arg(field, diskfiles::ShownValue(value), QString(c)));
 }
 
 void RefuseWider(const QString& employeeNo, const QString& field, const QString& value, int width) {
   if (value.size() > width)
-    Refuse(employeeNo, QStringLiteral("%1 \"%2\" is longer than its %3 characters").arg(field, value).arg(width));
+    Refuse(employeeNo, QStringLiteral("%1 \"%2\" is longer than its %3 characters")
+                           .arg(field, diskfiles::ShownValue(value), QString::number(width)));
 }
 
 }  // namespace payments

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "diskfiles/ControlCharacters.h"
+
 // A value that would break its bank file's layout refuses the whole run:
 // one message names the employee and the field, and no file is written.
 namespace payments {
@@ -11,9 +13,15 @@ namespace payments {
 // empty employeeNo stands for the company's own values.
 [[noreturn]] void Refuse(const QString& employeeNo, const QString& reason);
 
-// Refuses a value that holds one of the characters, or a line break, where
-// the file separates its fields or records by them. field names it ("the
-// account holder").
+// The identifier under the one rule on names and identifiers
+// (diskfiles/ControlCharacters.h): returned unchanged, or refused naming the
+// field ("the account number") when it holds a control character or one the
+// file's code page lacks.
+QString Identifier(const QString& employeeNo, const QString& field, const QString& value,
+                   diskfiles::CodePage page = diskfiles::CodePage::Windows1252);
+
+// Refuses a value that holds one of the characters where the file separates
+// its fields by them. field names it ("the account holder").
 void RefuseSeparators(const QString& employeeNo, const QString& field, const QString& value,
                       const QString& separators);
 

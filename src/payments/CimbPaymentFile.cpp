@@ -1,5 +1,6 @@
 #include "payments/CimbPaymentFile.h"
 
+#include "diskfiles/ControlCharacters.h"
 #include "payments/BankFileRefusal.h"
 
 namespace CimbPaymentFile {
@@ -17,7 +18,8 @@ constexpr int kTotalDigits = 13;
 // "0". A longer code would move every field after it, so it is refused,
 // telling the clerk which bank's row to correct and how long it may be.
 QString RoutingCode(const payments::SavedLine& line) {
-  const QString code = line.routingId.trimmed();
+  const QString code = payments::Identifier(
+      line.employeeNo, QStringLiteral("the routing code of the bank %1").arg(line.bankCode), line.routingId.trimmed());
   if (code.isEmpty()) return QStringLiteral("35");
   if (code.size() == 1) return code + '0';
   if (code.size() > kRoutingWidth)
@@ -33,10 +35,12 @@ QString RoutingCode(const payments::SavedLine& line) {
 // The holder's name; the employee's own name where the employee's own line
 // has none. A line paid to another holder must name that holder.
 QString Holder(const payments::SavedLine& line) {
-  if (!line.accountHolder.trimmed().isEmpty()) return line.accountHolder;
+  const QString holder = diskfiles::FreeText(line.accountHolder);
+  if (!holder.trimmed().isEmpty()) return holder;
   if (!line.relationship.trimmed().isEmpty())
-    payments::Refuse(line.employeeNo, QStringLiteral("its line to the %1 names no account holder").arg(line.relationship));
-  return line.employeeName;
+    payments::Refuse(line.employeeNo, QStringLiteral("its line to the %1 names no account holder")
+                                          .arg(diskfiles::ShownValue(line.relationship)));
+  return diskfiles::FreeText(line.employeeName);
 }
 
 // The holder's identity card number, new before old. On the employee's own
@@ -65,13 +69,17 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   payments::RefuseWider({}, "the payment date", date, 8);
   std::vector<diskfiles::FixedWidthRecord> records;
   diskfiles::FixedWidthRecord header;
-  header.Literal("01").Literal(company.organisationCode).Text(company.name, kHolderWidth).Text(date, 8).Literal(
-      "0000000000000000  ");
+  header.Literal("01")
+      .Literal(payments::Identifier({}, "the company's organisation code", company.organisationCode))
+      .Text(diskfiles::FreeText(company.name), kHolderWidth)
+      .Text(date, 8)
+      .Literal("0000000000000000  ");
   records.push_back(header);
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
+    payments::Identifier(line.employeeNo, "the account number", line.accountNo);
     payments::RefuseWider(line.employeeNo, "the account number", line.accountNo, kAccountWidth);
-    const QString identity = Identity(line);
+    const QString identity = payments::Identifier(line.employeeNo, "the identity number", Identity(line));
     payments::RefuseWider(line.employeeNo, "the identity number", identity, kIdentityWidth);
     RefuseDigits(line.employeeNo, "the amount in sen", line.sen, kAmountDigits);
     diskfiles::FixedWidthRecord detail;
@@ -84,7 +92,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
         .Text({}, 30)
         .Text(identity, kIdentityWidth)
         .Literal("2")
-        .Text(description, 20);
+        .Text(diskfiles::FreeText(description), 20);
     records.push_back(detail);
     totalSen += line.sen;
   }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
 
@@ -17,15 +18,24 @@ diskfiles::FixedWidthRecord Line(const QStringList& fields) {
   return record;
 }
 
-// A company value, refused when it would split its line.
-QString Company(const QString& field, const QString& value) {
-  payments::RefuseSeparators({}, field, value, kSeparator);
+// A value of the data, refused when it would split its line: a name or
+// other free text under the one rule on names, an identifier under the one
+// rule on identifiers.
+QString Checked(const QString& employeeNo, const QString& field, const QString& value) {
+  payments::RefuseSeparators(employeeNo, field, value, kSeparator);
   return value;
 }
 
+QString Company(const QString& field, const QString& value) {
+  return Checked({}, field, payments::Identifier({}, field, value));
+}
+
+QString CompanyName(const QString& field, const QString& value) {
+  return Checked({}, field, diskfiles::FreeText(value));
+}
+
 QString Of(const payments::SavedLine& line, const QString& field, const QString& value) {
-  payments::RefuseSeparators(line.employeeNo, field, value, kSeparator);
-  return value;
+  return Checked(line.employeeNo, field, payments::Identifier(line.employeeNo, field, value));
 }
 
 }  // namespace
@@ -35,14 +45,16 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::
   const QString netId = Company("the HSBCnet customer ID", batch.netCustomerId);
   const QString account = Company("the company's bank account", batch.debitAccount);
   const QString reference = Company("the payment reference", batch.reference);
-  const QString companyName = Company("the company name", batch.companyName);
+  const QString companyName = CompanyName("the company name", batch.companyName);
   std::vector<diskfiles::FixedWidthRecord> paymentLines;
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
-    const QString beneficiary = QString(line.accountNo).remove('-');
+    const QString beneficiary =
+        payments::Identifier(line.employeeNo, "the account number", QString(line.accountNo).remove('-'));
     payments::RefuseWider(line.employeeNo, "the account number", beneficiary, kAccountWidth);
     paymentLines.push_back(Line({"SECPTY", Of(line, "the account number", beneficiary),
-                             Of(line, "the account holder", line.accountHolder.trimmed().left(20)),
+                             Checked(line.employeeNo, "the account holder",
+                                     diskfiles::FreeText(line.accountHolder).trimmed().left(20)),
                              Of(line, "the employee number", line.employeeNo.trimmed().left(12)),
                              Of(line, "the bank code", line.achCode.left(2)), {}, {},
                              line.amountNull ? QString() : diskfiles::RinggitText(line.sen), batch.valueDate, {}, {},

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <initializer_list>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/MaybankHashTotal.h"
@@ -53,12 +54,23 @@ class MaybankNames {
   QHash<QString, bool> seen_;
 };
 
+// A value of the data as its field takes it: refused when it would split
+// the line or shift the fields after it.
+QString Checked(const QString& employeeNo, const QString& field, const QString& value) {
+  payments::RefuseSeparators(employeeNo, field, value, kSeparator);
+  return value;
+}
+
+QString Identifier(const QString& employeeNo, const QString& field, const QString& value) {
+  return Checked(employeeNo, field, payments::Identifier(employeeNo, field, value));
+}
+
 }  // namespace
 
 std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QString& stamp,
                                                  const std::vector<payments::SavedLine>& lines) {
-  payments::RefuseSeparators({}, "the company's organisation id", company.organisationId, kSeparator);
-  payments::RefuseSeparators({}, "the company's debit account", company.debitAccount, kSeparator);
+  Identifier({}, "the company's organisation id", company.organisationId);
+  Identifier({}, "the company's debit account", company.debitAccount);
   const QString paymentDate = stamp.left(8);
   const QString headerStamp = stamp.left(10);
   std::vector<diskfiles::FixedWidthRecord> records;
@@ -69,14 +81,17 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   MaybankNames maybankNames;
   for (const payments::SavedLine& line : lines) {
     const bool maybank = maybankNames.Holds(line.bankName);
-    const QString account = QString(line.accountNo).remove('-');
-    const QString holder = line.accountHolder.trimmed().left(40);
-    const QString icField = OutputEPFSOCSOTAXToDisk::FormatICField(line.holderNewNric, "-");
-    const QString bankCode = maybank ? QStringLiteral("MBBEMYKL") : line.onlineBankCode;
-    payments::RefuseSeparators(line.employeeNo, QStringLiteral("the account number"), account, kSeparator);
-    payments::RefuseSeparators(line.employeeNo, QStringLiteral("the account holder"), holder, kSeparator);
-    payments::RefuseSeparators(line.employeeNo, QStringLiteral("the identity card number"), icField, kSeparator);
-    payments::RefuseSeparators(line.employeeNo, QStringLiteral("the bank code"), bankCode, kSeparator);
+    const QString account =
+        Identifier(line.employeeNo, QStringLiteral("the account number"), QString(line.accountNo).remove('-'));
+    const QString holder = Checked(line.employeeNo, QStringLiteral("the account holder"),
+                                   diskfiles::FreeText(line.accountHolder).trimmed().left(40));
+    const QString icField = Checked(
+        line.employeeNo, QStringLiteral("the identity card number"),
+        OutputEPFSOCSOTAXToDisk::FormatICField(
+            payments::Identifier(line.employeeNo, QStringLiteral("the identity card number"), line.holderNewNric),
+            "-"));
+    const QString bankCode = Identifier(line.employeeNo, QStringLiteral("the bank code"),
+                                        maybank ? QStringLiteral("MBBEMYKL") : line.onlineBankCode);
     try {
       hash.Add(line.sen, account);
     } catch (const diskfiles::DiskFileError&) {

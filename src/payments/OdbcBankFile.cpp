@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "diskfiles/ControlCharacters.h"
 #include "payments/BankFileRefusal.h"
 
 namespace OdbcBankFile {
@@ -37,15 +38,17 @@ QString ReplaceInvalidCharacter(const QString& GetStr) {
 
 std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QDate& today, const QDate& paymentDate,
                                                  const std::vector<payments::SavedLine>& lines) {
-  payments::RefuseWider({}, "the company's account", company.account.trimmed(), kAccountWidth);
-  payments::RefuseWider({}, "the branch number", company.branch.trimmed(), 5);
+  payments::RefuseWider({}, "the company's account",
+                        payments::Identifier({}, "the company's account", company.account.trimmed()), kAccountWidth);
+  payments::RefuseWider({}, "the branch number", payments::Identifier({}, "the branch number", company.branch.trimmed()),
+                        5);
   const int dayNumber = today.day() + today.month() + today.year() % 100;
   diskfiles::FixedWidthRecord header;
   header.Literal("01")
       .Literal(QStringLiteral("%1").arg(dayNumber, 3, 10, QLatin1Char('0')))
       .Literal(ZeroFilledHead(company.branch, 5))
       .Text("A999999", 20)
-      .Text(company.name.trimmed(), 30)
+      .Text(diskfiles::FreeText(company.name).trimmed(), 30)
       .Literal(ZeroFilledHead(company.account, kAccountWidth))
       .Literal("DN")
       .Literal(English(paymentDate, "ddMMyyyy"))
@@ -57,7 +60,9 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   const QString referencePrefix = "PAY" + English(paymentDate, "MMyyyy");
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
-    const QString account = ReplaceInvalidCharacter(line.accountNo).trimmed();
+    const QString account =
+        payments::Identifier(line.employeeNo, "the account number", ReplaceInvalidCharacter(line.accountNo).trimmed());
+    const QString name = diskfiles::FreeText(line.employeeName);
     payments::RefuseWider(line.employeeNo, "the account number", account, kAccountWidth);
     RefuseDigits(line.employeeNo, "the amount in sen", line.sen, kAmountDigits);
     diskfiles::FixedWidthRecord detail;
@@ -68,15 +73,16 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
         .Text({}, 8)
         .Text(paymentText, 20)
         .Text({}, 20)
-        .Text(ReplaceInvalidCharacter(referencePrefix + " " + line.employeeName).trimmed(), 20)
-        .Literal(ZeroFilledHead(line.routingId, 9))
-        .Text(ReplaceInvalidCharacter(line.employeeName).trimmed(), 22)
+        .Text(ReplaceInvalidCharacter(referencePrefix + " " + name).trimmed(), 20)
+        .Literal(ZeroFilledHead(payments::Identifier(line.employeeNo, "the bank's routing code", line.routingId), 9))
+        .Text(ReplaceInvalidCharacter(name).trimmed(), 22)
         .Text({}, 95)
         .Literal("N");
     detail.Text({}, kDetailWidth - detail.Width());
     records.push_back(detail);
     diskfiles::FixedWidthRecord reference;
-    reference.Literal("21").Text(line.payslipNo.trimmed(), 75);
+    reference.Literal("21").Text(
+        payments::Identifier(line.employeeNo, "the payslip number", line.payslipNo.trimmed()), 75);
     records.push_back(reference);
     totalSen += line.sen;
   }

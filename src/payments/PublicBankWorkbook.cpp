@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "payments/BankFileRefusal.h"
 #include "platform/sheet/OneSheet.h"
@@ -63,6 +64,12 @@ sheet::CellStyle Base() {
   return style;
 }
 
+// An identifier of the line, which the workbook holds in any script: refused
+// only for a control character.
+QString Id(const payments::SavedLine& line, const QString& field, const QString& value) {
+  return payments::Identifier(line.employeeNo, field, value, diskfiles::CodePage::Unicode);
+}
+
 // Identification of the line's holder: old card, new card, or none.
 std::pair<QString, QString> Identification(const payments::SavedLine& line) {
   if (!line.holderOldNric.trimmed().isEmpty()) return {line.holderOldNric, "OI"};
@@ -79,7 +86,7 @@ QString DebitAccount(const QString& addressLine3) {
     payments::Refuse({}, QStringLiteral("the company's debit account number, kept in address line 3 of the company "
                                         "profile, reads \"%1\"; it must be the account number in digits alone. "
                                         "Correct address line 3 in the company profile")
-                             .arg(addressLine3));
+                             .arg(diskfiles::ShownValue(addressLine3)));
   return account;
 }
 
@@ -124,8 +131,16 @@ void Save(const QString& path, const QDate& today, const std::vector<payments::S
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
     const auto [identity, idType] = Identification(line);
-    const QString values[21] = {line.achCode, line.accountNo, line.onlineBankCode, line.accountHolder, idType,
-                                identity,     {},             "SALARY",           {},                 line.email,
+    const QString values[21] = {Id(line, "the ACH code", line.achCode),
+                                Id(line, "the account number", line.accountNo),
+                                Id(line, "the bank code", line.onlineBankCode),
+                                diskfiles::FreeText(line.accountHolder, diskfiles::CodePage::Unicode),
+                                idType,
+                                Id(line, "the identity number", identity),
+                                {},
+                                "SALARY",
+                                {},
+                                Id(line, "the e-mail address", line.email),
                                 {},           {},             {},                 {},                 {},
                                 {},           {},             "SALARY"};
     for (int column = 0; column < 21; ++column) {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
 
@@ -18,11 +19,21 @@ bool AllDigits(const QString& text) {
 
 // A field as the file holds it: between double quotes when it holds a comma.
 QString StrQ(const QString& employeeNo, const QString& field, const QString& value) {
-  payments::RefuseSeparators(employeeNo, field, value, {});
   if (!value.contains(',')) return value;
   if (value.contains('"'))
-    payments::Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds both a comma and a double quote").arg(field, value));
+    payments::Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds both a comma and a double quote")
+                                     .arg(field, diskfiles::ShownValue(value)));
   return '"' + value + '"';
+}
+
+// A name or other free text, and an identifier, under the one rule on names
+// and identifiers.
+QString Name(const QString& employeeNo, const QString& field, const QString& value) {
+  return StrQ(employeeNo, field, diskfiles::FreeText(value));
+}
+
+QString Id(const QString& employeeNo, const QString& field, const QString& value) {
+  return StrQ(employeeNo, field, payments::Identifier(employeeNo, field, value));
 }
 
 diskfiles::FixedWidthRecord Line(const QStringList& values, int emptyFields) {
@@ -36,7 +47,8 @@ QString AccountDigits(const payments::SavedLine& line) {
   const QString digits = QString(line.accountNo).remove(' ').remove('-');
   if (digits.isEmpty()) return QStringLiteral("0");
   if (!AllDigits(digits))
-    payments::Refuse(line.employeeNo, QStringLiteral("its account number \"%1\" is not a number").arg(line.accountNo));
+    payments::Refuse(line.employeeNo, QStringLiteral("its account number \"%1\" is not a number")
+                                          .arg(diskfiles::ShownValue(line.accountNo)));
   return digits;
 }
 
@@ -92,23 +104,23 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::
   std::vector<diskfiles::FixedWidthRecord> records;
   if (batch.company) {
     const Company& company = *batch.company;
-    records.push_back(Line({"00", "02", StrQ({}, "the company's organisation id", company.organisationId), {},
-                            StrQ({}, "the company name", company.name),
-                            StrQ({}, "the company's debit account", company.debitAccount),
-                            StrQ({}, "the pay date", batch.payDate), batch.batchStamp,
-                            StrQ({}, "the company's registration number", company.registrationNo), "A", "N", "Y",
+    records.push_back(Line({"00", "02", Id({}, "the company's organisation id", company.organisationId), {},
+                            Name({}, "the company name", company.name),
+                            Id({}, "the company's debit account", company.debitAccount),
+                            Id({}, "the pay date", batch.payDate), batch.batchStamp,
+                            Id({}, "the company's registration number", company.registrationNo), "A", "N", "Y",
                             "N"},
                            6));
   }
-  const QString reference = StrQ({}, "the listing's description", batch.reference);
+  const QString reference = Name({}, "the listing's description", batch.reference);
   int sequence = 0;
   for (const payments::SavedLine& line : written) {
     ++sequence;
     records.push_back(Line({"10", "10", batch.payrollCode + QStringLiteral("%1").arg(sequence, 4, 10, QLatin1Char('0')),
-                            diskfiles::RinggitText(line.sen), StrQ(line.employeeNo, "the bank code", BankCode(line)),
-                            Bop(line), StrQ(line.employeeNo, "the account holder", line.accountHolder),
+                            diskfiles::RinggitText(line.sen), Id(line.employeeNo, "the bank code", BankCode(line)),
+                            Bop(line), Name(line.employeeNo, "the account holder", line.accountHolder),
                             AccountNumber(line), IdIndicator(line),
-                            StrQ(line.employeeNo, "the identity number", Identity(line)), {}, {}, {}, reference},
+                            Id(line.employeeNo, "the identity number", Identity(line)), {}, {}, {}, reference},
                            20));
   }
   const Totals totals = TotalsOf(written);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "QtPrint.h"
 #include "TempFolder.h"
 #include "UnloadAllForms.h"
 #include "diskfiles/ControlCharacters.h"
@@ -20,7 +21,17 @@
 #include "exports/OnlineBankingLayout.h"
 #include "exports/OnlineBankingOutput.h"
 #include "exports/OnlineBankingRecords.h"
+#include "annual/BorangERecords.h"
+#include "diskfiles/FixedWidthRecord.h"
+#include "payments/CimbPaymentFile.h"
+#include "payments/HsbcPaymentFile.h"
+#include "payments/MaybankPayrollFile.h"
+#include "payments/OdbcBankFile.h"
+#include "payments/RhbBulkPayFile.h"
 #include "platform/forms/Controls.h"
+
+// A record as its bytes read, for a failure's message.
+static void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
 
 namespace {
 
@@ -31,12 +42,105 @@ QByteArray Blanks(int count) { return QByteArray(count, ' '); }
 TEST(ControlCharactersTest, FreeTextWritesEachControlCharacterAsOneBlank) {
   QString controls;
   for (char16_t c = 0; c < 0x20; ++c) controls += QChar(c);
-  controls += QChar(0x7F);
-  EXPECT_EQ(diskfiles::FreeText(controls), QString(33, ' '));
+  for (char16_t c = 0x7F; c < 0xA0; ++c) controls += QChar(c);
+  controls += QChar(0x2028);
+  controls += QChar(0x2029);
+  for (const auto page : {diskfiles::CodePage::Windows1252, diskfiles::CodePage::Unicode})
+    EXPECT_EQ(diskfiles::FreeText(controls, page), QString(67, ' '));
   EXPECT_EQ(diskfiles::FreeText("A\r\nB\tC"), "A  B C");
-  // Printable characters, the blank and the characters above 0x7F stay.
-  const QString kept = QString::fromUtf8(" ~Zoë") + QChar(0x80) + QChar(0xA0);
+  EXPECT_EQ(diskfiles::FreeText(QString("A") + QChar(0x85) + "B" + QChar(0x2028) + "C"), "A B C");
+  // Printable characters, the blank and the characters of the code page
+  // above 0x7F stay.
+  const QString kept = QString::fromUtf8(" ~Zoë€Š") + QChar(0xA0);
   EXPECT_EQ(diskfiles::FreeText(kept), kept);
+}
+
+// A character the file's code page lacks is left out of a name, and the
+// blanks it stood between close up; the name's other blanks stay as they are.
+TEST(ControlCharactersTest, ANameLosesTheCharactersItsFileCannotHoldAndClosesUp) {
+  struct Case {
+    const char* text;
+    const char* windows1252;
+    const char* unicode;
+  };
+  const Case cases[] = {
+      {"LIM MEI LING 林美玲", "LIM MEI LING", "LIM MEI LING 林美玲"},
+      {"林美玲 LIM MEI LING", "LIM MEI LING", "林美玲 LIM MEI LING"},
+      {"TAN 陈 AH  KOW", "TAN AH  KOW", "TAN 陈 AH  KOW"},
+      {"José Łim", "José im", "José Łim"},
+      {"NUR 😀AINA", "NUR AINA", "NUR 😀AINA"},
+      {"林美玲", "", "林美玲"},
+      {"A\t林", "A", "A 林"},
+      {"  ALI  ", "  ALI  ", "  ALI  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(diskfiles::FreeText(QString::fromUtf8(c.text)), QString::fromUtf8(c.windows1252));
+    EXPECT_EQ(diskfiles::FreeText(QString::fromUtf8(c.text), diskfiles::CodePage::Unicode),
+              QString::fromUtf8(c.unicode));
+  }
+  // Half a character outside the basic plane is no character at all.
+  EXPECT_EQ(diskfiles::FreeText(QString("AB ") + QChar(0xD83D)), "AB");
+}
+
+// An identifier is never guessed at: a character its file cannot hold
+// refuses it, named with its code, so that one that shows as nothing can
+// still be found; a workbook holds any character but a control one.
+TEST(ControlCharactersTest, AnIdentifierHoldingACharacterItsFileCannotHoldIsRefused) {
+  struct Case {
+    QString text;
+    diskfiles::CodePage page;
+    const char* fault;  // empty: written as it is
+  };
+  const QString ic = QStringLiteral("850101-14-5678");
+  const Case cases[] = {
+      {ic, diskfiles::CodePage::Windows1252, ""},
+      {QString::fromUtf8("Ä1234567"), diskfiles::CodePage::Windows1252, ""},
+      {QString(ic).insert(6, QChar(0x2028)), diskfiles::CodePage::Windows1252,
+       "holds a line separator (at position 7), which cannot stand in the file"},
+      {QString(ic).insert(13, QChar(0x85)), diskfiles::CodePage::Unicode,
+       "holds the control character 0x85 (at position 14), which cannot stand in the file"},
+      {QString(ic).insert(0, QChar(0x2029)), diskfiles::CodePage::Unicode,
+       "holds a paragraph separator (at position 1), which cannot stand in the file"},
+      {QString::fromUtf8("A林1"), diskfiles::CodePage::Windows1252,
+       "holds the character \"林\" (U+6797, at position 2), which cannot stand in the file"},
+      {QString::fromUtf8("A林1"), diskfiles::CodePage::Unicode, ""},
+      {QString("12") + QChar(0x200B) + "3", diskfiles::CodePage::Windows1252,
+       "holds the character \"\u200B\" (U+200B, at position 3), which cannot stand in the file"},
+      {QString::fromUtf8("😀1"), diskfiles::CodePage::Windows1252,
+       "holds the character \"😀\" (U+1F600, at position 1), which cannot stand in the file"},
+      {QString("1") + QChar(0xDC00) + "2", diskfiles::CodePage::Unicode,
+       "holds a broken character (at position 2), which cannot stand in the file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(diskfiles::IdentifierFault(c.text, c.page), QString::fromUtf8(c.fault));
+  }
+  try {
+    diskfiles::Identifier(QString::fromUtf8("A12林"), "passport number", "of the employee E007 (LIM\r\nMEI)");
+    ADD_FAILURE() << "not refused";
+  } catch (const DiskFileError& error) {
+    EXPECT_EQ(error.Text(), QString::fromUtf8("The passport number of the employee E007 (LIM↵MEI) holds the character "
+                                              "\"林\" (U+6797, at position 4), which cannot stand in the file."));
+  }
+}
+
+// A message quotes a value on one line: a line break shows as a mark (a
+// carriage return and line feed as one), another control character as a
+// blank.
+TEST(ControlCharactersTest, AQuotedValueShowsItsLineBreaksAsMarks) {
+  const struct {
+    QString value;
+    const char* shown;
+  } cases[] = {
+      {"AHMAD BIN ALI", "AHMAD BIN ALI"},
+      {"AHMAD\r\nBIN\nALI\r", "AHMAD↵BIN↵ALI↵"},
+      {"A\r\rB", "A↵↵B"},
+      {QString("A") + QChar(0x2028) + "B" + QChar(0x85) + "C" + QChar(0x2029) + QChar(0x0B) + QChar(0x0C), "A↵B↵C↵↵↵"},
+      {"A\tB" + QString(QChar(0x1B)), "A B "},
+      {QString::fromUtf8("林美玲"), "林美玲"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(diskfiles::ShownValue(c.value), QString::fromUtf8(c.shown));
 }
 
 TEST(ControlCharactersTest, AnIdentifierHoldingAControlCharacterIsRefusedNamingTheFieldAndWhoseItIs) {
@@ -58,9 +162,10 @@ TEST(ControlCharactersTest, AnIdentifierHoldingAControlCharacterIsRefusedNamingT
                                          "cannot stand in the file."},
       {QString("1") + QChar(0x7F) + "\t", "",
        "The account number holds the control character 0x7F (at position 2), which cannot stand in the file."},
-      // The owner's name is free text: the message stays on one line.
+      // The owner's name shows its line break as a mark: the message stays on
+      // one line.
       {"1\t", "of the employee E001 (A\r\nB)",
-       "The account number of the employee E001 (A  B) holds a tab (at position 2), which cannot stand in the "
+       "The account number of the employee E001 (A↵B) holds a tab (at position 2), which cannot stand in the "
        "file."},
   };
   for (const Case& c : cases) {
@@ -68,7 +173,7 @@ TEST(ControlCharactersTest, AnIdentifierHoldingAControlCharacterIsRefusedNamingT
       diskfiles::Identifier(c.text, "account number", c.whose);
       ADD_FAILURE() << "not refused: " << c.told;
     } catch (const DiskFileError& error) {
-      EXPECT_EQ(error.Text().toStdString(), c.told);
+      EXPECT_EQ(error.Text(), QString::fromUtf8(c.told));
     }
   }
 }
@@ -201,17 +306,34 @@ QByteArray OnlinePayment(const QString& holder, const QString& bankCode) {
   return OnlinePaymentRecords::Detail(holder, "", "900202-13-1234", bankCode, "5140-1234-5678", 25050).Bytes();
 }
 
+// One writer's record made from a value of the data: the bytes written, or
+// the refusal the clerk is told.
+struct WriterCase {
+  const char* writer;
+  std::function<QByteArray()> record;
+  QByteArray written;  // empty: refused
+  const char* told = "";
+};
+
+void ExpectEach(const std::vector<WriterCase>& cases) {
+  for (const WriterCase& c : cases) {
+    SCOPED_TRACE(c.writer);
+    try {
+      const QByteArray written = c.record();
+      EXPECT_EQ(written, c.written);
+      EXPECT_FALSE(written.isEmpty()) << "written, not refused";
+    } catch (const DiskFileError& error) {
+      EXPECT_TRUE(c.written.isEmpty()) << "refused: " << error.Text().toStdString();
+      EXPECT_EQ(error.Text(), QString::fromUtf8(c.told));
+    }
+  }
+}
+
 // Every writer under the one rule: a name keeps its record whole, each
 // control character a blank, and an identifier holding one refuses the
 // file. The records are worked out by hand from each file's layout.
 TEST(ControlCharactersTest, EveryWriterKeepsANameOnOneLineAndRefusesSuchAnIdentifier) {
-  struct Case {
-    const char* writer;
-    std::function<QByteArray()> record;
-    QByteArray written;  // empty: refused
-    const char* told = "";
-  };
-  const Case cases[] = {
+  ExpectEach({
       {"CP39 detail, a name split by CR LF",
        [] { return Cp39Detail("A\r\nB", "850101-14-5678"); },
        "D" "1023456789" "0" "A  B" + Blanks(56) + Blanks(12) + "850101145678" + Blanks(12) + "MY" "00015001"
@@ -307,18 +429,202 @@ TEST(ControlCharactersTest, EveryWriterKeepsANameOnOneLineAndRefusesSuchAnIdenti
        {},
        "The field No. 3 \"New IC No.\" of the employee E001 (AHMAD ALI) holds a tab (at position 8), which cannot "
        "stand in the file."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.writer);
-    try {
-      const QByteArray written = c.record();
-      EXPECT_EQ(written, c.written);
-      EXPECT_FALSE(written.isEmpty()) << "written, not refused";
-    } catch (const DiskFileError& error) {
-      EXPECT_TRUE(c.written.isEmpty()) << "refused: " << error.Text().toStdString();
-      EXPECT_EQ(error.Text().toStdString(), c.told);
-    }
-  }
+  });
+}
+
+// A payment line of the bank files: employee E001 paid RM 1,500.00.
+payments::SavedLine BankLine(const QString& holder, const QString& accountNo, const QString& icNo) {
+  payments::SavedLine line;
+  line.employeeNo = "E001";
+  line.employeeName = holder;
+  line.sen = 150000;
+  line.bankName = "MALAYAN BANKING BERHAD";
+  line.onlineBankCode = "MBBEMYKL";
+  line.achCode = "02";
+  line.routingId = "12";
+  line.accountNo = accountNo;
+  line.accountHolder = holder;
+  line.holderNewNric = icNo;
+  line.icNo = icNo;
+  line.newIcNo = icNo;
+  line.payslipNo = "P0001";
+  return line;
+}
+
+QByteArray CimbDetail(const QString& holder, const QString& accountNo) {
+  return CimbPaymentFile::Records({"ORG", "ACME"}, "31-12-2022", "SALARY",
+                                  {BankLine(holder, accountNo, "850101145678")})[1]
+      .Bytes();
+}
+
+// The "ODBC Bank" detail record and the payment's reference record after it.
+QByteArray OdbcDetail(const QString& name, const QString& payslipNo) {
+  payments::SavedLine line = BankLine(name, "5140-1234-5678", "850101145678");
+  line.payslipNo = payslipNo;
+  const auto records =
+      OdbcBankFile::Records({"ACME SDN BHD", "1234567", "12345"}, QDate(2022, 12, 5), QDate(2022, 12, 31), {line});
+  return records[1].Bytes() + "\n" + records[2].Bytes();
+}
+
+// The field of the Maybank payroll file's detail line by its number, once
+// the line is known to hold its 337 fields and no more.
+QByteArray MaybankField(const QString& holder, const QString& icNo, int number) {
+  const QByteArray detail =
+      MaybankPayrollFile::Records({"ORG01", "5140123456"}, "2022123114",
+                                  {BankLine(holder, "5140-1234-5678", icNo)})[1]
+          .Bytes();
+  const QList<QByteArray> fields = detail.split('|');
+  return fields.size() == 337 ? fields[number - 1] : "<" + QByteArray::number(fields.size()) + " fields>";
+}
+
+QByteArray RhbBulkPayDetail(const QString& holder, const QString& icNo) {
+  RhbBulkPayFile::Batch batch;
+  batch.payrollCode = "PAY";
+  batch.payDate = "31122022";
+  batch.batchStamp = "311220221430";
+  batch.reference = "SALARY DEC";
+  return RhbBulkPayFile::Records(batch, {BankLine(holder, "5140-1234-5678", icNo)})[0].Bytes();
+}
+
+QByteArray HsbcPayment(const QString& holder, const QString& accountNo) {
+  const HsbcPaymentFile::Batch batch{"C1", "N1", "123", "REF", "20221231", "ACME",
+                                     QDateTime(QDate(2022, 12, 5), QTime(14, 30))};
+  return HsbcPaymentFile::Records(batch, {BankLine(holder, accountNo, "850101145678")})[2].Bytes();
+}
+
+QByteArray BorangELine(const QString& name, const QString& icNo) {
+  BorangE::Statement statement;
+  statement.employeeNo = "E001";
+  statement.employeeName = name;
+  statement.employeeTaxCode = "SG 12345678901";
+  statement.icNo = icNo;
+  statement.category = "1";
+  statement.taxBorne = "2";
+  return diskfiles::FixedWidthRecord().Literal(BorangE::Line(statement)).Bytes();
+}
+
+const QString kChineseName = QString::fromUtf8("LIM MEI LING 林美玲");
+const QString kSplitHolder = QString::fromUtf8("LIM\r\nMEI LING 林美玲");
+
+// The bank files and the files whose names came out as "LIM MEI LING ???"
+// under the same rule: a name keeps its record whole and loses only what its
+// file cannot hold; an identifier with a character its file cannot hold, or
+// with a control character, refuses the file naming the employee and the
+// field, its line breaks shown as marks.
+TEST(ControlCharactersTest, EveryBankFileAndEveryNameFollowTheSameRule) {
+  ExpectEach({
+      {"CIMB detail, a holder split by CR LF with a name in Chinese characters after it",
+       [] { return CimbDetail(kSplitHolder, "1234567890"); },
+       "02" "12" "00000" "1234567890" + Blanks(6) + "LIM  MEI LING" + Blanks(27) + "00000150000" + Blanks(30) +
+           "850101145678" + Blanks(8) + "2" "SALARY" + Blanks(14)},
+      {"CIMB detail, a next-line character in the account",
+       [] { return CimbDetail("LIM MEI LING", QString("12345") + QChar(0x85) + "67890"); },
+       {},
+       "The payment of employee E001 cannot be written: the account number \"12345↵67890\" holds the control "
+       "character 0x85 (at position 6), which cannot stand in the file. No file was written."},
+      {"ODBC Bank detail and reference, a name in Chinese characters after the latin one",
+       [] { return OdbcDetail(kChineseName, "P0001"); },
+       "02" "514012345678" + Blanks(8) + "00000000000150000" "C" + Blanks(8) + "PAY December 2022" + Blanks(3) +
+           Blanks(20) + "PAY122022LIMMEILING" + Blanks(1) + "000000012" "LIMMEILING" + Blanks(12) + Blanks(95) +
+           "N" + Blanks(233) + "\n" "21" "P0001" + Blanks(70)},
+      {"ODBC Bank reference, a line feed in the payslip number",
+       [] { return OdbcDetail("LIM MEI LING", "P00\n01"); },
+       {},
+       "The payment of employee E001 cannot be written: the payslip number \"P00↵01\" holds a line feed (at "
+       "position 4), which cannot stand in the file. No file was written."},
+      {"Maybank payroll file, the holder's field of a holder split by CR LF",
+       [] { return MaybankField(kSplitHolder, "850101-14-5678", 20); },
+       "LIM  MEI LING"},
+      {"Maybank payroll file, a tab in the holder",
+       [] { return MaybankField("LIM\tMEI LING", "850101-14-5678", 20); },
+       "LIM MEI LING"},
+      {"Maybank payroll file, a line separator in the identity card number",
+       [] { return MaybankField("LIM MEI LING", QString("850101") + QChar(0x2028) + "14-5678", 25); },
+       {},
+       "The payment of employee E001 cannot be written: the identity card number \"850101↵14-5678\" holds a line "
+       "separator (at position 7), which cannot stand in the file. No file was written."},
+      {"RHB BulkPay detail, a tab in the holder",
+       [] { return RhbBulkPayDetail("TAN\tAH KOW 陈", "850101145678"); },
+       "10,10,PAY0001,1500.00,MBBEMYKL,2,TAN AH KOW,514012345678,01,850101145678,,,,SALARY DEC" +
+           QByteArray(20, ',')},
+      {"RHB BulkPay detail, a carriage return ending the identity number",
+       [] { return RhbBulkPayDetail("TAN AH KOW", "850101145678\r"); },
+       {},
+       "The payment of employee E001 cannot be written: the identity number \"850101145678↵\" holds a carriage "
+       "return (at position 13), which cannot stand in the file. No file was written."},
+      {"HSBC payment line, a holder split by CR LF",
+       [] { return HsbcPayment(kSplitHolder, "5140-1234-5678"); },
+       "SECPTY,514012345678,LIM  MEI LING,E001,02,,,1500.00,20221231,,,,,,N,N"},
+      {"HSBC payment line, a character of no code page in the account",
+       [] { return HsbcPayment("LIM MEI LING", QString::fromUtf8("5140-1234-567８")); },
+       {},
+       "The payment of employee E001 cannot be written: the account number \"51401234567８\" holds the character "
+       "\"８\" (U+FF18, at position 12), which cannot stand in the file. No file was written."},
+      {"Borang E line, a name in Chinese characters after the latin one",
+       [] { return BorangELine(kChineseName, "850101-14-5678"); },
+       "LIM MEI LING|12345678901|850101145678|1|2" + QByteArray(13, '|')},
+      {"Borang E line, a next-line character in the identity number",
+       [] { return BorangELine("LIM MEI LING", QString("850101") + QChar(0x85) + "145678"); },
+       {},
+       "The identity number of the statement of employee E001 holds the control character 0x85 (at position 7), "
+       "which cannot stand in the file."},
+      {"CP39 detail, a name in Chinese characters after the latin one",
+       [] { return Cp39Detail(kChineseName, "850101-14-5678"); },
+       "D" "1023456789" "0" "LIM MEI LING" + Blanks(48) + Blanks(12) + "850101145678" + Blanks(12) + "MY" "00015001"
+       "00000000" "E001" + Blanks(6)},
+      {"CP39 detail, a line separator in the new identity card number",
+       [] { return Cp39Detail("Ahmad bin Abu", QString("850101") + QChar(0x2028) + "14-5678"); },
+       {},
+       "The new identity card number of the employee E001 (Ahmad bin Abu) holds a line separator (at position 7), "
+       "which cannot stand in the file."},
+      {"payment-to-disk DATAFILE detail, a name in Chinese characters after the latin one",
+       [] { return PaymentData(kChineseName, "1234-5678901234"); },
+       "774038516043288" "12345678901234" "000000000150000" "LIM MEI LING" + Blanks(8) + "A1234567" + Blanks(4) +
+           Blanks(3)},
+  });
+}
+
+// The employee number is the employer's own reference, which the clerk
+// cannot shorten: the EPF and CP39 files write the first characters their
+// field holds. An identity card number is never cut: cut, it would name
+// another person.
+TEST(ControlCharactersTest, EmployeeNumbersAreCutToTheirFieldAndIdentitiesAreNot) {
+  const QString longNumber = QStringLiteral("PAYROLL-2026-000012345");
+  ExpectEach({
+      {"EPF Form A member, an employee number of 22 characters",
+       [&] {
+         return EpfFormA::MemberRecord({longNumber, "Tan Ah Kow", "12345678", "850101-14-5678", 1000, 1100, 100000})
+             .Bytes();
+       },
+       "02" "0000000000012345678" "850101145678" + Blanks(3) + "Tan Ah Kow" + Blanks(30) + "PAYROLL-2026-0000123"
+       "000001000" "000001100" "000000000100000"},
+      {"EPF Form A member, an identity card number of 16 characters",
+       [&] {
+         return EpfFormA::MemberRecord({"E001", "Tan Ah Kow", "12345678", "8501011456789012", 1000, 1100, 100000})
+             .Bytes();
+       },
+       {},
+       "The identity card number of the employee E001 (Tan Ah Kow), \"8501011456789012\", has 16 characters, and "
+       "its field in the file holds 15; correct it in the employee's record."},
+      {"CP39 detail, an employee number of 22 characters",
+       [&] {
+         Cp39::Employee e;
+         e.employeeNo = longNumber;
+         e.name = "Ahmad bin Abu";
+         e.taxCode = "SG 10234567890";
+         e.newIcNo = "850101-14-5678";
+         e.countryCode = "MY";
+         e.taxSen = 15001;
+         return Cp39::DetailRecord(e).Bytes();
+       },
+       "D" "1023456789" "0" "Ahmad bin Abu" + Blanks(47) + Blanks(12) + "850101145678" + Blanks(12) + "MY"
+       "00015001" "00000000" "PAYROLL-20"},
+      {"CP39 detail, a new identity card number of 13 digits",
+       [] { return Cp39Detail("Ahmad bin Abu", "850101-14-56781"); },
+       {},
+       "The new identity card number of the employee E001 (Ahmad bin Abu), \"8501011456781\", has 13 characters, "
+       "and its field in the file holds 12; correct it in the employee's record."},
+  });
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(MaybankPayrollFileTest, ValuesThatBreakTheFileRefuseIt) {
   const Case cases[] = {
       {"Account_No", "1234|567890", "account number"},
       {"Account_Holder", "Ahmad|bin Abu", "account holder"},
-      {"Account_Holder", "Ahmad\r\nbin Abu", "account holder"},
+      {"Account_No", "1234\r\n5678-9012", "account number"},
       {"Account_No", "12345", "account number"},
       {"Account_No", "1234 5678", "account number"},
       {"Account_No", "1234-56AB-9012", "account number"},

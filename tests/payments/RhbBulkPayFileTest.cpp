@@ -175,8 +175,8 @@ TEST_F(RhbBulkPayFileTest, NothingIsWrittenOrNumberedWhenTheRunStops) {
        "No record to disk."},
       {"an account that is not a number", "UPDATE tblPayment_Listing_Details SET Account_No = '12AB345678' WHERE IDD = '00000005'",
        "employee E004"},
-      {"a line break in a holder's name",
-       "UPDATE tblPayment_Listing_Details SET Account_Holder = 'Lim' || char(10) || 'Mei' WHERE IDD = '00000005'",
+      {"a line break in an account number",
+       "UPDATE tblPayment_Listing_Details SET Account_No = '1234' || char(10) || '5678' WHERE IDD = '00000005'",
        "employee E004"},
   };
   for (const Case& c : cases) {

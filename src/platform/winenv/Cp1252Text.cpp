@@ -1,5 +1,6 @@
 #include "platform/winenv/Cp1252Text.h"
 
+#include <optional>
 
 namespace winenv {
 namespace {
@@ -22,14 +23,18 @@ constexpr HighByte kHighBytes[] = {
 
 constexpr char kUnknown = '?';
 
-char ByteOf(char32_t character) {
+std::optional<char> KnownByteOf(char32_t character) {
   if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
   for (const HighByte& high : kHighBytes)
     if (high.character == character) return static_cast<char>(high.byte);
-  return kUnknown;
+  return std::nullopt;
 }
 
+char ByteOf(char32_t character) { return KnownByteOf(character).value_or(kUnknown); }
+
 }  // namespace
+
+bool InCp1252(char32_t character) { return KnownByteOf(character).has_value(); }
 
 void AppendCp1252(QByteArray& bytes, QStringView text) {
   const qsizetype start = bytes.size();

@@ -11,5 +11,8 @@ namespace winenv {
 QByteArray ToCp1252(const QString& text);
 // The same bytes appended to bytes, without a buffer of their own.
 void AppendCp1252(QByteArray& bytes, QStringView text);
+// Whether Windows-1252 has a byte for the character (a C1 control character
+// has none).
+bool InCp1252(char32_t character);
 
 }  // namespace winenv
