@@ -24,15 +24,31 @@ QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(erro
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// Holds an exclusive lock on the file open as `descriptor` once it is
-// certain that `path` still names that file: another run may have taken the
-// file for a stopped run's and removed it before the lock was taken. The
+// Another run that looks for a stopped run's files holds each one's lock only
+// for a moment; another program may hold the lock of the file replaced for
+// as long as it likes, and that file is then kept aside unlocked.
+constexpr int kLockTries = 50;
+constexpr useconds_t kLockPauseUs = 10000;
+
+bool Lock(int descriptor) {
+  for (int attempt = 0; attempt < kLockTries; ++attempt) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) return false;
+    ::usleep(kLockPauseUs);
+  }
+  return false;
+}
+
+// Locks the file open as `descriptor` (as far as it can be had) and tells
+// whether `path` still names that file: another run may have taken the file
+// for a stopped run's and removed it before the lock was taken. The
 // descriptor is closed when not.
 bool LockAsNamed(int descriptor, const QString& path) {
+  Lock(descriptor);
   struct stat held {};
   struct stat named {};
-  if (::flock(descriptor, LOCK_EX) == 0 && ::fstat(descriptor, &held) == 0 &&
-      ::stat(Native(path).constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+  if (::fstat(descriptor, &held) == 0 && ::stat(Native(path).constData(), &named) == 0 &&
+      held.st_dev == named.st_dev && held.st_ino == named.st_ino)
     return true;
   ::close(descriptor);
   return false;
@@ -49,7 +65,9 @@ QString SecondName(const QString& path, const QString& second) {
   if (::link(Native(path).constData(), Native(second).constData()) == 0) return {};
   std::error_code error;
   std::filesystem::copy_file(Native(path).toStdString(), Native(second).toStdString(), error);
-  return error ? QString::fromStdString(error.message()) : QString();
+  if (!error) return {};
+  if (error != std::errc::file_exists) ::unlink(Native(second).constData());  // a part of a copy
+  return QString::fromStdString(error.message());
 }
 
 }  // namespace
