@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "HomeAllotments.h"
 #include "RowWriter.h"
 #include "TextDates.h"
 #include "ZakatDeductions.h"
@@ -344,6 +345,7 @@ void WriteHomeAllotmentBatches(db::Connection& connection, const std::vector<Emp
       if (id == kLinesPerBatch) break;
       if (e.allotments.empty() || !e.EmployedOn(payment)) continue;
       const Allotment& a = e.allotments.front();
+      if (!FitsMaybankFiles(e, a.accountNo)) continue;
       const Sen amount = a.amount > 0 ? a.amount : Ringgit(300);
       const QString stamp = TextDate(payment.addDays(-3));
       lines.Insert({++id, reference, TextDate(payment), "MONTHLY ALLOTMENT", e.number, ToRinggit(amount),

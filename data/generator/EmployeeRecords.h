@@ -16,7 +16,8 @@ namespace demo {
 void WriteWorkforce(db::Connection& connection, const std::vector<Employee>& employees, Random& random,
                     PeopleFactory& people, const QDate& periodEnd);
 
-// Writes two home allotment batches for employees with standing allotments.
+// Writes two home allotment batches for employees with standing allotments,
+// each line at an account the Maybank files take.
 void WriteHomeAllotmentBatches(db::Connection& connection, const std::vector<Employee>& employees,
                                const QDate& periodEnd);
 

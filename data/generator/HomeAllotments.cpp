@@ -43,15 +43,16 @@ std::optional<Holder> FamilyHolder(const Employee& e, Random& random) {
 
 Holder Own(const Employee& e) { return {e.accountHolder, e.person.oldIcNo, e.accountHolderNewIc, e.accountNo}; }
 
-// A Maybank employee's lines go into the Maybank diskette file, whose account
-// field holds 12 characters and refuses a longer account: such an employee
-// pays a family member only at an account that fits it.
-bool PaidInMaybankFiles(const Employee& e, const Holder& holder) {
-  constexpr int kDiskAccountWidth = 12;
-  return e.bank != "MBB" || holder.accountNo.size() <= kDiskAccountWidth;
-}
+// Such an employee pays a family member only at an account that fits the
+// Maybank files.
+bool PaidInMaybankFiles(const Employee& e, const Holder& holder) { return FitsMaybankFiles(e, holder.accountNo); }
 
 }  // namespace
+
+bool FitsMaybankFiles(const Employee& e, const QString& accountNo) {
+  constexpr int kDiskAccountWidth = 12;
+  return e.bank != "MBB" || accountNo.size() <= kDiskAccountWidth;
+}
 
 void WriteHomeAllotmentOfLastMonth(db::Connection& connection, const std::vector<Employee>& employees,
                                    std::uint64_t seed, const QDate& periodEnd) {

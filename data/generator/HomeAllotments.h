@@ -9,6 +9,11 @@
 
 namespace demo {
 
+// A Maybank employee's home allotment lines go into the Maybank diskette
+// file, whose account field holds 12 characters and refuses a longer
+// account: such an employee is paid in a batch only at an account that fits.
+bool FitsMaybankFiles(const Employee& e, const QString& accountNo);
+
 // Writes the home allotment batch of the last month, as a clerk keys one:
 // employees banking at several banks, most paying a holder of their family,
 // one employee with two lines, one line of an employee terminated since, and

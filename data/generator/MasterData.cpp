@@ -12,6 +12,8 @@ namespace {
 
 using reference::CodeName;
 
+const QString kOrganisationId = QStringLiteral("DPE08012345");
+
 void WriteCodes(db::Connection& connection, const QString& table, const QString& codeColumn,
                 const std::vector<CodeName>& rows) {
   RowWriter writer(connection, table, {codeColumn, "Description"});
@@ -149,8 +151,12 @@ void WriteCompanyProfile(db::Connection& connection, const QString& companyCode)
                      "BF_Code", "Tax_Code", "Kuching_Tax_Code", "Kuching_Address", "Kuala_Lumpur_Tax_Code",
                      "Kuala_Lumpur_Address", "Kota_Kinabalu_Tax_Code", "Kota_Kinabalu_Address", "Over_Limit_Tax_Rate",
                      "QORSV_Path"});
+  // Line 2 is the company's organisation id at its banks: it names the RHB
+  // BulkPay file, fills HSBC's 11-character Connect ID and heads the Maybank
+  // and CIMB files, so it is a short code of letters and digits. The street
+  // stands with the state.
   profile.Insert({companyCode, "DEMO PLANTATION & ENGINEERING SDN BHD", "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM",
-                  "KAWASAN PERINDUSTRIAN PENDING", "3184007215", "SARAWAK", "200801012345",
+                  kOrganisationId, "3184007215", "KAWASAN PERINDUSTRIAN PENDING, 93450 KUCHING, SARAWAK", "200801012345",
                   "082-333888", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER", "012345678", "E1300012345P",
                   "BTM-KCH-00123", "E 9123456708", "E 9123456708",
                   "LEMBAGA HASIL DALAM NEGERI, BANGUNAN SULTAN ISKANDAR, JALAN SIMPANG TIGA, 93300 KUCHING, SARAWAK",

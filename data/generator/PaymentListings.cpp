@@ -159,6 +159,10 @@ void WriteSavedListing(db::Connection& connection, const QDate& lastMonth, const
                  TextDate(EndOfMonth(lastMonth)), LastMonthlyBatch(lastMonth), "", "admin", today, time, "admin",
                  today, time});
   WriteListingLines(connection, reference, LastMonthlyBatch(lastMonth), {});
+  // The payroll code the RHB BulkPay file carries, and yesterday's last
+  // running number: today's first file is number 1.
+  RowWriter code(connection, "W_Payslip_Code", {"Payslip_Code", "Last_Date", "Last_No"});
+  code.Insert({"PC01", now.date().addDays(-1).toString("yyyyMMdd"), "3"});
 }
 
 void AddToSavedListing(db::Connection& connection, const QDate& lastMonth, const QDateTime& now,

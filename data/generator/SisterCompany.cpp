@@ -45,7 +45,8 @@ std::vector<odbcini::DataSource> WriteSisterCompany(const DemoOptions& options, 
     connection.OpenFile(written.companyDatabase);
     connection.ExecuteNative(
         "UPDATE SA_Company_Profile SET Company_Name = 'DEMO ENGINEERING SERVICES SDN BHD', "
-        "Company_Address_Line_1 = 'LOT 88, JALAN PENDING', Company_Registration_Number = '200901023456'");
+        "Company_Address_Line_1 = 'LOT 88, JALAN PENDING', Company_Address_Line_2 = 'DES09023456', "
+        "Company_Registration_Number = '200901023456'");
   }
   std::vector<odbcini::DataSource> sources;
   for (const QString& name : names) sources.push_back({name, written.companyDatabase});

@@ -22,6 +22,8 @@ void FillBusinessUnits(frmReport& launcher, const QString& sql) {
                                    {units.Fields("Description").toString()});
     if (list.ListItems().Count() > before) list.ListItems()(list.ListItems().Count()).SetChecked(true);
   }
+  // The units' names are read whole, not cut at the column's design width.
+  list.ColumnHeaders()(2).FitToContents();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Builds the launcher's parameter screen from the screen table: the caption,
 // the window's size, one loaded field element per text or drop-down
 // definition and the place of the button frame.
+#include <algorithm>
+
 #include "foundation/Lookup.h"
 #include "platform/db/SqlText.h"
 #include "foundation/SystemGlobals.h"
@@ -84,6 +86,23 @@ void LoadComboField(frmReport& screen, int element) {
   field.SetColumnCount(definition.ColumnCount);
 }
 
+// The button frame takes the size of its buttons, wherever they stand, rather
+// than its design size, which runs past the smaller screens' edges; a frame
+// that still passes an edge moves in. The window keeps the screen's size.
+void KeepButtonFrameInside(frmReport& screen) {
+  double right = 0;
+  double bottom = 0;
+  for (const forms::CommandButton* button : {&screen.cmdViewReport, &screen.cmdClose, &screen.cmdOther}) {
+    right = std::max(right, button->Left() + button->Width());
+    bottom = std::max(bottom, button->Top() + button->Height());
+  }
+  forms::Frame& frame = screen.FrameButton;
+  frame.SetWidth(right);
+  frame.SetHeight(bottom);
+  frame.SetLeft(std::max(0.0, std::min(frame.Left(), screen.ScaleWidth() - right)));
+  frame.SetTop(std::max(0.0, std::min(frame.Top(), screen.ScaleHeight() - bottom)));
+}
+
 }  // namespace
 
 bool IsBuildingScreen() { return buildingScreen; }
@@ -119,6 +138,7 @@ void LoadReportScreen(const QString& reportName, const QString& section, bool se
     }
     screen.chkEmployee_Resign.ZOrder(1);
   }
+  KeepButtonFrameInside(screen);
 }
 
 }  // namespace GenericReport

@@ -7,6 +7,8 @@
 #include <QSet>
 
 #include "DemoCompanyFixture.h"
+#include "EmployeeRecords.h"
+#include "Schemas.h"
 #include "platform/db/DataSources.h"
 #include "platform/db/DbError.h"
 #include "platform/winenv/WinEnv.h"
@@ -264,6 +266,63 @@ TEST_F(DemoCompanyTest, ItsValuesFitTheFieldsOfItsFiles) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Employee WHERE length(Employee_No) > 10 OR length(Old_IC_No) > 12 OR "
                   "length(replace(New_IC_No, '-', '')) > 12 OR length(Passport_No) > 12"),
             0);
+}
+
+// The demo makes every bank file it offers: every home allotment batch's
+// Maybank lines fit the diskette file's 12-character account field; the
+// company's organisation id at the bank (address line 2) is a code that
+// fits HSBC's 11-character Connect ID and can stand in a file name, while
+// the street stays in the address; and the RHB files have their payroll
+// code and running number.
+TEST_F(DemoCompanyTest, ItsBankFilesFindWhatTheyRead) {
+  EXPECT_GE(Count("SELECT COUNT(DISTINCT Reference_No) FROM Home_Allotment"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Home_Allotment h JOIN Employee e USING (Employee_No) JOIN Bank b ON "
+                  "b.Bank_Code = e.Bank WHERE b.Description LIKE 'MALAYAN%' AND length(h.Ac_No) > 12"),
+            0);
+  const QString organisationId = Scalar(company, "SELECT Company_Address_Line_2 FROM SA_Company_Profile").toString();
+  EXPECT_TRUE(QRegularExpression("^[A-Z0-9]{1,11}$").match(organisationId).hasMatch()) << organisationId.toStdString();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SA_Company_Profile WHERE Company_Address_Province LIKE "
+                  "'KAWASAN PERINDUSTRIAN PENDING, % SARAWAK'"),
+            1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM W_Payslip_Code WHERE Payslip_Code <> '' AND length(Last_Date) = 8 AND "
+                  "Last_No BETWEEN '1' AND '9'"),
+            1);
+}
+
+// The older home allotment batches pay an employee banking with Maybank only
+// at an account the Maybank diskette file takes (12 characters): one whose
+// standing allotment goes to a 14-digit account is left out of them, while
+// an employee of another bank is paid at such an account.
+TEST(DemoHomeAllotmentBatches, PayMaybankEmployeesOnlyAtAccountsTheDisketteTakes) {
+  TempFolder folder;
+  const QString path = folder.File("company.db");
+  demo::schemas::CreateDatabase(path, demo::schemas::CompanySql());
+  db::Connection connection;
+  connection.OpenFile(path);
+  const auto employee = [](const QString& number, const QString& bank, const QString& allotmentAccount) {
+    demo::Employee e;
+    e.number = number;
+    e.bank = bank;
+    e.commenced = QDate(2020, 1, 1);
+    demo::Allotment allotment;
+    allotment.accountNo = allotmentAccount;
+    allotment.holder = "HOLDER " + number;
+    allotment.holderIc = "-";
+    allotment.amount = 30000;
+    e.allotments.push_back(allotment);
+    return e;
+  };
+  demo::WriteHomeAllotmentBatches(connection,
+                                  {employee("E1", "MBB", "12345678901234"), employee("E2", "MBB", "123456789012"),
+                                   employee("E3", "CIMB", "12345678901234")},
+                                  QDate(2026, 12, 31));
+  const db::Recordset rows =
+      connection.OpenNative("SELECT Reference_No, Employee_No, Ac_No FROM Home_Allotment ORDER BY Reference_No, ID");
+  QStringList lines;
+  for (const auto& row : rows.Rows()) lines << row[0].toString() + " " + row[1].toString() + " " + row[2].toString();
+  EXPECT_EQ(lines.join('\n').toStdString(),
+            "HA202610 E2 123456789012\nHA202610 E3 12345678901234\n"
+            "HA202611 E2 123456789012\nHA202611 E3 12345678901234");
 }
 
 // Employee 11%; employer 13% on wages up to RM5,000 and 12% above; both on the

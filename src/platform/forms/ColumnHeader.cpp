@@ -37,6 +37,11 @@ void ColumnHeader::SetWidth(double twips) {
   view_.tree_->header()->resizeSection(Index() - 1, Twips::ToPixels(twips));
 }
 
+void ColumnHeader::FitToContents() {
+  view_.tree_->resizeColumnToContents(Index() - 1);
+  width_ = Twips::FromPixels(view_.tree_->header()->sectionSize(Index() - 1));
+}
+
 void ColumnHeader::SetAlignment(int alignment) {
   alignment_ = alignment;
   view_.tree_->headerItem()->setTextAlignment(Index() - 1, view_.AlignmentOf(Index() - 1) | Qt::AlignVCenter);

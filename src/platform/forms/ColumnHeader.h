@@ -24,6 +24,8 @@ class ColumnHeader {
   void SetText(const QString& text);
   double Width() const;
   void SetWidth(double twips);
+  // Sets the width to the widest of the header's and the rows' texts in it.
+  void FitToContents();
   int Alignment() const { return alignment_; }
   void SetAlignment(int alignment);
   int Index() const;
