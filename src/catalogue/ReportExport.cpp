@@ -1,10 +1,12 @@
 #include "catalogue/ReportExport.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
-#include <QStringList>
 
+#include "diskfiles/WrittenFile.h"
 #include "platform/forms/Ui.h"
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportError.h"
@@ -19,6 +21,8 @@ struct ExportFormat {
   const char* description;
   const char* extension;
 };
+
+const QString kExportTitle = QStringLiteral("Export");
 
 // What the prompted export offers, in the order of its file-type list.
 constexpr int kExportPdf = 31;
@@ -60,25 +64,44 @@ void ExportContent(const report::ReportContent& content, int formatType, const Q
   }
 }
 
+QString ProposedFileName(const QString& title) {
+  static const QRegularExpression kNotInAName(QStringLiteral(R"([\\/:*?"<>|])"));
+  return QString(title).replace(kNotInAName, QStringLiteral("-"));
+}
+
 QString ExportContentWithPrompt(const report::ReportContent& content) {
+  forms::Ui& ui = forms::Ui::Current();
   int chosen = 1;
   forms::SaveDialogRequest request;
-  request.title = QStringLiteral("Export");
+  request.title = kExportTitle;
   request.filter = PromptFilter();
   request.initialFolder = winenv::DesktopFolder();
-  request.fileName = content.title;
+  request.fileName = ProposedFileName(content.title);
   request.chosenFilterIndex = &chosen;
-  const QString chosenPath = forms::Ui::Current().SaveFileName(request);
-  if (chosenPath.isEmpty()) return {};
-  const ExportFormat& format = kPromptedFormats[std::clamp(chosen, 1, int(std::size(kPromptedFormats))) - 1];
-  const QString path = WithExtension(chosenPath, format);
+  request.askBeforeReplacing = false;
+  // The question comes once the name has its extension; No goes back to the
+  // dialog, on the name refused.
+  QString path;
+  const ExportFormat* format = nullptr;
+  do {
+    const QString chosenPath = ui.SaveFileName(request);
+    if (chosenPath.isEmpty()) return {};
+    format = &kPromptedFormats[std::clamp(chosen, 1, int(std::size(kPromptedFormats))) - 1];
+    path = WithExtension(chosenPath, *format);
+    request.initialFolder = QFileInfo(path).absolutePath();
+    request.fileName = QFileInfo(path).fileName();
+    request.filterIndex = chosen;
+  } while (!diskfiles::MayReplace(path, kExportTitle));
   try {
-    ExportContent(content, format.formatType, path);
-    return path;
+    ExportContent(content, format->formatType, path);
   } catch (const report::ReportError& error) {
-    forms::Ui::Current().MsgBox(error.Text(), forms::vbExclamation);
+    ui.MsgBox(error.Text(), forms::vbExclamation, kExportTitle);
+    return {};
   } catch (const sheet::SheetError& error) {
-    forms::Ui::Current().MsgBox(error.Text(), forms::vbExclamation);
+    ui.MsgBox(error.Text(), forms::vbExclamation, kExportTitle);
+    return {};
   }
-  return {};
+  ui.MsgBox(diskfiles::WrittenTo(QStringLiteral("The report has been exported."), path), forms::vbInformation,
+            kExportTitle);
+  return path;
 }

@@ -13,10 +13,15 @@ constexpr int kExportWorkbookDataOnly = 36;  // a workbook of the detail rows on
 // the file cannot be written.
 void ExportContent(const report::ReportContent& content, int formatType, const QString& path);
 
-// Asks the user for a format and a file, starting on the desktop, then
-// writes the content there in the format chosen: the prompted export of the
-// viewer's Export button and of the EA details listing. The file name gets
-// the format's extension (in place of another format's). Returns the path
-// written, or "" when the user cancelled or the file could not be written
-// (the user is told why).
+// The file name a report's title proposes: a character no file name takes
+// ("Date Joined/Ceased Report") becomes a dash.
+QString ProposedFileName(const QString& title);
+
+// Asks the user for a format and a file, starting on the desktop under the
+// report's title, then writes the content there in the format chosen: the
+// prompted export of the viewer's Export button and of the EA details
+// listing. The file name gets the format's extension (in place of another
+// format's) before a file of that name is replaced, which asks first. The
+// message that follows names the file. Returns the path written, or "" when
+// the user cancelled or the file could not be written (the user is told why).
 QString ExportContentWithPrompt(const report::ReportContent& content);

@@ -19,6 +19,7 @@
 #include "catalogue/ReportHandOver.h"
 #include "catalogue/ReportLogon.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/WrittenFile.h"
 #include "foundation/LauncherValues.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
@@ -51,23 +52,41 @@ bool NamesAFileInTheRoot(const QString& windowsPath) {
   return windowsPath.startsWith(QLatin1String("C:\\")) && !name.contains(kPathCharacters) && name != QLatin1String("..");
 }
 
-void WriteExport(const ReportHandOver& handOver, const QString& reason) {
+const QString kExportTitle = QStringLiteral("Export");
+
+// Writes the report to its fixed file, asking first when it would replace
+// one; true once the file is written.
+bool WriteExport(const ReportHandOver& handOver, const QString& reason, const QString& path) {
   forms::Ui& ui = forms::Ui::Current();
   report::ReportDocument* report = ReportDeclare::CurrentReport() ? &*ReportDeclare::CurrentReport() : nullptr;
-  if (!NamesAFileInTheRoot(handOver.windowsPath)) {
-    return void(ui.MsgBox(QStringLiteral("The export file name \"%1\" is not valid.").arg(handOver.windowsPath),
-                          forms::vbExclamation));
-  }
-  if (!report) return void(ui.MsgBox(reason, forms::vbExclamation));
+  const auto refuse = [&ui](const QString& message) {
+    ui.MsgBox(message, forms::vbExclamation);
+    return false;
+  };
+  if (!NamesAFileInTheRoot(handOver.windowsPath))
+    return refuse(QStringLiteral("The export file name \"%1\" is not valid.").arg(handOver.windowsPath));
+  if (!report) return refuse(reason);
   const ComputedReport computed = ComputeReport(*report);
-  if (!computed.content) return void(ui.MsgBox(computed.failure, forms::vbExclamation));
+  if (!computed.content) return refuse(computed.failure);
+  if (!diskfiles::MayReplace(path, kExportTitle)) return false;
   try {
-    ExportContent(*computed.content, handOver.formatType, winenv::MapPath(handOver.windowsPath));
+    ExportContent(*computed.content, handOver.formatType, path);
+    return true;
   } catch (const sheet::SheetError& error) {
-    ui.MsgBox(error.Text(), forms::vbExclamation);
+    return refuse(error.Text());
   } catch (const report::ReportError& error) {
-    ui.MsgBox(error.Text(), forms::vbExclamation);
+    return refuse(error.Text());
   }
+}
+
+// Names the file written; the workbook that is opened afterwards is opened
+// first, and the message says so when no program on this machine opens it.
+void TellWritten(const ReportHandOver& handOver, const QString& path) {
+  forms::Ui& ui = forms::Ui::Current();
+  QString message = diskfiles::WrittenTo(QStringLiteral("The report has been exported."), path);
+  if (handOver.openAfter && !ui.OpenFile(path))
+    message += QStringLiteral("\n\nIt could not be opened: no program on this machine opens it.");
+  ui.MsgBox(message, forms::vbInformation, kExportTitle);
 }
 
 // The viewer stays loaded, hidden; the export's own dialog asks for the
@@ -91,12 +110,14 @@ void HandOver(frmCrystal_Report& viewer, const ReportHandOver& handOver, const Q
       viewer.Zoom(100);
       viewer.ViewReport();
       return;
-    case ReportHandOver::Kind::Export:
+    case ReportHandOver::Kind::Export: {
       viewer.SetVisible(false);
-      WriteExport(handOver, reason);
+      const QString path = winenv::MapPath(handOver.windowsPath);
+      const bool written = WriteExport(handOver, reason, path);
       forms::Forms::Unload<frmCrystal_Report>();
-      if (handOver.openAfter) forms::Ui::Current().OpenFile(winenv::MapPath(handOver.windowsPath));
+      if (written) TellWritten(handOver, path);
       return;
+    }
     case ReportHandOver::Kind::ExportWithPrompt:
       viewer.SetVisible(false);
       ExportWithPrompt(reason);

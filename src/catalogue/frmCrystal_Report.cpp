@@ -11,12 +11,14 @@
 #include "catalogue/ReportPageView.h"
 #include "catalogue/ViewerClose.h"
 #include "catalogue/ViewerPrintMarks.h"
+#include "diskfiles/WrittenFile.h"
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/Ui.h"
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
+#include "platform/winenv/WinEnv.h"
 
 namespace {
 
@@ -143,14 +145,16 @@ void frmCrystal_Report::GoToPage(int page) {
 void frmCrystal_Report::OnViewerPrint(bool&) { MarkPrintedReturns(); }
 
 // The print event (and so the printed marks) follows the printer dialog: a
-// cancelled dialog prints nothing and marks nothing.
+// cancelled dialog prints nothing and marks nothing. A PDF file is offered
+// on the desktop, where the clerk finds it, and named once written.
 void frmCrystal_Report::PrintReport() {
   if (!content_) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(content_->title);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(true);
-  if (!forms::Ui::Current().ChoosePrinter(printer)) return;
+  const QString offered = winenv::DesktopFolder() + QLatin1Char('/') + ProposedFileName(content_->title) + ".pdf";
+  if (!forms::Ui::Current().ChoosePrinter(printer, offered)) return;
   bool useDefault = true;
   OnViewerPrint(useDefault);
   if (!useDefault) return;
@@ -158,10 +162,14 @@ void frmCrystal_Report::PrintReport() {
     // A PDF file chosen as the printer is written by the report's own PDF
     // writer, as Export writes it: Qt's maps each glyph back to a single
     // character, so shaped text (Tamil) would not read back from its file.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
       report::RenderPdf(*content_, printer.outputFileName());
-    else
+      forms::Ui::Current().MsgBox(
+          diskfiles::WrittenTo(QStringLiteral("The report has been printed to a PDF file."), printer.outputFileName()),
+          forms::vbInformation, QStringLiteral("Print"));
+    } else {
       report::PaintPages(*content_, printer);
+    }
   } catch (const report::ReportError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbExclamation);
   }

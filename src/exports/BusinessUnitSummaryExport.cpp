@@ -1,5 +1,7 @@
 // Export: the workbook copy, the checks, and the run that fills the work
 // table and the result table of the temporary database.
+#include <QDir>
+#include <QFileInfo>
 #include <optional>
 
 #include "exports/ExportConditions.h"
@@ -18,14 +20,27 @@ void Tell(const QString& message, const QString& title) {
 }
 
 // The run's fresh workbook: a copy that fails is told, and the run goes on,
-// as the tables it fills do not depend on the workbook.
-void CopyWorkbook(const QString& templateBook, const QString& book) {
+// as the tables it fills do not depend on the workbook. True once copied.
+bool CopyWorkbook(const QString& templateBook, const QString& book) {
   const QString failure = winenv::CopyFileOver(templateBook, book);
-  if (failure.isEmpty()) return;
+  if (failure.isEmpty()) return true;
   forms::Ui::Current().MsgBox(QStringLiteral("The workbook \"%1\" could not be copied to \"%2\": %3. The export goes "
                                              "on without a fresh workbook.")
                                   .arg(templateBook, book, failure),
                               forms::vbOKOnly + forms::vbExclamation, "Export");
+  return false;
+}
+
+// The end of a run says where its rows went, and where the fresh workbook is
+// when there is one.
+QString Exported(const QString& temporaryDatabase, const QString& book) {
+  QString message = QStringLiteral(
+                        "Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
+                        "temporary database:\n") +
+                    QDir::toNativeSeparators(QFileInfo(temporaryDatabase).absoluteFilePath());
+  if (!book.isEmpty())
+    message += QStringLiteral("\n\nThe workbook copy is:\n") + QDir::toNativeSeparators(QFileInfo(book).absoluteFilePath());
+  return message;
 }
 
 QStringList TickedTexts(const forms::ListView& list, int column) {
@@ -60,7 +75,8 @@ ExportRequest frmBusinessUnitSummaryReport::Request() const {
 // the clerk is told what failed.
 void frmBusinessUnitSummaryReport::cmdExport_Click() {
   const QString folder = winenv::CurrentFolder() + "/TempData/";
-  CopyWorkbook(folder + "TempBook.xls", folder + "Book1.xls");
+  const QString book = folder + "Book1.xls";
+  const bool copied = CopyWorkbook(folder + "TempBook.xls", book);
   const ExportRequest request = Request();
   try {
     std::optional<forms::Hourglass> hourglass(std::in_place, *this);
@@ -81,5 +97,5 @@ void frmBusinessUnitSummaryReport::cmdExport_Click() {
                                 forms::vbOKOnly + forms::vbCritical, "Export");
     return;
   }
-  Tell("Record has been successfully export.", "Export");
+  Tell(Exported(DBConnection::TempDbConnection().DatabasePath(), copied ? book : QString()), "Export");
 }

@@ -216,6 +216,70 @@ TEST_F(ReportRunnerTest, ExportsWriteTheWorkbookCloseTheViewerAndOpenTheDetails)
   EXPECT_EQ(ui->Prompts(PromptKind::OpenFile)[0].text, employeeDetails);
 }
 
+// The fixed-path exports of the hand-over keep their paths: the second asks
+// before it replaces the first (No keeps it and opens nothing, Yes replaces
+// it), each file written is named, and the workbook opened afterwards is
+// said to be unopened when no program opens it.
+TEST_F(ReportRunnerTest, TheFixedExportsAskBeforeReplacingAndNameTheFileWritten) {
+  AddReportFile("Daily PaySlip Summary By Project Export.rpt", kListing);
+  AddReportFile("Employee Detail Listing.rpt", kEmployeeDetails);
+  struct Case {
+    const char* reportName;
+    const char* tag;
+    const char* windowsPath;
+    bool opened;
+    void (*fill)(frmReport&);
+  };
+  const Case cases[] = {
+      {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject", "C:\\Book-01-01-2024.xls", false,
+       [](frmReport& launcher) {
+         launcher.ComboBoxField(5).SetText("Yes");
+         launcher.TextField(1).SetText("01-01-2024");
+       }},
+      {"Employee Detail Listing", "Export", "C:\\EmployeeDetails.xls", true,
+       [](frmReport& launcher) { launcher.ComboBoxField(2).SetText("Employee Listing"); }},
+  };
+  for (const Case& c : cases) {
+    const QString path = winenv::MapPath(c.windowsPath);
+    const QString named = "The report has been exported.\n\nThe file was written to:\n" + path;
+    const QString question = "The file " + path + " already exists. Replace it?";
+    const auto exportOnce = [&](int answer, bool opens) {
+      Restart();
+      c.fill(Launch(c.reportName));
+      ui->AnswerInput("Summary");
+      ui->Answer(answer);
+      ui->AnswerOpen(opens);
+      Request(c.reportName, c.tag);
+      QStringList told;
+      for (const auto& box : ui->Prompts(PromptKind::MsgBox))
+        if (box.title == "Export") told << box.text;
+      return told;
+    };
+    const auto opened = [&] { return int(ui->Prompts(PromptKind::OpenFile).size()); };
+
+    const QString unopened = "\n\nIt could not be opened: no program on this machine opens it.";
+    EXPECT_EQ(exportOnce(forms::vbYes, false), QStringList{named + (c.opened ? unopened : QString())}) << c.reportName;
+    EXPECT_EQ(opened(), c.opened ? 1 : 0) << c.reportName;
+    {
+      QFile first(path);
+      ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+      first.write("first");
+    }
+
+    EXPECT_EQ(exportOnce(forms::vbNo, true), QStringList{question}) << c.reportName;
+    EXPECT_EQ(opened(), 0) << c.reportName;
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "first") << c.reportName;
+    kept.close();
+
+    EXPECT_EQ(exportOnce(forms::vbYes, true), (QStringList{question, named})) << c.reportName;
+    EXPECT_EQ(opened(), c.opened ? 1 : 0) << c.reportName;
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.read(4), QByteArray("\xD0\xCF\x11\xE0", 4)) << c.reportName;
+  }
+}
+
 TEST_F(ReportRunnerTest, AnExportNameThatWouldLeaveTheRootFolderIsRefused) {
   frmReport& launcher = Launch("Daily PaySlip Summary By Project");
   launcher.ComboBoxField(5).SetText("Yes");

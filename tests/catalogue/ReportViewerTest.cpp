@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "platform/report/engine/DefinitionParser.h"
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
+#include "platform/winenv/WinEnv.h"
 
 namespace {
 
@@ -142,6 +144,111 @@ TEST_F(ReportViewer, PrintingToAPdfFileWritesThePagesShown) {
   EXPECT_TRUE(pages.first().contains(tamil)) << pages.first().toStdString();
   EXPECT_TRUE(pages.last().contains("Employee 300"));
   EXPECT_TRUE(pages.last().contains(QString("Page %1 of %1").arg(viewer.PageCount())));
+}
+
+// A home of the test's own, so that the desktop the viewer offers is the
+// test's and not the machine's.
+class OwnHome {
+ public:
+  OwnHome() : savedHome_(qgetenv("HOME")) {
+    qputenv("HOME", home_.Path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.File("config").toUtf8());
+  }
+  ~OwnHome() {
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", savedHome_);
+  }
+
+ private:
+  TempFolder home_;
+  QByteArray savedHome_;
+};
+
+QByteArray Start(const QString& path, int bytes = 4) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+QString WrittenMessage(const QString& sentence, const QString& path) {
+  return sentence + "\n\nThe file was written to:\n" + path;
+}
+
+// Export accepted as proposed (the report's title on the desktop) twice: the
+// name gets its extension before the second asks, No keeps the first file
+// and goes back to the dialog on the refused name, Yes replaces it; each file
+// written is named.
+TEST_F(ReportViewer, ExportingTwiceUnderTheProposedNameAsksBeforeReplacing) {
+  OwnHome home;
+  viewer.ShowContent(ManyLines(3));
+  const QString desktop = winenv::DesktopFolder();
+  const QString proposed = desktop + "/Advance Listing";
+  const QString written = proposed + ".xls";
+  const QString exported = WrittenMessage("The report has been exported.", written);
+  auto& ui = dynamic_cast<forms::ScriptedUi&>(forms::Ui::Current());
+  ui.Clear();
+  ui.AnswerSave(proposed);
+  viewer.cmdExport.Click();
+  auto saves = ui.Prompts(forms::PromptKind::SaveDialog);
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0].text, "Advance Listing");
+  EXPECT_EQ(saves[0].folder, desktop);
+  auto boxes = ui.Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, exported);
+  EXPECT_EQ(boxes[0].title, "Export");
+  {
+    QFile first(written);
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+    first.write("first");
+  }
+
+  ui.Clear();
+  ui.AnswerSave(proposed);
+  ui.Answer(forms::vbNo);
+  viewer.cmdExport.Click();
+  boxes = ui.Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The file " + written + " already exists. Replace it?");
+  EXPECT_EQ(boxes[0].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+  EXPECT_EQ(boxes[0].title, "Export");
+  saves = ui.Prompts(forms::PromptKind::SaveDialog);
+  ASSERT_EQ(saves.size(), 2u) << "No goes back to the dialog";
+  EXPECT_EQ(saves[1].text, "Advance Listing.xls");
+  EXPECT_EQ(saves[1].folder, desktop);
+  EXPECT_EQ(Start(written, 5), "first");
+
+  ui.Clear();
+  ui.AnswerSave(proposed);
+  ui.Answer(forms::vbYes);
+  viewer.cmdExport.Click();
+  boxes = ui.Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, exported);
+  EXPECT_EQ(Start(written), QByteArray("\xD0\xCF\x11\xE0", 4));
+}
+
+// Printing to a PDF file offers the desktop, under the title made a file's
+// name; the file accepted as offered lands there and is named.
+TEST_F(ReportViewer, PrintingToAPdfFileOffersTheDesktopAndNamesTheFile) {
+  OwnHome home;
+  report::ReportContent content = ManyLines(3);
+  content.title = "Joined/Ceased Listing";
+  viewer.ShowContent(content);
+  const QString offered = winenv::DesktopFolder() + "/Joined-Ceased Listing.pdf";
+  auto& ui = dynamic_cast<forms::ScriptedUi&>(forms::Ui::Current());
+  ui.Clear();
+  ui.AnswerPrinterAsOffered();
+  viewer.cmdPrint.Click();
+
+  const auto dialogs = ui.Prompts(forms::PromptKind::PrintDialog);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].folder, offered);
+  EXPECT_EQ(Start(offered, 5), "%PDF-");
+  const auto boxes = ui.Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, WrittenMessage("The report has been printed to a PDF file.", offered));
+  EXPECT_EQ(boxes[0].title, "Print");
+  EXPECT_EQ(boxes[0].style, forms::vbInformation);
 }
 
 // The viewer opens maximised: it covers the screen, and its toolbar and its

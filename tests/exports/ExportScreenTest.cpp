@@ -109,7 +109,12 @@ TEST_F(ExportScreenTest, ClerkChoosesFieldsSavesAProfileAndExports) {
   screen.txtPayDateFrom.SetText("01-05-2025");
   screen.txtPayDateTo.SetText("30-06-2025");
   screen.cmdExport_Click();
-  EXPECT_EQ(Messages().toStdString(), "Export: Record has been successfully export.");
+  // The message says where the rows went and where the workbook is.
+  EXPECT_EQ(Messages().toStdString(),
+            ("Export: Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
+             "temporary database:\n" + QFileInfo(company.tempDatabase).absoluteFilePath() +
+             "\n\nThe workbook copy is:\n" + suiteFolder + "/TempData/Book1.xls")
+                .toStdString());
   EXPECT_EQ(screen.MousePointer(), 0);
   EXPECT_TRUE(QFileInfo::exists(suiteFolder + "/TempData/Book1.xls"));
   db::Connection temp;
@@ -210,7 +215,11 @@ TEST_F(ExportScreenTest, AFailedWorkbookCopyIsToldAndTheExportGoesOn) {
                 .toStdString());
   EXPECT_EQ(boxes[0].title, "Export");
   EXPECT_EQ(boxes[0].style, forms::vbOKOnly + forms::vbExclamation);
-  EXPECT_EQ(boxes[1].text.toStdString(), "Record has been successfully export.");
+  // The rows' place is named; no workbook is, as none was copied.
+  EXPECT_EQ(boxes[1].text.toStdString(),
+            ("Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the temporary "
+             "database:\n" + QFileInfo(company.tempDatabase).absoluteFilePath())
+                .toStdString());
   db::Connection temp;
   temp.OpenFile(company.tempDatabase);
   EXPECT_GT(demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport").toInt(), 10);

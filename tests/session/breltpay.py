@@ -206,7 +206,8 @@ class ReturnRoad:
         return viewer
 
     def print_to_file(self, viewer, pdf, dialog_picture=None):
-        """Print on the viewer, and the print dialog sent to a PDF file."""
+        """Print on the viewer, and the print dialog sent to a PDF file; the
+        message that names the file written is answered."""
         self.click(viewer, self.viewer_print)
         dialog = self.new_window()
         require_on_screen(self.session, dialog)
@@ -221,6 +222,7 @@ class ReturnRoad:
         self.session.key("Return")
         self.session.wait_gone(self.run.pid, dialog.wid)
         wait_for("the printed PDF", lambda: file_complete(pdf), timeout=60)
+        self.answer_message("printed")
 
     def close_viewer(self, viewer):
         self.session.close_with_alt_f4(self.run.pid, viewer.wid)

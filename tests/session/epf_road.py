@@ -109,6 +109,7 @@ class Road(ReturnRoad):
         self.session.wait_gone(self.run.pid, dialog.wid)
         workbook = os.path.join(self.install.desktop, "epf-return.xls")
         wait_for("the exported workbook on the desktop", lambda: file_complete(workbook), timeout=60)
+        self.answer_message("exported")
         require(open(workbook, "rb").read(4) == b"\xd0\xcf\x11\xe0", "the export is not a workbook")
         require(not os.path.exists(os.path.join(self.install.desktop, "epf-return.pdf")),
                 "a workbook was written under a PDF's name")

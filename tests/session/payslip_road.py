@@ -113,6 +113,7 @@ class Road(ReturnRoad):
         self.session.key("Return")
         self.session.wait_gone(self.run.pid, dialog.wid)
         wait_for("the exported PDF", lambda: file_complete(pdf), timeout=60)
+        self.answer_message(f"{label} exported")
         self.check_pdf(pdf, name, f"{label}-export")
         self.still_there("Export")
         require(self.session.window(viewer.wid) is not None, "the viewer is gone after Export")

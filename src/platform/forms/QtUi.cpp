@@ -1,15 +1,20 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
@@ -45,6 +50,19 @@ QMessageBox::Icon IconOf(int style) {
     case vbInformation: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
   }
+}
+
+// Qt's print dialog offers a file named after the document in the working
+// folder, in a box too narrow to show it: the caller's file is offered in
+// its place, in a box wide enough for the whole path.
+void OfferPdfFile(QPrintDialog& dialog, const QString& pdfFile) {
+  auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!box || pdfFile.isEmpty()) return;
+  box->setText(QDir::toNativeSeparators(pdfFile));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int widest = screen ? screen->availableGeometry().width() * 2 / 3 : 800;
+  box->setMinimumWidth(std::min(widest, box->fontMetrics().horizontalAdvance(box->text()) + 24));
+  box->setCursorPosition(0);
 }
 
 }  // namespace
@@ -95,6 +113,7 @@ QString QtUi::SaveFileName(const SaveDialogRequest& request) {
   QFileDialog dialog(nullptr, request.title, request.initialFolder);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
   const QStringList filters = NameFiltersOf(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
@@ -106,8 +125,9 @@ QString QtUi::SaveFileName(const SaveDialogRequest& request) {
   return dialog.selectedFiles().value(0);
 }
 
-bool QtUi::ChoosePrinter(QPrinter& printer) {
+bool QtUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {
   QPrintDialog dialog(&printer, QApplication::activeWindow());
+  OfferPdfFile(dialog, pdfFile);
   return dialog.exec() == QDialog::Accepted;
 }
 

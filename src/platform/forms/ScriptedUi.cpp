@@ -68,9 +68,9 @@ QString ScriptedUi::SaveFileName(const SaveDialogRequest& request) {
   return path;
 }
 
-bool ScriptedUi::ChoosePrinter(QPrinter& printer) {
-  const QString path = Next(printPaths_, QString());
-  prompts_.push_back({path, 0, {}, PromptKind::PrintDialog, {}, {}});
+bool ScriptedUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {
+  const QString path = Next(printPaths_, std::optional<QString>(QString())).value_or(pdfFile);
+  prompts_.push_back({path, 0, {}, PromptKind::PrintDialog, {}, pdfFile});
   if (path.isEmpty()) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
@@ -79,7 +79,7 @@ bool ScriptedUi::ChoosePrinter(QPrinter& printer) {
 
 bool ScriptedUi::OpenFile(const QString& path) {
   prompts_.push_back({path, 0, {}, PromptKind::OpenFile, {}, {}});
-  return true;
+  return Next(opens_, true);
 }
 
 bool ScriptedUi::StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
@@ -103,6 +103,7 @@ void ScriptedUi::Clear() {
   savePaths_.clear();
   printPaths_.clear();
   starts_.clear();
+  opens_.clear();
 }
 
 }  // namespace forms

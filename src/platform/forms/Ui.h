@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct SaveDialogRequest {
   QString initialFolder;
   QString fileName;
   int* chosenFilterIndex = nullptr;  // when set, receives the filter chosen, from 1
+  // False when the caller asks itself, once it has made the name final (an
+  // extension added after the dialog would pass the dialog's question by).
+  bool askBeforeReplacing = true;
 };
 
 class Ui {
@@ -68,12 +72,15 @@ class Ui {
   // Shows a pop-up menu at the mouse pointer; the chosen item, or null.
   virtual MenuItem* PopupMenu(Menu& menu) = 0;
   // The path the user chose to save to, or "" when cancelled. The dialog
-  // neither asks before overwriting nor adds an extension.
+  // adds no extension; it asks before replacing a file unless the request
+  // says the caller asks.
   virtual QString SaveFileName(const SaveDialogRequest& request) = 0;
   // Lets the user choose a printer and its settings for printer; false when
-  // printing is cancelled.
-  virtual bool ChoosePrinter(QPrinter& printer) = 0;
-  // Opens a written file in the program the desktop uses for it.
+  // printing is cancelled. Printing to a PDF file offers pdfFile, shown
+  // whole; the dialog asks before replacing a file.
+  virtual bool ChoosePrinter(QPrinter& printer, const QString& pdfFile) = 0;
+  // Opens a written file in the program the desktop uses for it; false when
+  // no program could be started on it.
   virtual bool OpenFile(const QString& path) = 0;
   // Starts a program with its arguments, each passed as it is (no shell),
   // and does not wait for it; false when it could not be started.
@@ -91,7 +98,7 @@ class QtUi : public Ui {
   void ShowModal(Form& form) override;
   MenuItem* PopupMenu(Menu& menu) override;
   QString SaveFileName(const SaveDialogRequest& request) override;
-  bool ChoosePrinter(QPrinter& printer) override;
+  bool ChoosePrinter(QPrinter& printer, const QString& pdfFile) override;
   bool OpenFile(const QString& path) override;
   bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 };
@@ -107,7 +114,8 @@ class ScriptedUi : public Ui {
   //   PopupMenu     text: the menu's name, details: the captions of its visible items
   //   SaveDialog    text: the proposed file name, style: the filter index, title,
   //                 details: the filter, folder: the initial folder
-  //   PrintDialog   text: the PDF file printed to, "" when cancelled
+  //   PrintDialog   text: the PDF file printed to, "" when cancelled,
+  //                 folder: the PDF file offered
   //   OpenFile      text: the path
   //   StartProgram  text: the program, details: its arguments, folder: the working folder
   struct Prompt {
@@ -136,15 +144,19 @@ class ScriptedUi : public Ui {
   void AnswerSave(const QString& path, int filterIndex = 0) { savePaths_.push_back({path, filterIndex}); }
   // The next print dialog prints to a PDF file at path; "" or none cancels it.
   void AnswerPrinter(const QString& pdfPath) { printPaths_.push_back(pdfPath); }
+  // The next print dialog prints to the PDF file it offers.
+  void AnswerPrinterAsOffered() { printPaths_.push_back(std::nullopt); }
   // Whether the next program starts; without an answer it does.
   void AnswerStart(bool started) { starts_.push_back(started); }
+  // Whether a program opens the next file; without an answer one does.
+  void AnswerOpen(bool opened) { opens_.push_back(opened); }
 
   int MsgBox(const QString& prompt, int style, const QString& title) override;
   QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
   void ShowModal(Form& form) override;
   MenuItem* PopupMenu(Menu& menu) override;
   QString SaveFileName(const SaveDialogRequest& request) override;
-  bool ChoosePrinter(QPrinter& printer) override;
+  bool ChoosePrinter(QPrinter& printer, const QString& pdfFile) override;
   bool OpenFile(const QString& path) override;
   bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 
@@ -159,8 +171,9 @@ class ScriptedUi : public Ui {
   std::deque<std::function<void(Form&)>> modalActions_;
   std::deque<QString> menuChoices_;
   std::deque<std::pair<QString, int>> savePaths_;
-  std::deque<QString> printPaths_;
+  std::deque<std::optional<QString>> printPaths_;  // none: as offered
   std::deque<bool> starts_;
+  std::deque<bool> opens_;
   std::vector<Prompt> prompts_;
 };
 
