@@ -85,12 +85,14 @@ FixedWidthRecord HeaderRecord(const Header& header) {
 }
 
 FixedWidthRecord DetailRecord(const Employee& employee) {
-  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(employee.employeeNo, employee.name);
+  const QString whose = QStringLiteral("of the employee %1 (%2)")
+                            .arg(diskfiles::ShownValue(employee.employeeNo), diskfiles::ShownValue(employee.name));
   if (employee.name.isEmpty())
-    throw DiskFileError(QStringLiteral("The employee %1 has no name to write.").arg(employee.employeeNo));
+    throw DiskFileError(
+        QStringLiteral("The employee %1 has no name to write.").arg(diskfiles::ShownValue(employee.employeeNo)));
   if (!employee.countryCode.isEmpty() && employee.countryCode.size() != 2)
     throw DiskFileError(QStringLiteral("The country code \"%1\" %2 is not of two characters.")
-                            .arg(employee.countryCode, whose));
+                            .arg(diskfiles::ShownValue(employee.countryCode), whose));
   const bool marriedWoman = employee.maritalStatus == QLatin1String("M") && employee.sex == QLatin1String("F");
   FixedWidthRecord record;
   record.Literal("D")

@@ -57,7 +57,8 @@ void RequireAccountsFit(const std::vector<PayeeAccount>& accounts, int width, co
 }  // namespace
 
 QString Named(const Payee& payee) {
-  return QStringLiteral("%1 of employee %2 (%3)").arg(payee.line, payee.employeeNo, payee.employeeName.trimmed());
+  return QStringLiteral("%1 of employee %2 (%3)")
+      .arg(payee.line, diskfiles::ShownValue(payee.employeeNo), diskfiles::ShownValue(payee.employeeName.trimmed()));
 }
 
 void RequireDiskAccountFits(const QString& accountNo, const Payee& payee) {

@@ -11,6 +11,7 @@ using diskfiles::DiskFileError;
 using diskfiles::FixedWidthRecord;
 using diskfiles::FreeText;
 using diskfiles::Identifier;
+using diskfiles::ShownValue;
 
 constexpr int kEmployerCodeWidth = 12;
 constexpr int kRegistrationWidth = 20;
@@ -36,7 +37,7 @@ QString Ringgit(qint64 sen) {
 }
 
 QString Whose(const Employee& employee) {
-  return QStringLiteral("of the employee %1 (%2)").arg(employee.employeeNo, employee.name);
+  return QStringLiteral("of the employee %1 (%2)").arg(ShownValue(employee.employeeNo), ShownValue(employee.name));
 }
 
 // An amount that must not move the fields after it.

@@ -1,5 +1,6 @@
 #include "payments/PaymentToDiskRun.h"
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/SenAmount.h"
@@ -126,7 +127,8 @@ std::vector<DiskPayment> PaymentsOf(const QStringList& payslips) {
 }
 
 QString Named(const DiskPayment& payment) {
-  return QStringLiteral("payslip %1 (%2)").arg(payment.payslipNo, payment.employeeName.trimmed());
+  return QStringLiteral("payslip %1 (%2)")
+      .arg(diskfiles::ShownValue(payment.payslipNo), diskfiles::ShownValue(payment.employeeName.trimmed()));
 }
 
 void Run(const DiskFileJob& job) {

@@ -577,6 +577,18 @@ TEST(ControlCharactersTest, EveryBankFileAndEveryNameFollowTheSameRule) {
        {},
        "The new identity card number of the employee E001 (Ahmad bin Abu) holds a line separator (at position 7), "
        "which cannot stand in the file."},
+      {"CP39 detail, a tax too wide for its field of an employee whose name is split by CR LF",
+       [] {
+         Cp39::Employee e;
+         e.employeeNo = "E001";
+         e.name = "Ahmad\r\nbin Abu";
+         e.newIcNo = "850101-14-5678";
+         e.taxSen = 100000000;
+         return Cp39::DetailRecord(e).Bytes();
+       },
+       {},
+       "The tax deducted of the employee E001 (Ahmad↵bin Abu), RM 1000000.00, does not fit its field: it holds "
+       "RM 0.00 to RM 999999.99."},
       {"payment-to-disk DATAFILE detail, a name in Chinese characters after the latin one",
        [] { return PaymentData(kChineseName, "1234-5678901234"); },
        "774038516043288" "12345678901234" "000000000150000" "LIM MEI LING" + Blanks(8) + "A1234567" + Blanks(4) +
