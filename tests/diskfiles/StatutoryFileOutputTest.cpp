@@ -295,8 +295,8 @@ QString KilledAfter(int stop, const std::function<void()>& run) {
   return QString::fromUtf8(told);
 }
 
-// What a stopped write left beside the target, a word for each file in the
-// order of their names.
+// What a stopped write left beside the target, a word for each file, in
+// the order of the words (the files' names are drawn at random).
 QStringList LeftBeside(const QStringList& files) {
   static const QRegularExpression kUnfinished("^EPFORMA\\.[0-9a-f]{6}$");
   static const QRegularExpression kEarlier("^EPFORMA\\.[0-9a-f]{6}\\.replaced$");
@@ -305,6 +305,7 @@ QStringList LeftBeside(const QStringList& files) {
     if (kUnfinished.match(file).hasMatch()) left << "unfinished";
     if (kEarlier.match(file).hasMatch()) left << "earlier";
   }
+  left.sort();
   return left;
 }
 
@@ -335,7 +336,7 @@ TEST_F(FileWithMarksTest, AWriteKilledAfterAnyStepLeavesTheEarlierOrTheNewFileAn
        kOld,
        false,
        {{"created", kOld, {"unfinished"}, false},
-        {"kept aside", kOld, {"unfinished", "earlier"}, false},
+        {"kept aside", kOld, {"earlier", "unfinished"}, false},
         {"put in place", kNew, {"earlier"}, false},
         {"stored", kNew, {"earlier"}, true},
         {"dropped aside", kNew, {}, true}}},
@@ -349,7 +350,7 @@ TEST_F(FileWithMarksTest, AWriteKilledAfterAnyStepLeavesTheEarlierOrTheNewFileAn
        kOld,
        true,
        {{"created", kOld, {"unfinished"}, false},
-        {"kept aside", kOld, {"unfinished", "earlier"}, false},
+        {"kept aside", kOld, {"earlier", "unfinished"}, false},
         {"put in place", kNew, {"earlier"}, false},
         {"put back", kOld, {}, false}}},
       {"a first file, the commit refused",
