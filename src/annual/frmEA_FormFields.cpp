@@ -6,6 +6,7 @@
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
 #include "foundation/FieldValueChanged.h"
+#include "foundation/InputFormat.h"
 #include "foundation/Quoting.h"
 #include "foundation/ShownErrors.h"
 
@@ -19,6 +20,7 @@ constexpr long kWhite = 0xFFFFFF;
 constexpr long kGrey = 0xC0C0C0;
 
 void ConnectField(forms::TextBox& box, const EaStatement::FieldRule& rule) {
+  box.SetWholeValue(SystemFunction::InputFormat::TakesWholeValue(rule.exitFormat));
   if (rule.highlight) box.GotFocus = [&box] { SystemFunction::HighlightField(box); };
   if (rule.keyFormat != EaStatement::kNoHandler)
     box.KeyPress = [&box, format = rule.keyFormat](int& KeyAscii) {
@@ -39,6 +41,7 @@ void ConnectFreeTextCombo(forms::ComboBox& box) {
 void frmEA_Form::ConnectHandlers() {
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
     if (rule.box != &frmEA_Form::txtRemark) ConnectField(this->*rule.box, rule);
+  txtRemark.SetWholeValue(true);
   txtRemark.GotFocus = [this] { txtRemark_GotFocus(); };
   txtRemark.KeyPress = [this](int& KeyAscii) {
     SystemFunction::FilterKeyAscii(txtRemark, KeyAscii, kDayMonthYear, false);

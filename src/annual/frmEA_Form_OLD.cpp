@@ -3,6 +3,7 @@
 #include "annual/OldStatementFields.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
+#include "foundation/InputFormat.h"
 #include "foundation/LauncherService.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/PersonInCharge.h"
@@ -252,11 +253,13 @@ void frmEA_Form_OLD::ConnectHandlers() {
   for (const OldStatement::FieldRule& rule : OldStatement::FieldRules()) {
     forms::TextBox& box = this->*rule.box;
     const int format = rule.format;
+    box.SetWholeValue(SystemFunction::InputFormat::TakesWholeValue(format));
     box.GotFocus = [&box] { SystemFunction::HighlightField(box); };
     if (format != 0)
       box.KeyPress = [&box, format](int& KeyAscii) { SystemFunction::FilterKeyAscii(box, KeyAscii, format, false); };
     box.LostFocus = [&box, format] { SystemFunction::FormatFieldOnExit(box, format); };
   }
+  txtRemark.SetWholeValue(true);
   txtRemark.GotFocus = [this] { txtRemark_GotFocus(); };
   txtRemark.KeyPress = [this](int& KeyAscii) {
     SystemFunction::FilterKeyAscii(txtRemark, KeyAscii, kDayMonthYear, false);

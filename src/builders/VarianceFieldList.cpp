@@ -55,6 +55,7 @@ void frmVariance_Report::ConnectFieldList() {
     SystemFunction::RunShowingErrors([this, &item] { ListViewSelectField_ItemClick(item); });
   };
   cboCondition.Validate = [this](bool&) { txtCondition.SetText("0.00"); };
+  txtCondition.SetWholeValue(true);
   txtCondition.KeyPress = [this](int& KeyAscii) {
     SystemFunction::FilterKeyAscii(txtCondition, KeyAscii, kAmount, false);
   };

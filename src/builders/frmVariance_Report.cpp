@@ -87,6 +87,7 @@ void frmVariance_Report::DesignSelection() {
     row.label.Move(row.left, row.top + 45, 1020, 255);
     row.box.Move(row.left + 1080, row.top, 1200, 315);
     row.box.SetMaxLength(7);
+    row.box.SetWholeValue(true);
     row.button.SetCaption("...");
     row.button.Move(row.left + 2310, row.top, 420, 315);
     forms::TextBox* box = &row.box;

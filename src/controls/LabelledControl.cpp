@@ -153,8 +153,15 @@ void LabelledControl::SetFieldTag(const QString& value) {
 }
 
 void LabelledControl::SetFormat(int value) {
-  format_ = value;
+  TakeFormat(value);
   Changed("Format");
+}
+
+// A number, an amount, a date or a period is replaced whole: the entry box
+// selects it when clicked into.
+void LabelledControl::TakeFormat(int value) {
+  format_ = value;
+  Entry.SetWholeValue(SystemFunction::InputFormat::TakesWholeValue(value));
 }
 
 void LabelledControl::SetMaxLength(int value) {

@@ -137,6 +137,8 @@ class LabelledControl : public forms::UserControl {
   void ApplyLeaving(const SystemFunction::InputFormat::ExitResult& result);
   // The entry box's and the caption's font size, set at load and save.
   void ApplyFontSizes();
+  // Takes the input format code and the entry box's kind that follows from it.
+  void TakeFormat(int value);
 
   // The host's focus events, from the focus events of any part that takes
   // the focus; ForwardFocus makes a part report them.

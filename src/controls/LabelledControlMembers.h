@@ -63,7 +63,7 @@ struct LabelledControl::SharedMembers {
   }
   static StoredMember<C> Format() {
     return {"Format", 100, [](const C& c) -> QVariant { return c.format_; },
-            [](C& c, const QVariant& v) { c.format_ = v.toInt(); }};
+            [](C& c, const QVariant& v) { c.TakeFormat(v.toInt()); }};
   }
   static StoredMember<C> SearchIdLink() {
     return {"SearchIdLink", QString(), [](const C& c) -> QVariant { return c.searchIdLink_; },

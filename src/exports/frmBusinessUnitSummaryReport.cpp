@@ -157,6 +157,7 @@ void frmBusinessUnitSummaryReport::ConnectHandlers() {
 }
 
 void frmBusinessUnitSummaryReport::HandlePayDate(forms::TextBox& box) {
+  box.SetWholeValue(true);
   box.GotFocus = [&box] { SystemFunction::HighlightField(box); };
   box.KeyPress = [&box](int& KeyAscii) { SystemFunction::FilterKeyAscii(box, KeyAscii, kDayMonthYear, false); };
   box.LostFocus = [&box] { SystemFunction::FormatFieldOnExit(box, kDayMonthYear); };

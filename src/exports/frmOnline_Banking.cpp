@@ -96,6 +96,10 @@ frmOnline_Banking::frmOnline_Banking() : Form("frmOnline_Banking") {
   for (forms::TextBox* box : {&txtAccount_Name, &txtBank_Account_No, &txtContact_Person, &txtCorporate_ID,
                               &txtContact_No, &txtSocso_No_Employer, &txtSystem_Reference_ID})
     box->SetMaxLength(255);
+  // The date, the account and the identifiers are replaced whole; names are text.
+  for (forms::TextBox* box : {&txtPayment_Date, &txtBank_Account_No, &txtCorporate_ID, &txtContact_No,
+                              &txtSocso_No_Employer, &txtSystem_Reference_ID})
+    box->SetWholeValue(true);
 
   PlaceMark(lblRequired_Bank, 9540, 480);
   PlaceMark(lblRequired_Account_Name, 9540, 960);

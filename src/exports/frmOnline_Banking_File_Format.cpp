@@ -169,6 +169,8 @@ void frmOnline_Banking_File_Format::ConnectFields() {
     combo->GotFocus = [combo] { SystemFunction::HighlightField(*combo); };
     combo->LostFocus = [combo] { SystemFunction::FormatFieldOnExit(*combo, kFreeText); };
   }
+  txtLenght.SetWholeValue(true);
+  txtSplitter.SetWholeValue(true);
   txtLenght.GotFocus = [this] { SystemFunction::HighlightField(txtLenght); };
   txtLenght.KeyPress = [this](int& KeyAscii) {
     SystemFunction::FilterKeyAscii(txtLenght, KeyAscii, kWholeNumber, false);

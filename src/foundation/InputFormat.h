@@ -59,6 +59,11 @@ struct ExitResult {
   bool returnFocus;  // the focus goes back into the field
 };
 
+// Whether a field of the code holds one value that the clerk replaces whole
+// (a number, an amount, a date, a month, a period, a time), not free text or
+// letters: such a field selects its text when it is clicked into.
+bool TakesWholeValue(int code);
+
 // Normalises and checks the text of a field being left. Shows the message of
 // a refusal itself; the caller then applies the text and the focus.
 ExitResult LeaveField(int code, Flavour flavour, const QString& text);

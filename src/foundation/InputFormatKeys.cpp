@@ -88,4 +88,7 @@ KeyResult FilterKey(int code, Flavour flavour, int key, const QString& text, int
   return {judged.key, judged.judgement, rule.maxLength};
 }
 
+// Every code of the table past the texts and the letters.
+bool TakesWholeValue(int code) { return code >= 200 && RuleFor(code).code == code; }
+
 }  // namespace SystemFunction::InputFormat

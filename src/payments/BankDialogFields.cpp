@@ -17,6 +17,7 @@ constexpr int kDateFormat = 301;
 
 void ConnectPaymentDateBox(forms::TextBox& box, bool highlight, InvalidDate onInvalid) {
   box.SetMaxLength(10);
+  box.SetWholeValue(true);
   box.GotFocus = [&box, highlight] {
     if (highlight) SystemFunction::HighlightField(box);
     SystemFunction::FieldValueChanged(box, box.Text(), "GotFocus");

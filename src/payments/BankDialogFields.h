@@ -6,7 +6,8 @@ namespace forms {
 class TextBox;
 }
 
-// The payment-date box of the bank dialogs: highlighted on entry, typed as a
+// The payment-date box of the bank dialogs: a whole value, selected when
+// clicked into (and highlighted on entry where the dialog asks), typed as a
 // date, checked on leaving, and filled by the day picker under the dialog's
 // tag.
 namespace payments {

@@ -58,6 +58,8 @@ void frmHomeAllotment::ConnectEntryHandlers() {
     SystemFunction::FilterKeyAscii(txtAmount, KeyAscii, kAmountFormat, false);
   };
   txtAmount.GotFocus = [this] { SystemFunction::HighlightField(txtAmount); };
+  for (forms::TextBox* box : {&txtAmount, &txtAccountHolderOldIC, &txtAccountHolderNewIC, &txtAccountNo})
+    box->SetWholeValue(true);
   txtAmount.LostFocus = [this] { SystemFunction::FormatFieldOnExit(txtAmount, kAmountFormat); };
   for (forms::TextBox* box : {&txtAdvanceRemark, &txtAccountHolder, &txtAccountHolderOldIC, &txtAccountHolderNewIC,
                               &txtAccountNo}) {

@@ -71,6 +71,9 @@ frmHSBC_Bank::frmHSBC_Bank() : Form("frmHSBC_Bank") {
   cmdExit.Move(6060, 2760, 1215, 435);
 
   payments::ConnectPaymentDateBox(txtPayment_Date, false, payments::InvalidDate::Empty);
+  // The identifiers and the account are replaced whole; the reference is text.
+  for (forms::TextBox* box : {&txtHSBC_Connect_Customer_ID, &txtHSBCNet_Customer_ID, &txtCompany_Bank_Account_No})
+    box->SetWholeValue(true);
   cmdPay_Date_From.Click = [] { payments::PickPaymentDate("HSBC Payment Date"); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdExit.Click = [this] { Unload(); };

@@ -215,6 +215,7 @@ void frmHomeAllotment::ConnectHandlers() {
   for (forms::TextBox* box : {&txtPaymentDate, &txtRemark}) box->GotFocus = [this, box] { HeaderField_GotFocus(*box); };
   txtPaymentDate.LostFocus = [this] { HeaderField_LostFocus(txtPaymentDate, kDate); };
   txtRemark.LostFocus = [this] { HeaderField_LostFocus(txtRemark, kFreeText); };
+  for (forms::TextBox* box : {&cboReferenceNo, &txtPaymentDate, &txtPaymentDateFrom, &txtPaymentDateTo}) box->SetWholeValue(true);
   for (forms::TextBox* box : {&txtPaymentDate, &txtPaymentDateFrom, &txtPaymentDateTo}) {
     box->KeyPress = [box](int& KeyAscii) { SystemFunction::FilterKeyAscii(*box, KeyAscii, kDate, false); };
   }

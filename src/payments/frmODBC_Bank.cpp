@@ -98,6 +98,8 @@ frmODBC_Bank::frmODBC_Bank() : Form("frmODBC_Bank") {
 
   payments::ConnectPaymentDateBox(txtPayment_Date, true, payments::InvalidDate::Today);
   ConnectText(txtBranch_No, kDigitKeys);
+  txtBranch_No.SetWholeValue(true);
+  txtCompany_AC.SetWholeValue(true);
   for (forms::TextBox* box : {&txtCompany_Name, &txtCompany_AC}) ConnectText(*box, kFreeText);
   cmdPay_Date_From.Click = [] { payments::PickPaymentDate("ODBC Payment Date"); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/FieldProcedures.h"
+#include "foundation/InputFormat.h"
 #include "foundation/SendKeys.h"
 #include "platform/forms/Alignment.h"
 #include "platform/forms/ColumnHeader.h"
@@ -183,6 +184,7 @@ void frmPaymentToDisk::ConnectFields() {
                                                     {&txtDiskAmount2, kAmount}, {&txtRemark, kFreeText},
                                                     {&txtRemark2, kFreeText}};
   for (const auto& [box, format] : fields) {
+    box->SetWholeValue(SystemFunction::InputFormat::TakesWholeValue(format));
     box->GotFocus = [box = box] { SystemFunction::HighlightField(*box); };
     box->LostFocus = [box = box, format = format] { SystemFunction::FormatFieldOnExit(*box, format); };
   }

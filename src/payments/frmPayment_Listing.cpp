@@ -173,6 +173,7 @@ void frmPayment_Listing::ConnectFields() {
     return SystemFunction::FieldValueChanged(control, field.Text(), "LostFocus");
   };
 
+  for (forms::TextBox* box : {&txtPay_Date_From, &txtPay_Date_To}) box->SetWholeValue(true);
   txtDescription.GotFocus = [=, this] { entering(txtDescription, txtDescription); };
   txtDescription.KeyPress = [this](int& key) { SystemFunction::FilterKeyAscii(txtDescription, key, kFreeText, false); };
   txtDescription.LostFocus = [this] { SystemFunction::FormatFieldOnExit(txtDescription, kFreeText); };

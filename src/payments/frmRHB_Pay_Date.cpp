@@ -33,9 +33,13 @@ frmRHB_Pay_Date::frmRHB_Pay_Date() : Form("frmRHB_Pay_Date") {
   lblPayment_Date.SetFont(QFont("Arial Narrow", 14.25));
   lblPayment_Date.Move(120, 240, 3615, 420);
   txtPayment_Date.SetMaxLength(8);
+  // A refused date is selected when the focus is put back, so that the date
+  // typed next replaces it.
+  txtPayment_Date.SetWholeValue(true);
   txtPayment_Date.SetFont(QFont("Arial Narrow", 12));
   txtPayment_Date.Move(960, 780, 1935, 405);
   cmdConfirm.SetCaption("Confirm");
+  cmdConfirm.SetDefault(true);
   cmdConfirm.Move(480, 1380, 1335, 495);
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdCancel.SetCaption("Cancel");

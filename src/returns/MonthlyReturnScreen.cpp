@@ -229,6 +229,7 @@ bool MonthlyReturnScreen::AnyRowTicked() const {
 
 void MonthlyReturnScreen::HandlePaymentDate(forms::TextBox& box) {
   constexpr int kDayMonthYear = 301;
+  box.SetWholeValue(true);
   box.GotFocus = [&box] { SystemFunction::HighlightField(box); };
   box.KeyPress = [&box](int& KeyAscii) { SystemFunction::FilterKeyAscii(box, KeyAscii, kDayMonthYear, false); };
   box.LostFocus = [&box] {

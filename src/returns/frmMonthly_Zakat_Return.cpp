@@ -110,6 +110,7 @@ void frmMonthly_Zakat_Return::DesignOwnControls() {
   DesignFieldLabel(lblCheque_No, "Cheque No.", 3960, 195);
   txtCheque_No.Move(5157, 180, 2895, 285);
   txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
+  txtCheque_No.SetWholeValue(true);
   DesignFieldLabel(lblOnlinePaymentDate, "Payment Date", 300, 510);
   txtPayment_Date.Move(1900, 480, 1480, 285);
   DesignFieldLabel(lblName_Bank, "Name Bank", 3960, 495);

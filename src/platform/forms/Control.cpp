@@ -197,7 +197,13 @@ void Control::SetFontUnderline(bool underline) {
   SetFont(font);
 }
 
-void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+// The program puts the clerk into a whole-value box (a refused date, kept for
+// correcting): its text is selected even where the box had the focus
+// already, so that what is typed replaces it.
+void Control::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+  if (wholeValue_ && form_->activeControl_ == this && SelectWholeText()) keepClickSelection_ = WholeTextSelected();
+}
 
 void Control::ZOrder(int position) {
   if (position == 0)

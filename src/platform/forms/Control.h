@@ -110,6 +110,13 @@ class Control : public QObject {
   void SetFontUnderline(bool underline);
 
   void SetFocus();
+  // A box whose whole value the clerk replaces (a date, an amount, a number,
+  // an account, a code): entering it, by a click or otherwise, and the
+  // program's SetFocus select its whole text, and the first click keeps that
+  // selection, so that what is typed replaces the value instead of joining
+  // it. Free text (names, remarks) takes the caret where it is clicked.
+  bool WholeValue() const { return wholeValue_; }
+  void SetWholeValue(bool wholeValue) { wholeValue_ = wholeValue; }
   // 0 brings the control to the front of its container, 1 sends it behind.
   void ZOrder(int position = 0);
   void Refresh();
@@ -196,9 +203,12 @@ class Control : public QObject {
   long backColor_;
   long foreColor_;
   bool replaying_ = false;
-  // Set when the focus came other than by the keyboard and the GotFocus
-  // handler selected the whole text: the next press, and the pointer's moves
-  // until its release, keep that selection instead of placing the caret.
+  bool wholeValue_ = false;
+  // Set when the focus came other than by the keyboard and the whole text
+  // was selected on entry (by the GotFocus handler, or as a whole-value box):
+  // the next press, and the pointer's moves until its release, keep that
+  // selection instead of placing the caret. A window passing over the box (a
+  // message box) leaves it set.
   bool keepClickSelection_ = false;
   bool holdingSelection_ = false;
 };

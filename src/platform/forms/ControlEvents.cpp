@@ -122,14 +122,15 @@ void Control::RouteFocusIn(const QFocusEvent& event) {
   if (form_->activeControl_ == this) return;
   form_->activeControl_ = this;
   GotFocus();
+  if (wholeValue_) SelectWholeText();
   keepClickSelection_ = !EnteredByKeyboard(event.reason()) && WholeTextSelected();
 }
 
 void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
-  keepClickSelection_ = false;
   holdingSelection_ = false;
-  if (restoringFocus || !form_->IsLoaded()) return;
   if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason) return;
+  keepClickSelection_ = false;
+  if (restoringFocus || !form_->IsLoaded()) return;
   if (form_->activeControl_ != this) return;
   QWidget* next = QApplication::focusWidget();
   Control* target = next ? ControlOf(next) : nullptr;

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "platform/forms/Bell.h"
+
 namespace forms {
 
 // The box has taken the edit already when it asks; the length before it is
@@ -16,6 +18,8 @@ QValidator::State LengthLimit::validate(QString& input, int& position) const {
   const qsizetype before = committed_;
   if (input.size() <= limit_ || input.size() <= before) return Acceptable;
   const qsizetype excess = std::min(input.size() - std::max<qsizetype>(limit_, before), qsizetype(position));
+  // What is cut from a paste is told, as a refused typed character is.
+  if (excess > 0) Bell();
   input.remove(position - excess, excess);
   position -= static_cast<int>(excess);
   return input.size() <= std::max<qsizetype>(limit_, before) ? Acceptable : Invalid;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/forms/Alignment.h"
+#include "platform/forms/Bell.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CrLfText.h"
 #include "platform/forms/KeyCodes.h"
@@ -183,12 +184,16 @@ void TextBox::SetBorderStyle(int style) {
   ApplySettings();
 }
 
-// A box of several lines takes no more typed characters once full.
+// A full box takes no more typed characters, and rings the bell for each one
+// it refuses, so that the clerk is never left typing into a box that silently
+// keeps its old value. Enter is typed only into a box of several lines.
 bool TextBox::TypeCharacter(int keyAscii) {
-  if (line_ || maxLength_ == 0 || keyAscii == vbKeyBack || (keyAscii < vbKeySpace && keyAscii != vbKeyReturn))
-    return false;
+  if (maxLength_ == 0 || keyAscii == vbKeyBack || (keyAscii < vbKeySpace && keyAscii != vbKeyReturn)) return false;
+  if (keyAscii == vbKeyReturn && line_) return false;
   const int added = keyAscii == vbKeyReturn ? 2 : 1;
-  return Text().size() - SelLength() + added > maxLength_;
+  if (Text().size() - SelLength() + added <= maxLength_) return false;
+  Bell();
+  return true;
 }
 
 bool TextBox::WholeTextSelected() const {

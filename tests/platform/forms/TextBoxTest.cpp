@@ -1,6 +1,7 @@
 #include <QLineEdit>
 
 #include "FormsTestSupport.h"
+#include "platform/forms/Bell.h"
 #include "platform/forms/Controls.h"
 
 namespace {
@@ -180,4 +181,134 @@ TEST_F(FormsTextBoxes, CtrlASelectsTheWholeTextEvenWhereKeyPressTakesOnlyDigits)
     QTest::keyClicks(FocusPart(*box), "8");
     EXPECT_EQ(box->Text(), "8") << box->Name().toStdString();
   }
+}
+
+// A dialog as the bank dialogs are made: a date box that has the focus when
+// the dialog opens and an account box, both taking whole values and without
+// handlers of their own, and a reference of free text.
+class frmWholeValues : public Form {
+ public:
+  frmWholeValues() : Form("frmWholeValues") {
+    Move(0, 0, 6000, 3000);
+    txtDate.Move(120, 120, 2400, 300);
+    txtAccount.Move(120, 600, 2400, 300);
+    txtReference.Move(120, 1080, 2400, 300);
+    txtDate.SetMaxLength(10);
+    txtAccount.SetMaxLength(35);
+    txtReference.SetMaxLength(6);
+    txtDate.SetWholeValue(true);
+    txtAccount.SetWholeValue(true);
+    txtNotes.SetMultiLine(true);
+    txtNotes.Move(120, 1560, 2400, 900);
+  }
+  TextBox txtDate{this, "txtDate"};
+  TextBox txtAccount{this, "txtAccount"};
+  TextBox txtReference{this, "txtReference"};
+  TextBox txtNotes{this, "txtNotes"};
+};
+
+void ClickInTheMiddle(TextBox& box) {
+  QWidget* part = FocusPart(box);
+  QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, QPoint(part->width() / 2, part->height() / 2));
+}
+
+// Counts the bell while it is installed.
+class BellCount {
+ public:
+  BellCount() : previous_(SetBellHook([this] { ++rings; })) {}
+  ~BellCount() { SetBellHook(std::move(previous_)); }
+  int rings = 0;
+
+ private:
+  BellHook previous_;
+};
+
+TEST_F(FormsTextBoxes, AClickIntoAWholeValueBoxSelectsItsTextSoTypingReplacesIt) {
+  frmWholeValues& form = Forms::get<frmWholeValues>();
+  form.txtDate.SetText("01-12-2026");
+  form.txtAccount.SetText("3184007215514");
+  ASSERT_TRUE(ShowActive(form));
+  ASSERT_EQ(QApplication::focusWidget(), FocusPart(form.txtDate)) << "the dialog opens in its date box";
+
+  ClickInTheMiddle(form.txtDate);
+  QTest::keyClicks(FocusPart(form.txtDate), "15-12-2026");
+  EXPECT_EQ(form.txtDate.Text(), "15-12-2026") << "the box that had the focus when the dialog opened";
+
+  ClickInTheMiddle(form.txtAccount);
+  QTest::keyClicks(FocusPart(form.txtAccount), "0123456");
+  EXPECT_EQ(form.txtAccount.Text(), "0123456") << "a box entered by a click";
+
+  form.txtReference.SetText("PAY");
+  ClickAtTheStart(form.txtReference);
+  QTest::keyClicks(FocusPart(form.txtReference), "X");
+  EXPECT_EQ(form.txtReference.Text(), "XPAY") << "free text takes the caret where it is clicked";
+
+  QTest::keyClick(FocusPart(form.txtReference), Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), FocusPart(form.txtAccount));
+  EXPECT_EQ(form.txtAccount.SelLength(), 7) << "entering by the keyboard selects too";
+  ClickAtTheStart(form.txtAccount);
+  QTest::keyClicks(FocusPart(form.txtAccount), "9");
+  EXPECT_EQ(form.txtAccount.Text(), "90123456") << "a click after entering by the keyboard places the caret";
+}
+
+TEST_F(FormsTextBoxes, TheProgramsSetFocusSelectsAWholeValueBoxItIsAlreadyIn) {
+  frmWholeValues& form = Forms::get<frmWholeValues>();
+  ASSERT_TRUE(ShowActive(form));
+  Type(form.txtDate, "31022026");
+  ClickInTheMiddle(form.txtDate);
+  ASSERT_EQ(form.txtDate.SelLength(), 0);
+
+  form.txtDate.SetFocus();
+  EXPECT_EQ(form.txtDate.SelLength(), 8);
+  QTest::keyClicks(FocusPart(form.txtDate), "28022026");
+  EXPECT_EQ(form.txtDate.Text(), "28022026");
+
+  form.txtDate.SetFocus();
+  {
+    QWidget message;  // a window passing over the dialog, as a refusal's message box does
+    ASSERT_TRUE(ShowActive(message));
+  }
+  ASSERT_TRUE(ShowActive(form));
+  ClickInTheMiddle(form.txtDate);
+  QTest::keyClicks(FocusPart(form.txtDate), "01032026");
+  EXPECT_EQ(form.txtDate.Text(), "01032026") << "the first click after the program's SetFocus keeps the selection";
+}
+
+// What a full box does with a character typed or pasted: it keeps its text
+// and rings the bell for what it refused, whatever the box's kind.
+TEST_F(FormsTextBoxes, AFullBoxRingsTheBellForWhatItRefuses) {
+  frmWholeValues& form = Forms::get<frmWholeValues>();
+  ASSERT_TRUE(ShowActive(form));
+  form.txtDate.SetText("01-12-2026");
+  form.txtReference.SetText("ABCDEF");
+  form.txtAccount.SetText("12345");
+  BellCount bell;
+
+  form.txtDate.SetFocus();
+  form.txtDate.SetSelStart(10);
+  QTest::keyClicks(FocusPart(form.txtDate), "15");
+  EXPECT_EQ(form.txtDate.Text(), "01-12-2026");
+  EXPECT_EQ(bell.rings, 2) << "each refused character rings";
+
+  ClickAtTheStart(form.txtReference);
+  QTest::keyClicks(FocusPart(form.txtReference), "X");
+  EXPECT_EQ(form.txtReference.Text(), "ABCDEF");
+  EXPECT_EQ(bell.rings, 3);
+  QTest::keyClick(FocusPart(form.txtReference), Qt::Key_Delete);
+  QTest::keyClicks(FocusPart(form.txtReference), "X");
+  EXPECT_EQ(form.txtReference.Text(), "XBCDEF");
+  EXPECT_EQ(bell.rings, 3) << "a box with room takes the character without a sound";
+
+  form.txtReference.SetText("ABC");
+  form.txtReference.SetSelStart(3);
+  static_cast<QLineEdit*>(FocusPart(form.txtReference))->insert("DEFGH");
+  EXPECT_EQ(form.txtReference.Text(), "ABCDEF");
+  EXPECT_EQ(bell.rings, 4) << "a paste cut to the box's length";
+
+  form.txtNotes.SetMaxLength(4);
+  form.txtNotes.SetText("abcd");
+  form.txtNotes.SetFocus();
+  QTest::keyClicks(FocusPart(form.txtNotes), "e");
+  EXPECT_EQ(form.txtNotes.Text(), "abcd");
+  EXPECT_EQ(bell.rings, 5) << "a box of several lines";
 }

@@ -1,0 +1,337 @@
+// Every text box of every screen and dialog, driven as a clerk drives it: a
+// click of the mouse into the box, keys typed, the text read back. A box that
+// holds one value (a date, a period, an amount, a number, an account, a code)
+// takes the typed value in place of the old one; a box of free text takes the
+// typed text as well; a full box refuses a further character with the bell
+// and keeps its text.
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "LauncherFixture.h"
+#include "annual/frmEA_Form.h"
+#include "annual/frmEA_Form_OLD.h"
+#include "builders/frmDate_Joined_Ceased_Report.h"
+#include "builders/frmVariance_Report.h"
+#include "exports/frmBusinessUnitSummaryReport.h"
+#include "exports/frmOnline_Banking.h"
+#include "exports/frmOnline_Banking_File_Format.h"
+#include "payments/frmCIMB_Disk.h"
+#include "payments/frmHSBC_Bank.h"
+#include "payments/frmHomeAllotment.h"
+#include "payments/frmODBC_Bank.h"
+#include "payments/frmPaymentToDisk.h"
+#include "payments/frmPayment_Listing.h"
+#include "payments/frmRHB_Pay_Date.h"
+#include "platform/forms/Bell.h"
+#include "returns/frmMonthly_BF_Return.h"
+#include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
+
+namespace {
+
+using forms::Forms;
+using forms::TextBox;
+
+// What a box holds, and so what is typed into it and what it must then show.
+enum class Kind { Date, Period, Amount, Number, Code, Text };
+
+struct BoxCase {
+  const char* screen;
+  const char* box;
+  Kind kind;
+  std::function<forms::Form&()> form;
+  std::function<TextBox&()> find;
+};
+
+#define BOX(Screen, member, kind) \
+  BoxCase{#Screen, #member, Kind::kind, [] () -> forms::Form& { return Forms::get<Screen>(); }, \
+          [] () -> TextBox& { return Forms::get<Screen>().member; }}
+// The entry box of a labelled control.
+#define ENTRY(Screen, member, kind) \
+  BoxCase{#Screen, #member, Kind::kind, [] () -> forms::Form& { return Forms::get<Screen>(); }, \
+          [] () -> TextBox& { return Forms::get<Screen>().member.Entry; }}
+
+const std::vector<BoxCase>& Cases() {
+  static const std::vector<BoxCase> cases = {
+      // payments: the bank dialogs of the print screen (Maybank and Public Bank ask nothing)
+      BOX(frmHSBC_Bank, txtPayment_Date, Date),
+      BOX(frmHSBC_Bank, txtHSBC_Connect_Customer_ID, Code),
+      BOX(frmHSBC_Bank, txtHSBCNet_Customer_ID, Code),
+      BOX(frmHSBC_Bank, txtCompany_Bank_Account_No, Code),
+      BOX(frmHSBC_Bank, txtPayment_Refrence, Text),
+      BOX(frmCIMB_Disk, txtPayment_Date, Date),
+      BOX(frmCIMB_Disk, txtPaymentDescription, Text),
+      BOX(frmODBC_Bank, txtPayment_Date, Date),
+      BOX(frmODBC_Bank, txtBranch_No, Number),
+      BOX(frmODBC_Bank, txtCompany_Name, Text),
+      BOX(frmODBC_Bank, txtCompany_AC, Code),
+      BOX(frmRHB_Pay_Date, txtPayment_Date, Number),
+      // payments: the listing (its print and search screens hold lists, no text box)
+      BOX(frmPayment_Listing, txtDescription, Text),
+      BOX(frmPayment_Listing, txtPay_Date_From, Date),
+      BOX(frmPayment_Listing, txtPay_Date_To, Date),
+      // payments: home allotment and payment to disk
+      BOX(frmHomeAllotment, cboReferenceNo, Code),
+      BOX(frmHomeAllotment, txtPaymentDate, Date),
+      BOX(frmHomeAllotment, txtRemark, Text),
+      ENTRY(frmHomeAllotment, cboEmployeeNo, Text),
+      BOX(frmHomeAllotment, txtEmployeeName, Text),
+      BOX(frmHomeAllotment, txtAmount, Amount),
+      BOX(frmHomeAllotment, txtAdvanceRemark, Text),
+      BOX(frmHomeAllotment, txtAccountHolder, Text),
+      BOX(frmHomeAllotment, txtAccountHolderOldIC, Code),
+      BOX(frmHomeAllotment, txtAccountHolderNewIC, Code),
+      BOX(frmHomeAllotment, txtAccountNo, Code),
+      BOX(frmHomeAllotment, txtPaymentDateFrom, Date),
+      BOX(frmHomeAllotment, txtPaymentDateTo, Date),
+      BOX(frmPaymentToDisk, txtPayment_Date, Date),
+      BOX(frmPaymentToDisk, txtRemark, Text),
+      BOX(frmPaymentToDisk, txtDiskAmount, Amount),
+      BOX(frmPaymentToDisk, txtRemark2, Text),
+      BOX(frmPaymentToDisk, txtDiskAmount2, Amount),
+      // builders
+      BOX(frmVariance_Report, txtPeriod_From, Period),
+      BOX(frmVariance_Report, txtPeriod_To, Period),
+      BOX(frmVariance_Report, txtCompare_Period_From, Period),
+      BOX(frmVariance_Report, txtCompare_Period_To, Period),
+      BOX(frmVariance_Report, txtCondition, Amount),
+      BOX(frmDate_Joined_Ceased_Report, txtMonth, Period),
+      // exports
+      BOX(frmBusinessUnitSummaryReport, txtProfile_Description, Text),
+      BOX(frmBusinessUnitSummaryReport, txtPayDateFrom, Date),
+      BOX(frmBusinessUnitSummaryReport, txtPayDateTo, Date),
+      BOX(frmOnline_Banking, txtAccount_Name, Text),
+      BOX(frmOnline_Banking, txtBank_Account_No, Code),
+      BOX(frmOnline_Banking, txtContact_Person, Text),
+      BOX(frmOnline_Banking, txtCorporate_ID, Code),
+      BOX(frmOnline_Banking, txtContact_No, Code),
+      BOX(frmOnline_Banking, txtPayment_Date, Date),
+      BOX(frmOnline_Banking, txtSocso_No_Employer, Code),
+      BOX(frmOnline_Banking_File_Format, txtDescription, Text),
+      BOX(frmOnline_Banking_File_Format, txtRemark, Text),
+      BOX(frmOnline_Banking_File_Format, txtLenght, Number),
+      BOX(frmOnline_Banking_File_Format, txtSplitter, Code),
+      ENTRY(frmBusinessUnitSummaryReport, cboPay_Mode, Text),
+      ENTRY(frmBusinessUnitSummaryReport, cboProject_From, Text),
+      ENTRY(frmBusinessUnitSummaryReport, cboProject_To, Text),
+      ENTRY(frmBusinessUnitSummaryReport, cboEmployeeNoFrom, Text),
+      ENTRY(frmBusinessUnitSummaryReport, cboEmployeeNoTo, Text),
+      // returns, with the drop-downs that every return screen shares
+      ENTRY(frmMonthly_EPF_Return, cboPay_Mode, Text),
+      ENTRY(frmMonthly_EPF_Return, cboPerson_In_Charge, Text),
+      ENTRY(frmMonthly_EPF_Return, cboReport_Type, Text),
+      ENTRY(frmMonthly_EPF_Return, cboForeigner, Text),
+      ENTRY(frmMonthly_SOCSO_Return, cboForeigner, Text),
+      ENTRY(frmMonthly_Tax_Return, cboTax_Area, Text),
+      ENTRY(frmMonthly_EPF_Return, txtPay_Period, Period),
+      BOX(frmMonthly_EPF_Return, txtCheque_No, Code),
+      ENTRY(frmMonthly_SOCSO_Return, txtPay_Period, Period),
+      BOX(frmMonthly_SOCSO_Return, txtCheque_No, Code),
+      ENTRY(frmMonthly_Zakat_Return, txtPay_Period, Period),
+      BOX(frmMonthly_Zakat_Return, txtCheque_No, Code),
+      BOX(frmMonthly_Zakat_Return, txtPayment_Date, Date),
+      BOX(frmMonthly_Zakat_Return, txtName_Bank, Text),
+      ENTRY(frmMonthly_Tax_Return, txtPay_Period, Period),
+      ENTRY(frmMonthly_Tax_Return, txtNo_Cek, Text),
+      ENTRY(frmMonthly_Tax_Return, txtCawangan, Text),
+      ENTRY(frmMonthly_Tax_Return, txtTarikh, Date),
+      ENTRY(frmMonthly_BF_Return, txtPay_Period, Period),
+      ENTRY(frmMonthly_SOCSO_Return, cboPay_Mode, Text),
+      ENTRY(frmMonthly_SOCSO_Return, cboPerson_In_Charge, Text),
+      ENTRY(frmMonthly_Zakat_Return, cboPay_Mode, Text),
+      ENTRY(frmMonthly_Zakat_Return, cboPerson_In_Charge, Text),
+      ENTRY(frmMonthly_Tax_Return, cboPay_Mode, Text),
+      ENTRY(frmMonthly_Tax_Return, cboPerson_In_Charge, Text),
+      ENTRY(frmMonthly_BF_Return, cboPay_Mode, Text),
+      ENTRY(frmMonthly_BF_Return, cboPerson_In_Charge, Text),
+      // annual: a few of each kind on both statement screens
+      BOX(frmEA_Form, txtRemark, Date),
+      BOX(frmEA_Form, txtJob_Designation, Text),
+      BOX(frmEA_Form, txtNo_Of_Children, Number),
+      BOX(frmEA_Form, txtDate_Of_Commencement, Date),
+      BOX(frmEA_Form, txtGross_Salary_Amt, Amount),
+      BOX(frmEA_Form, txtBenefit_Of_Leave_Passage_For_Travel, Amount),
+      BOX(frmEA_Form, txtType_Of_Allowance_Exempted_Amount_1, Amount),
+      BOX(frmEA_Form, txtLiving_Address, Text),
+      BOX(frmEA_Form_OLD, txtRemark, Date),
+      BOX(frmEA_Form_OLD, txtB1_4_Amt, Amount),
+      BOX(frmEA_Form_OLD, txtMotorcars_Year, Number),
+      BOX(frmEA_Form_OLD, txtAccomodation_Address, Text),
+  };
+  return cases;
+}
+
+// The value typed into a box of the kind, valid for it, so that leaving the
+// box moves on.
+QString Typed(Kind kind) {
+  switch (kind) {
+    case Kind::Date: return "15122026";
+    case Kind::Period: return "122026";
+    case Kind::Amount: return "2026";
+    case Kind::Number: return "12";
+    case Kind::Code: return "0123456";
+    case Kind::Text: return "NEW";
+  }
+  return {};
+}
+
+// A valid value of the kind that fills the box to its length.
+QString Filling(Kind kind, int length) {
+  switch (kind) {
+    case Kind::Date: return length == 10 ? "01-12-2026" : QString(length, '1');
+    case Kind::Period: return length == 7 ? "11-2026" : QString(length, '1');
+    case Kind::Amount: return QString(length - 3, '1') + ".00";
+    case Kind::Number:
+    case Kind::Code: return QString(length, '1');
+    case Kind::Text: return QString(length, 'A');
+  }
+  return {};
+}
+
+QString Start(Kind kind) {
+  switch (kind) {
+    case Kind::Date: return "01-12-2026";
+    case Kind::Period: return "11-2026";
+    case Kind::Amount: return "1250.00";
+    case Kind::Number: return "3";
+    case Kind::Code: return "3184007215514";
+    case Kind::Text: return "OLD";
+  }
+  return {};
+}
+
+bool WholeValue(Kind kind) { return kind != Kind::Text; }
+
+QWidget* FocusPart(const forms::Control& control) {
+  QWidget* widget = control.Widget();
+  return widget->focusProxy() ? widget->focusProxy() : widget;
+}
+
+// Shows the window and every frame or tab page the box lies in, and opens
+// the box to the clerk, as the screen does once its road reaches the box.
+void Reach(forms::Form& form, TextBox& box) {
+  if (!form.isVisible()) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << form.Name().toStdString();
+  }
+  form.raise();
+  QApplication::setActiveWindow(&form);
+  for (QWidget* w = box.Widget(); w && w != &form; w = w->parentWidget()) w->show();
+  box.SetEnabled(true);
+}
+
+void ClickInTheMiddle(TextBox& box) {
+  QWidget* part = FocusPart(box);
+  QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, QPoint(part->width() / 2, part->height() / 2));
+}
+
+// Takes the focus away without giving it to another box, so that a click is
+// the box's entering.
+void LeaveTheBox(TextBox& box) {
+  if (QApplication::focusWidget() == FocusPart(box)) FocusPart(box)->clearFocus();
+}
+
+class BellCount {
+ public:
+  BellCount() : previous_(forms::SetBellHook([this] { ++rings; })) {}
+  ~BellCount() { forms::SetBellHook(std::move(previous_)); }
+  int rings = 0;
+
+ private:
+  forms::BellHook previous_;
+};
+
+class ScreenBoxesTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    Launch("Bank Listing (Monthly)");
+    ASSERT_FALSE(endStatus.has_value());
+  }
+
+  // What the box shows after the clerk typed into it.
+  void ExpectTaken(const BoxCase& c, const QString& how) {
+    const TextBox& box = c.find();
+    const QString typed = Typed(c.kind);
+    if (WholeValue(c.kind))
+      EXPECT_EQ(box.Text(), typed) << c.screen << "." << c.box << ": " << how.toStdString();
+    else
+      EXPECT_TRUE(box.Text().contains(typed)) << c.screen << "." << c.box << ": " << how.toStdString() << ", shows "
+                                              << box.Text().toStdString();
+  }
+};
+
+TEST_F(ScreenBoxesTest, EveryBoxTakesWhatIsTypedAfterAClick) {
+  for (const BoxCase& c : Cases()) {
+    forms::Form& form = c.form();
+    TextBox& box = c.find();
+    Reach(form, box);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The clerk clicks into the box from elsewhere.
+    LeaveTheBox(box);
+    box.SetText(Start(c.kind));
+    ClickInTheMiddle(box);
+    ASSERT_EQ(QApplication::focusWidget(), FocusPart(box)) << c.screen << "." << c.box;
+    QTest::keyClicks(FocusPart(box), Typed(c.kind));
+    ExpectTaken(c, "clicked into");
+
+    // The program put the focus in the box (a dialog opening in it, a value
+    // refused), and the clerk clicks into it.
+    box.SetText(Start(c.kind));
+    box.SetFocus();
+    ClickInTheMiddle(box);
+    QTest::keyClicks(FocusPart(box), Typed(c.kind));
+    ExpectTaken(c, "clicked into after the program's focus");
+
+    box.SetText(Start(c.kind));
+    LeaveTheBox(box);
+  }
+}
+
+TEST_F(ScreenBoxesTest, AFullBoxRingsTheBellAndKeepsItsText) {
+  for (const BoxCase& c : Cases()) {
+    forms::Form& form = c.form();
+    TextBox& box = c.find();
+    if (box.MaxLength() == 0 || box.MaxLength() > 64) continue;
+    Reach(form, box);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString full = Filling(c.kind, box.MaxLength());
+    box.SetText(full);
+    box.SetFocus();
+    box.SetSelStart(0);  // where the format lets every kind's key through
+    BellCount bell;
+    QTest::keyClicks(FocusPart(box), "7");
+    EXPECT_EQ(box.Text(), full) << c.screen << "." << c.box;
+    EXPECT_EQ(bell.rings, 1) << c.screen << "." << c.box << ": a refused character is told";
+    box.SetText(Start(c.kind));
+    LeaveTheBox(box);
+  }
+}
+
+// A new box on one of these screens comes into the table, with its kind.
+TEST_F(ScreenBoxesTest, TheTableHoldsEveryBoxTheClerkCanTypeInto) {
+  std::set<const forms::Form*> screens;
+  std::set<const TextBox*> listed;
+  for (const BoxCase& c : Cases()) {
+    screens.insert(&c.form());
+    listed.insert(&c.find());
+  }
+  for (const forms::Form* form : screens) {
+    for (const forms::Control* control : form->Controls()) {
+      const auto* box = dynamic_cast<const TextBox*>(control);
+      if (!box || !box->Visible() || box->Locked() || box->MultiLine()) continue;
+      if (form->Name().startsWith("frmEA_Form")) continue;  // the statement tables declare theirs
+      EXPECT_TRUE(listed.count(box)) << form->Name().toStdString() << "." << box->Widget()->parentWidget()->objectName().toStdString()
+                                     << "." << box->Name().toStdString();
+    }
+  }
+}
+
+}  // namespace
