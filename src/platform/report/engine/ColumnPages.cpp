@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ constexpr double kThinRule = 0.4;        // points
 constexpr double kThickRule = 0.8;       // points
 constexpr int kSubreportIndent = 4;      // characters
 constexpr int kPageNumberRoom = 16;      // characters beside the page footer for "Page N of M"
+// A text of as many characters as its column measures its width but for a
+// rounding between two ways of measuring.
+constexpr double kFitTolerance = 0.01;   // millimetres
 
 struct Line {
   enum class Kind { Text, Cells, Rule };
@@ -273,7 +277,7 @@ class ColumnPageSource final : public PageSource {
         for (size_t c = 0; c < columns.size(); ++c) {
           if (c < count) {
             const QString& whole = line.values ? (*line.values)[c].Text() : line.cells[c];
-            Text(items, whole.left(columns[c].width), x, top, columns[c].width * charWidth_, line.bold, columns[c].alignment);
+            Text(items, OneLine(whole), x, top, columns[c].width * charWidth_, line.bold, columns[c].alignment);
           }
           x += (columns[c].width + 1) * charWidth_;
         }
@@ -293,6 +297,18 @@ class ColumnPageSource final : public PageSource {
     return top + lineHeight_;
   }
 
+  // A text wider than its box (a cell wider than its column) keeps every
+  // character: it is set in a font as much smaller as it takes to fit, to a
+  // tenth of a point, and so stays one character clear of its neighbours.
+  void FitToBox(LayoutItem& item) const {
+    const FontDefinition& font = item.style->font;
+    const double width = measure_.Width(item.text, font);
+    if (width <= item.rect.width() + kFitTolerance) return;
+    auto style = std::make_shared<ItemStyle>(*item.style);
+    style->font.size = std::floor(font.size * item.rect.width() / width * 10) / 10;
+    item.style = std::move(style);
+  }
+
   // A text of one line in a box of the line's height (points), left where it is empty.
   void Text(std::vector<LayoutItem>& items, const QString& text, double left, double top, double width, bool bold,
             Alignment alignment) const {
@@ -303,6 +319,7 @@ class ColumnPageSource final : public PageSource {
                        textHeight_);
     item.text = text;
     item.style = texts_[bold][static_cast<int>(alignment)];
+    FitToBox(item);
     items.push_back(std::move(item));
   }
 
@@ -321,6 +338,7 @@ class ColumnPageSource final : public PageSource {
   std::array<std::shared_ptr<const ItemStyle>, 2> rules_;                 // by bold
   PageLayout layout_;
   std::vector<bool> made_;
+  mutable TextMeasure measure_;  // its cache of metrics only
 };
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace report {
 // footer with "Page N of M" on every page; then groups, detail lines, totals,
 // subreports and the report footer flowing from page to page. Column widths
 // count characters of a fixed-pitch font, which shrinks when the widest line
-// would not fit the page.
+// would not fit the page; a value wider than its column is set in a smaller
+// font of its own that fits it whole.
 //
 // The pages are counted at once from their lines; a page's items are made
 // (its cells formatted) when the page is first asked for, and again when it

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/TextGap.h"
 #include "platform/report/engine/ValueText.h"
 #include "platform/report/formula/Values.h"
 
@@ -219,13 +220,37 @@ class Paginator : public PiecewiseLayout {
 
   // A text wider than its box gets a look of its own, in a font as much
   // smaller as it takes to fit, to a tenth of a point; the others keep the
-  // element's shared look.
-  void ShrinkToFit(LayoutItem& item, const ElementDefinition& element) {
-    const double width = measure_.Width(item.text, element.font);
-    if (width <= element.width) return;
+  // element's shared look. A one-line text is never cut at its box's edge,
+  // so every text that does not grow is fitted so, `shrink` or not; one
+  // holding a page number is fitted once the number is known.
+  static void ShrinkToFit(LayoutItem& item, double width) {
+    if (width <= item.rect.width()) return;
     auto style = std::make_shared<ItemStyle>(*item.style);
-    style->font.size = std::floor(element.font.size * element.width / width * 10) / 10;
+    style->font.size = std::floor(item.style->font.size * item.rect.width() / width * 10) / 10;
     item.style = std::move(style);
+  }
+
+  // The one-line texts of a band's printing whose ink comes closer to a
+  // neighbour's on the line than the gap texts keep are placed in narrower
+  // boxes that keep it; each is then fitted to its box.
+  void KeepApartAndFit(std::vector<LayoutItem>& items, const std::vector<bool>& oneLine) const {
+    std::vector<TextSpan> spans;
+    std::vector<size_t> spanned;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const LayoutItem& item = items[i];
+      if (!oneLine[i] || item.text.contains(QChar(1))) continue;
+      const double top = item.rect.top();
+      spans.push_back({item.rect.left(), item.rect.right(), top, top + TextMeasure::LineHeight(item.style->font),
+                       measure_.Width(item.text, item.style->font), item.style->alignment});
+      spanned.push_back(i);
+    }
+    if (spans.size() > 1) KeepTextsApart(spans);
+    for (size_t s = 0; s < spans.size(); ++s) {
+      LayoutItem& item = items[spanned[s]];
+      item.rect.setLeft(spans[s].left);
+      item.rect.setRight(spans[s].right);
+      ShrinkToFit(item, spans[s].width);
+    }
   }
 
   // The band on the row at position, grown to its texts; false when suppressed.
@@ -237,6 +262,7 @@ class Paginator : public PiecewiseLayout {
     if (!heightsOnly_) instance.items.reserve(band.elements.size());
     std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
     std::vector<double> tops;                        // per item: its element's top
+    std::vector<bool> oneLine;                       // per item: a text fitted on one line
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
       const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::Field;
@@ -263,13 +289,16 @@ class Paginator : public PiecewiseLayout {
             growths.emplace_back(element.y + element.height, height - element.height);
             item.rect.setHeight(height);
           }
-        } else if (element.shrink) {
-          ShrinkToFit(item, element);
+        } else {
+          oneLine.resize(instance.items.size() + 1);
+          oneLine.back() = true;
         }
       }
       instance.items.push_back(std::move(item));
       tops.push_back(element.y);
     }
+    oneLine.resize(instance.items.size());
+    if (!heightsOnly_) KeepApartAndFit(instance.items, oneLine);
     // An element below one that grew moves down by its growth; the band grows by the most.
     for (size_t i = 0; i < instance.items.size(); ++i) {
       double shift = 0;
@@ -544,6 +573,7 @@ class Paginator : public PiecewiseLayout {
     if (span.firstPage < 0) span = {page, page};
     item.text.replace(kPageMark, QString::number(page - span.firstPage + 1));
     item.text.replace(kPagesMark, QString::number(span.lastPage - span.firstPage + 1));
+    ShrinkToFit(item, measure_.Width(item.text, item.style->font));
   }
 
   const ReportDefinition& definition_;
@@ -570,7 +600,7 @@ class Paginator : public PiecewiseLayout {
   };
   mutable std::vector<FormulaValues> formulas_;  // per distinct formula of the totals
   mutable std::vector<TotalValues> totals_;      // per total
-  TextMeasure measure_;
+  mutable TextMeasure measure_;  // its cache of metrics only
   PageLayout layout_;
   std::vector<PageState> states_;  // per page
   std::vector<Span> spans_{Span{}};

@@ -1,21 +1,42 @@
 #include "platform/report/engine/TextRenderer.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/report/engine/LayoutText.h"
 
 namespace report {
 namespace {
 
+// A value padded to its column, which is never narrower than the value.
 QString Fitted(const QString& text, const ColumnLayout& column) {
-  const QString cut = text.left(column.width);
-  const int spare = column.width - static_cast<int>(cut.size());
+  const int spare = std::max(0, column.width - static_cast<int>(text.size()));
   switch (column.alignment) {
-    case Alignment::Right: return QString(spare, QLatin1Char(' ')) + cut;
-    case Alignment::Center: return QString(spare / 2, QLatin1Char(' ')) + cut + QString(spare - spare / 2, QLatin1Char(' '));
+    case Alignment::Right: return QString(spare, QLatin1Char(' ')) + text;
+    case Alignment::Center: return QString(spare / 2, QLatin1Char(' ')) + text + QString(spare - spare / 2, QLatin1Char(' '));
     case Alignment::Left: break;
   }
-  return cut + QString(spare, QLatin1Char(' '));
+  return text + QString(spare, QLatin1Char(' '));
+}
+
+void Widen(std::vector<ColumnLayout>& columns, const CellLine& cells) {
+  for (size_t c = 0; c < columns.size() && c < cells.size(); ++c)
+    columns[c].width = std::max(columns[c].width, static_cast<int>(cells[c].Text().size()));
+}
+
+void Widen(std::vector<ColumnLayout>& columns, const GroupContent& group) {
+  for (const CellLine& line : group.details) Widen(columns, line);
+  for (const GroupContent& child : group.groups) Widen(columns, child);
+  Widen(columns, group.totals);
+}
+
+// Plain text cannot set a value smaller, so a column is as wide as the
+// widest of its values, caption and totals: no value loses a character.
+std::vector<ColumnLayout> WidenedColumns(const ReportContent& content) {
+  std::vector<ColumnLayout> columns = content.columns;
+  for (ColumnLayout& column : columns) column.width = std::max(column.width, static_cast<int>(column.caption.size()));
+  Widen(columns, content.body);
+  return columns;
 }
 
 class TextWriter {
@@ -41,17 +62,18 @@ class TextWriter {
     Optional(content.pageHeader);
     Optional(content.reportHeader);
     Subreports(content.body.headerSubreports);
+    const std::vector<ColumnLayout> columns = WidenedColumns(content);
     CellLine captions;
     QStringList rule;
-    for (const ColumnLayout& column : content.columns) {
+    for (const ColumnLayout& column : columns) {
       captions.emplace_back(column.caption);
       rule << QString(column.width, QLatin1Char('-'));
     }
-    Cells(content.columns, captions);
+    Cells(columns, captions);
     Line(rule.join(QLatin1Char(' ')));
-    Body(content, content.body);
+    Body(columns, content.body);
     Line(rule.join(QLatin1Char(' ')));
-    Cells(content.columns, content.body.totals);
+    Cells(columns, content.body.totals);
     Subreports(content.body.footerSubreports);
     Optional(content.reportFooter);
     Optional(content.pageFooter);
@@ -60,14 +82,14 @@ class TextWriter {
   const QStringList& Lines() const { return lines_; }
 
  private:
-  void Body(const ReportContent& content, const GroupContent& group) {
-    for (const CellLine& line : group.details) Cells(content.columns, line);
+  void Body(const std::vector<ColumnLayout>& columns, const GroupContent& group) {
+    for (const CellLine& line : group.details) Cells(columns, line);
     for (const GroupContent& child : group.groups) {
       Optional(child.header);
       Subreports(child.headerSubreports);
-      Body(content, child);
+      Body(columns, child);
       Optional(child.footer);
-      Cells(content.columns, child.totals);
+      Cells(columns, child.totals);
       Subreports(child.footerSubreports);
     }
   }

@@ -17,8 +17,10 @@
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
+#include "platform/report/engine/TextGap.h"
 #include "platform/report/engine/TextMeasure.h"
 #include "platform/report/engine/TextRenderer.h"
+#include "platform/report/engine/ValueText.h"
 #include "platform/winenv/Clock.h"
 
 using report::ReportDocument;
@@ -135,6 +137,88 @@ TEST_F(LayoutTest, AShrinkingTextFitsItsBoxWhole) {
   EXPECT_GT(measure.Width(longer->text, larger), 30);
   EXPECT_EQ(longer->rect.width(), 30);
   EXPECT_EQ(shorter->style->font.size, 9);
+}
+
+// Without the option too, no text that does not grow is cut at its box's
+// edge: a figure, a heading and a page number each too wide for their boxes
+// are printed whole in a font that fits, the page number once it is known.
+TEST_F(LayoutTest, EveryTextTooWideForItsBoxIsPrintedWholeInAFontThatFits) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("field: 150, 0, 40, 5 | {#Running} | format #,##0.00 | right"),
+               QStringLiteral("field: 150, 0, 8, 5 | {#Running} | format #,##0.00 | right"));
+  text.replace(QStringLiteral("text: 0, 0, 190, 10 | {#Slips} slips | centre"),
+               QStringLiteral("text: 0, 0, 12, 5 | Employee Number | font Liberation Sans 7 bold"));
+  text.replace(QStringLiteral("text: 0, 5, 190, 5 | Page {Page} of {Pages} | right"),
+               QStringLiteral("text: 180, 5, 10, 5 | Page {Page} of {Pages} | right"));
+  const report::ReportContent content = Open(text).Compute();
+  report::TextMeasure measure;
+  int running = 0, headings = 0, pageNumbers = 0;
+  for (const report::LayoutPage& page : content.layout->pages)
+    for (const report::LayoutItem& item : page.items) {
+      const bool isRunning = item.kind == report::ElementKind::Field && item.rect.width() == 8;
+      const bool isHeading = item.text == QLatin1String("Employee Number");
+      const bool isPageNumber = item.text.startsWith(QLatin1String("Page "));
+      if (!isRunning && !isHeading && !isPageNumber) continue;
+      running += isRunning;
+      headings += isHeading;
+      pageNumbers += isPageNumber;
+      EXPECT_LE(measure.Width(item.text, item.style->font), item.rect.width()) << item.text.toStdString();
+      if (isRunning) {
+        EXPECT_EQ(item.text, report::ValueText(item.value, QStringLiteral("#,##0.00")));
+      }
+      if (isPageNumber) {
+        EXPECT_FALSE(item.text.contains(QChar(1)));
+      }
+      EXPECT_LT(item.style->font.size, isHeading ? 7 : 9) << item.text.toStdString();
+    }
+  EXPECT_GT(running, 0);
+  EXPECT_EQ(headings, 1);
+  EXPECT_EQ(pageNumbers, static_cast<int>(content.layout->pages.size()));
+}
+
+// Two figures whose boxes stand half a millimetre apart, each filling its
+// box: their ink keeps the gap between texts, each in a box narrowed on the
+// side facing the other and set small enough to fit it. A figure whose ink
+// keeps clear of its neighbour's prints in its own box, as it was.
+TEST_F(LayoutTest, FiguresSideBySideKeepTheGapBetweenTheirInk) {
+  QString text = FixtureText(QStringLiteral("Slips.rpt"));
+  text.replace(QStringLiteral("field: 100, 0, 40, 5 | {Payslip.Advance} | format #,##0.00 | right"),
+               QStringLiteral("field: 100, 0, 20, 5 | {Payslip.Advance} | format #,##0.00 | right | font Liberation Sans 20\n"
+                              "field: 150, 0, 20, 5 | {Payslip.Advance} | format #,##0.00\n"
+                              "text: 170.5, 0, 10, 5 | end"));
+  text.replace(QStringLiteral("field: 150, 0, 40, 5 | {#Running} | format #,##0.00 | right"),
+               QStringLiteral("field: 120.5, 0, 20, 5 | {#Running} | format #,##0.00 | right | font Liberation Sans 20"));
+  const report::ReportContent content = Open(text).Compute();
+  report::TextMeasure measure;
+  const auto ink = [&](const report::LayoutItem& item) {
+    const double width = measure.Width(item.text, item.style->font);
+    return item.style->alignment == report::Alignment::Right ? std::pair(item.rect.right() - width, item.rect.right())
+                                                             : std::pair(item.rect.left(), item.rect.left() + width);
+  };
+  int printings = 0;
+  for (const report::LayoutPage& page : content.layout->pages) {
+    const report::LayoutItem* advance = nullptr;
+    const report::LayoutItem* running = nullptr;
+    for (const report::LayoutItem& item : page.items) {
+      if (item.band != report::BandKind::Detail || item.kind != report::ElementKind::Field) continue;
+      const double left = item.rect.left() - 10;  // the page's margin
+      if (left >= 100 && left < 120) advance = &item;
+      if (left > 120 && left < 142) running = &item;
+      if (left >= 149 && left < 151) {
+        EXPECT_EQ(item.rect.left() - 10, 150);
+        EXPECT_EQ(item.rect.width(), 20);
+        EXPECT_EQ(item.style->font.size, 9);
+      }
+      if (!advance || !running) continue;
+      ++printings;
+      EXPECT_GE(ink(*running).first - ink(*advance).second, report::kTextGap - 1e-6) << advance->text.toStdString();
+      EXPECT_LE(ink(*advance).second, advance->rect.right() + 1e-6);
+      EXPECT_GE(ink(*running).first, running->rect.left() - 1e-6);
+      EXPECT_LT(running->rect.width(), 20);
+      advance = running = nullptr;
+    }
+  }
+  EXPECT_EQ(printings, 4);
 }
 
 TEST_F(LayoutTest, FieldTheDataLacksIsNamed) {

@@ -18,6 +18,8 @@
 #include "platform/report/engine/ColumnPages.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
+#include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/TextRenderer.h"
 
 namespace {
 
@@ -86,6 +88,32 @@ TEST_F(PageRendererTest, LongReportPrintsEveryRowOnceWithHeaderAndFooterOnEachPa
   EXPECT_TRUE(pages.first().contains(QStringLiteral("Unit HQ")));
   EXPECT_TRUE(pages.last().contains(Row(250)));
   EXPECT_TRUE(pages.last().contains(QStringLiteral("250.00")));
+}
+
+// A total wider than its column loses no character: on the page it is set
+// in a font of its own that fits the column, one character clear of the
+// next; in plain text its column widens to hold it.
+TEST_F(PageRendererTest, ATotalWiderThanItsColumnIsPrintedWhole) {
+  ReportContent content = Rows(3);
+  const QString wide = QStringLiteral("12,345,678,901.00");  // 17 characters in a column of 12
+  content.body.totals = {{QStringLiteral("3"), {}}, {wide, {}}};
+  const report::ReportLayout pages = report::ColumnPages(content);
+  const report::LayoutItem* total = nullptr;
+  const report::LayoutItem* row = nullptr;
+  for (const report::LayoutItem& item : pages.Page(0)->items) {
+    if (item.text == wide) total = &item;
+    if (item.text == QLatin1String("3.00")) row = &item;
+  }
+  ASSERT_TRUE(total && row);
+  EXPECT_EQ(total->rect.left(), row->rect.left());
+  EXPECT_EQ(total->rect.width(), row->rect.width());
+  EXPECT_LT(total->style->font.size, row->style->font.size);
+  report::TextMeasure measure;
+  EXPECT_LE(measure.Width(total->text, total->style->font), total->rect.width());
+
+  const QStringList lines = report::RenderText(content).split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines.contains(QStringLiteral("3      12,345,678,901.00"))) << lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("R0003               3.00"))) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // A page let go (once written or shown) is made again as it was when it is

@@ -168,7 +168,7 @@ TEST_F(PdfWriterTest, FontsAreEmbeddedSubsetsThatReadBackAsWritten) {
 
 // The PDF and the screen draw from one placement: at 150 dots per inch each
 // line's ink starts and ends within a dot of the other's, and a text wider
-// than its box is cut at the box's edge in both.
+// than its box is set small enough to end at the box's edge in both.
 TEST_F(PdfWriterTest, PdfAndScreenPutInkAtTheSamePlaces) {
   const report::ReportContent content = Page();
   const QString path = folder.File(QStringLiteral("page.pdf"));
@@ -185,7 +185,7 @@ TEST_F(PdfWriterTest, PdfAndScreenPutInkAtTheSamePlaces) {
     EXPECT_NEAR(pdfRight, screenRight, 1) << top;
   }
   const double dots = 150 / 25.4;
-  EXPECT_LE(InkAcross(pdf, 40, 46).second, qRound(40 * dots)) << "the clipped text ends at its box's edge, 40 mm";
+  EXPECT_LE(InkAcross(pdf, 40, 46).second, qRound(40 * dots)) << "the text too wide for its box ends at the box's edge, 40 mm";
   EXPECT_GT(InkAcross(pdf, 40, 46).second, qRound(35 * dots));
   EXPECT_EQ(QColor(pdf.pixel(qRound(135 * dots), qRound(55 * dots))), QColor(Qt::red)) << "inside the filled box";
   EXPECT_EQ(QColor(pdf.pixel(qRound(135 * dots), qRound(48 * dots))), QColor(Qt::white)) << "above the box";

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "platform/report/engine/ColumnPages.h"
+#include "platform/report/engine/ReportContent.h"
+#include "platform/report/engine/ReportDefinition.h"
+#include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/TextGap.h"
+#include "platform/report/engine/ValueText.h"
+
+// What a clerk finds wrong with a report's printed figures when each holds
+// the widest value a company gives it: a figure cut (it loses a character,
+// or is set so small it can no longer be read) or one touching its
+// neighbour on the line.
+//
+// A banded report is judged from its definition, each text placed as the
+// engine places it: a figure as wide as the widest value it can hold (a
+// detail line's or a total's), a text of a field (a name, a unit) filling its
+// box, a fixed heading as wide as its words; a figure's ink keeps the
+// engine's gap from its neighbours' on the line. A column report is laid out by the engine on a line of the
+// widest values and a line of the widest totals, and each printed cell must
+// hold its whole value.
+namespace figurefaults {
+
+struct Widest {
+  double value = 0;      // the widest amount a detail line prints (an employee's, a unit's)
+  double total = 0;      // the widest total: the company's over the widest range a report is asked for
+  double count = 0;      // the widest count, of days or hours, a detail line prints: the employees'
+  double countTotal = 0; // the widest total of one: the employees' days of a year
+  int textLength = 60;   // the longest name, position or unit, in characters
+};
+
+// No figure is set smaller than this to fit its box: the smallest print
+// a total of a large company may take and still be read.
+inline constexpr double kSmallestFont = 4.0;  // points
+inline constexpr double kTolerance = 0.01;  // millimetres
+
+inline bool IsNumberFormat(const QString& format) {
+  static const QRegularExpression dateOrTime(QStringLiteral("[dDmMyYhHs/:]"));
+  return format.contains(QLatin1Char('0')) && !format.contains(dateOrTime);
+}
+
+// Whether a band's figures may reach a total of the company: all but a
+// detail line's and those of a group of one employee.
+inline bool IsTotalBand(const report::ReportDefinition& definition, const report::BandDefinition& band) {
+  if (band.kind == report::BandKind::Detail) return false;
+  const bool grouped = band.kind == report::BandKind::GroupHeader || band.kind == report::BandKind::GroupFooter;
+  if (grouped && band.group >= 0 && band.group < static_cast<int>(definition.groups.size()))
+    return !definition.groups[band.group].by.contains(QLatin1String("Employee"), Qt::CaseInsensitive);
+  return true;
+}
+
+inline bool IsOneLine(const report::ElementDefinition& element, const report::BandDefinition& band) {
+  return !element.grow || band.kind == report::BandKind::PageHeader || band.kind == report::BandKind::PageFooter;
+}
+
+// Where the ink of a text of that width lies in its box, set smaller where it does not fit.
+inline std::pair<double, double> Ink(const report::TextSpan& span) {
+  const double width = std::min(span.width, span.right - span.left);
+  switch (span.alignment) {
+    case report::Alignment::Right: return {span.right - width, span.right};
+    case report::Alignment::Center: {
+      const double left = span.left + (span.right - span.left - width) / 2;
+      return {left, left + width};
+    }
+    case report::Alignment::Left: break;
+  }
+  return {span.left, span.left + width};
+}
+
+inline void BandFaults(const report::ReportDefinition& definition, const report::BandDefinition& band, const Widest& widest,
+                       report::TextMeasure& measure, QStringList& faults) {
+  static const char* const kBands[] = {"report header", "page header", "group header", "detail",
+                                       "group footer", "page footer", "report footer"};
+  const QString where = QStringLiteral("%1: %2 band, %3 mm down").arg(definition.fileName, QLatin1String(kBands[static_cast<int>(band.kind)]));
+  // Each text and field as the engine prints it at its widest, kept apart as the engine keeps it.
+  std::vector<const report::ElementDefinition*> elements;
+  std::vector<report::TextSpan> spans;
+  std::vector<QString> figures;  // the widest value of a figure, empty for a text
+  for (const report::ElementDefinition& element : band.elements) {
+    if (element.kind != report::ElementKind::Text && element.kind != report::ElementKind::Field) continue;
+    const bool figure = element.kind == report::ElementKind::Field && IsNumberFormat(element.format);
+    const bool total = IsTotalBand(definition, band) ||
+                       (band.kind == report::BandKind::Detail && element.content.startsWith(QLatin1String("{#")));
+    const bool amount = element.format.contains(QLatin1String(".00"));  // others count lines, days or hours
+    // A count's running total on a detail line (its line number) counts no more than the employees.
+    const double value = amount ? (total ? widest.total : widest.value)
+                                : (IsTotalBand(definition, band) ? widest.countTotal : widest.count);
+    const QString text = figure ? report::ValueText(value, element.format) : QString();
+    double width = element.width;  // a text of a field (a name, a unit) may fill its box
+    if (figure) width = measure.Width(text, element.font);
+    else if (!element.content.contains(QLatin1Char('{'))) width = measure.Width(element.content, element.font);
+    const double top = element.y;
+    spans.push_back({element.x, element.x + element.width, top, top + report::TextMeasure::LineHeight(element.font), width,
+                     element.alignment});
+    elements.push_back(&element);
+    figures.push_back(text);
+  }
+  std::vector<report::TextSpan> kept = spans;
+  std::vector<report::TextSpan> oneLine;
+  std::vector<size_t> oneLineAt;
+  for (size_t i = 0; i < kept.size(); ++i)
+    if (IsOneLine(*elements[i], band)) {
+      oneLine.push_back(kept[i]);
+      oneLineAt.push_back(i);
+    }
+  report::KeepTextsApart(oneLine);
+  for (size_t k = 0; k < oneLine.size(); ++k) kept[oneLineAt[k]] = oneLine[k];
+
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const report::TextSpan& span = kept[i];
+    if (!figures[i].isEmpty() && span.width > 0 &&
+        elements[i]->font.size * std::min(1.0, (span.right - span.left) / span.width) < kSmallestFont)
+      faults << QStringLiteral("%1: %2 holding %3 is set under %4 pt")
+                    .arg(where.arg(elements[i]->y), elements[i]->content, figures[i])
+                    .arg(kSmallestFont);
+  }
+  for (size_t a = 0; a < kept.size(); ++a)
+    for (size_t b = 0; b < kept.size(); ++b) {
+      if (a == b || (figures[a].isEmpty() && figures[b].isEmpty())) continue;
+      if (!IsOneLine(*elements[a], band) || !IsOneLine(*elements[b], band)) continue;  // a wrapped text breaks at its blanks
+      if (!(kept[a].top < kept[b].bottom && kept[b].top < kept[a].bottom)) continue;
+      const auto [aLeft, aRight] = Ink(kept[a]);
+      const auto [bLeft, bRight] = Ink(kept[b]);
+      if (aLeft > bLeft || (aLeft == bLeft && a > b)) continue;
+      if (bLeft - aRight < report::kTextGap - kTolerance)
+        faults << QStringLiteral("%1: %2 touches %3 (ink ends at %4 mm, the next starts at %5 mm)")
+                      .arg(where.arg(elements[a]->y), elements[a]->content, elements[b]->content)
+                      .arg(aRight, 0, 'f', 2)
+                      .arg(bLeft, 0, 'f', 2);
+    }
+}
+
+inline void BandedFaults(const report::ReportDefinition& definition, const Widest& widest, report::TextMeasure& measure,
+                         QStringList& faults) {
+  for (const report::BandDefinition& band : definition.bands) BandFaults(definition, band, widest, measure, faults);
+  for (const report::SubreportDefinition& subreport : definition.subreports) {
+    report::ReportDefinition inner = subreport.report;
+    inner.fileName = definition.fileName + QStringLiteral(" (") + subreport.name + QLatin1Char(')');
+    BandedFaults(inner, widest, measure, faults);
+  }
+}
+
+// The engine's page of a column report: the captions, a line of the widest
+// values and a line of the widest totals; every cell printed whole and
+// inside its column, one character clear of the next.
+inline void ColumnFaults(const report::ReportDefinition& definition, const Widest& widest, report::TextMeasure& measure,
+                         QStringList& faults) {
+  report::ReportContent content;
+  report::CellLine values, totals;
+  QStringList expected;
+  for (const report::ColumnDefinition& column : definition.columns) {
+    content.columns.push_back({column.caption, column.width, column.alignment});
+    const bool number = IsNumberFormat(column.format);
+    const bool amount = column.format.contains(QLatin1String(".00"));
+    values.emplace_back(number ? report::Cell(amount ? widest.value : widest.count, column.format)
+                               : report::Cell(QString(widest.textLength, QLatin1Char('W'))));
+    totals.emplace_back(column.total == report::Total::Sum
+                            ? report::Cell(amount ? widest.total : widest.countTotal, column.format)
+                            : report::Cell());
+    expected << column.caption << values.back().Text() << totals.back().Text();
+  }
+  content.body.details.push_back(values);
+  content.body.totals = totals;
+  const report::ReportLayout layout = report::ColumnPages(content);
+  const std::vector<report::LayoutItem>& items = layout.Page(0)->items;
+  QStringList printed;
+  for (const report::LayoutItem& item : items) printed << item.text;
+  for (const QString& text : expected)
+    if (!text.isEmpty() && !printed.contains(text)) faults << QStringLiteral("%1: \"%2\" is cut").arg(definition.fileName, text);
+  for (const report::LayoutItem& a : items)
+    for (const report::LayoutItem& b : items) {
+      if (&a == &b || a.rect.top() != b.rect.top()) continue;
+      const double aWidth = measure.Width(a.text, a.style->font);
+      const double bWidth = measure.Width(b.text, b.style->font);
+      if (aWidth > a.rect.width() + kTolerance) faults << QStringLiteral("%1: \"%2\" overruns its column").arg(definition.fileName, a.text);
+      const double aRight = a.style->alignment == report::Alignment::Left ? a.rect.left() + aWidth : a.rect.right();
+      const double bLeft = b.style->alignment == report::Alignment::Right ? b.rect.right() - bWidth : b.rect.left();
+      const double blank = measure.Width(QStringLiteral("0"), a.style->font);
+      if (a.rect.left() < b.rect.left() && bLeft - aRight < blank - kTolerance && bLeft > a.rect.left())
+        faults << QStringLiteral("%1: \"%2\" touches \"%3\"").arg(definition.fileName, a.text, b.text);
+    }
+  faults.removeDuplicates();
+}
+
+inline QStringList Faults(const report::ReportDefinition& definition, const Widest& widest) {
+  report::TextMeasure measure;
+  QStringList faults;
+  if (definition.bands.empty()) ColumnFaults(definition, widest, measure, faults);
+  else BandedFaults(definition, widest, measure, faults);
+  return faults;
+}
+
+}  // namespace figurefaults
