@@ -4,6 +4,7 @@
 #include "EaStatementFixture.h"
 #include "PageImage.h"
 #include "PdfText.h"
+#include "WrittenName.h"
 #include "catalogue/frmCrystal_Report.h"
 
 namespace {
@@ -133,7 +134,8 @@ TEST_F(EaStatementScreenTest, TheYearEndRoadFromGenerateToBorangE) {
   QFile file(folder.File("Desktop/P9123456708_2025.TXT"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
   const QByteArray written = file.readAll();
-  for (const QString& name : names) EXPECT_TRUE(written.contains(name.toUpper().left(60).toLatin1())) << name.toStdString();
+  for (const QString& name : names)
+    EXPECT_TRUE(written.contains(WrittenName(name.toUpper()).left(60).toLatin1())) << name.toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "PageImage.h"
 #include "PdfText.h"
 #include "TempFolder.h"
+#include "WrittenName.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/ReturnList.h"
 #include "platform/db/SqlText.h"
@@ -154,8 +155,9 @@ TEST_F(SocsoReturnWalkTest, TheRhbSocsoTextFileOfAFullMonth) {
     };
     const QString socsoNo =
         CompanyValue("SELECT Socso_Code FROM Employee WHERE Employee_No = " + db::SqlLiteral(employeeNo)).toString();
-    const QByteArray fields = QByteArray(9, ' ') + exactly(item.SubItems(col::kIcNo), 12) + exactly(socsoNo, 9) +
-                              QByteArray(4, ' ') + item.Text().toLatin1().left(45).leftJustified(45, ' ');
+    const QByteArray name = WrittenName(item.Text()).toLatin1().left(45).leftJustified(45, ' ');
+    const QByteArray fields =
+        QByteArray(9, ' ') + exactly(item.SubItems(col::kIcNo), 12) + exactly(socsoNo, 9) + QByteArray(4, ' ') + name;
     EXPECT_EQ(record.left(79), fields);
     const double ringgit = CompanyValue("SELECT sum(EESSOCSO + EERSOCSO) FROM Payslip WHERE Employee_No = " +
                                         db::SqlLiteral(employeeNo) + " AND strftime('%m-%Y', Pay_Date) = " +
