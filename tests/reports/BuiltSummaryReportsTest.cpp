@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "LayoutTexts.h"
 #include "PageImage.h"
@@ -10,6 +11,7 @@
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "Schemas.h"
+#include "platform/report/engine/TextRenderer.h"
 #include "platform/winenv/WinEnv.h"
 
 namespace {
@@ -346,5 +348,47 @@ INSTANTIATE_TEST_SUITE_P(
       name.remove(' ');
       return name.toStdString();
     });
+
+// A report and what its data step hands it for a screen of 01-03-2025 to
+// 31-03-2025, every pay mode, every employee and unit: its heading prints
+// the dates as the screen showed them, never in the form the selection is
+// handed, and the choice ALL as a word, never "*".
+struct HeadingCase {
+  const char* file;
+  bool temp;  // read from the temporary database, else the company's
+  QStringList handed;
+};
+
+const HeadingCase kHeadings[] = {
+    {"Months Worked Report.rpt", false,
+     {"SYARIKAT CONTOH SDN BHD", "2025-03-01", "2025-03-31", "00000000", "ZZZZZZZZ", ""}},
+    {"Daily PaySlip Summary By BU.rpt", true,
+     {"SYARIKAT CONTOH SDN BHD", "Daily", "01-03-2025", "31-03-2025", "00000000", "ZZZZZZZZ", "All"}},
+    {"Daily PaySlip Summary By Project.rpt", true,
+     {"SYARIKAT CONTOH SDN BHD", "Monthly", "01-03-2025", "31-03-2025", "00000000", "ZZZZZZZZ", "All"}},
+    {"Monthly Payroll Summary.rpt", true, {"SYARIKAT CONTOH SDN BHD", "01-03-2025", "31-03-2025", "ALL", "All"}},
+    {"Manpower Position Report.rpt", true, {"01-03-2025", "31-03-2025"}},
+    {"Race And Sex Statistics Report.rpt", true, {"SYARIKAT CONTOH SDN BHD", "01-03-2025", "31-03-2025", "ALL"}},
+    {"Online Payment To Disk.rpt", false,
+     {"SYARIKAT CONTOH SDN BHD", "MANAGER", "LIM AH KOW", "01-03-2025", "31-03-2025", ""}},
+};
+
+TEST(ScreenHeadingsTest, HeadingsPrintTheDatesAndChoicesAsTheScreenShowedThem) {
+  TempFolder folder;
+  for (const HeadingCase& c : kHeadings) {
+    SCOPED_TRACE(c.file);
+    const QString path = folder.File(QString::fromLatin1(c.file) + ".db");
+    demo::schemas::CreateDatabase(path, c.temp ? demo::schemas::TempDatabaseSql() : demo::schemas::CompanySql());
+    db::Connection database;
+    database.OpenFile(path);
+    report::ReportDocument document = report::ReportDocument::Open(QStringLiteral(REPORTS_DIR "/") + c.file);
+    for (int position = 1; position <= c.handed.size(); ++position)
+      document.ParameterFields(position).SetValue(c.handed[position - 1]);
+    const QString text = report::RenderText(document.Compute(&database));
+    EXPECT_TRUE(text.contains(QStringLiteral("01-03-2025")) && text.contains(QStringLiteral("31-03-2025")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("2025-03-|\"\\*\"| \\*\\W")))) << text.toStdString();
+  }
+}
 
 }  // namespace

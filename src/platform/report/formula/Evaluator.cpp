@@ -3,11 +3,22 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include "platform/db/JetDates.h"
 #include "platform/report/formula/FormulaError.h"
 #include "platform/report/formula/Values.h"
 
 namespace report::formula {
 namespace {
+
+// A text that reads as a date the way a field's date format reads it
+// ("2024-03-01", "01-03-2024"): Totext writes it in its own format, so that a
+// heading prints a date its caller hands as text in the form the clerk typed.
+std::optional<QDateTime> MomentOfText(const QString& text) {
+  const std::optional<db::JetDate> read = db::ParseDateText(text.trimmed().toStdString());
+  if (!read) return std::nullopt;
+  const db::CalendarDate day = db::CalendarOf(read->day);
+  return QDateTime(QDate(day.year, day.month, day.day), QTime(0, 0).addSecs(read->second));
+}
 
 using Truth = std::optional<bool>;
 
@@ -207,6 +218,11 @@ class Evaluation {
       if (!IsDateFormat(format))
         throw FormulaError(e.Child(1).position, QStringLiteral("Totext does not know the format '%1'.").arg(format));
       if (IsNull(first)) return {};
+      if (KindOf(first) == ValueKind::Text) {
+        // A text that is no date prints as it was handed.
+        const std::optional<QDateTime> moment = MomentOfText(first.toString());
+        return moment ? DateText(*moment, format) : first.toString();
+      }
       if (KindOf(first) != ValueKind::Date) throw FormulaError(e.Child(0).position, "Totext needs a date here.");
       const QDateTime moment =
           first.typeId() == QMetaType::QDate ? QDateTime(first.toDate(), QTime(0, 0)) : first.toDateTime();

@@ -189,6 +189,32 @@ TEST(ConstructTest, EvaluationErrorsNameTheirPlace) {
   }
 }
 
+// A date handed as text, as a heading's parameter is, prints in Totext's
+// format whichever way it was written; a text that is no date prints as it
+// was handed, and a number is still refused (above).
+TEST(ConstructTest, TotextWritesATextThatReadsAsADateInItsFormat) {
+  struct TextCase {
+    const char* handed;
+    const char* format;
+    const char* written;
+  };
+  const TextCase cases[] = {
+      {"2024-03-01", "dd-MM-yyyy", "01-03-2024"},
+      {"2024-12-31 00:00:00", "dd-MM-yyyy", "31-12-2024"},
+      {"05-03-2024", "yyyy-MM-dd", "2024-03-05"},
+      {"5-3-2024", "dd-MM-yyyy", "05-03-2024"},
+      {"31-03-2024", "MM-yyyy", "03-2024"},
+      {"no date", "dd-MM-yyyy", "no date"},
+      {"", "dd-MM-yyyy", ""},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.handed);
+    const MapDefinitions definitions({{"From", QString::fromLatin1(c.handed)}}, {});
+    const auto totext = report::formula::Parse(QStringLiteral("Totext({?From}, '%1')").arg(QLatin1String(c.format)));
+    EXPECT_EQ(report::formula::Evaluate(*totext, definitions, FixedRow()).toString().toStdString(), c.written);
+  }
+}
+
 TEST(ConstructTest, SeveralValuesCompareOnlyWithEqualOrNotEqual) {
   const MapDefinitions definitions({{"Several", QVariantList{"a", "b"}}}, {});
   const auto selection = report::formula::Parse("{T.Name} < {?Several}");
