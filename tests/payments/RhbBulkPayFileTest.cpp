@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -281,6 +282,30 @@ TEST_F(RhbBulkPayFileTest, ThePayDateMustBeARealDayInEightDigits) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].text, "Payroll_ORG123_29022024_PAY4.csv");
   EXPECT_TRUE(QFile::exists(Chosen()));
+}
+
+// The clerk's keys alone: a refused date stays in the box selected, so the
+// date typed next replaces it, and Enter confirms.
+TEST_F(RhbBulkPayFileTest, ARefusedPayDateIsSelectedForTheNextOneAndEnterConfirms) {
+  Ui().AnswerSave(Chosen());
+  frmRHB_Pay_Date& dialog = forms::Forms::get<frmRHB_Pay_Date>();
+  dialog.Show();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QWidget* box = dialog.txtPayment_Date.Widget()->focusProxy();
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QTest::keyClicks(box, "31022026");
+  QTest::keyClick(box, Qt::Key_Return);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(Messages()[0].text.startsWith("\"31022026\" is not a pay date."));
+  EXPECT_EQ(dialog.txtPayment_Date.SelLength(), 8) << "the refused date is selected";
+
+  QTest::keyClicks(box, "31122022");
+  EXPECT_EQ(dialog.txtPayment_Date.Text(), "31122022");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_FALSE(Messages().back().text.contains("is not a pay date")) << Messages().back().text.toStdString();
+  EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
+  EXPECT_FALSE(forms::Forms::IsLoaded<frmRHB_Pay_Date>());
 }
 
 // Cancel, and Esc in the box, leave the prompt as its close box does: no

@@ -25,7 +25,9 @@ RHB_DATE = (960, 780, 1935, 405)
 RHB_CONFIRM = (1260, 1380, 1335, 495)
 CIMB_CONFIRM = (2160, 1320, 1215, 435)
 CIMB_CANCEL = (3480, 1320, 1215, 435)
+HSBC_DATE = (2820, 240, 1455, 315)
 HSBC_NET_ID = (2820, 1200, 3000, 315)
+HSBC_ACCOUNT = (2820, 1680, 4500, 315)
 HSBC_CONFIRM = (4740, 2760, 1215, 435)
 HSBC_EXIT = (6060, 2760, 1215, 435)
 ODBC_BRANCH = (2100, 720, 1000, 315)
@@ -145,11 +147,23 @@ class Road(ListingRoad):
         before = self.desktop_files("RC_Payment_SP_*.TXT")
         self.bank_item(printing, 5)
         dialog = self.dialog("hsbc")
+        # A click into a box and the keys, as a clerk types: the date box that
+        # has the focus when the dialog opens, and the account the dialog
+        # fills from the last export, each take the typed value whole.
+        self.click(dialog, HSBC_DATE)
+        self.session.type("15122026")
+        self.click(dialog, HSBC_ACCOUNT)
+        self.session.type("514099887766")
         self.type_into(dialog, HSBC_NET_ID, "NET0001")
+        self.picture("hsbc-typed")
         self.click(dialog, HSBC_CONFIRM)
         self.answer_message("hsbc confirmation")
         self.answer_message("hsbc written")
         path = self.written("RC_Payment_SP_*.TXT", before, "HSBC")
+        with open(path, encoding="latin-1", newline="") as written:
+            batch = written.read().split("\r\n")[1].split(",")
+        require(batch[10] == "20261215", f"the HSBC file's value date is the date typed: {batch[10]}")
+        require(batch[11] == "514099887766", f"the HSBC file's debit account is the account typed: {batch[11]}")
         self.close_dialog(dialog, HSBC_EXIT, "HSBC")
         return path
 
