@@ -22,7 +22,7 @@
 // engine places it: a figure as wide as the widest value it can hold (a
 // detail line's or a total's), a text of a field (a name, a unit) filling its
 // box, a fixed heading as wide as its words; a figure's ink keeps the
-// engine's gap from its neighbours' on the line. A column report is laid out by the engine on a line of the
+// engine's gap from its neighbouring figures' on the line. A column report is laid out by the engine on a line of the
 // widest values and a line of the widest totals, and each printed cell must
 // hold its whole value.
 namespace figurefaults {
@@ -105,7 +105,7 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
   std::vector<report::TextSpan> oneLine;
   std::vector<size_t> oneLineAt;
   for (size_t i = 0; i < kept.size(); ++i)
-    if (IsOneLine(*elements[i], band)) {
+    if (IsOneLine(*elements[i], band) && !figures[i].isEmpty()) {
       oneLine.push_back(kept[i]);
       oneLineAt.push_back(i);
     }
@@ -122,7 +122,7 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
   }
   for (size_t a = 0; a < kept.size(); ++a)
     for (size_t b = 0; b < kept.size(); ++b) {
-      if (a == b || (figures[a].isEmpty() && figures[b].isEmpty())) continue;
+      if (a == b || figures[a].isEmpty() || figures[b].isEmpty()) continue;
       if (!IsOneLine(*elements[a], band) || !IsOneLine(*elements[b], band)) continue;  // a wrapped text breaks at its blanks
       if (!(kept[a].top < kept[b].bottom && kept[b].top < kept[a].bottom)) continue;
       const auto [aLeft, aRight] = Ink(kept[a]);

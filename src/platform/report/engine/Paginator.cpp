@@ -230,26 +230,44 @@ class Paginator : public PiecewiseLayout {
     item.style = std::move(style);
   }
 
-  // The one-line texts of a band's printing whose ink comes closer to a
-  // neighbour's on the line than the gap texts keep are placed in narrower
-  // boxes that keep it; each is then fitted to its box.
+  // The figures of a band's printing (fields of a number) whose ink comes
+  // closer to a neighbouring figure's on the line than the gap texts keep
+  // are placed in narrower boxes that keep it; every one-line text is then
+  // fitted to its box. A label and its value stand as the band places them.
   void KeepApartAndFit(std::vector<LayoutItem>& items, const std::vector<bool>& oneLine) const {
     std::vector<TextSpan> spans;
     std::vector<size_t> spanned;
+    std::vector<double> widths(items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i) {
       const LayoutItem& item = items[i];
       if (!oneLine[i] || item.text.contains(QChar(1))) continue;
+      widths[i] = measure_.Width(item.text, item.style->font);
+      if (item.kind != ElementKind::Field || !IsNumber(item.value)) continue;
       const double top = item.rect.top();
-      spans.push_back({item.rect.left(), item.rect.right(), top, top + TextMeasure::LineHeight(item.style->font),
-                       measure_.Width(item.text, item.style->font), item.style->alignment});
+      spans.push_back({item.rect.left(), item.rect.right(), top, top + TextMeasure::LineHeight(item.style->font), widths[i],
+                       item.style->alignment});
       spanned.push_back(i);
     }
     if (spans.size() > 1) KeepTextsApart(spans);
     for (size_t s = 0; s < spans.size(); ++s) {
-      LayoutItem& item = items[spanned[s]];
-      item.rect.setLeft(spans[s].left);
-      item.rect.setRight(spans[s].right);
-      ShrinkToFit(item, spans[s].width);
+      QRectF& rect = items[spanned[s]].rect;
+      rect.setLeft(spans[s].left);
+      rect.setRight(spans[s].right);
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+      if (oneLine[i] && !items[i].text.contains(QChar(1))) ShrinkToFit(items[i], widths[i]);
+  }
+
+  static bool IsNumber(const QVariant& value) {
+    switch (value.typeId()) {
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+      case QMetaType::UInt:
+      case QMetaType::ULongLong:
+      case QMetaType::Double:
+        return true;
+      default:
+        return false;
     }
   }
 

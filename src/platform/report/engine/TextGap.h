@@ -6,7 +6,7 @@
 
 namespace report {
 
-// Texts that stand side by side on a line keep at least this much paper
+// Figures that stand side by side on a line keep at least this much paper
 // between their ink: a blank of their fonts is narrower, and reads as if the
 // two figures ran into each other.
 inline constexpr double kTextGap = 2.0;  // millimetres
