@@ -51,7 +51,8 @@ void CountField(FixedWidthRecord& record, int count, const QString& field) {
 QString EmployerNumberField(const QString& stored) {
   const QString digits = OutputEPFSOCSOTAXToDisk::NumericField10(stored);
   if (digits.isEmpty())
-    throw DiskFileError(QStringLiteral("The employer's income-tax number \"%1\" holds no digit.").arg(stored));
+    throw DiskFileError(
+        QStringLiteral("The employer's income-tax number \"%1\" holds no digit.").arg(diskfiles::ShownValue(stored)));
   return digits;
 }
 

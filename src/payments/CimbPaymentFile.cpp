@@ -27,7 +27,8 @@ QString RoutingCode(const payments::SavedLine& line) {
                      QStringLiteral("the bank %1 (%2) has the routing code \"%3\" in the Routing ID column of its "
                                     "row in the Bank table, and the CIMB file takes a routing code of at most %4 "
                                     "characters; correct that bank's Routing ID in the bank codes of the payroll")
-                         .arg(line.bankCode, line.bankName.trimmed(), code)
+                         .arg(diskfiles::ShownValue(line.bankCode), diskfiles::ShownValue(line.bankName.trimmed()),
+                              code)
                          .arg(kRoutingWidth));
   return code;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/MaybankAllotmentRecords.h"
@@ -222,7 +223,7 @@ void WriteOnline(const frmHomeAllotment& screen) {
     } catch (const DiskFileError&) {
       throw DiskFileError(QStringLiteral("The account number \"%1\" of %2 does not end in six digits, so the file's "
                                          "hash total cannot be made. No file was written.")
-                              .arg(line.payment.accountNo, LineName(line)));
+                              .arg(diskfiles::ShownValue(line.payment.accountNo), LineName(line)));
     }
   }
   const QString stamp = QString(SystemFunction::TodayDate).remove('-') + time;

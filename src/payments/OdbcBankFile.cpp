@@ -40,8 +40,8 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
                                                  const std::vector<payments::SavedLine>& lines) {
   payments::RefuseWider({}, "the company's account",
                         payments::Identifier({}, "the company's account", company.account.trimmed()), kAccountWidth);
-  payments::RefuseWider({}, "the branch number", payments::Identifier({}, "the branch number", company.branch.trimmed()),
-                        5);
+  const QString branch = payments::Identifier({}, "the branch number", company.branch.trimmed());
+  payments::RefuseWider({}, "the branch number", branch, 5);
   const int dayNumber = today.day() + today.month() + today.year() % 100;
   diskfiles::FixedWidthRecord header;
   header.Literal("01")
