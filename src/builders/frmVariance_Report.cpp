@@ -92,11 +92,7 @@ void frmVariance_Report::DesignSelection() {
     row.button.Move(row.left + 2310, row.top, 420, 315);
     forms::TextBox* box = &row.box;
     const QString tag = row.pickerTag;
-    row.button.Click = [tag] {
-      frmPeriodCalendar& picker = forms::Forms::get<frmPeriodCalendar>();
-      picker.SetTag(tag);
-      picker.ShowModal();
-    };
+    row.button.Click = [tag, box] { frmPeriodCalendar::OpenFor(tag, *box); };
     box->KeyPress = [box](int& KeyAscii) { SystemFunction::FilterKeyAscii(*box, KeyAscii, kMonthYear, false); };
     box->LostFocus = [box] { SystemFunction::FormatFieldOnExit(*box, kMonthYear); };
   }

@@ -1,5 +1,7 @@
 #include "controls/frmCalendar.h"
 
+#include "controls/PickerOpening.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/winenv/Clock.h"
 
@@ -31,6 +33,10 @@ frmCalendar::frmCalendar() : Form("frmCalendar") {
 pickers::PickerDestinations& frmCalendar::Destinations() {
   static pickers::PickerDestinations destinations;
   return destinations;
+}
+
+void frmCalendar::OpenFor(const QString& tag, const forms::Control& field) {
+  pickers::OpenUnder(forms::Forms::get<frmCalendar>(), tag, field);
 }
 
 void frmCalendar::Form_Load() { Calendar.SetValue(winenv::Clock::Now().date()); }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "controls/PickerOpening.h"
 #include "foundation/Clocks.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Alignment.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
 
 namespace {
@@ -80,6 +82,10 @@ frmPeriodCalendar::frmPeriodCalendar() : Form("frmPeriodCalendar") {
 pickers::PickerDestinations& frmPeriodCalendar::Destinations() {
   static pickers::PickerDestinations destinations;
   return destinations;
+}
+
+void frmPeriodCalendar::OpenFor(const QString& tag, const forms::Control& field) {
+  pickers::OpenUnder(forms::Forms::get<frmPeriodCalendar>(), tag, field);
 }
 
 // Opens on the current year. The list ends at 1900 and 2300; a clock

@@ -8,16 +8,18 @@
 #include "platform/forms/Label.h"
 
 // The period picker. The variance report adds its period fields to
-// Destinations() when it is made, names the field to fill in Tag and shows
-// the picker modally; a month button writes that month of the
-// chosen year into the field as "mm-yyyy" and unloads the picker. Its close
-// box unloads it without writing.
+// Destinations() when it is made and opens it with OpenFor, which names the
+// field to fill in Tag and shows the picker modally under that field; a
+// month button writes that month of the chosen year into the field as
+// "mm-yyyy" and unloads the picker. Its close box unloads it without writing.
 class frmPeriodCalendar : public forms::Form {
  public:
   frmPeriodCalendar();
 
   // The period fields of the screens that open the picker, by their Tag.
   static pickers::PickerDestinations& Destinations();
+  // Opens the picker under the field that the tag names.
+  static void OpenFor(const QString& tag, const forms::Control& field);
 
   // Writes GetMonth, "-" and GetYear into the field that Tag names and
   // unloads the picker. Both arguments are left as they are.

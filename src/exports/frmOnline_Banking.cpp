@@ -130,11 +130,7 @@ frmOnline_Banking::frmOnline_Banking() : Form("frmOnline_Banking") {
     if (!SystemFunction::FormatFieldOnExit(txtPayment_Date, kDateFormat))
       txtPayment_Date.SetText(SystemFunction::TodayDate);
   };
-  cmdPayment_Date.Click = [] {
-    frmCalendar& calendar = forms::Forms::get<frmCalendar>();
-    calendar.SetTag("SOCSO ONLINE BANKING");
-    calendar.ShowModal();
-  };
+  cmdPayment_Date.Click = [this] { frmCalendar::OpenFor("SOCSO ONLINE BANKING", txtPayment_Date); };
   cmdSave.Click = [this] { cmdSave_Click(); };
   cmdExport.Click = [this] { cmdExport_Click(); };
   cmdExport_Format.Click = [this] { cmdExport_Format_Click(); };

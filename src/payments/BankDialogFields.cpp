@@ -5,7 +5,6 @@
 #include "foundation/FieldProcedures.h"
 #include "foundation/FieldValueChanged.h"
 #include "foundation/SystemGlobals.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/TextBox.h"
 
 namespace payments {
@@ -32,10 +31,8 @@ void ConnectPaymentDateBox(forms::TextBox& box, bool highlight, InvalidDate onIn
   };
 }
 
-void PickPaymentDate(const QString& calendarTag) {
-  frmCalendar& calendar = forms::Forms::get<frmCalendar>();
-  calendar.SetTag(calendarTag);
-  calendar.ShowModal();
+void PickPaymentDate(const QString& calendarTag, const forms::TextBox& box) {
+  frmCalendar::OpenFor(calendarTag, box);
 }
 
 }  // namespace payments

@@ -16,7 +16,7 @@ namespace payments {
 enum class InvalidDate { Today, Empty };
 
 void ConnectPaymentDateBox(forms::TextBox& box, bool highlight, InvalidDate onInvalid);
-// Shows the day picker for the box named by the tag.
-void PickPaymentDate(const QString& calendarTag);
+// Shows the day picker, under the box, for the box named by the tag.
+void PickPaymentDate(const QString& calendarTag, const forms::TextBox& box);
 
 }  // namespace payments

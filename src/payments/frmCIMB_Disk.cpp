@@ -39,7 +39,7 @@ frmCIMB_Disk::frmCIMB_Disk() : Form("frmCIMB_Disk") {
   cmdCancel.Move(3480, 1320, 1215, 435);
 
   payments::ConnectPaymentDateBox(txtPayment_Date, true, payments::InvalidDate::Today);
-  cmdPay_Date_From.Click = [] { payments::PickPaymentDate("Payment Date CIMB Disk"); };
+  cmdPay_Date_From.Click = [this] { payments::PickPaymentDate("Payment Date CIMB Disk", txtPayment_Date); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdCancel.Click = [this] { Unload(); };
 }

@@ -74,7 +74,7 @@ frmHSBC_Bank::frmHSBC_Bank() : Form("frmHSBC_Bank") {
   // The identifiers and the account are replaced whole; the reference is text.
   for (forms::TextBox* box : {&txtHSBC_Connect_Customer_ID, &txtHSBCNet_Customer_ID, &txtCompany_Bank_Account_No})
     box->SetWholeValue(true);
-  cmdPay_Date_From.Click = [] { payments::PickPaymentDate("HSBC Payment Date"); };
+  cmdPay_Date_From.Click = [this] { payments::PickPaymentDate("HSBC Payment Date", txtPayment_Date); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdExit.Click = [this] { Unload(); };
 }

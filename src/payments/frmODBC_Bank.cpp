@@ -101,7 +101,7 @@ frmODBC_Bank::frmODBC_Bank() : Form("frmODBC_Bank") {
   txtBranch_No.SetWholeValue(true);
   txtCompany_AC.SetWholeValue(true);
   for (forms::TextBox* box : {&txtCompany_Name, &txtCompany_AC}) ConnectText(*box, kFreeText);
-  cmdPay_Date_From.Click = [] { payments::PickPaymentDate("ODBC Payment Date"); };
+  cmdPay_Date_From.Click = [this] { payments::PickPaymentDate("ODBC Payment Date", txtPayment_Date); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdClose.Click = [this] { Unload(); };
 }

@@ -212,18 +212,8 @@ void frmPayment_Listing::ConnectFields() {
   };
 
   // The day picker opens under the date it fills.
-  cmdPay_Date_From.Click = [this] {
-    auto& picker = forms::Forms::get<frmCalendar>();
-    picker.SetTag("Payment Listing Pay Date From");
-    picker.PlaceUnder(txtPay_Date_From);
-    picker.ShowModal();
-  };
-  cmdPay_Date_To.Click = [this] {
-    auto& picker = forms::Forms::get<frmCalendar>();
-    picker.SetTag("Payment Listing Pay Date To");
-    picker.PlaceUnder(txtPay_Date_To);
-    picker.ShowModal();
-  };
+  cmdPay_Date_From.Click = [this] { frmCalendar::OpenFor("Payment Listing Pay Date From", txtPay_Date_From); };
+  cmdPay_Date_To.Click = [this] { frmCalendar::OpenFor("Payment Listing Pay Date To", txtPay_Date_To); };
 }
 
 void frmPayment_Listing::Form_Load() { BackToNormal(); }

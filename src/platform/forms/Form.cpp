@@ -118,6 +118,9 @@ void Form::PlaceUnder(const Control& control) {
     place.setX(std::clamp(place.x(), area.x(), std::max(area.x(), area.x() + area.width() - outer.width())));
     place.setY(std::clamp(place.y(), area.y(), std::max(area.y(), area.y() + area.height() - outer.height())));
   }
+  // The place given here holds at the first showing too: a form designed
+  // to open centred is not centred over it.
+  startUpPosition_ = vbStartUpManual;
   move(place);
 }
 
