@@ -1,6 +1,7 @@
 """The variance report walked in a real window session, as a clerk walks it:
 start on the demo company, click a detail field so that its codes show, set
-a condition on it, Print (both periods' rows are built and the report
+a condition on it, pick the present period with the period picker (it opens
+just under Period From, whole on the screen), Print (both periods' rows are built and the report
 opens), print the report to a PDF file (it names the company and the two
 periods compared; its first page drawn to a PNG beside the screenshots),
 close the report, Exit. After each step the program and its screen
@@ -16,7 +17,7 @@ import time
 
 import session_main
 from breltpay import ReturnRoad, read_database, walk_road
-from screen_check import area_of, pixels, require, twips, wait_changed
+from screen_check import area_of, pixels, require, require_on_screen, twips, wait_changed
 
 # Places on the variance screen (left, top, width, height in twips).
 FIELD_LIST = (120, 120, 5040, 7260)
@@ -24,7 +25,8 @@ EDITOR = (5280, 5040, 7740, 2340)
 SET = (5280 + 4440, 5040 + 270, 900, 345)
 PRINT = (10020, 7500, 1335, 495)
 EXIT = (11460, 7500, 1335, 495)
-# The "..." beside the present Period From (in the selection frame at 5280, 60).
+# The present Period From box and the "..." beside it (in the selection frame at 5280, 60).
+PERIOD_FROM = (5280 + 120 + 1080, 60 + 300, 1200, 315)
 PERIOD_FROM_PICKER = (5280 + 120 + 2310, 60 + 300, 420, 315)
 # The period picker's March button (in its frame at 60, 0: the third of the first row).
 PICKER_MARCH = (60 + 120 + 2 * 1125, 720, 1095, 375)
@@ -65,6 +67,15 @@ class Road(ReturnRoad):
         self.click(self.screen, PERIOD_FROM_PICKER)
         picker = self.session.wait_window(self.run.pid, "Period")
         self.picture("period-picker")
+        shown = self.session.window(picker.wid)
+        variance = self.session.window(self.screen.wid)
+        left, top, _, height = PERIOD_FROM
+        field_left = variance.client.x + twips(left)
+        field_bottom = variance.client.y + twips(top + height)
+        require(abs(shown.frame.x - field_left) <= 4 and abs(shown.frame.y - field_bottom) <= 4,
+                f"the period picker opens under Period From at {field_left},{field_bottom}, not at "
+                f"{shown.frame.x},{shown.frame.y}")
+        require_on_screen(self.session, shown)
         self.click(picker, PICKER_MARCH)
         self.session.wait_gone(self.run.pid, picker.wid)
         self.still_there("picking March in the period picker")
