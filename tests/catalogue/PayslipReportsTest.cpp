@@ -202,8 +202,8 @@ TEST_F(PayslipReportsTest, WithoutACompanyRowTheCompanyNameIsLeftUnset) {
 }
 
 // The export's rows are those of the query left in ReportSelectionFormula,
-// read from the temporary database, written to C:\Book1.xls; a query that
-// fails hands nothing over.
+// read from the temporary database, written to C:\Book1.xls, which the
+// clerk is told; a query that fails hands nothing over.
 TEST_F(PayslipReportsTest, BusinessUnitExportHandsTheTemporaryRowsToTheWorkbook) {
   DBConnection::OpenTempConnection("Temp");
   DBConnection::TempDbConnection().ExecuteNative(
@@ -233,7 +233,9 @@ TEST_F(PayslipReportsTest, BusinessUnitExportHandsTheTemporaryRowsToTheWorkbook)
   EXPECT_EQ(cells.join('\n').toStdString(),
             "0,0 Employee Details Export\n1,0 Unit\n1,1 Staff\n2,0 KCH\n2,1 12\n3,0 MRI\n3,1 7");
   EXPECT_FALSE(forms::Forms::IsLoaded<frmCrystal_Report>());
-  EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+  const auto told = ui->Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "The report has been exported.\n\nThe file was written to:\n" + book);
 
   for (const char* failing : {"", "not a query"}) {
     SystemFunction::ReportSelectionFormula = failing;

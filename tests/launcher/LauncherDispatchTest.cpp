@@ -86,7 +86,9 @@ TEST_F(LauncherTest, ReportsWithASecondActionRearrangeTheButtons) {
       {"Employee Detail Listing", true, "Export", 1440, 2090},
       {"EA/EC Form", false, "EA/EC Form", 880, 2035},
       {"Daily PaySlip Batch", true, "Summary", 1440, 2090},
-      {"Monthly Manpower Cost Report", true, nullptr, 720, 2892},
+      // The frame takes the height of its buttons, not its taller design
+      // height, which ran past the window's edge.
+      {"Monthly Manpower Cost Report", true, nullptr, 720, 2090},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.reportName);
