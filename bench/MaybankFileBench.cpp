@@ -11,9 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <cstdio>
 
+#include "BenchPaymentListing.h"
 #include "BenchScreen.h"
 #include "diskfiles/FileProcedures.h"
 #include "foundation/DBConnection.h"
@@ -29,49 +29,8 @@ constexpr StepColumns kColumns{44, 9};
 constexpr int kLines = 20000;
 const QString kReference = QStringLiteral("BENCH/MAYBANK");
 
-// The listing, saved once: the first payslips by number, each paid whole to
-// the employee's own account at Maybank.
-void SaveListing(db::Connection& company) {
-  if (company.OpenNative("SELECT 1 FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '" + kReference + "' LIMIT 1")
-          .RecordCount() > 0)
-    return;
-  db::Transaction transaction(company);
-  company.ExecuteNative(
-      "INSERT OR IGNORE INTO Bank (Bank_Code, Description, Online_Bank_Code) "
-      "VALUES ('BENCHMBB', 'Malayan Banking Berhad', 'MBBEMYKL')");
-  company.ExecuteNative("INSERT OR IGNORE INTO Pay_Type (Pay_Type, Description) VALUES ('BENCHB', 'Bank Transfer')");
-  company.ExecuteNative(QStringLiteral(
-      "INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
-      "Account_No, Account_Holder, Account_Holder_Old_NRIC, Account_Holder_New_NRIC, IDD, Pay_Type, Foreigner_New) "
-      "SELECT '%1', p.PaySlip_No, p.Employee_No, 1000 + (p.rowid % 500000) / 100.0, '', 'BENCHMBB', "
-      "printf('5140-%08d', p.rowid), e.Employee_Name, '', e.New_IC_No, "
-      "printf('%08d', ROW_NUMBER() OVER (ORDER BY p.PaySlip_No)), 'BENCHB', 'NO' "
-      "FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No ORDER BY p.PaySlip_No LIMIT %2")
-                            .arg(kReference)
-                            .arg(kLines));
-  transaction.Commit();
-}
-
-// The lines as the print screen lists them, every one ticked.
-void ShowListing(db::Connection& company, forms::ListView& list) {
-  list.SetCheckboxes(true);
-  while (list.ColumnHeaders().Count() < 13) list.ColumnHeaders().Add("Column");
-  list.ListItems().Clear();
-  const db::Recordset rows = company.OpenNative(
-      "SELECT d.Payslip_No, e.Employee_No, e.Employee_Name, d.Amount, d.Relationship, "
-      "t.Description || ' (' || d.Pay_Type || ')', b.Description || ' (' || d.Bank || ')', "
-      "d.Account_No, d.Account_Holder, d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Foreigner_New "
-      "FROM tblPayment_Listing_Details d JOIN Employee e ON e.Employee_No = d.Employee_No "
-      "JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type LEFT JOIN Bank b ON b.Bank_Code = d.Bank "
-      "WHERE d.Payment_Ref_No = '" + kReference + "' ORDER BY e.Employee_No, d.IDD");
-  const QLocale english(QLocale::English);
-  for (const db::Recordset::Row& row : rows.Rows()) {
-    forms::ListItem& item = list.ListItems().Add(QString::number(list.ListItems().Count() + 1));
-    for (int column = 0; column < 12; ++column)
-      item.SetSubItems(column + 1, column == 3 ? english.toString(row[column].toDouble(), 'f', 2) : row[column].toString());
-    item.SetChecked(true);
-  }
-}
+const BenchBank kBank{QStringLiteral("BENCHMBB"),
+                     QStringLiteral("Malayan Banking Berhad"), QStringLiteral("MBBEMYKL"), QStringLiteral("5140")};
 
 // The lines the file writes, as one would read them: the listing's lines of
 // the ticked payslips with their banks and holders, by the holder's
@@ -95,10 +54,10 @@ int main(int argc, char** argv) {
     SystemFunction::CompanyId = code;
     DBConnection::OpenCompanyConnection();
     db::Connection& company = DBConnection::CompanyConnection();
-    SaveListing(company);
+    SaveBenchListing(company, kReference, kBank, kLines);
     forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.SetText(kReference);
     auto& screen = forms::Forms::get<frmPrint_Payment_Listing>();
-    ShowListing(company, screen.ListViewPaymentToDisk);
+    ShowBenchListing(company, kReference, screen.ListViewPaymentToDisk);
     const int listed = screen.ListViewPaymentToDisk.ListItems().Count();
     Require(listed > 0, "the listing has no lines");
 

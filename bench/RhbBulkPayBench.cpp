@@ -11,9 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <cstdio>
 
+#include "BenchPaymentListing.h"
 #include "BenchScreen.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -29,49 +29,8 @@ namespace {
 constexpr StepColumns kColumns{48, 9};
 const QString kReference = QStringLiteral("BENCH/RHB");
 
-// The listing, saved once: the first `lines` payslips by number, each paid whole to
-// the employee's own account at RHB.
-void SaveListing(db::Connection& company, int lines) {
-  if (company.OpenNative("SELECT 1 FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '" + kReference + "' LIMIT 1")
-          .RecordCount() > 0)
-    return;
-  db::Transaction transaction(company);
-  company.ExecuteNative(
-      "INSERT OR IGNORE INTO Bank (Bank_Code, Description, Online_Bank_Code) "
-      "VALUES ('BENCHRHB', 'RHB Bank Berhad', 'RHBBMYKL')");
-  company.ExecuteNative("INSERT OR IGNORE INTO Pay_Type (Pay_Type, Description) VALUES ('BENCHB', 'Bank Transfer')");
-  company.ExecuteNative(QStringLiteral(
-      "INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
-      "Account_No, Account_Holder, Account_Holder_Old_NRIC, Account_Holder_New_NRIC, IDD, Pay_Type, Foreigner_New) "
-      "SELECT '%1', p.PaySlip_No, p.Employee_No, 1000 + (p.rowid % 500000) / 100.0, '', 'BENCHRHB', "
-      "printf('2140-%08d', p.rowid), e.Employee_Name, '', e.New_IC_No, "
-      "printf('%08d', ROW_NUMBER() OVER (ORDER BY p.PaySlip_No)), 'BENCHB', 'NO' "
-      "FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No ORDER BY p.PaySlip_No LIMIT %2")
-                            .arg(kReference)
-                            .arg(lines));
-  transaction.Commit();
-}
-
-// The lines as the print screen lists them, every one ticked.
-void ShowListing(db::Connection& company, forms::ListView& list) {
-  list.SetCheckboxes(true);
-  while (list.ColumnHeaders().Count() < 13) list.ColumnHeaders().Add("Column");
-  list.ListItems().Clear();
-  const db::Recordset rows = company.OpenNative(
-      "SELECT d.Payslip_No, e.Employee_No, e.Employee_Name, d.Amount, d.Relationship, "
-      "t.Description || ' (' || d.Pay_Type || ')', b.Description || ' (' || d.Bank || ')', "
-      "d.Account_No, d.Account_Holder, d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Foreigner_New "
-      "FROM tblPayment_Listing_Details d JOIN Employee e ON e.Employee_No = d.Employee_No "
-      "JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type LEFT JOIN Bank b ON b.Bank_Code = d.Bank "
-      "WHERE d.Payment_Ref_No = '" + kReference + "' ORDER BY e.Employee_No, d.IDD");
-  const QLocale english(QLocale::English);
-  for (const db::Recordset::Row& row : rows.Rows()) {
-    forms::ListItem& item = list.ListItems().Add(QString::number(list.ListItems().Count() + 1));
-    for (int column = 0; column < 12; ++column)
-      item.SetSubItems(column + 1, column == 3 ? english.toString(row[column].toDouble(), 'f', 2) : row[column].toString());
-    item.SetChecked(true);
-  }
-}
+const BenchBank kBank{QStringLiteral("BENCHRHB"),
+                     QStringLiteral("RHB Bank Berhad"), QStringLiteral("RHBBMYKL"), QStringLiteral("2140")};
 
 // The lines the file writes, as one would read them: the listing's lines
 // with their employees' identities and banks, by the employee's name.
@@ -100,12 +59,12 @@ int main(int argc, char** argv) {
     SystemFunction::CompanyId = code;
     DBConnection::OpenCompanyConnection();
     db::Connection& company = DBConnection::CompanyConnection();
-    SaveListing(company, run.options.employees);
+    SaveBenchListing(company, kReference, kBank, run.options.employees);
     frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
     listing.txtPayment_Ref_No.SetText(kReference);
     listing.txtDescription.SetText(QStringLiteral("BENCH SALARY"));
     auto& screen = forms::Forms::get<frmPrint_Payment_Listing>();
-    ShowListing(company, screen.ListViewPaymentToDisk);
+    ShowBenchListing(company, kReference, screen.ListViewPaymentToDisk);
     const int listed = screen.ListViewPaymentToDisk.ListItems().Count();
     Require(listed > 0, "the listing has no lines");
 
