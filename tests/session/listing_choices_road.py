@@ -14,7 +14,7 @@ import time
 import session_main
 from breltpay import walk_road
 from listing_road import PRINT_CANCEL, PRINT_LINES, Road
-from screen_check import area_of, pixels, require, require_on_screen, twips, wait_changed
+from screen_check import area_of, pixels, require, require_under_field, wait_changed
 
 # On the payment listing screen (left, top, width, height in twips).
 PAY_DATE_FROM = (1800, 1320, 1455, 285)
@@ -42,15 +42,8 @@ class ChoicesRoad(Road):
         self.click(self.screen, PAY_DATE_FROM_PICKER)
         picker = self.new_window()
         self.picture("day-picker")
-        shown = self.session.window(picker.wid)
-        listing = self.session.window(self.screen.wid)
-        left, top, _, height = PAY_DATE_FROM
-        field_left = listing.client.x + twips(left)
-        field_bottom = listing.client.y + twips(top + height)
-        require(abs(shown.frame.x - field_left) <= 4 and abs(shown.frame.y - field_bottom) <= 4,
-                f"the day picker opens under its date at {field_left},{field_bottom}, not at "
-                f"{shown.frame.x},{shown.frame.y}")
-        require_on_screen(self.session, shown)
+        require_under_field(self.session, self.session.window(picker.wid), self.session.window(self.screen.wid),
+                            PAY_DATE_FROM, "the day picker")
         self.session.close_with_alt_f4(self.run.pid, picker.wid)
         self.still_there("closing the day picker")
 

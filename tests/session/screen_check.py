@@ -41,6 +41,18 @@ def require_centred(session, window):
             f"{window} is not centred on the screen {session.screen}")
 
 
+def require_under_field(session, window, screen, field, what):
+    """The window opens just under the field (left, top, width, height in
+    twips) of the screen's window, and whole on the screen."""
+    left, top, _, height = field
+    field_left = screen.client.x + twips(left)
+    field_bottom = screen.client.y + twips(top + height)
+    require(abs(window.frame.x - field_left) <= 4 and abs(window.frame.y - field_bottom) <= 4,
+            f"{what} opens under its field at {field_left},{field_bottom}, not at "
+            f"{window.frame.x},{window.frame.y}")
+    require_on_screen(session, window)
+
+
 def require_fills_screen(session, window):
     require_on_screen(session, window)
     f, s = window.frame, session.screen

@@ -17,7 +17,7 @@ import time
 
 import session_main
 from breltpay import ReturnRoad, read_database, walk_road
-from screen_check import area_of, pixels, require, require_on_screen, twips, wait_changed
+from screen_check import area_of, pixels, require, require_under_field, twips, wait_changed
 
 # Places on the variance screen (left, top, width, height in twips).
 FIELD_LIST = (120, 120, 5040, 7260)
@@ -67,15 +67,8 @@ class Road(ReturnRoad):
         self.click(self.screen, PERIOD_FROM_PICKER)
         picker = self.session.wait_window(self.run.pid, "Period")
         self.picture("period-picker")
-        shown = self.session.window(picker.wid)
-        variance = self.session.window(self.screen.wid)
-        left, top, _, height = PERIOD_FROM
-        field_left = variance.client.x + twips(left)
-        field_bottom = variance.client.y + twips(top + height)
-        require(abs(shown.frame.x - field_left) <= 4 and abs(shown.frame.y - field_bottom) <= 4,
-                f"the period picker opens under Period From at {field_left},{field_bottom}, not at "
-                f"{shown.frame.x},{shown.frame.y}")
-        require_on_screen(self.session, shown)
+        require_under_field(self.session, self.session.window(picker.wid), self.session.window(self.screen.wid),
+                            PERIOD_FROM, "the period picker")
         self.click(picker, PICKER_MARCH)
         self.session.wait_gone(self.run.pid, picker.wid)
         self.still_there("picking March in the period picker")
