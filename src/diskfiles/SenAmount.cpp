@@ -1,5 +1,6 @@
 #include "diskfiles/SenAmount.h"
 
+#include <QLocale>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,12 @@ constexpr int kMostRinggitDigits = 16;
 constexpr double kQuickRinggit = 1e9;
 constexpr double kQuickSenDistance = 1e-6;
 
+// From ten million million ringgit on, fifteen significant digits no longer
+// reach the sen, while a double still tells the sen apart up to about a
+// hundred million million: such a value is read as the shortest digits that
+// give it back, which are the digits it was stored as.
+constexpr double kSenBeyondFifteenDigits = 1e13;
+
 qint64 SenOfDouble(double ringgit) {
   if (!std::isfinite(ringgit)) NotAnAmount(QString::number(ringgit));
   if (std::fabs(ringgit) < kQuickRinggit) {
@@ -27,6 +34,8 @@ qint64 SenOfDouble(double ringgit) {
     const double whole = std::nearbyint(sen);
     if (std::fabs(sen - whole) <= kQuickSenDistance) return static_cast<qint64>(whole);
   }
+  if (std::fabs(ringgit) >= kSenBeyondFifteenDigits)
+    return SenOfText(QString::number(ringgit, 'f', QLocale::FloatingPointShortest));
   db::DecimalDigits digits = db::DecimalDigits::FromDouble(std::fabs(ringgit));
   digits.Shift(2);
   digits.RoundToDecimals(0, db::DecimalDigits::Tie::AwayFromZero);

@@ -12,8 +12,11 @@ namespace diskfiles {
 
 // A database value: Null is 0; a whole number is exact; a floating-point
 // value is read as the 15 significant digits it stands for, so that 0.1 +
-// 0.2 is 0.3; text is read as decimal text. Anything else is a
-// DiskFileError.
+// 0.2 is 0.3, and from ten million million ringgit on, where those no
+// longer reach the sen, as the shortest digits that give it back
+// (123456789012345.67 keeps its sen); text is read as decimal text.
+// Anything else is a DiskFileError. Every amount of a bank file or of a
+// list that a bank file is chosen from goes to sen this way.
 qint64 SenOf(const QVariant& ringgit);
 
 // Decimal text: an optional sign, digits and an optional decimal point with

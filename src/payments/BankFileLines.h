@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "payments/SavedLines.h"
@@ -7,7 +8,11 @@
 class frmPrint_Payment_Listing;
 
 // The lines of the saved listing shown on the payment listing screen that a
-// bank file pays, as the print screen's list chooses them.
+// bank file pays, as the print screen's list chooses them. Every bank file
+// of the print screen takes its lines here, under one rule: a row it takes
+// must still find its saved line, and a bank must be able to pay the line
+// (diskfiles/UnpayablePayments.h); otherwise the file is refused before
+// anything is written, naming every such row or line.
 namespace payments {
 
 // The reference of the listing shown on the payment listing screen.
@@ -20,6 +25,19 @@ std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineF
 // The lines of every row, ticked or not, whose pay type names a bank
 // transfer ("BANK" in its text, in any case), with the fields asked for.
 std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields);
+
+// The lines of the rows taken (LinesOfRows), read with the employee's name
+// besides the fields asked for. A row taken that finds no saved line (the
+// listing was saved again since the list was shown) refuses the file,
+// naming every such row: paying the others alone would leave it unpaid
+// without a word.
+std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineOrder order, LineFields fields,
+                                   const std::function<bool(const forms::ListItem&)>& take);
+
+// Refuses the file when a bank cannot pay one of the lines (no account, or
+// an amount below zero), naming every such line with its employee and
+// amount.
+void RefuseUnpayable(const std::vector<SavedLine>& lines);
 
 bool AnyRowTicked(const frmPrint_Payment_Listing& screen);
 

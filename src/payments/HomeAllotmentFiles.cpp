@@ -18,6 +18,7 @@
 #include "diskfiles/MaybankHashTotal.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/UnpayablePayments.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
@@ -85,7 +86,8 @@ std::vector<MaybankAllotment::PayeeAccount> AccountsInScreenOrder(const std::vec
   return accounts;
 }
 
-// The ticked lines of employees whose own bank is Maybank, by employee name.
+// The ticked lines of employees whose own bank is Maybank, by employee name;
+// a line a bank cannot pay refuses the file with every other such line.
 // The batch's Maybank lines are read once and the ticked ones kept, rather
 // than naming every ticked line in the statement.
 std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
@@ -119,11 +121,11 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
           throw DiskFileError(
               QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
         }
-        if (line.payment.sen < 0)
-          throw DiskFileError(
-              QStringLiteral("The amount of %1 is negative; a bank payment cannot be.").arg(LineName(line)));
         lines.push_back(std::move(line));
       });
+  diskfiles::UnpayablePayments unpayable(QStringLiteral("untick it or give the line its account number"));
+  for (const SelectedLine& line : lines) unpayable.Check(LineName(line), line.payment.sen, line.payment.accountNo);
+  unpayable.RefuseAny();
   return lines;
 }
 

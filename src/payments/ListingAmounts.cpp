@@ -2,27 +2,19 @@
 
 #include <cmath>
 
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
+
 namespace payments {
-namespace {
 
-// The decimal text of a value rounded to two places, halves away from zero:
-// nine digits after the point are exact for the amounts a payroll stores.
-Sen RoundedSen(double value) {
-  const bool negative = value < 0;
-  const QString text = QString::number(std::abs(value), 'f', 9);
-  const int point = text.indexOf('.');
-  Sen sen = text.left(point).toLongLong() * 100 + text.mid(point + 1, 2).toLongLong();
-  if (text.at(point + 3) >= QChar('5')) ++sen;
-  return negative ? -sen : sen;
-}
-
-}  // namespace
-
+// The one conversion of the bank files, so that a row of a list and the
+// saved line it shows always agree on the sen.
 Sen ToSen(const QVariant& value) {
-  if (value.isNull() || !value.isValid()) return 0;
-  bool ok = false;
-  const double number = value.toString().trimmed().toDouble(&ok);
-  return ok ? RoundedSen(number) : 0;
+  try {
+    return diskfiles::SenOf(value);
+  } catch (const diskfiles::DiskFileError&) {
+    return 0;
+  }
 }
 
 QString AmountText(Sen amount) {
@@ -32,7 +24,13 @@ QString AmountText(Sen amount) {
   return (amount < 0 ? "-" : "") + digits + '.' + QString::number(std::llabs(amount) % 100).rightJustified(2, '0');
 }
 
-Sen SenOfText(const QString& text) { return ToSen(QString(text).remove(',')); }
+Sen SenOfText(const QString& text) {
+  try {
+    return diskfiles::SenOfText(QString(text).remove(','));
+  } catch (const diskfiles::DiskFileError&) {
+    return 0;
+  }
+}
 
 QString AmountNumber(Sen amount) {
   const QString sign = amount < 0 ? "-" : "";

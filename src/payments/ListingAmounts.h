@@ -10,8 +10,9 @@ namespace payments {
 
 using Sen = qint64;
 
-// A stored amount in sen, rounded half away from zero on its decimal digits;
-// Null reads as 0.
+// A stored amount in sen as every bank file reads it (diskfiles::SenOf):
+// rounded half away from zero on its decimal digits; Null, or a value that
+// is no number, reads as 0.
 Sen ToSen(const QVariant& value);
 
 // The list's amount text: thousands separators and two decimals ("1,234.50").

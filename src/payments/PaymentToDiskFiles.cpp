@@ -85,7 +85,6 @@ std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payme
   std::vector<FixedWidthRecord> records{MaybankAllotment::DiskHeader(paymentDate, company)};
   qint64 totalSen = 0;
   for (const DiskPayment& payment : payments) {
-    Require(payment.accountMissing || payment.accountNo.isEmpty(), payment, "account number");
     Require(payment.holderMissing, payment, "account holder");
     MaybankAllotment::RequireDiskAccountFits(
         payment.accountNo, {QStringLiteral("payslip ") + payment.payslipNo, payment.employeeNo, payment.employeeName});
@@ -102,7 +101,6 @@ std::vector<FixedWidthRecord> OnlineRecords(const std::vector<DiskPayment>& paym
   qint64 totalSen = 0;
   std::vector<FixedWidthRecord> details;
   for (const DiskPayment& payment : payments) {
-    Require(payment.accountMissing, payment, "account number");
     Require(payment.holderMissing, payment, "account holder");
     try {
       details.push_back(OnlinePaymentRecords::Detail(payment.holder, payment.holderOldIc, payment.holderNewIc,

@@ -5,6 +5,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
+#include "diskfiles/UnpayablePayments.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
@@ -76,6 +77,12 @@ void Write(const DiskFileJob& job) {
                                 QStringLiteral(" "));
     return;
   }
+  diskfiles::UnpayablePayments unpayable(
+      QStringLiteral("give the employee's record its bank account number, or pay the payslip another way"));
+  for (const DiskPayment& payment : payments)
+    unpayable.Check(QStringLiteral("employee %1, %2").arg(diskfiles::ShownValue(payment.employeeNo), Named(payment)),
+                    payment.sen, payment.accountNo);
+  unpayable.RefuseAny();
   const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments, paymentDate);
   const QString path = winenv::MapPath(job.windowsPath);
   // A file of the same name is replaced only when the clerk agrees.
@@ -114,7 +121,7 @@ std::vector<DiskPayment> PaymentsOf(const QStringList& payslips) {
   payments.reserve(static_cast<size_t>(rows.RecordCount()));
   for (const db::Recordset::Row& row : rows.Rows()) {
     DiskPayment payment{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[5]), Text(row[6]), Text(row[7]),
-                        Text(row[4]), db::Recordset::IsNull(row[2]), db::Recordset::IsNull(row[5]), 0,
+                        Text(row[4]), db::Recordset::IsNull(row[5]), 0,
                         Text(row[8])};
     try {
       payment.sen = diskfiles::SenOf(row[3]);

@@ -26,8 +26,7 @@ struct DiskPayment {
   QString holderOldIc;
   QString holderNewIc;
   QString onlineBankCode;
-  bool accountMissing = false;  // Null in the database
-  bool holderMissing = false;
+  bool holderMissing = false;  // Null in the database
   qint64 sen = 0;
   QString employeeNo;
 };

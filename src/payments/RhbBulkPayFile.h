@@ -47,7 +47,9 @@ QString AccountNumber(const payments::SavedLine& line);
 // whole ringgit.
 Totals TotalsOf(const std::vector<payments::SavedLine>& written);
 
-// The lines of the file among those chosen: amounts above zero, in order.
+// The lines of the file among those chosen, in order: a payment of zero (or
+// of no amount) is left out; one below zero stays, for the one rule on
+// payments to refuse (payments::RefuseUnpayable).
 std::vector<payments::SavedLine> Payable(const std::vector<payments::SavedLine>& chosen);
 
 // A value is quoted when it holds a comma; a line break, or a double quote

@@ -88,6 +88,26 @@ std::optional<qint64> SenOfRow(const forms::ListItem& row) {
   }
 }
 
+constexpr size_t kEnd = static_cast<size_t>(-1);
+
+// The row claims the first line of its key still unclaimed that it shows;
+// false when it finds none.
+bool ClaimLine(const forms::ListItem& item, const std::vector<SavedLine>& lines,
+               const std::unordered_map<size_t, size_t>& first, const std::vector<size_t>& next,
+               std::vector<bool>& claimed, BracketCodes& codes) {
+  const std::optional<qint64> sen = SenOfRow(item);
+  if (!sen) return false;
+  const Row row{item, item.SubItems(kPayslipNo), item.SubItems(kEmployeeNo), *sen};
+  const auto found = first.find(KeyHash(row.payslipNo, row.employeeNo, row.sen));
+  if (found == first.end()) return false;
+  for (size_t candidate = found->second; candidate != kEnd; candidate = next[candidate]) {
+    if (claimed[candidate] || !RowShows(row, lines[candidate], codes)) continue;
+    claimed[candidate] = true;
+    return true;
+  }
+  return false;
+}
+
 constexpr int kRecognisedColumns = 11;
 
 using ReadField = void (*)(SavedLine&, const db::RowView&, int);
@@ -177,10 +197,10 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
 }
 
 std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
-                                   const std::function<bool(const forms::ListItem&)>& take) {
+                                   const std::function<bool(const forms::ListItem&)>& take,
+                                   std::vector<int>* rowsWithoutLine) {
   // The lines of a key are chained from the first in the given order, and a
   // row takes the first one still unclaimed that it shows.
-  constexpr size_t kEnd = static_cast<size_t>(-1);
   std::unordered_map<size_t, size_t> first;
   first.reserve(lines.size());
   std::vector<size_t> next(lines.size(), kEnd);
@@ -197,16 +217,7 @@ std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<Save
   for (int index = 1; index <= items.Count(); ++index) {
     const forms::ListItem& item = items(index);
     if (!take(item)) continue;
-    const std::optional<qint64> sen = SenOfRow(item);
-    if (!sen) continue;
-    const Row row{item, item.SubItems(kPayslipNo), item.SubItems(kEmployeeNo), *sen};
-    const auto found = first.find(KeyHash(row.payslipNo, row.employeeNo, row.sen));
-    if (found == first.end()) continue;
-    for (size_t candidate = found->second; candidate != kEnd; candidate = next[candidate]) {
-      if (claimed[candidate] || !RowShows(row, lines[candidate], codes)) continue;
-      claimed[candidate] = true;
-      break;
-    }
+    if (!ClaimLine(item, lines, first, next, claimed, codes) && rowsWithoutLine) rowsWithoutLine->push_back(index);
   }
   // The chosen lines move to the front in their order; none moves backwards.
   size_t kept = 0;

@@ -78,9 +78,11 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
 // taken when `take` says so: a row stands for the line with the same
 // payslip, employee, amount, relationship, pay type, bank, account, holder
 // and identity numbers, each line for one row at most, so that one row of a
-// split payslip is one line. Rows without a line (lines deleted since) stand
-// for nothing. The lines keep the order they are given in.
+// split payslip is one line. Rows without a line (lines deleted or changed
+// since) stand for nothing; their indexes (from 1) go to rowsWithoutLine
+// when given. The lines keep the order they are given in.
 std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
-                                     const std::function<bool(const forms::ListItem&)>& take);
+                                   const std::function<bool(const forms::ListItem&)>& take,
+                                   std::vector<int>* rowsWithoutLine = nullptr);
 
 }  // namespace payments

@@ -6,6 +6,7 @@
 #include "diskfiles/WrittenFile.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
+#include "payments/BankFileLines.h"
 #include "payments/BankFileRun.h"
 #include "payments/RhbBulkPayFile.h"
 #include "payments/RhbBulkPayListing.h"
@@ -88,13 +89,12 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     forms::Ui& ui = forms::Ui::Current();
     const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
     const QString reference = listing.txtPayment_Ref_No.Text();
-    const std::vector<payments::SavedLine> chosen = payments::LinesOfRows(
-        ListViewPaymentToDisk, payments::ReadSavedLines(reference, payments::LineOrder::EmployeeName,
-                                                        payments::kOnlineBankCode | payments::kForeignWorkers |
-                                                            payments::kIcNo | payments::kNewIcNo |
-                                                            payments::kPassportNo),
-        [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); });
-    const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(chosen);
+    const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(payments::ChosenLines(
+        *this, payments::LineOrder::EmployeeName,
+        payments::kOnlineBankCode | payments::kForeignWorkers | payments::kIcNo | payments::kNewIcNo |
+            payments::kPassportNo,
+        [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); }));
+    payments::RefuseUnpayable(written);
     if (written.empty()) {
       ui.MsgBox("No record to disk.", forms::vbInformation, "No Record");
       return;

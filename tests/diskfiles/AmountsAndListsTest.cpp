@@ -39,6 +39,8 @@ TEST(SenAmount, MovesDecimalDigitsAndRoundsHalfAwayFromZero) {
       {"just below a thousand million", QVariant(999999999.99), Q_INT64_C(99999999999)},
       {"beyond it", QVariant(12345678901.23), Q_INT64_C(1234567890123)},
       {"beyond it, a half", QVariant(12345678901.235), Q_INT64_C(1234567890124)},
+      {"where fifteen digits no longer reach the sen", QVariant(123456789012345.67), Q_INT64_C(12345678901234567)},
+      {"and below zero", QVariant(-12345678901234.5), Q_INT64_C(-1234567890123450)},
       {"text", QVariant(QString("1500.455")), 150046},
       {"text below the half", QVariant(QString("1500.45499")), 150045},
       {"text with blanks and sign", QVariant(QString(" +7.5 ")), 750},

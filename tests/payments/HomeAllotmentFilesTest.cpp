@@ -137,7 +137,18 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
        "(1, 'HA/DASHES', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', '1234-5678-901'),"
        "(1, 'HA/BLANKS', '01-12-2022', 'E003', 100, 'NUR AINA', '0000 1112 2233'),"
        "(1, 'HA/ONLINE', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', ' 1234-5678-9012-345678 '),"
-       "(1, 'HA/HUGE', '01-12-2022', 'E001', 10000000000000, 'AHMAD BIN ALI', '1234-567890')");
+       "(1, 'HA/HUGE', '01-12-2022', 'E001', 10000000000000, 'AHMAD BIN ALI', '1234-567890'),"
+       "(1, 'HA/TWO', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', ' '),"
+       "(2, 'HA/TWO', '01-12-2022', 'E003', -150, 'NUR AINA', '0000111222')");
+  const char* const negative =
+      "The file cannot be written: a bank cannot pay one of its payments:\nline No. 1 of employee E003 (MUHAMMAD "
+      "HAFIZ BIN ABDULLAH), RM -150.00: below zero: a bank pays no negative amount; untick it or correct its "
+      "amount.\nNo file was written.";
+  const char* const both =
+      "The file cannot be written: a bank cannot pay 2 of its payments:\nline No. 1 of employee E001 (AHMAD BIN "
+      "ALI), RM 100.00: no bank account: untick it or give the line its account number;\nline No. 2 of employee "
+      "E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM -150.00: below zero: a bank pays no negative amount; untick it or "
+      "correct its amount.\nNo file was written.";
   struct Case {
     const char* reference;
     std::vector<int> ticked;
@@ -152,10 +163,10 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
       {"HA/SHORT", {1}, true,
        "The account number \"12-345\" of line No. 1 of employee E001 (AHMAD BIN ALI) does not end in six digits, so the "
        "file's hash total cannot be made. No file was written."},
-      {"HA/NEG", {1}, false,
-       "The amount of line No. 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
-      {"HA/NEG", {1}, true,
-       "The amount of line No. 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) is negative; a bank payment cannot be."},
+      {"HA/NEG", {1}, false, negative},
+      {"HA/NEG", {1}, true, negative},
+      {"HA/TWO", {1, 2}, false, both},
+      {"HA/TWO", {1, 2}, true, both},
       {"HA/DASHES", {1}, false,
        "The account number \"1234-5678-901\" of line No. 1 of employee E001 (AHMAD BIN ALI) has 13 characters; the "
        "diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "

@@ -59,12 +59,15 @@ TEST_F(MaybankPayrollFileTest, NothingIsWrittenWithoutAPaymentOrAConfirmation) {
   const Case cases[] = {
       {"no row ticked", [](MaybankPayrollFileTest& t) { t.Tick({}); }, "No record to export", kTitle},
       {"cancelled", [](MaybankPayrollFileTest&) { Ui().Answer(forms::vbCancel); }, nullptr, nullptr},
-      {"the ticked lines are gone",
+      {"the ticked line is gone",
        [](MaybankPayrollFileTest& t) {
          t.Tick({1});
          Exec("DELETE FROM tblPayment_Listing_Details WHERE IDD = '00000001'");
        },
-       "No record to output to disk.", " "},
+       "The file cannot be written: a row of the list is no longer in the saved listing 2022/12/001, which was "
+       "changed since the list was shown: No. 1 (payslip P001, employee E001, 1,234.56). Show the listing again and "
+       "choose its rows anew. No file was written.",
+       kTitle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

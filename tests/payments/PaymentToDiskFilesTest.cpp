@@ -41,6 +41,32 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
   EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
 }
 
+// A payment without an account to pay into refuses the file before it is
+// written, every such payment named in one message; the online file once
+// wrote it with a blank account.
+TEST_F(PaymentToDiskFilesTest, EveryPaymentWithoutAnAccountIsNamedAndNothingIsWritten) {
+  Exec("UPDATE Employee SET Bank_Account_No = CASE Employee_No WHEN 'E001' THEN '' ELSE '  ' END "
+       "WHERE Employee_No IN ('E001', 'E002')");
+  const QString noAccount =
+      ": no bank account: give the employee's record its bank account number, or pay the payslip another way";
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "data");
+    LoadAndDate("29-02-2024");
+    Confirm();
+    online ? Screen().cmdConfirm_New_Click() : Screen().cmdSave_Click();
+    EXPECT_FALSE(DriveHas("a/DATAFILE"));
+    EXPECT_FALSE(DriveHas("c/3825407032024.TXT"));
+    const QString message = Messages().constLast();
+    EXPECT_TRUE(message.startsWith("The file cannot be written: a bank cannot pay 2 of its payments:"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("employee E001, payslip P001 (AHMAD BIN ALI), RM 1030.00" + noAccount))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("employee E002, payslip P002 (TAN MEI LING), RM 2213.25" + noAccount)) << message.toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+    forms::Forms::Unload<frmPaymentToDisk>();
+  }
+}
+
 // The payslips of the file go to the database however many they are: with
 // the engine's limit of bound values lowered below the listed payslips (a
 // large company passes the standard limit of 32,766), the file is the same.

@@ -119,15 +119,14 @@ TEST_F(RhbBulkPayFileTest, TheListingAsItIsLaidOut) {
 }
 
 // One line of an employee who is also paid into another bank: that line
-// alone, 71733484; lines of zero or less are neither written nor counted.
+// alone, 71733484; a line of zero is neither written nor counted.
 TEST_F(RhbBulkPayFileTest, TheFooterCountsTotalsAndHashesTheLinesWritten) {
   Exec("INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
        "Account_No, Account_Holder, IDD, Pay_Type) VALUES "
        "('2022/12/001', 'P003', 'E003', 200, '', 'MBB', '5555666677', 'Chong Wei', '00000007', 'B'), "
-       "('2022/12/001', 'P004', 'E004', 0, '', 'RHB', '1111', 'Lim Ah Kow', '00000008', 'B'), "
-       "('2022/12/001', 'P004', 'E004', -20, '', 'RHB', '2222', 'Lim Ah Kow', '00000009', 'B')");
+       "('2022/12/001', 'P004', 'E004', 0, '', 'RHB', '1111', 'Lim Ah Kow', '00000008', 'B')");
   ShowListing();
-  Tick({4, 7, 8, 9});
+  Tick({4, 7, 8});
   Export(Chosen());
 
   const QList<QByteArray> lines = ReadBytes(Chosen()).split('\n');

@@ -147,14 +147,7 @@ class Road(ListingRoad):
         before = self.desktop_files("RC_Payment_SP_*.TXT")
         self.bank_item(printing, 5)
         dialog = self.dialog("hsbc")
-        # A click into a box and the keys, as a clerk types: the date box that
-        # has the focus when the dialog opens, and the account the dialog
-        # fills from the last export, each take the typed value whole.
-        self.click(dialog, HSBC_DATE)
-        self.session.type("15122026")
-        self.click(dialog, HSBC_ACCOUNT)
-        self.session.type("514099887766")
-        self.type_into(dialog, HSBC_NET_ID, "NET0001")
+        self.type_hsbc(dialog)
         self.picture("hsbc-typed")
         self.click(dialog, HSBC_CONFIRM)
         self.answer_message("hsbc confirmation")
@@ -167,13 +160,26 @@ class Road(ListingRoad):
         self.close_dialog(dialog, HSBC_EXIT, "HSBC")
         return path
 
+    def type_hsbc(self, dialog):
+        # A click into a box and the keys, as a clerk types: the date box that
+        # has the focus when the dialog opens, and the account the dialog
+        # fills from the last export, each take the typed value whole.
+        self.click(dialog, HSBC_DATE)
+        self.session.type("15122026")
+        self.click(dialog, HSBC_ACCOUNT)
+        self.session.type("514099887766")
+        self.type_into(dialog, HSBC_NET_ID, "NET0001")
+
+    def type_odbc(self, dialog):
+        self.type_into(dialog, ODBC_BRANCH, "12345")
+        self.type_into(dialog, ODBC_NAME, "DEMO PLANTATION")
+        self.type_into(dialog, ODBC_ACCOUNT, "514012345678")
+
     def odbc(self, printing):
         before = self.desktop_files("ODBC_Pay*.TXT")
         self.bank_item(printing, 6)
         dialog = self.dialog("odbc")
-        self.type_into(dialog, ODBC_BRANCH, "12345")
-        self.type_into(dialog, ODBC_NAME, "DEMO PLANTATION")
-        self.type_into(dialog, ODBC_ACCOUNT, "514012345678")
+        self.type_odbc(dialog)
         self.picture("odbc-filled")
         self.click(dialog, ODBC_CONFIRM)
         self.answer_message("odbc written")
