@@ -1,6 +1,8 @@
 #include "annual/BorangERecords.h"
 
+#include <QLocale>
 #include <QStringList>
+#include <initializer_list>
 
 #include "annual/ExactAmount.h"
 #include "diskfiles/ControlCharacters.h"
@@ -15,7 +17,7 @@ constexpr int kEmployeeNumberDigits = 11;
 
 QString TextOf(const QVariant& value) { return value.isValid() && !value.isNull() ? value.toString() : QString(); }
 
-// The whole part rounded down, without decimals; empty when it is 0.
+// The whole part cut toward zero, without decimals; empty when it is 0.
 QString WholeNumber(const ExactAmount& amount) {
   const QString whole = amount.WholePart();
   return whole == QLatin1String("0") ? QString() : whole;
@@ -65,6 +67,34 @@ QString Identifier(const Statement& s, const char* field, const QString& text) {
   return Checked(s, field, diskfiles::Identifier(text, QString::fromUtf8(field), whose));
 }
 
+// An amount as stored, for a message: a floating-point value as the shortest
+// digits that give it back.
+QString StoredText(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return QStringLiteral("0");
+  if (value.typeId() == QMetaType::Double)
+    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+  return value.toString();
+}
+
+// The amount of a field, the sum of the columns given, as the field writes
+// it to the decimals given; one the file cannot hold exactly (digits past
+// the fifteen a stored amount is exact to) is refused, as the other
+// statutory files refuse an amount that does not fit.
+ExactAmount Held(const Statement& s, const char* field, std::initializer_list<QVariant> stored, int decimals) {
+  ExactAmount amount = ExactAmount::Of(QVariant());
+  QStringList shown;
+  for (const QVariant& value : stored) {
+    amount = amount + ExactAmount::Of(value);
+    shown << QStringLiteral("RM ") + StoredText(value);
+  }
+  if (!amount.HoldsExactly(decimals))
+    throw diskfiles::DiskFileError(
+        QStringLiteral("The %1 of the statement of employee %2, %3, does not fit its field: the Borang E file "
+                       "writes it %4, and a stored amount is exact to fifteen significant digits.")
+            .arg(QString::fromUtf8(field), diskfiles::ShownValue(s.employeeNo), shown.join(QStringLiteral(" + ")),
+                 decimals == 0 ? QStringLiteral("in whole ringgit") : QStringLiteral("to the sen")));
+  return amount;
+}
 
 }  // namespace
 
@@ -83,7 +113,7 @@ QString EmployerNumber(const QString& taxCode) {
 QString Line(const Statement& s) {
   const ExactAmount children = ExactAmount::Of(s.children);
   const bool hasChildren = !children.IsZero();
-  const ExactAmount gross = ExactAmount::Of(s.gross) + ExactAmount::Of(s.bonus);
+  const ExactAmount gross = Held(s, "gross remuneration", {s.gross, s.bonus}, 0);
   const QStringList fields = {
       Name(s),
       EmployeeTaxNumber(s.employeeTaxCode),
@@ -91,18 +121,18 @@ QString Line(const Statement& s) {
       Identifier(s, "category of employee", TextOf(s.category)),
       Identifier(s, "tax borne by the employer", TextOf(s.taxBorne)),
       hasChildren ? children.Rounded(0) : QString(),
-      hasChildren ? ExactAmount::Of(s.childRelief).Rounded(0) : QString(),
+      hasChildren ? Held(s, "qualifying child relief", {s.childRelief}, 0).Rounded(0) : QString(),
       gross.IsZero() ? QString() : gross.WholePart(),
-      WholeNumber(ExactAmount::Of(s.benefits)),
-      WholeNumber(ExactAmount::Of(s.living)),
-      WholeNumber(ExactAmount::Of(s.shareOption)),
-      WholeNumber(ExactAmount::Of(s.taxExempt)),
-      WholeNumber(ExactAmount::Of(s.relief)),
-      TwoDecimals(ExactAmount::Of(s.zakatOther)),
-      WholeNumber(ExactAmount::Of(s.epf)),
-      TwoDecimals(ExactAmount::Of(s.zakat)),
-      TwoDecimals(ExactAmount::Of(s.monthlyTax)),
-      TwoDecimals(ExactAmount::Of(s.cp38)),
+      WholeNumber(Held(s, "benefits-in-kind", {s.benefits}, 0)),
+      WholeNumber(Held(s, "value of living accommodation", {s.living}, 0)),
+      WholeNumber(Held(s, "share option benefit", {s.shareOption}, 0)),
+      WholeNumber(Held(s, "tax-exempt allowances", {s.taxExempt}, 0)),
+      WholeNumber(Held(s, "relief claimed via Form TP1", {s.relief}, 0)),
+      TwoDecimals(Held(s, "zakat other than by salary deduction", {s.zakatOther}, 2)),
+      WholeNumber(Held(s, "compulsory EPF contribution", {s.epf}, 0)),
+      TwoDecimals(Held(s, "zakat by salary deduction", {s.zakat}, 2)),
+      TwoDecimals(Held(s, "monthly tax deductions", {s.monthlyTax}, 2)),
+      TwoDecimals(Held(s, "CP38 deductions", {s.cp38}, 2)),
   };
   return fields.join('|');
 }

@@ -31,6 +31,9 @@ QString EmployerNumber(const QString& taxCode);
 // one rule on names, the identity number and the codes under the one rule on
 // identifiers (diskfiles/ControlCharacters.h); a "|", which would split the
 // line, is a diskfiles::DiskFileError naming the employee and the field.
+// Whole-number fields cut an amount toward zero, below zero as above it; an
+// amount the file cannot hold exactly (ExactAmount::HoldsExactly) is a
+// DiskFileError naming the employee, the field and the amount.
 QString Line(const Statement& statement);
 
 }  // namespace BorangE

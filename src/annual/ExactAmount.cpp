@@ -1,7 +1,9 @@
 #include "annual/ExactAmount.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "diskfiles/AmountText.h"
@@ -48,19 +50,39 @@ std::string Difference(const std::string& larger, const std::string& smaller) {
   return difference;
 }
 
-// A value's sign and digits, and how many of the digits stand after the
-// point.
+constexpr int kEveryDecimal = std::numeric_limits<int>::max();
+constexpr int kFloatingDigits = 15;
+
+// A value's sign and digits, how many of the digits stand after the point,
+// and how many places after it the value is known to.
 struct Written {
   bool negative = false;
   std::string digits;
   int decimals = 0;
+  int knownDecimals = kEveryDecimal;
 };
+
+// The places after the point a floating-point value is known to exactly:
+// every one when the shortest digits that give it back are fifteen or
+// fewer; else as far as its fifteenth significant digit.
+int KnownDecimals(double magnitude) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  const char* const first = text;
+  const char* exponent = std::find(first, static_cast<const char*>(written.ptr), 'e');
+  const int digits = static_cast<int>(std::count_if(first, exponent, [](char c) { return c != '.'; }));
+  if (digits <= kFloatingDigits) return kEveryDecimal;
+  int power = 0;
+  std::from_chars(exponent + 1 + (exponent[1] == '+' ? 1 : 0), written.ptr, power);
+  return kFloatingDigits - (power + 1);
+}
 
 // The fifteen significant digits a floating-point value stands for.
 Written OfDouble(double value) {
   if (!std::isfinite(value)) NotAnAmount(QString::number(value));
   const db::DecimalDigits shown = db::DecimalDigits::FromDouble(std::fabs(value));
-  Written written{value < 0, {}, std::max(0, shown.Count() - shown.Point())};
+  Written written{value < 0, {}, std::max(0, shown.Count() - shown.Point()),
+                  value == 0 ? kEveryDecimal : KnownDecimals(std::fabs(value))};
   for (int i = std::min(0, shown.Point()); i < std::max(shown.Point(), shown.Count()); ++i)
     written.digits += shown.DigitAt(i);
   return written;
@@ -73,8 +95,8 @@ Written OfText(const QString& stored) {
 
 }  // namespace
 
-ExactAmount::ExactAmount(bool negative, std::string digits, int decimals)
-    : negative_(negative), digits_(std::move(digits)), decimals_(decimals) {
+ExactAmount::ExactAmount(bool negative, std::string digits, int decimals, int knownDecimals)
+    : negative_(negative), digits_(std::move(digits)), decimals_(decimals), knownDecimals_(knownDecimals) {
   const int least = decimals_ + 1;
   if (static_cast<int>(digits_.size()) < least) digits_.insert(0, least - digits_.size(), '0');
   while (decimals_ > 0 && digits_.back() == '0') {
@@ -89,7 +111,7 @@ ExactAmount::ExactAmount(bool negative, std::string digits, int decimals)
 }
 
 ExactAmount ExactAmount::Of(const QVariant& stored) {
-  if (!stored.isValid() || stored.isNull()) return ExactAmount(false, "0", 0);
+  if (!stored.isValid() || stored.isNull()) return ExactAmount(false, "0", 0, kEveryDecimal);
   Written written;
   switch (stored.typeId()) {
     case QMetaType::Double:
@@ -107,7 +129,7 @@ ExactAmount ExactAmount::Of(const QVariant& stored) {
     default:
       NotAnAmount(stored.toString());
   }
-  return ExactAmount(written.negative, std::move(written.digits), written.decimals);
+  return ExactAmount(written.negative, std::move(written.digits), written.decimals, written.knownDecimals);
 }
 
 ExactAmount ExactAmount::operator+(const ExactAmount& other) const {
@@ -117,12 +139,15 @@ ExactAmount ExactAmount::operator+(const ExactAmount& other) const {
   const size_t length = std::max(a.size(), b.size()) + 1;
   a.insert(0, length - a.size(), '0');
   b.insert(0, length - b.size(), '0');
-  if (negative_ == other.negative_) return ExactAmount(negative_, Sum(a, b), decimals);
-  if (a >= b) return ExactAmount(negative_, Difference(a, b), decimals);
-  return ExactAmount(other.negative_, Difference(b, a), decimals);
+  const int known = std::min(knownDecimals_, other.knownDecimals_);
+  if (negative_ == other.negative_) return ExactAmount(negative_, Sum(a, b), decimals, known);
+  if (a >= b) return ExactAmount(negative_, Difference(a, b), decimals, known);
+  return ExactAmount(other.negative_, Difference(b, a), decimals, known);
 }
 
 bool ExactAmount::IsZero() const { return digits_ == "0"; }
+
+bool ExactAmount::HoldsExactly(int decimals) const { return knownDecimals_ > decimals; }
 
 std::string ExactAmount::WholeDigits() const { return digits_.substr(0, digits_.size() - decimals_); }
 
@@ -132,11 +157,9 @@ std::string ExactAmount::Fraction(int decimals) const {
   return fraction;
 }
 
-// A fraction left after normalising is never zero: below zero, it takes the
-// whole part one further from zero.
 QString ExactAmount::WholePart() const {
-  const std::string whole = negative_ && decimals_ > 0 ? PlusOne(WholeDigits()) : WholeDigits();
-  return QString::fromStdString((negative_ ? "-" : "") + whole);
+  const std::string whole = WholeDigits();
+  return QString::fromStdString((negative_ && whole != "0" ? "-" : "") + whole);
 }
 
 QString ExactAmount::Rounded(int decimals) const {

@@ -184,6 +184,44 @@ TEST_F(BorangEFileTest, AValueThatWouldSplitALineRefusesTheRun) {
   }
 }
 
+// An amount below zero is cut toward zero as one above it is; an amount
+// whose stored digits run past the fifteen the file can write exactly is
+// refused, naming the employee, the field and the amount, and the file of
+// the last run stays as it was.
+TEST_F(BorangEFileTest, AmountsAreWrittenExactlyOrRefused) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Gross_Salary_Amt, Bonus_Amt,"
+      " Relief_Amt, Monthly_Tax_Amt) VALUES ('E001', '2027', 'KUC', 'AHMAD BIN ALI', '1', -45000.40, 3000, -0.5,"
+      " 1234.5)");
+  Export("KUC", "2027");
+  EXPECT_EQ(Read(Desktop("P0123456708_2027.TXT")), "AHMAD BIN ALI|01023456708|1|||||-42000|||||||||1234.50|\r\n");
+
+  struct Case {
+    const char* column;
+    const char* field;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {"Monthly_Tax_Amt", "monthly tax deductions", "RM 123456789012345.67"},
+      {"Gross_Salary_Amt", "gross remuneration", "RM 123456789012345.67 + RM 3000"},
+      {"Relief_Amt", "relief claimed via Form TP1", "RM 123456789012345.67"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    DBConnection::CompanyConnection().ExecuteNative(
+        "UPDATE EA_Form_New SET Gross_Salary_Amt = -45000.40, Relief_Amt = -0.5, Monthly_Tax_Amt = 1234.5 "
+        "WHERE EA_Year = '2027'");
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("UPDATE EA_Form_New SET %1 = 123456789012345.67 WHERE EA_Year = '2027'").arg(c.column));
+    Export("KUC", "2027");
+    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("The %1 of the statement of employee E001, %2, does not fit "
+                                                        "its field")
+                                             .arg(c.field, c.amount)))
+        << LastMessage().toStdString();
+    EXPECT_EQ(Read(Desktop("P0123456708_2027.TXT")), "AHMAD BIN ALI|01023456708|1|||||-42000|||||||||1234.50|\r\n");
+  }
+}
+
 // The clerk chose KUC; a value that refuses the run in a statement of MIRI,
 // which files under the same employer number, names that area, so that
 // the statement is found where it is. Chosen as MIRI, it is the clerk's

@@ -36,9 +36,9 @@ TEST(ExactAmountTest, WholePartAndRoundingsOfAStoredValue) {
       {1.005, "1", "1.01", "1"},
       {1999.495, "1999", "1999.50", "1999"},
       {2.5, "2", "2.50", "3"},
-      {-2.5, "-3", "-2.50", "-3"},
-      {-10.25, "-11", "-10.25", "-10"},
-      {-0.001, "-1", "0.00", "0"},
+      {-2.5, "-2", "-2.50", "-3"},
+      {-10.25, "-10", "-10.25", "-10"},
+      {-0.001, "0", "0.00", "0"},
       {-1001.0, "-1001", "-1001.00", "-1001"},
       {1e-20, "0", "0.00", "0"},
       {123456789012345678.0, "123456789012346000", "123456789012346000.00", "123456789012346000"},
@@ -47,7 +47,7 @@ TEST(ExactAmountTest, WholePartAndRoundingsOfAStoredValue) {
       {QVariant(qint64(9007199254740993)), "9007199254740993", "9007199254740993.00", "9007199254740993"},
       {QVariant(-7), "-7", "-7.00", "-7"},
       {QVariant(" 2400.999 "), "2400", "2401.00", "2401"},
-      {QVariant("-.5"), "-1", "-0.50", "-1"},
+      {QVariant("-.5"), "0", "-0.50", "-1"},
       {QVariant("0.9999999999999999999"), "0", "1.00", "1"},
       {QVariant("+12"), "12", "12.00", "12"},
   };
@@ -73,8 +73,8 @@ TEST(ExactAmountTest, SumsAreExact) {
       {0.1, 0.2, "0", false},
       {0.6, 0.4, "1", false},
       {1000.5, -1000.5, "0", true},
-      {-0.4, 0.1, "-1", false},
-      {5, -7.25, "-3", false},
+      {-0.4, 0.1, "0", false},
+      {5, -7.25, "-2", false},
       {-2.75, -0.25, "-3", false},
       {QVariant(), QVariant(), "0", true},
       {QVariant("0.00"), 0.0, "0", true},
@@ -85,6 +85,37 @@ TEST(ExactAmountTest, SumsAreExact) {
     EXPECT_EQ(sum.WholePart(), c.whole) << Shown(c.a) << " + " << Shown(c.b);
     EXPECT_EQ(sum.IsZero(), c.zero) << Shown(c.a) << " + " << Shown(c.b);
   }
+}
+
+// A floating-point value whose digits run past fifteen is known to its
+// fifteenth digit: a field writing digits from there on is not exact. The
+// noise a sum leaves far below the sen does not count; an amount of fifteen
+// digits or fewer, or a whole number or text, is exact.
+TEST(ExactAmountTest, AFloatingValueIsKnownToItsFifteenthSignificantDigit) {
+  struct Case {
+    QVariant stored;
+    bool toTheSen;
+    bool inWholeRinggit;
+  };
+  const Case cases[] = {
+      {123456789012345.67, false, false},
+      {-123456789012345.67, false, false},
+      {12345678901234.56, false, true},
+      {1234567890123.45, true, true},
+      {0.1 + 0.2, true, true},
+      {48000.1 + 0.2, true, true},
+      {123456789012345678.0, false, false},
+      {QVariant(qint64(9007199254740993)), true, true},
+      {QVariant("123456789012345.67"), true, true},
+      {QVariant(), true, true},
+  };
+  for (const Case& c : cases) {
+    const ExactAmount amount = ExactAmount::Of(c.stored);
+    EXPECT_EQ(amount.HoldsExactly(2), c.toTheSen) << Shown(c.stored);
+    EXPECT_EQ(amount.HoldsExactly(0), c.inWholeRinggit) << Shown(c.stored);
+  }
+  // A sum is known as far as its least known part.
+  EXPECT_FALSE((ExactAmount::Of(123456789012345.67) + ExactAmount::Of(3000)).HoldsExactly(0));
 }
 
 TEST(ExactAmountTest, WhatIsNotANumberIsRefused) {
