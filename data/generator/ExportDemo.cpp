@@ -7,6 +7,7 @@
 #include "TextDates.h"
 #include "platform/db/Connection.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/winenv/FileAtName.h"
 
 namespace demo {
 namespace {
@@ -134,6 +135,8 @@ void WriteExportDemo(db::Connection& connection, const std::vector<Employee>& em
 void WriteExportWorkbookTemplate(const QString& path) {
   sheet::Workbook workbook;
   workbook.AddSheet("Sheet1");
+  // The demo company is written afresh: its template replaces the last one.
+  winenv::AgreeToReplace(path);
   workbook.Save(path);
 }
 

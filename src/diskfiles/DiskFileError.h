@@ -26,4 +26,20 @@ class CommitFailure : public DiskFileError {
   using DiskFileError::DiskFileError;
 };
 
+// The file was complete, but the name held a file the clerk had not agreed
+// to replace (one saved there after the name was chosen): it was not put in
+// place and nothing was stored with it. Text() tells the whole of it; a
+// caller adds nothing to it.
+class FileNotReplaced : public DiskFileError {
+ public:
+  using DiskFileError::DiskFileError;
+};
+
+// Another file took the running number that this one's name carries after
+// the name was proposed: the file was not written and no number was used.
+class NumberTaken : public DiskFileError {
+ public:
+  using DiskFileError::DiskFileError;
+};
+
 }  // namespace diskfiles

@@ -33,6 +33,8 @@ void StatutoryFileOutput::Write(const FixedWidthRecord& record) {
 
 void StatutoryFileOutput::WriteUnended(const FixedWidthRecord& record) { Put(record.Bytes()); }
 
+void StatutoryFileOutput::WriteBytes(const QByteArray& bytes) { Put(bytes); }
+
 // After a write fails the records are only counted: the failure is told
 // with the size the whole file needs, not the part that fitted.
 void StatutoryFileOutput::Put(const QByteArray& bytes) {
@@ -47,17 +49,22 @@ void StatutoryFileOutput::BeginWriteBack() {
   if (!winenv::BeginWriteBack(file_.File())) Fail(kCannotWrite, file_.File().errorString());
 }
 
-void StatutoryFileOutput::SyncAndPutInPlace() {
+void StatutoryFileOutput::SyncAndPutInPlace(const QString& notStored) {
   if (writeFailure_) Fail(kCannotWrite, *writeFailure_);
   // The last records may still wait in the buffer, and a file put in place
   // would not show that they never reached the disk.
   if (!file_.Sync()) Fail(kCannotWrite, file_.ErrorString());
   // A failure leaves the target as it was.
-  if (!file_.PutInPlace()) Fail(QStringLiteral("Cannot put the file \"%1\" in place"), file_.ErrorString());
+  if (file_.PutInPlace()) return;
+  if (file_.Refused())
+    throw FileNotReplaced(QStringLiteral("The file \"%1\" was not written: %2 %3")
+                              .arg(QDir::toNativeSeparators(file_.Target()), Sentence(file_.ErrorString()), notStored)
+                              .trimmed());
+  Fail(QStringLiteral("Cannot put the file \"%1\" in place"), file_.ErrorString());
 }
 
 void StatutoryFileOutput::Commit() {
-  SyncAndPutInPlace();
+  SyncAndPutInPlace({});
   file_.Keep();
 }
 
@@ -66,7 +73,7 @@ void StatutoryFileOutput::CommitWith(db::Connection& connection, const std::func
   if (writeFailure_) Fail(kCannotWrite, *writeFailure_);
   db::Transaction transaction(connection);
   store();
-  SyncAndPutInPlace();
+  SyncAndPutInPlace(notStored);
   try {
     transaction.Commit();
   } catch (const db::DbError& error) {
@@ -84,11 +91,19 @@ QString StatutoryFileOutput::TakenBack(const QString& cause, const QString& notS
   const QString aside = QDir::toNativeSeparators(file_.Aside());
   const QString start =
       QStringLiteral("What goes with the file \"%1\" could not be stored: %2").arg(target, Sentence(cause));
-  if (file_.Undo() == winenv::PendingFile::Undone::Fully)
-    return start +
-           (replaced ? QStringLiteral(" The file was taken away again and the file it replaced put back. ")
-                     : QStringLiteral(" The file was taken away again. ")) +
-           notStored;
+  switch (file_.Undo()) {
+    case winenv::PendingFile::Undone::Fully:
+      return start +
+             (replaced ? QStringLiteral(" The file was taken away again and the file it replaced put back. ")
+                       : QStringLiteral(" The file was taken away again. ")) +
+             notStored;
+    case winenv::PendingFile::Undone::NameTaken:
+      return start + QStringLiteral(" Another file holds its name by now and was left as it is") +
+             (replaced ? QStringLiteral("; the file it replaced is kept as \"%1\". ").arg(aside) : QStringLiteral(". ")) +
+             notStored;
+    case winenv::PendingFile::Undone::NewFileStays:
+      break;
+  }
   return start +
          QStringLiteral(" The file could not be taken away again (%1): it stands complete in its place")
              .arg(file_.ErrorString()) +

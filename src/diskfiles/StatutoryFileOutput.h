@@ -24,7 +24,10 @@ class StatutoryFileOutput {
  public:
   // path: a path of this machine. What a stopped run left beside it is
   // dealt with first, and the clerk told (ClearStoppedRuns); a folder or a
-  // read-only file at the path is refused.
+  // read-only file at the path is refused. Only a file the clerk agreed to
+  // replace is replaced (MayReplace, or a save dialog that asked): putting
+  // the file in place over any other is a FileNotReplaced, and nothing is
+  // stored.
   explicit StatutoryFileOutput(const QString& path);
   StatutoryFileOutput(const StatutoryFileOutput&) = delete;
   StatutoryFileOutput& operator=(const StatutoryFileOutput&) = delete;
@@ -33,6 +36,9 @@ class StatutoryFileOutput {
   void Write(const FixedWidthRecord& record);
   // Writes the record with no line end: a file whose last line is left open.
   void WriteUnended(const FixedWidthRecord& record);
+  // Writes bytes as they are: a file of another kind than records (a
+  // workbook).
+  void WriteBytes(const QByteArray& bytes);
   // The records so far start on their way to the disk while the caller
   // goes on (storing what goes with the file): the sync then waits less.
   void BeginWriteBack();
@@ -52,7 +58,8 @@ class StatutoryFileOutput {
 
  private:
   void Put(const QByteArray& bytes);
-  void SyncAndPutInPlace();
+  // notStored ends the message of a file that is not put in place.
+  void SyncAndPutInPlace(const QString& notStored);
   // what: the failed step with "%1" for the file ("Cannot write the file \"%1\"").
   [[noreturn]] void Fail(const QString& what, const QString& systemText);
   QString TakenBack(const QString& cause, const QString& notStored);

@@ -5,6 +5,7 @@
 
 #include "diskfiles/FailureText.h"
 #include "platform/forms/Ui.h"
+#include "platform/winenv/FileAtName.h"
 #include "platform/winenv/PendingFile.h"
 #include "platform/winenv/StoppedRuns.h"
 
@@ -56,10 +57,14 @@ void ClearStoppedRuns(const QString& path, const QString& title) {
 
 bool MayReplace(const QString& path, const QString& title) {
   ClearStoppedRuns(path, title);
-  if (!QFileInfo::exists(path) || !winenv::PendingFile::Refusal(path).isEmpty()) return true;
-  return forms::Ui::Current().MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(FullPath(path)),
-                                     forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2,
-                                     title) == forms::vbYes;
+  if (!winenv::PendingFile::Refusal(path).isEmpty()) return true;
+  if (QFileInfo::exists(path) &&
+      forms::Ui::Current().MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(FullPath(path)),
+                                  forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2,
+                                  title) != forms::vbYes)
+    return false;
+  winenv::AgreeToReplace(path);
+  return true;
 }
 
 }  // namespace diskfiles

@@ -18,7 +18,9 @@ QString WrittenTo(const QString& message, const QStringList& paths);
 // else the clerk's answer to "The file <full path> already exists. Replace
 // it?" under the title, No being the answer Enter gives. What a stopped run
 // left beside the path is dealt with first (ClearStoppedRuns). A folder or a
-// read-only file at the path is not asked about: the write refuses it.
+// read-only file at the path is not asked about: the write refuses it. What
+// the path holds when the clerk agrees is the one file the write may
+// replace (AgreeToReplace); a file saved there afterwards is not replaced.
 bool MayReplace(const QString& path, const QString& title);
 
 // Deals with the files that a run stopped on the way left beside the path

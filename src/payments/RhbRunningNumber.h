@@ -30,10 +30,7 @@ struct Proposal {
 Proposal Propose(db::Connection& company, const QString& today);
 
 // Another file took a number after this one's name was proposed.
-class NumberTaken : public diskfiles::DiskFileError {
- public:
-  using diskfiles::DiskFileError::DiskFileError;
-};
+using NumberTaken = diskfiles::NumberTaken;
 
 // Stores the proposed number with today's date, in every row of the table.
 // Runs inside the caller's write transaction, taken before the table is

@@ -46,7 +46,9 @@ QString SaveAsPath(const QString& payDate, const QString& number) {
 // Writes the file and takes the running number with it, in one step: the
 // number is used only by a file that is written, so that a refused or failed
 // file leaves no gap in the day's numbers, and a file whose number another
-// writer took meanwhile is not put in place over that writer's file.
+// writer took meanwhile is not put in place over that writer's file. Without
+// a payroll-code row the name carries no number, and a file another writer
+// saved under it after the dialog is not replaced either.
 void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
                const RhbRunningNumber::Proposal& number, const QString& today) {
   try {
@@ -57,6 +59,8 @@ void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecor
         company,
         [&] { RhbRunningNumber::Take(company, number, today); }, kNumberNotUsed);
   } catch (const diskfiles::CommitFailure&) {
+    throw;
+  } catch (const diskfiles::FileNotReplaced&) {
     throw;
   } catch (const RhbRunningNumber::NumberTaken&) {
     throw;

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/ListView.h"
+#include "returns/RhbFormatNumber.h"
+
+namespace diskfiles {
+class StatutoryFileOutput;
+}
 
 class QShowEvent;
 
@@ -46,6 +52,9 @@ class frmEPF_Socso_Disk : public forms::Form {
   QString GLast_Number(const QString& IDD);
   // Records that the format row's next number was handed out today.
   void Update_Last_Number(const QString& IDD);
+  // The format row's next number as proposed for a file's name, with what
+  // the row held when it was read.
+  RhbFormatNumber::Proposal ProposeNumber(const QString& IDD);
   // The path chosen in the save dialog for a workbook or a text file, with
   // the name proposed on the desktop; "" when the dialog is cancelled.
   QString SaveAsPath(const QString& TheFileName);
@@ -66,6 +75,12 @@ class frmEPF_Socso_Disk : public forms::Form {
   void SocsoOrEisListing(bool eis, bool foreignWorkers);
   // The text file of the SOCSO or EIS amounts.
   void SocsoOrEisTextFile(bool eis, bool foreignWorkers);
+  // Writes a file through `write` and takes the proposed number of the
+  // format row with it in one step: a file whose number another output took
+  // meanwhile, or that would replace a file the clerk did not agree to
+  // replace, is not put in place and uses no number.
+  void WriteNumbered(const QString& path, const QString& IDD, const RhbFormatNumber::Proposal& number,
+                     const std::function<void(diskfiles::StatutoryFileOutput&)>& write);
 
   // Loading the chooser comes before its opener writes EPF_OR_SOCSO, so the
   // list is built when the chooser is first shown after a load.

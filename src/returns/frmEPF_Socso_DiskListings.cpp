@@ -6,6 +6,7 @@
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
+#include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/NumericText.h"
 #include "platform/forms/Forms.h"
@@ -79,7 +80,7 @@ class Listing {
     }
   }
 
-  void Save(const QString& path) const { book_.Save(path); }
+  QByteArray Bytes() const { return book_.Bytes(); }
 
  private:
   std::span<const Column> columns_;
@@ -117,17 +118,16 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
   }
   RefuseRowsPastOneSheet(QStringLiteral("The RHB EPF Excel Listing"), rows);
   const QString idd = SelectedIdd();
+  const RhbFormatNumber::Proposal number = ProposeNumber(idd);
   const QString name = RhbFields::ProposedName(QStringLiteral("EPF_"), screen.txtPay_Period.Text(),
-                                               RhbFields::NamedMonth::Contribution, GLast_Number(idd), QString());
+                                               RhbFields::NamedMonth::Contribution, number.number, QString());
   const QString path = SaveAsPath(name);
   if (path.isEmpty()) return;
-  Update_Last_Number(idd);
-  {
-    forms::Hourglass hourglass;
+  WriteNumbered(path, idd, number, [&](diskfiles::StatutoryFileOutput& output) {
     Listing listing(kEpfColumns);
     for (const QStringList& row : rows) listing.AddRow(row);
-    listing.Save(path);
-  }
+    output.WriteBytes(listing.Bytes());
+  });
   TellCompleted(path);
 }
 
@@ -174,17 +174,16 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
   const QString suffix = !foreignWorkers ? QString()
                          : eis           ? QStringLiteral("(Foreign Worker)")
                                          : QStringLiteral("(Foreign_Workers)");
+  const RhbFormatNumber::Proposal number = ProposeNumber(idd);
   const QString name =
       RhbFields::ProposedName(eis ? QStringLiteral("SIP_") : QStringLiteral("SOCSO_"), screen.txtPay_Period.Text(),
-                              RhbFields::NamedMonth::Period, GLast_Number(idd), suffix);
+                              RhbFields::NamedMonth::Period, number.number, suffix);
   const QString path = SaveAsPath(name);
   if (path.isEmpty()) return;
-  Update_Last_Number(idd);
-  {
-    forms::Hourglass hourglass;
+  WriteNumbered(path, idd, number, [&](diskfiles::StatutoryFileOutput& output) {
     Listing listing(eis ? std::span<const Column>(kEisColumns) : std::span<const Column>(kSocsoColumns));
     for (const QStringList& row : rows) listing.AddRow(row);
-    listing.Save(path);
-  }
+    output.WriteBytes(listing.Bytes());
+  });
   TellCompleted(path);
 }

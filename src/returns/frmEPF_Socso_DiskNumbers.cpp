@@ -1,11 +1,11 @@
 #include <QDateTime>
-#include <cmath>
 #include <exception>
 
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/DBConnection.h"
-#include "foundation/NumericText.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Connection.h"
+#include "platform/forms/MousePointer.h"
 #include "platform/winenv/Clock.h"
 #include "platform/winenv/WinEnv.h"
 #include "returns/frmEPF_Socso_Disk.h"
@@ -31,28 +31,34 @@ QString frmEPF_Socso_Disk::SelectedIdd() {
   return selected ? selected->SubItems(kIddColumn) : QString();
 }
 
-QString frmEPF_Socso_Disk::GLast_Number(const QString& IDD) {
+RhbFormatNumber::Proposal frmEPF_Socso_Disk::ProposeNumber(const QString& IDD) {
   const std::optional<qlonglong> key = RowKey(IDD);
-  if (!key) return QString();
-  const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      QStringLiteral("SELECT Last_Print_Date, Last_Number FROM tblEPF_SOCSO_Disk WHERE IDD = %1").arg(*key));
-  if (rows.Rows().empty()) return QString();
-  const db::Recordset::Row& row = rows.Rows().front();
-  if (row[0].toString() != Today()) return QStringLiteral("1");
-  const QString last = row[1].toString().trimmed();
-  if (!SystemFunction::NumericText::IsNumeric(last)) return QStringLiteral("1");
-  // A stored number with decimals is taken as the whole number it rounds to.
-  return QString::number(static_cast<qlonglong>(std::nearbyint(last.toDouble())) + 1);
+  if (!key) return {Today()};
+  return RhbFormatNumber::Propose(DBConnection::CompanyConnection(), *key, Today());
 }
+
+QString frmEPF_Socso_Disk::GLast_Number(const QString& IDD) { return ProposeNumber(IDD).number; }
 
 void frmEPF_Socso_Disk::Update_Last_Number(const QString& IDD) {
   const std::optional<qlonglong> key = RowKey(IDD);
   if (!key) return;
-  const QString number = GLast_Number(IDD);
-  DBConnection::CompanyConnection().Execute(
-      QStringLiteral("UPDATE tblEPF_SOCSO_Disk SET Last_Print_Date = '%1', Last_Number = '%2' WHERE IDD = %3")
-          .arg(Today(), number)
-          .arg(*key));
+  db::Connection& company = DBConnection::CompanyConnection();
+  db::Transaction transaction(company);
+  RhbFormatNumber::Take(company, *key, ProposeNumber(IDD));
+  transaction.Commit();
+}
+
+void frmEPF_Socso_Disk::WriteNumbered(const QString& path, const QString& IDD,
+                                      const RhbFormatNumber::Proposal& number,
+                                      const std::function<void(diskfiles::StatutoryFileOutput&)>& write) {
+  forms::Hourglass hourglass;
+  diskfiles::StatutoryFileOutput output(path);
+  write(output);
+  db::Connection& company = DBConnection::CompanyConnection();
+  const std::optional<qlonglong> key = RowKey(IDD);
+  output.CommitWith(
+      company, [&] { if (key) RhbFormatNumber::Take(company, *key, number); },
+      QStringLiteral("The running number of the day was not used."));
 }
 
 // Any failure of the dialog, a cancel included, answers "" and so ends the

@@ -7,7 +7,6 @@
 #include "diskfiles/WrittenFile.h"
 #include "foundation/NumericText.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -65,6 +64,7 @@ void frmEPF_Socso_Disk::SIP_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisText
 // Every record is made before the dialog: a record that cannot be made
 // refuses the file before a path is asked for or a number is used.
 // A cancelled SOCSO dialog still uses up its number; an EIS one does not.
+// The number of a file is taken with the file, in one step.
 void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
   auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
   std::vector<diskfiles::FixedWidthRecord> records;
@@ -72,21 +72,19 @@ void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
     records.push_back(RhbFields::TextRecord(line));
 
   const QString idd = SelectedIdd();
+  const RhbFormatNumber::Proposal number = ProposeNumber(idd);
   const QString name =
       RhbFields::ProposedName(eis ? QStringLiteral("SIP_") : QStringLiteral("SOCSO_"), screen.txtPay_Period.Text(),
-                              RhbFields::NamedMonth::Period, GLast_Number(idd),
+                              RhbFields::NamedMonth::Period, number.number,
                               foreignWorkers ? QStringLiteral("(Foreign_Workers)") : QString());
   const QString path = SaveAsText(name);
-  if (!eis) Update_Last_Number(idd);
-  if (path.isEmpty()) return;
-  if (eis) Update_Last_Number(idd);
-
-  {
-    forms::Hourglass hourglass;
-    diskfiles::StatutoryFileOutput output(path);
-    for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
-    output.Commit();
+  if (path.isEmpty()) {
+    if (!eis) Update_Last_Number(idd);
+    return;
   }
+  WriteNumbered(path, idd, number, [&](diskfiles::StatutoryFileOutput& output) {
+    for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+  });
   forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Process completed."), path),
                               forms::vbOKOnly + forms::vbInformation, QStringLiteral("Completed"));
 }

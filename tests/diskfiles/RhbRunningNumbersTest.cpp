@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <thread>
+
 #include "RhbCompany.h"
+#include "TwoAtOnce.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/StatutoryFileOutput.h"
+#include "platform/db/Connection.h"
+#include "returns/RhbFormatNumber.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
 namespace {
@@ -123,6 +134,45 @@ TEST_F(RhbRunningNumbersTest, AKeyThatNamesNoRowGivesNoNumber) {
   EXPECT_EQ(RunningNumbers(), "");
   const db::Recordset rows = DBConnection::CompanyConnection().OpenNative("SELECT COUNT(*) FROM tblEPF_SOCSO_Disk");
   EXPECT_EQ(rows.Rows().front()[0].toInt(), 10);
+}
+
+// Two clerks make the day's first SOCSO text file of June at once, each on
+// a connection of its own: both are proposed "SOCSO_June_2026_1.txt" and
+// take the number in their write transactions, holding it as long as
+// writing a file takes. The second waits for the first and finds the number
+// taken: it writes nothing and stores nothing, the first file stays whole.
+TEST_F(RhbRunningNumbersTest, TwoOutputsStartedTogetherNeverReplaceEachOther) {
+  const QString database = DBConnection::CompanyConnection().DatabasePath();
+  const QString path = Out("SOCSO_June_2026_1.txt");
+  std::latch proposed(2);
+  std::atomic<int> written = 0;
+  const QStringList told = TwoAtOnce(
+      [&](const char* line) {
+        db::Connection connection;
+        connection.OpenFile(database);
+        const RhbFormatNumber::Proposal number = RhbFormatNumber::Propose(connection, 6, "20240410");
+        diskfiles::StatutoryFileOutput output(path);
+        for (int i = 0; i < 19260; ++i) output.Write(diskfiles::FixedWidthRecord().Literal(line));
+        proposed.arrive_and_wait();
+        output.CommitWith(
+            connection,
+            [&] {
+              RhbFormatNumber::Take(connection, 6, number);
+              std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            },
+            "The running number of the day was not used.");
+        ++written;
+      },
+      "FIRST", "SECOND");
+
+  EXPECT_EQ(written.load(), 1);
+  EXPECT_EQ(told, QStringList{"While this file was being saved, another file of this format took the running number "
+                              "1. This file was not written and no number was used: make it again to write it under "
+                              "the next number."});
+  EXPECT_EQ(RunningNumbers(), "6:20240410:1");
+  const QByteArray file = ReadFile(path);
+  EXPECT_TRUE(file == QByteArray("FIRST\r\n").repeated(19260) || file == QByteArray("SECOND\r\n").repeated(19260));
+  EXPECT_EQ(OutFiles(), QStringList{"SOCSO_June_2026_1.txt"});
 }
 
 }  // namespace

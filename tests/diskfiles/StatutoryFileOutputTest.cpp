@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
 #include <optional>
@@ -20,6 +22,8 @@
 #include "diskfiles/WrittenFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/winenv/FileAtName.h"
 #include "platform/winenv/FileSteps.h"
 
 namespace {
@@ -62,6 +66,7 @@ TEST_F(StatutoryFileOutputTest, WritesEachRecordAsALineEndedByCrLfOnlyAtCommit) 
 
 TEST_F(StatutoryFileOutputTest, ReplacesAnExistingFileWhole) {
   WriteFile(target, "an older file with more lines\r\nthan the new one\r\n");
+  winenv::AgreeToReplace(target);
   {
     StatutoryFileOutput output(target);
     output.Write(FixedWidthRecord().Literal("99"));
@@ -194,7 +199,9 @@ class FileWithMarksTest : public StatutoryFileOutputTest {
   }
 
   // A file of one record and the mark that goes with it.
+  // The clerk agreed to replace what the path holds.
   void WriteWithMark(const QString& path) {
+    winenv::AgreeToReplace(path);
     StatutoryFileOutput output(path);
     output.Write(FixedWidthRecord().Literal("NEW"));
     output.CommitWith(company, [this] { company.ExecuteNative("INSERT INTO Marks VALUES ('E1')"); },
@@ -298,8 +305,8 @@ QString KilledAfter(int stop, const std::function<void()>& run) {
 // What a stopped write left beside the target, a word for each file, in
 // the order of the words (the files' names are drawn at random).
 QStringList LeftBeside(const QStringList& files) {
-  static const QRegularExpression kUnfinished("^EPFORMA\\.[0-9a-f]{6}$");
-  static const QRegularExpression kEarlier("^EPFORMA\\.[0-9a-f]{6}\\.replaced$");
+  static const QRegularExpression kUnfinished("^EPFORMA\\.~breltpay-[0-9a-f]{6}$");
+  static const QRegularExpression kEarlier("^EPFORMA\\.~breltpay-[0-9a-f]{6}\\.replaced$");
   QStringList left;
   for (const QString& file : files) {
     if (kUnfinished.match(file).hasMatch()) left << "unfinished";
@@ -372,6 +379,7 @@ TEST_F(FileWithMarksTest, AWriteKilledAfterAnyStepLeavesTheEarlierOrTheNewFileAn
         own.OpenFile(folder.File("company.db"));
         std::optional<FailingCommit> failing;
         if (c.commitFails) failing.emplace(own);
+        winenv::AgreeToReplace(target);
         StatutoryFileOutput output(target);
         output.Write(FixedWidthRecord().Literal("NEW"));
         output.CommitWith(own, [&own] { own.ExecuteNative("INSERT INTO Marks VALUES ('E1')"); },
@@ -418,8 +426,8 @@ TEST_F(FileWithMarksTest, AWriteKilledAfterAnyStepLeavesTheEarlierOrTheNewFileAn
 // left the earlier file aside and nothing at its name: the next write puts
 // it back before asking whether to replace it.
 TEST_F(StatutoryFileOutputTest, AnEarlierFileLeftAsideWithNothingAtItsNameIsPutBackBeforeTheQuestion) {
-  const QString aside = folder.File("EPFORMA.0a1b2c.replaced");
-  const QString unfinished = folder.File("EPFORMA.3d4e5f");
+  const QString aside = folder.File("EPFORMA.~breltpay-0a1b2c.replaced");
+  const QString unfinished = folder.File("EPFORMA.~breltpay-3d4e5f");
   WriteFile(aside, "OLD\r\n");
   WriteFile(unfinished, "NE");
   forms::ScriptedUi& ui = FreshScriptedUi();
@@ -435,6 +443,64 @@ TEST_F(StatutoryFileOutputTest, AnEarlierFileLeftAsideWithNothingAtItsNameIsPutB
   EXPECT_EQ(ui.Prompts()[1].text, "The file " + target + " already exists. Replace it?");
   EXPECT_EQ(Read(target), QByteArray("OLD\r\n"));
   EXPECT_EQ(FilesIn(folder.Path()), QStringList{"EPFORMA"});
+}
+
+// ------------------------------------------ files that are not the writer's
+
+// The clerk's copies beside the file, dated by six digits or named as the
+// file of another day, a pipe and a link that bear the program's mark: a
+// write of the file (asked, written, put in place) and of a workbook tells
+// of none of them and leaves each as it was, byte for byte.
+TEST_F(StatutoryFileOutputTest, TheClerksFilesBesideTheFileSurviveItsWrite) {
+  const QStringList clerks{"EPFORMA.131126", "EPFORMA.00ff00", "EPFORMA.261212.replaced", "EPFORMA.102026",
+                           "EPFORMB.261212", "book.xls.131126"};
+  for (const QString& name : clerks) WriteFile(folder.File(name), name.toUtf8() + " of the clerk\r\n");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder.File("EPFORMA.~breltpay-0a0a0a")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(folder.File("EPFORMA.131126"), folder.File("EPFORMA.~breltpay-0b0b0b.replaced")));
+  WriteFile(target, "OLD\r\n");
+  forms::ScriptedUi& ui = FreshScriptedUi();
+  ui.Answer(forms::vbYes);
+  ASSERT_TRUE(diskfiles::MayReplace(target, "Disk"));
+  {
+    StatutoryFileOutput output(target);
+    output.Write(FixedWidthRecord().Literal("NEW"));
+    output.Commit();
+  }
+  sheet::Workbook book;
+  book.AddSheet("Sheet1").SetText(0, 0, "x");
+  ASSERT_TRUE(diskfiles::MayReplace(folder.File("book.xls"), "Disk"));
+  book.Save(folder.File("book.xls"));
+
+  ASSERT_EQ(ui.Prompts().size(), 1u);
+  EXPECT_EQ(ui.Prompts()[0].text, "The file " + target + " already exists. Replace it?");
+  EXPECT_EQ(Read(target), QByteArray("NEW\r\n"));
+  for (const QString& name : clerks) EXPECT_EQ(Read(folder.File(name)), name.toUtf8() + " of the clerk\r\n") << name.toStdString();
+  EXPECT_EQ(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+            clerks.size() + 4);
+  EXPECT_TRUE(QFileInfo(folder.File("EPFORMA.~breltpay-0b0b0b.replaced")).isSymLink());
+}
+
+// A file saved at the name after the clerk was asked (here: when there was
+// none, so nothing was asked) is not replaced: the clerk is told so, and
+// nothing that goes with the file is stored.
+TEST_F(FileWithMarksTest, AFileSavedAtTheNameAfterTheQuestionIsNotReplacedAndNothingIsStored) {
+  forms::ScriptedUi& ui = FreshScriptedUi();
+  ASSERT_TRUE(diskfiles::MayReplace(target, "Disk"));
+  StatutoryFileOutput output(target);
+  output.Write(FixedWidthRecord().Literal("NEW"));
+  WriteFile(target, "ANOTHER CLERK'S\r\n");
+  try {
+    output.CommitWith(company, [this] { company.ExecuteNative("INSERT INTO Marks VALUES ('E1')"); },
+                      "No employee was marked as sent.");
+    ADD_FAILURE() << "the other clerk's file was replaced";
+  } catch (const diskfiles::FileNotReplaced& error) {
+    EXPECT_EQ(error.Text(), "The file \"" + target +
+                                "\" was not written: a file of that name was saved there after the name was chosen, "
+                                "and it is not replaced. No employee was marked as sent.");
+  }
+  EXPECT_TRUE(ui.Prompts().empty());
+  EXPECT_EQ(Read(target), QByteArray("ANOTHER CLERK'S\r\n"));
+  EXPECT_TRUE(Marks().isEmpty());
 }
 
 }  // namespace

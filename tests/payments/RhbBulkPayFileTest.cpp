@@ -14,6 +14,10 @@
 #include "FailingCommit.h"
 #include "PageImage.h"
 #include "PdfText.h"
+#include "TwoAtOnce.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/StatutoryFileOutput.h"
 #include "payments/RhbBulkPayListing.h"
 #include "payments/RhbRunningNumber.h"
 #include "payments/SavedLines.h"
@@ -452,6 +456,48 @@ TEST_F(RhbBulkPayFileTest, TwoWritersStartedTogetherNeverShareANumber) {
   EXPECT_EQ(taken.load(), 1);
   EXPECT_EQ(refused.load(), 1);
   EXPECT_EQ(RunningNumbers(), "20221205:4");
+}
+
+// Without a payroll-code row the name carries no number: two clerks who
+// write RHB BulkPay at once, each on a connection of its own, are proposed
+// one name and neither is asked about a file (there is none). The first
+// file is put in place whole; the second is not put over it, the clerk is
+// told so, and nothing is stored.
+TEST_F(RhbBulkPayFileTest, TwoWritersWithoutANumberNeverReplaceEachOthersFile) {
+  Exec("DELETE FROM W_Payslip_Code");
+  const QString database = DBConnection::CompanyConnection().DatabasePath();
+  const QString path = Chosen("Payroll_ORG123_31122022_.csv");
+  const QString today = "20221205";
+  std::latch opened(2);
+  std::atomic<int> written = 0;
+  const QStringList told = TwoAtOnce(
+      [&](const char* line) {
+        db::Connection connection;
+        connection.OpenFile(database);
+        const RhbRunningNumber::Proposal proposal = RhbRunningNumber::Propose(connection, today);
+        diskfiles::StatutoryFileOutput output(path);
+        for (int i = 0; i < 1000; ++i) output.Write(diskfiles::FixedWidthRecord().Literal(line));
+        opened.arrive_and_wait();
+        output.CommitWith(
+            connection,
+            [&] {
+              RhbRunningNumber::Take(connection, proposal, today);
+              std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            },
+            "The running number of the day was not used.");
+        ++written;
+      },
+      "10,FIRST", "10,SECOND");
+
+  EXPECT_EQ(written.load(), 1);
+  EXPECT_EQ(told, QStringList{"The file \"" + path +
+                              "\" was not written: a file of that name was saved there after the name was chosen, and "
+                              "it is not replaced. The running number of the day was not used."});
+  const QByteArray file = ReadBytes(path);
+  EXPECT_TRUE(file == QByteArray("10,FIRST\r\n").repeated(1000) || file == QByteArray("10,SECOND\r\n").repeated(1000));
+  EXPECT_EQ(QDir(folder.Path()).entryList({"Payroll_*"}, QDir::Files | QDir::Hidden),
+            QStringList{"Payroll_ORG123_31122022_.csv"});
+  EXPECT_EQ(RunningNumbers(), "");
 }
 
 }  // namespace

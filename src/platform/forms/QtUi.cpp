@@ -19,6 +19,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/MessageBoxWindow.h"
+#include "platform/winenv/FileAtName.h"
 #include "platform/forms/SaveDialogFilter.h"
 #include "platform/forms/Ui.h"
 
@@ -122,7 +123,9 @@ QString QtUi::SaveFileName(const SaveDialogRequest& request) {
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted) return {};
   if (request.chosenFilterIndex) *request.chosenFilterIndex = filters.indexOf(dialog.selectedNameFilter()) + 1;
-  return dialog.selectedFiles().value(0);
+  const QString path = dialog.selectedFiles().value(0);
+  if (request.askBeforeReplacing) winenv::AgreeToReplace(path);
+  return path;
 }
 
 bool QtUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {

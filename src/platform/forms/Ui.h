@@ -73,7 +73,8 @@ class Ui {
   virtual MenuItem* PopupMenu(Menu& menu) = 0;
   // The path the user chose to save to, or "" when cancelled. The dialog
   // adds no extension; it asks before replacing a file unless the request
-  // says the caller asks.
+  // says the caller asks, and what the path holds when it was confirmed is
+  // then the file a write may replace (winenv::AgreeToReplace).
   virtual QString SaveFileName(const SaveDialogRequest& request) = 0;
   // Lets the user choose a printer and its settings for printer; false when
   // printing is cancelled. Printing to a PDF file offers pdfFile, shown

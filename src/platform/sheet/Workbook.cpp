@@ -1,10 +1,10 @@
 #include "platform/sheet/Workbook.h"
 
-#include <QSaveFile>
 
 #include "platform/sheet/CompoundFile.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/WorkbookStream.h"
+#include "platform/winenv/PendingFile.h"
 #include "platform/winenv/WriteFailure.h"
 
 namespace sheet {
@@ -37,18 +37,26 @@ Worksheet& Workbook::AddSheet(const QString& name) {
   return *sheets_.back();
 }
 
+QByteArray Workbook::Bytes() const {
+  if (sheets_.empty()) throw SheetError(QString("The workbook has no sheet to write."));
+  QByteArray bytes;
+  for (const QByteArray& piece : WrapInCompoundFile(BuildWorkbookStream(sheets_, *styles_, *texts_))) bytes += piece;
+  return bytes;
+}
+
 void Workbook::Save(const QString& path) const {
   if (sheets_.empty()) throw SheetError(QString("The workbook \"%1\" has no sheet to write.").arg(path));
-  const std::vector<QByteArray> file = WrapInCompoundFile(BuildWorkbookStream(sheets_, *styles_, *texts_));
-  qsizetype size = 0;
-  for (const QByteArray& piece : file) size += piece.size();
-  QSaveFile out(path);
-  bool written = out.open(QIODevice::WriteOnly);
-  for (const QByteArray& piece : file) written = written && out.write(piece) == piece.size();
-  // A commit would not notice bytes still buffered that never reached the disk.
-  if (!written || !out.flush() || !out.commit())
-    throw SheetError(QString("Cannot write the workbook \"%1\": %2")
-                         .arg(path, winenv::WriteFailure(path, size, out.errorString())));
+  const QByteArray bytes = Bytes();
+  winenv::PendingFile out(path);
+  const bool written = out.Open() && out.File().write(bytes) == bytes.size() && out.Sync();
+  if (written && out.PutInPlace()) {
+    out.Keep();
+    return;
+  }
+  if (out.Refused()) throw SheetError(QString("The workbook \"%1\" was not written: %2.").arg(path, out.ErrorString()));
+  const QString failure = out.ErrorString().isEmpty() ? out.File().errorString() : out.ErrorString();
+  throw SheetError(
+      QString("Cannot write the workbook \"%1\": %2").arg(path, winenv::WriteFailure(path, bytes.size(), failure)));
 }
 
 }  // namespace sheet

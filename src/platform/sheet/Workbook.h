@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -20,8 +21,12 @@ class Workbook {
   Worksheet& AddSheet(const QString& name);
   const std::vector<std::unique_ptr<Worksheet>>& Sheets() const { return sheets_; }
 
+  // The workbook's file as it is written.
+  QByteArray Bytes() const;
+
   // Writes to a temporary file beside path and renames it over path when
-  // complete; on failure throws SheetError and leaves no file behind.
+  // complete (a winenv::PendingFile: only a file the clerk agreed to replace
+  // is replaced); on failure throws SheetError and leaves no file behind.
   void Save(const QString& path) const;
 
  private:

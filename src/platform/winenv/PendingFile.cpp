@@ -54,6 +54,25 @@ bool LockAsNamed(int descriptor, const QString& path) {
   return false;
 }
 
+// Holds the lock of the target's folder for as long as it lives, so that
+// runs putting files of one folder in place go one at a time. A folder this
+// run cannot open is not locked: the steps then go unguarded, as before.
+class FolderLock {
+ public:
+  explicit FolderLock(const QString& target)
+      : descriptor_(::open(Native(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ >= 0) ::flock(descriptor_, LOCK_EX);
+  }
+  ~FolderLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int descriptor_;
+};
+
 void Release(int& descriptor) {
   if (descriptor >= 0) ::close(descriptor);
   descriptor = -1;
@@ -77,7 +96,10 @@ PendingFile::PendingFile(const QString& target) : target_(target) {}
 QString PendingFile::Refusal(const QString& target) {
   const QFileInfo info(target);
   if (info.isDir()) return QStringLiteral("a folder has that name");
-  if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+  // A file of another user that this one may not write is read-only to
+  // this user, though the folder would let it be renamed over.
+  if (info.exists() &&
+      (!(info.permissions() & QFileDevice::WriteOwner) || ::access(Native(target).constData(), W_OK) != 0))
     return QStringLiteral("the file of that name is read-only");
   return {};
 }
@@ -158,8 +180,22 @@ void PendingFile::DropAside() {
 }
 
 bool PendingFile::PutInPlace() {
+  refused_ = false;
   file_.close();
-  if (QFileInfo::exists(target_) && !KeepAside()) return false;
+  own_ = FileAtName::Of(file_.fileName());
+  const FileAtName agreed = TakeAgreement(target_);
+  const FolderLock folder(target_);
+  const FileAtName standing = FileAtName::Of(target_);
+  if (standing.exists && standing != agreed) {
+    error_ = agreed.exists
+                 ? QStringLiteral("the file of that name changed after it was agreed to replace it, and it is "
+                                  "not replaced")
+                 : QStringLiteral("a file of that name was saved there after the name was chosen, and it is not "
+                                  "replaced");
+    refused_ = true;
+    return false;
+  }
+  if (standing.exists && !KeepAside()) return false;
   // A rename over a name replaces what it held at once.
   if (std::rename(Native(file_.fileName()).constData(), Native(target_).constData()) != 0) {
     error_ = SystemText(errno);
@@ -178,6 +214,11 @@ void PendingFile::Keep() {
 }
 
 PendingFile::Undone PendingFile::Undo() {
+  const FolderLock folder(target_);
+  if (FileAtName::Of(target_) != own_) {
+    error_ = QStringLiteral("another file holds its name by now");
+    return Undone::NameTaken;
+  }
   if (Replaced()) {
     if (std::rename(Native(aside_).constData(), Native(target_).constData()) != 0) {
       error_ = SystemText(errno);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include "platform/winenv/FileAtName.h"
+
 namespace winenv {
 
 // A file written under a temporary name beside its target and put in place
@@ -15,12 +17,20 @@ namespace winenv {
 // put in place is removed when the object goes. While the object holds its
 // temporary or aside file it holds a lock on it, so that another run takes
 // neither for a stopped run's.
+//
+// Only a file the clerk agreed to replace is replaced (AgreeToReplace, taken
+// when the file is put in place): a file that came to the name after the clerk was
+// asked, or one the clerk was never asked about, is refused when the file
+// would be put in place. Putting in place and undoing hold a lock on the
+// folder, so that two runs putting files of one name in place go one after
+// the other and the second sees the first's file.
 class PendingFile {
  public:
   // How an undo ended.
   enum class Undone {
     Fully,         // the new file is gone, the one it replaced (if any) is back
     NewFileStays,  // the new file could not be taken away: it stays in place
+    NameTaken,     // another file holds the name by now: it is left, the replaced one stays aside
   };
 
   explicit PendingFile(const QString& target);
@@ -29,24 +39,28 @@ class PendingFile {
   PendingFile& operator=(const PendingFile&) = delete;
 
   // Creates the temporary file; false when it cannot be, and when a folder
-  // or a read-only file stands at the target, which is not replaced.
+  // or a file this user may not write stands at the target, which is not
+  // replaced.
   bool Open();
   // Where the content is written.
   QFile& File() { return file_; }
   // What was written is on the disk, flushed and synced; false when not.
   bool Sync();
   // Closes the file and renames it over the target in one step, the
-  // target's own file (if any) kept aside first. False when it cannot be:
-  // then the target is as it was.
+  // target's own file (if any) kept aside first. False when it cannot be,
+  // or when the target holds a file the clerk did not agree to replace
+  // (Refused()): then the target is as it was.
   bool PutInPlace();
   // The file put in place stays; the one it replaced goes.
   void Keep();
   // The file put in place goes and the one it replaced comes back, in one
-  // step when there was one.
+  // step when there was one; only while the name still holds the file put
+  // in place.
   Undone Undo();
 
   // Why a file at the target may not be replaced, as a save over it would
-  // not be (a folder, a read-only file); empty when it may.
+  // not be (a folder, a read-only file, another user's file this user may
+  // not write); empty when it may.
   static QString Refusal(const QString& target);
 
   const QString& Target() const { return target_; }
@@ -56,12 +70,16 @@ class PendingFile {
   const QString& Aside() const { return aside_; }
   // Why the last step failed, in the system's words.
   const QString& ErrorString() const { return error_; }
+  // Whether PutInPlace failed on a file the clerk did not agree to replace.
+  bool Refused() const { return refused_; }
 
  private:
   bool KeepAside();
   void DropAside();
 
   QString target_;
+  FileAtName own_;     // the file put in place, as it was put there
+  bool refused_ = false;
   QFile file_;
   int fileLock_ = -1;   // holds the lock on the temporary file
   QString aside_;

@@ -3,10 +3,12 @@
 #include <QString>
 #include <optional>
 
-// The names a pending file takes beside its target: "<target>.<six hex
-// digits>" while it is written, and "<target>.<six hex digits>.replaced" for
-// the file it replaces, kept aside until the change is kept. A later run
-// knows a stopped run's files by these names.
+// The names a pending file takes beside its target: "<target>.~breltpay-<six
+// hex digits>" while it is written, and the same followed by ".replaced" for
+// the file it replaces, kept aside until the change is kept. The mark
+// "~breltpay-" is what no clerk types: a clerk's copy dated by six digits
+// ("ADV_13112026.TXT.131126") is never taken for one of these, and a later
+// run knows a stopped run's files by the mark alone.
 namespace winenv::pending {
 
 // A free name beside the target, for the file being written or, when

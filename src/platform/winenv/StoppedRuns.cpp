@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -28,20 +29,26 @@ QString Shape(const QString& name) {
   return QString(name).replace(kDigits, QStringLiteral("#"));
 }
 
-// Holds the file's lock while it is dealt with; the lock of a running write
-// is not had, and its file is left alone.
+// Holds the file's lock while it is dealt with. Only a regular file that
+// this run can open and lock is a stopped run's: a running write holds its
+// file's lock, another user's file this run may not open may be a write of
+// theirs still running, and a pipe or a link of that name is none of ours.
+// The file is opened without waiting, so that a pipe never holds this run.
 class Claim {
  public:
-  explicit Claim(const QString& path) : descriptor_(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC)) {}
+  explicit Claim(const QString& path)
+      : descriptor_(::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)) {}
   ~Claim() {
     if (descriptor_ >= 0) ::close(descriptor_);
   }
   Claim(const Claim&) = delete;
   Claim& operator=(const Claim&) = delete;
 
-  // A file this run cannot open is taken as a stopped run's: no running
-  // write holds it either.
-  bool Held() const { return descriptor_ < 0 || ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+  bool Held() const {
+    struct stat held {};
+    return descriptor_ >= 0 && ::fstat(descriptor_, &held) == 0 && S_ISREG(held.st_mode) &&
+           ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+  }
 
  private:
   int descriptor_;
@@ -72,7 +79,7 @@ std::vector<StoppedRunFile> ClearStoppedRuns(const QString& target) {
   const QDir folder = targetInfo.absoluteDir();
   const QString shape = Shape(targetInfo.fileName());
   std::vector<StoppedRunFile> found;
-  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name)) {
     const std::optional<pending::ParsedName> parsed = pending::Parse(entry.fileName());
     if (!parsed || Shape(parsed->target) != shape) continue;
     const Claim claim(entry.filePath());

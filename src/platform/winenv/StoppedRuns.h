@@ -26,11 +26,13 @@ struct StoppedRunFile {
 };
 
 // Deals with what stopped writes of PendingFiles left in the target's
-// folder, for the target and for the files named as it but for their digits
-// (the same file of another day or running number): an earlier file kept
-// aside whose name holds no file is put back, every other such file is
-// removed. The files of a write still running are left alone. In the order
-// of their names.
+// folder, known by the pending files' mark (PendingNames), for the target and
+// for the files named as it but for their digits (the same file of another
+// day or running number): an earlier file kept aside whose name holds no
+// file is put back, every other such file is removed. Only regular files
+// that this run can open and lock are dealt with: the files of a write
+// still running, files this run may not open, pipes and links are left
+// alone and not listed. In the order of their names.
 std::vector<StoppedRunFile> ClearStoppedRuns(const QString& target);
 
 }  // namespace winenv

@@ -5,9 +5,11 @@
 #include "TempFolder.h"
 #include "WorkbookReader.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/winenv/FileAtName.h"
 
 // Saves a workbook in a temporary folder and reads it back with the
-// independent reader.
+// independent reader. A test saves one name again and again, as a clerk who
+// agrees to replace the file each time.
 class ReadBackTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -16,6 +18,7 @@ class ReadBackTest : public ::testing::Test {
 
   ReadWorkbook SaveAndRead(const sheet::Workbook& book) {
     const QString path = folder.File("book.xls");
+    winenv::AgreeToReplace(path);
     book.Save(path);
     QString error;
     std::optional<ReadWorkbook> read = ReadWithIndependentReader(path, &error);

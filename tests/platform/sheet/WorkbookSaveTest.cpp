@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/winenv/FileAtName.h"
 
 namespace {
 
@@ -118,6 +119,32 @@ TEST_F(WorkbookReplaceTest, SavingAgainReplacesTheFile) {
   const ReadWorkbook read = SaveAndRead(second);
   EXPECT_EQ(read.sheets, QStringList({"New"}));
   EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList({"book.xls"}));
+}
+
+// A workbook is put in place only over the file the clerk agreed to
+// replace: over one saved at the name after the clerk was asked, it is not
+// written, and that file stays as it was.
+TEST(WorkbookSaveTest, AFileTheClerkDidNotAgreeToReplaceStays) {
+  TempFolder folder;
+  const QString target = folder.File("SOCSO_June_2026_1.xls");
+  winenv::AgreeToReplace(target);
+  QFile other(target);
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("another clerk's listing");
+  other.close();
+  Workbook book;
+  book.AddSheet("Sheet1").SetText(0, 0, "x");
+  try {
+    book.Save(target);
+    ADD_FAILURE() << "the other clerk's listing was replaced";
+  } catch (const SheetError& e) {
+    EXPECT_EQ(e.Text(), "The workbook \"" + target +
+                            "\" was not written: a file of that name was saved there after the name was chosen, and "
+                            "it is not replaced.");
+  }
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(other.readAll(), "another clerk's listing");
+  EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList({"SOCSO_June_2026_1.xls"}));
 }
 
 }  // namespace

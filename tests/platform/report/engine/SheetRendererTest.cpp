@@ -13,6 +13,7 @@
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/winenv/Clock.h"
+#include "platform/winenv/FileAtName.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ class SheetRendererTest : public ::testing::Test {
 
   ReadWorkbook RenderAndRead(const ReportContent& content, SheetLayout layout) {
     const QString path = folder.File(QStringLiteral("report.xls"));
+    // A test renders one name again and again, as a clerk who agrees to
+    // replace the file each time.
+    winenv::AgreeToReplace(path);
     report::RenderWorkbook(content, layout, path);
     QString error;
     const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
