@@ -65,6 +65,7 @@ void frmEA_Form::ConnectHandlers() {
   cmdSave.Click = [this] { cmdSave_Click(); };
   cmdProcess.Click = [this] { cmdProcess_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdCancel.SetClosesScreen(true);
 }
 
 // The EA form's own fields and the EC form's are open only while their form

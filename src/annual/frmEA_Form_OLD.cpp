@@ -280,6 +280,7 @@ void frmEA_Form_OLD::ConnectHandlers() {
   cmdSave.Click = [this] { cmdSave_Click(); };
   cmdPrint.Click = [this] { cmdPrint_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdCancel.SetClosesScreen(true);
 }
 
 void frmEA_Form_OLD::Form_Load() {

@@ -50,6 +50,7 @@ frmEA_Period::frmEA_Period() : Form("frmEA_Period") {
   cboPeriod_To.LostFocus = [this] { cboPeriod_To_LostFocus(); };
   cmdOK.Click = [this] { cmdOK_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdCancel.SetClosesScreen(true);
 }
 
 // The twelve months of the tax year in both lists; both boxes show December.

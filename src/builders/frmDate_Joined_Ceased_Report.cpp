@@ -62,6 +62,7 @@ frmDate_Joined_Ceased_Report::frmDate_Joined_Ceased_Report() : Form("frmDate_Joi
   cmdProcess.Click = [this] { cmdProcess_Click(); };
   cmdPreview.Click = [this] { cmdPreview_Click(); };
   cmdExit.Click = [this] { cmdExit_Click(); };
+  cmdExit.SetClosesScreen(true);
   // A list that cannot be sorted is said to the clerk and stays as it was.
   Listview_Disk.ColumnClick = [this](forms::ColumnHeader& column) {
     SystemFunction::RunShowingErrors([this, &column] { Listview_Disk_ColumnClick(column); });

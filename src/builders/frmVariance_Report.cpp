@@ -142,6 +142,7 @@ void frmVariance_Report::ConnectHandlers() {
   mnSelectAll.Click = [this] { mnSelectAll_Click(); };
   cmdPrint.Click = [this] { cmdPrint_Click(); };
   cmdExit.Click = [this] { cmdExit_Click(); };
+  cmdExit.SetClosesScreen(true);
 }
 
 void frmVariance_Report::Form_Load() {

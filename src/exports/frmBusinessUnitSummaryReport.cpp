@@ -152,6 +152,7 @@ void frmBusinessUnitSummaryReport::ConnectHandlers() {
   cmdSaveProfile.Click = [this] { cmdSaveProfile_Click(); };
   cmdExport.Click = [this] { cmdExport_Click(); };
   cmdClose.Click = [this] { cmdClose_Click(); };
+  cmdClose.SetClosesScreen(true);
   HandlePayDate(txtPayDateFrom);
   HandlePayDate(txtPayDateTo);
 }

@@ -135,6 +135,7 @@ frmOnline_Banking::frmOnline_Banking() : Form("frmOnline_Banking") {
   cmdExport.Click = [this] { cmdExport_Click(); };
   cmdExport_Format.Click = [this] { cmdExport_Format_Click(); };
   cmdExit.Click = [this] { Unload(); };
+  cmdExit.SetClosesScreen(true);
 }
 
 void frmOnline_Banking::Form_Load() {

@@ -146,6 +146,7 @@ frmOnline_Banking_File_Format::frmOnline_Banking_File_Format() : Form("frmOnline
   cmdMove_Up.Click = [this] { cmdMove_Click(-1); };
   cmdSave.Click = [this] { cmdSave_Click(); };
   cmdExit.Click = [this] { Unload(); };
+  cmdExit.SetClosesScreen(true);
   ConnectFields();
 }
 

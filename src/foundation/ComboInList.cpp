@@ -1,6 +1,7 @@
 #include "foundation/ComboInList.h"
 
 #include "foundation/TrimBlanks.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/Ui.h"
 
 namespace SystemFunction {
@@ -13,8 +14,10 @@ bool ValidateComboInList(forms::Field& list, bool quiet, const QString& flag) {
     if (TrimBlanks(list.List(i)) == wanted) found = true;
   if (!found && !text.isEmpty() && !quiet && flag != QLatin1String("NO")) {
     list.SetText(QString());
-    forms::Ui::Current().MsgBox(QStringLiteral("Record not found."), forms::vbInformation,
-                                QStringLiteral("Invalid Record"));
+    // On the way to the screen's Exit the clerk is not stopped to be told.
+    if (!forms::LeavingToClose())
+      forms::Ui::Current().MsgBox(QStringLiteral("Record not found."), forms::vbInformation,
+                                  QStringLiteral("Invalid Record"));
   }
   return found;
 }

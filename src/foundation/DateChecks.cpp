@@ -72,10 +72,18 @@ bool ValidateMonthYear(const QString& monthYearText) {
   return ShowRefusal(MonthYearRefusal(monthYearText.left(2), monthYearText.right(4)));
 }
 
-bool ValidateTime(const QString& timeText) {
+bool IsValidMonthYear(const QString& monthYearText) {
+  return !MonthYearRefusal(monthYearText.left(2), monthYearText.right(4));
+}
+
+bool IsValidTime(const QString& timeText) {
   const std::optional<long long> hours = DigitsValue(timeText.left(2));
   const std::optional<long long> minutes = DigitsValue(timeText.right(2));
-  if (hours && minutes && *hours <= 23 && *minutes < 60 && timeText.size() > 2 && timeText[2] == ':') return true;
+  return hours && minutes && *hours <= 23 && *minutes < 60 && timeText.size() > 2 && timeText[2] == ':';
+}
+
+bool ValidateTime(const QString& timeText) {
+  if (IsValidTime(timeText)) return true;
   forms::Ui::Current().MsgBox(QStringLiteral("Invalid time format."), forms::vbInformation,
                               QStringLiteral("Invalid Time"));
   return false;

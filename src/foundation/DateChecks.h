@@ -19,8 +19,14 @@ bool IsValidDate(const QString& dateText);
 // is no period.
 bool ValidateMonthYear(const QString& monthYearText);
 
+// The same checks as ValidateMonthYear, without a message.
+bool IsValidMonthYear(const QString& monthYearText);
+
 // A time "hh:mm" of the 24-hour clock: two digits of hours up to 23, ":" and
 // two digits of minutes below 60. Shows "Invalid time format." otherwise.
 bool ValidateTime(const QString& timeText);
+
+// The same check as ValidateTime, without a message.
+bool IsValidTime(const QString& timeText);
 
 }  // namespace SystemFunction

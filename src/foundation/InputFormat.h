@@ -15,9 +15,10 @@
 // Any other code takes every key and checks nothing.
 namespace SystemFunction::InputFormat {
 
-// Who applies the code. Plain fields upper-case every key, reformat numbers
-// on leaving and keep a refused date or period; the labelled controls keep
-// letters as typed, do not reformat and clear a refused text.
+// Who applies the code. Plain fields upper-case every key and reformat
+// numbers on leaving; the labelled controls keep letters as typed and do not
+// reformat. Both clear a refused date or period and take the focus back, so
+// that what was refused never stays in the field to be saved or printed.
 enum class Flavour { Plain, LabelledTextEntry, LabelledDropDown };
 
 // Key codes with a meaning of their own.
@@ -65,7 +66,10 @@ struct ExitResult {
 bool TakesWholeValue(int code);
 
 // Normalises and checks the text of a field being left. Shows the message of
-// a refusal itself; the caller then applies the text and the focus.
+// a refusal itself; the caller then applies the text and the focus. A field
+// left for a button that closes the screen (forms::LeavingToClose) is
+// judged the same, but a refusal shows nothing and does not take the focus
+// back.
 ExitResult LeaveField(int code, Flavour flavour, const QString& text);
 
 }  // namespace SystemFunction::InputFormat

@@ -2,6 +2,7 @@
 #include "foundation/InputFormat.h"
 #include "foundation/InputFormatTable.h"
 #include "foundation/NumericText.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/Ui.h"
 
 namespace SystemFunction::InputFormat {
@@ -11,7 +12,21 @@ using NumericText::IsNumeric;
 
 ExitResult Kept(const QString& text) { return {text, true, false}; }
 
+// A field left for the screen's Exit, Cancel or Close button: its text is
+// judged as ever, but a refused one goes without a word and the focus stays
+// with the button, so that the screen closes and nothing refused is left.
+bool Quiet() { return forms::LeavingToClose(); }
+
+void Tell(const QString& message, int style, const QString& title = QString()) {
+  if (!Quiet()) forms::Ui::Current().MsgBox(message, style, title);
+}
+
+bool Checked(bool (*validate)(const QString&), bool (*isValid)(const QString&), const QString& text) {
+  return Quiet() ? isValid(text) : validate(text);
+}
+
 ExitResult Refuse(const ExitRule& rule, const QString& text, bool accepted) {
+  if (Quiet()) return {QString(), accepted, false};
   switch (rule.refused) {
     case Refused::ClearedFocusBack: return {QString(), accepted, true};
     case Refused::Cleared: return {QString(), accepted, false};
@@ -35,13 +50,12 @@ ExitResult LeaveDate(const ExitRule& rule, QString text) {
     text = text.left(2) + '-' + text.mid(2, 2) + '-' + text.right(4);
   } else if (rule.repairDateLayout) {
     if (text.size() != 10) {
-      forms::Ui::Current().MsgBox(QStringLiteral("Invalid date format."), forms::vbInformation,
-                                  QStringLiteral("Invalid Date"));
-      return {text, false, false};
+      Tell(QStringLiteral("Invalid date format."), forms::vbInformation, QStringLiteral("Invalid Date"));
+      return Refuse(rule, text, false);
     }
     if (text[2] != '-' || text[5] != '-') text = text.left(2) + '-' + text.mid(3, 2) + '-' + text.right(4);
   }
-  return ValidateDate(text) ? Kept(text) : Refuse(rule, text, false);
+  return Checked(ValidateDate, IsValidDate, text) ? Kept(text) : Refuse(rule, text, false);
 }
 
 // A month that is no number is sent back without a message and is not
@@ -50,7 +64,7 @@ ExitResult LeaveMonth(const ExitRule& rule, const QString& text) {
   if (!IsNumeric(text)) return Refuse(rule, text, true);
   const std::optional<long long> month = NumericText::DigitsValue(text);
   if (!month || *month < 1 || *month > 12) {
-    forms::Ui::Current().MsgBox(QStringLiteral("Invalid month."), forms::vbCritical);
+    Tell(QStringLiteral("Invalid month."), forms::vbCritical);
     return Refuse(rule, text, false);
   }
   return Kept(text.size() == 1 ? '0' + text : text);
@@ -58,7 +72,7 @@ ExitResult LeaveMonth(const ExitRule& rule, const QString& text) {
 
 ExitResult LeaveMonthYear(const ExitRule& rule, QString text) {
   if (text.size() == 6 && IsNumeric(text)) text = text.left(2) + '-' + text.right(4);
-  return ValidateMonthYear(text) ? Kept(text) : Refuse(rule, text, false);
+  return Checked(ValidateMonthYear, IsValidMonthYear, text) ? Kept(text) : Refuse(rule, text, false);
 }
 
 ExitResult LeaveTime(const ExitRule& rule, QString text) {
@@ -67,11 +81,10 @@ ExitResult LeaveTime(const ExitRule& rule, QString text) {
   } else if (text.size() == 2 && IsNumeric(text)) {
     text += QStringLiteral(":00");
   } else if (text.size() != 5) {
-    forms::Ui::Current().MsgBox(QStringLiteral("Invalid time format."), forms::vbInformation,
-                                QStringLiteral("Invalid Time"));
+    Tell(QStringLiteral("Invalid time format."), forms::vbInformation, QStringLiteral("Invalid Time"));
     return Refuse(rule, text, false);
   }
-  return ValidateTime(text) ? Kept(text) : Refuse(rule, text, false);
+  return Checked(ValidateTime, IsValidTime, text) ? Kept(text) : Refuse(rule, text, false);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ frmReport::frmReport() : Form("frmReport") {
   DesignButtons();
   mnDailyPaySlipSummaryByProjectB.SetVisible(false);
   cmdClose.Click = [this] { cmdClose_Click(); };
+  cmdClose.SetClosesScreen(true);
   Launcher::ConnectReportMenus(*this);
   Launcher::ConnectOtherButton(*this);
 }

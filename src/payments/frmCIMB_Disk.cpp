@@ -42,6 +42,7 @@ frmCIMB_Disk::frmCIMB_Disk() : Form("frmCIMB_Disk") {
   cmdPay_Date_From.Click = [this] { payments::PickPaymentDate("Payment Date CIMB Disk", txtPayment_Date); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdCancel.Click = [this] { Unload(); };
+  cmdCancel.SetClosesScreen(true);
 }
 
 // The description names the month of the date the dialog opens with.

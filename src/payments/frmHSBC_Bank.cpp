@@ -77,6 +77,7 @@ frmHSBC_Bank::frmHSBC_Bank() : Form("frmHSBC_Bank") {
   cmdPay_Date_From.Click = [this] { payments::PickPaymentDate("HSBC Payment Date", txtPayment_Date); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdExit.Click = [this] { Unload(); };
+  cmdExit.SetClosesScreen(true);
 }
 
 void frmHSBC_Bank::cmdConfirm_Click() {

@@ -239,6 +239,7 @@ void frmHomeAllotment::ConnectHandlers() {
   cmdNew.Click = [this] { cmdNew_Click(); };
   cmdDelete.Click = [this] { cmdDelete_Click(); };
   cmdCancel.Click = [] { forms::End(0); };
+  cmdCancel.SetClosesScreen(true);
 }
 
 void frmHomeAllotment::Form_Load() {

@@ -104,6 +104,7 @@ frmODBC_Bank::frmODBC_Bank() : Form("frmODBC_Bank") {
   cmdPay_Date_From.Click = [this] { payments::PickPaymentDate("ODBC Payment Date", txtPayment_Date); };
   cmdConfirm.Click = [this] { cmdConfirm_Click(); };
   cmdClose.Click = [this] { Unload(); };
+  cmdClose.SetClosesScreen(true);
 }
 
 void frmODBC_Bank::Form_Load() {

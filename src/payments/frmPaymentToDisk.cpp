@@ -175,7 +175,9 @@ void frmPaymentToDisk::ConnectHandlers() {
   cmdSave2.Click = [this] { cmdSave2_Click(); };
   cmdConfirm_New.Click = [this] { cmdConfirm_New_Click(); };
   cmdCancel.Click = [this] { Unload(); };
+  cmdCancel.SetClosesScreen(true);
   cmdCancel2.Click = [this] { Unload(); };
+  cmdCancel2.SetClosesScreen(true);
   SSTab1.Click = [this] { SSTab1_Click(); };
 }
 

@@ -84,6 +84,7 @@ frmPayment_Listing::frmPayment_Listing() : Form("frmPayment_Listing") {
   cmdPayment_Search.Click = [this] { cmdPayment_Search_Click(); };
   cmdProcess.Click = [this] { cmdProcess_Click(); };
   cmdCancel.Click = [] { forms::End(0); };
+  cmdCancel.SetClosesScreen(true);
 }
 
 void frmPayment_Listing::Design() {

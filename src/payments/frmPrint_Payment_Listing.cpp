@@ -63,6 +63,7 @@ frmPrint_Payment_Listing::frmPrint_Payment_Listing() : Form("frmPrint_Payment_Li
   cmdPrint.Click = [this] { cmdPrint_Click(); };
   cmdDisk.Click = [this] { cmdDisk_Click(); };
   cmdCancel.Click = [this] { Unload(); };
+  cmdCancel.SetClosesScreen(true);
   mnBankListingA.Click = [this] { PrintLayout("Bank Listing.rpt"); };
   mnBankListingB.Click = [this] { PrintLayout("Bank Listing B.rpt"); };
   const auto items = UserDefineItems();

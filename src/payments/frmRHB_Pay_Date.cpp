@@ -46,6 +46,7 @@ frmRHB_Pay_Date::frmRHB_Pay_Date() : Form("frmRHB_Pay_Date") {
   cmdCancel.SetCancel(true);
   cmdCancel.Move(2040, 1380, 1335, 495);
   cmdCancel.Click = [this] { Unload(); };
+  cmdCancel.SetClosesScreen(true);
 }
 
 void frmRHB_Pay_Date::cmdConfirm_Click() {

@@ -137,6 +137,7 @@ void MonthlyReturnScreen::ConnectHandlers() {
   cmdView.Click = [this] { cmdView_Click(); };
   cmdViewReport.Click = [this] { cmdViewReport_Click(); };
   cmdClose.Click = [this] { cmdClose_Click(); };
+  cmdClose.SetClosesScreen(true);
   lblSelectAll.Click = [this] { lblSelectAll_Click(); };
   lblClear_All.Click = [this] { lblClear_All_Click(); };
   lblSelect_Unprinted.Click = [this] { lblSelect_Unprinted_Click(); };

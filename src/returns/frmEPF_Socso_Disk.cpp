@@ -60,6 +60,7 @@ frmEPF_Socso_Disk::frmEPF_Socso_Disk() : Form("frmEPF_Socso_Disk") {
   Listview_Disk.DblClick = [this] { Listview_Disk_DblClick(); };
   cmdPrint.Click = [this] { cmdPrint_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdCancel.SetClosesScreen(true);
 }
 
 void frmEPF_Socso_Disk::Form_Load() { listPending_ = true; }

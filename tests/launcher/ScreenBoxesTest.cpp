@@ -3,7 +3,8 @@
 // holds one value (a date, a period, an amount, a number, an account, a code)
 // takes the typed value in place of the old one; a box of free text takes the
 // typed text as well; a full box refuses a further character with the bell
-// and keeps its text.
+// and keeps its text. A date or period box keeps no value it refused, and
+// the screen's Exit leaves whatever such a box holds.
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "payments/frmPaymentToDisk.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmRHB_Pay_Date.h"
+#include "foundation/SystemGlobals.h"
 #include "platform/forms/Bell.h"
 #include "returns/frmMonthly_BF_Return.h"
 #include "returns/frmMonthly_EPF_Return.h"
@@ -165,6 +167,76 @@ const std::vector<BoxCase>& Cases() {
   };
   return cases;
 }
+
+// Each date and period box with the button that leaves its screen, and the
+// report name the launcher is started with to reach it.
+struct LeavingCase {
+  const char* report;
+  const char* screen;
+  const char* box;
+  Kind kind;
+  std::function<forms::Form&()> form;
+  std::function<TextBox&()> find;
+  std::function<forms::CommandButton&()> exit;
+  std::function<bool()> loaded;
+};
+
+#define LEAVING(Screen, box, kind, exitButton) \
+  LeavingCase{kListing, #Screen, #box, Kind::kind, [] () -> forms::Form& { return Forms::get<Screen>(); }, \
+              [] () -> TextBox& { return Forms::get<Screen>().box; }, \
+              [] () -> forms::CommandButton& { return Forms::get<Screen>().exitButton; }, \
+              [] { return Forms::IsLoaded<Screen>(); }}
+
+// The launcher's parameter screen of a report: its first field.
+#define PARAMETER(report, kind) \
+  LeavingCase{report, "frmReport", "TextField(1)", Kind::kind, [] () -> forms::Form& { return Forms::get<frmReport>(); }, \
+              [] () -> TextBox& { return Forms::get<frmReport>().TextField(1).Entry; }, \
+              [] () -> forms::CommandButton& { return Forms::get<frmReport>().cmdClose; }, \
+              [] { return Forms::IsLoaded<frmReport>(); }}
+
+const char* const kListing = "Bank Listing (Monthly)";
+
+const std::vector<LeavingCase>& LeavingCases() {
+  static const std::vector<LeavingCase> cases = {
+      PARAMETER("Monthly PaySlip", Date),
+      PARAMETER("Yearly Payroll Summary", Period),
+      LEAVING(frmHSBC_Bank, txtPayment_Date, Date, cmdExit),
+      LEAVING(frmCIMB_Disk, txtPayment_Date, Date, cmdCancel),
+      LEAVING(frmODBC_Bank, txtPayment_Date, Date, cmdClose),
+      LEAVING(frmPayment_Listing, txtPay_Date_From, Date, cmdCancel),
+      LEAVING(frmPayment_Listing, txtPay_Date_To, Date, cmdCancel),
+      LEAVING(frmHomeAllotment, txtPaymentDate, Date, cmdCancel),
+      LEAVING(frmHomeAllotment, txtPaymentDateFrom, Date, cmdCancel),
+      LEAVING(frmHomeAllotment, txtPaymentDateTo, Date, cmdCancel),
+      LEAVING(frmPaymentToDisk, txtPayment_Date, Date, cmdCancel),
+      LEAVING(frmVariance_Report, txtPeriod_From, Period, cmdExit),
+      LEAVING(frmVariance_Report, txtPeriod_To, Period, cmdExit),
+      LEAVING(frmVariance_Report, txtCompare_Period_From, Period, cmdExit),
+      LEAVING(frmVariance_Report, txtCompare_Period_To, Period, cmdExit),
+      LEAVING(frmDate_Joined_Ceased_Report, txtMonth, Period, cmdExit),
+      LEAVING(frmBusinessUnitSummaryReport, txtPayDateFrom, Date, cmdClose),
+      LEAVING(frmBusinessUnitSummaryReport, txtPayDateTo, Date, cmdClose),
+      LEAVING(frmOnline_Banking, txtPayment_Date, Date, cmdExit),
+      LEAVING(frmMonthly_EPF_Return, txtPay_Period.Entry, Period, cmdClose),
+      LEAVING(frmMonthly_SOCSO_Return, txtPay_Period.Entry, Period, cmdClose),
+      LEAVING(frmMonthly_Zakat_Return, txtPay_Period.Entry, Period, cmdClose),
+      LEAVING(frmMonthly_Zakat_Return, txtPayment_Date, Date, cmdClose),
+      LEAVING(frmMonthly_Tax_Return, txtPay_Period.Entry, Period, cmdClose),
+      LEAVING(frmMonthly_Tax_Return, txtTarikh.Entry, Date, cmdClose),
+      LEAVING(frmMonthly_BF_Return, txtPay_Period.Entry, Period, cmdClose),
+      LEAVING(frmEA_Form, txtRemark, Date, cmdCancel),
+      LEAVING(frmEA_Form, txtDate_Of_Commencement, Date, cmdCancel),
+      LEAVING(frmEA_Form, txtDate_Of_Cessation, Date, cmdCancel),
+      LEAVING(frmEA_Form_OLD, txtRemark, Date, cmdCancel),
+      LEAVING(frmEA_Form_OLD, txtMotorcars_Actual_Date_Provided, Date, cmdCancel),
+  };
+  return cases;
+}
+
+// A value of the kind that the box's check refuses, as the clerk types it,
+// and what it reads as once its layout is repaired.
+QString Refused(Kind kind) { return kind == Kind::Date ? "31022026" : "132026"; }
+QString RefusedShown(Kind kind) { return kind == Kind::Date ? "31-02-2026" : "13-2026"; }
 
 // The value typed into a box of the kind, valid for it, so that leaving the
 // box moves on.
@@ -332,6 +404,71 @@ TEST_F(ScreenBoxesTest, TheTableHoldsEveryBoxTheClerkCanTypeInto) {
                                      << "." << box->Name().toStdString();
     }
   }
+}
+
+// A refused date or period: the clerk types it and leaves the box, is told,
+// and finds the box without it (empty, or today's date where the screen puts
+// today's); typed again, a click on the screen's Exit, Cancel or Close leaves
+// the screen at once, with no message in the way.
+TEST_F(ScreenBoxesTest, ARefusedDateIsNotKeptAndExitLeaves) {
+  QString launched = kListing;
+  for (const LeavingCase& c : LeavingCases()) {
+    const std::string where = std::string(c.report) + ": " + c.screen + "." + c.box;
+    if (endStatus || launched != c.report) {
+      endStatus.reset();
+      Restart();
+      Launch(c.report);
+      launched = c.report;
+    }
+    forms::Form& form = c.form();
+    TextBox& box = c.find();
+    Reach(form, box);
+    ASSERT_FALSE(HasFatalFailure());
+
+    box.SetText("");
+    box.SetFocus();
+    QTest::keyClicks(FocusPart(box), Refused(c.kind));
+    ui->Clear();
+    LeaveTheBox(box);
+    EXPECT_FALSE(ui->Prompts(forms::PromptKind::MsgBox).empty()) << where << ": the refusal is not told";
+    EXPECT_NE(box.Text().toStdString(), RefusedShown(c.kind).toStdString()) << where;
+    EXPECT_TRUE(box.Text().isEmpty() || box.Text() == SystemFunction::TodayDate)
+        << where << " shows " << box.Text().toStdString();
+
+    box.SetText("");
+    box.SetFocus();
+    QTest::keyClicks(FocusPart(box), Refused(c.kind));
+    ui->Clear();
+    forms::CommandButton& exit = c.exit();
+    for (QWidget* w = exit.Widget(); w && w != &form; w = w->parentWidget()) w->show();
+    QTest::mouseClick(exit.Widget(), Qt::LeftButton);
+    EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty())
+        << where << ": " << ui->Prompts(forms::PromptKind::MsgBox).front().text.toStdString();
+    EXPECT_TRUE(endStatus.has_value() || !c.loaded()) << where << ": the screen is still open";
+  }
+}
+
+// A batch that is no entry of its list goes on the way to Exit without its
+// "Record not found.", so that the first click leaves.
+TEST_F(ScreenBoxesTest, ABatchNotInItsListDoesNotHoldTheExit) {
+  auto& listing = Forms::get<frmPayment_Listing>();
+  Reach(listing, listing.txtDescription);
+  ASSERT_FALSE(HasFatalFailure());
+  listing.cboBatch.SetFocus();
+  QTest::keyClicks(FocusPart(listing.cboBatch), "NO SUCH BATCH");
+  ui->Clear();
+  QTest::mouseClick(listing.cmdCancel.Widget(), Qt::LeftButton);
+  EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+  EXPECT_EQ(endStatus, std::optional<int>(0));
+}
+
+// A new date or period box comes into the table of leaving, with its button.
+TEST_F(ScreenBoxesTest, EveryDateAndPeriodBoxIsLeftByItsExit) {
+  std::set<const TextBox*> leaving;
+  for (const LeavingCase& c : LeavingCases()) leaving.insert(&c.find());
+  for (const BoxCase& c : Cases())
+    if (c.kind == Kind::Date || c.kind == Kind::Period)
+      EXPECT_TRUE(leaving.count(&c.find())) << c.screen << "." << c.box;
 }
 
 }  // namespace

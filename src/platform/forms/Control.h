@@ -117,6 +117,13 @@ class Control : public QObject {
   // it. Free text (names, remarks) takes the caret where it is clicked.
   bool WholeValue() const { return wholeValue_; }
   void SetWholeValue(bool wholeValue) { wholeValue_ = wholeValue; }
+  // A button that closes its screen (Exit, Cancel, Close). Clicking it, or
+  // pressing its access key, from a field leaves that field as ever, but
+  // while the field's handlers run LeavingToClose() is true, so that the
+  // field's checks neither ask nor take the focus back, and the click goes
+  // through whatever the field holds.
+  bool ClosesScreen() const { return closesScreen_; }
+  void SetClosesScreen(bool closes) { closesScreen_ = closes; }
   // 0 brings the control to the front of its container, 1 sends it behind.
   void ZOrder(int position = 0);
   void Refresh();
@@ -204,6 +211,7 @@ class Control : public QObject {
   long foreColor_;
   bool replaying_ = false;
   bool wholeValue_ = false;
+  bool closesScreen_ = false;
   // Set when the focus came other than by the keyboard and the whole text
   // was selected on entry (by the GotFocus handler, or as a whole-value box):
   // the next press, and the pointer's moves until its release, keep that
@@ -215,5 +223,9 @@ class Control : public QObject {
 
 // The control whose widget, or a part of it, is this widget; null for none.
 Control* ControlOf(QWidget* widget);
+
+// True while a control's Validate and LostFocus handlers run because a click
+// or an access key gave the focus to a button that closes the screen.
+bool LeavingToClose();
 
 }  // namespace forms

@@ -24,6 +24,10 @@ bool restoringFocus = false;
 // control the focus was moving to; that is not yet the move itself.
 const Control* leaving = nullptr;
 
+// Set while the control being left runs its handlers on the way to a button
+// that closes the screen.
+bool leavingToClose = false;
+
 // The widget that a refused Validate kept the focus from; a mouse press that
 // was giving it the focus must not also click it.
 QPointer<QWidget> refusedTarget;
@@ -45,6 +49,13 @@ bool IsPassedOn(const QWidget* target) {
 // leaves the first click to keep what GotFocus selected.
 bool EnteredByKeyboard(Qt::FocusReason reason) {
   return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+// The clerk pressed the button (a click or its access key); Tab only walks
+// past it.
+bool Pressed(const Control* target, Qt::FocusReason reason) {
+  return target && target->ClosesScreen() &&
+         (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason);
 }
 
 }  // namespace
@@ -136,6 +147,7 @@ void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
   Control* target = next ? ControlOf(next) : nullptr;
   if (target == this) return;
   QScopedValueRollback<const Control*> inHandlers(leaving, this);
+  QScopedValueRollback<bool> toClose(leavingToClose, Pressed(target, event.reason()));
   if (target && &target->Parent() == form_ && target->CausesValidation()) {
     bool cancel = false;
     Validate(cancel);
@@ -190,5 +202,7 @@ bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
   }
   return keepSelection;
 }
+
+bool LeavingToClose() { return leavingToClose; }
 
 }  // namespace forms
