@@ -6,10 +6,12 @@
 
 #include "exports/ExportConditions.h"
 #include "exports/ExportRun.h"
+#include "exports/ExportWorkbook.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "foundation/DBConnection.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
+#include "platform/winenv/FileAtName.h"
 #include "platform/winenv/FileCopy.h"
 #include "platform/winenv/WinEnv.h"
 
@@ -19,28 +21,42 @@ void Tell(const QString& message, const QString& title) {
   forms::Ui::Current().MsgBox(message, forms::vbOKOnly + forms::vbInformation, title);
 }
 
-// The run's fresh workbook: a copy that fails is told, and the run goes on,
-// as the tables it fills do not depend on the workbook. True once copied.
-bool CopyWorkbook(const QString& templateBook, const QString& book) {
+// The run's fresh workbook, which a run that a check stops leaves as it is:
+// a copy that fails is told, and the run goes on, as the tables it fills do
+// not depend on the workbook and a run that passes writes its own.
+void CopyWorkbook(const QString& templateBook, const QString& book) {
   const QString failure = winenv::CopyFileOver(templateBook, book);
-  if (failure.isEmpty()) return true;
-  forms::Ui::Current().MsgBox(QStringLiteral("The workbook \"%1\" could not be copied to \"%2\": %3. The export goes "
-                                             "on without a fresh workbook.")
-                                  .arg(templateBook, book, failure),
-                              forms::vbOKOnly + forms::vbExclamation, "Export");
-  return false;
+  if (failure.isEmpty()) return;
+  forms::Ui::Current().MsgBox(
+      QStringLiteral("The workbook \"%1\" could not be copied to \"%2\": %3. The export goes on.")
+          .arg(templateBook, book, failure),
+      forms::vbOKOnly + forms::vbExclamation, "Export");
 }
 
-// The end of a run says where its rows went, and where the fresh workbook is
-// when there is one.
-QString Exported(const QString& temporaryDatabase, const QString& book) {
-  QString message = QStringLiteral(
-                        "Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
-                        "temporary database:\n") +
-                    QDir::toNativeSeparators(QFileInfo(temporaryDatabase).absoluteFilePath());
-  if (!book.isEmpty())
-    message += QStringLiteral("\n\nThe workbook copy is:\n") + QDir::toNativeSeparators(QFileInfo(book).absoluteFilePath());
-  return message;
+QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+// The end of a run says where its rows went: the result table, and the
+// workbook that holds them, or why the workbook could not be written.
+QString Exported(const QString& temporaryDatabase, const QString& book, const QString& bookFailure) {
+  QString message =
+      QStringLiteral(
+          "Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
+          "temporary database:\n") +
+      Shown(temporaryDatabase);
+  if (bookFailure.isEmpty())
+    return message + QStringLiteral("\n\nand, under their column names, in the workbook:\n") + Shown(book);
+  return message + QStringLiteral("\n\nThe workbook \"%1\" could not be written: %2").arg(Shown(book), bookFailure);
+}
+
+// The rows into the run's workbook; why not, when it fails. The tables hold
+// the rows whatever becomes of the workbook.
+QString WriteWorkbook(const QString& book) {
+  try {
+    ExportWorkbook::Write(DBConnection::TempDbConnection(), book);
+  } catch (const std::exception& error) {
+    return QString::fromStdString(error.what());
+  }
+  return QString();
 }
 
 QStringList TickedTexts(const forms::ListView& list, int column) {
@@ -76,7 +92,7 @@ ExportRequest frmBusinessUnitSummaryReport::Request() const {
 void frmBusinessUnitSummaryReport::cmdExport_Click() {
   const QString folder = winenv::CurrentFolder() + "/TempData/";
   const QString book = folder + "Book1.xls";
-  const bool copied = CopyWorkbook(folder + "TempBook.xls", book);
+  CopyWorkbook(folder + "TempBook.xls", book);
   const ExportRequest request = Request();
   try {
     std::optional<forms::Hourglass> hourglass(std::in_place, *this);
@@ -97,5 +113,13 @@ void frmBusinessUnitSummaryReport::cmdExport_Click() {
                                 forms::vbOKOnly + forms::vbCritical, "Export");
     return;
   }
-  Tell(Exported(DBConnection::TempDbConnection().DatabasePath(), copied ? book : QString()), "Export");
+  QString bookFailure;
+  {
+    const forms::Hourglass hourglass(*this);
+    // "Book1.xls" is the program's own working copy, made afresh at the
+    // start of every run: the run's workbook replaces it unasked.
+    winenv::AgreeToReplace(book);
+    bookFailure = WriteWorkbook(book);
+  }
+  Tell(Exported(DBConnection::TempDbConnection().DatabasePath(), book, bookFailure), "Export");
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "LauncherFixture.h"
+#include "WorkbookReader.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "foundation/ListViewProcedures.h"
 #include "platform/forms/Ui.h"
@@ -109,20 +110,36 @@ TEST_F(ExportScreenTest, ClerkChoosesFieldsSavesAProfileAndExports) {
   screen.txtPayDateFrom.SetText("01-05-2025");
   screen.txtPayDateTo.SetText("30-06-2025");
   screen.cmdExport_Click();
-  // The message says where the rows went and where the workbook is.
+  // The message says where the rows went: the table and the workbook.
   EXPECT_EQ(Messages().toStdString(),
             ("Export: Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
              "temporary database:\n" + QFileInfo(company.tempDatabase).absoluteFilePath() +
-             "\n\nThe workbook copy is:\n" + suiteFolder + "/TempData/Book1.xls")
+             "\n\nand, under their column names, in the workbook:\n" + suiteFolder + "/TempData/Book1.xls")
                 .toStdString());
   EXPECT_EQ(screen.MousePointer(), 0);
-  EXPECT_TRUE(QFileInfo::exists(suiteFolder + "/TempData/Book1.xls"));
   db::Connection temp;
   temp.OpenFile(company.tempDatabase);
   const QStringList columns = temp.ColumnsOf("BreltPayrollExport");
   EXPECT_EQ(columns.first().toStdString(), "Employee No");
   EXPECT_TRUE(columns.contains("Term"));
-  EXPECT_GT(demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport").toInt(), 10);
+  const int rows = demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport").toInt();
+  EXPECT_GT(rows, 10);
+  // The clerk who opens the workbook finds the names and every row.
+  if (WorkbookReaderAvailable()) {
+    QString error;
+    const std::optional<ReadWorkbook> book = ReadWithIndependentReader(suiteFolder + "/TempData/Book1.xls", &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    EXPECT_EQ(book->sheets, QStringList{"BreltPayrollExport"});
+    for (int c = 0; c < columns.size(); ++c) {
+      const ReadCell* name = book->Cell("BreltPayrollExport", 0, c);
+      EXPECT_EQ(name ? name->value.toStdString() : "(none)", columns[c].toStdString());
+    }
+    const ReadCell* first = book->Cell("BreltPayrollExport", 1, 0);
+    EXPECT_EQ(first ? first->value : QString(),
+              demotest::Scalar(temp, "SELECT \"Employee No\" FROM BreltPayrollExport ORDER BY rowid LIMIT 1").toString());
+    EXPECT_TRUE(book->Cell("BreltPayrollExport", rows, 0));
+    EXPECT_FALSE(book->Cell("BreltPayrollExport", rows + 1, 0));
+  }
   EXPECT_GT(demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport WHERE \"EM Contact Name\" LIKE '1) %'")
                 .toInt(),
             0);
@@ -197,7 +214,8 @@ TEST_F(ExportScreenTest, AFailedExportIsToldWithThePointerBack) {
 }
 
 // A workbook copy that fails (the template is missing) is told with both
-// files and the cause; the run goes on and fills the tables.
+// files and the cause; the run goes on, fills the tables and writes its rows
+// into the workbook all the same.
 TEST_F(ExportScreenTest, AFailedWorkbookCopyIsToldAndTheExportGoesOn) {
   const QString data = suiteFolder + "/TempData/";
   frmBusinessUnitSummaryReport& screen = Open();
@@ -211,14 +229,14 @@ TEST_F(ExportScreenTest, AFailedWorkbookCopyIsToldAndTheExportGoesOn) {
   ASSERT_EQ(boxes.size(), 2u) << Messages().toStdString();
   EXPECT_EQ(boxes[0].text.toStdString(),
             ("The workbook \"" + data + "TempBook.xls\" could not be copied to \"" + data +
-             "Book1.xls\": No such file or directory. The export goes on without a fresh workbook.")
+             "Book1.xls\": No such file or directory. The export goes on.")
                 .toStdString());
   EXPECT_EQ(boxes[0].title, "Export");
   EXPECT_EQ(boxes[0].style, forms::vbOKOnly + forms::vbExclamation);
-  // The rows' place is named; no workbook is, as none was copied.
   EXPECT_EQ(boxes[1].text.toStdString(),
             ("Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the temporary "
-             "database:\n" + QFileInfo(company.tempDatabase).absoluteFilePath())
+             "database:\n" + QFileInfo(company.tempDatabase).absoluteFilePath() +
+             "\n\nand, under their column names, in the workbook:\n" + data + "Book1.xls")
                 .toStdString());
   db::Connection temp;
   temp.OpenFile(company.tempDatabase);
