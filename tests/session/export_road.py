@@ -1,12 +1,14 @@
 """The business-unit summary export walked in a real window session, as a
 clerk walks it: start on the demo company, choose the staff profile, add a
 field and save the profile, set the pay dates, Export, every message
-answered, Close. After each step the program and its screen must still be
-there, and what the step made must be right.
+answered, the workbook Book1.xls opened by an independent reader and read
+row by row against the result table, Close. After each step the program and
+its screen must still be there, and what the step made must be right.
 
     export_road.py --bin build/bin --renders build/renders/session"""
 
 import os
+import subprocess
 import sys
 
 import session_main
@@ -22,6 +24,35 @@ DATE_FROM = (10140, 510, 1500, 315)
 DATE_TO = (12840, 510, 1500, 315)
 EXPORT = (11940, 8160, 1335, 480)
 CLOSE = (13425, 8160, 1335, 480)
+# The independent reader of workbooks the tests share.
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "platform", "sheet", "read_workbook.pl")
+
+
+def read_workbook(path):
+    """The sheets and cells an independent reader finds: the sheet names in
+    order, and each cell's text by (sheet, row, column)."""
+    out = subprocess.run(["perl", READER, path], capture_output=True, text=True, timeout=120)
+    require(out.returncode == 0, f"the reader cannot open {path}: {out.stderr}")
+    sheets, cells = [], {}
+    for line in out.stdout.splitlines():
+        fields = line.split("\t")
+        if fields[0] == "sheet":
+            sheets.append(fields[2])
+        elif fields[0] == "cell":
+            cells[(fields[1], int(fields[2]), int(fields[3]))] = fields[5]
+    return sheets, cells
+
+
+def cell_text(value):
+    """A table value as the reader shows its cell: numbers in full, texts as
+    they are, an empty value as no cell."""
+    if value is None or value == "":
+        return None
+    if isinstance(value, float) and value.is_integer():
+        return str(int(value))
+    if isinstance(value, float):
+        return "%.17g" % value
+    return str(value)
 
 
 class Road(ReturnRoad):
@@ -92,10 +123,26 @@ class Road(ReturnRoad):
         require(columns[:2] == ["Employee No", "Employee Name"] and columns[-1] == "PaySlip No",
                 f"the result holds the profile's columns: {columns}")
         require(rows > 0, "the result table is empty")
-        book = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Book1.xls")
-        require(os.path.isfile(book), "the workbook copy Book1.xls is missing")
         self.still_there("Export")
         self.picture("export-done")
+        book = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Book1.xls")
+        self.read_book(book, temp, columns)
+
+    def read_book(self, book, temp, columns):
+        """The workbook holds the result table: its column names on the first
+        row, then every row in the table's order, cell by cell."""
+        sheets, cells = read_workbook(book)
+        require(sheets == ["BreltPayrollExport"], f"the workbook's sheets are {sheets}")
+        names = [cells.get(("BreltPayrollExport", 0, c)) for c in range(len(columns))]
+        require(names == columns, f"the workbook's first row is {names}, not the columns {columns}")
+        rows = read_database(temp, "SELECT * FROM BreltPayrollExport ORDER BY rowid")
+        for r, row in enumerate(rows, start=1):
+            for c, value in enumerate(row):
+                found = cells.get(("BreltPayrollExport", r, c))
+                require(found == cell_text(value), f"row {r}, column {columns[c]}: the workbook shows {found!r}, "
+                        f"the table holds {value!r}")
+        last = max(row for (_, row, _) in cells)
+        require(last == len(rows), f"the workbook's last row is {last}, the table has {len(rows)} rows")
 
 
 def walk(session, install, renders):
