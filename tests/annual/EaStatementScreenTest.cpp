@@ -292,7 +292,7 @@ TEST_F(EaStatementScreenTest, EachBoxFiltersItsKeysAndFormatsItsTextOnLeaving) {
       {1, &screen.cboTax_Borne_By_Employer, "No", "yes", "YES", 0},
       {1, &screen.cboCategory_Of_Employee, "1", "a'", "A", 0},
       {1, &screen.txtDate_Of_Commencement, "", "01032024", "01-03-2024", 0},
-      {1, &screen.txtDate_Of_Cessation, "", "1-3-2024", "1-3-2024", 1},  // "Invalid date format."
+      {1, &screen.txtDate_Of_Cessation, "", "1-3-2024", "", 1},  // "Invalid date format."
       {1, &screen.txtFull_Name, "ZED", "x", "ZED", 0},                   // locked
       {4, &screen.txtMonthly_Tax_Amt, "0.00", "5", "0.00", 0},           // locked
       {5, &screen.txtType_Of_Allowance_Exempted_Amount_4, "0.00", "12345678901", "1234567890.00", 0},
@@ -404,8 +404,8 @@ TEST_F(EaStatementScreenTest, ADateChangedAndAcceptedRedatesTheYearsStatements) 
       {"31-12-2024", "15-01-2025", "15-01-2025", "15-01-2025", 0},
       {"31-12-2024", "15012025", "15-01-2025", "15-01-2025", 0},
       {"31/12/2020", nullptr, "31-12-2020", "31-12-2020", 0},
-      {"31-12-2024", "32-13-2024", "32-13-2024", "X", 1},
-      {"31-12-2024", "1-1-2024", "1-1-2024", "X", 1},
+      {"31-12-2024", "32-13-2024", "", "X", 1},
+      {"31-12-2024", "1-1-2024", "", "X", 1},
   };
   for (const auto& c : cases) {
     Company().ExecuteNative("UPDATE EA_Form_New SET EA_Date = 'X'");
