@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QStringList>
 #include <algorithm>
 
 #include "LauncherFixture.h"
+#include "LayoutTexts.h"
 #include "PassedParameters.h"
 #include "QtPrint.h"
+#include "StatementYearsAndAreas.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 
@@ -62,6 +65,49 @@ TEST_F(AnnualReturnReportsTest, EaSummaryHandsTheYearsPayslipsOfTheAreasStatemen
     payslips.sort();
     EXPECT_EQ(payslips, (QStringList{"AR1 1000", "AR1 1000", "AR2 900"}));
     EXPECT_TRUE(Shown()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+  }
+}
+
+// The EA summary of an area sums the year's payslips of each employee with a
+// statement there, once: the employee with statements in KL and KUC in 2023
+// counts once under each, the weekly-paid one with each of his weeks once;
+// the heading names the area.
+TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachPayslipOnceUnderEachAreaOfTheStatements) {
+  frmReport& launcher = Open("EA Summary Return");
+  DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kStatementYearsAndAreas));
+  struct Case {
+    const char* year;
+    const char* area;
+    QStringList basic;
+  };
+  const Case cases[] = {
+      {"2023", "KUC", {"MV1 10000 x4", "WK1 1600 x5"}},
+      {"2023", "KL", {"KL1 6000 x2", "MV1 10000 x4"}},
+      {"2022", "KL", {"MV1 4000 x2"}},
+      {"2022", "KUC", {"WK1 560 x2"}},
+  };
+  for (const Case& c : cases) {
+    launcher.TextField(1).SetText(c.year);
+    launcher.ComboBoxField(1).SetText(c.area);
+    launcher.cmdViewReport_Click();
+    const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
+    ASSERT_NE(rows, nullptr);
+    QMap<QString, std::pair<double, int>> basic;
+    for (const db::Recordset::Row& row : rows->Rows()) {
+      auto& [sum, payslips] = basic[row[rows->FieldIndex("Employee_No")].toString()];
+      sum += row[rows->FieldIndex("Basic")].toDouble();
+      ++payslips;
+    }
+    QStringList sums;
+    for (auto it = basic.cbegin(); it != basic.cend(); ++it)
+      sums << QStringLiteral("%1 %2 x%3").arg(it.key()).arg(it->first).arg(it->second);
+    EXPECT_EQ(sums, c.basic) << c.year << " " << c.area;
+    const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
+    ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+    const std::vector<QStringList> headings = BandTexts(*content, report::BandKind::PageHeader);
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(headings.front().value(0),
+              QStringLiteral("EA SUMMARY RETURN FOR THE YEAR %1, BRANCH %2").arg(c.year, c.area));
   }
 }
 
