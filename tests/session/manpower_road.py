@@ -12,6 +12,7 @@ import calendar
 import configparser
 import os
 import re
+import subprocess
 import sys
 
 import payslip_road
@@ -50,7 +51,8 @@ class Road(payslip_road.Road):
         pdf = os.path.join(self.install.folder, "manpower-print.pdf")
         self.print_to_file(viewer, pdf)
         self.check_pdf(pdf, "Manpower Position Report", "print")
-        totals = re.findall(r"\bTotal((?: [\d,]+)+)", payslip_road.pdf_text(pdf))
+        layout = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+        totals = re.findall(r"^\s*Total((?:\s+[\d,]+)+)\s*$", layout, re.MULTILINE)
         require(len(totals) == 2, f"the report prints {len(totals)} totals' lines, not one per table: {totals}")
         for table, line in enumerate(totals, 1):
             people = int(line.split()[-1].replace(",", ""))
