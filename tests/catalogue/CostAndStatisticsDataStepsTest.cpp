@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "PayslipDataStepsFixture.h"
 #include "QtPrint.h"
 #include "catalogue/ManpowerCostReports.h"
@@ -51,6 +53,17 @@ constexpr const char* kSisterPay = R"(
 
 class CostAndStatisticsDataStepsTest : public PayslipDataStepsTest {
  protected:
+  // The employment structure screen on the pay dates given, the company
+  // holding the rows given.
+  frmReport& StructureScreen(std::initializer_list<const char*> rows, const char* from, const char* to) {
+    frmReport& launcher = Launch("Employment Structure and Payroll Cost");
+    AddDefinition("Employment Structure and Payroll Cost", 3);
+    for (const char* statements : rows) Company(statements);
+    launcher.TextField(1).SetText(from);
+    launcher.TextField(2).SetText(to);
+    return launcher;
+  }
+
   // The manpower cost screen on February 2024 with the own and the sister
   // company's pay, every employee, the report chosen.
   frmReport& FebruaryWithSister(const QString& report) {
@@ -224,12 +237,7 @@ TEST_F(CostAndStatisticsDataStepsTest, EmploymentStructureCountsEachPayslipUnder
       {"Monthly",
        {"L1|MANAGER'S GRADE|1|0|0|0|0|1|3000|390|40", "L2|WORKER|0|1|0|3|1|5|3000|390|42.5"}},
   };
-  frmReport& launcher = Launch("Employment Structure and Payroll Cost");
-  AddDefinition("Employment Structure and Payroll Cost", 3);
-  Company(kStructureCodes);
-  Company(kStructure);
-  launcher.TextField(1).SetText("01-02-2024");
-  launcher.TextField(2).SetText("29-02-2024");
+  frmReport& launcher = StructureScreen({kStructureCodes, kStructure}, "01-02-2024", "29-02-2024");
   for (const StructureCase& c : cases) {
     SCOPED_TRACE(c.payMode);
     launcher.ComboBoxField(1).SetText(c.payMode);
@@ -262,13 +270,7 @@ constexpr const char* kQuarter = R"(
 )";
 
 TEST_F(CostAndStatisticsDataStepsTest, EmploymentStructureCountsEachPersonOnceAndSumsAllHisPayslips) {
-  frmReport& launcher = Launch("Employment Structure and Payroll Cost");
-  AddDefinition("Employment Structure and Payroll Cost", 3);
-  Company(kStructureCodes);
-  Company(kQuarter);
-  launcher.TextField(1).SetText("01-01-2024");
-  launcher.TextField(2).SetText("31-03-2024");
-  launcher.ComboBoxField(1).SetText("ALL");
+  StructureScreen({kStructureCodes, kQuarter}, "01-01-2024", "31-03-2024").ComboBoxField(1).SetText("ALL");
   Request("Employment Structure and Payroll Cost");
   EXPECT_EQ(HandedRows(), (QStringList{"L1|MANAGER'S GRADE|1|0|0|0|0|1|9000|1170|120",
                                        "L2|WORKER|0|1|0|0|1|2|3600|468|63"}));
