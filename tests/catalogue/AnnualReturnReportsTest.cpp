@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QStringList>
 #include <algorithm>
+#include <map>
 
 #include "LauncherFixture.h"
 #include "LayoutTexts.h"
@@ -155,23 +156,22 @@ TEST_F(AnnualReturnReportsTest, PersonsEmployedPrintsEachPayslipOnceWithItsLines
   launcher.cmdViewReport_Click();
   const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
   ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
-  const auto column = [&](const char* caption) {
-    const auto& columns = content->columns;
-    const auto found = std::find_if(columns.begin(), columns.end(),
-                                    [&](const report::ColumnLayout& c) { return c.caption == QLatin1String(caption); });
-    return static_cast<size_t>(found - columns.begin());
-  };
-  QStringList lines;
-  for (const report::CellLine& line : content->body.details) {
-    QStringList cells;
-    for (const char* caption : {"Employee No", "Days", "Basic", "OT Hours", "Overtime", "Allowance", "Bonus"})
-      cells << line[column(caption)].Text().trimmed();
-    lines << cells.join(' ');
-  }
-  EXPECT_EQ(lines, (QStringList{"AR5 22.0 2,030.00 10.5 150.00 80.00 100.00", "AR6  1,500.00  0.00 0.00 0.00"}));
+  ASSERT_TRUE(content->layout);
+  // The left edges of the columns Employee no., Days worked, Basic, OT hours,
+  // Overtime, Allowance and Bonus, inside the page's 10 mm margin.
+  const double columns[] = {1, 177, 189, 208, 221, 240, 259};
+  std::map<int, QStringList> rows;  // per printing of the detail band
   QStringList totals;
-  for (const char* caption : {"Basic", "OT Hours", "Overtime", "Allowance", "Bonus"})
-    totals << content->body.totals[column(caption)].Text().trimmed();
+  for (const report::LayoutItem& item : content->layout->pages.front().items) {
+    if (item.kind != report::ElementKind::Text && item.kind != report::ElementKind::Field) continue;
+    const double left = item.rect.left() - 10;
+    if (std::find(std::begin(columns), std::end(columns), left) == std::end(columns)) continue;
+    if (item.band == report::BandKind::Detail) rows[item.instance] << item.text;
+    if (item.band == report::BandKind::ReportFooter && left > 1) totals << item.text;
+  }
+  QStringList lines;
+  for (const auto& [instance, cells] : rows) lines << cells.join(' ');
+  EXPECT_EQ(lines, (QStringList{"AR5 22.0 2,030.00 10.5 150.00 80.00 100.00", "AR6  1,500.00  0.00 0.00 0.00"}));
   EXPECT_EQ(totals, (QStringList{"3,530.00", "10.5", "150.00", "80.00", "100.00"}));
 }
 
