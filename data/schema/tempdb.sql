@@ -11,6 +11,7 @@
 -- ---------------------------------------------------------------- Employment structure report
 
 CREATE TABLE Employment_Structure_Payroll_Cost (
+  Employee_No                  TEXT COLLATE NOCASE,
   Employment_Level             TEXT COLLATE NOCASE,
   Employment_Level_Description TEXT COLLATE NOCASE,
   Bumiputra                    REAL,
@@ -23,21 +24,26 @@ CREATE TABLE Employment_Structure_Payroll_Cost (
   Socso_Employer               REAL
 );
 
--- Head counts and costs per employment level.
+-- Head counts and costs per employment level: the work table holds a row per
+-- payslip, so each race group and the total count the people paid (an
+-- employee's group and level are his own, the same on all his payslips),
+-- while the money columns add up every payslip.
 CREATE VIEW View_Employment_Structure_Payroll_Cost AS
-SELECT Employment_Level AS Employment_Level,
-       Employment_Level_Description AS Employment_Level_Description,
-       SUM(Bumiputra) AS Bumiputra,
-       SUM(Chinese) AS Chinese,
-       SUM(Indian) AS Indian,
-       SUM(Others) AS Others,
-       SUM(Foreigner) AS Foreigner,
-       SUM(Bumiputra) + SUM(Chinese) + SUM(Indian) + SUM(Others) + SUM(Foreigner) AS Total,
-       SUM(Basic_Salary) AS Basic_Salary,
-       SUM(EPF_Employer) AS EPF_Employer,
-       SUM(Socso_Employer) AS Socso_Employer
-FROM Employment_Structure_Payroll_Cost
-GROUP BY Employment_Level, Employment_Level_Description;
+SELECT Employment_Level, Employment_Level_Description, Bumiputra, Chinese, Indian, Others, Foreigner,
+       Bumiputra + Chinese + Indian + Others + Foreigner AS Total,
+       Basic_Salary, EPF_Employer, Socso_Employer
+FROM (SELECT Employment_Level AS Employment_Level,
+             Employment_Level_Description AS Employment_Level_Description,
+             COUNT(DISTINCT CASE WHEN Bumiputra = 1 THEN Employee_No END) AS Bumiputra,
+             COUNT(DISTINCT CASE WHEN Chinese = 1 THEN Employee_No END) AS Chinese,
+             COUNT(DISTINCT CASE WHEN Indian = 1 THEN Employee_No END) AS Indian,
+             COUNT(DISTINCT CASE WHEN Others = 1 THEN Employee_No END) AS Others,
+             COUNT(DISTINCT CASE WHEN Foreigner = 1 THEN Employee_No END) AS Foreigner,
+             SUM(Basic_Salary) AS Basic_Salary,
+             SUM(EPF_Employer) AS EPF_Employer,
+             SUM(Socso_Employer) AS Socso_Employer
+      FROM Employment_Structure_Payroll_Cost
+      GROUP BY Employment_Level, Employment_Level_Description);
 
 -- ---------------------------------------------------------------- Business-unit summary export
 

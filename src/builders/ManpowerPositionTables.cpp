@@ -101,11 +101,21 @@ class Writer {
   std::unique_ptr<db::Statement> people_;
 };
 
-// One company's rows, read from its own database.
+// One company's rows, read from its own database. Every count is of people
+// paid in the period, never of their payslips: the other staff by their
+// employment group and status, and by their race; the daily-paid as one
+// count and as "Contract Workders" by their race. Whoever has a daily
+// payslip in the period counts as daily-paid only, so that one who moved
+// between pay modes within it is still counted once.
 void Count(db::Connection& company, const QString& code, const QString& from, const QString& to, Writer& writer) {
+  const QString dailyPaid = "Payslip.Pay_Mode = 'D' AND " + PeriodCondition("[Payslip].[Pay_Date]", from, to);
+  const QString notDailyPaid =
+      " NOT IN (SELECT Payslip.Employee_No FROM Payslip WHERE Payslip.Employee_No IS NOT NULL AND " + dailyPaid + ")";
   const db::Recordset groups = company.OpenRecordset(
-      "SELECT Employment_Group, Employment_Status, Count(*) AS No_Of_Emp FROM View_Manpower_Position_Report_C "
-      "WHERE " + PeriodCondition("[Pay_Date]", from, to) + " GROUP BY Employment_Group, Employment_Status");
+      "SELECT Employment_Group, Employment_Status, Count(*) AS No_Of_Emp FROM (SELECT DISTINCT Employee_No, "
+      "Employment_Group, Employment_Status FROM View_Manpower_Position_Report_C WHERE " +
+      PeriodCondition("[Pay_Date]", from, to) + " AND Employee_No" + notDailyPaid +
+      ") GROUP BY Employment_Group, Employment_Status");
   for (const db::Recordset::Row& row : groups.Rows()) {
     for (const HeadCountColumn& headCount : kHeadCounts) {
       if (db::Recordset::IsNull(row[0]) || db::Recordset::IsNull(row[1])) continue;
@@ -114,7 +124,6 @@ void Count(db::Connection& company, const QString& code, const QString& from, co
     }
   }
 
-  const QString dailyPaid = "Payslip.Pay_Mode = 'D' AND " + PeriodCondition("[Payslip].[Pay_Date]", from, to);
   const qint64 daily =
       company.OpenRecordset("SELECT Count(*) FROM (SELECT DISTINCT Payslip.Employee_No FROM Payslip WHERE " +
                             dailyPaid + ")")
@@ -125,7 +134,7 @@ void Count(db::Connection& company, const QString& code, const QString& from, co
   const db::Recordset people = company.OpenRecordset(
       "SELECT Payslip.Employee_No, B.Employment_Group, B.Race_Category_Code, B.Foreign_Workers FROM Payslip "
       "INNER JOIN View_Manpower_Position_Report_B AS B ON Payslip.Employee_No = B.Employee_No WHERE " +
-      PeriodCondition("[Payslip].[Pay_Date]", from, to) +
+      PeriodCondition("[Payslip].[Pay_Date]", from, to) + " AND Payslip.Employee_No" + notDailyPaid +
       " GROUP BY Payslip.Employee_No, B.Employment_Group, B.Race_Category_Code, B.Foreign_Workers");
   for (const db::Recordset::Row& row : people.Rows()) {
     if (const auto flags = FlagsOf(row[2], row[3]))

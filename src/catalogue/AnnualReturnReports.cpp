@@ -24,6 +24,11 @@ QString AccessCondition(const QString& prefix) {
   return filter.trimmed().isEmpty() ? QString() : prefix + filter;
 }
 
+// One row per payslip of the year of each employee with a statement of the
+// year and tax area, joined to that one statement: the statement's own area
+// decides, not the employee's present one, so that an employee with a
+// statement in two areas is counted once in each. The rows carry the area
+// for the heading.
 void EaSummaryReturn(const LauncherValues& launcher) {
   const QString year = TextField(launcher, 1);
   Pass(1, year);
@@ -32,11 +37,11 @@ void EaSummaryReturn(const LauncherValues& launcher) {
       "SELECT Employee.Employee_Name, Employee.Employee_No, Payslip.Pay_Date, Employee.Tax_Code, "
       "Payslip.TaxAfterZakat, Employee.IC_No, Payslip.Basic, Payslip.Overtime, Payslip.Allowance, Payslip.LeavePay, "
       "Payslip.Bonus, Payslip.AdjPay, Payslip.Others, Employee.Terminate_Date, Employee.Commencing_Date, "
-      "Payslip.ThisZakat, Employee.Tax_Area, EA_Form_New.EA_Year FROM (Payslip INNER JOIN Employee ON "
-      "Payslip.Employee_No = Employee.Employee_No) INNER JOIN EA_Form_New ON Employee.Employee_No = "
+      "Payslip.ThisZakat, Employee.Tax_Area, EA_Form_New.EA_Year, EA_Form_New.TAX_Area FROM (Payslip INNER JOIN "
+      "Employee ON Payslip.Employee_No = Employee.Employee_No) INNER JOIN EA_Form_New ON Employee.Employee_No = "
       "EA_Form_New.Employee_No WHERE Format(Year([Pay_Date]), '0000') = EA_Form_New.EA_Year AND  "
       "EA_Form_New.EA_Year = " +
-      db::SqlLiteral(year) + " and Employee.Tax_Area= " + db::SqlLiteral(ComboBoxField(launcher, 1)) + " " +
+      db::SqlLiteral(year) + " and EA_Form_New.TAX_Area= " + db::SqlLiteral(ComboBoxField(launcher, 1)) + " " +
       AccessCondition(QStringLiteral(" AND Employee.EMPLOYEE_NO "));
   Guarded([&] { ReportDeclare::OpenedReport().SetDataSource(DBConnection::CompanyConnection().OpenRecordset(query)); });
 }

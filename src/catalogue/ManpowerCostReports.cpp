@@ -124,7 +124,7 @@ void ManpowerCost(const LauncherValues& launcher) {
   Pass(5, ComboBoxField(launcher, 2));
 }
 
-// The "Pay Date To" text cut into day, month and year, written as 31-Jan-2024.
+// A pay date text cut into day, month and year, written as 31-Jan-2024.
 std::optional<QString> ShortMonthDate(const QString& text) {
   bool dayOk = false, monthOk = false, yearOk = false;
   const QDate date(text.right(4).toInt(&yearOk), text.mid(3, 2).toInt(&monthOk), text.left(2).toInt(&dayOk));
@@ -154,8 +154,11 @@ QString PayModeCondition(const QString& payMode) {
 
 // One temporary row per payslip row, written in one transaction with bound
 // values: a level text with an apostrophe, or an empty amount, keeps its row.
+// Each row carries its employee, so that the temporary database's totals
+// count people, not payslips.
 void WriteStructureRows(const db::Recordset& payslips) {
   db::Connection& temp = DBConnection::TempDbConnection();
+  const int employee = payslips.FieldIndex(QStringLiteral("Employee_No"));
   const int foreign = payslips.FieldIndex(QStringLiteral("Foreign_Workers"));
   const int race = payslips.FieldIndex(QStringLiteral("Race_Category_Code"));
   const int level = payslips.FieldIndex(QStringLiteral("Employment_Level_Code"));
@@ -163,12 +166,12 @@ void WriteStructureRows(const db::Recordset& payslips) {
   const int basic = payslips.FieldIndex(QStringLiteral("Basic"));
   const int epf = payslips.FieldIndex(QStringLiteral("EEREPF"));
   const int socso = payslips.FieldIndex(QStringLiteral("EERSOCSO"));
-  if (!AllFound({foreign, race, level, levelName, basic, epf, socso})) return;
+  if (!AllFound({employee, foreign, race, level, levelName, basic, epf, socso})) return;
   db::Transaction transaction(temp);
   const auto insert = temp.Prepare(
       "INSERT INTO Employment_Structure_Payroll_Cost (Employment_Level, Employment_Level_Description, "
-      "Bumiputra, Chinese, Indian, Others, Foreigner, Basic_Salary, EPF_Employer, Socso_Employer) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+      "Bumiputra, Chinese, Indian, Others, Foreigner, Basic_Salary, EPF_Employer, Socso_Employer, Employee_No) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
   for (const db::Recordset::Row& row : payslips.Rows()) {
     const Group group = GroupOf(row[foreign], row[race]);
     insert->Bind(1, db::Recordset::IsNull(row[level]) ? QString() : row[level].toString());
@@ -177,6 +180,7 @@ void WriteStructureRows(const db::Recordset& payslips) {
     insert->Bind(8, row[basic]);
     insert->Bind(9, row[epf]);
     insert->Bind(10, row[socso]);
+    insert->Bind(11, row[employee]);
     insert->Run();
   }
   transaction.Commit();
@@ -188,6 +192,8 @@ void EmploymentStructure(const LauncherValues& launcher) {
       "BF_Code FROM SA_Company_Profile "));
   Pass(1, ColumnText(companyLine, "Company_Name"));
   Pass(2, ShortMonthDate(TextField(launcher, 2)));
+  // The heading names the whole range asked for, not only its last day.
+  Pass(3, ShortMonthDate(TextField(launcher, 1)));
 
   DBConnection::OpenTempConnection(QStringLiteral("Temp"));
   db::Connection& temp = DBConnection::TempDbConnection();

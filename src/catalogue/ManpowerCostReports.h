@@ -13,9 +13,10 @@ struct LauncherValues;
 // business units the report receives.
 //
 // Employment structure: each payslip row of the pay dates and pay mode is
-// counted under one race group in the temporary database's
-// Employment_Structure_Payroll_Cost; the report receives the temporary
-// database's totals per employment level.
+// written, with its employee and under one race group, into the temporary
+// database's Employment_Structure_Payroll_Cost; the report receives the
+// temporary database's totals per employment level (the people paid, and
+// the sums of their payslips) and both pay dates of its heading.
 void PrepareManpowerCostReport(const QString& reportName, const LauncherValues& launcher);
 
 // The sister company whose rows a merge copies, and the letter put before

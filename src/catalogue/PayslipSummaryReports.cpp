@@ -105,6 +105,8 @@ void MonthlyAdvanceSummary(const LauncherValues& launcher) {
   Pass(1, TextField(launcher, 1));
   Pass(2, company);
   if (!voucher.isEmpty()) Pass(3, voucher);
+  // The heading names the pay mode the selection takes.
+  Pass(4, payModeTest.isEmpty() ? payMode : payMode.left(1));
 }
 
 }  // namespace

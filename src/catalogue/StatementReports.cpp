@@ -52,7 +52,10 @@ QString EmployeeCondition(const QStringList& employees) {
   return employees.isEmpty() ? QString() : " AND Employee.Employee_No IN (" + db::SqlTextList(employees) + ") ";
 }
 
-const char* const kEaColumns =
+// The two statement queries up to the condition of their position's join.
+// Their rows carry the statement's year and tax area, by which the
+// definition files select and page the statements.
+const char* const kEaSelect =
     "SELECT `Employee`.`Employee_No`, `Payslip`.`Pay_Date`, `Employee`.`Terminate_Date`, "
     "`Employee`.`Commencing_Date`, `Employee`.`Tax_Area`, `Employee`.`Employee_Name`, `Payslip`.`Basic`, "
     "`Payslip`.`Overtime`, `Payslip`.`Allowance`, `Payslip`.`LeavePay`, `Payslip`.`AdjPay`, `Payslip`.`Others`, "
@@ -71,12 +74,12 @@ const char* const kEaColumns =
     "`EA_Form_New`.`Zakat_Amt`, `EA_Form_New`.`Relief_Amt`, `EA_Form_New`.`Zakat_Other_Amt`, "
     "`EA_Form_New`.`Qualifying_Child_Relief_Amt`, `EA_Form_New`.`Name_Provident_Fund`, "
     "`EA_Form_New`.`Amount_Compulsory_EPF`, `EA_Form_New`.`SOCSO_Amt`, `EA_Form_New`.`Tax_Exempt_Amt`, "
-    "`EA_Form_New`.`EA_Date`, `EA_Form_New`.`Approved_Donations` "
+    "`EA_Form_New`.`EA_Date`, `EA_Form_New`.`Approved_Donations`, `EA_Form_New`.`TAX_Area` "
     "FROM   ((`Payslip` `Payslip` INNER JOIN `Employee` `Employee` ON `Payslip`.`Employee_No`=`Employee`.`Employee_No`) "
     "INNER JOIN  `EA_Form_New` `EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No`) "
-    "LEFT OUTER JOIN `tblEA_Position` `tblEA_Position` ON `Employee`.`Employee_No`=`tblEA_Position`.`Employee_No` ";
+    "LEFT OUTER JOIN `tblEA_Position` `tblEA_Position` ON ";
 
-const char* const kEcColumns =
+const char* const kEcSelect =
     "SELECT `Employee`.`Employee_Name`, `Employee`.`Employee_No`, `Employee`.`IC_No`, "
     "`tblEA_Position`.`Position_Description`, `EA_Form_New`.`Gross_Salary_Amt`, "
     "`EA_Form_New`.`Gratuity_Period_To`, `EA_Form_New`.`Gratuity_Period_From`, `EA_Form_New`.`Gratuity_Amt`, "
@@ -90,10 +93,12 @@ const char* const kEcColumns =
     "`EA_Form_New`.`Tax_Exempted_Amout_3`, `EA_Form_New`.`Tax_Exempted_Amout_4`, "
     "`EA_Form_New`.`Number_Of_Children`, `EA_Form_New`.`Date_Of_Commencement`, `EA_Form_New`.`Date_Of_Cessation`, "
     "`EA_Form_New`.`Department`, `Employee`.`EPF_Code`, `EA_Form_New`.`IC_No`, `EA_Form_New`.`Passport_No`, "
-    "`Payslip`.`Pay_Period`, `EA_Form_New`.`Approved_Donations` FROM   ((`Payslip` `Payslip` INNER JOIN "
+    "`Payslip`.`Pay_Period`, `EA_Form_New`.`Approved_Donations`, `EA_Form_New`.`EA_Year`, `EA_Form_New`.`TAX_Area` "
+    "FROM   ((`Payslip` `Payslip` INNER JOIN "
     "`Employee` `Employee` ON `Payslip`.`Employee_No`=`Employee`.`Employee_No`) LEFT OUTER JOIN `tblEA_Position` "
-    "`tblEA_Position` ON `Employee`.`Employee_No`=`tblEA_Position`.`Employee_No`) INNER JOIN `EA_Form_New` "
-    "`EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No` ";
+    "`tblEA_Position` ON ";
+const char* const kEcStatementJoin =
+    ") INNER JOIN `EA_Form_New` `EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No` ";
 
 const char* const kBorangEColumns =
     "SELECT `EA_Form_New`.`Employee_Name`, `Employee`.`Tax_Code`, `EA_Form_New`.`Category_Of_Employee`, "
@@ -107,13 +112,23 @@ const char* const kBorangEColumns =
     " FROM   `EA_Form_New` `EA_Form_New` INNER JOIN `Employee` `Employee` ON "
     "`EA_Form_New`.`Employee_No`=`Employee`.`Employee_No` ";
 
-// One row per payslip of the year of each employee of the tax area, each
-// carrying the employee's statement of that year. The area is compared as
-// chosen.
+// The position of the statement's own year: an employee holds one for each
+// year, and a promotion or a designation corrected for one year must not
+// reach another year's statement.
+QString StatementSource(const QString& tag, const QString& year) {
+  const QString position =
+      "`Employee`.`Employee_No`=`tblEA_Position`.`Employee_No` AND `tblEA_Position`.`EA_Year`=" + db::SqlLiteral(year);
+  return tag == kEaForm ? kEaSelect + position + " " : kEcSelect + position + kEcStatementJoin;
+}
+
+// One row per payslip of the year of each employee with a statement of the
+// year and tax area, each carrying that one statement. The statement's own
+// area decides, not the employee's present one: an employee moved to
+// another branch during the year has a statement in each, and each prints
+// with its own figures under its own area. The area is compared as chosen.
 QString StatementQuery(const QString& tag, const QString& taxArea, const QString& year,
                        const QString& employeeCondition, const QString& accessCondition) {
-  return QString::fromLatin1(tag == kEaForm ? kEaColumns : kEcColumns) +
-         "WHERE  `Employee`.`Tax_Area`=" + db::SqlLiteral(taxArea) +
+  return StatementSource(tag, year) + "WHERE  `EA_Form_New`.`TAX_Area`=" + db::SqlLiteral(taxArea) +
          " AND Format(`Payslip`.`Pay_Date`, 'yyyy') = " + db::SqlLiteral(year) +
          "   AND `EA_Form_New`.`EA_Year`= " + db::SqlLiteral(year) + " " + employeeCondition + accessCondition +
          " ORDER BY `Employee`.`Employee_Name`";

@@ -22,6 +22,7 @@ using SystemFunction::InputFormat::LeaveField;
 constexpr double kDesignWidth = 4350;
 constexpr double kDesignHeight = 3090;
 constexpr double kLeastHeight = 285;
+constexpr double kButtonGap = 10;  // twips between the entry box and the open button
 constexpr double kEntryFontSize = 9;
 constexpr double kBankListFontSize = 7.8;
 constexpr long kFilterBackColor = 0xC0FFC0;
@@ -332,11 +333,13 @@ void ComboBox::ResizeScreen() {
   Label.SetHeight(labelHeight_ != 0 ? labelHeight_ : H);
   Label.SetTop(0);
   const double W = Width();
-  const double B = combo_ ? cmdDropDownList.Width() : 0;
+  // The open button stands a little right of the entry box, and the room
+  // for both ends at the control's edge, so that the arrow is drawn whole.
+  const double B = combo_ ? cmdDropDownList.Width() + kButtonGap : 0;
   if (!LayOutAcross(W, B, combo_ ? W - B : W - 100)) return;
   cmdDropDownList.SetVisible(combo_);
   ImageDropDownList.SetVisible(false);
-  const double buttonLeft = Entry.Left() + Entry.Width() + 10;
+  const double buttonLeft = Entry.Left() + Entry.Width() + kButtonGap;
   cmdDropDownList.SetLeft(buttonLeft);
   ImageDropDownList.SetLeft(buttonLeft);
 }

@@ -133,7 +133,8 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
   } catch (const DiskFileError& error) {
     throw neither(error.Text());
   }
-  Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), kNoMessageTitle);
+  // Under the program's title, as every other writer's completion says who wrote the file.
+  Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), QString());
 }
 
 }  // namespace

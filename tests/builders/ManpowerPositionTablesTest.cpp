@@ -16,7 +16,8 @@ namespace {
 //   M1 executive, permanent, Chinese, paid on the From date;
 //   M2 non-executive on contract, a Chinese foreign worker;
 //   M3 executive on contract, of a race outside the five categories;
-//   D1 daily-paid Indian without an employment history, paid twice, once on the To date;
+//   D1 daily-paid Indian without an employment history, paid twice, once on
+//      the To date: counted once, as daily-paid only;
 //   S1 (sister) executive, permanent, Bumiputra.
 const char* const kRaces[] = {
     "INSERT OR IGNORE INTO Race_Category (Race_Category_Code) VALUES ('CHINESE'), ('INDIAN'), ('BUMIPURA')",
@@ -41,26 +42,37 @@ const char* const kSister[] = {
     "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date) VALUES ('Y1', 'S1', 'M', '2030-01-10 00:00:00')",
 };
 
-class ManpowerPositionTablesTest : public LauncherTest {
+// The launcher's "Manpower Position Report" screen on January 2030, the
+// demo company and its sister company (data source KDT_RN_PZ) each holding
+// the rows given.
+class ManpowerGroupTest : public LauncherTest {
  protected:
-  void SetUp() override {
-    LauncherTest::SetUp();
+  template <size_t CompanyRows, size_t SisterRows>
+  void Prepare(const char* const (&companyRows)[CompanyRows], const char* const (&sisterRows)[SisterRows]) {
     const QString sister = folder.File("sister.db");
     QFile::copy(company.companyDatabase, sister);
     demo::odbcini::WriteDataSources(company.odbcIni, {{"KDT_RN_PZ", sister}});
     db::Connection connection;
     connection.OpenFile(sister);
     for (const char* sql : kRaces) connection.ExecuteNative(sql);
-    for (const char* sql : kSister) connection.ExecuteNative(sql);
+    for (const char* sql : sisterRows) connection.ExecuteNative(sql);
 
     frmReport& launcher = Launch("Manpower Position Report");
     for (const char* sql : kRaces) DBConnection::CompanyConnection().ExecuteNative(sql);
-    for (const char* sql : kCompany) DBConnection::CompanyConnection().ExecuteNative(sql);
+    for (const char* sql : companyRows) DBConnection::CompanyConnection().ExecuteNative(sql);
     launcher.TextField(1).SetText("01-01-2030");
     launcher.TextField(2).SetText("31-01-2030");
   }
 
   static QStringList Temp(const QString& sql) { return QueryRows(DBConnection::TempDbConnection(), sql); }
+};
+
+class ManpowerPositionTablesTest : public ManpowerGroupTest {
+ protected:
+  void SetUp() override {
+    ManpowerGroupTest::SetUp();
+    Prepare(kCompany, kSister);
+  }
 };
 
 TEST_F(ManpowerPositionTablesTest, EachCompanysCountsStayUnderItsOwnCode) {
@@ -73,7 +85,7 @@ TEST_F(ManpowerPositionTablesTest, EachCompanysCountsStayUnderItsOwnCode) {
                          "KQLC|Brelt Marine Sdn Bhd|0|0|0|1", "KQLC|Brelt Marine Sdn Bhd|0|0|0|1",
                          "KWNC|Brelt Engineering Service Sdn Bhd|1|0|0|0"}));
   EXPECT_EQ(Temp("SELECT * FROM Manpower_Position_Report_Part_2 ORDER BY 2, 1"),
-            (QStringList{"|KQLC|0|0|1|0|0", "Contract Workders|KQLC|0|0|1|0|0", "Executive|KQLC|0|1|0|0|0",
+            (QStringList{"Contract Workders|KQLC|0|0|1|0|0", "Executive|KQLC|0|1|0|0|0",
                          "Non-Executive|KQLC|0|0|0|0|1", "Executive|KWNC|1|0|0|0|0"}));
 }
 
@@ -90,6 +102,78 @@ TEST_F(ManpowerPositionTablesTest, AMissingSisterCompanyIsToldAndOnlyTheCompanys
   EXPECT_EQ(Temp("SELECT DISTINCT Company_Code FROM Manpower_Position_Report_Part_1"), QStringList{"KQLC"});
   EXPECT_EQ(Temp("SELECT count(*) FROM Manpower_Position_Report_Part_1"), QStringList{"4"});
   EXPECT_EQ(Temp("SELECT DISTINCT Company_Code FROM Manpower_Position_Report_Part_2"), QStringList{"KQLC"});
+}
+
+// January 2030 with monthly staff of several payslips, daily-paid staff
+// paid weekly and a sister company; the people paid are 6 in the company
+// (W1, W2, W3, D1, D2, D3) and 3 in the sister company (S1, S2, S3):
+//   W1 executive, permanent, Chinese: a bonus payslip on the 15th and his pay on the 31st;
+//   W2 non-executive, permanent, Bumiputra: paid on the 31st (and on 31 December, before the period);
+//   W3 non-executive on contract, an Indian foreign worker: paid on the 31st;
+//   D1 daily-paid, non-executive on contract, Bumiputra: four weekly payslips;
+//   D2 daily-paid, non-executive, permanent, Chinese: four weekly payslips;
+//   D3 executive on contract, Indian: a monthly payslip on the 3rd, then
+//      daily-paid from the 28th: counted once, as daily-paid;
+//   S1 (sister) executive on contract, Indian: paid on the 31st;
+//   S2 (sister) daily-paid, of the other races: four weekly payslips;
+//   S3 (sister) executive, permanent, Bumiputra: paid on the 15th and the 31st.
+const char* const kWeeklyCompany[] = {
+    "INSERT INTO Employee (Employee_No, Race, Foreign_Workers) VALUES "
+    "('W1', 'RC', 0), ('W2', 'RB', 0), ('W3', 'RI', -1), ('D1', 'RB', 0), ('D2', 'RC', 0), ('D3', 'RI', 0)",
+    "INSERT INTO Employment_History (Employee_No, IDD, SortID, Employment_Group, Employment_Status) VALUES "
+    "('W1', 1, 1, 'Executive', 'Permanent'), ('W2', 1, 1, 'Non-Executive', 'Permanent'), "
+    "('W3', 1, 1, 'Non-Executive', 'Contract'), ('D1', 1, 1, 'Non-Executive', 'Contract'), "
+    "('D2', 1, 1, 'Non-Executive', 'Permanent'), ('D3', 1, 1, 'Executive', 'Contract')",
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date) VALUES "
+    "('W11', 'W1', 'M', '2030-01-15 00:00:00'), ('W12', 'W1', 'M', '2030-01-31 00:00:00'), "
+    "('W20', 'W2', 'M', '2029-12-31 00:00:00'), ('W21', 'W2', 'M', '2030-01-31 00:00:00'), "
+    "('W31', 'W3', 'M', '2030-01-31 00:00:00'), "
+    "('D11', 'D1', 'D', '2030-01-07 00:00:00'), ('D12', 'D1', 'D', '2030-01-14 00:00:00'), "
+    "('D13', 'D1', 'D', '2030-01-21 00:00:00'), ('D14', 'D1', 'D', '2030-01-28 00:00:00'), "
+    "('D21', 'D2', 'D', '2030-01-07 00:00:00'), ('D22', 'D2', 'D', '2030-01-14 00:00:00'), "
+    "('D23', 'D2', 'D', '2030-01-21 00:00:00'), ('D24', 'D2', 'D', '2030-01-28 00:00:00'), "
+    "('D31', 'D3', 'M', '2030-01-03 00:00:00'), ('D32', 'D3', 'D', '2030-01-28 00:00:00')",
+};
+const char* const kWeeklySister[] = {
+    "INSERT OR IGNORE INTO Race_Category (Race_Category_Code) VALUES ('OTHERS')",
+    "INSERT INTO Race (Race_Code, Category_Code) VALUES ('RO', 'OTHERS')",
+    "INSERT INTO Employee (Employee_No, Race, Foreign_Workers) VALUES ('S1', 'RI', 0), ('S2', 'RO', 0), ('S3', 'RB', 0)",
+    "INSERT INTO Employment_History (Employee_No, IDD, SortID, Employment_Group, Employment_Status) VALUES "
+    "('S1', 1, 1, 'Executive', 'Contract'), ('S2', 1, 1, 'Non-Executive', 'Contract'), "
+    "('S3', 1, 1, 'Executive', 'Permanent')",
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date) VALUES "
+    "('S11', 'S1', 'M', '2030-01-31 00:00:00'), "
+    "('S21', 'S2', 'D', '2030-01-07 00:00:00'), ('S22', 'S2', 'D', '2030-01-14 00:00:00'), "
+    "('S23', 'S2', 'D', '2030-01-21 00:00:00'), ('S24', 'S2', 'D', '2030-01-28 00:00:00'), "
+    "('S31', 'S3', 'M', '2030-01-15 00:00:00'), ('S32', 'S3', 'M', '2030-01-31 00:00:00')",
+};
+
+// Each person paid is counted once in each table, whatever his number of
+// payslips: the daily-paid only as daily-paid and as "Contract Workders".
+TEST_F(ManpowerGroupTest, BothTablesCountEachPersonPaidOnce) {
+  Prepare(kWeeklyCompany, kWeeklySister);
+  forms::Forms::get<frmReport>().ManPowerPositionReport();
+  EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+  EXPECT_EQ(Temp("SELECT * FROM Manpower_Position_Report_Part_1 ORDER BY 1, 3 DESC, 4 DESC, 5 DESC, 6 DESC"),
+            (QStringList{"KQLC|Brelt Marine Sdn Bhd|1|0|0|0", "KQLC|Brelt Marine Sdn Bhd|0|0|1|0",
+                         "KQLC|Brelt Marine Sdn Bhd|0|0|0|3", "KQLC|Brelt Marine Sdn Bhd|0|0|0|1",
+                         "KWNC|Brelt Engineering Service Sdn Bhd|1|0|0|0",
+                         "KWNC|Brelt Engineering Service Sdn Bhd|0|1|0|0",
+                         "KWNC|Brelt Engineering Service Sdn Bhd|0|0|0|1"}));
+  EXPECT_EQ(Temp("SELECT * FROM Manpower_Position_Report_Part_2 ORDER BY 2, 1, 3 DESC, 4 DESC, 5 DESC, 6 DESC"),
+            (QStringList{"Contract Workders|KQLC|1|0|0|0|0", "Contract Workders|KQLC|0|1|0|0|0",
+                         "Contract Workders|KQLC|0|0|1|0|0", "Executive|KQLC|0|1|0|0|0",
+                         "Non-Executive|KQLC|1|0|0|0|0", "Non-Executive|KQLC|0|0|0|0|1",
+                         "Contract Workders|KWNC|0|0|0|1|0", "Executive|KWNC|1|0|0|0|0",
+                         "Executive|KWNC|0|0|1|0|0"}));
+  // Both tables add up to the people paid.
+  const QString heads = QStringLiteral("Executive_Permanent + Executive_Contract + Non_Executive_Permanent + "
+                                       "Non_Executive_Contract");
+  EXPECT_EQ(Temp("SELECT Company_Code, Sum(" + heads + ") FROM Manpower_Position_Report_Part_1 GROUP BY 1"),
+            (QStringList{"KQLC|6", "KWNC|3"}));
+  EXPECT_EQ(Temp("SELECT Company_Code, Sum(Bumiputra + Chinese + Indian + Others + Foreigner) "
+                 "FROM Manpower_Position_Report_Part_2 GROUP BY 1"),
+            (QStringList{"KQLC|6", "KWNC|3"}));
 }
 
 TEST(ManpowerPositionGroupTest, TheGroupTableMatchesLetterCaseExactly) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QStringList>
 #include <algorithm>
+#include <map>
 
 #include "LauncherFixture.h"
+#include "LayoutTexts.h"
 #include "PassedParameters.h"
 #include "QtPrint.h"
+#include "StatementYearsAndAreas.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 
@@ -65,6 +69,49 @@ TEST_F(AnnualReturnReportsTest, EaSummaryHandsTheYearsPayslipsOfTheAreasStatemen
   }
 }
 
+// The EA summary of an area sums the year's payslips of each employee with a
+// statement there, once: the employee with statements in KL and KUC in 2023
+// counts once under each, the weekly-paid one with each of his weeks once;
+// the heading names the area.
+TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachPayslipOnceUnderEachAreaOfTheStatements) {
+  frmReport& launcher = Open("EA Summary Return");
+  DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kStatementYearsAndAreas));
+  struct Case {
+    const char* year;
+    const char* area;
+    QStringList basic;
+  };
+  const Case cases[] = {
+      {"2023", "KUC", {"MV1 10000 x4", "WK1 1600 x5"}},
+      {"2023", "KL", {"KL1 6000 x2", "MV1 10000 x4"}},
+      {"2022", "KL", {"MV1 4000 x2"}},
+      {"2022", "KUC", {"WK1 560 x2"}},
+  };
+  for (const Case& c : cases) {
+    launcher.TextField(1).SetText(c.year);
+    launcher.ComboBoxField(1).SetText(c.area);
+    launcher.cmdViewReport_Click();
+    const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
+    ASSERT_NE(rows, nullptr);
+    QMap<QString, std::pair<double, int>> basic;
+    for (const db::Recordset::Row& row : rows->Rows()) {
+      auto& [sum, payslips] = basic[row[rows->FieldIndex("Employee_No")].toString()];
+      sum += row[rows->FieldIndex("Basic")].toDouble();
+      ++payslips;
+    }
+    QStringList sums;
+    for (auto it = basic.cbegin(); it != basic.cend(); ++it)
+      sums << QStringLiteral("%1 %2 x%3").arg(it.key()).arg(it->first).arg(it->second);
+    EXPECT_EQ(sums, c.basic) << c.year << " " << c.area;
+    const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
+    ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+    const std::vector<QStringList> headings = BandTexts(*content, report::BandKind::PageHeader);
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(headings.front().value(0),
+              QStringLiteral("EA SUMMARY RETURN FOR THE YEAR %1, BRANCH %2").arg(c.year, c.area));
+  }
+}
+
 // The pay modes chosen select the payslips and give parameter 4; the month
 // is passed with two digits.
 TEST_F(AnnualReturnReportsTest, PersonsEmployedTakesThePayModesChosen) {
@@ -109,23 +156,22 @@ TEST_F(AnnualReturnReportsTest, PersonsEmployedPrintsEachPayslipOnceWithItsLines
   launcher.cmdViewReport_Click();
   const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
   ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
-  const auto column = [&](const char* caption) {
-    const auto& columns = content->columns;
-    const auto found = std::find_if(columns.begin(), columns.end(),
-                                    [&](const report::ColumnLayout& c) { return c.caption == QLatin1String(caption); });
-    return static_cast<size_t>(found - columns.begin());
-  };
-  QStringList lines;
-  for (const report::CellLine& line : content->body.details) {
-    QStringList cells;
-    for (const char* caption : {"Employee No", "Days", "Basic", "OT Hours", "Overtime", "Allowance", "Bonus"})
-      cells << line[column(caption)].Text().trimmed();
-    lines << cells.join(' ');
-  }
-  EXPECT_EQ(lines, (QStringList{"AR5 22.0 2,030.00 10.5 150.00 80.00 100.00", "AR6  1,500.00  0.00 0.00 0.00"}));
+  ASSERT_TRUE(content->layout);
+  // The left edges of the columns Employee no., Days worked, Basic, OT hours,
+  // Overtime, Allowance and Bonus, inside the page's 10 mm margin.
+  const double columns[] = {1, 177, 189, 208, 221, 240, 259};
+  std::map<int, QStringList> rows;  // per printing of the detail band
   QStringList totals;
-  for (const char* caption : {"Basic", "OT Hours", "Overtime", "Allowance", "Bonus"})
-    totals << content->body.totals[column(caption)].Text().trimmed();
+  for (const report::LayoutItem& item : content->layout->pages.front().items) {
+    if (item.kind != report::ElementKind::Text && item.kind != report::ElementKind::Field) continue;
+    const double left = item.rect.left() - 10;
+    if (std::find(std::begin(columns), std::end(columns), left) == std::end(columns)) continue;
+    if (item.band == report::BandKind::Detail) rows[item.instance] << item.text;
+    if (item.band == report::BandKind::ReportFooter && left > 1) totals << item.text;
+  }
+  QStringList lines;
+  for (const auto& [instance, cells] : rows) lines << cells.join(' ');
+  EXPECT_EQ(lines, (QStringList{"AR5 22.0 2,030.00 10.5 150.00 80.00 100.00", "AR6  1,500.00  0.00 0.00 0.00"}));
   EXPECT_EQ(totals, (QStringList{"3,530.00", "10.5", "150.00", "80.00", "100.00"}));
 }
 

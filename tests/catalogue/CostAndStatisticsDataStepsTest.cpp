@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "PayslipDataStepsFixture.h"
 #include "QtPrint.h"
 #include "catalogue/ManpowerCostReports.h"
@@ -51,6 +53,17 @@ constexpr const char* kSisterPay = R"(
 
 class CostAndStatisticsDataStepsTest : public PayslipDataStepsTest {
  protected:
+  // The employment structure screen on the pay dates given, the company
+  // holding the rows given.
+  frmReport& StructureScreen(std::initializer_list<const char*> rows, const char* from, const char* to) {
+    frmReport& launcher = Launch("Employment Structure and Payroll Cost");
+    AddDefinition("Employment Structure and Payroll Cost", 3);
+    for (const char* statements : rows) Company(statements);
+    launcher.TextField(1).SetText(from);
+    launcher.TextField(2).SetText(to);
+    return launcher;
+  }
+
   // The manpower cost screen on February 2024 with the own and the sister
   // company's pay, every employee, the report chosen.
   frmReport& FebruaryWithSister(const QString& report) {
@@ -173,10 +186,10 @@ TEST(ManpowerCostSisterTest, TheGroupsTwoCompaniesReadEachOther) {
   }
 }
 
-// One payslip per race case in February 2024 and one daily payslip in it:
-// a foreign Chinese worker, "BUMIPURA", "BUMIPUTRA", "bumipura", "CHINESE",
-// "INDIAN", no race, and a level description with an apostrophe.
-constexpr const char* kStructure = R"(
+// The race cases of the employees: a foreign Chinese worker (E00001),
+// "BUMIPURA" (E00002, of the level whose description holds an apostrophe),
+// "BUMIPUTRA", "bumipura", "CHINESE" (E00005), "INDIAN", no race.
+constexpr const char* kStructureCodes = R"(
   DELETE FROM Payslip;
   INSERT OR IGNORE INTO Race_Category (Race_Category_Code) VALUES ('BUMIPURA'), ('CHINESE'), ('INDIAN'),
     ('BUMIPUTRA'), ('bumipura');
@@ -194,6 +207,10 @@ constexpr const char* kStructure = R"(
   UPDATE Employee SET Race = 'RC' WHERE Employee_No = 'E00005';
   UPDATE Employee SET Race = 'RI' WHERE Employee_No = 'E00006';
   UPDATE Employee SET Race = NULL WHERE Employee_No = 'E00007';
+)";
+
+// One payslip per race case in February 2024 and one daily payslip in it.
+constexpr const char* kStructure = R"(
   INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Basic, EEREPF, EERSOCSO) VALUES
     ('P1', 'E00001', 'M', '2024-02-01 00:00:00', 1000, 130, 17.5),
     ('P2', 'E00002', 'M', '2024-02-10 00:00:00', 3000, 390, 40),
@@ -220,18 +237,44 @@ TEST_F(CostAndStatisticsDataStepsTest, EmploymentStructureCountsEachPayslipUnder
       {"Monthly",
        {"L1|MANAGER'S GRADE|1|0|0|0|0|1|3000|390|40", "L2|WORKER|0|1|0|3|1|5|3000|390|42.5"}},
   };
-  frmReport& launcher = Launch("Employment Structure and Payroll Cost");
-  AddDefinition("Employment Structure and Payroll Cost", 2);
-  Company(kStructure);
-  launcher.TextField(1).SetText("01-02-2024");
-  launcher.TextField(2).SetText("29-02-2024");
+  frmReport& launcher = StructureScreen({kStructureCodes, kStructure}, "01-02-2024", "29-02-2024");
   for (const StructureCase& c : cases) {
     SCOPED_TRACE(c.payMode);
     launcher.ComboBoxField(1).SetText(c.payMode);
     Request("Employment Structure and Payroll Cost");
     EXPECT_EQ(HandedRows(), c.levels);
-    EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "29-Feb-2024"}));
+    EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "29-Feb-2024", "01-Feb-2024"}));
   }
+}
+
+// The first quarter of 2024: E00002 (level L1, Bumiputra) paid monthly three
+// times, 3,000.00 each; E00005 (L2, Chinese) paid weekly in February, four
+// payslips of 400.00; E00001 (L2, a foreign worker) paid monthly twice,
+// 1,000.00 each; E00006's April payslip lies after the quarter. The groups
+// and totals count the three people, the money columns all their payslips:
+//   L1  Bumiputra 1, total 1; basic 9,000.00, EPF 1,170.00, SOCSO 120.00
+//   L2  Chinese 1, foreign 1, total 2; basic 1,600.00 + 2,000.00 = 3,600.00,
+//       EPF 208.00 + 260.00 = 468.00, SOCSO 28.00 + 35.00 = 63.00
+constexpr const char* kQuarter = R"(
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Basic, EEREPF, EERSOCSO) VALUES
+    ('Q1', 'E00002', 'M', '2024-01-31 00:00:00', 3000, 390, 40),
+    ('Q2', 'E00002', 'M', '2024-02-29 00:00:00', 3000, 390, 40),
+    ('Q3', 'E00002', 'M', '2024-03-29 00:00:00', 3000, 390, 40),
+    ('Q4', 'E00005', 'D', '2024-02-03 00:00:00', 400, 52, 7),
+    ('Q5', 'E00005', 'D', '2024-02-10 00:00:00', 400, 52, 7),
+    ('Q6', 'E00005', 'D', '2024-02-17 00:00:00', 400, 52, 7),
+    ('Q7', 'E00005', 'D', '2024-02-24 00:00:00', 400, 52, 7),
+    ('Q8', 'E00001', 'M', '2024-01-31 00:00:00', 1000, 130, 17.5),
+    ('Q9', 'E00001', 'M', '2024-02-29 00:00:00', 1000, 130, 17.5),
+    ('Q10', 'E00006', 'M', '2024-04-01 00:00:00', 999, 0, 0);
+)";
+
+TEST_F(CostAndStatisticsDataStepsTest, EmploymentStructureCountsEachPersonOnceAndSumsAllHisPayslips) {
+  StructureScreen({kStructureCodes, kQuarter}, "01-01-2024", "31-03-2024").ComboBoxField(1).SetText("ALL");
+  Request("Employment Structure and Payroll Cost");
+  EXPECT_EQ(HandedRows(), (QStringList{"L1|MANAGER'S GRADE|1|0|0|0|0|1|9000|1170|120",
+                                       "L2|WORKER|0|1|0|0|1|2|3600|468|63"}));
+  EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "31-Mar-2024", "01-Jan-2024"}));
 }
 
 TEST_F(CostAndStatisticsDataStepsTest, HrdfPassesThePeriodAndItsLastDayAndHandsTheLevyRows) {

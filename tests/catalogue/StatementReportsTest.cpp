@@ -6,6 +6,7 @@
 
 #include "LauncherFixture.h"
 #include "PassedParameters.h"
+#include "StatementYearsAndAreas.h"
 #include "annual/frmEA_Form.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -48,12 +49,12 @@ class StatementReportsTest : public LauncherTest {
     LauncherTest::TearDown();
   }
 
-  void ChooseArea(const QString& area) {
+  void ChooseArea(const QString& area, const QString& year = "2024") {
     if (!launcher->TextField.Exists(1)) launcher->TextField.Load(1);
     if (!launcher->ComboBoxField.Exists(1)) launcher->ComboBoxField.Load(1);
-    launcher->TextField(1).SetText("2024");
+    launcher->TextField(1).SetText(year);
     launcher->ComboBoxField(1).SetText(area);
-    screen->txtYear.SetText("2024");
+    screen->txtYear.SetText(year);
   }
 
   void List(const QStringList& ticked, const QStringList& unticked = {}) {
@@ -76,16 +77,46 @@ class StatementReportsTest : public LauncherTest {
     return employees;
   }
 
+  // The rows handed to the statements, a run of rows of one statement as
+  // "employee xrows gross designation".
+  static QStringList HandedStatements() {
+    const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
+    if (!rows) return {"(no rows)"};
+    const int employee = rows->FieldIndex("Employee_No");
+    const int gross = rows->FieldIndex("Gross_Salary_Amt");
+    const int designation = rows->FieldIndex("Position_Description");
+    QStringList statements;
+    QString last;
+    int count = 0;
+    for (const db::Recordset::Row& row : rows->Rows()) {
+      const QString statement =
+          row[employee].toString() + " x%1 " + row[gross].toString() + " " + row[designation].toString();
+      if (statement != last && count > 0) statements << last.arg(count);
+      count = statement == last ? count + 1 : 1;
+      last = statement;
+    }
+    if (count > 0) statements << last.arg(count);
+    return statements;
+  }
+
   static QString Query() { return ReportDeclare::CurrentReport()->SQLQueryString(); }
 
-  // The employee names of the C.P. 8D lines the viewer shows.
-  QStringList BorangENames() {
+  // The employee names of the C.P. 8D lines the viewer shows, with their
+  // gross salaries when asked.
+  QStringList BorangENames(bool withGross = false) {
     QStringList names;
     const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
     if (!content) return {"(no content)"};
     const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(Query());
-    for (const db::Recordset::Row& row : rows.Rows()) names << row[0].toString();
+    for (const db::Recordset::Row& row : rows.Rows())
+      names << row[0].toString() + (withGross ? " " + row[6].toString() : QString());
     return names;
+  }
+
+  static void SetBorangE(const QString& threshold, const QString& showMtd) {
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("UPDATE tblSystem_Parameter SET Annual_Gross_Remuneration = '%1', ShowMTDMoreThan0 = '%2'")
+            .arg(threshold, showMtd));
   }
 
   frmReport* launcher = nullptr;
@@ -102,7 +133,7 @@ TEST_F(StatementReportsTest, EaStatementsCoverTheAreasEmployeesPaidInTheYear) {
   EXPECT_EQ(PassedParameters(), (Parameters{"2024", "KUC", kCompanyLine, "E 9123456708", "LIM SOON HOCK",
                                             "FINANCE MANAGER", "082-333888"}));
   EXPECT_EQ(HandedEmployees(), (QStringList{"EA1", "EA1", "EA2"}));
-  EXPECT_TRUE(Query().contains("`Employee`.`Tax_Area`='KUC' AND")) << Query().toStdString();
+  EXPECT_TRUE(Query().contains("`EA_Form_New`.`TAX_Area`='KUC' AND")) << Query().toStdString();
   EXPECT_EQ(launcher->Tag(), "");
   ASSERT_TRUE(forms::Forms::get<frmCrystal_Report>().Content().has_value())
       << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
@@ -162,14 +193,57 @@ TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
       {"34000", "YES", {}, {"ALPHA"}},
   };
   for (const Case& c : cases) {
-    DBConnection::CompanyConnection().ExecuteNative(QStringLiteral(
-        "UPDATE tblSystem_Parameter SET Annual_Gross_Remuneration = '%1', ShowMTDMoreThan0 = '%2'")
-                                                        .arg(c.threshold, c.showMtd));
+    SetBorangE(c.threshold, c.showMtd);
     List(c.ticked, {"EA1"});
     screen->cmdBorangE.Press();
     EXPECT_EQ(PassedParameters(), (Parameters{"2024", "KUC", kCompany, "E 9123456708", "KUC"}));
     EXPECT_EQ(BorangENames(), c.names) << c.threshold << " " << c.showMtd;
     EXPECT_EQ(launcher->Tag(), "Borang E");
+  }
+}
+
+// Two statement years, and an employee moved from KL to KUC in 2023 with a
+// statement in each: each statement prints under its own area with its own
+// gross, its own year's designation and the employee's payslips of the year
+// once; KL1's 2023 statement shows no designation rather than the one of
+// 2022. C.P. 8D, by the threshold or by monthly tax, lists each statement of
+// the area once with its own gross.
+TEST_F(StatementReportsTest, EachStatementPrintsUnderItsOwnAreaWithItsOwnYearsFigures) {
+  DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kStatementYearsAndAreas));
+  struct Case {
+    const char* year;
+    const char* area;
+    QStringList statements;
+    QStringList borangE;
+    QStringList withMonthlyTax;
+  };
+  const Case cases[] = {
+      {"2023",
+       "KUC",
+       {"MV1 x4 10000 SUPERVISOR", "WK1 x5 1600 HARVESTER"},
+       {"AINA BINTI MOHD 10000", "BUDIMAN 1600"},
+       {"AINA BINTI MOHD 10000"}},
+      {"2023", "KL", {"MV1 x4 4800 SUPERVISOR", "KL1 x2 6000 "}, {"AINA BINTI MOHD 4800", "CHONG WEI 6000"}, {"CHONG WEI 6000"}},
+      {"2022", "KL", {"MV1 x2 4000 TECHNICIAN"}, {"AINA BINTI MOHD 4000"}, {"AINA BINTI MOHD 4000"}},
+      {"2022", "KUC", {"WK1 x2 560 GENERAL WORKER"}, {"BUDIMAN 560"}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.year) + " " + c.area;
+    ChooseArea(c.area, c.year);
+    List({"MV1", "WK1", "KL1"});
+    for (const char* caption : {"Print EA Form", "Print EC Form"}) {
+      screen->cmdPrint.SetCaption(caption);
+      screen->cmdPrint.Press();
+      EXPECT_EQ(HandedStatements(), c.statements) << name << " " << caption;
+      EXPECT_TRUE(forms::Forms::get<frmCrystal_Report>().Content().has_value())
+          << name << " " << caption << ": "
+          << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+    }
+    for (const auto& [showMtd, lines] : {std::pair{"NO", c.borangE}, {"YES", c.withMonthlyTax}}) {
+      SetBorangE("", showMtd);
+      screen->cmdBorangE.Press();
+      EXPECT_EQ(BorangENames(true), lines) << name << " monthly tax only: " << showMtd;
+    }
   }
 }
 

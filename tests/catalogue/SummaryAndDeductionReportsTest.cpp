@@ -103,21 +103,21 @@ struct AdvanceCase {
 
 TEST_F(PayslipDataStepsTest, MonthlyAdvanceSummarySelectsByVoucherAndPayMode) {
   const AdvanceCase cases[] = {
-      {"", "ALL", "{Payslip.Advance} > 0.00 ", {"03-2024", kCompany, kNoValue}},
-      {"", "D", "{Payslip.Advance} > 0.00 and {Payslip.Pay_Mode} = 'D' ", {"03-2024", kCompany, kNoValue}},
+      {"", "ALL", "{Payslip.Advance} > 0.00 ", {"03-2024", kCompany, kNoValue, "ALL"}},
+      {"", "D", "{Payslip.Advance} > 0.00 and {Payslip.Pay_Mode} = 'D' ", {"03-2024", kCompany, kNoValue, "D"}},
       {"V7", "ALL", "{Payslip.Advance} > 0.00 and {Payslip_Detail_Advance.Voucher} = {?Voucher} ",
-       {"03-2024", kCompany, "V7"}},
+       {"03-2024", kCompany, "V7", "ALL"}},
       {"V7", "Monthly",
        "{Payslip.Advance} > 0.00 and {Payslip_Detail_Advance.Voucher} = {?Voucher} and {Payslip.Pay_Mode} = 'M' ",
-       {"03-2024", kCompany, "V7"}},
+       {"03-2024", kCompany, "V7", "M"}},
       // Only "ALL" in capitals takes every pay mode; a blank is a voucher.
       {" ", "all",
        "{Payslip.Advance} > 0.00 and {Payslip_Detail_Advance.Voucher} = {?Voucher} and {Payslip.Pay_Mode} = 'a' ",
-       {"03-2024", kCompany, " "}},
-      {"", "", "{Payslip.Advance} > 0.00 and {Payslip.Pay_Mode} = '' ", {"03-2024", kCompany, kNoValue}},
+       {"03-2024", kCompany, " ", "a"}},
+      {"", "", "{Payslip.Advance} > 0.00 and {Payslip.Pay_Mode} = '' ", {"03-2024", kCompany, kNoValue, ""}},
   };
   frmReport& launcher = Launch("Monthly Advance Summary");
-  AddDefinition("Monthly Advance Summary", 3);
+  AddDefinition("Monthly Advance Summary", 4);
   launcher.TextField(1).SetText("03-2024");
   for (const AdvanceCase& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.voucher + "\" " + c.payMode);

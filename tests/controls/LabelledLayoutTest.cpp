@@ -109,28 +109,42 @@ TEST_F(LabelledLayout, TheTextEntryControlIsOneLineHighAtLeastAndGrowsWithItsHei
   EXPECT_DOUBLE_EQ(field.Entry.Width(), 3000) << "a new width alone lays nothing out";
 }
 
+// The open button stands 10 twips right of the entry box and ends at the
+// control's right edge at the latest, with a caption or without, beside the
+// search icon and the marker or alone, so that its arrow is never cut.
 TEST_F(LabelledLayout, TheDropDownControlLeavesRoomForItsOpenButton) {
   frmLabelledHost& host = Host();
   Report::ComboBox& field = host.cboField;
+  const auto buttonWithinTheControl = [&] {
+    EXPECT_DOUBLE_EQ(field.cmdDropDownList.Left(), field.Entry.Left() + field.Entry.Width() + 10);
+    EXPECT_LE(field.cmdDropDownList.Left() + field.cmdDropDownList.Width(), field.Width());
+  };
   field.Move(0, 0, 3255, 380);
   field.SetCombo(true);
   field.SetLabelName("Pay Mode");
   field.SetLabelWidth(1320);
-  ExpectPlaced(field, {1220, 1320, 1590, std::nullopt, std::nullopt});
+  ExpectPlaced(field, {1220, 1320, 1580, std::nullopt, std::nullopt});
   EXPECT_TRUE(field.cmdDropDownList.Visible());
   EXPECT_FALSE(field.ImageDropDownList.Visible());
-  EXPECT_DOUBLE_EQ(field.cmdDropDownList.Left(), 2920);
-  EXPECT_DOUBLE_EQ(field.ImageDropDownList.Left(), 2920);
+  EXPECT_DOUBLE_EQ(field.cmdDropDownList.Left(), 2910);
+  EXPECT_DOUBLE_EQ(field.ImageDropDownList.Left(), 2910);
   EXPECT_DOUBLE_EQ(field.Entry.Height(), 380) << "the control's height";
+  buttonWithinTheControl();
 
+  field.SetLabelWidth(0);
+  buttonWithinTheControl();
+
+  field.SetLabelWidth(1320);
   field.SetSearch(true);
   field.SetMandatory("Pay_Mode");
-  ExpectPlaced(field, {1220, 1320, 3255 - 1220 - 600 - 345, 3255 - 400, 3255 - 100});
+  ExpectPlaced(field, {1220, 1320, 3255 - 1220 - 600 - 355, 3255 - 400, 3255 - 100});
+  buttonWithinTheControl();
 
   field.SetLabelName("");
   field.SetSearch(false);
   field.SetMandatory("");
-  EXPECT_DOUBLE_EQ(field.Entry.Width(), 3255 - 345);
+  EXPECT_DOUBLE_EQ(field.Entry.Width(), 3255 - 355);
+  buttonWithinTheControl();
   field.SetCombo(false);
   EXPECT_DOUBLE_EQ(field.Entry.Width(), 3255 - 100) << "without the list the entry box is 100 short";
   EXPECT_FALSE(field.cmdDropDownList.Visible());

@@ -118,7 +118,7 @@ TEST_F(EpfFormAFileTest, WritesTheFileAndLogsTheTickedUnsentMembersWritten) {
   EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
   EXPECT_EQ(prompts[1].text, QString(kCompleted) + "\n\nThe file was written to:\n" + target);
   EXPECT_EQ(prompts[1].style, forms::vbInformation);
-  EXPECT_EQ(prompts[1].title, " ");
+  EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title, as the other writers' completions
 }
 
 // The marks follow the screen's period as it reads at the time of writing.

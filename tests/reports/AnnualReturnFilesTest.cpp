@@ -4,7 +4,9 @@
 
 #include "PageImage.h"
 #include "PdfText.h"
+#include "QtPrint.h"
 #include "ReportFileFixture.h"
+#include "StatementYearsAndAreas.h"
 #include "platform/report/engine/PageRenderer.h"
 
 namespace {
@@ -101,6 +103,43 @@ TEST_F(AnnualReturnFilesTest, MonthsWorkedListsThePayslipsOfTheDates) {
       QStringLiteral("Months Worked Report.rpt"),
       {"SYARIKAT CONTOH SDN BHD", "2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ", ""});
   Check(document, QStringLiteral("Months Worked Report"));
+}
+
+// The summary's own query reads the statements of every area: each area on
+// a page of its own, named in its heading, with its own totals; the employee
+// with statements in KL and KUC in 2023 counts once in each, her four
+// payslips once.
+TEST(EaSummaryAreasTest, EachAreaPrintsOnItsOwnPageWithEachPayslipOnce) {
+  ReportFileFixture fixture;
+  fixture.Insert(QString::fromLatin1(kStatementYearsAndAreas));
+  const report::ReportContent content =
+      fixture.Compute(ReportFileFixture::OpenReport(QStringLiteral("EA Summary Return.rpt"), {"2023", "NO"}));
+  ASSERT_TRUE(content.layout);
+  // Each page: its heading, then each line as its first text and its Basic
+  // (an employee's number and sum, or "Total" and the area's sum).
+  std::vector<QStringList> pages;
+  for (const report::LayoutPage& page : content.layout->pages) {
+    QStringList heading;
+    std::vector<QStringList> footers;
+    int instance = -1;
+    for (const report::LayoutItem& item : page.items) {
+      if (item.kind != report::ElementKind::Text && item.kind != report::ElementKind::Field) continue;
+      if (item.band == report::BandKind::PageHeader && heading.isEmpty()) heading << item.text;
+      if (item.band != report::BandKind::GroupFooter) continue;
+      if (item.instance != instance) footers.emplace_back();
+      instance = item.instance;
+      footers.back() << item.text;
+    }
+    for (const QStringList& footer : footers)
+      heading << footer.value(0) + " " + footer.value(footer.value(0) == QLatin1String("Total") ? 1 : 6);
+    pages.push_back(heading);
+  }
+  EXPECT_EQ(pages, (std::vector<QStringList>{
+                       {"EA SUMMARY RETURN FOR THE YEAR 2023, BRANCH KL", "MV1 10,000.00", "KL1 6,000.00",
+                        "Total 16,000.00"},
+                       {"EA SUMMARY RETURN FOR THE YEAR 2023, BRANCH KUC", "MV1 10,000.00", "WK1 1,600.00",
+                        "Total 11,600.00"},
+                   }));
 }
 
 }  // namespace

@@ -109,9 +109,10 @@ TEST_F(BaitumalReturnReportTest, PdfShowsTheTotalAndTheFirstPageIsDrawn) {
 }
 
 // Twenty ticked employees fill page 1 so far that the total fits under
-// their rows and the signatory's block does not: the total stays on the page
-// of the last rows, and only the block goes on to the next page.
-TEST_F(BaitumalReturnReportTest, TheTotalStaysOnThePageOfTheLastRows) {
+// their rows and the signatory's block does not: the last row goes on to
+// the next page with the total and the block, so that neither page 2 holds
+// the block alone nor the total leaves the rows it adds up.
+TEST_F(BaitumalReturnReportTest, TheTotalAndTheSignatureKeepTheLastRowWithThem) {
   report::ReportDocument document = ReportFileFixture::OpenReport("Monthly BF Return.rpt");
   const std::pair<int, QString> values[] = {{1, "2024-01"},         {3, "SYARIKAT CONTOH SDN BHD"},
                                             {4, "KUCHING"},         {5, "BF0001234"},
@@ -138,9 +139,10 @@ TEST_F(BaitumalReturnReportTest, TheTotalStaysOnThePageOfTheLastRows) {
         if (item.text == text) return static_cast<int>(page) + 1;
     return 0;
   };
-  EXPECT_EQ(pageOf("E120"), 1);
-  EXPECT_EQ(pageOf("Total"), 1) << "the total is printed on the page of the last rows";
-  EXPECT_EQ(pageOf("20.00"), 1);
+  EXPECT_EQ(pageOf("E119"), 1);
+  EXPECT_EQ(pageOf("E120"), 2) << "the last row goes along with the total and the signature";
+  EXPECT_EQ(pageOf("Total"), 2);
+  EXPECT_EQ(pageOf("20.00"), 2);
   EXPECT_EQ(pageOf("Signature"), 2);
   EXPECT_EQ(content.layout->pages.size(), 2u);
   SaveRender(PageImage(content, 1), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly BF Return-20-page1.png"));

@@ -27,23 +27,28 @@ constexpr const char* kCostRows = R"(
 
 // The temporary work table and its totals per level, as the template holds
 // them (in place of the company's view of the same name): L1 one Bumiputra
-// payslip; L2 a Chinese, a foreign and an other one.
+// payslip; L2 a Chinese, a foreign and an other one, each of his own employee.
 constexpr const char* kStructureRows = R"(
   DROP VIEW View_Employment_Structure_Payroll_Cost;
-  CREATE TABLE Employment_Structure_Payroll_Cost (Employment_Level TEXT, Employment_Level_Description TEXT,
-    Bumiputra REAL, Chinese REAL, Indian REAL, Others REAL, Foreigner REAL, Basic_Salary REAL, EPF_Employer REAL,
-    Socso_Employer REAL);
+  CREATE TABLE Employment_Structure_Payroll_Cost (Employee_No TEXT, Employment_Level TEXT,
+    Employment_Level_Description TEXT, Bumiputra REAL, Chinese REAL, Indian REAL, Others REAL, Foreigner REAL,
+    Basic_Salary REAL, EPF_Employer REAL, Socso_Employer REAL);
   CREATE VIEW View_Employment_Structure_Payroll_Cost AS
-  SELECT Employment_Level AS Employment_Level, Employment_Level_Description AS Employment_Level_Description,
-    SUM(Bumiputra) AS Bumiputra, SUM(Chinese) AS Chinese, SUM(Indian) AS Indian, SUM(Others) AS Others,
-    SUM(Foreigner) AS Foreigner, SUM(Bumiputra) + SUM(Chinese) + SUM(Indian) + SUM(Others) + SUM(Foreigner) AS Total,
-    SUM(Basic_Salary) AS Basic_Salary, SUM(EPF_Employer) AS EPF_Employer, SUM(Socso_Employer) AS Socso_Employer
-  FROM Employment_Structure_Payroll_Cost GROUP BY Employment_Level, Employment_Level_Description;
+  SELECT Employment_Level, Employment_Level_Description, Bumiputra, Chinese, Indian, Others, Foreigner,
+    Bumiputra + Chinese + Indian + Others + Foreigner AS Total, Basic_Salary, EPF_Employer, Socso_Employer
+  FROM (SELECT Employment_Level AS Employment_Level, Employment_Level_Description AS Employment_Level_Description,
+      COUNT(DISTINCT CASE WHEN Bumiputra = 1 THEN Employee_No END) AS Bumiputra,
+      COUNT(DISTINCT CASE WHEN Chinese = 1 THEN Employee_No END) AS Chinese,
+      COUNT(DISTINCT CASE WHEN Indian = 1 THEN Employee_No END) AS Indian,
+      COUNT(DISTINCT CASE WHEN Others = 1 THEN Employee_No END) AS Others,
+      COUNT(DISTINCT CASE WHEN Foreigner = 1 THEN Employee_No END) AS Foreigner,
+      SUM(Basic_Salary) AS Basic_Salary, SUM(EPF_Employer) AS EPF_Employer, SUM(Socso_Employer) AS Socso_Employer
+    FROM Employment_Structure_Payroll_Cost GROUP BY Employment_Level, Employment_Level_Description);
   INSERT INTO Employment_Structure_Payroll_Cost VALUES
-    ('L2', 'WORKER', 0, 1, 0, 0, 0, 1000, 130, 17.5),
-    ('L1', 'MANAGER''S GRADE', 1, 0, 0, 0, 0, 3000, 390, 40),
-    ('L2', 'WORKER', 0, 0, 0, 0, 1, 700, 91, 12),
-    ('L2', 'WORKER', 0, 0, 0, 1, 0, 500, 65, 8);
+    ('E4', 'L2', 'WORKER', 0, 1, 0, 0, 0, 1000, 130, 17.5),
+    ('E1', 'L1', 'MANAGER''S GRADE', 1, 0, 0, 0, 0, 3000, 390, 40),
+    ('E7', 'L2', 'WORKER', 0, 0, 0, 0, 1, 700, 91, 12),
+    ('E6', 'L2', 'WORKER', 0, 0, 0, 1, 0, 500, 65, 8);
 )";
 
 // Employees with their race, sex, state, grade and levy payslips of
@@ -128,12 +133,26 @@ TEST_F(CostAndStatisticsFilesTest, EachFileShowsItsGroupsSubtotalsAndGrandTotal)
   }
 }
 
-// The employment structure prints the temporary totals handed to it.
+// The employment structure prints the temporary totals handed to it, under
+// both pay dates asked for.
 TEST_F(CostAndStatisticsFilesTest, EmploymentStructurePrintsTheHandedTotalsPerLevel) {
   report::ReportDocument document = ReportFileFixture::OpenReport(
-      QStringLiteral("Employment Structure and Payroll Cost.rpt"), {kCompany, "29-Feb-2024"});
+      QStringLiteral("Employment Structure and Payroll Cost.rpt"), {kCompany, "29-Feb-2024", "01-Feb-2024"});
   document.SetDataSource(fixture.Company().OpenNative("SELECT * FROM View_Employment_Structure_Payroll_Cost"));
   Check(QStringLiteral("Employment Structure and Payroll Cost"), document);
+}
+
+// The heading names the pay dates asked for; a single day as the day the
+// figures stand at.
+TEST_F(CostAndStatisticsFilesTest, EmploymentStructureHeadingNamesThePayDatesAsked) {
+  const std::pair<const char*, const char*> cases[] = {{"01-Feb-2024", "Pay date 01-Feb-2024 to 29-Feb-2024"},
+                                                       {"29-Feb-2024", "As at 29-Feb-2024"}};
+  for (const auto& [from, heading] : cases) {
+    SCOPED_TRACE(from);
+    report::ReportDocument document = ReportFileFixture::OpenReport(
+        QStringLiteral("Employment Structure and Payroll Cost.rpt"), {kCompany, "29-Feb-2024", from});
+    EXPECT_TRUE(fixture.RenderText(document).contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(heading))));
+  }
 }
 
 const QVariantList kAllIncentives{kCompany, "OVERTIME/INCENTIVE REPORT", "2024-02-01", "2024-02-29",

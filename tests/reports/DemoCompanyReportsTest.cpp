@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportRun{"Daily PaySlip Summary By Batch.rpt", {"Empty", kCompany, "15-06-2025", "15-06-2025"}},
                     ReportRun{"Average-Pay By Position Report.rpt",
                               {"06-2025", "DEMO", "0", "00000000", "ZZZZZZZZ"}},
-                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", ""}},
+                    ReportRun{"Monthly Advance Summary.rpt", {"06-2025", "DEMO", "", "ALL"}},
                     // The launcher's first values for June: the bank pay type, every bank.
                     ReportRun{"Bank Listing (Monthly).rpt",
                               {kCompany, "", "", "M", "Bank", "2025-06-01", "2025-06-30", "*", "00000000",

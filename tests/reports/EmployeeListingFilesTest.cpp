@@ -133,6 +133,28 @@ TEST_P(EmployeeListingFilesTest, PdfEndsWithTheGrandTotalAndTheFirstPageIsDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Files, EmployeeListingFilesTest, testing::ValuesIn(kFiles));
 
+// "IC / Passport No." prints the passport number of a foreign worker whose
+// card number is stored as "-" or left empty, and the card number of one who
+// has no passport stored.
+TEST(EmployeeDetailListingPrintTest, IdentityColumnPrintsThePassportWhereTheCardNumberIsADash) {
+  struct Stored {
+    const char* icNo;
+    const char* passportNo;
+    const char* printed;
+  };
+  for (const Stored& stored : {Stored{"-", "A1234567", "A1234567"}, Stored{"", "A1234567", "A1234567"},
+                               Stored{"-", "", "-"}, Stored{"770707-13-7777", "A1234567", "770707-13-7777"}}) {
+    ReportFileFixture fixture;
+    fixture.Insert(QString::fromLatin1(kCompany));
+    fixture.Insert(QStringLiteral("UPDATE Employee SET IC_No = '%1', Passport_No = '%2' WHERE Employee_No = 'E002';")
+                       .arg(QString::fromLatin1(stored.icNo), QString::fromLatin1(stored.passportNo)));
+    const QString text = report::RenderText(
+        fixture.Compute(ReportFileFixture::OpenReport(QStringLiteral("Employee Detail Listing Print.rpt"), {kName, "*"})));
+    const QString line = QStringLiteral("text 84 73 28 5 \"%1\" Liberation Sans 8").arg(QString::fromLatin1(stored.printed));
+    EXPECT_TRUE(text.contains(line)) << stored.icNo << " / " << stored.passportNo << "\n" << text.toStdString();
+  }
+}
+
 // The export: one row of headings, then the employees in number order with
 // the amounts as numbers, the same employees as the printed listing.
 TEST(EmployeeDetailExportTest, WorkbookHoldsOneHeadingRowAndTheListingsRowsWithNumbers) {

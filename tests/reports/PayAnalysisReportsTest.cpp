@@ -70,7 +70,8 @@ class PayAnalysisReportsTest : public testing::Test {
   void SetUp() override { fixture.Insert(QString::fromLatin1(kPayslips)); }
 
   // The summary as the advance step leaves it: its selection for the voucher
-  // and pay mode asked for, the period and company, the voucher when given.
+  // and pay mode asked for, the period and company, the voucher when given,
+  // and the pay mode the selection takes.
   static report::ReportDocument AdvanceSummary(const QString& voucher, const QString& payMode) {
     report::ReportDocument document = ReportFileFixture::OpenReport(QStringLiteral("Monthly Advance Summary.rpt"));
     QString formula = QStringLiteral("Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?PayDate} and {Payslip.Advance} > 0.00 ");
@@ -81,6 +82,7 @@ class PayAnalysisReportsTest : public testing::Test {
     document.ParameterFields(1).AddValue(QStringLiteral("03-2024"));
     document.ParameterFields(2).AddValue(kCompany);
     if (!voucher.isEmpty()) document.ParameterFields(3).AddValue(voucher);
+    document.ParameterFields(4).AddValue(payMode == QLatin1String("ALL") ? payMode : payMode.left(1));
     return document;
   }
 
@@ -142,6 +144,18 @@ TEST_F(PayAnalysisReportsTest, AdvanceSummarySelectsByVoucherAndPayMode) {
     SCOPED_TRACE(std::string(c.voucher) + " " + c.payMode);
     EXPECT_EQ(ListedVouchers(AdvanceSummary(QString::fromLatin1(c.voucher), QString::fromLatin1(c.payMode))),
               c.vouchers);
+  }
+}
+
+// The heading names the pay mode the selection took.
+TEST_F(PayAnalysisReportsTest, AdvanceSummaryHeadingNamesThePayMode) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ALL", "Pay mode: ALL"}, {"D", "Pay mode: Daily"}, {"Daily", "Pay mode: Daily"}, {"M", "Pay mode: Monthly"}};
+  for (const auto& [payMode, shown] : cases) {
+    SCOPED_TRACE(payMode);
+    const QString text = fixture.RenderText(AdvanceSummary("", QString::fromLatin1(payMode)));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Pay period: 03-2024     %1\"").arg(QString::fromLatin1(shown))))
+        << text.toStdString();
   }
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "LayoutTexts.h"
 #include "PageImage.h"
 #include "PdfText.h"
+#include "QtPrint.h"
 #include "ReportFileFixture.h"
+#include "StatementYearsAndAreas.h"
 #include "platform/report/engine/PageRenderer.h"
 
 namespace {
@@ -136,6 +139,70 @@ TEST_F(StatementFilesTest, TheDetailsListingListsTheStatementsOfTheYearAndArea) 
       QStringLiteral("EA Datails Report Listing.rpt"), {"2025", "KUC", "SYARIKAT CONTOH SDN BHD", "E 9123456708", "KUC"});
   EXPECT_EQ(fixture.RenderText(document).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("EA Datails Report Listing.txt")).toStdString());
+}
+
+// Statements of two years and of an employee in two tax areas in one year.
+class StatementYearsFilesTest : public testing::Test {
+ protected:
+  void SetUp() override { fixture.Insert(QString::fromLatin1(kStatementYearsAndAreas)); }
+
+  // The value printed beside a caption of the statement, on its line.
+  static QString Beside(const report::LayoutPage& page, const QString& caption) {
+    const auto isText = [](const report::LayoutItem& item) {
+      return item.kind == report::ElementKind::Text || item.kind == report::ElementKind::Field;
+    };
+    const auto label = std::find_if(page.items.begin(), page.items.end(),
+                                    [&](const report::LayoutItem& item) { return isText(item) && item.text == caption; });
+    if (label == page.items.end()) return "(no " + caption + ")";
+    for (const report::LayoutItem& item : page.items)
+      if (isText(item) && &item != &*label && item.instance == label->instance &&
+          qAbs(item.rect.top() - label->rect.top()) < 0.01 && item.rect.left() > label->rect.left())
+        return item.text;
+    return {};
+  }
+
+  // Each page's statement: name, designation and gross salary.
+  QStringList Statements(const report::ReportDocument& document) {
+    const report::ReportContent content = fixture.Compute(document);
+    QStringList statements;
+    if (!content.layout) return {"(no pages)"};
+    for (const report::LayoutPage& page : content.layout->pages)
+      statements << Beside(page, "1. Full name of employee / pensioner") + " | " + Beside(page, "2. Job designation") +
+                        " | " + Beside(page, "1. (a) Gross salary, wages or leave pay (including overtime pay)");
+    return statements;
+  }
+
+  ReportFileFixture fixture;
+};
+
+// The files' own queries: EA for the year and area of its parameters, with
+// the statement's own area and its year's designation (none for a year
+// without one); EC reads every statement, each on its own page.
+TEST_F(StatementYearsFilesTest, EachStatementPrintsWithItsOwnAreasFiguresAndItsYearsDesignation) {
+  struct Case {
+    const char* year;
+    const char* area;
+    QStringList statements;
+  };
+  const Case cases[] = {
+      {"2023", "KUC", {"AINA BINTI MOHD | SUPERVISOR | 10,000.00", "BUDIMAN | HARVESTER | 1,600.00"}},
+      {"2023", "KL", {"AINA BINTI MOHD | SUPERVISOR | 4,800.00", "CHONG WEI |  | 6,000.00"}},
+      {"2022", "KL", {"AINA BINTI MOHD | TECHNICIAN | 4,000.00"}},
+  };
+  for (const Case& c : cases) {
+    const report::ReportDocument document = ReportFileFixture::OpenReport(
+        QStringLiteral("EA Form.rpt"),
+        {c.year, c.area, "SYARIKAT CONTOH SDN BHD (200801012345)", "E 9123456708", "LIM SOON HOCK", "FINANCE MANAGER",
+         "082-333802"});
+    EXPECT_EQ(Statements(document), c.statements) << c.year << " " << c.area;
+  }
+  const report::ReportDocument every = ReportFileFixture::OpenReport(
+      QStringLiteral("EC Form.rpt"), {"2023", "KL", "SYARIKAT CONTOH SDN BHD (200801012345)", "E 9123456708",
+                                      "LIM SOON HOCK", "FINANCE MANAGER", "082-333802", "KUCHING"});
+  EXPECT_EQ(Statements(every),
+            (QStringList{"AINA BINTI MOHD | TECHNICIAN | 4,000.00", "AINA BINTI MOHD | SUPERVISOR | 4,800.00",
+                         "AINA BINTI MOHD | SUPERVISOR | 10,000.00", "BUDIMAN | GENERAL WORKER | 560.00",
+                         "BUDIMAN | HARVESTER | 1,600.00", "CHONG WEI |  | 6,000.00"}));
 }
 
 }  // namespace

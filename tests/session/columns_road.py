@@ -1,4 +1,4 @@
-"""A report of columns, the "Months Worked Report", walked in a real window
+"""A listing of payslips, the "Months Worked Report", walked in a real window
 session as a clerk walks it: the launcher's screen on the demo company's
 month in which a member of staff named in Tamil was last paid, View Report
 (the viewer's page shows the month's rows), Export as a PDF document and
@@ -48,7 +48,7 @@ class Road(payslip_road.Road):
 
 
 def walk(session, install, renders):
-    walk_road(Road, session, install, renders, "a report of columns holds up in a window session")
+    walk_road(Road, session, install, renders, "a listing of payslips holds up in a window session")
 
 
 if __name__ == "__main__":

@@ -1,9 +1,12 @@
 """The yearly statements' road walked in a real window session, as a clerk
 walks it: start on "EA/EC Form", the launcher's EA/EC Form button for this
-year and the branch KUC, the statement screen beside the launcher, a row
-clicked, every tab looked at, an amount corrected and saved (the
-confirmation and the success answered), an amount of tab D clicked into
-and typed over (what is typed replaces the figure, it is not put before it), the EC form chosen, Print
+year and the branch KUC (the company's second statement year: the demo
+company has last year's), the statement screen beside the launcher, a row
+clicked, every tab looked at, the job designation retyped, an amount
+corrected and saved (the confirmation and the success answered), an amount
+of tab D clicked into and typed over (what is typed replaces the figure, it
+is not put before it), Print and the viewer on the EA statements (the first
+shows this year's designation, not last year's), the EC form chosen, Print
 and the viewer on the EC statements, C.P. 8D and the viewer on it, each
 viewer closed, Exit on the screen (the launcher stays), Exit on the launcher. After each step the
 program and its windows must still be there, and what the step made must be
@@ -29,6 +32,7 @@ STATEMENT_LIST = (120, 1080, 9432, 1812)
 FIRST_ROW = (1000, 1080 + 300, 2000, 240)
 TABS = [(120 + 680 * i, 3000, 680, 330) for i in range(5)]
 TAB_PANEL = (240, 3360, 10785, 4710)
+JOB_DESIGNATION = (240 + 4560, 3360 + 270 + 3 * 315, 6000, 285)
 GRATUITY_AMOUNT = (240 + 8760, 3360 + 270 + 7 * 315, 1800, 285)
 APPROVED_DONATIONS = (240 + 8760, 3360 + 270 + 3 * 315, 1800, 285)
 SAVE = (120, 8220, 1215, 375)
@@ -37,6 +41,8 @@ CP8D = (3390, 8220, 2535, 375)
 EC_FORM = (120 + 1920, 450 + 195, 1455, 255)
 STATEMENT_EXIT = (9930, 8220, 1215, 375)
 TAB_NAMES = ["a-particulars", "b-income", "c-arrears-benefits", "d-deductions", "e-exempt"]
+# This year's designation of the first statement, typed on tab A.
+DESIGNATION = "SENIOR FIELD SUPERVISOR"
 
 
 class Road(ReturnRoad):
@@ -50,6 +56,7 @@ class Road(ReturnRoad):
         self.load_first_row()
         self.look_at_tabs()
         self.correct_and_save()
+        self.view_report(PRINT, "print-ea", "Print EA Form")
         self.choose_ec()
         self.view_report(PRINT, "print-ec", "Print EC Form")
         self.view_report(CP8D, "cp8d", "C.P. 8D")
@@ -92,6 +99,11 @@ class Road(ReturnRoad):
             self.picture(f"tab-{name}")
 
     def correct_and_save(self):
+        self.click(self.screen, TABS[0])
+        self.click(self.screen, JOB_DESIGNATION)
+        self.session.key("End", "shift+Home")
+        self.session.type(DESIGNATION)
+        self.session.key("Tab")
         self.click(self.screen, TABS[1])
         self.click(self.screen, GRATUITY_AMOUNT)
         self.session.key("End", *["BackSpace"] * 6)
@@ -113,6 +125,21 @@ class Road(ReturnRoad):
             "SELECT Approved_Donations FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
             time.strftime("%Y"))[0][0]
         require(donations == 7, f"the donations typed over as 7 were saved as {donations}")
+        self.check_designations()
+
+    def check_designations(self):
+        """The retyped designation is this year's only: last year's
+        statement keeps the one it had."""
+        year = int(time.strftime("%Y"))
+        employee = self.install.query(
+            "SELECT Employee_No FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
+            str(year))[0][0]
+        positions = dict(self.install.query(
+            "SELECT EA_Year, Position_Description FROM tblEA_Position WHERE Employee_No = ?", employee))
+        require(positions.get(str(year)) == DESIGNATION,
+                f"{employee}'s designation of {year} was saved as {positions.get(str(year))!r}")
+        require(positions.get(str(year - 1)) not in (None, DESIGNATION),
+                f"{employee}'s designation of {year - 1} reads {positions.get(str(year - 1))!r}")
 
     def choose_ec(self):
         self.click(self.screen, EC_FORM)

@@ -1,10 +1,11 @@
-"""The two reports of columns walked to their last page in a real window
+"""The two listings of payslips walked to their last page in a real window
 session, as a clerk reads their totals: the "Months Worked Report" for the
 demo company's whole last year of pay, and "Return Of Persons Employed" for
 its last month with the screen's presets. Each: View Report, the viewer's
 last-page button (the page's picture taken), Export as a PDF document. The
 PDF's last page must print every total whole and apart from the next (the
-Months Worked totals equal to the database's sums), and is drawn to a PNG
+Months Worked totals equal to the database's sums) on its line "Total", and
+is drawn to a PNG
 beside the screenshots, to be looked at.
 
     lastpage_road.py --bin build/bin --renders build/renders/session"""
@@ -102,10 +103,12 @@ class MonthsWorked(payslip_road.Road):
     def check_totals(self, pdf, totals):
         pages, text = last_page_text(pdf)
         lines = [line for line in text.splitlines() if line.strip()]
-        # The grand totals stand under the last rule, above the page's footer.
-        total_line = lines[-2].split()
-        require(all(FIGURE.match(word) for word in total_line),
-                f"a total on the last page is cut or runs into the next: {lines[-2]!r}")
+        # The grand totals stand on the line the word Total begins, under the last row.
+        total_lines = [line for line in lines if line.split()[0] == "Total"]
+        require(total_lines, f"the last page holds no line of totals: {lines[-3:]!r}")
+        total_line = total_lines[-1].split()[1:]
+        require(total_line and all(FIGURE.match(word) for word in total_line),
+                f"a total on the last page is cut or runs into the next: {total_lines[-1]!r}")
         for total in totals:
             require(total in total_line, f"the last page's totals {total_line} lack {total}")
         self.step_number += 1

@@ -13,10 +13,10 @@
 #include "platform/report/engine/TextGap.h"
 #include "platform/report/engine/ValueText.h"
 
-// What a clerk finds wrong with a report's printed figures when each holds
+// What a clerk finds wrong with a report's printed texts when each holds
 // the widest value a company gives it: a figure cut (it loses a character,
-// or is set so small it can no longer be read) or one touching its
-// neighbour on the line.
+// or is set so small it can no longer be read), one touching its neighbour
+// on the line, or any text printed under the readable size.
 //
 // A banded report is judged from its definition, each text placed as the
 // engine places it: a figure as wide as the widest value it can hold (a
@@ -38,6 +38,9 @@ struct Widest {
 // No figure is set smaller than this to fit its box: the smallest print
 // a total of a large company may take and still be read.
 inline constexpr double kSmallestFont = 4.0;  // points
+// No other text is printed smaller than this, declared so or set smaller to
+// fit its box: the smallest print a clerk reads on a printed A4 page.
+inline constexpr double kReadableFont = 6.0;  // points
 inline constexpr double kTolerance = 0.01;  // millimetres
 
 inline bool IsNumberFormat(const QString& format) {
@@ -74,7 +77,7 @@ inline std::pair<double, double> Ink(const report::TextSpan& span) {
 }
 
 inline void BandFaults(const report::ReportDefinition& definition, const report::BandDefinition& band, const Widest& widest,
-                       report::TextMeasure& measure, QStringList& faults) {
+                       bool printed, report::TextMeasure& measure, QStringList& faults) {
   static const char* const kBands[] = {"report header", "page header", "group header", "detail",
                                        "group footer", "page footer", "report footer"};
   const QString where = QStringLiteral("%1: %2 band, %3 mm down").arg(definition.fileName, QLatin1String(kBands[static_cast<int>(band.kind)]));
@@ -92,9 +95,19 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
     const double value = amount ? (total ? widest.total : widest.value)
                                 : (IsTotalBand(definition, band) ? widest.countTotal : widest.count);
     const QString text = figure ? report::ValueText(value, element.format) : QString();
+    const bool fixed = !element.content.contains(QLatin1Char('{'));
+    const bool pageNumber = element.content.contains(QLatin1String("{Page"));
     double width = element.width;  // a text of a field (a name, a unit) may fill its box
     if (figure) width = measure.Width(text, element.font);
-    else if (!element.content.contains(QLatin1Char('{'))) width = measure.Width(element.content, element.font);
+    else if (fixed) width = measure.Width(element.content, element.font);
+    // Every text is set at a readable size: as declared, and a heading
+    // fitted to its box.
+    const double fitted = fixed && IsOneLine(element, band) && width > element.width ? element.font.size * element.width / width : element.font.size;
+    if (printed && !figure && !pageNumber && fitted < kReadableFont - kTolerance)
+      faults << QStringLiteral("%1: %2 is set at %3 pt, under %4 pt")
+                    .arg(where.arg(element.y), element.content)
+                    .arg(fitted, 0, 'f', 1)
+                    .arg(kReadableFont);
     const double top = element.y;
     spans.push_back({element.x, element.x + element.width, top, top + report::TextMeasure::LineHeight(element.font), width,
                      element.alignment});
@@ -136,21 +149,21 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
     }
 }
 
-inline void BandedFaults(const report::ReportDefinition& definition, const Widest& widest, report::TextMeasure& measure,
-                         QStringList& faults) {
-  for (const report::BandDefinition& band : definition.bands) BandFaults(definition, band, widest, measure, faults);
+inline void BandedFaults(const report::ReportDefinition& definition, const Widest& widest, bool printed,
+                         report::TextMeasure& measure, QStringList& faults) {
+  for (const report::BandDefinition& band : definition.bands) BandFaults(definition, band, widest, printed, measure, faults);
   for (const report::SubreportDefinition& subreport : definition.subreports) {
     report::ReportDefinition inner = subreport.report;
     inner.fileName = definition.fileName + QStringLiteral(" (") + subreport.name + QLatin1Char(')');
-    BandedFaults(inner, widest, measure, faults);
+    BandedFaults(inner, widest, printed, measure, faults);
   }
 }
 
 // The engine's page of a column report: the captions, a line of the widest
 // values and a line of the widest totals; every cell printed whole and
 // inside its column, one character clear of the next.
-inline void ColumnFaults(const report::ReportDefinition& definition, const Widest& widest, report::TextMeasure& measure,
-                         QStringList& faults) {
+inline void ColumnFaults(const report::ReportDefinition& definition, const Widest& widest, bool printed,
+                         report::TextMeasure& measure, QStringList& faults) {
   report::ReportContent content;
   report::CellLine values, totals;
   QStringList expected;
@@ -169,10 +182,16 @@ inline void ColumnFaults(const report::ReportDefinition& definition, const Wides
   content.body.totals = totals;
   const report::ReportLayout layout = report::ColumnPages(content);
   const std::vector<report::LayoutItem>& items = layout.Page(0)->items;
-  QStringList printed;
-  for (const report::LayoutItem& item : items) printed << item.text;
+  QStringList texts;
+  for (const report::LayoutItem& item : items) texts << item.text;
   for (const QString& text : expected)
-    if (!text.isEmpty() && !printed.contains(text)) faults << QStringLiteral("%1: \"%2\" is cut").arg(definition.fileName, text);
+    if (!text.isEmpty() && !texts.contains(text)) faults << QStringLiteral("%1: \"%2\" is cut").arg(definition.fileName, text);
+  for (const report::LayoutItem& item : items)
+    if (printed && item.style->font.size < kReadableFont - kTolerance)
+      faults << QStringLiteral("%1: \"%2\" is set at %3 pt, under %4 pt")
+                    .arg(definition.fileName, item.text)
+                    .arg(item.style->font.size, 0, 'f', 1)
+                    .arg(kReadableFont);
   for (const report::LayoutItem& a : items)
     for (const report::LayoutItem& b : items) {
       if (&a == &b || a.rect.top() != b.rect.top()) continue;
@@ -188,11 +207,14 @@ inline void ColumnFaults(const report::ReportDefinition& definition, const Wides
   faults.removeDuplicates();
 }
 
-inline QStringList Faults(const report::ReportDefinition& definition, const Widest& widest) {
+// printed: whether the report is printed, so that every text of it must be
+// read on paper; a layout only ever written to a workbook is judged by its
+// figures alone.
+inline QStringList Faults(const report::ReportDefinition& definition, const Widest& widest, bool printed = true) {
   report::TextMeasure measure;
   QStringList faults;
-  if (definition.bands.empty()) ColumnFaults(definition, widest, measure, faults);
-  else BandedFaults(definition, widest, measure, faults);
+  if (definition.bands.empty()) ColumnFaults(definition, widest, printed, measure, faults);
+  else BandedFaults(definition, widest, printed, measure, faults);
   return faults;
 }
 

@@ -1,5 +1,8 @@
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QSet>
 #include <QTableView>
 #include <QTabBar>
 
@@ -46,6 +49,26 @@ TEST_F(FormsControls, ACheckBoxClicksOnEveryChangeOfValue) {
   QTest::mouseClick(form.chkEmployee_Resign.Widget(), Qt::LeftButton);
   QTest::mouseClick(form.chkEmployee_Resign.Widget(), Qt::LeftButton);
   EXPECT_EQ(form.events, (QStringList{"chk 1", "chk 2", "chk 1", "chk 0"}));
+}
+
+// A frame without a border (the launcher's button frame) draws none, so a
+// button at its edge covers no line of it: every pixel of the empty frame
+// is its face colour. One with a border draws its line.
+TEST_F(FormsControls, AFrameWithoutABorderDrawsNone) {
+  frmControls& form = Forms::get<frmControls>();
+  form.Frame1.Move(0, 0, 1500, 1500);
+  form.optInFrame.SetVisible(false);
+  const auto distinctColours = [&] {
+    const QImage image = form.Frame1.Widget()->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return colours.size();
+  };
+  form.Frame1.SetBorderStyle(0);
+  EXPECT_EQ(distinctColours(), 1);
+  form.Frame1.SetBorderStyle(1);
+  EXPECT_GT(distinctColours(), 1);
 }
 
 TEST_F(FormsControls, OptionButtonsExcludeEachOtherWithinTheirContainer) {

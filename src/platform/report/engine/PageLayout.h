@@ -24,6 +24,10 @@ struct ItemStyle {
   QString fill;    // Box: "#rrggbb", empty for none
   QString format;  // Field: its VB format text
   bool heading = false;  // Text: a column's heading
+  // Text, Field set smaller to fit its box: the size in points of the line
+  // it stands in (its element's own), so that it keeps the baseline of the
+  // texts beside it; 0 where it keeps its element's size.
+  double lineSize = 0;
 };
 
 struct LayoutItem {

@@ -222,11 +222,13 @@ class Paginator : public PiecewiseLayout {
   // smaller as it takes to fit, to a tenth of a point; the others keep the
   // element's shared look. A one-line text is never cut at its box's edge,
   // so every text that does not grow is fitted so, `shrink` or not; one
-  // holding a page number is fitted once the number is known.
+  // holding a page number is fitted once the number is known. It stays on
+  // the baseline it would have stood on, level with its neighbours.
   static void ShrinkToFit(LayoutItem& item, double width) {
     if (width <= item.rect.width()) return;
     auto style = std::make_shared<ItemStyle>(*item.style);
     style->font.size = std::floor(item.style->font.size * item.rect.width() / width * 10) / 10;
+    if (style->lineSize == 0) style->lineSize = item.style->font.size;
     item.style = std::move(style);
   }
 
@@ -366,7 +368,9 @@ class Paginator : public PiecewiseLayout {
       return;
     }
     if (next_ == count) {
-      for (Entry& entry : Bands(BandKind::ReportFooter, -1, count - 1)) Run(entry);
+      std::vector<Entry> footer = Bands(BandKind::ReportFooter, -1, count - 1);
+      KeepLastRowWith(footer);
+      for (Entry& entry : footer) Run(entry);
       FinishRow();
       stage_ = Stage::Done;
       return;
@@ -471,6 +475,57 @@ class Paginator : public PiecewiseLayout {
     open_.push_back({&entry});
   }
 
+  // A report footer (a grand total, a signature block) that does not fit
+  // the rest of the page takes the bands of the report's last row along to
+  // the next page, under the headers its groups repeat, so that no page
+  // carries the footer alone. Not when the last row's bands are all the
+  // page holds, nor when they and the footer would not fit a page.
+  void KeepLastRowWith(const std::vector<Entry>& footer) {
+    if (continuous_ || footer.empty()) return;
+    FinishRow();
+    double height = 0;
+    for (const Entry& entry : footer) height += entry.instance.height;
+    if (y_ + height <= bodyBottom_ + 1e-9) return;
+    const int last = static_cast<int>(rows_.rows.size()) - 1;
+    size_t from = placed_.size();
+    while (from > firstBodyBand_ && placed_[from - 1].position == last) --from;
+    if (from == placed_.size() || from == firstBodyBand_) return;
+    const double top = placed_[from].top;
+    const double moved = y_ - top;
+    double headers = 0;
+    for (const Instance& header : lastRowHeaders_) headers += header.height;
+    if (headers + moved + height > bodyBottom_ - bodyTop_ + 1e-9) return;
+
+    std::vector<LayoutItem>& items = layout_.pages.back().items;
+    PageState& state = states_.back();
+    const auto firstItem = static_cast<std::ptrdiff_t>(placed_[from].firstItem);
+    std::vector<LayoutItem> movedItems(std::make_move_iterator(items.begin() + firstItem), std::make_move_iterator(items.end()));
+    std::vector<int> movedSpans(state.itemSpans.begin() + firstItem, state.itemSpans.end());
+    items.erase(items.begin() + firstItem, items.end());
+    state.itemSpans.erase(state.itemSpans.begin() + firstItem, state.itemSpans.end());
+    state.lastPosition = -1;
+    for (size_t k = 0; k < from; ++k) state.lastPosition = std::max(state.lastPosition, placed_[k].position);
+
+    StartPage();
+    for (const Instance& header : lastRowHeaders_) Put(header);
+    const int page = static_cast<int>(layout_.pages.size()) - 1;
+    PageState& fresh = states_.back();
+    if (fresh.firstPosition < 0) fresh.firstPosition = last;
+    fresh.lastPosition = std::max(fresh.lastPosition, last);
+    if (fresh.firstSpan < 0) fresh.firstSpan = span_;
+    fresh.lastSpan = span_;
+    placed_.push_back({last, y_, layout_.pages.back().items.size()});
+    for (size_t k = 0; k < movedItems.size(); ++k) {
+      movedItems[k].rect.translate(0, y_ - top);
+      layout_.pages.back().items.push_back(std::move(movedItems[k]));
+      fresh.itemSpans.push_back(movedSpans[k]);
+      Span& span = spans_[movedSpans[k]];
+      if (span.firstPage < 0) span.firstPage = page;
+      span.lastPage = page;
+    }
+    y_ += moved;
+  }
+
   void StartPage() {
     // A page holds about as many items as the one before it, give or take
     // a few lines.
@@ -481,10 +536,12 @@ class Paginator : public PiecewiseLayout {
     layout_.pages.back().items.reserve(expected);
     states_.back().itemSpans.reserve(expected);
     y_ = bodyTop_;
+    placed_.clear();
     for (const OpenGroup& group : open_) {
       if (!group.headerPrinted || !definition_.groups[group.start->level].repeatHeader) continue;
       for (const Instance& header : group.start->header) Put(header);
     }
+    firstBodyBand_ = placed_.size();
   }
 
   void Place(Instance&& instance) {
@@ -523,6 +580,15 @@ class Paginator : public PiecewiseLayout {
 
   void Put(Instance&& instance, double x = 0) {
     const int page = static_cast<int>(layout_.pages.size()) - 1;
+    const int last = static_cast<int>(rows_.rows.size()) - 1;
+    if (instance.position == last && !lastRowBegun_) {
+      lastRowBegun_ = true;
+      for (const OpenGroup& group : open_) {
+        if (group.headerPrinted && definition_.groups[group.start->level].repeatHeader)
+          lastRowHeaders_.insert(lastRowHeaders_.end(), group.start->header.begin(), group.start->header.end());
+      }
+    }
+    placed_.push_back({instance.position, y_, layout_.pages.back().items.size()});
     PageState& state = states_.back();
     if (state.firstPosition < 0) state.firstPosition = instance.position;
     state.lastPosition = std::max(state.lastPosition, instance.position);
@@ -627,6 +693,16 @@ class Paginator : public PiecewiseLayout {
   size_t pendingNext_ = 0;
   int span_ = 0;
   std::vector<OpenGroup> open_;
+  // The bands put on the page being filled, in order: where each began.
+  struct Placed {
+    int position;
+    double top;
+    size_t firstItem;
+  };
+  std::vector<Placed> placed_;
+  size_t firstBodyBand_ = 0;  // of placed_: the first after the headers the page repeats
+  bool lastRowBegun_ = false;
+  std::vector<Instance> lastRowHeaders_;  // the repeated headers above the last row's first band
   int breakBefore_ = -1;
   int instances_ = 0;     // bands printed so far
   int column_ = 0;        // the next column of a row of detail bands in columns; 0 when none is open

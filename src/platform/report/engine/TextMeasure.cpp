@@ -1,33 +1,45 @@
 #include "platform/report/engine/TextMeasure.h"
 
-#include <QFont>
+#include <QStringView>
+#include <algorithm>
+
+#include "platform/report/engine/FontFace.h"
+#include "platform/report/engine/LineShaper.h"
 
 namespace report {
 namespace {
 
-constexpr int kReferencePixels = 100;  // a size large enough that rounding to pixels does not show
 constexpr double kLineSpacing = 1.2;
 
 }  // namespace
 
+TextMeasure::TextMeasure() : shaper_(std::make_unique<LineShaper>()) {}
+
+TextMeasure::TextMeasure(const TextMeasure& other) : faces_(other.faces_), shaper_(std::make_unique<LineShaper>()) {}
+
+TextMeasure::~TextMeasure() = default;
+
 double TextMeasure::LineHeight(const FontDefinition& font) { return font.size * kLineSpacing * kMillimetresPerPoint; }
 
-const QFontMetricsF& TextMeasure::Metrics(const FontDefinition& font) {
+const FontFace& TextMeasure::Face(const FontDefinition& font) {
   const auto key = std::make_tuple(font.family, font.bold, font.italic);
-  auto found = metrics_.find(key);
-  if (found == metrics_.end()) {
-    QFont qfont(font.family);
-    qfont.setPixelSize(kReferencePixels);
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    qfont.setHintingPreference(QFont::PreferNoHinting);
-    found = metrics_.emplace(key, QFontMetricsF(qfont)).first;
-  }
-  return found->second;
+  auto found = faces_.find(key);
+  if (found == faces_.end()) found = faces_.emplace(key, &FontFace::Of(font)).first;
+  return *found->second;
 }
 
 double TextMeasure::Width(const QString& text, const FontDefinition& font) {
-  return Metrics(font).horizontalAdvance(text) / kReferencePixels * font.size * kMillimetresPerPoint;
+  const FontFace& face = Face(font);
+  double widest = 0;
+  const QStringView all(text);
+  qsizetype start = 0;
+  while (true) {
+    const qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+    shaper_->Shape(all.mid(start, end < 0 ? all.size() - start : end - start), face, font.size);
+    widest = std::max(widest, shaper_->Width());
+    if (end < 0) return widest;
+    start = end + 1;
+  }
 }
 
 QStringList TextMeasure::Wrap(const QString& text, const FontDefinition& font, double width) {

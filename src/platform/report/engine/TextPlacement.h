@@ -31,13 +31,18 @@ struct PlacedLine {
 // shaped by shaper and placed in its box: left, right or centred by the sum
 // of its glyphs' advances, the height (ascent and descent) of the look's
 // face centred in the line's height; the faces that stand in for characters
-// share its baseline.
+// share its baseline. A text set smaller stands on the baseline of its
+// line's size.
 template <typename Each>
 void ForEachPlacedLine(const LayoutItem& item, const FontFace& face, LineShaper& shaper, Each&& each) {
   const FontDefinition& font = item.style->font;
-  const double lineHeight = TextMeasure::LineHeight(font);
+  FontDefinition lineFont = font;
+  if (item.style->lineSize > 0) lineFont.size = item.style->lineSize;
+  const double lineHeight = TextMeasure::LineHeight(lineFont);
   const double perUnit = face.MillimetresPerUnit(font.size);
-  const double ascent = face.Ascent() * perUnit;
+  const double perLineUnit = face.MillimetresPerUnit(lineFont.size);
+  const double ascent = face.Ascent() * perLineUnit;
+  const double lineFaceHeight = (face.Ascent() + face.Descent()) * perLineUnit;
   const double height = (face.Ascent() + face.Descent()) * perUnit;
   const QStringView text(item.text);
   qsizetype start = 0;
@@ -54,7 +59,7 @@ void ForEachPlacedLine(const LayoutItem& item, const FontFace& face, LineShaper&
       case Alignment::Right: line.x = line.box.right() - line.width; break;
       case Alignment::Center: line.x = line.box.left() + (line.box.width() - line.width) / 2; break;
     }
-    line.baseline = line.box.top() + (lineHeight - height) / 2 + ascent;
+    line.baseline = line.box.top() + (lineHeight - lineFaceHeight) / 2 + ascent;
     line.clipped = line.width > line.box.width() + kPlacementTolerance || height > lineHeight + kPlacementTolerance;
     if (font.underline) {
       const double thickness = face.UnderlineThickness() * perUnit;

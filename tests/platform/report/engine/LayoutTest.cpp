@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <map>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "PageImage.h"
@@ -17,8 +19,11 @@
 #include "platform/report/engine/PageRenderer.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
+#include "platform/report/engine/FontFace.h"
+#include "platform/report/engine/LineShaper.h"
 #include "platform/report/engine/TextGap.h"
 #include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/TextPlacement.h"
 #include "platform/report/engine/TextRenderer.h"
 #include "platform/report/engine/ValueText.h"
 #include "platform/winenv/Clock.h"
@@ -174,6 +179,56 @@ TEST_F(LayoutTest, EveryTextTooWideForItsBoxIsPrintedWholeInAFontThatFits) {
   EXPECT_GT(running, 0);
   EXPECT_EQ(headings, 1);
   EXPECT_EQ(pageNumbers, static_cast<int>(content.layout->pages.size()));
+}
+
+// A name too wide for its box beside the position after it: set smaller,
+// it is drawn whole (no line of it cut at the box's edge, which kerned
+// widths would leave a letter beyond), and it stands on the baseline of the
+// text beside it rather than raised above it.
+TEST_F(LayoutTest, ANameSetSmallerIsDrawnWholeOnItsNeighboursBaseline) {
+  const QString text = QStringLiteral(
+      "title: Staff\ntable: Payslip\n"
+      "query: SELECT Payslip.PaySlip_No FROM Payslip WHERE Payslip.PaySlip_No = 'P1'\n"
+      "page: A4 landscape | margins 12, 12, 12, 12\n"
+      "band: detail | height 5\n"
+      "text: 24, 0, 44, 5 | DAYANG NORMAH BINTI MATUSIN\n"
+      "text: 70, 0, 31, 5 | Clerk\n");
+  const report::ReportContent content = Open(text).Compute();
+  report::LineShaper shaper;
+  std::map<QString, std::vector<report::PlacedLine>> lines;
+  for (const report::LayoutItem& item : content.layout->pages.front().items)
+    report::ForEachPlacedLine(item, report::FontFace::Of(item.style->font), shaper,
+                              [&](const report::PlacedLine& line) { lines[item.text].push_back(line); });
+  const auto& name = lines[QStringLiteral("DAYANG NORMAH BINTI MATUSIN")];
+  const auto& position = lines[QStringLiteral("Clerk")];
+  ASSERT_EQ(name.size(), 1u);
+  ASSERT_EQ(position.size(), 1u);
+  EXPECT_FALSE(name[0].clipped) << name[0].width << " mm drawn in " << name[0].box.width() << " mm";
+  EXPECT_LE(name[0].x + name[0].width, 12 + 24 + 44 + 1e-6);
+  EXPECT_NEAR(name[0].baseline, position[0].baseline, 1e-6);
+}
+
+// A report footer that does not fit under the last row takes that row along
+// to the next page, under the header its group repeats, so that the footer
+// never stands alone on its page; the page before keeps the other rows.
+TEST_F(LayoutTest, AReportFooterKeepsTheLastRowWithIt) {
+  const QString text = QStringLiteral(
+      "title: Slips\ntable: Payslip\n"
+      "query: SELECT Payslip.PaySlip_No FROM Payslip ORDER BY Payslip.PaySlip_No\n"
+      "page: A4 portrait | margins 10, 10, 10, 10\n"
+      "formula: All = \"All\"\n"
+      "group: {@All} | repeat header\n"
+      "band: group header | height 10\ntext: 0, 0, 190, 5 | All slips\n"
+      "band: detail | height 50\ntext: 0, 0, 60, 5 | {Payslip.PaySlip_No}\n"
+      "band: report footer | height 30\ntext: 0, 0, 190, 5 | End\n");
+  EXPECT_EQ(report::RenderText(Open(text).Compute()).toStdString(),
+            "page 1 of 2, 210 x 297\n"
+            "text 10 10 190 5 \"All slips\"\n"
+            "text 10 20 60 5 \"P1\"\ntext 10 70 60 5 \"P2\"\ntext 10 120 60 5 \"P3\"\ntext 10 170 60 5 \"P4\"\n"
+            "page 2 of 2, 210 x 297\n"
+            "text 10 10 190 5 \"All slips\"\n"
+            "text 10 20 60 5 \"P5\"\n"
+            "text 10 70 190 5 \"End\"\n");
 }
 
 // Two figures whose boxes stand half a millimetre apart, each filling its
