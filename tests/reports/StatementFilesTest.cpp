@@ -132,6 +132,30 @@ TEST_F(StatementFilesTest, BorangELinesPrintNoAmountBlankWhetherZeroOrEmpty) {
   for (const QStringList& line : lines) EXPECT_FALSE(line.contains("0.00")) << line.join(" | ").toStdString();
 }
 
+// A foreign worker's card number is stored as "-" or left empty: his line
+// shows the passport number, and the card number of one who has none.
+TEST_F(StatementFilesTest, BorangEShowsThePassportWhereTheCardNumberIsADash) {
+  struct Stored {
+    const char* icNo;
+    const char* passportNo;
+    const char* printed;
+  };
+  for (const Stored& stored : {Stored{"-", "A1234567", "A1234567"}, Stored{"", "A1234567", "A1234567"},
+                               Stored{"-", "", "-"}, Stored{"850505-13-5050", "A1234567", "850505-13-5050"}}) {
+    fixture.Insert(QStringLiteral("UPDATE Employee SET IC_No = '%1', Passport_No = '%2' WHERE Employee_No = 'E002';")
+                       .arg(QString::fromLatin1(stored.icNo), QString::fromLatin1(stored.passportNo)));
+    report::ReportDocument document = ReportFileFixture::OpenReport(
+        QStringLiteral("Borang E.rpt"), {"2025", "KUC", "SYARIKAT CONTOH SDN BHD", "E 9123456708", "KUC"});
+    document.SetRecordSelectionFormula(kYearAndArea);
+    const std::vector<QStringList> lines = BandTexts(fixture.Compute(document), report::BandKind::Detail);
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [](const QStringList& texts) { return texts.contains("TAN MEI LING"); });
+    ASSERT_NE(line, lines.end());
+    EXPECT_TRUE(line->contains(QString::fromLatin1(stored.printed)))
+        << stored.icNo << " / " << stored.passportNo << ": " << line->join(" | ").toStdString();
+  }
+}
+
 // The listing: a line per statement of the year and area, in name order,
 // with the totals.
 TEST_F(StatementFilesTest, TheDetailsListingListsTheStatementsOfTheYearAndArea) {
