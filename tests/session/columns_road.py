@@ -31,6 +31,7 @@ class Road(payslip_road.Road):
     picture_prefix = "columns-"
     view_report_place = VIEW_REPORT
     exit_place = LAUNCHER_EXIT
+    name_may_wrap = True
 
     def walk(self):
         self.start_launcher()

@@ -44,6 +44,9 @@ class Road(ReturnRoad):
     picture_prefix = "payslip-"
     view_report_place = VIEW_REPORT
     exit_place = LAUNCHER_EXIT
+    # A listing's name column wraps a long name onto a second line, so there
+    # the name reads back word by word rather than in one run.
+    name_may_wrap = False
 
     def walk(self):
         self.start_launcher()
@@ -128,7 +131,8 @@ class Road(ReturnRoad):
     def check_pdf(self, pdf, name, picture):
         require(open(pdf, "rb").read(5) == b"%PDF-", f"{pdf} is not a PDF")
         text = pdf_text(pdf)
-        require(name in text, f"{os.path.basename(pdf)} does not read back {name}: {text[:300]}")
+        read_back = name in text or (self.name_may_wrap and all(word in text for word in name.split()))
+        require(read_back, f"{os.path.basename(pdf)} does not read back {name}: {text[:300]}")
         self.step_number += 1
         stem = os.path.join(self.renders, f"{self.picture_prefix}{self.step_number:02d}-{picture}-page")
         subprocess.run(["pdftoppm", "-r", "110", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem], check=True)
