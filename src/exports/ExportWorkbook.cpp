@@ -1,27 +1,15 @@
 #include "exports/ExportWorkbook.h"
 
-#include <QMetaType>
-
 #include "exports/ExportSql.h"
 #include "platform/db/Connection.h"
 #include "platform/sheet/ContinuedSheet.h"
+#include "platform/sheet/NumberCell.h"
 #include "platform/sheet/Workbook.h"
 
 namespace ExportWorkbook {
 namespace {
 
 const QString kResultTable = QStringLiteral("BreltPayrollExport");
-
-bool IsNumber(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -37,7 +25,7 @@ void Write(db::Connection& temp, const QString& path, int rowsPerSheet) {
                     for (int c = 0; c < columns.size(); ++c) {
                       if (values.IsNull(c)) continue;
                       const QVariant value = values.Value(c);
-                      if (IsNumber(value))
+                      if (sheet::IsNumber(value))
                         rows.SetNumber(row, c, value.toDouble());
                       else if (const QString text = value.toString(); !text.isEmpty())
                         rows.SetText(row, c, text);

@@ -8,6 +8,7 @@
 
 #include "platform/report/engine/SheetCells.h"
 #include "platform/sheet/ContinuedSheet.h"
+#include "platform/sheet/NumberCell.h"
 
 namespace report {
 namespace {
@@ -87,7 +88,7 @@ void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::ContinuedShee
     style.wrap = item.text.contains(QLatin1Char('\n'));
     const int row = rows.at(placed.row);
     const int column = columns.at(Tenths(item.rect.left()));
-    if (IsNumber(item.value)) {
+    if (sheet::IsNumber(item.value)) {
       style.numberFormat = SheetNumberFormat(item.style->format);
       sheet.SetNumber(row, column, item.value.toDouble(), style);
     } else if (!item.text.isEmpty()) {

@@ -18,19 +18,6 @@ QString SheetNumberFormat(const QString& vbFormat) {
   return kPlainNumberFormat.match(vbFormat).hasMatch() ? vbFormat : QString();
 }
 
-bool IsNumber(const QVariant& value) {
-  if (!value.isValid() || value.isNull()) return false;
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-  }
-}
-
 sheet::HorizontalAlignment Horizontal(Alignment alignment) {
   switch (alignment) {
     case Alignment::Right: return sheet::HorizontalAlignment::Right;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
 #include "platform/report/engine/BandDefinition.h"
 #include "platform/sheet/CellStyle.h"
@@ -14,8 +13,6 @@ namespace report {
 // separators, signs, brackets and percent as it is, since both programs read
 // those alike; General for anything else.
 QString SheetNumberFormat(const QString& vbFormat);
-// Whether a value is written as a number.
-bool IsNumber(const QVariant& value);
 sheet::HorizontalAlignment Horizontal(Alignment alignment);
 
 }  // namespace report

@@ -7,6 +7,7 @@
 #include "platform/report/engine/LayoutSheet.h"
 #include "platform/report/engine/SheetCells.h"
 #include "platform/sheet/ContinuedSheet.h"
+#include "platform/sheet/NumberCell.h"
 #include "platform/sheet/Workbook.h"
 
 namespace report {
@@ -29,7 +30,7 @@ QString SheetName(const QString& title) {
 }
 
 bool AllEmpty(const CellLine& cells) {
-  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return !IsNumber(cell.value) && cell.Text().isEmpty(); });
+  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) { return !sheet::IsNumber(cell.value) && cell.Text().isEmpty(); });
 }
 
 enum class CellRole { Caption, Detail, Total };
@@ -98,7 +99,7 @@ class SheetWriter {
     if (role == CellRole::Total && AllEmpty(cells)) return;
     for (size_t c = 0; c < std::min(columns.size(), cells.size()); ++c) {
       const int column = static_cast<int>(c);
-      if (IsNumber(cells[c].value)) {
+      if (sheet::IsNumber(cells[c].value)) {
         sheet_.SetNumber(row_, column, cells[c].value.toDouble(), StyleNumber(columns[c], c, role, &cells[c].format));
       } else if (!cells[c].Text().isEmpty()) {
         sheet_.SetText(row_, column, cells[c].Text(), StyleNumber(columns[c], c, role, nullptr));
