@@ -20,6 +20,7 @@
 #include "catalogue/ReportLogon.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/WrittenFile.h"
+#include "diskfiles/WrittenFileShown.h"
 #include "foundation/LauncherValues.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
@@ -82,11 +83,9 @@ bool WriteExport(const ReportHandOver& handOver, const QString& reason, const QS
 // Names the file written; the workbook that is opened afterwards is opened
 // first, and the message says so when no program on this machine opens it.
 void TellWritten(const ReportHandOver& handOver, const QString& path) {
-  forms::Ui& ui = forms::Ui::Current();
-  QString message = diskfiles::WrittenTo(QStringLiteral("The report has been exported."), path);
-  if (handOver.openAfter && !ui.OpenFile(path))
-    message += QStringLiteral("\n\nIt could not be opened: no program on this machine opens it.");
-  ui.MsgBox(message, forms::vbInformation, kExportTitle);
+  const QString message = QStringLiteral("The report has been exported.");
+  if (handOver.openAfter) return diskfiles::ShowWrittenFile(message, path, forms::vbInformation, kExportTitle);
+  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(message, path), forms::vbInformation, kExportTitle);
 }
 
 // The viewer stays loaded, hidden; the export's own dialog asks for the

@@ -61,6 +61,10 @@ QString Named(const Payee& payee) {
       .arg(payee.line, diskfiles::ShownValue(payee.employeeNo), diskfiles::ShownValue(payee.employeeName.trimmed()));
 }
 
+QString DiskAccountAsWritten(const QString& accountNo) { return accountNo; }
+
+QString OnlineAccountAsWritten(const QString& accountNo) { return TrimBlanks(accountNo); }
+
 void RequireDiskAccountFits(const QString& accountNo, const Payee& payee) {
   RequireDiskAccountsFit({{accountNo, payee}});
 }
@@ -95,7 +99,7 @@ FixedWidthRecord DiskCredit(const Payment& payment) {
       .Literal(QStringLiteral("C"))
       .Literal(kMaybankCode)
       .Repeated(' ', 3)
-      .Text(Identifier(payment.accountNo, kAccountNumber, payment.whose), kDiskAccountWidth)
+      .Text(Identifier(DiskAccountAsWritten(payment.accountNo), kAccountNumber, payment.whose), kDiskAccountWidth)
       .Repeated(' ', 5)
       .Amount(payment.sen, 15, "amount " + payment.whose)
       .Text(FreeText(TrimBlanks(payment.holder)), 40)
@@ -159,7 +163,7 @@ FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate,
       .Literal(date)
       .Repeated(' ', 1)
       .Text(Identifier(payment.onlineBankCode, QStringLiteral("bank code"), payment.whose), 8)
-      .Text(Identifier(TrimBlanks(payment.accountNo), kAccountNumber, payment.whose), kOnlineAccountWidth)
+      .Text(Identifier(OnlineAccountAsWritten(payment.accountNo), kAccountNumber, payment.whose), kOnlineAccountWidth)
       .Text(FreeText(TrimBlanks(payment.holder)), 40)
       .Literal(Identifier(IcField(payment.holderNewIc), kNewIc, payment.whose))
       .Repeated(' ', 3)

@@ -22,6 +22,11 @@ namespace MaybankAllotment {
 inline constexpr int kDiskAccountWidth = 12;
 inline constexpr int kOnlineAccountWidth = 20;
 
+// An employee's account as each file writes it: the diskette's as stored,
+// the online file's without its outer blanks.
+QString DiskAccountAsWritten(const QString& accountNo);
+QString OnlineAccountAsWritten(const QString& accountNo);
+
 // What the company is at the bank. The account and the originator id may be
 // empty: the records then carry neither.
 struct Company {

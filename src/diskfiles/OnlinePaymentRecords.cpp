@@ -56,6 +56,8 @@ FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen) {
   return record;
 }
 
+QString AccountAsWritten(const QString& accountNo) { return TrimBlanks(QString(accountNo).remove('-')); }
+
 FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const QString& holderNewIc,
                         const QString& onlineBankCode, const QString& accountNo, qint64 sen) {
   FixedWidthRecord record;
@@ -66,7 +68,7 @@ FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const
       .Literal(Blanks(12))
       .Literal(onlineBankCode == QLatin1String("001") ? "015" : "012")
       .Text(Fitting(Identifier(onlineBankCode, QStringLiteral("bank code")), 3, "bank code"), 3)
-      .Text(Fitting(Identifier(TrimBlanks(QString(accountNo).remove('-')), QStringLiteral("account number")), 20,
+      .Text(Fitting(Identifier(AccountAsWritten(accountNo), QStringLiteral("account number")), 20,
                     "account number"),
             20)
       .Amount(sen, 15, QStringLiteral("amount"))

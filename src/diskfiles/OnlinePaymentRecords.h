@@ -15,6 +15,10 @@ namespace OnlinePaymentRecords {
 // The file's name for the day: "C:\38254ddMMyyyy.TXT".
 QString FileName(const QDate& today);
 
+// The employee's account as the detail record writes it: without its dashes
+// and outer blanks.
+QString AccountAsWritten(const QString& accountNo);
+
 // total: the sum of the payments written.
 diskfiles::FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen);
 // A bank code or an account number longer than its field is a

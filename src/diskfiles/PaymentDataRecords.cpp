@@ -22,9 +22,10 @@ QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICFie
 
 }  // namespace
 
+QString AccountAsWritten(const QString& accountNo) { return SystemFunction::TrimBlanks(QString(accountNo).remove('-')); }
+
 QString AccountField(const QString& accountNo) {
-  const QString field = diskfiles::Identifier(SystemFunction::TrimBlanks(QString(accountNo).remove('-')),
-                                              QStringLiteral("account number"));
+  const QString field = diskfiles::Identifier(AccountAsWritten(accountNo), QStringLiteral("account number"));
   if (field.isEmpty()) throw DiskFileError(QStringLiteral("There is no account number."));
   if (field.size() > kAccountWidth)
     throw DiskFileError(QStringLiteral("The account number \"%1\" is longer than the file's %2 places.")

@@ -12,8 +12,10 @@
 // payment, a trailer with the count, the total and the account check total.
 namespace PaymentDataRecords {
 
-// The employee's account as the detail record holds it: without its dashes.
-// An account number that cannot stand in the 14 places of its field, whose
+// The employee's account as the detail record holds it: without its dashes
+// and outer blanks.
+QString AccountAsWritten(const QString& accountNo);
+// That account, checked: an account number that cannot stand in the 14 places of its field, whose
 // last nine characters are not digits or that holds a control character is a
 // DiskFileError.
 QString AccountField(const QString& accountNo);

@@ -7,11 +7,18 @@
 
 namespace diskfiles {
 
-UnpayablePayments::UnpayablePayments(QString noAccountRemedy) : noAccountRemedy_(std::move(noAccountRemedy)) {}
+bool NamesNoAccount(const QString& writtenAccount) {
+  for (const QChar c : writtenAccount)
+    if (!c.isSpace() && c != '-' && c != '0') return false;
+  return true;
+}
+
+UnpayablePayments::UnpayablePayments(QString noAccountRemedy, AccountForm accountAsWritten)
+    : noAccountRemedy_(std::move(noAccountRemedy)), accountAsWritten_(accountAsWritten) {}
 
 void UnpayablePayments::Check(const QString& who, qint64 sen, const QString& accountNo) {
   QString reason;
-  if (accountNo.trimmed().isEmpty())
+  if (NamesNoAccount(accountAsWritten_(accountNo)))
     reason = QStringLiteral("no bank account: %1").arg(noAccountRemedy_);
   else if (sen < 0)
     reason = QStringLiteral("below zero: a bank pays no negative amount; untick it or correct its amount");

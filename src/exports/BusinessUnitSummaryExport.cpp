@@ -21,9 +21,11 @@ void Tell(const QString& message, const QString& title) {
   forms::Ui::Current().MsgBox(message, forms::vbOKOnly + forms::vbInformation, title);
 }
 
-// The run's fresh workbook, which a run that a check stops leaves as it is:
-// a copy that fails is told, and the run goes on, as the tables it fills do
-// not depend on the workbook and a run that passes writes its own.
+// The run's fresh workbook, copied from the template once the run has
+// passed its checks and filled its tables, so that a run stopped on the way
+// leaves the last export's workbook as it was: a copy that fails is told,
+// and the run goes on, as the tables do not depend on the workbook and the
+// run writes its own.
 void CopyWorkbook(const QString& templateBook, const QString& book) {
   const QString failure = winenv::CopyFileOver(templateBook, book);
   if (failure.isEmpty()) return;
@@ -92,7 +94,6 @@ ExportRequest frmBusinessUnitSummaryReport::Request() const {
 void frmBusinessUnitSummaryReport::cmdExport_Click() {
   const QString folder = winenv::CurrentFolder() + "/TempData/";
   const QString book = folder + "Book1.xls";
-  CopyWorkbook(folder + "TempBook.xls", book);
   const ExportRequest request = Request();
   try {
     std::optional<forms::Hourglass> hourglass(std::in_place, *this);
@@ -113,6 +114,7 @@ void frmBusinessUnitSummaryReport::cmdExport_Click() {
                                 forms::vbOKOnly + forms::vbCritical, "Export");
     return;
   }
+  CopyWorkbook(folder + "TempBook.xls", book);
   QString bookFailure;
   {
     const forms::Hourglass hourglass(*this);

@@ -43,9 +43,9 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                diskfiles::ShownValue(reference), rows.join(QStringLiteral("; "))));
 }
 
-void RefuseUnpayable(const std::vector<SavedLine>& lines) {
+void RefuseUnpayable(const std::vector<SavedLine>& lines, diskfiles::AccountForm accountAsWritten) {
   diskfiles::UnpayablePayments unpayable(
-      QStringLiteral("a cash or cheque payment; untick it or choose the pay type of bank transfers"));
+      QStringLiteral("a cash or cheque payment; untick it or choose the pay type of bank transfers"), accountAsWritten);
   for (const SavedLine& line : lines)
     unpayable.Check(QStringLiteral("employee %1 (%2)")
                         .arg(diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(line.employeeName.trimmed())),
@@ -53,18 +53,20 @@ void RefuseUnpayable(const std::vector<SavedLine>& lines) {
   unpayable.RefuseAny();
 }
 
-std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order) {
+std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order,
+                                   diskfiles::AccountForm accountAsWritten) {
   std::vector<SavedLine> lines =
       ChosenLines(screen, order, fields, [](const forms::ListItem& row) { return row.Checked(); });
-  RefuseUnpayable(lines);
+  RefuseUnpayable(lines, accountAsWritten);
   return lines;
 }
 
-std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields) {
+std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields,
+                                         diskfiles::AccountForm accountAsWritten) {
   std::vector<SavedLine> lines = ChosenLines(screen, LineOrder::Listing, fields, [](const forms::ListItem& row) {
     return row.SubItems(kPayType).toUpper().contains("BANK");
   });
-  RefuseUnpayable(lines);
+  RefuseUnpayable(lines, accountAsWritten);
   return lines;
 }
 

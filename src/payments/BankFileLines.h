@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "diskfiles/UnpayablePayments.h"
 #include "payments/SavedLines.h"
 
 class frmPrint_Payment_Listing;
@@ -19,12 +20,15 @@ namespace payments {
 QString ShownReference();
 
 // The lines of the ticked rows with the fields asked for, in the order asked
-// for.
-std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order);
+// for. accountAsWritten: the file's form of the account, which the check
+// of the lines looks through.
+std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order,
+                                   diskfiles::AccountForm accountAsWritten);
 
 // The lines of every row, ticked or not, whose pay type names a bank
 // transfer ("BANK" in its text, in any case), with the fields asked for.
-std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields);
+std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields,
+                                         diskfiles::AccountForm accountAsWritten);
 
 // The lines of the rows taken (LinesOfRows), read with the employee's name
 // besides the fields asked for. A row taken that finds no saved line (the
@@ -34,10 +38,10 @@ std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen,
 std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineOrder order, LineFields fields,
                                    const std::function<bool(const forms::ListItem&)>& take);
 
-// Refuses the file when a bank cannot pay one of the lines (no account, or
-// an amount below zero), naming every such line with its employee and
-// amount.
-void RefuseUnpayable(const std::vector<SavedLine>& lines);
+// Refuses the file when a bank cannot pay one of the lines (no account as
+// the file writes it, or an amount below zero), naming every such line with
+// its employee and amount.
+void RefuseUnpayable(const std::vector<SavedLine>& lines, diskfiles::AccountForm accountAsWritten);
 
 bool AnyRowTicked(const frmPrint_Payment_Listing& screen);
 

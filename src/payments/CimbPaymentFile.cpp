@@ -63,6 +63,8 @@ void RefuseDigits(const QString& employeeNo, const QString& field, qint64 value,
 
 }  // namespace
 
+QString AccountAsWritten(const QString& accountNo) { return accountNo; }
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QString& paymentDate,
                                                  const QString& description,
                                                  const std::vector<payments::SavedLine>& lines) {
@@ -78,8 +80,8 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   records.push_back(header);
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
-    payments::Identifier(line.employeeNo, "the account number", line.accountNo);
-    payments::RefuseWider(line.employeeNo, "the account number", line.accountNo, kAccountWidth);
+    const QString account = payments::Identifier(line.employeeNo, "the account number", AccountAsWritten(line.accountNo));
+    payments::RefuseWider(line.employeeNo, "the account number", account, kAccountWidth);
     const QString identity = payments::Identifier(line.employeeNo, "the identity number", Identity(line));
     payments::RefuseWider(line.employeeNo, "the identity number", identity, kIdentityWidth);
     RefuseDigits(line.employeeNo, "the amount in sen", line.sen, kAmountDigits);
@@ -87,7 +89,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
     detail.Literal("02")
         .Literal(RoutingCode(line))
         .Literal("00000")
-        .Text(line.accountNo, kAccountWidth)
+        .Text(account, kAccountWidth)
         .Text(Holder(line), kHolderWidth)
         .ZeroFilled(line.sen, kAmountDigits)
         .Text({}, 30)

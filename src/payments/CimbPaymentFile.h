@@ -16,6 +16,10 @@ struct Company {
   QString name;
 };
 
+// The account as the detail record writes it: as stored, dashes and blanks
+// and all.
+QString AccountAsWritten(const QString& accountNo);
+
 // paymentDate: "dd-mm-yyyy" as the dialog holds it; description: the
 // dialog's payment description. A value that does not fit its field (an
 // account, an identity number, an amount, a routing code) refuses the file

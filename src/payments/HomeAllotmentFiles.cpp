@@ -20,6 +20,7 @@
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/UnpayablePayments.h"
 #include "diskfiles/WrittenFile.h"
+#include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
@@ -90,7 +91,7 @@ std::vector<MaybankAllotment::PayeeAccount> AccountsInScreenOrder(const std::vec
 // a line a bank cannot pay refuses the file with every other such line.
 // The batch's Maybank lines are read once and the ticked ones kept, rather
 // than naming every ticked line in the statement.
-std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
+std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen, diskfiles::AccountForm accountAsWritten) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   QHash<int, QString> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
@@ -123,7 +124,8 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen) {
         }
         lines.push_back(std::move(line));
       });
-  diskfiles::UnpayablePayments unpayable(QStringLiteral("untick it or give the line its account number"));
+  diskfiles::UnpayablePayments unpayable(QStringLiteral("untick it or give the line its account number"),
+                                         accountAsWritten);
   for (const SelectedLine& line : lines) unpayable.Check(LineName(line), line.payment.sen, line.payment.accountNo);
   unpayable.RefuseAny();
   return lines;
@@ -168,20 +170,20 @@ void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Recor
   } catch (const db::DbError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
   }
-  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly);
-  forms::Ui::Current().OpenFile(path);
+  diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), path, forms::vbOKOnly);
 }
 
 // The lines to write, after the checks every file makes; nullopt when the
 // clerk was told why there are none or chose not to go on.
-std::optional<std::vector<SelectedLine>> LinesToWrite(const frmHomeAllotment& screen) {
+std::optional<std::vector<SelectedLine>> LinesToWrite(const frmHomeAllotment& screen,
+                                                      diskfiles::AccountForm accountAsWritten) {
   if (!screen.AnyLineTicked()) {
     CloseReportViewer();
     forms::Ui::Current().MsgBox(QStringLiteral("No record to disk."), forms::vbInformation, kTitle);
     return std::nullopt;
   }
   if (!Confirmed()) return std::nullopt;
-  std::vector<SelectedLine> lines = SelectedLines(screen);
+  std::vector<SelectedLine> lines = SelectedLines(screen, accountAsWritten);
   if (lines.empty()) {
     forms::Ui::Current().MsgBox(QStringLiteral("No record to proceed with.  Operation cancelled."),
                                 forms::vbInformation, QStringLiteral(" "));
@@ -191,7 +193,7 @@ std::optional<std::vector<SelectedLine>> LinesToWrite(const frmHomeAllotment& sc
 }
 
 void WriteDiskette(const frmHomeAllotment& screen) {
-  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen);
+  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen, MaybankAllotment::DiskAccountAsWritten);
   if (!lines) return;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
@@ -208,7 +210,7 @@ void WriteDiskette(const frmHomeAllotment& screen) {
 }
 
 void WriteOnline(const frmHomeAllotment& screen) {
-  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen);
+  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen, MaybankAllotment::OnlineAccountAsWritten);
   if (!lines) return;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   SystemFunction::GetLocalDateTime();

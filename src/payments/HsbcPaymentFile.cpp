@@ -40,6 +40,8 @@ QString Of(const payments::SavedLine& line, const QString& field, const QString&
 
 }  // namespace
 
+QString AccountAsWritten(const QString& accountNo) { return QString(accountNo).remove('-'); }
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& lines) {
   const QString connectId = Company("the HSBC Connect customer ID", batch.connectCustomerId);
   const QString netId = Company("the HSBCnet customer ID", batch.netCustomerId);
@@ -50,7 +52,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
     const QString beneficiary =
-        payments::Identifier(line.employeeNo, "the account number", QString(line.accountNo).remove('-'));
+        payments::Identifier(line.employeeNo, "the account number", AccountAsWritten(line.accountNo));
     payments::RefuseWider(line.employeeNo, "the account number", beneficiary, kAccountWidth);
     paymentLines.push_back(Line({"SECPTY", Of(line, "the account number", beneficiary),
                              Checked(line.employeeNo, "the account holder",

@@ -23,6 +23,10 @@ struct Batch {
   QDateTime created;  // the local clock when the file is made
 };
 
+// The beneficiary's account as the payment line writes it: every "-"
+// removed, nothing else.
+QString AccountAsWritten(const QString& accountNo);
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& lines);
 
 }  // namespace HsbcPaymentFile

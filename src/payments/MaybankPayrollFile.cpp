@@ -67,6 +67,8 @@ QString Identifier(const QString& employeeNo, const QString& field, const QStrin
 
 }  // namespace
 
+QString AccountAsWritten(const QString& accountNo) { return QString(accountNo).remove('-'); }
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QString& stamp,
                                                  const std::vector<payments::SavedLine>& lines) {
   Identifier({}, "the company's organisation id", company.organisationId);
@@ -82,7 +84,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   for (const payments::SavedLine& line : lines) {
     const bool maybank = maybankNames.Holds(line.bankName);
     const QString account =
-        Identifier(line.employeeNo, QStringLiteral("the account number"), QString(line.accountNo).remove('-'));
+        Identifier(line.employeeNo, QStringLiteral("the account number"), AccountAsWritten(line.accountNo));
     const QString holder = Checked(line.employeeNo, QStringLiteral("the account holder"),
                                    diskfiles::FreeText(line.accountHolder).trimmed().left(40));
     const QString icField = Checked(

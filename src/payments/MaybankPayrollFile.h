@@ -16,6 +16,9 @@ struct Company {
   QString debitAccount;    // SA_Company_Profile.Company_Address_Line_3
 };
 
+// The account as the detail line writes it: every "-" removed, nothing else.
+QString AccountAsWritten(const QString& accountNo);
+
 // The header, the detail lines in the order given and the trailer.
 // stamp: local date and time ddMMyyyyhhmmss; the header takes its first ten
 // characters, the detail lines its date. A value holding "|" or a line

@@ -36,6 +36,8 @@ QString ReplaceInvalidCharacter(const QString& GetStr) {
   return kept;
 }
 
+QString AccountAsWritten(const QString& accountNo) { return ReplaceInvalidCharacter(accountNo).trimmed(); }
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QDate& today, const QDate& paymentDate,
                                                  const std::vector<payments::SavedLine>& lines) {
   payments::RefuseWider({}, "the company's account",
@@ -61,7 +63,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
     const QString account =
-        payments::Identifier(line.employeeNo, "the account number", ReplaceInvalidCharacter(line.accountNo).trimmed());
+        payments::Identifier(line.employeeNo, "the account number", AccountAsWritten(line.accountNo));
     const QString name = diskfiles::FreeText(line.employeeName);
     payments::RefuseWider(line.employeeNo, "the account number", account, kAccountWidth);
     RefuseDigits(line.employeeNo, "the amount in sen", line.sen, kAmountDigits);

@@ -22,6 +22,10 @@ struct Company {
 // _ and the apostrophe.
 QString ReplaceInvalidCharacter(const QString& GetStr);
 
+// The account as the detail record writes it: cleaned of those characters
+// and trimmed.
+QString AccountAsWritten(const QString& accountNo);
+
 // today: the day the file is made (its day number); paymentDate: the day the
 // payments are made. An account or amount that does not fit its field
 // refuses the file naming the employee.

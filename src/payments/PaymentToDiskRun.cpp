@@ -7,6 +7,7 @@
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/UnpayablePayments.h"
 #include "diskfiles/WrittenFile.h"
+#include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
@@ -78,7 +79,8 @@ void Write(const DiskFileJob& job) {
     return;
   }
   diskfiles::UnpayablePayments unpayable(
-      QStringLiteral("give the employee's record its bank account number, or pay the payslip another way"));
+      QStringLiteral("give the employee's record its bank account number, or pay the payslip another way"),
+      job.accountAsWritten);
   for (const DiskPayment& payment : payments)
     unpayable.Check(QStringLiteral("employee %1, %2").arg(diskfiles::ShownValue(payment.employeeNo), Named(payment)),
                     payment.sen, payment.accountNo);
@@ -99,8 +101,7 @@ void Write(const DiskFileJob& job) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
   }
   if (job.markRows) job.markRows(written);
-  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly);
-  forms::Ui::Current().OpenFile(path);
+  diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), path, forms::vbOKOnly);
 }
 
 }  // namespace

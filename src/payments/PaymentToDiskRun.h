@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The sequence the payment-to-disk screen's three bank files share: the
 // chosen payslips, the clerk's confirmation, the payments that qualify, the
@@ -42,6 +43,9 @@ struct DiskFileJob {
   QString paymentDateText;  // dd-mm-yyyy
   QString windowsPath;
   bool markSent = false;
+  // The file's form of an employee's account, which the check of the
+  // payments looks through.
+  diskfiles::AccountForm accountAsWritten = nullptr;
   // The records of the file; a payment that cannot be written is a
   // DiskFileError that names it.
   std::function<std::vector<diskfiles::FixedWidthRecord>(const std::vector<DiskPayment>&, const QDate&)> records;

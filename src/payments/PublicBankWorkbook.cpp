@@ -79,6 +79,8 @@ std::pair<QString, QString> Identification(const payments::SavedLine& line) {
 
 }  // namespace
 
+QString AccountAsWritten(const QString& accountNo) { return accountNo; }
+
 QString DebitAccount(const QString& addressLine3) {
   const QString account = addressLine3.trimmed();
   if (account.isEmpty() ||
@@ -132,7 +134,7 @@ void Save(const QString& path, const QDate& today, const std::vector<payments::S
   for (const payments::SavedLine& line : lines) {
     const auto [identity, idType] = Identification(line);
     const QString values[21] = {Id(line, "the ACH code", line.achCode),
-                                Id(line, "the account number", line.accountNo),
+                                Id(line, "the account number", AccountAsWritten(line.accountNo)),
                                 Id(line, "the bank code", line.onlineBankCode),
                                 diskfiles::FreeText(line.accountHolder, diskfiles::CodePage::Unicode),
                                 idType,

@@ -11,6 +11,9 @@
 // own account, holder and identification) and a total row.
 namespace PublicBankWorkbook {
 
+// A beneficiary's account as the workbook holds it: as stored.
+QString AccountAsWritten(const QString& accountNo);
+
 // The company's debit account number, kept in its profile's address line 3,
 // without surrounding blanks; a line that is not an account number (digits
 // alone) refuses the workbook (DiskFileError), since it names the file.

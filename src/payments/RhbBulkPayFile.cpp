@@ -42,16 +42,6 @@ diskfiles::FixedWidthRecord Line(const QStringList& values, int emptyFields) {
   return record;
 }
 
-// The account's digits, blanks and dashes removed, "0" for none.
-QString AccountDigits(const payments::SavedLine& line) {
-  const QString digits = QString(line.accountNo).remove(' ').remove('-');
-  if (digits.isEmpty()) return QStringLiteral("0");
-  if (!AllDigits(digits))
-    payments::Refuse(line.employeeNo, QStringLiteral("its account number \"%1\" is not a number")
-                                          .arg(diskfiles::ShownValue(line.accountNo)));
-  return digits;
-}
-
 QString IdIndicator(const payments::SavedLine& line) {
   if (line.icNo.isEmpty() || line.icNo == "-") return QStringLiteral("03");
   return line.icNo == line.newIcNo ? QStringLiteral("01") : QStringLiteral("02");
@@ -72,9 +62,17 @@ QString Bop(const payments::SavedLine& line) {
 
 }  // namespace
 
-QString AccountNumber(const payments::SavedLine& line) {
-  QString digits = AccountDigits(line);
+QString AccountAsWritten(const QString& accountNo) {
+  QString digits = QString(accountNo).remove(' ').remove('-');
   while (digits.size() > 1 && digits.startsWith('0')) digits.remove(0, 1);
+  return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+QString AccountNumber(const payments::SavedLine& line) {
+  const QString digits = AccountAsWritten(line.accountNo);
+  if (!AllDigits(digits))
+    payments::Refuse(line.employeeNo, QStringLiteral("its account number \"%1\" is not a number")
+                                          .arg(diskfiles::ShownValue(line.accountNo)));
   return digits;
 }
 
@@ -89,7 +87,8 @@ Totals TotalsOf(const std::vector<payments::SavedLine>& written) {
   Totals totals;
   qint64 sum = 0;
   for (const payments::SavedLine& line : written) {
-    const qint64 account = AccountDigits(line).right(kHashDigits).toLongLong();
+    // Leading zeros change nothing in the number of the last six digits.
+    const qint64 account = AccountNumber(line).right(kHashDigits).toLongLong();
     const qint64 ringgit = QString::number(line.sen / 100).right(kHashDigits).toLongLong();
     sum += account * ringgit;
     totals.totalSen += line.sen;

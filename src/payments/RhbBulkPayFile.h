@@ -37,8 +37,11 @@ struct Totals {
 
 // The account as the file writes it: blanks and dashes removed, leading
 // zeros dropped, "0" for none. Digits only, however many: a longer number is
-// never cut or turned to an exponent. An account that is not digits then
-// refuses the file naming the employee.
+// never cut or turned to an exponent.
+QString AccountAsWritten(const QString& accountNo);
+
+// The line's account as written; one that is not digits refuses the file
+// naming the employee.
 QString AccountNumber(const payments::SavedLine& line);
 
 // The lines written (amounts above zero) and their totals, the hash

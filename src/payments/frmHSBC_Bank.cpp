@@ -4,6 +4,7 @@
 
 #include "controls/frmCalendar.h"
 #include "diskfiles/WrittenFile.h"
+#include "diskfiles/WrittenFileShown.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "payments/BankDialogFields.h"
@@ -114,7 +115,8 @@ void frmHSBC_Bank::HSBCBankPayment() {
   const QString valueDate = date.mid(6, 4) + date.mid(3, 2) + date.left(2);
   if (ui.MsgBox("Confirm to export records to disk ", forms::vbOKCancel, kTitle) != forms::vbOK) return;
   const QString path = payments::DesktopFile("RC_Payment_SP_" + payments::LocalStamp() + ".TXT");
-  const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo);
+  const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo,
+                                                                     HsbcPaymentFile::AccountAsWritten);
   if (lines.empty()) {
     ui.MsgBox("No record to output to disk.", forms::vbInformation, " ");
     return;
@@ -127,6 +129,5 @@ void frmHSBC_Bank::HSBCBankPayment() {
                                      payments::CompanyProfile("Company_Name"),
                                      winenv::Clock::Now()};
   if (!payments::WriteRecords(path, HsbcPaymentFile::Records(batch, lines), kTitle)) return;
-  ui.MsgBox(diskfiles::WrittenTo("Operation completed.", path), forms::vbOKOnly);
-  ui.OpenFile(path);
+  diskfiles::ShowWrittenFile("Operation completed.", path, forms::vbOKOnly);
 }

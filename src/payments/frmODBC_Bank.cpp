@@ -7,6 +7,7 @@
 #include "controls/frmCalendar.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/WrittenFile.h"
+#include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
@@ -152,7 +153,8 @@ void frmODBC_Bank::cmdConfirm_Click() {
     }
     const forms::Hourglass hourglass;
     const std::vector<payments::SavedLine> lines = payments::TickedLines(
-        screen, payments::kEmployeeName | payments::kRoutingId, payments::LineOrder::EmployeeName);
+        screen, payments::kEmployeeName | payments::kRoutingId, payments::LineOrder::EmployeeName,
+        OdbcBankFile::AccountAsWritten);
     if (lines.empty()) {
       ui.MsgBox("No record to export.", forms::vbInformation, kNoRecord);
       return;
@@ -163,7 +165,6 @@ void frmODBC_Bank::cmdConfirm_Click() {
     if (!payments::WriteRecords(path, OdbcBankFile::Records(company, today, PaymentDate(txtPayment_Date.Text()), lines),
                                 "ODBC Bank"))
       return;
-    ui.MsgBox(diskfiles::WrittenTo("Operation completed.", path), forms::vbOKOnly);
-    ui.OpenFile(path);
+    diskfiles::ShowWrittenFile("Operation completed.", path, forms::vbOKOnly);
   });
 }

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "diskfiles/WrittenFile.h"
+#include "diskfiles/WrittenFileShown.h"
 #include "foundation/Lookup.h"
 #include "payments/BankFileLines.h"
 #include "payments/BankFileRun.h"
@@ -78,7 +79,8 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
       return;
     const QString stamp = payments::LocalStamp();
     const std::vector<payments::SavedLine> lines = payments::TickedLines(
-        *this, payments::kBankName | payments::kOnlineBankCode, payments::LineOrder::EmployeeName);
+        *this, payments::kBankName | payments::kOnlineBankCode, payments::LineOrder::EmployeeName,
+        MaybankPayrollFile::AccountAsWritten);
     if (lines.empty()) return NoRecordToOutput();
     const MaybankPayrollFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                               payments::CompanyProfile("Company_Address_Line_3")};
@@ -87,8 +89,7 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
                            : std::vector<diskfiles::FixedWidthRecord>{};
     const QString path = payments::DesktopFile("RC_Payment_SP_" + stamp + ".TXT");
     if (!payments::WriteRecords(path, records, kPaymentToDisk)) return;
-    ui.MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly);
-    ui.OpenFile(path);
+    diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), path, forms::vbOKOnly);
   });
 }
 
@@ -104,7 +105,8 @@ void frmPrint_Payment_Listing::mnPublic_Bank_Click() {
 
 QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
   const std::vector<payments::SavedLine> lines =
-      payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail);
+      payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail,
+                                  PublicBankWorkbook::AccountAsWritten);
   if (lines.empty()) {
     NoRecordToOutput();
     return {};
@@ -124,7 +126,8 @@ void frmPrint_Payment_Listing::mnCIMB_Bulkpay_Click() { forms::Forms::get<frmCIM
 void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
   const std::vector<payments::SavedLine> lines =
       payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kBankName |
-                                             payments::kOwnHolderOldIc | payments::kPassportNo);
+                                             payments::kOwnHolderOldIc | payments::kPassportNo,
+                                  CimbPaymentFile::AccountAsWritten);
   if (lines.empty()) return NoRecordToOutput();
   const frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
   const CimbPaymentFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
@@ -134,9 +137,7 @@ void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
                                                        dialog.txtPaymentDescription.Text(), lines),
                               dialog.Caption()))
     return;
-  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), StrFileName),
-                              forms::vbOKOnly);
-  forms::Ui::Current().OpenFile(StrFileName);
+  diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), StrFileName, forms::vbOKOnly);
 }
 
 void frmPrint_Payment_Listing::mnHSBC_Click() {

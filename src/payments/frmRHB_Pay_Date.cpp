@@ -33,8 +33,7 @@ frmRHB_Pay_Date::frmRHB_Pay_Date() : Form("frmRHB_Pay_Date") {
   lblPayment_Date.SetFont(QFont("Arial Narrow", 14.25));
   lblPayment_Date.Move(120, 240, 3615, 420);
   txtPayment_Date.SetMaxLength(8);
-  // A refused date is selected when the focus is put back, so that the date
-  // typed next replaces it.
+  // The date is one value, replaced whole when the box is clicked into.
   txtPayment_Date.SetWholeValue(true);
   txtPayment_Date.SetFont(QFont("Arial Narrow", 12));
   txtPayment_Date.Move(960, 780, 1935, 405);
@@ -60,6 +59,11 @@ void frmRHB_Pay_Date::cmdConfirm_Click() {
                                     "\" is not a pay date. Type the day, the month and the year as eight digits, "
                                     "DDMMYYYY, of a date of the calendar: 05012026 for 5 January 2026.",
                                 forms::vbExclamation, "Payment Date");
+    // The box takes its date in a form no input format of the date fields
+    // knows, so it checks the date itself, on Confirm; a refused one is
+    // cleared as the date fields clear theirs, so that it is never taken
+    // for the pay date when the clerk confirms again.
+    txtPayment_Date.SetText({});
     txtPayment_Date.SetFocus();
     return;
   }

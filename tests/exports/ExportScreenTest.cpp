@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "LauncherFixture.h"
 #include "WorkbookReader.h"
@@ -241,6 +242,57 @@ TEST_F(ExportScreenTest, AFailedWorkbookCopyIsToldAndTheExportGoesOn) {
   db::Connection temp;
   temp.OpenFile(company.tempDatabase);
   EXPECT_GT(demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport").toInt(), 10);
+}
+
+// A run that a check stops, or whose table cannot be filled, leaves the
+// last export's workbook as it was: the template is copied only for a run
+// that goes through.
+TEST_F(ExportScreenTest, AStoppedRunLeavesTheLastExportsWorkbook) {
+  const QString book = suiteFolder + "/TempData/Book1.xls";
+  struct Case {
+    const char* name;
+    std::function<void(frmBusinessUnitSummaryReport&)> change;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"no pay date from", [](frmBusinessUnitSummaryReport& screen) { screen.txtPayDateFrom.SetText(""); },
+       "Required: Pay Date From and Pay Date To are required."},
+      {"a pay date that is none", [](frmBusinessUnitSummaryReport& screen) { screen.txtPayDateTo.SetText("31-02-2025"); },
+       "Required: Pay Date From and Pay Date To must be dates (dd-mm-yyyy)."},
+      {"no field", [](frmBusinessUnitSummaryReport& screen) { screen.cmdMoveBackAll_Click(); },
+       "Required: Please select at one field to export"},
+      {"no business unit",
+       [](frmBusinessUnitSummaryReport& screen) {
+         forms::ListItemCollection& units = screen.ListViewBusinessUnit.ListItems();
+         for (int i = 1; i <= units.Count(); ++i) units(i).SetChecked(false);
+       },
+       "Required: You must select at least one business unit."},
+      {"a table that cannot be filled",
+       [](frmBusinessUnitSummaryReport& screen) {
+         SystemFunction::AddListViewRow(screen.ListViewFieldExport, "Missing",
+                                        {"[No Such Column]", "00000999.00000000"});
+       },
+       "Export: The export stopped and changed nothing: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QFile last(book);
+      ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+      last.write("the last export's rows");
+    }
+    frmBusinessUnitSummaryReport& screen = Open();
+    screen.txtPayDateFrom.SetText("01-05-2025");
+    screen.txtPayDateTo.SetText("30-06-2025");
+    c.change(screen);
+    ui->Clear();
+    screen.cmdExport_Click();
+    EXPECT_TRUE(Messages().startsWith(c.told)) << Messages().toStdString();
+    QFile last(book);
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), "the last export's rows");
+    forms::Forms::Unload<frmBusinessUnitSummaryReport>();
+  }
 }
 
 // Saving replaces the profile's rows all or nothing, and a profile needs a

@@ -87,7 +87,7 @@ constexpr const char* kNoAccount =
 TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage) {
   struct BadLines {
     const char* name;
-    const char* change;       // to the saved listing
+    QString change;           // to the saved listing
     std::vector<int> ticked;  // rows of the list
     bool anyTickedRowOnly;    // only the files of any ticked row take them
     QStringList named;        // each in the one message
@@ -98,7 +98,7 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
   const QString negative = QStringLiteral(
       "employee E004 (Lim Ah Kow), RM -100.50: below zero: a bank pays no negative amount; untick it or correct its "
       "amount");
-  const BadLines cases[] = {
+  std::vector<BadLines> cases = {
       {"cash and cheque lines ticked", "", {1, 2, 3, 4, 5, 6}, true, {cash, cheque}},
       {"a bank transfer without its account",
        "UPDATE tblPayment_Listing_Details SET Account_No = '  ' WHERE IDD = '00000004'", {1, 2, 4, 5}, false,
@@ -113,10 +113,20 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
        {"a row of the list is no longer in the saved listing 2022/12/001",
         "No. 4 (payslip P003, employee E003, 1,500.75)"}},
   };
+  // The marks of a missing number: each file writes them as no account at
+  // all (its blanks and dashes removed, or "0" for nothing left), or as a
+  // dash in the account's place.
+  for (const char* account : {"-", "--", " - ", "0"})
+    cases.push_back({"a bank transfer whose account is a mark",
+                     QStringLiteral("UPDATE tblPayment_Listing_Details SET Account_No = '%1' WHERE IDD = '00000004'")
+                         .arg(QString::fromLatin1(account)),
+                     {1, 2, 4, 5},
+                     false,
+                     {noAccount}});
   for (const BadLines& c : cases) {
     for (const BankFile& file : Files()) {
       if (c.anyTickedRowOnly && !file.takesAnyTickedRow) continue;
-      SCOPED_TRACE(std::string(c.name) + " / " + file.name);
+      SCOPED_TRACE(std::string(c.name) + " / " + file.name + " / " + c.change.toStdString());
       Listing(c.change);
       forms::ListItemCollection& rows = screen->ListViewPaymentToDisk.ListItems();
       for (int row = 1; row <= rows.Count(); ++row)
@@ -131,6 +141,32 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
       for (const QString& named : c.named) EXPECT_TRUE(message.contains(named)) << message.toStdString();
       EXPECT_TRUE(message.endsWith("No file was written.")) << message.toStdString();
       EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+    }
+  }
+}
+
+// The files shown next in the desktop's text program say in their message
+// that ends them when no program could show them, the clerk then knowing to
+// open the file by hand; shown, the message names the file alone.
+TEST_F(BankFileRefusalTest, AFileTheDesktopCannotShowIsSaidSoInTheMessageThatEndsIt) {
+  const QString unshown = "\n\nIt could not be opened: no program on this machine opens it.";
+  for (const bool shown : {true, false}) {
+    for (const BankFile& file : Files()) {
+      const QString name = file.name;
+      if (name == "RHB BulkPay" || name == "Public Bank") continue;
+      SCOPED_TRACE(name.toStdString() + (shown ? " shown" : " not shown"));
+      Listing("");
+      Tick({1, 2});
+      Ui().Clear();
+      Ui().AnswerOpen(shown);
+      file.run();
+      ASSERT_FALSE(Messages().empty());
+      ASSERT_EQ(DesktopFiles().size(), 1) << Messages().back().text.toStdString();
+      const QString message = Messages().back().text;
+      EXPECT_EQ(message, "Operation completed.\n\nThe file was written to:\n" + Desktop() + "/" +
+                             DesktopFiles().front() + (shown ? QString() : unshown));
+      EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
+      ASSERT_TRUE(QFile::remove(Desktop() + "/" + DesktopFiles().front()));
     }
   }
 }

@@ -139,7 +139,11 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
        "(1, 'HA/ONLINE', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', ' 1234-5678-9012-345678 '),"
        "(1, 'HA/HUGE', '01-12-2022', 'E001', 10000000000000, 'AHMAD BIN ALI', '1234-567890'),"
        "(1, 'HA/TWO', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', ' '),"
-       "(2, 'HA/TWO', '01-12-2022', 'E003', -150, 'NUR AINA', '0000111222')");
+       "(2, 'HA/TWO', '01-12-2022', 'E003', -150, 'NUR AINA', '0000111222'),"
+       "(1, 'HA/MARKS', '01-12-2022', 'E001', 101, 'AHMAD BIN ALI', '-'),"
+       "(2, 'HA/MARKS', '01-12-2022', 'E001', 102, 'AHMAD BIN ALI', '--'),"
+       "(3, 'HA/MARKS', '01-12-2022', 'E001', 103, 'AHMAD BIN ALI', ' - '),"
+       "(4, 'HA/MARKS', '01-12-2022', 'E001', 104, 'AHMAD BIN ALI', '0')");
   const char* const negative =
       "The file cannot be written: a bank cannot pay one of its payments:\nline No. 1 of employee E003 (MUHAMMAD "
       "HAFIZ BIN ABDULLAH), RM -150.00: below zero: a bank pays no negative amount; untick it or correct its "
@@ -149,6 +153,15 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
       "ALI), RM 100.00: no bank account: untick it or give the line its account number;\nline No. 2 of employee "
       "E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM -150.00: below zero: a bank pays no negative amount; untick it or "
       "correct its amount.\nNo file was written.";
+  // The marks of a missing number are no account, though the files would
+  // write them.
+  const char* const marks =
+      "The file cannot be written: a bank cannot pay 4 of its payments:\nline No. 1 of employee E001 (AHMAD BIN "
+      "ALI), RM 101.00: no bank account: untick it or give the line its account number;\nline No. 2 of employee "
+      "E001 (AHMAD BIN ALI), RM 102.00: no bank account: untick it or give the line its account number;\nline No. 3 "
+      "of employee E001 (AHMAD BIN ALI), RM 103.00: no bank account: untick it or give the line its account "
+      "number;\nline No. 4 of employee E001 (AHMAD BIN ALI), RM 104.00: no bank account: untick it or give the line "
+      "its account number.\nNo file was written.";
   struct Case {
     const char* reference;
     std::vector<int> ticked;
@@ -167,6 +180,8 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
       {"HA/NEG", {1}, true, negative},
       {"HA/TWO", {1, 2}, false, both},
       {"HA/TWO", {1, 2}, true, both},
+      {"HA/MARKS", {1, 2, 3, 4}, false, marks},
+      {"HA/MARKS", {1, 2, 3, 4}, true, marks},
       {"HA/DASHES", {1}, false,
        "The account number \"1234-5678-901\" of line No. 1 of employee E001 (AHMAD BIN ALI) has 13 characters; the "
        "diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "

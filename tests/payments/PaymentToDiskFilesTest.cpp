@@ -67,6 +67,42 @@ TEST_F(PaymentToDiskFilesTest, EveryPaymentWithoutAnAccountIsNamedAndNothingIsWr
   }
 }
 
+// The marks of a missing number are no account in each of the three files,
+// though each would write them: the data and online files as no account at
+// all once their dashes and blanks go, the daily file as a dash.
+TEST_F(PaymentToDiskFilesTest, AnAccountMarkedMissingIsNoAccountInEveryFile) {
+  for (const char* account : {"-", "--", " - ", "0"}) {
+    Exec(QStringLiteral("UPDATE Employee SET Bank_Account_No = '%1' WHERE Employee_No = 'E002'").arg(account));
+    for (const char* file : {"data", "daily", "online"}) {
+      SCOPED_TRACE(std::string(file) + " / \"" + account + "\"");
+      const bool daily = std::string(file) == "daily";
+      if (daily) {
+        Screen().txtPayment_Date.SetText("29-02-2024");
+        HeldRow("P002", "250.50", true);
+      } else {
+        LoadAndDate("29-02-2024");
+      }
+      Confirm();
+      if (daily)
+        Screen().cmdSave2_Click();
+      else
+        std::string(file) == "online" ? Screen().cmdConfirm_New_Click() : Screen().cmdSave_Click();
+      EXPECT_FALSE(DriveHas("a/DATAFILE"));
+      EXPECT_FALSE(DriveHas("a/Daily_07032024.TXT"));
+      EXPECT_FALSE(DriveHas("c/3825407032024.TXT"));
+      const QString message = Messages().constLast();
+      EXPECT_TRUE(message.startsWith("The file cannot be written: a bank cannot pay one of its payments:"))
+          << message.toStdString();
+      EXPECT_TRUE(message.contains("employee E002, payslip P002 (TAN MEI LING), RM ")) << message.toStdString();
+      EXPECT_TRUE(message.contains(": no bank account: ")) << message.toStdString();
+      EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+      forms::Forms::Unload<frmPaymentToDisk>();
+      Exec("DELETE FROM Payment_To_Disk");
+      Ui().Clear();
+    }
+  }
+}
+
 // The payslips of the file go to the database however many they are: with
 // the engine's limit of bound values lowered below the listed payslips (a
 // large company passes the standard limit of 32,766), the file is the same.

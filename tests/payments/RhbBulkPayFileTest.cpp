@@ -287,9 +287,10 @@ TEST_F(RhbBulkPayFileTest, ThePayDateMustBeARealDayInEightDigits) {
   EXPECT_TRUE(QFile::exists(Chosen()));
 }
 
-// The clerk's keys alone: a refused date stays in the box selected, so the
-// date typed next replaces it, and Enter confirms.
-TEST_F(RhbBulkPayFileTest, ARefusedPayDateIsSelectedForTheNextOneAndEnterConfirms) {
+// The clerk's keys alone: a refused date is emptied from the box, as every
+// date field empties a refused date, the date typed next stands alone, and
+// Enter confirms.
+TEST_F(RhbBulkPayFileTest, ARefusedPayDateIsEmptiedForTheNextOneAndEnterConfirms) {
   Ui().AnswerSave(Chosen());
   frmRHB_Pay_Date& dialog = forms::Forms::get<frmRHB_Pay_Date>();
   dialog.Show();
@@ -301,7 +302,8 @@ TEST_F(RhbBulkPayFileTest, ARefusedPayDateIsSelectedForTheNextOneAndEnterConfirm
   QTest::keyClick(box, Qt::Key_Return);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_TRUE(Messages()[0].text.startsWith("\"31022026\" is not a pay date."));
-  EXPECT_EQ(dialog.txtPayment_Date.SelLength(), 8) << "the refused date is selected";
+  EXPECT_EQ(dialog.txtPayment_Date.Text(), "") << "the refused date is emptied";
+  EXPECT_EQ(QApplication::focusWidget(), box) << "the box keeps the focus";
 
   QTest::keyClicks(box, "31122022");
   EXPECT_EQ(dialog.txtPayment_Date.Text(), "31122022");

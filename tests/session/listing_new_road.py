@@ -3,8 +3,8 @@ it: start "Bank Listing (Monthly)" on the demo company (its hidden launcher
 holds this month), New, the last month's batch and pay dates typed, Process
 Payment, Save, Print, the bank listing printed to a PDF, which must show that
 listing's pay dates, lines and total; then the RHB BulkPay pay date prompt
-left by Esc and by Cancel, and an impossible date refused, with no file
-written and no running number used. Exit.
+left by Esc and by Cancel, and an impossible date refused and emptied from
+its box, with no file written and no running number used. Exit.
 
     listing_new_road.py --bin build/bin --renders build/renders/session"""
 
@@ -79,7 +79,7 @@ class Road(ReturnRoad):
         last = calendar.monthrange(year, number)[1]
         return batch, f"01-{number:02d}-{year}", f"{last:02d}-{number:02d}-{year}"
 
-    def type_into(self, rect, text):
+    def type_field(self, rect, text):
         self.click(self.screen, rect)
         self.session.key("End", "shift+Home", "BackSpace")
         self.session.type(text)
@@ -87,10 +87,10 @@ class Road(ReturnRoad):
 
     def new_listing(self, batch, date_from, date_to):
         self.click(self.screen, NEW)
-        self.type_into(DESCRIPTION, "NEW LISTING OF THE LAST MONTH")
-        self.type_into(PAY_DATE_FROM, date_from)
-        self.type_into(PAY_DATE_TO, date_to)
-        self.type_into(BATCH, batch)
+        self.type_field(DESCRIPTION, "NEW LISTING OF THE LAST MONTH")
+        self.type_field(PAY_DATE_FROM, date_from)
+        self.type_field(PAY_DATE_TO, date_to)
+        self.type_field(BATCH, batch)
         self.still_there("typing the new listing's fields")
         self.picture("typed")
         area = area_of(*LINES)
@@ -190,7 +190,7 @@ class Road(ReturnRoad):
         self.session.key("Return")
         self.session.wait_gone(self.run.pid, box.wid)
         require(self.session.window(prompt.wid) is not None, "the pay date prompt stays after a refused date")
-        self.picture("pay-date-kept")
+        self.picture("refused-pay-date-emptied")
         self.session.activate(prompt.wid)
         self.session.key("Escape")
         self.left(prompt, "Esc after a refused date")

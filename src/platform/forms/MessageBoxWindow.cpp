@@ -3,18 +3,69 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <algorithm>
+#include <climits>
 
 namespace forms {
+namespace {
+
+// The text of a long message takes at most this width, in pixels, or two
+// thirds of a narrower screen, and at most two thirds of the screen's
+// height: the rest is the title bar, the icon's margins and the buttons.
+constexpr int kLongTextWidth = 600;
+// The narrowest a message box lays its text out in before it widens: half
+// the screen, up to this width.
+constexpr int kShortTextWidth = 500;
+
+QRect AvailableArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+}  // namespace
 
 MessageBoxWindow::MessageBoxWindow(Icon icon, const QString& title, const QString& text)
     : QMessageBox(icon, title, text) {
+  auto* grid = qobject_cast<QGridLayout*>(layout());
+  if (!grid) return;
+  ScrollLongText(*grid, text);
   // The box takes its width from its layout's minimum: a row as wide as the
   // title bar needs holds it open.
-  if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-    grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+  grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// The box sizes itself to its layout's minimum: the message's label, moved
+// into a scroll area of a fixed height, no longer stretches it, and the
+// scroll area's minimum width keeps the lines as wide as a long message's.
+void MessageBoxWindow::ScrollLongText(QGridLayout& grid, const QString& text) {
+  auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const int index = label ? grid.indexOf(label) : -1;
+  if (index < 0) return;
+  const QRect area = AvailableArea();
+  const int width = std::min(kLongTextWidth, area.width() * 2 / 3);
+  const int room = area.height() * 2 / 3;
+  const int narrowest = std::min(kShortTextWidth, area.width() / 2);
+  const QRect needed = QFontMetrics(label->font())
+                           .boundingRect(QRect(0, 0, narrowest, INT_MAX), Qt::TextWordWrap | Qt::AlignLeft, text);
+  if (needed.height() <= room) return;
+  int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+  grid.getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+  grid.removeWidget(label);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("messageScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(label);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  scroll->setFixedHeight(room);
+  scroll->setMinimumWidth(width + scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
+  grid.addWidget(scroll, row, column, rowSpan, columnSpan);
 }
 
 int MessageBoxWindow::TitleBarWidth(const QString& title) {

@@ -2,11 +2,16 @@
 
 #include <QMessageBox>
 
+class QGridLayout;
+
 namespace forms {
 
-// The window of a message box: centred on the screen, and wide enough for
-// its whole title, since a window manager's title bar holds, besides the
-// title in a bold font, an icon and the window's buttons.
+// The window of a message box: centred on the screen, wide enough for its
+// whole title, since a window manager's title bar holds, besides the title
+// in a bold font, an icon and the window's buttons, and never taller than
+// the screen: a text too long for it (a refusal naming hundreds of lines)
+// scrolls in a part of the box, so that the whole box, its buttons with
+// it, stays on the screen.
 class MessageBoxWindow : public QMessageBox {
  public:
   MessageBoxWindow(Icon icon, const QString& title, const QString& text);
@@ -16,6 +21,9 @@ class MessageBoxWindow : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  void ScrollLongText(QGridLayout& grid, const QString& text);
 };
 
 }  // namespace forms

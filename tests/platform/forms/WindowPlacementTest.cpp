@@ -1,5 +1,8 @@
 #include <QFontMetrics>
 #include <QScreen>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "FormsTestSupport.h"
 #include "platform/forms/Controls.h"
@@ -104,6 +107,37 @@ TEST_F(WindowPlacement, AMessageBoxIsWideEnoughForItsTitleAndCentred) {
   EXPECT_LE(std::abs(offset.x()), 12);
   EXPECT_LE(std::abs(offset.y()), 12);
   box.close();
+}
+
+// A message naming hundreds of lines fits the screen whatever it names: its
+// text scrolls in a part of the box, down to its last line, and its button
+// is on the screen; a short message has no such part.
+TEST_F(WindowPlacement, AMessageBoxOfHundredsOfLinesFitsTheScreenWithItsButton) {
+  QStringList lines{"The file cannot be written: a bank cannot pay 480 of its payments:"};
+  for (int line = 1; line <= 480; ++line)
+    lines << QStringLiteral("employee E%1 (SITI AMINAH BINTI ABDULLAH), RM 300.00: no bank account: a cash or "
+                            "cheque payment; untick it or choose the pay type of bank transfers;")
+                 .arg(line, 4, 10, QLatin1Char('0'));
+  lines << "No file was written.";
+  for (const bool many : {true, false}) {
+    SCOPED_TRACE(many ? "hundreds of lines" : "a short message");
+    MessageBoxWindow box(QMessageBox::Warning, "ODBC Bank", many ? lines.join('\n') : lines.first());
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    box.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(WorkArea().contains(box.frameGeometry())) << box.frameGeometry().height();
+    ASSERT_TRUE(ok->isVisible());
+    EXPECT_TRUE(WorkArea().contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+    auto* scroll = box.findChild<QScrollArea*>();
+    ASSERT_EQ(scroll != nullptr, many);
+    if (many) {
+      EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+      EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the lines wrap within the box";
+      EXPECT_TRUE(box.rect().contains(QRect(scroll->mapTo(&box, QPoint(0, 0)), scroll->size())));
+    }
+    box.close();
+  }
 }
 
 }  // namespace
