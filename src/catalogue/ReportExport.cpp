@@ -78,7 +78,6 @@ QString ExportContentWithPrompt(const report::ReportContent& content) {
   request.initialFolder = winenv::DesktopFolder();
   request.fileName = ProposedFileName(content.title);
   request.chosenFilterIndex = &chosen;
-  request.askBeforeReplacing = false;
   // The question comes once the name has its extension; No goes back to the
   // dialog, on the name refused.
   QString path;

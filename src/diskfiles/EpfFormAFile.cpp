@@ -13,6 +13,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
+#include "diskfiles/SavePath.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WholeNumberSum.h"
 #include "diskfiles/WrittenFile.h"
@@ -41,8 +42,8 @@ QString FileNameStamp() {
   return QString(SystemFunction::TodayDate).remove('-') + QString(SystemFunction::NowTime).remove(':');
 }
 
-// The file the user picks in the save dialog, as a path of this machine. A
-// cancel throws the dialog's cancel error.
+// The file the user picks in the save dialog, as a path of this machine,
+// asked about what it replaces. A cancel throws the dialog's cancel error.
 QString AskForFile(forms::CommonDialog& dialog) {
   const QString desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
   dialog.SetFilter(QStringLiteral("Text Files (*.txt)|*.txt"));
@@ -50,8 +51,7 @@ QString AskForFile(forms::CommonDialog& dialog) {
   dialog.SetCancelError(true);
   dialog.SetInitDir(desktop);
   dialog.SetFileName(winenv::MapPath(desktop + "\\EPFORMA_" + FileNameStamp()));
-  dialog.ShowSave();
-  return winenv::MapPath(dialog.FileName());
+  return diskfiles::ChooseSavePath(dialog, QStringLiteral("EPF Form A"));
 }
 
 // The month contributed for: the month after the pay period ("mm-yyyy").

@@ -11,6 +11,7 @@
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
+#include "diskfiles/SavePath.h"
 #include "diskfiles/SocsoFileQueries.h"
 #include "diskfiles/SocsoFileRecords.h"
 #include "diskfiles/StatutoryFileOutput.h"
@@ -65,8 +66,8 @@ QString FileNameStamp() {
   return QString(SystemFunction::TodayDate).remove('-') + QString(SystemFunction::NowTime).remove(':');
 }
 
-// The file the user picks in the save dialog, as a path of this machine. A
-// cancel throws the dialog's cancel error.
+// The file the user picks in the save dialog, as a path of this machine,
+// asked about what it replaces. A cancel throws the dialog's cancel error.
 QString AskForFile(Layout layout, forms::CommonDialog& dialog) {
   const QString desktop = GetDesktopPath();
   dialog.SetFilter(QStringLiteral("Text Files (*.txt)|*.txt"));
@@ -74,8 +75,7 @@ QString AskForFile(Layout layout, forms::CommonDialog& dialog) {
   dialog.SetCancelError(true);
   dialog.SetInitDir(desktop);
   dialog.SetFileName(winenv::MapPath(desktop + "\\" + NamePrefix(layout) + FileNameStamp()));
-  dialog.ShowSave();
-  return winenv::MapPath(dialog.FileName());
+  return diskfiles::ChooseSavePath(dialog, FileTitle(layout));
 }
 
 // Every line of the file, each checked before any is written.

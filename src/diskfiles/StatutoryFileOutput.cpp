@@ -5,7 +5,6 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
 #include "diskfiles/FailureText.h"
-#include "diskfiles/WrittenFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/winenv/FileSteps.h"
@@ -20,7 +19,6 @@ const QString kCannotWrite = QStringLiteral("Cannot write the file \"%1\"");
 }  // namespace
 
 StatutoryFileOutput::StatutoryFileOutput(const QString& path) : file_(path) {
-  ClearStoppedRuns(path);
   if (!file_.Open()) Fail(QStringLiteral("Cannot create the file \"%1\""), file_.ErrorString());
 }
 
@@ -88,10 +86,12 @@ void StatutoryFileOutput::CommitWith(db::Connection& connection, const std::func
 QString StatutoryFileOutput::TakenBack(const QString& cause, const QString& notStored) {
   const QString target = QDir::toNativeSeparators(file_.Target());
   const bool replaced = file_.Replaced();
-  const QString aside = QDir::toNativeSeparators(file_.Aside());
   const QString start =
       QStringLiteral("What goes with the file \"%1\" could not be stored: %2").arg(target, Sentence(cause));
-  switch (file_.Undo()) {
+  const winenv::PendingFile::Undone undone = file_.Undo();
+  // Where the replaced file stays when it could not be put back.
+  const QString kept = QDir::toNativeSeparators(file_.Aside());
+  switch (undone) {
     case winenv::PendingFile::Undone::Fully:
       return start +
              (replaced ? QStringLiteral(" The file was taken away again and the file it replaced put back. ")
@@ -99,7 +99,7 @@ QString StatutoryFileOutput::TakenBack(const QString& cause, const QString& notS
              notStored;
     case winenv::PendingFile::Undone::NameTaken:
       return start + QStringLiteral(" Another file holds its name by now and was left as it is") +
-             (replaced ? QStringLiteral("; the file it replaced is kept as \"%1\". ").arg(aside) : QStringLiteral(". ")) +
+             (replaced ? QStringLiteral("; the file it replaced is kept as \"%1\". ").arg(kept) : QStringLiteral(". ")) +
              notStored;
     case winenv::PendingFile::Undone::NewFileStays:
       break;
@@ -107,7 +107,7 @@ QString StatutoryFileOutput::TakenBack(const QString& cause, const QString& notS
   return start +
          QStringLiteral(" The file could not be taken away again (%1): it stands complete in its place")
              .arg(file_.ErrorString()) +
-         (replaced ? QStringLiteral(", and the file it replaced is kept as \"%1\". ").arg(aside)
+         (replaced ? QStringLiteral(", and the file it replaced is kept as \"%1\". ").arg(kept)
                    : QStringLiteral(". ")) +
          notStored;
 }

@@ -22,12 +22,12 @@ class FixedWidthRecord;
 // so that the message states the size of the whole file.
 class StatutoryFileOutput {
  public:
-  // path: a path of this machine. What a stopped run left beside it is
-  // dealt with first, and the clerk told (ClearStoppedRuns); a folder or a
-  // read-only file at the path is refused. Only a file the clerk agreed to
-  // replace is replaced (MayReplace, or a save dialog that asked): putting
-  // the file in place over any other is a FileNotReplaced, and nothing is
-  // stored.
+  // path: a path of this machine, whose stopped runs were dealt with
+  // before the clerk was asked about it (MayReplace, ChooseSavePath). A
+  // folder, a pipe or a device, or a read-only file at the path is refused
+  // before anything is written. Only a file the clerk agreed to replace is
+  // replaced: putting the file in place over any other, or in a folder
+  // another program holds, is a FileNotReplaced, and nothing is stored.
   explicit StatutoryFileOutput(const QString& path);
   StatutoryFileOutput(const StatutoryFileOutput&) = delete;
   StatutoryFileOutput& operator=(const StatutoryFileOutput&) = delete;
@@ -51,7 +51,8 @@ class StatutoryFileOutput {
   // committed and the file kept aside removed. A failure before the commit reaches the caller as it is, with
   // neither the file nor the stored values left. A commit that fails takes
   // the new file away again and puts back the one it replaced: that is a
-  // CommitFailure, whose text says what is on the disk and ends with
+  // CommitFailure, whose text says what is on the disk (where the replaced
+  // file is kept when it could not be put back) and ends with
   // `notStored`, the sentence that says what was not stored ("No employee
   // was marked as sent.").
   void CommitWith(db::Connection& connection, const std::function<void()>& store, const QString& notStored);

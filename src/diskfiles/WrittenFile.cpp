@@ -55,15 +55,29 @@ void ClearStoppedRuns(const QString& path, const QString& title) {
                               forms::vbOKOnly + (failed ? forms::vbExclamation : forms::vbInformation), title);
 }
 
-bool MayReplace(const QString& path, const QString& title) {
-  ClearStoppedRuns(path, title);
-  if (!winenv::PendingFile::Refusal(path).isEmpty()) return true;
-  if (QFileInfo::exists(path) &&
-      forms::Ui::Current().MsgBox(QStringLiteral("The file %1 already exists. Replace it?").arg(FullPath(path)),
-                                  forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2,
-                                  title) != forms::vbYes)
+bool MayReplace(const QString& path, const QString& title) { return MayReplace(QStringList{path}, title); }
+
+bool MayReplace(const QStringList& paths, const QString& title) {
+  QStringList standing;
+  QStringList replaceable;
+  for (const QString& path : paths) {
+    ClearStoppedRuns(path, title);
+    // What no file may replace is refused by the write: the clerk's answer
+    // could not change it.
+    if (!winenv::PendingFile::Refusal(path).isEmpty()) continue;
+    replaceable << path;
+    // Anything at the name is asked about, a link that leads nowhere too.
+    if (winenv::FileAtName::Of(path).exists) standing << FullPath(path);
+  }
+  const QString question =
+      standing.size() == 1
+          ? QStringLiteral("The file %1 already exists. Replace it?").arg(standing.front())
+          : QStringLiteral("These files already exist:\n%1\nReplace them?").arg(standing.join('\n'));
+  if (!standing.isEmpty() &&
+      forms::Ui::Current().MsgBox(question, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2, title) !=
+          forms::vbYes)
     return false;
-  winenv::AgreeToReplace(path);
+  for (const QString& path : replaceable) winenv::AgreeToReplace(path);
   return true;
 }
 

@@ -55,9 +55,9 @@ report::ReportContent Listing(const Values& values, const RhbBulkPayFile::Totals
   return listing.Compute(&DBConnection::CompanyConnection());
 }
 
-void Export(const Values& values, const RhbBulkPayFile::Totals& totals,
-            const std::vector<payments::SavedLine>& written, const QString& pdfPath) {
-  report::RenderPdf(Listing(values, totals, written), pdfPath);
+QByteArray Pdf(const Values& values, const RhbBulkPayFile::Totals& totals,
+               const std::vector<payments::SavedLine>& written) {
+  return report::PdfBytes(Listing(values, totals, written));
 }
 
 }  // namespace RhbBulkPayListing

@@ -29,9 +29,8 @@ QString PdfPath(const QString& csvPath);
 report::ReportContent Listing(const Values& values, const RhbBulkPayFile::Totals& totals,
                               const std::vector<payments::SavedLine>& written);
 
-// Exports the listing as a PDF at pdfPath, through a temporary file beside
-// it. Failures are ReportErrors.
-void Export(const Values& values, const RhbBulkPayFile::Totals& totals,
-            const std::vector<payments::SavedLine>& written, const QString& pdfPath);
+// The listing as a PDF document. Failures are ReportErrors.
+QByteArray Pdf(const Values& values, const RhbBulkPayFile::Totals& totals,
+               const std::vector<payments::SavedLine>& written);
 
 }  // namespace RhbBulkPayListing

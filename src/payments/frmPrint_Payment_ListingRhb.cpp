@@ -1,7 +1,9 @@
 #include <QFileInfo>
+#include <memory>
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
+#include "diskfiles/SavePath.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/DBConnection.h"
@@ -32,7 +34,8 @@ const QString kNumberNotUsed = QStringLiteral("The running number of the day was
 const QString kNothingDone = QStringLiteral(" No file was written and the running number of the day was not used.");
 constexpr int kBankColumn = 7;
 
-// The path the user chose, "" when cancelled.
+// The path the user chose, "" when cancelled. The clerk is asked once about
+// the file and its listing beside it, whichever of them exists.
 QString SaveAsPath(const QString& payDate, const QString& number) {
   const QString organisationId = payments::CompanyProfile("Company_Address_Line_2");
   const QString payrollCode = SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {});
@@ -40,7 +43,27 @@ QString SaveAsPath(const QString& payDate, const QString& number) {
   request.filter = QStringLiteral("Excel Files (*.csv)|*.csv");
   request.initialFolder = winenv::UserProfile() + "/Desktop";
   request.fileName = "Payroll_" + organisationId + "_" + payDate + "_" + payrollCode + number + ".csv";
-  return forms::Ui::Current().SaveFileName(request);
+  const auto dialog = [&request](const QString& refused) {
+    if (!refused.isEmpty()) {
+      request.initialFolder = QFileInfo(refused).absolutePath();
+      request.fileName = QFileInfo(refused).fileName();
+    }
+    return forms::Ui::Current().SaveFileName(request);
+  };
+  const QString proposed = request.initialFolder + "/" + request.fileName;
+  return diskfiles::ChooseSavePath(dialog, proposed, kTitle, [](const QString& path) {
+    return QStringList{path, RhbBulkPayListing::PdfPath(path)};
+  });
+}
+
+// The listing's file, opened before anything is written: what no file may
+// replace at its name refuses the whole step.
+std::unique_ptr<diskfiles::StatutoryFileOutput> OpenListing(const QString& path) {
+  try {
+    return std::make_unique<diskfiles::StatutoryFileOutput>(RhbBulkPayListing::PdfPath(path));
+  } catch (const diskfiles::DiskFileError& error) {
+    throw diskfiles::DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
+  }
 }
 
 // Writes the file and takes the running number with it, in one step: the
@@ -114,6 +137,7 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     const RhbRunningNumber::Proposal number = RhbRunningNumber::Propose(DBConnection::CompanyConnection(), today);
     const QString path = SaveAsPath(PayDate, number.number);
     if (path.isEmpty()) return;
+    const std::unique_ptr<diskfiles::StatutoryFileOutput> listingFile = OpenListing(path);
     WriteFile(path, records, number, today);
     QString bulkPayFile = QFileInfo(path).fileName();
     const RhbBulkPayListing::Values values{company ? company->name : QString(),
@@ -122,11 +146,14 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
                                            company ? company->debitAccount : QString(),
                                            listing.txtDescription.Text(),
                                            reference};
+    const QString notTheListing = QStringLiteral("The RHB BulkPay file was written, but not its listing: ");
     try {
-      RhbBulkPayListing::Export(values, totals, written, RhbBulkPayListing::PdfPath(path));
+      listingFile->WriteBytes(RhbBulkPayListing::Pdf(values, totals, written));
+      listingFile->Commit();
     } catch (const report::ReportError& error) {
-      throw diskfiles::DiskFileError("The RHB BulkPay file was written, but not its listing: " +
-                                     diskfiles::Sentence(error.Text()));
+      throw diskfiles::DiskFileError(notTheListing + diskfiles::Sentence(error.Text()));
+    } catch (const diskfiles::DiskFileError& error) {
+      throw diskfiles::DiskFileError(notTheListing + diskfiles::Sentence(error.Text()));
     }
     ui.MsgBox(diskfiles::WrittenTo("Process completed.", QStringList{path, RhbBulkPayListing::PdfPath(path)}),
               forms::vbInformation, kTitle);

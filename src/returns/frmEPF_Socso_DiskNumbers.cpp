@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/SavePath.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
@@ -71,8 +72,7 @@ QString frmEPF_Socso_Disk::AskForPath(const QString& filter, const QString& file
     ExportFileDialog.SetCancelError(true);
     ExportFileDialog.SetInitDir(desktop);
     ExportFileDialog.SetFileName(winenv::MapPath(desktop + "\\" + fileName));
-    ExportFileDialog.ShowSave();
-    return winenv::MapPath(ExportFileDialog.FileName());
+    return diskfiles::ChooseSavePath(ExportFileDialog, Caption());
   } catch (const std::exception&) {
     return QString();
   }

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -425,6 +428,34 @@ TEST_F(Cp39FileTest, WithoutTheScreensListTheFileMarksNobody) {
   ASSERT_EQ(lines.size(), 3);  // header, E001, and what follows the last CR LF
   EXPECT_EQ(lines[1], ExpectedFile().split('\n')[1]);
   EXPECT_TRUE(Marks().isEmpty());
+}
+
+// A pipe at the file's name would hold the writer, inside the folder's lock
+// and the company's write transaction, until something opened its other
+// end: it is refused before anything is written, and not asked about. (The
+// test holds the other end open, so that a writer that opened the pipe
+// would go on rather than wait.)
+TEST_F(Cp39FileTest, APipeAtTheNameIsRefusedBeforeAnythingIsWritten) {
+  const QString path = QDir(desktop).filePath(kFileName);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  const int otherEnd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(otherEnd, 0);
+
+  Write();
+  ::close(otherEnd);
+
+  struct stat held {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &held), 0);
+  EXPECT_TRUE(S_ISFIFO(held.st_mode));
+  EXPECT_EQ(QDir(desktop).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{kFileName});
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDiskRows);
+  const auto told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "Cannot create the file \"" + QDir::toNativeSeparators(path) +
+                              "\": something that is not a file (a pipe or a device) has that name. No file was "
+                              "written and no employee was marked as sent.");
 }
 
 }  // namespace

@@ -218,7 +218,12 @@ TEST_F(EpfFormAFileTest, AFailureOnTheWayLeavesNothingAndIsShown) {
 
       Write();
 
-      const auto messages = Messages();
+      auto messages = Messages();
+      // A file at the name chosen is asked about first (the clerk agrees),
+      // where the failure comes after the dialog.
+      const QString question = "The file " + existing + " already exists. Replace it?";
+      if (path == existing && !messages.empty() && messages.front().text == question)
+        messages.erase(messages.begin());
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_TRUE(messages[0].text.contains(c.shown)) << messages[0].text.toStdString();
       EXPECT_EQ(messages[0].title, "Error");
@@ -339,11 +344,13 @@ TEST_F(EpfFormAFileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
   EXPECT_TRUE(Marks().isEmpty());
   EXPECT_EQ(DiskColumn(), kUnchangedDisk);
   const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "What goes with the file \"" + target +
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, "The file " + target + " already exists. Replace it?");
+  EXPECT_EQ(messages[0].title, "EPF Form A");
+  EXPECT_EQ(messages[1].text, "What goes with the file \"" + target +
                                   "\" could not be stored: constraint failed. The file was taken away again and the "
                                   "file it replaced put back. No employee was marked as sent.");
-  EXPECT_EQ(messages[0].title, "Error");
+  EXPECT_EQ(messages[1].title, "Error");
 }
 
 // An amount too wide for its field names the employee and the field, and

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "RhbCompany.h"
 
@@ -7,6 +10,18 @@ namespace {
 using forms::PromptKind;
 
 QByteArray Expected(const char* name) { return ReadFile(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/") + name); }
+
+// The prompts' texts, one a line, for a failure to show.
+std::string Texts(const std::vector<forms::ScriptedUi::Prompt>& prompts) {
+  QStringList texts;
+  for (const auto& prompt : prompts) texts << prompt.text;
+  return texts.join("\n---\n").toStdString();
+}
+
+// The names in the folder, whatever stands there (a pipe too).
+QStringList Names(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 class RhbTextFilesTest : public RhbCompanyTest {};
 
@@ -112,6 +127,62 @@ TEST_F(RhbTextFilesTest, AnAmountOfFiveOrMoreDigitsIsWrittenWhole) {
     row.SetSubItems(c.column, before);
   }
   EXPECT_EQ(RunningNumbers(), "6:20240410:1 10:20240410:1");
+}
+
+// A pipe at the chosen name would hold the writer inside the company's
+// write transaction: it is refused before anything is written, and the
+// day's number is not used. (The test holds the other end open, so that a
+// writer that opened the pipe would go on rather than wait.)
+TEST_F(RhbTextFilesTest, APipeAtTheChosenNameIsRefusedBeforeAnythingIsWritten) {
+  const QString target = Out("SIP_March_2024_1.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+  const int otherEnd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(otherEnd, 0);
+  Ui().Clear();
+  Ui().AnswerSave(target);
+
+  Choose("SOCSO", "RHB EIS Text Format", "10");
+  ::close(otherEnd);
+
+  struct stat held {};
+  ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &held), 0);
+  EXPECT_TRUE(S_ISFIFO(held.st_mode));
+  EXPECT_EQ(Names(Out("")), QStringList{"SIP_March_2024_1.txt"});
+  EXPECT_EQ(RunningNumbers(), "");
+  const auto messages = Ui().Prompts(PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 1u) << Texts(messages);
+  EXPECT_EQ(messages[0].text, "Cannot create the file \"" + target +
+                                  "\": something that is not a file (a pipe or a device) has that name.");
+}
+
+// A run stopped once it had kept the earlier file aside, after which the
+// file's name was emptied: the earlier file is put back before the clerk is
+// asked, and the clerk who chooses its name is asked about it; Yes
+// replaces it, and the day's number goes with the new file.
+TEST_F(RhbTextFilesTest, AnEarlierFileLeftAsideIsPutBackBeforeTheClerkIsAsked) {
+  const QString target = Out("SIP_March_2024_1.txt");
+  const QString aside = target + ".~breltpay-0a1b2c.replaced";
+  QFile earlier(aside);
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("EARLIER\r\n");
+  earlier.close();
+  Ui().Clear();
+  Ui().AnswerSave(target);
+
+  Choose("SOCSO", "RHB EIS Text Format", "10");
+
+  const auto& prompts = Ui().Prompts();
+  ASSERT_EQ(prompts.size(), 4u) << Texts(prompts);
+  EXPECT_EQ(prompts[0].kind, PromptKind::SaveDialog);
+  EXPECT_EQ(prompts[1].text, "A run that was stopped before it ended had left files beside \"" + target +
+                                 "\":\n\"" + aside + "\": the earlier file of \"" + target +
+                                 "\", put back in its place.");
+  EXPECT_EQ(prompts[2].text, "The file " + target + " already exists. Replace it?");
+  EXPECT_EQ(prompts[2].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+  EXPECT_TRUE(prompts[3].text.startsWith("Process completed.")) << prompts[3].text.toStdString();
+  EXPECT_EQ(ReadFile(target), Expected("RHB_EIS_March2024.txt"));
+  EXPECT_EQ(OutFiles(), QStringList{"SIP_March_2024_1.txt"});
+  EXPECT_EQ(RunningNumbers(), "10:20240410:1");
 }
 
 }  // namespace

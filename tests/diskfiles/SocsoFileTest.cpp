@@ -350,11 +350,13 @@ TEST_F(SocsoFileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
   EXPECT_TRUE(NewMarks().isEmpty());
   EXPECT_EQ(DiskColumn(), kUnchangedDisk);
   const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "What goes with the file \"" + QDir::toNativeSeparators(Target()) +
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, "The file " + Target() + " already exists. Replace it?");
+  EXPECT_EQ(messages[0].title, "EIS file");
+  EXPECT_EQ(messages[1].text, "What goes with the file \"" + QDir::toNativeSeparators(Target()) +
                                   "\" could not be stored: constraint failed. The file was taken away again and the "
                                   "file it replaced put back. No employee was marked as sent.");
-  EXPECT_EQ(messages[0].title, "Cancel");
+  EXPECT_EQ(messages[1].title, "Cancel");
 }
 
 // Employee numbers reach the query and the marks as values.

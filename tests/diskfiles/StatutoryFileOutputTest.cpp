@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +29,7 @@
 #include "platform/sheet/Workbook.h"
 #include "platform/winenv/FileAtName.h"
 #include "platform/winenv/FileSteps.h"
+#include "platform/winenv/StoppedRuns.h"
 
 namespace {
 
@@ -501,6 +506,127 @@ TEST_F(FileWithMarksTest, AFileSavedAtTheNameAfterTheQuestionIsNotReplacedAndNot
   EXPECT_TRUE(ui.Prompts().empty());
   EXPECT_EQ(Read(target), QByteArray("ANOTHER CLERK'S\r\n"));
   EXPECT_TRUE(Marks().isEmpty());
+}
+
+// ------------------------------------------------- what may wait or be lost
+
+// A link that leads nowhere stands at the name as much as a file does: the
+// clerk is asked before it is replaced, and No leaves it.
+TEST_F(StatutoryFileOutputTest, ALinkThatLeadsNowhereIsAskedAbout) {
+  ASSERT_TRUE(QFile::link(folder.File("gone"), target));
+  forms::ScriptedUi& ui = FreshScriptedUi();
+  ui.Answer(forms::vbNo);
+  EXPECT_FALSE(diskfiles::MayReplace(target, "Disk"));
+  ui.Answer(forms::vbYes);
+  ASSERT_TRUE(diskfiles::MayReplace(target, "Disk"));
+  {
+    StatutoryFileOutput output(target);
+    output.Write(FixedWidthRecord().Literal("NEW"));
+    output.Commit();
+  }
+  ASSERT_EQ(ui.Prompts().size(), 2u);
+  for (const auto& prompt : ui.Prompts()) {
+    EXPECT_EQ(prompt.text, "The file " + target + " already exists. Replace it?");
+    EXPECT_EQ(prompt.style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+  }
+  EXPECT_FALSE(QFileInfo(target).isSymLink());
+  EXPECT_EQ(Read(target), QByteArray("NEW\r\n"));
+}
+
+// The commit fails after another run's file took the name: the file the
+// write replaced is kept under the name the clerk is told, and the next
+// write of that name, which clears what stopped runs left, keeps it too.
+TEST_F(FileWithMarksTest, AFileKeptAfterAFailedCommitOutlivesTheNextWrite) {
+  WriteFile(target, "OLD\r\n");
+  // At the commit another run's file takes the name, and the commit fails.
+  struct NameTaken {
+    static int Refuse(void* name) {
+      const QString& path = *static_cast<const QString*>(name);
+      WriteFile(path + ".other", "ANOTHER RUN'S\r\n");
+      QFile::remove(path);
+      QFile::rename(path + ".other", path);
+      return 1;
+    }
+  };
+  sqlite3_commit_hook(company.Handle(), &NameTaken::Refuse, &target);
+  QString told;
+  try {
+    WriteWithMark(target);
+    ADD_FAILURE() << "a refused commit was not told";
+  } catch (const diskfiles::CommitFailure& error) {
+    told = error.Text();
+  }
+  sqlite3_commit_hook(company.Handle(), nullptr, nullptr);
+  static const QRegularExpression kTold(
+      "^What goes with the file \"(.+)\" could not be stored: constraint failed\\. Another file holds its name by now "
+      "and was left as it is; the file it replaced is kept as \"(.+)\"\\. No employee was marked as sent\\.$");
+  const QRegularExpressionMatch match = kTold.match(told);
+  ASSERT_TRUE(match.hasMatch()) << told.toStdString();
+  EXPECT_EQ(match.captured(1), target);
+  const QString kept = match.captured(2);
+  EXPECT_EQ(Read(kept), QByteArray("OLD\r\n"));
+  EXPECT_EQ(Read(target), QByteArray("ANOTHER RUN'S\r\n"));
+
+  forms::ScriptedUi& ui = FreshScriptedUi();
+  ui.Answer(forms::vbYes);
+  ASSERT_TRUE(diskfiles::MayReplace(target, "Disk"));
+  WriteWithMark(target);
+  ASSERT_EQ(ui.Prompts().size(), 1u) << ui.Prompts()[0].text.toStdString();
+  EXPECT_EQ(ui.Prompts()[0].text, "The file " + target + " already exists. Replace it?");
+  EXPECT_EQ(Read(target), QByteArray("NEW\r\n"));
+  EXPECT_EQ(Marks(), QStringList{"E1"});
+  EXPECT_EQ(Read(kept), QByteArray("OLD\r\n"));
+  EXPECT_EQ(Folder(), (QStringList{"EPFORMA", QFileInfo(kept).fileName()}));
+  EXPECT_TRUE(winenv::ClearStoppedRuns(target).empty());
+}
+
+// Another program holds the folder (a run hung while it puts a file in
+// place there): the write waits a moment at most, then is refused, naming
+// that program, and nothing is stored. The other program here lets go only
+// after a minute, far past the wait set.
+TEST_F(FileWithMarksTest, AFolderAnotherProgramHoldsIsRefusedNamingItAndNothingIsStored) {
+  const TempFolder settings;
+  WriteFile(settings.File("breltpay.ini"), "[Files]\nFolderWaitSeconds=0.2\n");
+  const QByteArray previousConfig = qgetenv("BRELTPAY_CONFIG");
+  qputenv("BRELTPAY_CONFIG", settings.File("breltpay.ini").toUtf8());
+  WriteFile(target, "OLD\r\n");
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const int descriptor = ::open(QFile::encodeName(folder.Path()).constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0 || ::flock(descriptor, LOCK_EX) != 0 || ::write(held[1], "!", 1) != 1) ::_exit(1);
+    ::sleep(60);
+    ::_exit(0);
+  }
+  ::close(held[1]);
+  char got = 0;
+  ASSERT_EQ(::read(held[0], &got, 1), 1);
+  ::close(held[0]);
+  QFile command("/proc/self/comm");
+  ASSERT_TRUE(command.open(QIODevice::ReadOnly));
+  const QString name = QString::fromLocal8Bit(command.readAll()).trimmed();
+
+  QString told;
+  try {
+    WriteWithMark(target);
+    ADD_FAILURE() << "the file was put in place in a folder another program holds";
+  } catch (const diskfiles::FileNotReplaced& error) {
+    told = error.Text();
+  }
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  qputenv("BRELTPAY_CONFIG", previousConfig);
+
+  EXPECT_EQ(told, QStringLiteral("The file \"%1\" was not written: the folder \"%2\" is held by another program "
+                                 "(process %3, %4) that is putting a file in place there; try again once it has "
+                                 "ended. No employee was marked as sent.")
+                      .arg(target, folder.Path())
+                      .arg(holder)
+                      .arg(name));
+  EXPECT_EQ(Read(target), QByteArray("OLD\r\n"));
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(Folder(), QStringList{"EPFORMA"});
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ class RhbBulkPayFileTest : public BankFileTest {
   }
   void TearDown() override {
     qputenv("BRELTPAY_PROGRAM_FOLDER", previousProgram);
+    // A test's own clerk (SaveDialogMeanwhile) goes with the test.
+    forms::Ui::Install(std::make_unique<forms::ScriptedUi>());
     BankFileTest::TearDown();
   }
 
@@ -404,12 +406,15 @@ TEST_F(RhbBulkPayFileTest, AFileWhoseNumberAnotherWriterTookIsNotPutOverItsFile)
   EXPECT_EQ(ReadBytes(Chosen()), "the other writer's file\r\n");
   EXPECT_FALSE(QFile::exists(Chosen("Payroll_ORG123_31122022_PAY4.pdf")));
   EXPECT_EQ(RunningNumbers(), "20221205:4");
+  // The clerk is asked about the file that stands at the name once the
+  // dialog is confirmed, and agrees: the number still refuses it.
   const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text,
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, "The file " + Chosen() + " already exists. Replace it?");
+  EXPECT_EQ(messages[1].text,
             "While this file was being saved, another RHB BulkPay file took the running number 4. This file was not "
             "written and no number was used: run RHB BulkPay again to write it under the next number.");
-  EXPECT_EQ(messages[0].title, "RHB BulkPay");
+  EXPECT_EQ(messages[1].title, "RHB BulkPay");
 
   // Run again, the clerk is offered the next number and the file is written.
   FreshScriptedUi();
@@ -500,6 +505,69 @@ TEST_F(RhbBulkPayFileTest, TwoWritersWithoutANumberNeverReplaceEachOthersFile) {
   EXPECT_EQ(QDir(folder.Path()).entryList({"Payroll_*"}, QDir::Files | QDir::Hidden),
             QStringList{"Payroll_ORG123_31122022_.csv"});
   EXPECT_EQ(RunningNumbers(), "");
+}
+
+// Saved under the name of an earlier file, the file and its listing beside
+// it are asked about in one question, whichever of them exists (the
+// listing's name may hold the clerk's own file). No goes back to the dialog
+// on that name and replaces neither; Yes replaces both.
+TEST_F(RhbBulkPayFileTest, OneQuestionAsksAboutTheFileAndItsListingBeforeEitherIsReplaced) {
+  const QString csv = Chosen();
+  const QString pdf = Chosen("Payroll_ORG123_31122022_PAY4.pdf");
+  const auto WriteBytes = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  struct Case {
+    const char* what;
+    bool csvThere;
+    bool pdfThere;
+    QString question;
+  };
+  const Case cases[] = {
+      {"both", true, true, "These files already exist:\n" + csv + "\n" + pdf + "\nReplace them?"},
+      {"the file", true, false, "The file " + csv + " already exists. Replace it?"},
+      {"the clerk's own file at the listing's name", false, true, "The file " + pdf + " already exists. Replace it?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(csv);
+    QFile::remove(pdf);
+    if (c.csvThere) WriteBytes(csv, "EARLIER FILE\r\n");
+    if (c.pdfThere) WriteBytes(pdf, "THE CLERK'S OWN\r\n");
+
+    Ui().Clear();
+    Ui().AnswerSave(csv);
+    Ui().Answer(forms::vbNo);  // then the dialog shown again is cancelled
+    screen->RHB_BulkPay_Process("31122022");
+    const auto& refused = Ui().Prompts();
+    ASSERT_EQ(refused.size(), 3u);
+    EXPECT_EQ(refused[1].text, c.question);
+    EXPECT_EQ(refused[1].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
+    EXPECT_EQ(refused[1].title, "RHB BulkPay");
+    EXPECT_EQ(refused[2].kind, forms::PromptKind::SaveDialog);
+    EXPECT_EQ(refused[2].text, kName);
+    EXPECT_EQ(refused[2].folder, folder.Path());
+    if (c.csvThere) EXPECT_EQ(ReadBytes(csv), QByteArray("EARLIER FILE\r\n"));
+    EXPECT_EQ(QFile::exists(csv), c.csvThere);
+    if (c.pdfThere) EXPECT_EQ(ReadBytes(pdf), QByteArray("THE CLERK'S OWN\r\n"));
+    EXPECT_EQ(QFile::exists(pdf), c.pdfThere);
+    EXPECT_EQ(RunningNumbers(), "20221205:3");
+
+    Ui().Clear();
+    Ui().AnswerSave(csv);
+    Ui().Answer(forms::vbYes);
+    screen->RHB_BulkPay_Process("31122022");
+    const auto& agreed = Ui().Prompts();
+    ASSERT_EQ(agreed.size(), 3u);
+    EXPECT_EQ(agreed[1].text, c.question);
+    EXPECT_TRUE(agreed[2].text.startsWith("Process completed.")) << agreed[2].text.toStdString();
+    EXPECT_EQ(ReadBytes(csv), ExpectedBankFile(kName));
+    EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
+    EXPECT_EQ(RunningNumbers(), "20221205:4");
+    Exec("UPDATE W_Payslip_Code SET Last_No = '3'");
+  }
 }
 
 }  // namespace

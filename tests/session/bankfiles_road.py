@@ -4,7 +4,9 @@ print screen, the bank pay type, then from the Disk button's bank menu
 Public Bank, Maybank, RHB BulkPay, CIMB BulkPay, HSBC Bank and ODBC Bank,
 each dialog filled as the clerk fills it and every message answered. Each
 file is written; the message that ends it, which names the file with its
-full path on this machine, is in the road's pictures.
+full path on this machine, is in the road's pictures. RHB BulkPay is saved a
+second time under the first file's name: one question names the file and its
+listing, and Yes replaces both.
 
     bankfiles_road.py --bin build/bin --renders build/renders/session"""
 
@@ -17,7 +19,7 @@ import time
 import session_main
 from breltpay import walk_road
 from listing_road import PAY_TYPE, PRINT_CANCEL, PRINT_DISK, Road as ListingRoad
-from screen_check import require
+from screen_check import require, require_centred
 from xsession import wait_for
 
 # Places on the bank dialogs (left, top, width, height in twips).
@@ -49,7 +51,7 @@ class Road(ListingRoad):
         written = [
             self.public_bank(printing),
             self.maybank(printing),
-            self.rhb(printing),
+            self.rhb_over(printing, self.rhb(printing)),
             self.cimb(printing),
             self.hsbc(printing),
             self.odbc(printing),
@@ -132,6 +134,38 @@ class Road(ListingRoad):
         self.known.remove(dialog.wid)
         self.still_there("the RHB BulkPay file")
         return path
+
+    def rhb_over(self, printing, earlier):
+        """RHB BulkPay saved under the earlier file's name: one question names
+        the file and its listing beside it, and Yes replaces both."""
+        listing = earlier[:-4] + ".pdf"
+        files = {path: os.stat(path).st_ino for path in (earlier, listing)}
+        self.bank_item(printing, 3)
+        dialog = self.dialog("rhb-over")
+        self.type_into(dialog, RHB_DATE, datetime.date.today().strftime("%d%m%Y"))
+        self.click(dialog, RHB_CONFIRM)
+        save = self.new_window(timeout=60)
+        self.session.activate(save.wid)
+        self.session.key("ctrl+a")
+        self.session.type(os.path.basename(earlier))
+        self.picture("rhb-over-earlier-name")
+        self.session.key("Return")
+        self.session.wait_gone(self.run.pid, save.wid)
+        question = self.new_window()
+        require_centred(self.session, question)
+        self.picture("rhb-over-asks-for-both")
+        self.session.activate(question.wid)
+        self.session.key("y")
+        self.session.wait_gone(self.run.pid, question.wid)
+        self.answer_message("rhb written over")
+        for path, inode in files.items():
+            require(os.stat(path).st_ino != inode, f"{path} is replaced once the clerk agreed")
+        if self.session.window(dialog.wid) is not None and self.session.window(dialog.wid).viewable:
+            self.session.close_with_alt_f4(self.run.pid, dialog.wid)
+        self.session.wait_gone(self.run.pid, dialog.wid)
+        self.known.remove(dialog.wid)
+        self.still_there("the RHB BulkPay file written over")
+        return earlier
 
     def cimb(self, printing):
         before = self.desktop_files("AP*.txt")

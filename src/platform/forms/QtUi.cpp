@@ -19,7 +19,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/MessageBoxWindow.h"
-#include "platform/winenv/FileAtName.h"
 #include "platform/forms/SaveDialogFilter.h"
 #include "platform/forms/Ui.h"
 
@@ -114,7 +113,7 @@ QString QtUi::SaveFileName(const SaveDialogRequest& request) {
   QFileDialog dialog(nullptr, request.title, request.initialFolder);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = NameFiltersOf(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
@@ -123,9 +122,7 @@ QString QtUi::SaveFileName(const SaveDialogRequest& request) {
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted) return {};
   if (request.chosenFilterIndex) *request.chosenFilterIndex = filters.indexOf(dialog.selectedNameFilter()) + 1;
-  const QString path = dialog.selectedFiles().value(0);
-  if (request.askBeforeReplacing) winenv::AgreeToReplace(path);
-  return path;
+  return dialog.selectedFiles().value(0);
 }
 
 bool QtUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {

@@ -4,7 +4,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/Ui.h"
-#include "platform/winenv/FileAtName.h"
 
 namespace forms {
 namespace {
@@ -66,9 +65,6 @@ QString ScriptedUi::SaveFileName(const SaveDialogRequest& request) {
                       request.initialFolder});
   const auto [path, filterIndex] = Next(savePaths_, std::pair<QString, int>());
   if (request.chosenFilterIndex) *request.chosenFilterIndex = filterIndex ? filterIndex : request.filterIndex;
-  // The scripted clerk confirms the dialog's question, as a clerk who
-  // chooses a file of that name does.
-  if (request.askBeforeReplacing && !path.isEmpty()) winenv::AgreeToReplace(path);
   return path;
 }
 

@@ -55,9 +55,6 @@ struct SaveDialogRequest {
   QString initialFolder;
   QString fileName;
   int* chosenFilterIndex = nullptr;  // when set, receives the filter chosen, from 1
-  // False when the caller asks itself, once it has made the name final (an
-  // extension added after the dialog would pass the dialog's question by).
-  bool askBeforeReplacing = true;
 };
 
 class Ui {
@@ -72,9 +69,9 @@ class Ui {
   // Shows a pop-up menu at the mouse pointer; the chosen item, or null.
   virtual MenuItem* PopupMenu(Menu& menu) = 0;
   // The path the user chose to save to, or "" when cancelled. The dialog
-  // adds no extension; it asks before replacing a file unless the request
-  // says the caller asks, and what the path holds when it was confirmed is
-  // then the file a write may replace (winenv::AgreeToReplace).
+  // adds no extension and asks nothing before replacing a file: the caller
+  // asks, once the stopped runs beside the name are dealt with and the name
+  // is final (diskfiles::ChooseSavePath, MayReplace).
   virtual QString SaveFileName(const SaveDialogRequest& request) = 0;
   // Lets the user choose a printer and its settings for printer; false when
   // printing is cancelled. Printing to a PDF file offers pdfFile, shown

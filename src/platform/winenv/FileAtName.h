@@ -22,7 +22,7 @@ struct FileAtName {
 };
 
 // The clerk agreed to replace what the name holds now: "Replace it?"
-// answered Yes, or a save dialog that asks before replacing confirmed. The
+// answered Yes, or nothing stood there when the clerk chose the name. The
 // agreement is kept until a pending file of that name takes it.
 void AgreeToReplace(const QString& path);
 

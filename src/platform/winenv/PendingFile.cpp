@@ -9,10 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/winenv/FileSteps.h"
+#include "platform/winenv/FolderLock.h"
 #include "platform/winenv/PendingNames.h"
 
 namespace winenv {
@@ -54,39 +53,50 @@ bool LockAsNamed(int descriptor, const QString& path) {
   return false;
 }
 
-// Holds the lock of the target's folder for as long as it lives, so that
-// runs putting files of one folder in place go one at a time. A folder this
-// run cannot open is not locked: the steps then go unguarded, as before.
-class FolderLock {
- public:
-  explicit FolderLock(const QString& target)
-      : descriptor_(::open(Native(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ >= 0) ::flock(descriptor_, LOCK_EX);
-  }
-  ~FolderLock() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int descriptor_;
-};
-
 void Release(int& descriptor) {
   if (descriptor >= 0) ::close(descriptor);
   descriptor = -1;
+}
+
+// A copy of the file under a new name, made as every file of a pending
+// file is made (readable and writable by its owner), so that a run stopped
+// while it copies leaves a file that a later run can deal with. The copy
+// takes the file's mode only once it is complete. The file is opened
+// without waiting: a pipe at its name never holds the run.
+QString CopyAs(const QString& path, const QString& second) {
+  const int from = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (from < 0) return SystemText(errno);
+  struct stat held {};
+  if (::fstat(from, &held) != 0 || !S_ISREG(held.st_mode)) {
+    ::close(from);
+    return QStringLiteral("it is not a file");
+  }
+  const int to = ::open(Native(second).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (to < 0) {
+    const int error = errno;
+    ::close(from);
+    return SystemText(error);
+  }
+  FileStepDone(QStringLiteral("copy begun"));
+  char buffer[65536];
+  ssize_t got = 0;
+  int error = 0;
+  while ((got = ::read(from, buffer, sizeof buffer)) > 0)
+    if (::write(to, buffer, static_cast<size_t>(got)) != got) break;
+  if (got != 0 || ::fchmod(to, held.st_mode & 07777) != 0 || ::fsync(to) != 0) error = errno ? errno : EIO;
+  ::close(from);
+  ::close(to);
+  if (error == 0) return {};
+  ::unlink(Native(second).constData());
+  return SystemText(error);
 }
 
 // A second name of the file, or a copy under it where the disk takes no
 // second names; the system's words when neither could be made.
 QString SecondName(const QString& path, const QString& second) {
   if (::link(Native(path).constData(), Native(second).constData()) == 0) return {};
-  std::error_code error;
-  std::filesystem::copy_file(Native(path).toStdString(), Native(second).toStdString(), error);
-  if (!error) return {};
-  if (error != std::errc::file_exists) ::unlink(Native(second).constData());  // a part of a copy
-  return QString::fromStdString(error.message());
+  if (errno == EEXIST) return SystemText(errno);
+  return CopyAs(path, second);
 }
 
 }  // namespace
@@ -94,12 +104,18 @@ QString SecondName(const QString& path, const QString& second) {
 PendingFile::PendingFile(const QString& target) : target_(target) {}
 
 QString PendingFile::Refusal(const QString& target) {
-  const QFileInfo info(target);
-  if (info.isDir()) return QStringLiteral("a folder has that name");
+  const QByteArray native = Native(target);
+  struct stat held {};
+  if (::lstat(native.constData(), &held) != 0) return {};
+  // A link is judged by what it leads to; one that leads nowhere is only a
+  // name, replaced as a file is.
+  if (S_ISLNK(held.st_mode) && ::stat(native.constData(), &held) != 0) return {};
+  if (S_ISDIR(held.st_mode)) return QStringLiteral("a folder has that name");
+  // A pipe or a device would hold the run that opens it, for ever.
+  if (!S_ISREG(held.st_mode)) return QStringLiteral("something that is not a file (a pipe or a device) has that name");
   // A file of another user that this one may not write is read-only to
   // this user, though the folder would let it be renamed over.
-  if (info.exists() &&
-      (!(info.permissions() & QFileDevice::WriteOwner) || ::access(Native(target).constData(), W_OK) != 0))
+  if (!(held.st_mode & S_IWUSR) || ::access(native.constData(), W_OK) != 0)
     return QStringLiteral("the file of that name is read-only");
   return {};
 }
@@ -163,7 +179,7 @@ bool PendingFile::KeepAside() {
     if (!error_.isEmpty()) return false;
     FileStepDone(QStringLiteral("kept aside"));
     aside_ = aside;
-    asideLock_ = ::open(Native(aside).constData(), O_RDONLY | O_CLOEXEC);
+    asideLock_ = ::open(Native(aside).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     // A file this run may not read is kept aside unlocked.
     if (asideLock_ < 0 || LockAsNamed(asideLock_, aside)) return true;
     asideLock_ = -1;
@@ -185,6 +201,11 @@ bool PendingFile::PutInPlace() {
   own_ = FileAtName::Of(file_.fileName());
   const FileAtName agreed = TakeAgreement(target_);
   const FolderLock folder(target_);
+  if (!folder.MayGoOn()) {
+    error_ = folder.Refusal();
+    refused_ = true;
+    return false;
+  }
   const FileAtName standing = FileAtName::Of(target_);
   if (standing.exists && standing != agreed) {
     error_ = agreed.exists
@@ -192,6 +213,12 @@ bool PendingFile::PutInPlace() {
                                   "not replaced")
                  : QStringLiteral("a file of that name was saved there after the name was chosen, and it is not "
                                   "replaced");
+    refused_ = true;
+    return false;
+  }
+  // What came to the name may be what no file may replace.
+  if (const QString refusal = standing.exists ? Refusal(target_) : QString(); !refusal.isEmpty()) {
+    error_ = refusal;
     refused_ = true;
     return false;
   }
@@ -214,29 +241,53 @@ void PendingFile::Keep() {
 }
 
 PendingFile::Undone PendingFile::Undo() {
-  const FolderLock folder(target_);
-  if (FileAtName::Of(target_) != own_) {
-    error_ = QStringLiteral("another file holds its name by now");
-    return Undone::NameTaken;
-  }
-  if (Replaced()) {
-    if (std::rename(Native(aside_).constData(), Native(target_).constData()) != 0) {
+  Undone undone = Undone::NewFileStays;
+  {
+    const FolderLock folder(target_);
+    if (!folder.MayGoOn()) {
+      error_ = folder.Refusal();
+    } else if (FileAtName::Of(target_) != own_) {
+      error_ = QStringLiteral("another file holds its name by now");
+      undone = Undone::NameTaken;
+    } else if (Replaced()) {
+      if (std::rename(Native(aside_).constData(), Native(target_).constData()) == 0) {
+        FileStepDone(QStringLiteral("put back"));
+        Release(asideLock_);
+        aside_.clear();
+        undone = Undone::Fully;
+      } else {
+        error_ = SystemText(errno);
+      }
+    } else if (::unlink(Native(target_).constData()) == 0) {
+      FileStepDone(QStringLiteral("taken away"));
+      undone = Undone::Fully;
+    } else {
       error_ = SystemText(errno);
-      return Undone::NewFileStays;
     }
-    FileStepDone(QStringLiteral("put back"));
-    Release(asideLock_);
-    aside_.clear();
-  } else {
-    if (::unlink(Native(target_).constData()) != 0) {
-      error_ = SystemText(errno);
-      return Undone::NewFileStays;
-    }
-    FileStepDone(QStringLiteral("taken away"));
   }
-  placed_ = false;
-  file_.setFileName(QString());
-  return Undone::Fully;
+  if (undone == Undone::Fully) {
+    placed_ = false;
+    file_.setFileName(QString());
+  } else if (Replaced()) {
+    KeepReplaced();
+  }
+  return undone;
+}
+
+// The replaced file could not be put back: it goes to a name of its own,
+// which no later clearing of stopped runs takes, and stays there. Where no
+// such name can be had it stays aside.
+void PendingFile::KeepReplaced() {
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    const QString kept = pending::KeptName(target_);
+    if (::renameat2(AT_FDCWD, Native(aside_).constData(), AT_FDCWD, Native(kept).constData(), RENAME_NOREPLACE) == 0) {
+      FileStepDone(QStringLiteral("kept"));
+      Release(asideLock_);
+      aside_ = kept;
+      return;
+    }
+    if (errno != EEXIST) return;
+  }
 }
 
 }  // namespace winenv

@@ -23,7 +23,8 @@ namespace winenv {
 // asked, or one the clerk was never asked about, is refused when the file
 // would be put in place. Putting in place and undoing hold a lock on the
 // folder, so that two runs putting files of one name in place go one after
-// the other and the second sees the first's file.
+// the other and the second sees the first's file; a folder another program
+// holds for longer than a few seconds refuses the step (FolderLock).
 class PendingFile {
  public:
   // How an undo ended.
@@ -38,9 +39,9 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // Creates the temporary file; false when it cannot be, and when a folder
-  // or a file this user may not write stands at the target, which is not
-  // replaced.
+  // Creates the temporary file; false when it cannot be, and when a folder,
+  // a pipe or a device, or a file this user may not write stands at the
+  // target, which is not replaced (Refusal).
   bool Open();
   // Where the content is written.
   QFile& File() { return file_; }
@@ -48,34 +49,42 @@ class PendingFile {
   bool Sync();
   // Closes the file and renames it over the target in one step, the
   // target's own file (if any) kept aside first. False when it cannot be,
-  // or when the target holds a file the clerk did not agree to replace
+  // or when the target holds a file the clerk did not agree to replace or
+  // one no file may replace, or another program holds the folder
   // (Refused()): then the target is as it was.
   bool PutInPlace();
   // The file put in place stays; the one it replaced goes.
   void Keep();
   // The file put in place goes and the one it replaced comes back, in one
   // step when there was one; only while the name still holds the file put
-  // in place.
+  // in place. A replaced file that does not come back is kept under a name
+  // of its own beside the target (Aside()), which no clearing of stopped
+  // runs takes.
   Undone Undo();
 
-  // Why a file at the target may not be replaced, as a save over it would
-  // not be (a folder, a read-only file, another user's file this user may
-  // not write); empty when it may.
+  // Why what stands at the target may not be replaced, as a save over it
+  // would not be (a folder, a pipe or a device, a read-only file, another
+  // user's file this user may not write); empty when it may, and when
+  // nothing or a link that leads nowhere stands there. Looks only: nothing
+  // at the name is opened.
   static QString Refusal(const QString& target);
 
   const QString& Target() const { return target_; }
   // Whether putting the file in place replaced a file.
   bool Replaced() const { return !aside_.isEmpty(); }
-  // Where the replaced file is kept until Keep() or Undo().
+  // Where the replaced file is kept until Keep() or Undo(), and after an
+  // Undo() that could not put it back, where it stays.
   const QString& Aside() const { return aside_; }
   // Why the last step failed, in the system's words.
   const QString& ErrorString() const { return error_; }
-  // Whether PutInPlace failed on a file the clerk did not agree to replace.
+  // Whether PutInPlace refused the name: a file the clerk did not agree to
+  // replace or that no file may replace, or a folder another program holds.
   bool Refused() const { return refused_; }
 
  private:
   bool KeepAside();
   void DropAside();
+  void KeepReplaced();
 
   QString target_;
   FileAtName own_;     // the file put in place, as it was put there

@@ -15,6 +15,11 @@ namespace winenv::pending {
 // `aside`, for the file it replaces.
 QString FreeName(const QString& target, bool aside);
 
+// A free name beside the target for a replaced file that a failed change
+// could not put back, kept for the clerk: "<target>.kept-<six hex
+// digits>". It bears no mark, so that no clearing of stopped runs takes it.
+QString KeptName(const QString& target);
+
 struct ParsedName {
   QString target;  // the name the file was beside
   bool aside = false;

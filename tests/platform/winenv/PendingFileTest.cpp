@@ -1,5 +1,9 @@
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
 #include <functional>
 #include <latch>
 #include <map>
@@ -16,6 +22,7 @@
 
 #include "TempFolder.h"
 #include "platform/winenv/FileAtName.h"
+#include "platform/winenv/FileSteps.h"
 #include "platform/winenv/PendingFile.h"
 #include "platform/winenv/StoppedRuns.h"
 
@@ -61,6 +68,24 @@ std::optional<int> AsNobody(const std::function<int()>& run) {
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
     return -1;
   return WEXITSTATUS(status);
+}
+
+// From here on this process can give no file a second name (a hard link),
+// as on a disk that takes none; false when the system would not have it.
+bool WithoutSecondNames() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+#ifdef __NR_link
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 2, 0),
+#else
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
+#endif
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 // What was found, one line a file: its name, its kind, what became of it.
@@ -154,6 +179,46 @@ TEST(StoppedRuns, LeavesAFileItMayNotOpen) {
   EXPECT_EQ(found, 0);
   ASSERT_TRUE(QFile::setPermissions(theirs, QFile::ReadOwner | QFile::WriteOwner));
   EXPECT_EQ(Read(theirs), "their file, still being written\r\n");
+}
+
+// On a disk that takes no second names, the file replaced is copied aside.
+// A run killed while it copies leaves a part of a copy that is made as every
+// file a run leaves, so that the same user's next run deals with it. Run as
+// root, both runs are the user nobody's, to whom a file only root may read
+// would be lost for good.
+TEST(StoppedRuns, APartOfACopyAsideIsDealtWithByTheNextRun) {
+  TempFolder folder;
+  const QString target = folder.File("CP39.TXT");
+  WriteFile(target, "OLD\r\n");
+  ASSERT_TRUE(QFile::setPermissions(target, QFile::Permissions(0x6666)));
+  ASSERT_TRUE(QFile::setPermissions(folder.Path(), QFile::Permissions(0x7777)));
+  // 0: done; 1: no run stopped while it copied; 2: the system keeps second names;
+  // 3: the leftovers were not all removed.
+  const auto runs = [&] {
+    const pid_t stopped = ::fork();
+    if (stopped == 0) {
+      if (!WithoutSecondNames()) ::_exit(2);
+      winenv::WatchFileSteps([](const QString& step) {
+        if (step == "copy begun") ::_exit(0);
+      });
+      winenv::AgreeToReplace(target);
+      PendingFile file(target);
+      if (file.Open() && file.File().write("NEW\r\n") == 5 && file.Sync()) file.PutInPlace();
+      ::_exit(1);
+    }
+    int status = 0;
+    if (::waitpid(stopped, &status, 0) != stopped || !WIFEXITED(status)) return 1;
+    if (WEXITSTATUS(status) != 0) return WEXITSTATUS(status);
+    const std::vector<StoppedRunFile> found = winenv::ClearStoppedRuns(target);
+    for (const StoppedRunFile& file : found)
+      if (file.done != StoppedRunFile::Done::Removed) return 3;
+    return found.size() == 2 && FilesIn(folder.Path()) == QStringList{"CP39.TXT"} ? 0 : 3;
+  };
+  const std::optional<int> asNobody = AsNobody(runs);
+  const int result = asNobody ? *asNobody : runs();
+  if (result == 2) GTEST_SKIP() << "this system will not take second names away from a process";
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Read(target), "OLD\r\n");
 }
 
 // Two writes of one file at once: the temporary and aside files of the one

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QBuffer>
 #include <QSaveFile>
 #include <malloc.h>
 
@@ -91,6 +92,15 @@ void RenderPdf(const ReportContent& content, const QString& path) {
   if (!written || !file.flush() || !file.commit())
     throw ReportError(
         QStringLiteral("Cannot write %1: %2").arg(path, winenv::WriteFailure(path, bytes, file.errorString())));
+}
+
+QByteArray PdfBytes(const ReportContent& content) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  const PageRenderer pages(content);
+  if (!WriteLayoutPdf(pages.Layout(), content.title, buffer))
+    throw ReportError(QStringLiteral("The report's pages cannot be written as a PDF document."));
+  return buffer.data();
 }
 
 }  // namespace report

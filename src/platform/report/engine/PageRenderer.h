@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QByteArray>
 #include <QString>
 
 #include "platform/report/engine/ReportContent.h"
@@ -49,5 +50,9 @@ void PaintPages(const ReportContent& content, QPagedPaintDevice& device);
 // only once the document is complete. Throws ReportError when
 // the file cannot be written.
 void RenderPdf(const ReportContent& content, const QString& path);
+
+// The same PDF as a document in memory, for a caller that writes it where
+// it will. Throws ReportError when a page cannot be laid out.
+QByteArray PdfBytes(const ReportContent& content);
 
 }  // namespace report
