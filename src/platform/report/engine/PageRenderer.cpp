@@ -11,6 +11,7 @@
 #include "platform/report/engine/LayoutPainter.h"
 #include "platform/report/engine/PdfWriter.h"
 #include "platform/report/engine/ReportError.h"
+#include "platform/winenv/PendingFile.h"
 #include "platform/winenv/WriteFailure.h"
 
 namespace report {
@@ -83,6 +84,10 @@ void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
 }
 
 void RenderPdf(const ReportContent& content, const QString& path) {
+  // What no file may replace (a folder, a pipe, a read-only file) is refused
+  // before anything is written, as every written file's name is.
+  if (const QString refusal = winenv::PendingFile::Refusal(path); !refusal.isEmpty())
+    throw ReportError(QStringLiteral("Cannot write %1: %2.").arg(path, refusal));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
   const PageRenderer pages(content);

@@ -48,7 +48,8 @@ void PaintPages(const ReportContent& content, QPagedPaintDevice& device);
 // Writes every page to a PDF at path by the engine's own writer
 // (WriteLayoutPdf), through a temporary file beside it that replaces path
 // only once the document is complete. Throws ReportError when
-// the file cannot be written.
+// the file cannot be written, and before anything is written when no file
+// may replace what stands at path (winenv::PendingFile::Refusal).
 void RenderPdf(const ReportContent& content, const QString& path);
 
 // The same PDF as a document in memory, for a caller that writes it where

@@ -1,6 +1,7 @@
 #include "platform/report/engine/PageRenderer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,22 @@ class PageRendererTest : public ::testing::Test {
   EngineFixture fixture;
   TempFolder folder;
 };
+
+// A pipe at the PDF's name is neither written over nor waited on: the
+// export is refused, and the pipe stays.
+TEST_F(PageRendererTest, APipeAtThePdfsNameIsRefused) {
+  const QString path = folder.File(QStringLiteral("report.pdf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  try {
+    report::RenderPdf(Rows(1), path);
+    ADD_FAILURE() << "a PDF was written over a pipe";
+  } catch (const report::ReportError& error) {
+    EXPECT_EQ(error.Text(), "Cannot write " + path + ": something that is not a file (a pipe or a device) has that name.");
+  }
+  struct stat held {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &held), 0);
+  EXPECT_TRUE(S_ISFIFO(held.st_mode));
+}
 
 TEST_F(PageRendererTest, PageCountGrowsWithTheRows) {
   const ReportContent none, one = Rows(1), some = Rows(250), more = Rows(500);
