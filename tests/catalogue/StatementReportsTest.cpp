@@ -89,8 +89,8 @@ class StatementReportsTest : public LauncherTest {
     QString last;
     int count = 0;
     for (const db::Recordset::Row& row : rows->Rows()) {
-      const QString statement =
-          row[employee].toString() + " x%1 " + row[gross].toString() + " " + row[designation].toString();
+      const QString statement = row[employee].toString() + " x%1 " + row[gross].toString() + " " +
+                                (designation < 0 ? QStringLiteral("(no designation)") : row[designation].toString());
       if (statement != last && count > 0) statements << last.arg(count);
       count = statement == last ? count + 1 : 1;
       last = statement;
