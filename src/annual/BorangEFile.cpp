@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "annual/BorangERecords.h"
+#include "annual/StatementsOfAnotherArea.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
@@ -61,7 +62,9 @@ QStringList AreasSharing(const db::Recordset& company, const QString& employerNu
   return areas;
 }
 
-// A statement with the tax area it was made for.
+// A statement with the tax area it was made for, which is its employee's
+// present one: a statement kept in an area he has since left is not
+// written, so that his year is declared once.
 struct AreaStatement {
   QString area;
   Statement statement;
@@ -80,7 +83,8 @@ std::vector<AreaStatement> Statements(const QString& year, const QStringList& ar
       "EA_FORM_NEW.Amount_Compulsory_EPF, EA_FORM_NEW.Zakat_Amt, EA_FORM_NEW.Monthly_Tax_Amt, "
       "EA_FORM_NEW.CP_38_Amt, EA_FORM_NEW.TAX_Area FROM EA_FORM_NEW INNER JOIN Employee ON EA_FORM_NEW.Employee_No = "
       "Employee.Employee_No WHERE EA_FORM_NEW.TAX_Area IN (" +
-      quotedAreas.join(", ") + ") AND EA_FORM_NEW.EA_Year = " + db::SqlLiteral(year) +
+      quotedAreas.join(", ") + ") AND EA_FORM_NEW.TAX_Area = Employee.Tax_Area AND EA_FORM_NEW.EA_Year = " +
+      db::SqlLiteral(year) +
       " ORDER BY Employee.Employee_No, EA_FORM_NEW.TAX_Area");
   std::vector<AreaStatement> statements;
   for (const db::Recordset::Row& r : rows.Rows()) {
@@ -91,16 +95,23 @@ std::vector<AreaStatement> Statements(const QString& year, const QStringList& ar
   return statements;
 }
 
-// Writes the file; its path, or "" when the clerk chose to keep the file of
-// that name (a year's file is named after the year).
-QString Write(const QString& year, const QString& taxArea) {
+// What a run wrote: the file's path, "" when the clerk chose to keep the file
+// of that name (a year's file is named after the year), and the note of the
+// statements it left out.
+struct Written {
+  QString path;
+  QString leftOut;
+};
+
+Written Write(const QString& year, const QString& taxArea) {
   const db::Recordset company = CompanyRow();
   const QString employerNumber = EmployerNumberOf(company, taxArea);
   if (employerNumber.isEmpty())
     throw DiskFileError(
         QStringLiteral("The employer's income-tax number for the tax area %1 holds no digit.").arg(taxArea));
+  const QStringList areas = AreasSharing(company, employerNumber);
   std::vector<diskfiles::FixedWidthRecord> lines;
-  for (const AreaStatement& entry : Statements(year, AreasSharing(company, employerNumber))) {
+  for (const AreaStatement& entry : Statements(year, areas)) {
     diskfiles::FixedWidthRecord line;
     try {
       line.Literal(Line(entry.statement));
@@ -118,10 +129,12 @@ QString Write(const QString& year, const QString& taxArea) {
   const QString path =
       QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + employerNumber + "_" + year + ".TXT");
   if (!diskfiles::MayReplace(path, kTitle)) return {};
+  const QString leftOut = annual::LeftOutNote(
+      annual::StatementsOfAnotherArea(DBConnection::CompanyConnection(), year, areas), QStringLiteral("the file"));
   diskfiles::StatutoryFileOutput output(path);
   for (const diskfiles::FixedWidthRecord& line : lines) output.Write(line);
   output.Commit();
-  return path;
+  return {path, leftOut};
 }
 
 }  // namespace
@@ -131,9 +144,9 @@ void WriteFile(const QString& year, const QString& taxArea) {
   if (ui.MsgBox(QStringLiteral("Ready to save Borang E text file to your desktop.    Proceed?"),
                 forms::vbYesNo + forms::vbExclamation, kTitle) != forms::vbYes)
     return;
-  QString path;
+  Written written;
   try {
-    path = Write(year, taxArea);
+    written = Write(year, taxArea);
   } catch (const DiskFileError& error) {
     ui.MsgBox(diskfiles::Sentence(error.Text()) + QStringLiteral(" No file was written."), forms::vbOKOnly);
     return;
@@ -141,10 +154,11 @@ void WriteFile(const QString& year, const QString& taxArea) {
     ui.MsgBox(diskfiles::Sentence(error.Text()) + QStringLiteral(" No file was written."), forms::vbOKOnly);
     return;
   }
-  if (path.isEmpty()) return;
-  ui.MsgBox(diskfiles::WrittenTo(QStringLiteral("Process Complete.  Report has been successfully export to desktop."),
-                                 path),
-            forms::vbOKOnly + forms::vbInformation, kTitle);
+  if (written.path.isEmpty()) return;
+  const QString done = diskfiles::WrittenTo(
+      QStringLiteral("Process Complete.  Report has been successfully export to desktop."), written.path);
+  ui.MsgBox(written.leftOut.isEmpty() ? done : done + "\n\n" + written.leftOut, forms::vbOKOnly + forms::vbInformation,
+            kTitle);
 }
 
 }  // namespace BorangE

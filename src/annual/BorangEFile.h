@@ -6,12 +6,14 @@
 // remuneration, P<employer tax number>_<year>.TXT in the desktop folder.
 namespace BorangE {
 
-// Asks first, then writes the file of the year afresh with every statement
+// Asks first, then writes the file of the year afresh with the statements
 // of the tax areas whose employer tax number is the chosen area's (KUC and
-// MIRI share Kuching's), ordered by employee number, and tells the user. The
-// file is put in place complete: a statement that cannot be written, an
-// employer without a tax number for the area or a failing database or disk
-// refuses the run with a message, leaving any former file as it was.
+// MIRI share Kuching's), each of an employee now in its area, ordered by
+// employee number, and tells the user, naming whose statement of an area he
+// has left was not written. The file is put in place complete: a statement
+// that cannot be written, an employer without a tax number for the area or a
+// failing database or disk refuses the run with a message, leaving any
+// former file as it was.
 void WriteFile(const QString& year, const QString& taxArea);
 
 }  // namespace BorangE

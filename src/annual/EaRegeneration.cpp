@@ -1,5 +1,6 @@
 #include "annual/EaRegeneration.h"
 
+#include "annual/EaStatementFields.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -78,6 +79,19 @@ void RewriteHeaders(db::Connection& company, const QString& year, const QString&
       statement->Run();
     }
   }
+}
+
+void ZeroEmptyAmounts(db::Connection& company, const QString& year, const QString& taxArea,
+                      const QStringList& employees) {
+  if (employees.isEmpty()) return;
+  QStringList assignments;
+  for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
+    if (rule.column && (rule.value == EaStatement::Value::Amount || rule.value == EaStatement::Value::AmountOrZero ||
+                        rule.value == EaStatement::Value::WholeNumber))
+      assignments << QStringLiteral("%1 = Coalesce(%1, 0)").arg(QString::fromLatin1(rule.column));
+  company.ExecuteNative("UPDATE EA_Form_New SET " + assignments.join(", ") + " WHERE EA_Year = " +
+                        db::SqlLiteral(year) + " AND TAX_Area = " + db::SqlLiteral(taxArea) +
+                        " AND Employee_No IN (" + db::SqlTextList(employees) + ")");
 }
 
 void SetPayslipTaxAreas(db::Connection& company, const QString& year, const QStringList& employees) {

@@ -51,6 +51,12 @@ struct StatementHeader {
 void RewriteHeaders(db::Connection& company, const QString& year, const QString& taxArea, const QString& date,
                     const std::vector<StatementHeader>& headers);
 
+// The empty amounts of these employees' statements of the year and tax
+// area become 0, as the statement screen saves them, so that every box of a
+// statement prints a figure.
+void ZeroEmptyAmounts(db::Connection& company, const QString& year, const QString& taxArea,
+                      const QStringList& employees);
+
 // The payslips of the year of these employees take the employee's current
 // tax area; every other payslip is left as it is.
 void SetPayslipTaxAreas(db::Connection& company, const QString& year, const QStringList& employees);

@@ -11,8 +11,9 @@ namespace {
 const char* const kListColumns[] = {"No.",      "Employee No", "Employee Name", "Field1",      "Old IC No.",
                                     "IC No. ",  "Position",    "EPF No.",       "SOCSO NO.",   "Tax No.",
                                     "Passport No.", "DeleteStatus", "Department"};
-// Widths in twips; the hidden columns are present with no width.
-const double kListColumnWidths[] = {500, 1200, 2600, 0, 0, 1500, 1800, 1200, 1200, 1200, 1300, 0, 0};
+// Widths in twips; the hidden columns are present with no width. "No." holds
+// the tick box and a number of three digits whole.
+const double kListColumnWidths[] = {840, 1200, 2600, 0, 0, 1500, 1800, 1200, 1200, 1200, 1300, 0, 0};
 
 constexpr int kPassportNoColumn = 11;
 constexpr int kPassportNoPosition = 7;

@@ -103,6 +103,7 @@ void frmEA_Form::cmdProcess_Click() {
     annual::RewriteHeaders(company, year, taxArea, txtRemark.Text(), TickedHeaders(rows));
     QString tickedList = QuotedList(ticked);
     GenerateEARecord(tickedList);
+    annual::ZeroEmptyAmounts(company, year, taxArea, ticked);
     annual::SetPayslipTaxAreas(company, year, ticked);
 
     ToSortableMonth(EAPeriodFrom);

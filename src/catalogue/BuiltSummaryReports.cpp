@@ -5,7 +5,10 @@
 #include "builders/PayrollSummaryRows.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/LauncherSteps.h"
+#include "catalogue/ReportDeclare.h"
 #include "foundation/DBConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
 
 namespace {
 
@@ -95,6 +98,15 @@ void MonthlyPayrollSummary(const LauncherValues& launcher, LauncherSteps& steps)
   Pass(5, units.heading);
 }
 
+// The heading of both reports of the statistics screen: the company, the
+// pay dates and the pay mode chosen.
+void PassStatisticsChoices(const LauncherValues& launcher) {
+  Pass(1, CompanyName());
+  Pass(2, DataStep::DayMonthYear(TextField(launcher, 1)));
+  Pass(3, DataStep::DayMonthYear(TextField(launcher, 2)));
+  Pass(4, DataStep::PayModeWord(ComboBoxField(launcher, 1)));
+}
+
 // "Race And Sex Statistics Report", a choice of "Position And Sex
 // Statistics": the employees of the payroll copied for the screen's pay dates
 // and pay mode, every business unit (the screen lists none). When the copy
@@ -102,16 +114,31 @@ void MonthlyPayrollSummary(const LauncherValues& launcher, LauncherSteps& steps)
 // earlier request's employees are counted under this request's heading.
 void RaceAndSexStatistics(const LauncherValues& launcher, LauncherSteps& steps) {
   DBConnection::OpenTempConnection(QStringLiteral("Temp"));
-  const QString payMode = ComboBoxField(launcher, 1);
-  QString pattern = PayModePattern(payMode);
+  QString pattern = PayModePattern(ComboBoxField(launcher, 1));
   QString everyUnit;
   bool copied = false;
   Guarded([&] { copied = steps.InsertIntoMonthlyPayrollSummaryTemp(pattern, everyUnit); });
   if (!copied) Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Employee"); });
-  Pass(1, CompanyName());
-  Pass(2, DataStep::DayMonthYear(TextField(launcher, 1)));
-  Pass(3, DataStep::DayMonthYear(TextField(launcher, 2)));
-  Pass(4, payMode.isEmpty() ? QStringLiteral("ALL") : payMode);
+  PassStatisticsChoices(launcher);
+}
+
+// The screen's own report counts the same people as its race and sex
+// statistics: those of the pay mode paid between the two pay dates, each
+// once, by the company's employee table as it stands. When they cannot be
+// read, no one is counted rather than every employee.
+void PositionAndSexStatistics(const LauncherValues& launcher) {
+  QStringList paid;
+  Guarded([&] {
+    const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+        "SELECT DISTINCT Employee_No FROM Payslip WHERE " +
+        DataStep::StoredDateRange(QStringLiteral("Pay_Date"), TextField(launcher, 1), TextField(launcher, 2)) +
+        " AND Pay_Mode LIKE " + db::SqlLiteral(PayModePattern(ComboBoxField(launcher, 1))));
+    for (const db::Recordset::Row& row : rows.Rows()) paid << row[0].toString();
+  });
+  Guarded([&] {
+    ReportDeclare::OpenedReport().SelectOnly({QStringLiteral("Employee"), QStringLiteral("Employee_No"), paid});
+  });
+  PassStatisticsChoices(launcher);
 }
 
 void ManpowerPosition(const LauncherValues& launcher, LauncherSteps& steps) {
@@ -124,8 +151,8 @@ void ManpowerPosition(const LauncherValues& launcher, LauncherSteps& steps) {
 
 void PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps) {
   if (reportName == QLatin1String("Position And Sex Statistics")) {
-    if (ComboBoxField(launcher, 2) == kRaceAndSex) RaceAndSexStatistics(launcher, steps);
-    return;
+    if (ComboBoxField(launcher, 2) == kRaceAndSex) return RaceAndSexStatistics(launcher, steps);
+    return PositionAndSexStatistics(launcher);
   }
   if (reportName == QLatin1String("Manpower Position Report")) return ManpowerPosition(launcher, steps);
   if (launcher.tag == kStatutorySummary) return;

@@ -51,6 +51,13 @@ QString DayMonthYear(const QString& launcherDate) {
   return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
+QString PayModeWord(const QString& payMode) {
+  if (payMode == QLatin1String("D")) return QStringLiteral("Daily");
+  if (payMode == QLatin1String("M")) return QStringLiteral("Monthly");
+  if (payMode.isEmpty()) return QStringLiteral("ALL");
+  return payMode;
+}
+
 std::optional<db::Recordset> FirstRow(const QString& jetQuery) {
   std::optional<db::Recordset> rows;
   Guarded([&] {

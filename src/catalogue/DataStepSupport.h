@@ -40,6 +40,11 @@ QString StoredDateRange(const QString& column, const QString& from, const QStrin
 // IsoDate, but a text that is no date passes as typed.
 QString IsoDateOrText(const QString& launcherDate);
 
+// A pay-mode field's text as a word: the codes its list offers, "D" and
+// "M", read as the words the screen presets, "Daily" and "Monthly"; an
+// empty field as "ALL"; any other text as it stands.
+QString PayModeWord(const QString& payMode);
+
 // The rows of a company query that returned at least one; nullopt when it
 // returned none or failed.
 std::optional<db::Recordset> FirstRow(const QString& jetQuery);

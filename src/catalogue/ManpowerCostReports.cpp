@@ -40,13 +40,17 @@ bool AllFound(std::initializer_list<int> columns) {
 
 // The sister's rows (of the pay dates when they are dates) go in one by one
 // across the two databases; the values are bound, so that an apostrophe or an
-// empty amount keeps its row.
-void CopySisterRows(db::Connection& company, const std::optional<ManpowerCostRows::PayDateRange>& range) {
+// empty amount keeps its row. Answers the line under the heading that says
+// whose rows the pages hold: a merged report's cannot otherwise be told from
+// the company's own.
+QString CopySisterRows(db::Connection& company, const std::optional<ManpowerCostRows::PayDateRange>& range) {
   const ManpowerCostSister sister = ManpowerCostSisterOf(SystemFunction::CompanyId);
   DBConnection::OpenOtherCompanyConnection(sister.dataSource);
   db::Connection& other = DBConnection::OtherCompanyConnection();
+  const QString unread = "This company only: the sister company " + sister.dataSource + " could not be read";
   // A sister that cannot be reached leaves the report to the own rows.
-  if (!other.IsOpen()) return;
+  if (!other.IsOpen()) return unread;
+  bool copied = false;
   Guarded([&] {
     const db::Recordset rows = range ? other.OpenNative(ManpowerCostRows::Sql(*range))
                                      : other.OpenRecordset("SELECT * FROM " + kCostQuery);
@@ -81,7 +85,17 @@ void CopySisterRows(db::Connection& company, const std::optional<ManpowerCostRow
       insert->Run();
     }
     transaction.Commit();
+    copied = true;
   });
+  if (!copied) return unread;
+  QString name = sister.dataSource;
+  Guarded([&] {
+    const db::Recordset rows = other.OpenRecordset(QStringLiteral("SELECT Company_Name FROM SA_Company_Profile "));
+    if (!rows.Eof() && !rows.Fields(QStringLiteral("Company_Name")).toString().trimmed().isEmpty())
+      name = rows.Fields(QStringLiteral("Company_Name")).toString().trimmed();
+  });
+  return "This company and its sister company " + name + " together (the sister's employee numbers begin with " +
+         sister.prefix + ")";
 }
 
 void ManpowerCost(const LauncherValues& launcher) {
@@ -91,7 +105,8 @@ void ManpowerCost(const LauncherValues& launcher) {
   // large company is millions of rows, of which the report keeps a month.
   const std::optional<ManpowerCostRows::PayDateRange> range =
       ManpowerCostRows::RangeOf(TextField(launcher, 1), TextField(launcher, 2));
-  if (ComboBoxField(launcher, 3).contains(QLatin1String("Merge"))) CopySisterRows(company, range);
+  QString companies = QStringLiteral("This company only");
+  if (ComboBoxField(launcher, 3).contains(QLatin1String("Merge"))) companies = CopySisterRows(company, range);
   Guarded([&] {
     if (range)
       company.ExecuteNative("INSERT INTO Monthly_Manpower_Cost_Report " + ManpowerCostRows::Sql(*range));
@@ -122,6 +137,7 @@ void ManpowerCost(const LauncherValues& launcher) {
   Pass(3, DataStep::IsoDateOrText(TextField(launcher, 2)));
   Pass(4, ComboBoxField(launcher, 1));
   Pass(5, ComboBoxField(launcher, 2));
+  Pass(6, companies);
 }
 
 // A pay date text cut into day, month and year, written as 31-Jan-2024.
@@ -146,6 +162,8 @@ Group GroupOf(const QVariant& foreignWorker, const QVariant& raceCategory) {
   return Others;
 }
 
+// The payslips of a pay mode given as its word (PayModeWord): every pay mode
+// for "ALL".
 QString PayModeCondition(const QString& payMode) {
   if (payMode == QLatin1String("Daily")) return QStringLiteral(" AND Pay_Mode = 'D' ");
   if (payMode == QLatin1String("Monthly")) return QStringLiteral(" AND Pay_Mode = 'M' ");
@@ -192,8 +210,11 @@ void EmploymentStructure(const LauncherValues& launcher) {
       "BF_Code FROM SA_Company_Profile "));
   Pass(1, ColumnText(companyLine, "Company_Name"));
   Pass(2, ShortMonthDate(TextField(launcher, 2)));
-  // The heading names the whole range asked for, not only its last day.
+  // The heading names the whole range asked for, not only its last day,
+  // and the pay mode.
+  const QString payMode = DataStep::PayModeWord(ComboBoxField(launcher, 1));
   Pass(3, ShortMonthDate(TextField(launcher, 1)));
+  Pass(4, payMode);
 
   DBConnection::OpenTempConnection(QStringLiteral("Temp"));
   db::Connection& temp = DBConnection::TempDbConnection();
@@ -210,7 +231,7 @@ void EmploymentStructure(const LauncherValues& launcher) {
       ".EERSOCSO FROM " + view + " WHERE " + SystemFunction::DateSortExpression(QStringLiteral("Pay_Date")) +
       " BETWEEN " + db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 1))) + " AND " +
       db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 2))) + " " +
-      PayModeCondition(ComboBoxField(launcher, 1));
+      PayModeCondition(payMode);
   Guarded([&] { WriteStructureRows(DBConnection::CompanyConnection().OpenRecordset(sql)); });
   Guarded([&] {
     ReportDeclare::OpenedReport().SetDataSource(temp.OpenRecordset(QStringLiteral("SELECT * FROM ") + view));

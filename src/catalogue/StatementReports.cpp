@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "annual/StatementsOfAnotherArea.h"
 #include "annual/frmEA_Form.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/LauncherSteps.h"
@@ -52,16 +53,17 @@ QString EmployeeCondition(const QStringList& employees) {
   return employees.isEmpty() ? QString() : " AND Employee.Employee_No IN (" + db::SqlTextList(employees) + ") ";
 }
 
-// The two statement queries up to the condition of their position's join.
-// Their rows carry the statement's year and tax area, by which the
-// definition files select and page the statements.
+// The two statement queries up to their conditions. Their rows carry the
+// statement's year and tax area, by which the definition files select and
+// page the statements, and the statement's own designation, as the
+// statement screen shows and saves it.
 const char* const kEaSelect =
     "SELECT `Employee`.`Employee_No`, `Payslip`.`Pay_Date`, `Employee`.`Terminate_Date`, "
     "`Employee`.`Commencing_Date`, `Employee`.`Tax_Area`, `Employee`.`Employee_Name`, `Payslip`.`Basic`, "
     "`Payslip`.`Overtime`, `Payslip`.`Allowance`, `Payslip`.`LeavePay`, `Payslip`.`AdjPay`, `Payslip`.`Others`, "
     "`Payslip`.`Bonus`, `Employee`.`Tax_Code`, `Employee`.`New_IC_No`, `Employee`.`EPF_Code`, "
-    "`EA_Form_New`.`EA_Year`, `Payslip`.`TaxAfterZakat`, `tblEA_Position`.`Position_Description`, "
-    "`tblEA_Position`.`EA_Year`, `Employee`.`Passport_No`, `Employee`.`SOCSO_Code`, "
+    "`EA_Form_New`.`EA_Year`, `Payslip`.`TaxAfterZakat`, `EA_Form_New`.`Job_Designation`, "
+    "`Employee`.`Passport_No`, `Employee`.`SOCSO_Code`, "
     "`EA_Form_New`.`Number_Of_Children`, `EA_Form_New`.`Date_Of_Commencement`, "
     "`EA_Form_New`.`Date_Of_Cessation`, `EA_Form_New`.`Gross_Salary_Amt`, `EA_Form_New`.`Bonus_Amt`, "
     "`EA_Form_New`.`Details_Of_Payment`, `EA_Form_New`.`Gross_Tip_Amt`, `EA_Form_New`.`Income_Tax_Amt`, "
@@ -75,13 +77,12 @@ const char* const kEaSelect =
     "`EA_Form_New`.`Qualifying_Child_Relief_Amt`, `EA_Form_New`.`Name_Provident_Fund`, "
     "`EA_Form_New`.`Amount_Compulsory_EPF`, `EA_Form_New`.`SOCSO_Amt`, `EA_Form_New`.`Tax_Exempt_Amt`, "
     "`EA_Form_New`.`EA_Date`, `EA_Form_New`.`Approved_Donations`, `EA_Form_New`.`TAX_Area` "
-    "FROM   ((`Payslip` `Payslip` INNER JOIN `Employee` `Employee` ON `Payslip`.`Employee_No`=`Employee`.`Employee_No`) "
-    "INNER JOIN  `EA_Form_New` `EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No`) "
-    "LEFT OUTER JOIN `tblEA_Position` `tblEA_Position` ON ";
+    "FROM   (`Payslip` `Payslip` INNER JOIN `Employee` `Employee` ON `Payslip`.`Employee_No`=`Employee`.`Employee_No`) "
+    "INNER JOIN  `EA_Form_New` `EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No` ";
 
 const char* const kEcSelect =
     "SELECT `Employee`.`Employee_Name`, `Employee`.`Employee_No`, `Employee`.`IC_No`, "
-    "`tblEA_Position`.`Position_Description`, `EA_Form_New`.`Gross_Salary_Amt`, "
+    "`EA_Form_New`.`Job_Designation`, `EA_Form_New`.`Gross_Salary_Amt`, "
     "`EA_Form_New`.`Gratuity_Period_To`, `EA_Form_New`.`Gratuity_Period_From`, `EA_Form_New`.`Gratuity_Amt`, "
     "`EA_Form_New`.`Benefits`, `EA_Form_New`.`Benefits_Amt`, `EA_Form_New`.`Benefit_Of_Leave_Passage_For_Travel`, "
     "`EA_Form_New`.`Type_Of_Income_B`, `EA_Form_New`.`Type_Of_Income_A`, `EA_Form_New`.`Type_Of_Income_Amt`, "
@@ -94,11 +95,9 @@ const char* const kEcSelect =
     "`EA_Form_New`.`Number_Of_Children`, `EA_Form_New`.`Date_Of_Commencement`, `EA_Form_New`.`Date_Of_Cessation`, "
     "`EA_Form_New`.`Department`, `Employee`.`EPF_Code`, `EA_Form_New`.`IC_No`, `EA_Form_New`.`Passport_No`, "
     "`Payslip`.`Pay_Period`, `EA_Form_New`.`Approved_Donations`, `EA_Form_New`.`EA_Year`, `EA_Form_New`.`TAX_Area` "
-    "FROM   ((`Payslip` `Payslip` INNER JOIN "
-    "`Employee` `Employee` ON `Payslip`.`Employee_No`=`Employee`.`Employee_No`) LEFT OUTER JOIN `tblEA_Position` "
-    "`tblEA_Position` ON ";
-const char* const kEcStatementJoin =
-    ") INNER JOIN `EA_Form_New` `EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No` ";
+    "FROM   (`Payslip` `Payslip` INNER JOIN "
+    "`Employee` `Employee` ON `Payslip`.`Employee_No`=`Employee`.`Employee_No`) INNER JOIN `EA_Form_New` "
+    "`EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No` ";
 
 const char* const kBorangEColumns =
     "SELECT `EA_Form_New`.`Employee_Name`, `Employee`.`Tax_Code`, `EA_Form_New`.`Category_Of_Employee`, "
@@ -112,26 +111,28 @@ const char* const kBorangEColumns =
     " FROM   `EA_Form_New` `EA_Form_New` INNER JOIN `Employee` `Employee` ON "
     "`EA_Form_New`.`Employee_No`=`Employee`.`Employee_No` ";
 
-// The position of the statement's own year: an employee holds one for each
-// year, and a promotion or a designation corrected for one year must not
-// reach another year's statement.
-QString StatementSource(const QString& tag, const QString& year) {
-  const QString position =
-      "`Employee`.`Employee_No`=`tblEA_Position`.`Employee_No` AND `tblEA_Position`.`EA_Year`=" + db::SqlLiteral(year);
-  return tag == kEaForm ? kEaSelect + position + " " : kEcSelect + position + kEcStatementJoin;
+// Where the employees of the tax area (their present one, as the EA summary
+// selects them) meet their statements of that area: a statement kept in an
+// area the employee has since left is not printed, so that his year, whose
+// every payslip each of his statements sums, is declared once.
+QString AreaCondition(const QString& taxArea) {
+  const QString area = db::SqlLiteral(taxArea);
+  return "`Employee`.`Tax_Area`=" + area + " AND `EA_Form_New`.`TAX_Area`=" + area;
 }
 
-// One row per payslip of the year of each employee with a statement of the
-// year and tax area, each carrying that one statement. The statement's own
-// area decides, not the employee's present one: an employee moved to
-// another branch during the year has a statement in each, and each prints
-// with its own figures under its own area. The area is compared as chosen.
+// One row per payslip of the year of each employee of the tax area with a
+// statement of the year and area, each carrying that one statement. The
+// area is compared as chosen.
 QString StatementQuery(const QString& tag, const QString& taxArea, const QString& year,
                        const QString& employeeCondition, const QString& accessCondition) {
-  return StatementSource(tag, year) + "WHERE  `EA_Form_New`.`TAX_Area`=" + db::SqlLiteral(taxArea) +
+  return QString::fromLatin1(tag == kEaForm ? kEaSelect : kEcSelect) + "WHERE  " + AreaCondition(taxArea) +
          " AND Format(`Payslip`.`Pay_Date`, 'yyyy') = " + db::SqlLiteral(year) +
          "   AND `EA_Form_New`.`EA_Year`= " + db::SqlLiteral(year) + " " + employeeCondition + accessCondition +
          " ORDER BY `Employee`.`Employee_Name`";
+}
+
+void TellLeftOut(const QString& year, const QString& taxArea, const QString& condition) {
+  annual::TellLeftOut(year, taxArea, condition, QStringLiteral("this print"), QStringLiteral("EA/EC Form"));
 }
 
 // The least gross salary listed, as a number for the query; none when the
@@ -145,9 +146,9 @@ QString ThresholdCondition() {
   return isNumber ? " AND `EA_Form_New`.`Gross_Salary_Amt` >=" + QString::number(threshold, 'g', 15) : QString();
 }
 
-// One row per statement of the year and tax area: those at or above the
-// threshold or, when the setting asks for it, those with monthly tax
-// deducted within the user's access.
+// One row per statement of the year and tax area of the area's employees:
+// those at or above the threshold or, when the setting asks for it, those
+// with monthly tax deducted within the user's access.
 QString BorangEQuery(const QString& taxArea, const QString& year, const QString& employeeCondition) {
   QString switchText;
   Guarded([&] {
@@ -160,8 +161,8 @@ QString BorangEQuery(const QString& taxArea, const QString& year, const QString&
     condition = employeeCondition;
     Guarded([&] { condition += ThresholdCondition(); });
   }
-  return QString::fromLatin1(kBorangEColumns) + "WHERE  `EA_Form_New`.`EA_Year`=" + db::SqlLiteral(year) +
-         " AND `EA_Form_New`.`TAX_Area`=" + db::SqlLiteral(taxArea) + " " + condition +
+  return QString::fromLatin1(kBorangEColumns) + "WHERE  `EA_Form_New`.`EA_Year`=" + db::SqlLiteral(year) + " AND " +
+         AreaCondition(taxArea) + " " + condition +
          " ORDER BY `Employee`.`Employee_Name`";
 }
 
@@ -175,11 +176,13 @@ void PrepareStatements(const QString& tag, const QString& taxArea, const std::op
   if (tag == kEcForm && company) Pass(8, ColumnText(company, "Company_Address_Line_1").value_or(QString()));
 
   const frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
-  const QString query = StatementQuery(tag, taxArea, screen.txtYear.Text(), EmployeeCondition(TickedEmployees(screen)),
-                                       AccessCondition());
+  const QString year = screen.txtYear.Text();
+  const QString employees = EmployeeCondition(TickedEmployees(screen));
+  const QString query = StatementQuery(tag, taxArea, year, employees, AccessCondition());
   report::ReportDocument& report = ReportDeclare::OpenedReport();
   report.SetSQLQueryString(query);
   Guarded([&] { report.SetDataSource(DBConnection::CompanyConnection().OpenRecordset(query)); });
+  Guarded([&] { TellLeftOut(year, taxArea, employees + AccessCondition()); });
 }
 
 }  // namespace
@@ -202,8 +205,7 @@ void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps
   Guarded([&] { steps.PrintBrangEAOrEAPayslipDetail(); });
   if (tag != kBorangE) return;
   const frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
-  Guarded([&] {
-    ReportDeclare::OpenedReport().SetSQLQueryString(
-        BorangEQuery(taxArea, screen.txtYear.Text(), EmployeeCondition(TickedEmployees(screen))));
-  });
+  const QString employees = EmployeeCondition(TickedEmployees(screen));
+  Guarded([&] { ReportDeclare::OpenedReport().SetSQLQueryString(BorangEQuery(taxArea, screen.txtYear.Text(), employees)); });
+  Guarded([&] { TellLeftOut(screen.txtYear.Text(), taxArea, employees + AccessCondition()); });
 }

@@ -9,5 +9,7 @@ struct LauncherValues;
 // ("Borang E": the branch parameters and its list query) and the EA details
 // listing (Tag "": the branch parameters). The statements are limited to the
 // employees ticked on the statement screen (all when none is ticked) and to
-// those the user may see.
+// those the user may see. The statements and C.P. 8D cover the employees
+// now in the tax area, each with his statement of that area; the clerk is
+// told whose statement of another area is left out.
 void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps);

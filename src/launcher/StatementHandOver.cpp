@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "annual/EaRegeneration.h"
 #include "annual/frmEA_Form.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
@@ -118,19 +119,28 @@ void ListBranchEmployees(frmEA_Form& screen, const QString& year, const QString&
   SystemFunction::CheckEveryListItem(screen.ListViewEAForm, true);
 }
 
-// Writes one statement per employee still without one, all or nothing, and
-// returns the employees' numbers quoted and joined by ", ".
-QString CreateStatements(const QString& year, const QString& branch, const QString& date) {
+// The statements the hand-over wrote: their employees' numbers, and the
+// same quoted and joined by ", " as the computation takes them.
+struct CreatedStatements {
+  QStringList employees;
+  QString quoted;
+};
+
+// Writes one statement per employee still without one, all or nothing.
+CreatedStatements CreateStatements(const QString& year, const QString& branch, const QString& date) {
   db::Connection& company = DBConnection::CompanyConnection();
   db::Recordset missing = company.OpenRecordset(EmployeesWithoutStatementSql(year, branch));
-  QStringList created;
+  CreatedStatements created;
+  QStringList quoted;
   db::Transaction statements(company);
   for (; !missing.Eof(); missing.MoveNext()) {
-    created << "'" + Quoted3(Text(missing, "EMPLOYEE_NO")) + "'";
+    created.employees << Text(missing, "EMPLOYEE_NO");
+    quoted << "'" + Quoted3(Text(missing, "EMPLOYEE_NO")) + "'";
     company.Execute(InsertStatementSql(missing, year, branch, date));
   }
   statements.Commit();
-  return created.join(", ");
+  created.quoted = quoted.join(", ");
+  return created;
 }
 
 void ListStoredStatements(frmEA_Form& screen, const QString& year, const QString& branch) {
@@ -162,8 +172,10 @@ void HandOverToStatements(frmReport& launcher) {
       return;
     }
     ListBranchEmployees(screen, year, branch);
-    QString created = CreateStatements(year, branch, screen.txtRemark.Text());
-    screen.GenerateEARecord(created);
+    CreatedStatements created = CreateStatements(year, branch, screen.txtRemark.Text());
+    screen.GenerateEARecord(created.quoted);
+    // The new statements print a figure in every box, as saved ones do.
+    annual::ZeroEmptyAmounts(DBConnection::CompanyConnection(), year, branch, created.employees);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
   }

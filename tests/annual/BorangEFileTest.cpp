@@ -38,9 +38,10 @@ QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_ANNU
 const char* const kCompany[] = {
     "INSERT INTO SA_Company_Profile (Company_Id, Company_Name, Kuching_Tax_Code, Kuala_Lumpur_Tax_Code, "
     "Kota_Kinabalu_Tax_Code) VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', '12345678901', NULL)",
-    "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Old_IC_No) VALUES "
-    "('E001', 'x', 'SG 1023456708', NULL), ('E002', 'x', 'OG 1234567890123', NULL), ('E003', 'x', '', 'K-0123456'),"
-    "('E004', 'x', 'none', NULL), ('E005', 'x', 'SG 5', NULL), ('E006', 'x', 'SG 12', NULL)",
+    "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Old_IC_No, Tax_Area) VALUES "
+    "('E001', 'x', 'SG 1023456708', NULL, 'KUC'), ('E002', 'x', 'OG 1234567890123', NULL, 'MIRI'),"
+    "('E003', 'x', '', 'K-0123456', 'KUC'), ('E004', 'x', 'none', NULL, 'KL'), ('E005', 'x', 'SG 5', NULL, 'KUC'),"
+    "('E006', 'x', 'SG 12', NULL, 'KUC')",
     "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Passport_No, "
     "Category_Of_Employee, Tax_Borne_By_Employee, Number_Of_Children, Qualifying_Child_Relief_Amt, "
     "Gross_Salary_Amt, Bonus_Amt, Benefits_Amt, Values_Of_Living_Amt, Employee_Share_Amt, Tax_Exempt_Amt, "
@@ -128,7 +129,7 @@ TEST_F(BorangEFileTest, WholeNumbersAreTheWholePartOfTheValueItself) {
       "Relief_Amt, Zakat_Other_Amt, Amount_Compulsory_EPF, Zakat_Amt, Monthly_Tax_Amt, CP_38_Amt) VALUES "
       "('E001', '2026', 'KUC', 'JUST BELOW', '800101-14-5678', NULL, '1', '2', 2.5, 1999.495, 1200.996, 1200.003,"
       " 2400.999, 1001.00, 0.999, 1000.9999999999999, -0.001, 0.995, 2400.999, 0.999, 1, 2400.999),"
-      "('E002', '2026', 'KUC', 'AT WHOLE', '-', 'A1', '2', '1', 1, 2000.5, 1001.00, NULL, 1, 0.5, 1001.001, 2400,"
+      "('E002', '2026', 'MIRI', 'AT WHOLE', '-', 'A1', '2', '1', 1, 2000.5, 1001.00, NULL, 1, 0.5, 1001.001, 2400,"
       " -2400.999, -0.995, 999.9999, 1.005, 1234.565, 0.995)");
 
   Export("KUC", "2026");
@@ -242,6 +243,47 @@ TEST_F(BorangEFileTest, ARefusalOfAnotherAreasStatementNamesThatArea) {
   EXPECT_FALSE(LastMessage().contains("tax area")) << LastMessage().toStdString();
   EXPECT_TRUE(LastMessage().endsWith(". No file was written.")) << LastMessage().toStdString();
   EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
+}
+
+// An employee's year is written once, under the area he is in now. In 2028
+// E007 moved from MIRI to KUC and has a statement in each, each summing his
+// whole year (gross 14,132.69, EPF 1,554.60, monthly tax 250); E008 moved
+// from KUC to KL and has only his KUC statement (gross 9,000). The Kuching
+// file, of KUC and MIRI, holds E007's KUC statement once and neither his
+// MIRI one nor E008's; the Kuala Lumpur file holds nothing. Each run names
+// the statements it left out of its areas.
+TEST_F(BorangEFileTest, AnEmployeesYearIsWrittenOnceUnderTheAreaHeIsIn) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Tax_Area) VALUES "
+      "('E007', 'LIM AH KOW', 'SG 2233445566', 'KUC'), ('E008', 'RAJU A/L MUTHU', 'SG 3344556677', 'KL');"
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Category_Of_Employee, "
+      "Tax_Borne_By_Employee, Gross_Salary_Amt, Amount_Compulsory_EPF, Monthly_Tax_Amt) VALUES "
+      "('E007', '2028', 'MIRI', 'LIM AH KOW', '750505-13-5151', '1', '2', 14132.69, 1554.60, 250),"
+      "('E007', '2028', 'KUC', 'LIM AH KOW', '750505-13-5151', '1', '2', 14132.69, 1554.60, 250),"
+      "('E008', '2028', 'KUC', 'RAJU A/L MUTHU', '800808-13-8080', '2', '2', 9000, 990, 0)");
+  const QString lead = QStringLiteral(
+      "Left out of the file: the statements of a tax area the employee has since left. An employee's year is "
+      "declared under the tax area he is in now.\n");
+  const QString e007 = QStringLiteral("E007 LIM AH KOW: the statement of MIRI, now in KUC");
+  const QString e008 = QStringLiteral("E008 RAJU A/L MUTHU: the statement of KUC, now in KL");
+  struct Case {
+    const char* area;
+    const char* file;
+    QByteArray lines;
+    QString leftOut;
+  };
+  const Case cases[] = {
+      {"KUC", "P0123456708_2028.TXT", "LIM AH KOW|02233445566|750505135151|1|2|||14132|||||||1554||250.00|\r\n",
+       lead + e007 + "\n" + e008},
+      {"MIRI", "P0123456708_2028.TXT", "LIM AH KOW|02233445566|750505135151|1|2|||14132|||||||1554||250.00|\r\n",
+       lead + e007 + "\n" + e008},
+      {"KL", "P12345678901_2028.TXT", "", lead + e008},
+  };
+  for (const Case& c : cases) {
+    Export(QString::fromLatin1(c.area), "2028");
+    EXPECT_EQ(Read(Desktop(c.file)), c.lines) << c.area;
+    EXPECT_EQ(LastMessage(), Done(c.file) + "\n\n" + c.leftOut) << c.area;
+  }
 }
 
 // No Kota Kinabalu number, or an area without a number of its own: nothing

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "EaStatementFixture.h"
+#include "foundation/ListViewProcedures.h"
 
 namespace {
 
@@ -455,6 +456,39 @@ TEST_F(EaStatementScreenTest, HeadersSortAndRenumberAndThePopUpTicks) {
   list.MouseDown(1, 0, 100, 100);
   EXPECT_EQ(ui->Prompts(PromptKind::PopupMenu).size(), 2u);
   EXPECT_EQ(ui->Prompts(PromptKind::PopupMenu)[0].details, QStringList({"Select All", "Clear All"}));
+}
+
+// A year of a hundred and more statements: every row shows its number
+// whole beside its tick box, the three-digit ones too, before and after a
+// sort renumbers the rows.
+TEST_F(EaStatementScreenTest, TheListShowsEveryRowsNumberWhole) {
+  frmEA_Form& screen = Open();
+  forms::ListView& list = screen.ListViewEAForm;
+  for (int row = list.ListItems().Count() + 1; row <= 120; ++row)
+    SystemFunction::AddListViewRow(list, QString::number(row), {QStringLiteral("E%1").arg(row, 4, 10, QChar('0')),
+                                                                QStringLiteral("Worker %1").arg(row)});
+  Activate(screen);
+  QTreeWidget* tree = list.Tree();
+  // The width the rows at the list's end need for their tick box and number
+  // whole, as the list measures it, against the width the column has.
+  const auto neededAndGiven = [&] {
+    tree->scrollToBottom();
+    QApplication::processEvents();
+    const int given = tree->columnWidth(0);
+    tree->resizeColumnToContents(0);
+    const int needed = tree->columnWidth(0);
+    tree->setColumnWidth(0, given);
+    return std::pair{needed, given};
+  };
+  EXPECT_EQ(Column(0).last(), "120");
+  const auto [needed, given] = neededAndGiven();
+  EXPECT_LE(needed, given);
+  list.ColumnClick(list.ColumnHeaders()(3));
+  list.ColumnClick(list.ColumnHeaders()(3));
+  EXPECT_EQ(Column(2).first(), "Zed O'Neil");
+  EXPECT_EQ(Column(0).mid(98, 3), (QStringList{"99", "100", "101"}));
+  const auto [neededSorted, givenSorted] = neededAndGiven();
+  EXPECT_LE(neededSorted, givenSorted);
 }
 
 TEST_F(EaStatementScreenTest, EnterMovesToTheNextBox) {

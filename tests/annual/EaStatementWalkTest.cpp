@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "EaStatementFixture.h"
+#include "LayoutTexts.h"
 #include "PageImage.h"
 #include "PdfText.h"
 #include "WrittenName.h"
@@ -136,6 +137,67 @@ TEST_F(EaStatementScreenTest, TheYearEndRoadFromGenerateToBorangE) {
   const QByteArray written = file.readAll();
   for (const QString& name : names)
     EXPECT_TRUE(written.contains(WrittenName(name.toUpper()).left(60).toLatin1())) << name.toStdString();
+}
+
+// What each page of the statements in the viewer prints beside the caption,
+// page after page.
+QStringList Printed(const QString& caption) {
+  const auto& content = Forms::get<frmCrystal_Report>().Content();
+  if (!content || !content->layout) return {"(no pages)"};
+  QStringList printed;
+  for (const report::LayoutPage& page : content->layout->pages) printed << TextBeside(page, caption);
+  return printed;
+}
+
+// Each statement prints the designation its screen shows, from the day its
+// year is opened: the statements the launcher made print their employees'
+// positions (Adam, whose position has no row, none) and a 0.00 in each box
+// nothing has filled, before any Generate EA. A designation saved on Zed's
+// statement prints after Generate EA has been run for another area, which
+// rebuilds every employee's position of the year; Generate EA of Zed's own
+// area refreshes it from his position and again fills the empty boxes with
+// 0.00.
+TEST_F(EaStatementScreenTest, EachStatementPrintsItsOwnDesignationFromTheYearsOpeningOn) {
+  Open();
+  frmReport& launcher = Forms::get<frmReport>();
+  Company().ExecuteNative(
+      "INSERT INTO Tax_Area (Tax_Area_Code, Description) VALUES ('TS2', 'Second test branch');"
+      "INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, Position, Tax_Area, Terminate_Date) VALUES "
+      "('E905', 'Yusof', 'NEW5', 'PX', 'TS2', '');"
+      "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, Basic) VALUES ('X6', 'E905', '2024-05-31 00:00:00', 900)");
+  const QString designation = QStringLiteral("2. Job designation");
+  const QString taxBorne = QStringLiteral("(d) Income tax borne by the employer in respect of the employee");
+  // The clerk leaves the screen and opens the area's statements afresh.
+  const auto openArea = [&](const char* area) {
+    Screen().cmdCancel.Click();
+    launcher.ComboBoxField(1).SetText(QString::fromLatin1(area));
+    launcher.cmdOther.Click();
+  };
+
+  Screen().cmdPrint.Click();
+  EXPECT_EQ(Printed(designation), (QStringList{"", "Estate Clerk"}));
+  EXPECT_EQ(Printed(taxBorne), (QStringList{"0.00", "0.00"}));
+
+  Activate(Screen());
+  ClickRow(2);
+  ASSERT_EQ(Screen().txtEmployee_No.Text(), "E901");
+  EXPECT_EQ(Screen().txtJob_Designation.Text(), "Estate Clerk");
+  Screen().txtJob_Designation.SetText("CHIEF CLERK 25");
+  Screen().cmdSave.Click();
+  openArea("TS2");
+  ASSERT_EQ(Column(1), QStringList{"E905"});
+  Screen().cmdProcess.Click();
+  // Listed afresh, TST's statements leave Adam's out: his position has no
+  // row.
+  openArea("TST");
+  ASSERT_EQ(Column(1), QStringList{"E901"});
+  Screen().cmdPrint.Click();
+  EXPECT_EQ(Printed(designation), QStringList{"CHIEF CLERK 25"});
+
+  Screen().cmdProcess.Click();
+  Screen().cmdPrint.Click();
+  EXPECT_EQ(Printed(designation), QStringList{"Estate Clerk"});
+  EXPECT_EQ(Printed(taxBorne), QStringList{"0.00"});
 }
 
 }  // namespace

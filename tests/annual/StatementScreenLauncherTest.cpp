@@ -100,8 +100,8 @@ TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxAre
   for (const char* sql : {
            "INSERT INTO SA_Company_Profile (Company_Id, Company_Name, Kuching_Tax_Code, Kuala_Lumpur_Tax_Code) "
            "VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', '12345678901')",
-           "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code) VALUES "
-           "('E001', 'x', 'SG 12'), ('E002', 'x', 'SG 34'), ('E003', 'x', 'SG 56')",
+           "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Tax_Area) VALUES "
+           "('E001', 'x', 'SG 12', 'KUC'), ('E002', 'x', 'SG 34', 'KUC'), ('E003', 'x', 'SG 56', 'KL')",
            "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES "
            "('E001', '2025', 'KUC'), ('E002', '2024', 'KUC'), ('E003', '2025', 'KL')",
        })

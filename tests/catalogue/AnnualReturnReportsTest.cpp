@@ -69,11 +69,13 @@ TEST_F(AnnualReturnReportsTest, EaSummaryHandsTheYearsPayslipsOfTheAreasStatemen
   }
 }
 
-// The EA summary of an area sums the year's payslips of each employee with a
-// statement there, once: the employee with statements in KL and KUC in 2023
-// counts once under each, the weekly-paid one with each of his weeks once;
-// the heading names the area.
-TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachPayslipOnceUnderEachAreaOfTheStatements) {
+// The EA summary of an area sums the year's payslips of each employee now in
+// the area with a statement there, once: the employee moved from KL to KUC
+// in 2023, with a statement in each summing her whole year, counts once,
+// under KUC, and every summary that leaves out one of her KL statements
+// names her; the weekly-paid one counts with each of his weeks once; the
+// heading names the area.
+TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachEmployeesYearOnceUnderTheAreaHeIsIn) {
   frmReport& launcher = Open("EA Summary Return");
   DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kStatementYearsAndAreas));
   struct Case {
@@ -83,13 +85,14 @@ TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachPayslipOnceUnderEachAreaOfThe
   };
   const Case cases[] = {
       {"2023", "KUC", {"MV1 10000 x4", "WK1 1600 x5"}},
-      {"2023", "KL", {"KL1 6000 x2", "MV1 10000 x4"}},
-      {"2022", "KL", {"MV1 4000 x2"}},
+      {"2023", "KL", {"KL1 6000 x2"}},
+      {"2022", "KL", {}},
       {"2022", "KUC", {"WK1 560 x2"}},
   };
   for (const Case& c : cases) {
     launcher.TextField(1).SetText(c.year);
     launcher.ComboBoxField(1).SetText(c.area);
+    ui->Clear();
     launcher.cmdViewReport_Click();
     const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
     ASSERT_NE(rows, nullptr);
@@ -103,6 +106,13 @@ TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachPayslipOnceUnderEachAreaOfThe
     for (auto it = basic.cbegin(); it != basic.cend(); ++it)
       sums << QStringLiteral("%1 %2 x%3").arg(it.key()).arg(it->first).arg(it->second);
     EXPECT_EQ(sums, c.basic) << c.year << " " << c.area;
+    const std::vector<forms::ScriptedUi::Prompt> messages = ui->Prompts(forms::PromptKind::MsgBox);
+    ASSERT_EQ(messages.size(), 1u) << c.year << " " << c.area;
+    EXPECT_EQ(messages.front().title, "EA Summary Return");
+    EXPECT_TRUE(messages.front().text.startsWith("Left out of this summary")) << messages.front().text.toStdString();
+    EXPECT_TRUE(messages.front().text.endsWith("\nMV1 AINA BINTI MOHD: the statement of KL, now in KUC"))
+        << messages.front().text.toStdString();
+    if (c.basic.isEmpty()) continue;
     const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
     ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
     const std::vector<QStringList> headings = BandTexts(*content, report::BandKind::PageHeader);

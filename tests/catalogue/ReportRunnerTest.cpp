@@ -349,6 +349,9 @@ TEST_F(ReportRunnerTest, TheExportedFileIsInTheChosenFormatUnderANameThatSaysSo)
 TEST_F(ReportRunnerTest, PositionAndSexStatisticsIsShownFromTheLaunchersViewReport) {
   CopyShippedReportFile("Position And Sex Statistics.rpt");
   frmReport& launcher = Launch("Position And Sex Statistics");
+  // The people paid over every month the demo company was paid, every pay mode.
+  launcher.TextField(1).SetText("01-01-2000");
+  launcher.TextField(2).SetText("31-12-2099");
   launcher.cmdViewReport.Click();
 
   frmCrystal_Report& viewer = Viewer();

@@ -84,13 +84,13 @@ class StatementReportsTest : public LauncherTest {
     if (!rows) return {"(no rows)"};
     const int employee = rows->FieldIndex("Employee_No");
     const int gross = rows->FieldIndex("Gross_Salary_Amt");
-    const int designation = rows->FieldIndex("Position_Description");
+    const int designation = rows->FieldIndex("Job_Designation");
     QStringList statements;
     QString last;
     int count = 0;
     for (const db::Recordset::Row& row : rows->Rows()) {
-      const QString statement =
-          row[employee].toString() + " x%1 " + row[gross].toString() + " " + row[designation].toString();
+      const QString statement = row[employee].toString() + " x%1 " + row[gross].toString() + " " +
+                                (designation < 0 ? QStringLiteral("(no designation)") : row[designation].toString());
       if (statement != last && count > 0) statements << last.arg(count);
       count = statement == last ? count + 1 : 1;
       last = statement;
@@ -117,6 +117,13 @@ class StatementReportsTest : public LauncherTest {
     DBConnection::CompanyConnection().ExecuteNative(
         QStringLiteral("UPDATE tblSystem_Parameter SET Annual_Gross_Remuneration = '%1', ShowMTDMoreThan0 = '%2'")
             .arg(threshold, showMtd));
+  }
+
+// The message that names the statements a print left out; "" for none.
+  QString LeftOutMessage() const {
+    for (const forms::ScriptedUi::Prompt& prompt : ui->Prompts(forms::PromptKind::MsgBox))
+      if (prompt.text.startsWith("Left out of this print")) return prompt.text;
+    return {};
   }
 
   frmReport* launcher = nullptr;
@@ -203,13 +210,16 @@ TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
 }
 
 // Two statement years, and an employee moved from KL to KUC in 2023 with a
-// statement in each: each statement prints under its own area with its own
-// gross, its own year's designation and the employee's payslips of the year
-// once; KL1's 2023 statement shows no designation rather than the one of
-// 2022. C.P. 8D, by the threshold or by monthly tax, lists each statement of
-// the area once with its own gross.
-TEST_F(StatementReportsTest, EachStatementPrintsUnderItsOwnAreaWithItsOwnYearsFigures) {
+// statement in each, each summing her whole year: her year prints once,
+// under KUC, where she is now, with her KUC statement's gross and
+// designation and her payslips of the year once; her KL statements print
+// nowhere, and each print that leaves one out names her. Each statement
+// prints its own designation: KL1's 2023 one, though no position of 2023 is
+// stored. C.P. 8D, by the threshold or by monthly tax, follows the same
+// rule.
+TEST_F(StatementReportsTest, AnEmployeesYearPrintsOnceUnderTheAreaSheIsIn) {
   DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kStatementYearsAndAreas));
+  const QString movedFromKl = "MV1 AINA BINTI MOHD: the statement of KL, now in KUC";
   struct Case {
     const char* year;
     const char* area;
@@ -223,8 +233,8 @@ TEST_F(StatementReportsTest, EachStatementPrintsUnderItsOwnAreaWithItsOwnYearsFi
        {"MV1 x4 10000 SUPERVISOR", "WK1 x5 1600 HARVESTER"},
        {"AINA BINTI MOHD 10000", "BUDIMAN 1600"},
        {"AINA BINTI MOHD 10000"}},
-      {"2023", "KL", {"MV1 x4 4800 SUPERVISOR", "KL1 x2 6000 "}, {"AINA BINTI MOHD 4800", "CHONG WEI 6000"}, {"CHONG WEI 6000"}},
-      {"2022", "KL", {"MV1 x2 4000 TECHNICIAN"}, {"AINA BINTI MOHD 4000"}, {"AINA BINTI MOHD 4000"}},
+      {"2023", "KL", {"KL1 x2 6000 CLERK"}, {"CHONG WEI 6000"}, {"CHONG WEI 6000"}},
+      {"2022", "KL", {}, {}, {}},
       {"2022", "KUC", {"WK1 x2 560 GENERAL WORKER"}, {"BUDIMAN 560"}, {}},
   };
   for (const Case& c : cases) {
@@ -232,19 +242,27 @@ TEST_F(StatementReportsTest, EachStatementPrintsUnderItsOwnAreaWithItsOwnYearsFi
     ChooseArea(c.area, c.year);
     List({"MV1", "WK1", "KL1"});
     for (const char* caption : {"Print EA Form", "Print EC Form"}) {
+      ui->Clear();
       screen->cmdPrint.SetCaption(caption);
       screen->cmdPrint.Press();
       EXPECT_EQ(HandedStatements(), c.statements) << name << " " << caption;
-      EXPECT_TRUE(forms::Forms::get<frmCrystal_Report>().Content().has_value())
-          << name << " " << caption << ": "
-          << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
+      EXPECT_TRUE(LeftOutMessage().endsWith("\n" + movedFromKl)) << name << ": " << LeftOutMessage().toStdString();
     }
     for (const auto& [showMtd, lines] : {std::pair{"NO", c.borangE}, {"YES", c.withMonthlyTax}}) {
+      ui->Clear();
       SetBorangE("", showMtd);
       screen->cmdBorangE.Press();
       EXPECT_EQ(BorangENames(true), lines) << name << " monthly tax only: " << showMtd;
+      EXPECT_TRUE(LeftOutMessage().endsWith("\n" + movedFromKl)) << name << " C.P. 8D";
     }
   }
+  // A print that covers no employee who moved says nothing of it.
+  ChooseArea("KUC", "2023");
+  List({"WK1"});
+  ui->Clear();
+  screen->cmdPrint.Press();
+  EXPECT_EQ(HandedStatements(), QStringList{"WK1 x5 1600 HARVESTER"});
+  EXPECT_EQ(LeftOutMessage(), "");
 }
 
 // The details listing goes straight to the format and file the user picks,

@@ -107,9 +107,9 @@ TEST_F(AnnualReturnFilesTest, MonthsWorkedListsThePayslipsOfTheDates) {
 
 // The summary's own query reads the statements of every area: each area on
 // a page of its own, named in its heading, with its own totals; the employee
-// with statements in KL and KUC in 2023 counts once in each, her four
-// payslips once.
-TEST(EaSummaryAreasTest, EachAreaPrintsOnItsOwnPageWithEachPayslipOnce) {
+// with statements in KL and KUC in 2023 counts once, under KUC, where she is
+// now, her four payslips once.
+TEST(EaSummaryAreasTest, EachAreaPrintsOnItsOwnPageWithEachEmployeesYearOnce) {
   ReportFileFixture fixture;
   fixture.Insert(QString::fromLatin1(kStatementYearsAndAreas));
   const report::ReportContent content =
@@ -135,8 +135,7 @@ TEST(EaSummaryAreasTest, EachAreaPrintsOnItsOwnPageWithEachPayslipOnce) {
     pages.push_back(heading);
   }
   EXPECT_EQ(pages, (std::vector<QStringList>{
-                       {"EA SUMMARY RETURN FOR THE YEAR 2023, BRANCH KL", "MV1 10,000.00", "KL1 6,000.00",
-                        "Total 16,000.00"},
+                       {"EA SUMMARY RETURN FOR THE YEAR 2023, BRANCH KL", "KL1 6,000.00", "Total 6,000.00"},
                        {"EA SUMMARY RETURN FOR THE YEAR 2023, BRANCH KUC", "MV1 10,000.00", "WK1 1,600.00",
                         "Total 11,600.00"},
                    }));

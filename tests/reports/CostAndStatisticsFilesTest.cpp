@@ -77,7 +77,7 @@ constexpr const char* kPeople = R"(
     (1, 'H1', 'E1', 'B03', 200), (2, 'H2', 'E2', 'B06', 100), (3, 'H3', 'E3', 'B01', 500), (4, 'H5', 'E1', 'B03', 50);
 )";
 
-const QVariantList kCostParameters{kCompany, "2024-02-01", "2024-02-29", "00000000", "ZZZZZZZZ"};
+const QVariantList kCostParameters{kCompany, "2024-02-01", "2024-02-29", "00000000", "ZZZZZZZZ", "This company only"};
 const QVariantList kHrdfParameters{kCompany, "200801012345 (812345-K)", "02-2024", "29 February 2024"};
 const QVariantList kStatisticsParameters{kCompany};
 
@@ -137,7 +137,7 @@ TEST_F(CostAndStatisticsFilesTest, EachFileShowsItsGroupsSubtotalsAndGrandTotal)
 // both pay dates asked for.
 TEST_F(CostAndStatisticsFilesTest, EmploymentStructurePrintsTheHandedTotalsPerLevel) {
   report::ReportDocument document = ReportFileFixture::OpenReport(
-      QStringLiteral("Employment Structure and Payroll Cost.rpt"), {kCompany, "29-Feb-2024", "01-Feb-2024"});
+      QStringLiteral("Employment Structure and Payroll Cost.rpt"), {kCompany, "29-Feb-2024", "01-Feb-2024", "Monthly"});
   document.SetDataSource(fixture.Company().OpenNative("SELECT * FROM View_Employment_Structure_Payroll_Cost"));
   Check(QStringLiteral("Employment Structure and Payroll Cost"), document);
 }
@@ -150,7 +150,7 @@ TEST_F(CostAndStatisticsFilesTest, EmploymentStructureHeadingNamesThePayDatesAsk
   for (const auto& [from, heading] : cases) {
     SCOPED_TRACE(from);
     report::ReportDocument document = ReportFileFixture::OpenReport(
-        QStringLiteral("Employment Structure and Payroll Cost.rpt"), {kCompany, "29-Feb-2024", from});
+        QStringLiteral("Employment Structure and Payroll Cost.rpt"), {kCompany, "29-Feb-2024", from, "ALL"});
     EXPECT_TRUE(fixture.RenderText(document).contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(heading))));
   }
 }

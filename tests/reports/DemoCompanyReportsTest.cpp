@@ -73,7 +73,7 @@ TEST_P(DemoCompanyReportsTest, ComputesRowsOnTheDemoCompany) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReportFiles, DemoCompanyReportsTest,
-    testing::Values(ReportRun{"Position And Sex Statistics.rpt", {}},
+    testing::Values(ReportRun{"Position And Sex Statistics.rpt", {kCompany, "01-06-2025", "30-06-2025", "ALL"}},
                     ReportRun{"Yearly Payroll Summary.rpt", {"01-2025", "06-2025", "ALL"}},
                     ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025"}},
                     ReportRun{"Daily PaySlip Summary.rpt",

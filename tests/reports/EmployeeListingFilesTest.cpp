@@ -150,7 +150,7 @@ TEST(EmployeeDetailListingPrintTest, IdentityColumnPrintsThePassportWhereTheCard
                        .arg(QString::fromLatin1(stored.icNo), QString::fromLatin1(stored.passportNo)));
     const QString text = report::RenderText(
         fixture.Compute(ReportFileFixture::OpenReport(QStringLiteral("Employee Detail Listing Print.rpt"), {kName, "*"})));
-    const QString line = QStringLiteral("text 84 73 28 5 \"%1\" Liberation Sans 8").arg(QString::fromLatin1(stored.printed));
+    const QString line = QStringLiteral("text 84 73 27 5 \"%1\" Liberation Sans 8").arg(QString::fromLatin1(stored.printed));
     EXPECT_TRUE(text.contains(line)) << stored.icNo << " / " << stored.passportNo << "\n" << text.toStdString();
   }
 }

@@ -14,9 +14,11 @@
 namespace {
 
 // The year 2025 in the tax area KUC: E001 is paid twice in it (and once in
-// 2024) and has a full statement; E002 is paid once, has a statement of a
-// few amounts and no position row; E003 is of the tax area KL; E004 has a
-// statement but no payslip of the year.
+// 2024) and has a full statement, designated ESTATE MANAGER on it (the
+// position of the year reads otherwise, as Generate EA of another area
+// leaves it); E002 is paid once, has a statement of a few amounts and no
+// designation; E003 is of the tax area KL; E004 has a statement but no
+// payslip of the year.
 constexpr const char* kStatements = R"(
   INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, New_IC_No, IC_No, Passport_No, EPF_Code, SOCSO_Code,
       Tax_Area) VALUES
@@ -27,8 +29,8 @@ constexpr const char* kStatements = R"(
   INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES
     ('P1', 'E001', '2025-01-31 00:00:00'), ('P2', 'E001', '2025-12-31 00:00:00'), ('P3', 'E001', '2024-12-31 00:00:00'),
     ('P4', 'E002', '2025-06-30 00:00:00'), ('P5', 'E003', '2025-06-30 00:00:00'), ('P6', 'E004', '2024-06-30 00:00:00');
-  INSERT INTO tblEA_Position (Employee_No, Position_Description, EA_Year) VALUES ('E001', 'ESTATE MANAGER', '2025');
-  INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Passport_No, EA_Date,
+  INSERT INTO tblEA_Position (Employee_No, Position_Description, EA_Year) VALUES ('E001', 'FIELD OFFICER', '2025');
+  INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Passport_No, EA_Date, Job_Designation,
       Number_Of_Children, Date_Of_Commencement, Date_Of_Cessation, Gross_Salary_Amt, Bonus_Amt, Details_Of_Payment,
       Gross_Tip_Amt, Income_Tax_Amt, Employee_Share_Amt, Gratuity_Amt, Gratuity_Period_From, Gratuity_Period_To,
       Type_Of_Income_A, Type_Of_Income_B, Type_Of_Income_Amt, Benefits, Benefits_Amt, Living_Address,
@@ -37,18 +39,18 @@ constexpr const char* kStatements = R"(
       Qualifying_Child_Relief_Amt, Name_Provident_Fund, Amount_Compulsory_EPF, SOCSO_Amt, Tax_Exempt_Amt,
       Category_Of_Employee, Tax_Borne_By_Employee, Department, Benefit_Of_Leave_Passage_For_Travel,
       Tax_Exempted_Type_1, Tax_Exempted_Amout_1, Tax_Exempted_Type_2, Tax_Exempted_Amout_2) VALUES
-    ('E001', '2025', 'KUC', 'AHMAD BIN ALI', '800101-14-5678', NULL, '31-12-2025', 2, '', '', 60000, 5000.5,
+    ('E001', '2025', 'KUC', 'AHMAD BIN ALI', '800101-14-5678', NULL, '31-12-2025', 'ESTATE MANAGER', 2, '', '', 60000, 5000.5,
      'FIELD ALLOWANCE', 1200, 0, 0, 0, '', '', 'SALARY ARREARS 2024', '', 850, 'COMPANY CAR', 3600,
      'LOT 7, JALAN ESTATE, SERIAN', 4800, 0, 0, 0, 0, 0, 6543.21, 1200, 240, 0, 2500, 0, 4000,
      'KWSP', 6600, 356.75, 1500, '1', '2', 'ESTATE', 0, 'TRAVEL ALLOWANCE', 1200, 'PARKING', 300),
-    ('E002', '2025', 'KUC', 'TAN MEI LING', '850505-13-5050', NULL, '31-12-2025', 0, '01-06-2025', '', 18000, NULL,
+    ('E002', '2025', 'KUC', 'TAN MEI LING', '850505-13-5050', NULL, '31-12-2025', NULL, 0, '01-06-2025', '', 18000, NULL,
      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
      350, NULL, NULL, NULL, NULL, NULL, NULL, 'KWSP', 1980, 59.5, NULL, '1', '2', 'OFFICE', NULL, NULL, NULL, NULL,
      NULL),
-    ('E003', '2025', 'KL', 'SITI AMINAH', '900202-13-1234', NULL, '31-12-2025', 0, '', '', 30000, 0, NULL, NULL,
+    ('E003', '2025', 'KL', 'SITI AMINAH', '900202-13-1234', NULL, '31-12-2025', NULL, 0, '', '', 30000, 0, NULL, NULL,
      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1500, NULL,
      NULL, NULL, NULL, NULL, NULL, 'KWSP', 3300, NULL, NULL, '1', '2', NULL, NULL, NULL, NULL, NULL, NULL),
-    ('E004', '2025', 'KUC', 'ZAINAB BINTI OMAR', '910101-01-0101', NULL, '31-12-2025', 0, '', '', 100, 0, NULL,
+    ('E004', '2025', 'KUC', 'ZAINAB BINTI OMAR', '910101-01-0101', NULL, '31-12-2025', NULL, 0, '', '', 100, 0, NULL,
      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '1', '2', NULL, NULL, NULL, NULL, NULL, NULL);
 )";
@@ -170,39 +172,26 @@ class StatementYearsFilesTest : public testing::Test {
  protected:
   void SetUp() override { fixture.Insert(QString::fromLatin1(kStatementYearsAndAreas)); }
 
-  // The value printed beside a caption of the statement, on its line.
-  static QString Beside(const report::LayoutPage& page, const QString& caption) {
-    const auto isText = [](const report::LayoutItem& item) {
-      return item.kind == report::ElementKind::Text || item.kind == report::ElementKind::Field;
-    };
-    const auto label = std::find_if(page.items.begin(), page.items.end(),
-                                    [&](const report::LayoutItem& item) { return isText(item) && item.text == caption; });
-    if (label == page.items.end()) return "(no " + caption + ")";
-    for (const report::LayoutItem& item : page.items)
-      if (isText(item) && &item != &*label && item.instance == label->instance &&
-          qAbs(item.rect.top() - label->rect.top()) < 0.01 && item.rect.left() > label->rect.left())
-        return item.text;
-    return {};
-  }
-
   // Each page's statement: name, designation and gross salary.
   QStringList Statements(const report::ReportDocument& document) {
     const report::ReportContent content = fixture.Compute(document);
     QStringList statements;
     if (!content.layout) return {"(no pages)"};
     for (const report::LayoutPage& page : content.layout->pages)
-      statements << Beside(page, "1. Full name of employee / pensioner") + " | " + Beside(page, "2. Job designation") +
-                        " | " + Beside(page, "1. (a) Gross salary, wages or leave pay (including overtime pay)");
+      statements << TextBeside(page, "1. Full name of employee / pensioner") + " | " +
+                        TextBeside(page, "2. Job designation") + " | " +
+                        TextBeside(page, "1. (a) Gross salary, wages or leave pay (including overtime pay)");
     return statements;
   }
 
   ReportFileFixture fixture;
 };
 
-// The files' own queries: EA for the year and area of its parameters, with
-// the statement's own area and its year's designation (none for a year
-// without one); EC reads every statement, each on its own page.
-TEST_F(StatementYearsFilesTest, EachStatementPrintsWithItsOwnAreasFiguresAndItsYearsDesignation) {
+// The files' own queries: EA for the year and area of its parameters, for
+// the employees now in that area, each statement with its own designation:
+// the employee moved from KL to KUC prints under KUC only; EC reads every
+// statement, each on its own page.
+TEST_F(StatementYearsFilesTest, EachStatementPrintsOnceUnderTheEmployeesAreaWithItsOwnDesignation) {
   struct Case {
     const char* year;
     const char* area;
@@ -210,8 +199,8 @@ TEST_F(StatementYearsFilesTest, EachStatementPrintsWithItsOwnAreasFiguresAndItsY
   };
   const Case cases[] = {
       {"2023", "KUC", {"AINA BINTI MOHD | SUPERVISOR | 10,000.00", "BUDIMAN | HARVESTER | 1,600.00"}},
-      {"2023", "KL", {"AINA BINTI MOHD | SUPERVISOR | 4,800.00", "CHONG WEI |  | 6,000.00"}},
-      {"2022", "KL", {"AINA BINTI MOHD | TECHNICIAN | 4,000.00"}},
+      {"2023", "KL", {"CHONG WEI | CLERK | 6,000.00"}},
+      {"2022", "KUC", {"BUDIMAN | GENERAL WORKER | 560.00"}},
   };
   for (const Case& c : cases) {
     const report::ReportDocument document = ReportFileFixture::OpenReport(
@@ -224,9 +213,9 @@ TEST_F(StatementYearsFilesTest, EachStatementPrintsWithItsOwnAreasFiguresAndItsY
       QStringLiteral("EC Form.rpt"), {"2023", "KL", "SYARIKAT CONTOH SDN BHD (200801012345)", "E 9123456708",
                                       "LIM SOON HOCK", "FINANCE MANAGER", "082-333802", "KUCHING"});
   EXPECT_EQ(Statements(every),
-            (QStringList{"AINA BINTI MOHD | TECHNICIAN | 4,000.00", "AINA BINTI MOHD | SUPERVISOR | 4,800.00",
+            (QStringList{"AINA BINTI MOHD | TECHNICIAN | 4,000.00", "AINA BINTI MOHD | TECHNICIAN | 4,800.00",
                          "AINA BINTI MOHD | SUPERVISOR | 10,000.00", "BUDIMAN | GENERAL WORKER | 560.00",
-                         "BUDIMAN | HARVESTER | 1,600.00", "CHONG WEI |  | 6,000.00"}));
+                         "BUDIMAN | HARVESTER | 1,600.00", "CHONG WEI | CLERK | 6,000.00"}));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 """The yearly statements' road walked in a real window session, as a clerk
 walks it: start on "EA/EC Form", the launcher's EA/EC Form button for this
 year and the branch KUC (the company's second statement year: the demo
-company has last year's), the statement screen beside the launcher, a row
+company has last year's), the statement screen beside the launcher, the new
+year's statements printed at once, before any Generate EA, to a PDF file
+(the first statement's page prints the designation that statement holds,
+and 0.00 in a box nothing has filled), the list sorted by employee number
+and shown at its end (every row numbered, the three-digit ones too), a row
 clicked, every tab looked at, the job designation retyped, an amount
 corrected and saved (the confirmation and the success answered), an amount
 of tab D clicked into and typed over (what is typed replaces the figure, it
@@ -14,6 +18,9 @@ right.
 
     ea_road.py --bin build/bin --renders build/renders/session"""
 
+import os
+import re
+import subprocess
 import sys
 import time
 
@@ -29,6 +36,7 @@ LAUNCHER_EXIT = (5500 + 120, 280 + 880, 1332, 650)
 
 # Places on the statement screen.
 STATEMENT_LIST = (120, 1080, 9432, 1812)
+EMPLOYEE_NO_HEADER = (120 + 840, 1080, 1200, 240)
 FIRST_ROW = (1000, 1080 + 300, 2000, 240)
 TABS = [(120 + 680 * i, 3000, 680, 330) for i in range(5)]
 TAB_PANEL = (240, 3360, 10785, 4710)
@@ -53,7 +61,8 @@ class Road(ReturnRoad):
     def walk(self):
         self.start_launcher()
         self.open_statements()
-        self.load_first_row()
+        self.print_before_generate()
+        self.sort_and_show_the_end()
         self.look_at_tabs()
         self.correct_and_save()
         self.view_report(PRINT, "print-ea", "Print EA Form")
@@ -83,6 +92,51 @@ class Road(ReturnRoad):
         self.still_there("the EA/EC Form button")
         require(self.session.window(self.launcher.wid).viewable, "the launcher stays beside the statement screen")
         self.picture("statements-listed")
+
+    def print_before_generate(self):
+        """The statements the EA/EC Form button has just made print as they
+        are: the first page, the first employee by name, prints the
+        designation his statement holds and 0.00 where nothing is filled."""
+        self.click(self.screen, PRINT)
+        viewer = self.new_window(timeout=60)
+        require(viewer.name == "Report", f"Print opened {viewer.name!r}, not the viewer")
+        self.known.append(viewer.wid)
+        self.still_there("Print before Generate EA")
+        self.picture("viewer-print-before-generate")
+        pdf = os.path.join(self.install.folder, "ea-before-generate.pdf")
+        self.print_to_file(viewer, pdf)
+        first_page = subprocess.run(["pdftotext", "-layout", "-f", "1", "-l", "1", pdf, "-"],
+                                    capture_output=True, text=True, check=True).stdout
+        printed = re.search(r"2\. Job designation[ \t]+(\S.*?)\s*$", first_page, re.MULTILINE)
+        require(printed, f"the first statement prints no job designation:\n{first_page}")
+        ((name, designation),) = self.install.query(
+            "SELECT EA_Form_New.Employee_Name, EA_Form_New.Job_Designation FROM EA_Form_New INNER JOIN Employee "
+            "ON EA_Form_New.Employee_No = Employee.Employee_No WHERE EA_Year = ? AND EA_Form_New.TAX_Area = 'KUC' "
+            "ORDER BY Employee.Employee_Name LIMIT 1", time.strftime("%Y"))
+        require(designation, f"{name}'s new statement holds no designation")
+        require(name in first_page, f"the first page is not {name}'s statement")
+        require(printed.group(1) == designation,
+                f"{name}'s statement prints the designation {printed.group(1)!r}, not its own {designation!r}")
+        borne = re.search(r"\(d\) Income tax borne by the employer in respect of the employee\s+(\S+)", first_page)
+        require(borne and borne.group(1) == "0.00",
+                f"the empty box of income tax borne prints {borne.group(1) if borne else None!r}, not 0.00")
+        self.close_viewer(viewer)
+
+    def sort_and_show_the_end(self):
+        """Sorted by employee number, the first row's statement loaded, the
+        list's end shown and the list back at its top."""
+        area = area_of(*STATEMENT_LIST)
+        before = pixels(self.session, self.screen, area)
+        self.click(self.screen, EMPLOYEE_NO_HEADER)
+        wait_changed(self.session, self.screen, area, before, "the list to sort by employee number")
+        self.picture("statements-sorted")
+        self.load_first_row()
+        for key, what in (("End", "end"), ("Home", "top")):
+            before = pixels(self.session, self.screen, area)
+            self.session.key(key)
+            wait_changed(self.session, self.screen, area, before, f"the list to show its {what}")
+            self.still_there(f"the list's {what}")
+            self.picture(f"statements-{what}")
 
     def load_first_row(self):
         area = area_of(*TAB_PANEL)

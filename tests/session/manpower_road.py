@@ -6,6 +6,11 @@ the report's tables add up to the people paid in the month, each counted
 once whatever his number of payslips; the PDF's first page is drawn to a PNG
 beside the screenshots, to be looked at.
 
+Then "Employment Structure and Payroll Cost" on the same month, its pay mode
+picked from the drop-down list (the list offers the codes; the last, M, is
+picked): the printed page names the pay mode Monthly and counts the
+monthly-paid people only, with their basic pay.
+
     manpower_road.py --bin build/bin --renders build/renders/session"""
 
 import calendar
@@ -14,6 +19,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 import payslip_road
 import session_main
@@ -74,8 +80,67 @@ class Road(payslip_road.Road):
         return f"01-{month:02d}-{year:04d}", f"{days:02d}-{month:02d}-{year:04d}", paid
 
 
+# Places on the launcher's "Employment Structure and Payroll Cost" screen:
+# the pay mode's entry follows its 2000-twip label from 300 at 1500, its
+# open button just after the entry; the button frame stands at 6500, 280.
+STRUCTURE_PAY_MODE_BUTTON = (3760, 1500, 300, 285)
+STRUCTURE_VIEW_REPORT = (6500 + 120, 280, 1332, 650)
+STRUCTURE_EXIT = (6500 + 120, 280 + 720, 1332, 650)
+
+
+class StructureRoad(Road):
+    command_line = "admin;DEMO;Employment Structure and Payroll Cost"
+    screen_name = "Employment Structure and Payroll Cost"
+    picture_prefix = "structure-"
+    view_report_place = STRUCTURE_VIEW_REPORT
+    exit_place = STRUCTURE_EXIT
+
+    def walk(self):
+        self.start_launcher()
+        first, last, _ = self.last_month()
+        self.enter(PAY_DATE_FROM, first)
+        self.enter(PAY_DATE_TO, last)
+        self.pick_last_pay_mode()
+        viewer = self.view_report()
+        self.picture("viewer")
+        pdf = os.path.join(self.install.folder, "structure-print.pdf")
+        self.print_to_file(viewer, pdf)
+        self.check_pdf(pdf, "Employment Structure and Payroll Cost", "print")
+        layout = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+        require("Pay mode: Monthly" in layout, f"the page does not name the pay mode picked: {layout[:400]!r}")
+        people, basic = self.monthly_paid(first, last)
+        totals = re.findall(r"^\s*Total((?:\s+[\d,.]+)+)\s*$", layout, re.MULTILINE)
+        require(len(totals) == 1, f"the report prints {len(totals)} totals' lines: {totals}")
+        figures = totals[0].split()
+        require(figures[5] == f"{people:,}" and figures[6] == f"{basic:,.2f}",
+                f"the totals {figures} are not the {people} monthly-paid people and their basic pay {basic:,.2f}")
+        self.close_viewer(viewer)
+        self.exit_launcher()
+
+    def pick_last_pay_mode(self):
+        """Opens the pay mode's list by its button and picks its last row."""
+        self.click(self.screen, STRUCTURE_PAY_MODE_BUTTON)
+        time.sleep(1)
+        self.picture("pay-mode-list")
+        self.session.key("End", "Return")
+        time.sleep(0.5)
+        self.still_there("picking the pay mode")
+        self.picture("pay-mode-picked")
+
+    def monthly_paid(self, first, last):
+        """The people paid monthly in the month, and their basic pay."""
+        day, month, year = first.split("-")
+        last_day = last.split("-")[0]
+        rows = self.install.query(
+            "SELECT count(DISTINCT Employee_No), round(sum(Basic), 2) FROM Payslip WHERE Pay_Mode = 'M' AND "
+            "Pay_Date BETWEEN ? AND ?", f"{year}-{month}-{day}", f"{year}-{month}-{last_day} 99")
+        return rows[0]
+
+
 def walk(session, install, renders):
     walk_road(Road, session, install, renders, "the manpower position report counts people in a window session")
+    walk_road(StructureRoad, session, install, renders,
+              "the employment structure counts the pay mode picked from its list in a window session")
 
 
 if __name__ == "__main__":

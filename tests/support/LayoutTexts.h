@@ -24,3 +24,21 @@ inline std::vector<QStringList> BandTexts(const report::ReportContent& content, 
   }
   return printings;
 }
+
+// The text printed on the page beside a caption, on its line and to its
+// right, in the same printing of its band: a form's value; "(no caption)"
+// when the page does not print the caption.
+inline QString TextBeside(const report::LayoutPage& page, const QString& caption) {
+  const auto isText = [](const report::LayoutItem& item) {
+    return item.kind == report::ElementKind::Text || item.kind == report::ElementKind::Field;
+  };
+  const report::LayoutItem* label = nullptr;
+  for (const report::LayoutItem& item : page.items)
+    if (!label && isText(item) && item.text == caption) label = &item;
+  if (!label) return "(no " + caption + ")";
+  for (const report::LayoutItem& item : page.items)
+    if (isText(item) && &item != label && item.instance == label->instance &&
+        qAbs(item.rect.top() - label->rect.top()) < 0.01 && item.rect.left() > label->rect.left())
+      return item.text;
+  return {};
+}

@@ -232,6 +232,17 @@ class Paginator : public PiecewiseLayout {
     item.style = std::move(style);
   }
 
+  // A text that wraps breaks at its spaces only: one whose widest word is
+  // wider than its box is set smaller, as a one-line text is, until that
+  // word fits whole, rather than have the word cut in two.
+  void FitWidestWord(LayoutItem& item) {
+    double widest = 0;
+    for (const QString& paragraph : item.text.split(QLatin1Char('\n')))
+      for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, measure_.Width(word, item.style->font));
+    ShrinkToFit(item, widest);
+  }
+
   // The figures of a band's printing (fields of a number) whose ink comes
   // closer to a neighbouring figure's on the line than the gap texts keep
   // are placed in narrower boxes that keep it; every one-line text is then
@@ -302,9 +313,10 @@ class Paginator : public PiecewiseLayout {
       if (text) {
         item.text = ElementText(parsed, position);
         if (element.grow && canGrow && !item.text.contains(QChar(1))) {
-          const QStringList lines = measure_.Wrap(item.text, element.font, element.width);
+          FitWidestWord(item);
+          const QStringList lines = measure_.Wrap(item.text, item.style->font, element.width);
           item.text = lines.join(QLatin1Char('\n'));
-          const double height = lines.size() * TextMeasure::LineHeight(element.font);
+          const double height = lines.size() * TextMeasure::LineHeight(item.style->font);
           if (height > element.height) {
             growths.emplace_back(element.y + element.height, height - element.height);
             item.rect.setHeight(height);

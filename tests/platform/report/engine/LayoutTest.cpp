@@ -208,6 +208,31 @@ TEST_F(LayoutTest, ANameSetSmallerIsDrawnWholeOnItsNeighboursBaseline) {
   EXPECT_NEAR(name[0].baseline, position[0].baseline, 1e-6);
 }
 
+// A text that wraps breaks at its spaces only: a name runs on at a space,
+// and a nationality wider than its narrow column is set smaller and printed
+// whole rather than cut inside its word ("BANGLADES" over "HI"). Every line
+// keeps within its box.
+TEST_F(LayoutTest, AWrappedTextBreaksAtItsSpacesAndNeverInsideAWord) {
+  const QString text = QStringLiteral(
+      "title: Staff\ntable: Payslip\n"
+      "query: SELECT Payslip.PaySlip_No FROM Payslip WHERE Payslip.PaySlip_No = 'P1'\n"
+      "page: A4 landscape | margins 12, 12, 12, 12\n"
+      "band: detail | height 5\n"
+      "text: 0, 0, 22, 4 | ABDUL KARIM BIN SALLEH | font Liberation Sans 8 | grow\n"
+      "text: 24, 0, 14, 4 | BANGLADESHI | font Liberation Sans 8 | grow\n"
+      "text: 40, 0, 14, 4 | SRI LANKAN NATIONAL | font Liberation Sans 8 | grow\n");
+  const report::ReportContent content = Open(text).Compute();
+  report::TextMeasure measure;
+  QStringList printed;
+  for (const report::LayoutItem& item : content.layout->pages.front().items) {
+    for (const QString& line : item.text.split(QLatin1Char('\n')))
+      EXPECT_LE(measure.Width(line, item.style->font), item.rect.width() + 1e-6) << line.toStdString();
+    printed << item.text;
+  }
+  EXPECT_EQ(printed, (QStringList{QStringLiteral("ABDUL KARIM\nBIN SALLEH"), QStringLiteral("BANGLADESHI"),
+                                  QStringLiteral("SRI\nLANKAN\nNATIONAL")}));
+}
+
 // A report footer that does not fit under the last row takes that row along
 // to the next page, under the header its group repeats, so that the footer
 // never stands alone on its page; the page before keeps the other rows.
