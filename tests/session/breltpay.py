@@ -199,7 +199,7 @@ class ReturnRoad:
     def view_report(self):
         self.click(self.screen, self.view_report_button)
         viewer = self.session.wait_window(self.run.pid, "Report", timeout=60)
-        require_fills_screen(self.session, viewer)
+        viewer = require_fills_screen(self.session, viewer)
         self.known.append(viewer.wid)
         self.still_there("View Report")
         self.picture("viewer")

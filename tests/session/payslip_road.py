@@ -95,7 +95,7 @@ class Road(ReturnRoad):
     def view_report(self):
         self.click(self.screen, self.view_report_place)
         viewer = self.session.wait_window(self.run.pid, "Report", timeout=60, exclude=self.known)
-        require_fills_screen(self.session, viewer)
+        viewer = require_fills_screen(self.session, viewer)
         self.known.append(viewer.wid)
         # The viewer draws its first page once the report is laid out.
         time.sleep(1.5)

@@ -72,7 +72,7 @@ def view_choice(session, install, run, window, renders, number, name):
     time.sleep(0.5)
     session.click(window.wid, *centre(view_report))
     viewer = session.wait_window(run.pid, "Report", timeout=60, exclude=[window.wid])
-    require_fills_screen(session, viewer)
+    viewer = require_fills_screen(session, viewer)
     session.screenshot(os.path.join(renders, f"{number:02d}-{file_name(choice)}.png"))
     run.require_alive(f"viewing {choice!r}")
     require(temp_rows(install, table) > 0, f"{choice!r}: the report's table {table} holds no rows")
@@ -89,7 +89,7 @@ def open_and_close(session, install, renders, number, name):
         require(not others, f"{name!r}: more than one window at start: {others}")
         session.screenshot(os.path.join(renders, f"{number:02d}-{file_name(name)}.png"))
         if name in MAXIMISED:
-            require_fills_screen(session, window)
+            window = require_fills_screen(session, window)
         else:
             require_centred(session, window)
         run.require_alive(f"opening {name!r}")

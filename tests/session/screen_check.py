@@ -53,11 +53,29 @@ def require_under_field(session, window, screen, field, what):
     require_on_screen(session, window)
 
 
-def require_fills_screen(session, window):
-    require_on_screen(session, window)
+def fills_screen(session, window):
     f, s = window.frame, session.screen
-    require(abs(f.x - s.x) <= 2 and abs(f.y - s.y) <= 2 and abs(f.right - s.right) <= 2
-            and abs(f.bottom - s.bottom) <= 2, f"{window} does not fill the screen {s}")
+    return (abs(f.x - s.x) <= 2 and abs(f.y - s.y) <= 2 and abs(f.right - s.right) <= 2
+            and abs(f.bottom - s.bottom) <= 2)
+
+
+def require_fills_screen(session, window, timeout=10):
+    """The window once the window manager has maximised it: a window that
+    opens maximised may show at its own size for a moment before the window
+    manager gives it the screen. The window returned is the maximised one,
+    whose place the caller clicks by."""
+    last = [window]
+
+    def probe():
+        current = session.window(window.wid) or last[0]
+        last[0] = current
+        return current if current.viewable and fills_screen(session, current) else None
+    try:
+        window = wait_for(f"{window} to fill the screen", probe, timeout, interval=0.25)
+    except SessionError:
+        raise SessionError(f"{last[0]} does not fill the screen {session.screen}") from None
+    require_on_screen(session, window)
+    return window
 
 
 def pixels(session, window, area):
