@@ -119,28 +119,27 @@ void ListBranchEmployees(frmEA_Form& screen, const QString& year, const QString&
   SystemFunction::CheckEveryListItem(screen.ListViewEAForm, true);
 }
 
-// The statements the hand-over wrote: their employees' numbers, and the
-// same quoted and joined by ", " as the computation takes them.
-struct CreatedStatements {
-  QStringList employees;
-  QString quoted;
-};
-
-// Writes one statement per employee still without one, all or nothing.
-CreatedStatements CreateStatements(const QString& year, const QString& branch, const QString& date) {
+// Writes one statement per employee still without one, all or nothing, and
+// returns their employees' numbers.
+QStringList CreateStatements(const QString& year, const QString& branch, const QString& date) {
   db::Connection& company = DBConnection::CompanyConnection();
   db::Recordset missing = company.OpenRecordset(EmployeesWithoutStatementSql(year, branch));
-  CreatedStatements created;
-  QStringList quoted;
+  QStringList created;
   db::Transaction statements(company);
   for (; !missing.Eof(); missing.MoveNext()) {
-    created.employees << Text(missing, "EMPLOYEE_NO");
-    quoted << "'" + Quoted3(Text(missing, "EMPLOYEE_NO")) + "'";
+    created << Text(missing, "EMPLOYEE_NO");
     company.Execute(InsertStatementSql(missing, year, branch, date));
   }
   statements.Commit();
-  created.quoted = quoted.join(", ");
   return created;
+}
+
+// The employees' numbers quoted and joined by ", ", as the computation takes
+// them.
+QString QuotedList(const QStringList& employees) {
+  QStringList quoted;
+  for (const QString& employee : employees) quoted << "'" + Quoted3(employee) + "'";
+  return quoted.join(", ");
 }
 
 void ListStoredStatements(frmEA_Form& screen, const QString& year, const QString& branch) {
@@ -172,10 +171,11 @@ void HandOverToStatements(frmReport& launcher) {
       return;
     }
     ListBranchEmployees(screen, year, branch);
-    CreatedStatements created = CreateStatements(year, branch, screen.txtRemark.Text());
-    screen.GenerateEARecord(created.quoted);
+    const QStringList created = CreateStatements(year, branch, screen.txtRemark.Text());
+    QString quoted = QuotedList(created);
+    screen.GenerateEARecord(quoted);
     // The new statements print a figure in every box, as saved ones do.
-    annual::ZeroEmptyAmounts(DBConnection::CompanyConnection(), year, branch, created.employees);
+    annual::ZeroEmptyAmounts(DBConnection::CompanyConnection(), year, branch, created);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
   }
