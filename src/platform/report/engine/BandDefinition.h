@@ -54,10 +54,12 @@ struct PageSetup {
   double top = 15, right = 15, bottom = 15, left = 15;
 };
 
-enum class TotalKind { Sum, Count, RunningSum, RunningCount };
+enum class TotalKind { Sum, Count, RunningSum, RunningCount, DistinctCount };
 
 // A total printed as {#Name}: over its group (or the report) as a whole, or
-// running up to the row it is printed on.
+// running up to the row it is printed on. A distinct count counts each
+// different value once (texts without regard to case): the people of rows
+// that hold a person once per business unit or project.
 struct TotalDefinition {
   QString name;
   TotalKind kind = TotalKind::Sum;

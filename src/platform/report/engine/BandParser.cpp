@@ -181,16 +181,17 @@ BandDefinition ParseBand(const QString& value) {
 TotalDefinition ParseTotal(const QString& value, int groups) {
   const QStringList parts = value.split(QLatin1Char('|'));
   if (parts.size() < 3 || parts.size() > 4 || parts[0].trimmed().isEmpty()) {
-    Expected(QStringLiteral("\"total: Name | sum|count|running sum|running count | formula [| group]\""));
+    Expected(QStringLiteral("\"total: Name | sum|count|running sum|running count|distinct count | formula [| group]\""));
   }
   static const std::map<QString, TotalKind> kKinds = {{QStringLiteral("sum"), TotalKind::Sum},
                                                       {QStringLiteral("count"), TotalKind::Count},
                                                       {QStringLiteral("running sum"), TotalKind::RunningSum},
-                                                      {QStringLiteral("running count"), TotalKind::RunningCount}};
+                                                      {QStringLiteral("running count"), TotalKind::RunningCount},
+                                                      {QStringLiteral("distinct count"), TotalKind::DistinctCount}};
   TotalDefinition total;
   total.name = parts[0].trimmed();
   const auto kind = kKinds.find(parts[1].simplified().toLower());
-  if (kind == kKinds.end()) Expected(QStringLiteral("sum, count, running sum or running count"));
+  if (kind == kKinds.end()) Expected(QStringLiteral("sum, count, running sum, running count or distinct count"));
   total.kind = kind->second;
   total.expression = parts[2].trimmed();
   formula::Parse(total.expression);

@@ -1,6 +1,7 @@
 #include "platform/report/engine/Paginator.h"
 
 #include <QPageSize>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -185,14 +186,28 @@ class Paginator : public PiecewiseLayout {
       if (formula.values[i]) accumulated += sum ? *formula.values[i] : 1;
       if (running) total.values[i] = accumulated;
     }
+    if (definition.kind == TotalKind::DistinctCount) accumulated = DistinctValues(total.formula, first, end);
     if (!running) std::fill(total.values.begin() + first, total.values.begin() + end, accumulated);
     std::fill(total.known.begin() + first, total.known.begin() + end, true);
+  }
+
+  // How many different values the formula takes over the rows, Nulls left
+  // out; texts compare without regard to case, as everywhere in formulas.
+  double DistinctValues(size_t formulaIndex, int first, int end) const {
+    const auto& formula = formulas_[formulaIndex];
+    QSet<QString> seen;
+    for (int i = first; i < end; ++i) {
+      if (!formula.values[i]) continue;
+      seen.insert(ValueText(rows_.value(*formula.expression, rows_.rows[i]), QString()).toCaseFolded());
+    }
+    return static_cast<double>(seen.size());
   }
 
   QVariant TotalValue(size_t total, int position) const {
     const double value = position < 0 ? 0 : TotalAt(total, position);
     const TotalKind kind = definition_.totals[total].kind;
-    if (kind == TotalKind::Count || kind == TotalKind::RunningCount) return QVariant(static_cast<int>(value));
+    if (kind == TotalKind::Count || kind == TotalKind::RunningCount || kind == TotalKind::DistinctCount)
+      return QVariant(static_cast<int>(value));
     return QVariant(value);
   }
 
@@ -483,8 +498,35 @@ class Paginator : public PiecewiseLayout {
     const bool wontFit = group.keepTogether && entry.groupHeight > bodyBottom_ - y_ &&
                          entry.groupHeight <= bodyBottom_ - bodyTop_;
     // A subreport in a band flows on one page: its groups start none.
-    if ((pendingBreak || group.newPageBefore || wontFit) && PageHasBody() && !continuous_) StartPage();
+    if ((pendingBreak || group.newPageBefore || wontFit || HeadingWouldStandAlone()) && PageHasBody() &&
+        !continuous_)
+      StartPage();
     open_.push_back({&entry});
+  }
+
+  // Whether the header bands of the group starting now (and of the groups
+  // it opens at once) would end the page without the band that follows
+  // them, a row or a footer: a heading is never left alone at a page's
+  // foot. Not when the headings and that band would not fit a page either.
+  bool HeadingWouldStandAlone() {
+    double height = 0;
+    bool heading = false;
+    for (size_t next = pendingNext_; next < pending_.size(); ++next) {
+      const Entry& entry = pending_[next];
+      if (entry.kind == Entry::Kind::GroupStart) continue;
+      if (entry.kind == Entry::Kind::Band && entry.instance.band->definition->kind == BandKind::GroupHeader) {
+        height += entry.instance.height;
+        heading = true;
+        continue;
+      }
+      if (entry.kind == Entry::Kind::Rows) {
+        for (const Entry& band : Bands(BandKind::Detail, -1, entry.position)) height += band.instance.height;
+      } else {
+        height += entry.instance.height;
+      }
+      break;
+    }
+    return heading && y_ + height > bodyBottom_ + 1e-9 && height <= bodyBottom_ - bodyTop_;
   }
 
   // A report footer (a grand total, a signature block) that does not fit

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"band: detail | height 5\nbox: 0, 0, 10, 5 | fill grey\n", "Bad.rpt, line 2: expected a fill colour \"#rrggbb\""},
         BadDefinition{"band: detail | height 5\nline: 0, 0, 10, 0 | fill #000000\n",
                       "Bad.rpt, line 2: expected an option pen, not \"fill #000000\""},
-        BadDefinition{"total: Net | average | {T.A}\n", "Bad.rpt, line 1: expected sum, count, running sum or running count"},
+        BadDefinition{"total: Net | average | {T.A}\n", "Bad.rpt, line 1: expected sum, count, running sum, running count or distinct count"},
         BadDefinition{"total: Net | sum | {T.A} | group\n", "Bad.rpt, line 1: expected a \"group\" above a total per group"},
         BadDefinition{"total: Net | sum | {T.A}\ntotal: net | count | {T.A}\n", "Bad.rpt, line 2: total \"net\" given twice"},
         BadDefinition{"group: {T.A} | new page\n",

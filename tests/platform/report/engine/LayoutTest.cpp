@@ -110,6 +110,35 @@ TEST_F(LayoutTest, NewPageBeforeOrAfterEachGroup) {
                                   QStringLiteral("Unit PG: 15, Page 3 of 3")}));
 }
 
+// A unit's heading never stands alone at a page's foot: where its first row
+// does not fit under it, the heading starts the next page with that row.
+// Worked out on the body from 20 to 277 mm, the report header ending at 40:
+// each unit's heading takes 5 mm, a row the case's height, a unit's footer 20.
+TEST_F(LayoutTest, AGroupsHeadingGoesToTheNextPageWithItsFirstRow) {
+  struct Case {
+    const char* row;     // a row's height
+    const char* options;  // the group's
+    std::vector<QString> pages;
+  };
+  const Case cases[] = {
+      // HQ ends at 225; KL's heading would end at 230, its row at 310.
+      {"80", "| repeat header", {QStringLiteral("Unit HQ: 1280.5, Page 1 of 2"), QStringLiteral("Unit KL: 20, Unit PG: 15, Page 2 of 2")}},
+      {"80", "", {QStringLiteral("Unit HQ: 1280.5, Page 1 of 2"), QStringLiteral("Unit KL: 20, Unit PG: 15, Page 2 of 2")}},
+      // KL's row fits under its heading (190 to 250); PG's heading would
+      // end at 275, its row at 335.
+      {"60", "| repeat header", {QStringLiteral("Unit HQ: 1280.5, Unit KL: 20, Page 1 of 2"), QStringLiteral("Unit PG: 15, Page 2 of 2")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + c.options);
+    QString text = FixtureText(QStringLiteral("Slips.rpt"));
+    text.replace(QStringLiteral("| repeat header | reset page numbers"), QString::fromUtf8(c.options));
+    text.replace(QStringLiteral("band: group header | height 100"), QStringLiteral("band: group header | height 5"));
+    text.replace(QStringLiteral("band: detail | height 60"), QStringLiteral("band: detail | height ") + QString::fromUtf8(c.row));
+    text.replace(QStringLiteral("{Payslip.Employee_No} aaaa aaaa | font Liberation Sans 10 | grow"), QStringLiteral("{Payslip.Employee_No}"));
+    EXPECT_EQ(UnitsByPage(Open(text).Compute()), c.pages);
+  }
+}
+
 // The viewer keeps a report's pages after the document that laid them out is
 // closed: the items' fonts, alignments and formats must live with the pages.
 TEST_F(LayoutTest, PagesKeepTheirLooksAfterTheirDocumentIsGone) {
@@ -555,4 +584,30 @@ TEST_F(LayoutTest, APdfWhoseLaterPageFailsIsNotWritten) {
     EXPECT_TRUE(error.Text().startsWith(QStringLiteral("Slips.rpt: "))) << error.Text().toStdString();
   }
   EXPECT_TRUE(QDir(folder.Path()).entryList(QDir::Files).isEmpty());
+}
+
+// A distinct count counts each different value of its rows once (texts
+// without regard to case), over the report and per group, where a count
+// counts every row: one person paid in two units is one person.
+TEST_F(LayoutTest, ADistinctCountCountsEachValueOnce) {
+  const QString text = QStringLiteral(
+      "title: Modes\n"
+      "table: Payslip\n"
+      "query: SELECT Payslip.PaySlip_No, Payslip.BU_Code, Payslip.Pay_Mode FROM Payslip ORDER BY Payslip.PaySlip_No\n"
+      "page: A4 portrait | margins 10, 10, 10, 10\n"
+      "group: {Payslip.BU_Code}\n"
+      "total: Unit Modes | distinct count | {Payslip.Pay_Mode} | group\n"
+      "total: Unit Slips | count | {Payslip.Pay_Mode} | group\n"
+      "total: Modes | distinct count | {Payslip.Pay_Mode}\n"
+      "total: Slips | count | {Payslip.Pay_Mode}\n"
+      "band: group footer | height 5\n"
+      "text: 0, 0, 100, 5 | {Payslip.BU_Code}: {#Unit Modes} of {#Unit Slips}\n"
+      "band: report footer | height 5\n"
+      "text: 0, 0, 100, 5 | All: {#Modes} of {#Slips}\n");
+  const report::ReportContent content = Open(text).Compute();
+  QStringList texts;
+  for (const report::LayoutPage& page : content.layout->pages)
+    for (const report::LayoutItem& item : page.items) texts << item.text;
+  // HQ: D and d; KL: M and D; PG: X.
+  EXPECT_EQ(texts, (QStringList{"HQ: 1 of 2", "KL: 2 of 2", "PG: 1 of 1", "All: 3 of 5"}));
 }
