@@ -24,6 +24,7 @@ const QString kRaceAndSex = QStringLiteral("Race And Sex Statistics Report");
 // The ticked business units: their codes in the builder's list form, and the
 // codes as the heading prints them ("All" when every unit is taken).
 struct BusinessUnits {
+  QStringList codes;  // empty when every unit is taken
   QString list;
   QString heading;
 };
@@ -32,18 +33,24 @@ BusinessUnits TickedBusinessUnits(const LauncherValues& launcher) {
   QStringList codes;
   for (const LauncherValues::BusinessUnit& row : launcher.businessUnits)
     if (row.ticked) codes << row.code;
-  if (codes.isEmpty() || codes.size() == static_cast<qsizetype>(launcher.businessUnits.size()))
-    return {QString(), QStringLiteral("All")};
+  const QString heading = DataStep::TickedHeading(codes, static_cast<int>(launcher.businessUnits.size()));
+  if (heading == QLatin1String("All")) return {{}, QString(), heading};
   QString list;
   for (const QString& code : codes) list += '\'' + code + "', ";
-  return {list, codes.join(QStringLiteral(", "))};
+  return {codes, list, heading};
 }
 
-// The pay-mode field's LIKE pattern: every mode for "ALL", else the mode whose
-// code is the text's first letter ("D", "Daily").
+// The pay-mode field's code: "ALL" for every mode, else the text's first
+// letter ("D" for "D" and for "Daily").
+QString PayModeCode(const QString& payMode) {
+  if (payMode == QLatin1String("ALL") || payMode.isEmpty()) return QStringLiteral("ALL");
+  return payMode.left(1);
+}
+
+// The pay-mode field's LIKE pattern: every mode, or the mode of its code.
 QString PayModePattern(const QString& payMode) {
-  if (payMode == QLatin1String("ALL") || payMode.isEmpty()) return QStringLiteral("%");
-  return payMode.left(1) + '%';
+  const QString code = PayModeCode(payMode);
+  return code == QLatin1String("ALL") ? QStringLiteral("%") : code + '%';
 }
 
 // Copies the payroll of the launcher's range, pay mode and business units
@@ -94,8 +101,24 @@ void MonthlyPayrollSummary(const LauncherValues& launcher, LauncherSteps& steps)
   Pass(1, CompanyName());
   Pass(2, DataStep::DayMonthYear(TextField(launcher, 1)));
   Pass(3, DataStep::DayMonthYear(TextField(launcher, 2)));
-  Pass(4, payMode.isEmpty() ? QStringLiteral("ALL") : payMode);
+  Pass(4, DataStep::PayModeWord(payMode));
   Pass(5, units.heading);
+}
+
+// The statutory summary of the same menu reads the company's payroll itself:
+// the payslips of the screen's pay dates and pay mode, of the ticked business
+// units only when not every unit is ticked; its heading names each choice.
+void StatutorySummary(const LauncherValues& launcher) {
+  const BusinessUnits units = TickedBusinessUnits(launcher);
+  Pass(1, TextField(launcher, 1));
+  Pass(2, TextField(launcher, 2));
+  Pass(3, CompanyName());
+  Pass(4, PayModeCode(ComboBoxField(launcher, 1)));
+  Pass(5, units.heading);
+  if (units.codes.isEmpty()) return;
+  Guarded([&] {
+    ReportDeclare::OpenedReport().SelectOnly({QStringLiteral("Payslip"), QStringLiteral("BU_Code"), units.codes});
+  });
 }
 
 // The heading of both reports of the statistics screen: the company, the
@@ -155,7 +178,10 @@ void PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& 
     return PositionAndSexStatistics(launcher);
   }
   if (reportName == QLatin1String("Manpower Position Report")) return ManpowerPosition(launcher, steps);
-  if (launcher.tag == kStatutorySummary) return;
+  if (launcher.tag == kStatutorySummary) {
+    if (reportName == QLatin1String("Monthly Payroll Summary")) StatutorySummary(launcher);
+    return;
+  }
   DBConnection::OpenTempConnection(QStringLiteral("Temp"));
   if (reportName == QLatin1String("Monthly Payroll Summary")) return MonthlyPayrollSummary(launcher, steps);
   PayslipSummary(reportName, launcher, steps);

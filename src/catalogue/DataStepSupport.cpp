@@ -58,6 +58,13 @@ QString PayModeWord(const QString& payMode) {
   return payMode;
 }
 
+QString TickedHeading(const QStringList& ticked, int listed) {
+  constexpr int kNamed = 12;
+  if (ticked.isEmpty() || ticked.size() == listed) return QStringLiteral("All");
+  if (ticked.size() <= kNamed) return ticked.join(QStringLiteral(", "));
+  return QStringLiteral("%1 and %2 more").arg(ticked.first(kNamed).join(QStringLiteral(", "))).arg(ticked.size() - kNamed);
+}
+
 std::optional<db::Recordset> FirstRow(const QString& jetQuery) {
   std::optional<db::Recordset> rows;
   Guarded([&] {

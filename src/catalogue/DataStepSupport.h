@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,11 @@ QString IsoDateOrText(const QString& launcherDate);
 // "M", read as the words the screen presets, "Daily" and "Monthly"; an
 // empty field as "ALL"; any other text as it stands.
 QString PayModeWord(const QString& payMode);
+
+// The codes of a list's ticked rows as a heading names them: "All" when none
+// is ticked (none restricts nothing) or every listed row is; else the codes,
+// the first twelve of a longer list followed by how many more.
+QString TickedHeading(const QStringList& ticked, int listed);
 
 // The rows of a company query that returned at least one; nullopt when it
 // returned none or failed.

@@ -27,9 +27,6 @@ struct ScreenFedReport {
 using A = LauncherField::Array;
 
 const ScreenFedReport kScreenFedReports[] = {
-    // "Monthly Payroll Summary", "Montly Statutory Summary Report By BU":
-    // the pay-date range.
-    {"Statutory Payroll Summary.rpt", {{A::Text, 1}, {A::Text, 2}}},
     // "Yearly Payroll Summary": the two periods and the pay mode.
     {"Yearly Payroll Summary.rpt", {{A::Text, 1}, {A::Text, 2}, {A::Combo, 1}}},
 };

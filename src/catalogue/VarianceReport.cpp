@@ -13,4 +13,10 @@ void PrepareVarianceReport() {
   Pass(3, screen.txtPeriod_To.Text());
   Pass(4, screen.txtCompare_Period_From.Text());
   Pass(5, screen.txtCompare_Period_To.Text());
+  // The choices that select the rows, named as the clerk made them.
+  const VarianceChoice choice = screen.Choice();
+  Pass(6, DataStep::PayModeWord(choice.payMode.trimmed()));
+  Pass(7, DataStep::TickedHeading(choice.businessUnits, screen.ListViewBU.ListItems().Count()));
+  Pass(8, DataStep::TickedHeading(choice.projects, screen.ListViewProject.ListItems().Count()));
+  Pass(9, DataStep::TickedHeading(choice.employees, screen.ListViewEmployeeNo.ListItems().Count()));
 }

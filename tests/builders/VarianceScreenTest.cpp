@@ -338,6 +338,50 @@ TEST_F(VarianceScreenTest, PrintBuildsTheRowsOfTheChoicesAndShowsThem) {
   EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
 }
 
+// Every page names the screen's pay mode and what each list ticks: "All"
+// where none is ticked (none restricts nothing) or every row is.
+TEST_F(VarianceScreenTest, ThePageNamesThePayModeAndTheTickedLists) {
+  struct Case {
+    QString payMode;
+    QStringList units;      // the rows ticked; empty: every row
+    QStringList projects;
+    QStringList employees;
+    QStringList heading;    // whole texts of the page header
+  };
+  const Case cases[] = {
+      {"", {}, {}, {}, {"Pay mode: ALL", "Business units: All", "Projects: All", "Employees: All"}},
+      {"M", {"KCH"}, {"PR1"}, {}, {"Pay mode: Monthly", "Business units: KCH", "Projects: PR1", "Employees: All"}},
+      {"", {"KCH", "MRI"}, {"PR2"}, {"E1", "E2"}, {"Pay mode: ALL", "Business units: All", "Projects: PR2", "Employees: E1, E2"}},
+  };
+  frmVariance_Report& screen = Screen();
+  screen.txtPeriod_From.SetText("03-2030");
+  screen.txtPeriod_To.SetText("03-2030");
+  screen.txtCompare_Period_From.SetText("02-2030");
+  screen.txtCompare_Period_To.SetText("02-2030");
+  for (int i = 1; i <= screen.ListViewSelectField.ListItems().Count(); ++i)
+    screen.ListViewSelectField.ListItems()(i).SetChecked(i == 1);
+  const auto tick = [](forms::ListView& list, const QStringList& codes) {
+    for (int i = 1; i <= list.ListItems().Count(); ++i)
+      list.ListItems()(i).SetChecked(codes.isEmpty() || codes.contains(list.ListItems()(i).SubItems(1)));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.payMode + " " + c.units.join(' ') + " " + c.projects.join(' ') + " " + c.employees.join(' ')).toStdString());
+    for (int index = 0; index < screen.cboPay_Mode.ListCount(); ++index)
+      if (screen.cboPay_Mode.List(index) == c.payMode) screen.cboPay_Mode.SetListIndex(index);
+    bool cancel = false;
+    screen.cboPay_Mode_Validate(cancel);
+    tick(screen.ListViewBU, c.units);
+    tick(screen.ListViewProject, c.projects);
+    tick(screen.ListViewEmployeeNo, c.employees);
+    screen.cmdPrint.Click();
+    frmCrystal_Report& viewer = Forms::get<frmCrystal_Report>();
+    ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+    const QString page = report::RenderText(*viewer.Content());
+    for (const QString& shown : c.heading) EXPECT_TRUE(page.contains('"' + shown + '"')) << page.toStdString();
+    Forms::Unload<frmCrystal_Report>();
+  }
+}
+
 TEST_F(VarianceScreenTest, ExitEndsTheProgram) {
   Screen().cmdExit.Click();
   EXPECT_EQ(endStatus, 0);

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     ReportFiles, DemoCompanyReportsTest,
     testing::Values(ReportRun{"Position And Sex Statistics.rpt", {kCompany, "01-06-2025", "30-06-2025", "ALL"}},
                     ReportRun{"Yearly Payroll Summary.rpt", {"01-2025", "06-2025", "ALL"}},
-                    ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025"}},
+                    ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025", kCompany, "ALL", "All"}},
                     ReportRun{"Daily PaySlip Summary.rpt",
                               {kCompany, "D", "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", "", ""}},
                     ReportRun{"Daily PaySlip Expense Summary.rpt", {kCompany, "D", "2025-06-01", "2025-06-30"}},

@@ -43,10 +43,14 @@ class StatutoryPayrollSummaryTest : public testing::Test {
   ~StatutoryPayrollSummaryTest() override { winenv::Clock::Release(); }
   void SetUp() override { fixture.Insert(QString::fromLatin1(kPayslips)); }
 
+  // Every pay mode and every business unit, as the heading names them.
   static report::ReportDocument March2025() {
     report::ReportDocument document = ReportFileFixture::OpenReport(QStringLiteral("Statutory Payroll Summary.rpt"));
     document.ParameterFields(1).SetValue(QStringLiteral("01-03-2025"));
     document.ParameterFields(2).SetValue(QStringLiteral("31-03-2025"));
+    document.ParameterFields(3).SetValue(QStringLiteral("SYARIKAT CONTOH SDN BHD"));
+    document.ParameterFields(4).SetValue(QStringLiteral("ALL"));
+    document.ParameterFields(5).SetValue(QStringLiteral("All"));
     return document;
   }
 

@@ -48,11 +48,12 @@ class VarianceReportTest : public testing::Test {
   }
 
   // The report reads the table itself, as the catalogue opens it, with the
-  // company's name and the screen's periods: March to April 2024 against
-  // January to February.
+  // company's name and the screen's periods, March to April 2024 against
+  // January to February, and the screen's other choices as it names them.
   report::ReportContent Computed() {
     return ReportFileFixture::OpenReport(QStringLiteral("Monthly Variance Report.rpt"),
-                                         {"SYARIKAT CONTOH SDN BHD", "03-2024", "04-2024", "01-2024", "02-2024"})
+                                         {"SYARIKAT CONTOH SDN BHD", "03-2024", "04-2024", "01-2024", "02-2024", "Monthly",
+                                          "KCH, MRI", "All", "All"})
         .Compute(&temp);
   }
 
