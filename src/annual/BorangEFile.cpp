@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "annual/BorangERecords.h"
-#include "annual/StatementsOfAnotherArea.h"
+#include "annual/DeclaredYear.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
@@ -62,9 +62,10 @@ QStringList AreasSharing(const db::Recordset& company, const QString& employerNu
   return areas;
 }
 
-// A statement with the tax area it was made for, which is its employee's
-// present one: a statement kept in an area he has since left is not
-// written, so that his year is declared once.
+// A statement with the tax area it was made for. Only a statement that
+// declares its employee's year is written, so that his year is declared
+// once: that of the area he is in now, else his one statement of an area
+// he has left.
 struct AreaStatement {
   QString area;
   Statement statement;
@@ -83,7 +84,7 @@ std::vector<AreaStatement> Statements(const QString& year, const QStringList& ar
       "EA_FORM_NEW.Amount_Compulsory_EPF, EA_FORM_NEW.Zakat_Amt, EA_FORM_NEW.Monthly_Tax_Amt, "
       "EA_FORM_NEW.CP_38_Amt, EA_FORM_NEW.TAX_Area FROM EA_FORM_NEW INNER JOIN Employee ON EA_FORM_NEW.Employee_No = "
       "Employee.Employee_No WHERE EA_FORM_NEW.TAX_Area IN (" +
-      quotedAreas.join(", ") + ") AND EA_FORM_NEW.TAX_Area = Employee.Tax_Area AND EA_FORM_NEW.EA_Year = " +
+      quotedAreas.join(", ") + ") AND " + annual::DeclaresTheYear() + " AND EA_FORM_NEW.EA_Year = " +
       db::SqlLiteral(year) +
       " ORDER BY Employee.Employee_No, EA_FORM_NEW.TAX_Area");
   std::vector<AreaStatement> statements;
@@ -129,8 +130,8 @@ Written Write(const QString& year, const QString& taxArea) {
   const QString path =
       QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + employerNumber + "_" + year + ".TXT");
   if (!diskfiles::MayReplace(path, kTitle)) return {};
-  const QString leftOut = annual::LeftOutNote(
-      annual::StatementsOfAnotherArea(DBConnection::CompanyConnection(), year, areas), QStringLiteral("the file"));
+  const QString leftOut = annual::LeftOutNote(annual::LeftOutYears(DBConnection::CompanyConnection(), year, areas),
+                                              year, QStringLiteral("the file"));
   diskfiles::StatutoryFileOutput output(path);
   for (const diskfiles::FixedWidthRecord& line : lines) output.Write(line);
   output.Commit();

@@ -8,9 +8,9 @@ namespace BorangE {
 
 // Asks first, then writes the file of the year afresh with the statements
 // of the tax areas whose employer tax number is the chosen area's (KUC and
-// MIRI share Kuching's), each of an employee now in its area, ordered by
-// employee number, and tells the user, naming whose statement of an area he
-// has left was not written. The file is put in place complete: a statement
+// MIRI share Kuching's) that declare their employee's year, ordered by
+// employee number, and tells the user, naming each employee of those areas
+// whose year the file leaves out and where it is declared. The file is put in place complete: a statement
 // that cannot be written, an employer without a tax number for the area or a
 // failing database or disk refuses the run with a message, leaving any
 // former file as it was.

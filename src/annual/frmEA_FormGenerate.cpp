@@ -1,6 +1,7 @@
 #include <QSet>
 #include <vector>
 
+#include "annual/DeclaredYear.h"
 #include "annual/EaRegeneration.h"
 #include "annual/frmEA_Form.h"
 #include "annual/frmEA_Period.h"
@@ -46,11 +47,11 @@ void AppendTicked(forms::ListView& list, const annual::ListedEmployee& e) {
   list.ListItems()(list.ListItems().Count()).SetChecked(true);
 }
 
-std::vector<annual::StatementHeader> TickedHeaders(const forms::ListItemCollection& rows) {
+std::vector<annual::StatementHeader> TickedHeaders(const forms::ListItemCollection& rows, const QStringList& kept) {
   std::vector<annual::StatementHeader> headers;
   for (int i = 1; i <= rows.Count(); ++i) {
     const forms::ListItem& row = rows(i);
-    if (!row.Checked()) continue;
+    if (!row.Checked() || kept.contains(row.SubItems(kEmployeeNo))) continue;
     const QString newIc = row.SubItems(kNewIcNo);
     const QString socso = row.SubItems(kSocsoNo);
     headers.push_back({row.SubItems(kEmployeeNo), row.SubItems(kName), newIc.isEmpty() ? row.SubItems(kOldIcNo) : newIc,
@@ -68,7 +69,11 @@ void ToSortableMonth(QString& month) { month = month.right(4) + month.left(2); }
 // Every write of a run is kept or none is: a failure leaves the statements,
 // positions, payslips and list as they were and is shown; the hourglass ends
 // either way. Regenerating keeps what the clerk entered on the statement
-// screen in the columns that nothing computes.
+// screen in the columns that nothing computes. The statement of an employee
+// who has moved to another area is left whole, and listed, until his year
+// stands on a statement of his present area: it is then the only one that
+// declares his year, and the computation, which takes the employees of the
+// area, would leave it empty.
 void frmEA_Form::cmdProcess_Click() {
   forms::Ui& ui = forms::Ui::Current();
   const bool onlyWorking = chkOnly_Generate_EAForm_For_Employee_Work_This_Year.Value() == forms::vbChecked;
@@ -99,8 +104,11 @@ void frmEA_Form::cmdProcess_Click() {
            annual::MissingEmployees(company, taxArea, listed, onlyWorking, launcherYear))
         AppendTicked(ListViewEAForm, employee);
 
-    const QStringList ticked = ListedEmployees(rows, true);
-    annual::RewriteHeaders(company, year, taxArea, txtRemark.Text(), TickedHeaders(rows));
+    const QStringList kept =
+        annual::WithoutStatementInPresentArea(company, year, taxArea, ListedEmployees(rows, false));
+    QStringList ticked = ListedEmployees(rows, true);
+    for (const QString& employeeNo : kept) ticked.removeAll(employeeNo);
+    annual::RewriteHeaders(company, year, taxArea, txtRemark.Text(), TickedHeaders(rows, kept));
     QString tickedList = QuotedList(ticked);
     GenerateEARecord(tickedList);
     annual::ZeroEmptyAmounts(company, year, taxArea, ticked);
@@ -114,7 +122,7 @@ void frmEA_Form::cmdProcess_Click() {
                                       : annual::StillEmployed(company, everyone, taxArea, launcherYear);
     QStringList gone;
     for (const QString& employeeNo : everyone)
-      if (!staying.contains(employeeNo.toUpper())) gone << employeeNo;
+      if (!staying.contains(employeeNo.toUpper()) && !kept.contains(employeeNo)) gone << employeeNo;
     annual::DeleteStatements(company, year, taxArea, gone);
     leaving = QSet<QString>(gone.begin(), gone.end());
 

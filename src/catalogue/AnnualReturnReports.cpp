@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "annual/StatementsOfAnotherArea.h"
+#include "annual/DeclaredYear.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/AccessFilter.h"
@@ -25,12 +25,11 @@ QString AccessCondition(const QString& prefix) {
   return filter.trimmed().isEmpty() ? QString() : prefix + filter;
 }
 
-// One row per payslip of the year of each employee of the tax area (his
-// present one) with a statement of the year and that area, joined to that
-// one statement: a statement kept in an area the employee has since left is
-// not counted, so that his year stands once, under the area he is in. The
-// clerk is told whose statement of another area is left out. The rows carry
-// the area for the heading.
+// One row per payslip of the year of each employee whose statement of the
+// year and tax area declares his year, joined to that one statement, so
+// that his year stands once. The clerk is told whom the summary leaves out
+// and where each one's year is declared. The rows carry the area for the
+// heading.
 void EaSummaryReturn(const LauncherValues& launcher) {
   const QString year = TextField(launcher, 1);
   const QString taxArea = ComboBoxField(launcher, 1);
@@ -45,8 +44,8 @@ void EaSummaryReturn(const LauncherValues& launcher) {
       "Employee ON Payslip.Employee_No = Employee.Employee_No) INNER JOIN EA_Form_New ON Employee.Employee_No = "
       "EA_Form_New.Employee_No WHERE Format(Year([Pay_Date]), '0000') = EA_Form_New.EA_Year AND  "
       "EA_Form_New.EA_Year = " +
-      db::SqlLiteral(year) + " and Employee.Tax_Area= " + db::SqlLiteral(taxArea) +
-      " and EA_Form_New.TAX_Area= " + db::SqlLiteral(taxArea) + " " + access;
+      db::SqlLiteral(year) + " and EA_Form_New.TAX_Area= " + db::SqlLiteral(taxArea) + " and " +
+      annual::DeclaresTheYear() + " " + access;
   Guarded([&] { ReportDeclare::OpenedReport().SetDataSource(DBConnection::CompanyConnection().OpenRecordset(query)); });
   Guarded([&] {
     annual::TellLeftOut(year, taxArea, access, QStringLiteral("this summary"), QStringLiteral("EA Summary Return"));

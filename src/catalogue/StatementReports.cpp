@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "annual/StatementsOfAnotherArea.h"
+#include "annual/DeclaredYear.h"
 #include "annual/frmEA_Form.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/LauncherSteps.h"
@@ -111,18 +111,15 @@ const char* const kBorangEColumns =
     " FROM   `EA_Form_New` `EA_Form_New` INNER JOIN `Employee` `Employee` ON "
     "`EA_Form_New`.`Employee_No`=`Employee`.`Employee_No` ";
 
-// Where the employees of the tax area (their present one, as the EA summary
-// selects them) meet their statements of that area: a statement kept in an
-// area the employee has since left is not printed, so that his year, whose
-// every payslip each of his statements sums, is declared once.
+// The statements of the tax area that declare their employee's year, the
+// area compared as chosen: a moved employee's year prints once, under his
+// present area where he has a statement there, else under the area he left.
 QString AreaCondition(const QString& taxArea) {
-  const QString area = db::SqlLiteral(taxArea);
-  return "`Employee`.`Tax_Area`=" + area + " AND `EA_Form_New`.`TAX_Area`=" + area;
+  return "`EA_Form_New`.`TAX_Area`=" + db::SqlLiteral(taxArea) + " AND " + annual::DeclaresTheYear();
 }
 
-// One row per payslip of the year of each employee of the tax area with a
-// statement of the year and area, each carrying that one statement. The
-// area is compared as chosen.
+// One row per payslip of the year of each employee whose statement of the
+// year and area declares his year, each carrying that one statement.
 QString StatementQuery(const QString& tag, const QString& taxArea, const QString& year,
                        const QString& employeeCondition, const QString& accessCondition) {
   return QString::fromLatin1(tag == kEaForm ? kEaSelect : kEcSelect) + "WHERE  " + AreaCondition(taxArea) +
@@ -131,8 +128,10 @@ QString StatementQuery(const QString& tag, const QString& taxArea, const QString
          " ORDER BY `Employee`.`Employee_Name`";
 }
 
-void TellLeftOut(const QString& year, const QString& taxArea, const QString& condition) {
-  annual::TellLeftOut(year, taxArea, condition, QStringLiteral("this print"), QStringLiteral("EA/EC Form"));
+// Names, whatever is ticked, the employees of the user's access whose year
+// the print of the area leaves out.
+void TellLeftOut(const QString& year, const QString& taxArea, const QString& leftOutOf) {
+  annual::TellLeftOut(year, taxArea, AccessCondition(), leftOutOf, QStringLiteral("EA/EC Form"));
 }
 
 // The least gross salary listed, as a number for the query; none when the
@@ -146,8 +145,8 @@ QString ThresholdCondition() {
   return isNumber ? " AND `EA_Form_New`.`Gross_Salary_Amt` >=" + QString::number(threshold, 'g', 15) : QString();
 }
 
-// One row per statement of the year and tax area of the area's employees:
-// those at or above the threshold or, when the setting asks for it, those
+// One row per statement of the year and tax area that declares its
+// employee's year: those at or above the threshold or, when the setting asks for it, those
 // with monthly tax deducted within the user's access.
 QString BorangEQuery(const QString& taxArea, const QString& year, const QString& employeeCondition) {
   QString switchText;
@@ -182,7 +181,7 @@ void PrepareStatements(const QString& tag, const QString& taxArea, const std::op
   report::ReportDocument& report = ReportDeclare::OpenedReport();
   report.SetSQLQueryString(query);
   Guarded([&] { report.SetDataSource(DBConnection::CompanyConnection().OpenRecordset(query)); });
-  Guarded([&] { TellLeftOut(year, taxArea, employees + AccessCondition()); });
+  Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this print")); });
 }
 
 }  // namespace
@@ -203,9 +202,12 @@ void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps
     return;
   }
   Guarded([&] { steps.PrintBrangEAOrEAPayslipDetail(); });
-  if (tag != kBorangE) return;
+  if (tag != kBorangE) {
+    Guarded([&] { TellLeftOut(DataStep::TextField(launcher, 1), taxArea, QStringLiteral("this listing")); });
+    return;
+  }
   const frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
   const QString employees = EmployeeCondition(TickedEmployees(screen));
   Guarded([&] { ReportDeclare::OpenedReport().SetSQLQueryString(BorangEQuery(taxArea, screen.txtYear.Text(), employees)); });
-  Guarded([&] { TellLeftOut(screen.txtYear.Text(), taxArea, employees + AccessCondition()); });
+  Guarded([&] { TellLeftOut(screen.txtYear.Text(), taxArea, QStringLiteral("this print")); });
 }

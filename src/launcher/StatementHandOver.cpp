@@ -59,11 +59,14 @@ QString EmployeesWithoutStatementSql(const QString& year, const QString& branch)
          "ORDER BY PAYSLIP.EMPLOYEE_NO;";
 }
 
+// Every stored statement of the year and area, whether or not its
+// employee's position code has a position row: the prints take the listed
+// employees only.
 QString StoredStatementsSql(const QString& year, const QString& branch) {
   return "SELECT EA_Form_New.EA_Year, EA_Form_New.TAX_Area, EA_Form_New.Employee_No, Employee.Employee_Name, "
          "Employee.Old_IC_No, Employee.New_IC_No, Employee.EPF_Code, Employee.SOCSO_Code, "
          "Employee.Tax_Code, Employee.Passport_No, Position.Position_Description FROM (EA_Form_New INNER JOIN "
-         "Employee ON EA_Form_New.Employee_No = Employee.Employee_No) INNER JOIN "
+         "Employee ON EA_Form_New.Employee_No = Employee.Employee_No) LEFT JOIN "
          "[Position] ON Employee.Position = Position.Position_Code WHERE EA_Form_New.EA_Year = '" +
          Quoted(year) + "'  AND EA_Form_New.TAX_Area = '" + Quoted2(branch) + "' ORDER BY Employee.Employee_Name;";
 }

@@ -245,14 +245,15 @@ TEST_F(BorangEFileTest, ARefusalOfAnotherAreasStatementNamesThatArea) {
   EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
 }
 
-// An employee's year is written once, under the area he is in now. In 2028
-// E007 moved from MIRI to KUC and has a statement in each, each summing his
-// whole year (gross 14,132.69, EPF 1,554.60, monthly tax 250); E008 moved
-// from KUC to KL and has only his KUC statement (gross 9,000). The Kuching
-// file, of KUC and MIRI, holds E007's KUC statement once and neither his
-// MIRI one nor E008's; the Kuala Lumpur file holds nothing. Each run names
-// the statements it left out of its areas.
-TEST_F(BorangEFileTest, AnEmployeesYearIsWrittenOnceUnderTheAreaHeIsIn) {
+// An employee's year is written once, on the statement that declares it. In
+// 2028 E007 moved from MIRI to KUC and has a statement in each, each summing
+// his whole year (gross 14,132.69, EPF 1,554.60, monthly tax 250); E008
+// moved from KUC to KL and has only his KUC statement (gross 9,000, EPF
+// 990). The Kuching file, of KUC and MIRI, holds E007's KUC statement and
+// E008's KUC one, each once, and names nobody: it holds both years. The
+// Kuala Lumpur file holds nothing and names E008, now in KL, with the area
+// whose statement declares his year.
+TEST_F(BorangEFileTest, AnEmployeesYearIsWrittenOnceOnTheStatementThatDeclaresIt) {
   DBConnection::CompanyConnection().ExecuteNative(
       "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Tax_Area) VALUES "
       "('E007', 'LIM AH KOW', 'SG 2233445566', 'KUC'), ('E008', 'RAJU A/L MUTHU', 'SG 3344556677', 'KL');"
@@ -261,11 +262,13 @@ TEST_F(BorangEFileTest, AnEmployeesYearIsWrittenOnceUnderTheAreaHeIsIn) {
       "('E007', '2028', 'MIRI', 'LIM AH KOW', '750505-13-5151', '1', '2', 14132.69, 1554.60, 250),"
       "('E007', '2028', 'KUC', 'LIM AH KOW', '750505-13-5151', '1', '2', 14132.69, 1554.60, 250),"
       "('E008', '2028', 'KUC', 'RAJU A/L MUTHU', '800808-13-8080', '2', '2', 9000, 990, 0)");
-  const QString lead = QStringLiteral(
-      "Left out of the file: the statements of a tax area the employee has since left. An employee's year is "
-      "declared under the tax area he is in now.\n");
-  const QString e007 = QStringLiteral("E007 LIM AH KOW: the statement of MIRI, now in KUC");
-  const QString e008 = QStringLiteral("E008 RAJU A/L MUTHU: the statement of KUC, now in KL");
+  const QString e008 = QStringLiteral(
+      "\n\nLeft out of the file: an employee's year of 2028 is declared on one statement only, that of the tax "
+      "area the employee is in now or, where there is none, the one statement of another area.\n"
+      "E008 RAJU A/L MUTHU (now in KL): declared on the statement of KUC");
+  const QByteArray kuching =
+      "LIM AH KOW|02233445566|750505135151|1|2|||14132|||||||1554||250.00|\r\n"
+      "RAJU A/L MUTHU|03344556677|800808138080|2|2|||9000|||||||990|||\r\n";
   struct Case {
     const char* area;
     const char* file;
@@ -273,16 +276,14 @@ TEST_F(BorangEFileTest, AnEmployeesYearIsWrittenOnceUnderTheAreaHeIsIn) {
     QString leftOut;
   };
   const Case cases[] = {
-      {"KUC", "P0123456708_2028.TXT", "LIM AH KOW|02233445566|750505135151|1|2|||14132|||||||1554||250.00|\r\n",
-       lead + e007 + "\n" + e008},
-      {"MIRI", "P0123456708_2028.TXT", "LIM AH KOW|02233445566|750505135151|1|2|||14132|||||||1554||250.00|\r\n",
-       lead + e007 + "\n" + e008},
-      {"KL", "P12345678901_2028.TXT", "", lead + e008},
+      {"KUC", "P0123456708_2028.TXT", kuching, ""},
+      {"MIRI", "P0123456708_2028.TXT", kuching, ""},
+      {"KL", "P12345678901_2028.TXT", "", e008},
   };
   for (const Case& c : cases) {
     Export(QString::fromLatin1(c.area), "2028");
     EXPECT_EQ(Read(Desktop(c.file)), c.lines) << c.area;
-    EXPECT_EQ(LastMessage(), Done(c.file) + "\n\n" + c.leftOut) << c.area;
+    EXPECT_EQ(LastMessage(), Done(c.file) + c.leftOut) << c.area << ": " << LastMessage().toStdString();
   }
 }
 

@@ -187,17 +187,17 @@ TEST_F(EaStatementScreenTest, EachStatementPrintsItsOwnDesignationFromTheYearsOp
   openArea("TS2");
   ASSERT_EQ(Column(1), QStringList{"E905"});
   Screen().cmdProcess.Click();
-  // Listed afresh, TST's statements leave Adam's out: his position has no
-  // row.
+  // Listed afresh, TST's statements are all there, Adam's too, though his
+  // position has no row.
   openArea("TST");
-  ASSERT_EQ(Column(1), QStringList{"E901"});
+  ASSERT_EQ(Column(1), (QStringList{"E902", "E901"}));
   Screen().cmdPrint.Click();
-  EXPECT_EQ(Printed(designation), QStringList{"CHIEF CLERK 25"});
+  EXPECT_EQ(Printed(designation), (QStringList{"", "CHIEF CLERK 25"}));
 
   Screen().cmdProcess.Click();
   Screen().cmdPrint.Click();
-  EXPECT_EQ(Printed(designation), QStringList{"Estate Clerk"});
-  EXPECT_EQ(Printed(taxBorne), QStringList{"0.00"});
+  EXPECT_EQ(Printed(designation), (QStringList{"", "Estate Clerk"}));
+  EXPECT_EQ(Printed(taxBorne), (QStringList{"0.00", "0.00"}));
 }
 
 }  // namespace

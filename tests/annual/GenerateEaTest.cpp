@@ -73,25 +73,32 @@ TEST_F(GenerateEaTest, CancellingTheQuestionOrTheChooserChangesNothing) {
 }
 
 // Unticked: the tax area's missing employees are added (by name, ticked),
-// the ticked statements are rewritten and computed, and the employees of
-// another tax area or gone before the year leave the list and their
-// statements.
+// the ticked statements are rewritten and computed, and the employees gone
+// before the year leave the list and their statements. An employee now of
+// another tax area keeps his statement and his row while it is the only
+// one of his year; once his present area has one, he leaves them too.
 TEST_F(GenerateEaTest, RegeneratesTheTickedStatementsAndPrunesTheList) {
   SeedStatements({"T01", "T02", "T10", "T11"});
   List({{"T02", true}, {"T01", true}, {"T11", true}, {"T10", false}});
   Generate();
 
   EXPECT_EQ(Messages(), QStringList({QString(kConfirm) + " / Generate", QString(kDone) + " / Generate"}));
-  EXPECT_EQ(Listed(1), QStringList({"T02", "T01", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T13"}));
-  EXPECT_EQ(Listed(0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(Listed(1), QStringList({"T02", "T01", "T10", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T13"}));
+  EXPECT_EQ(Listed(0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
   EXPECT_EQ(ComputedColumns(), ComputedStatementsOf({"T01", "T02", "T03", "T04", "T05", "T06", "T07", "T08", "T09",
-                                                     "T13"}));
+                                                     "T10", "T13"}));
   EXPECT_EQ(Columns("Employee_No, Employee_Name, IC_No, Job_Designation, Department, EA_Date").mid(0, 3),
             QStringList({"T01|Name of T01|IC-T01|Estate Clerk|Test Estate|31-12-2023",
                          "T02|Name of T02|IC-T02|Estate Clerk||31-12-2023",
                          "T03|Chong|O3|Estate Clerk|Test Estate|31-12-2023"}));
   EXPECT_EQ(Value("SELECT COUNT(*) FROM tblEA_Position WHERE EA_Year = '2023' AND Employee_No = 'T13'").toInt(), 1);
   EXPECT_EQ(screen->MousePointer(), forms::vbDefault);
+
+  Company().ExecuteNative("INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES ('T10', '2023', 'OTH')");
+  ui->Clear();
+  Generate();
+  EXPECT_EQ(Listed(1), QStringList({"T02", "T01", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T13"}));
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE Employee_No = 'T10' AND TAX_Area = 'TST'").toInt(), 0);
 }
 
 TEST_F(GenerateEaTest, RegeneratingKeepsWhatTheClerkEnteredAndRecomputesTheAmounts) {

@@ -69,25 +69,31 @@ TEST_F(AnnualReturnReportsTest, EaSummaryHandsTheYearsPayslipsOfTheAreasStatemen
   }
 }
 
-// The EA summary of an area sums the year's payslips of each employee now in
-// the area with a statement there, once: the employee moved from KL to KUC
-// in 2023, with a statement in each summing her whole year, counts once,
-// under KUC, and every summary that leaves out one of her KL statements
-// names her; the weekly-paid one counts with each of his weeks once; the
-// heading names the area.
-TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachEmployeesYearOnceUnderTheAreaHeIsIn) {
+// The EA summary of an area sums the year's payslips of each employee whose
+// statement of the area declares the year, once: the employee moved from KL
+// to KUC in 2023, with a statement in each summing her whole year, counts
+// once, under KUC; her 2022, on a KL statement only, counts under KL. A
+// summary that leaves her year out names her with the area that declares
+// it, one that holds it names nothing; the weekly-paid one counts with each
+// of his weeks once; the heading names the area.
+TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachEmployeesYearOnceOnTheStatementThatDeclaresIt) {
   frmReport& launcher = Open("EA Summary Return");
   DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kStatementYearsAndAreas));
+  const QString named = QStringLiteral(
+      "Left out of this summary: an employee's year of %1 is declared on one statement only, that of the tax "
+      "area the employee is in now or, where there is none, the one statement of another area.\n"
+      "MV1 AINA BINTI MOHD (now in KUC): declared on the statement of %2");
   struct Case {
     const char* year;
     const char* area;
     QStringList basic;
+    QStringList messages;
   };
   const Case cases[] = {
-      {"2023", "KUC", {"MV1 10000 x4", "WK1 1600 x5"}},
-      {"2023", "KL", {"KL1 6000 x2"}},
-      {"2022", "KL", {}},
-      {"2022", "KUC", {"WK1 560 x2"}},
+      {"2023", "KUC", {"MV1 10000 x4", "WK1 1600 x5"}, {}},
+      {"2023", "KL", {"KL1 6000 x2"}, {named.arg("2023", "KUC")}},
+      {"2022", "KL", {"MV1 4000 x2"}, {}},
+      {"2022", "KUC", {"WK1 560 x2"}, {named.arg("2022", "KL")}},
   };
   for (const Case& c : cases) {
     launcher.TextField(1).SetText(c.year);
@@ -106,13 +112,12 @@ TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachEmployeesYearOnceUnderTheArea
     for (auto it = basic.cbegin(); it != basic.cend(); ++it)
       sums << QStringLiteral("%1 %2 x%3").arg(it.key()).arg(it->first).arg(it->second);
     EXPECT_EQ(sums, c.basic) << c.year << " " << c.area;
-    const std::vector<forms::ScriptedUi::Prompt> messages = ui->Prompts(forms::PromptKind::MsgBox);
-    ASSERT_EQ(messages.size(), 1u) << c.year << " " << c.area;
-    EXPECT_EQ(messages.front().title, "EA Summary Return");
-    EXPECT_TRUE(messages.front().text.startsWith("Left out of this summary")) << messages.front().text.toStdString();
-    EXPECT_TRUE(messages.front().text.endsWith("\nMV1 AINA BINTI MOHD: the statement of KL, now in KUC"))
-        << messages.front().text.toStdString();
-    if (c.basic.isEmpty()) continue;
+    QStringList messages;
+    for (const forms::ScriptedUi::Prompt& message : ui->Prompts(forms::PromptKind::MsgBox)) {
+      EXPECT_EQ(message.title, "EA Summary Return");
+      messages << message.text;
+    }
+    EXPECT_EQ(messages, c.messages) << c.year << " " << c.area;
     const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
     ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
     const std::vector<QStringList> headings = BandTexts(*content, report::BandKind::PageHeader);

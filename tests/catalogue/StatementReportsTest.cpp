@@ -210,32 +210,43 @@ TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
 }
 
 // Two statement years, and an employee moved from KL to KUC in 2023 with a
-// statement in each, each summing her whole year: her year prints once,
-// under KUC, where she is now, with her KUC statement's gross and
-// designation and her payslips of the year once; her KL statements print
-// nowhere, and each print that leaves one out names her. Each statement
-// prints its own designation: KL1's 2023 one, though no position of 2023 is
-// stored. C.P. 8D, by the threshold or by monthly tax, follows the same
-// rule.
-TEST_F(StatementReportsTest, AnEmployeesYearPrintsOnceUnderTheAreaSheIsIn) {
+// statement in each of 2023, each summing her whole year, and one of 2022 in
+// KL only: her 2023 prints once, under KUC, where she is now, with her KUC
+// statement's gross and designation and her payslips of the year once; her
+// 2022 prints under KL, whose statement alone holds it. A print of either
+// area that leaves her year out names her with the area that declares it; a
+// print that holds it names nothing. Each statement prints its own
+// designation: KL1's 2023 one, though no position of 2023 is stored. C.P.
+// 8D, by the threshold or by monthly tax, follows the same rule.
+TEST_F(StatementReportsTest, AnEmployeesYearPrintsOnceOnTheStatementThatDeclaresIt) {
   DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kStatementYearsAndAreas));
-  const QString movedFromKl = "MV1 AINA BINTI MOHD: the statement of KL, now in KUC";
+  const QString lead = QStringLiteral(
+      "Left out of this print: an employee's year of %1 is declared on one statement only, that of the tax area "
+      "the employee is in now or, where there is none, the one statement of another area.\n"
+      "MV1 AINA BINTI MOHD (now in KUC): declared on the statement of %2");
   struct Case {
     const char* year;
     const char* area;
     QStringList statements;
     QStringList borangE;
     QStringList withMonthlyTax;
+    QString leftOut;
   };
   const Case cases[] = {
       {"2023",
        "KUC",
        {"MV1 x4 10000 SUPERVISOR", "WK1 x5 1600 HARVESTER"},
        {"AINA BINTI MOHD 10000", "BUDIMAN 1600"},
-       {"AINA BINTI MOHD 10000"}},
-      {"2023", "KL", {"KL1 x2 6000 CLERK"}, {"CHONG WEI 6000"}, {"CHONG WEI 6000"}},
-      {"2022", "KL", {}, {}, {}},
-      {"2022", "KUC", {"WK1 x2 560 GENERAL WORKER"}, {"BUDIMAN 560"}, {}},
+       {"AINA BINTI MOHD 10000"},
+       ""},
+      {"2023", "KL", {"KL1 x2 6000 CLERK"}, {"CHONG WEI 6000"}, {"CHONG WEI 6000"}, lead.arg("2023", "KUC")},
+      {"2022",
+       "KL",
+       {"MV1 x2 4000 TECHNICIAN"},
+       {"AINA BINTI MOHD 4000"},
+       {"AINA BINTI MOHD 4000"},
+       ""},
+      {"2022", "KUC", {"WK1 x2 560 GENERAL WORKER"}, {"BUDIMAN 560"}, {}, lead.arg("2022", "KL")},
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.year) + " " + c.area;
@@ -246,23 +257,16 @@ TEST_F(StatementReportsTest, AnEmployeesYearPrintsOnceUnderTheAreaSheIsIn) {
       screen->cmdPrint.SetCaption(caption);
       screen->cmdPrint.Press();
       EXPECT_EQ(HandedStatements(), c.statements) << name << " " << caption;
-      EXPECT_TRUE(LeftOutMessage().endsWith("\n" + movedFromKl)) << name << ": " << LeftOutMessage().toStdString();
+      EXPECT_EQ(LeftOutMessage(), c.leftOut) << name;
     }
     for (const auto& [showMtd, lines] : {std::pair{"NO", c.borangE}, {"YES", c.withMonthlyTax}}) {
       ui->Clear();
       SetBorangE("", showMtd);
       screen->cmdBorangE.Press();
       EXPECT_EQ(BorangENames(true), lines) << name << " monthly tax only: " << showMtd;
-      EXPECT_TRUE(LeftOutMessage().endsWith("\n" + movedFromKl)) << name << " C.P. 8D";
+      EXPECT_EQ(LeftOutMessage(), c.leftOut) << name << " C.P. 8D";
     }
   }
-  // A print that covers no employee who moved says nothing of it.
-  ChooseArea("KUC", "2023");
-  List({"WK1"});
-  ui->Clear();
-  screen->cmdPrint.Press();
-  EXPECT_EQ(HandedStatements(), QStringList{"WK1 x5 1600 HARVESTER"});
-  EXPECT_EQ(LeftOutMessage(), "");
 }
 
 // The details listing goes straight to the format and file the user picks,

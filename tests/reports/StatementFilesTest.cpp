@@ -9,6 +9,7 @@
 #include "QtPrint.h"
 #include "ReportFileFixture.h"
 #include "StatementYearsAndAreas.h"
+#include "annual/DeclaredYear.h"
 #include "platform/report/engine/PageRenderer.h"
 
 namespace {
@@ -187,11 +188,12 @@ class StatementYearsFilesTest : public testing::Test {
   ReportFileFixture fixture;
 };
 
-// The files' own queries: EA for the year and area of its parameters, for
-// the employees now in that area, each statement with its own designation:
-// the employee moved from KL to KUC prints under KUC only; EC reads every
-// statement, each on its own page.
-TEST_F(StatementYearsFilesTest, EachStatementPrintsOnceUnderTheEmployeesAreaWithItsOwnDesignation) {
+// The files' own queries: EA for the year and area of its parameters, each
+// statement that declares its employee's year with its own designation: the
+// employee moved from KL to KUC prints her 2023 under KUC only, and her 2022,
+// on a KL statement only, under KL; EC reads every statement that declares
+// a year, each on its own page.
+TEST_F(StatementYearsFilesTest, EachYearPrintsOnceOnTheStatementThatDeclaresItWithItsOwnDesignation) {
   struct Case {
     const char* year;
     const char* area;
@@ -201,6 +203,7 @@ TEST_F(StatementYearsFilesTest, EachStatementPrintsOnceUnderTheEmployeesAreaWith
       {"2023", "KUC", {"AINA BINTI MOHD | SUPERVISOR | 10,000.00", "BUDIMAN | HARVESTER | 1,600.00"}},
       {"2023", "KL", {"CHONG WEI | CLERK | 6,000.00"}},
       {"2022", "KUC", {"BUDIMAN | GENERAL WORKER | 560.00"}},
+      {"2022", "KL", {"AINA BINTI MOHD | TECHNICIAN | 4,000.00"}},
   };
   for (const Case& c : cases) {
     const report::ReportDocument document = ReportFileFixture::OpenReport(
@@ -213,9 +216,21 @@ TEST_F(StatementYearsFilesTest, EachStatementPrintsOnceUnderTheEmployeesAreaWith
       QStringLiteral("EC Form.rpt"), {"2023", "KL", "SYARIKAT CONTOH SDN BHD (200801012345)", "E 9123456708",
                                       "LIM SOON HOCK", "FINANCE MANAGER", "082-333802", "KUCHING"});
   EXPECT_EQ(Statements(every),
-            (QStringList{"AINA BINTI MOHD | TECHNICIAN | 4,000.00", "AINA BINTI MOHD | TECHNICIAN | 4,800.00",
-                         "AINA BINTI MOHD | SUPERVISOR | 10,000.00", "BUDIMAN | GENERAL WORKER | 560.00",
+            (QStringList{"AINA BINTI MOHD | TECHNICIAN | 4,000.00", "AINA BINTI MOHD | SUPERVISOR | 10,000.00", "BUDIMAN | GENERAL WORKER | 560.00",
                          "BUDIMAN | HARVESTER | 1,600.00", "CHONG WEI | CLERK | 6,000.00"}));
+}
+
+// Every file that reads the statements reads, when nothing is handed to
+// it, those the program prints and writes: its own query holds the
+// program's one condition of a statement that declares its employee's year.
+TEST(StatementFilesConditionTest, EveryStatementFileReadsTheStatementsThatDeclareTheYear) {
+  const QString condition = annual::DeclaresTheYear().simplified();
+  for (const char* file :
+       {"EA Form.rpt", "EC Form.rpt", "Borang E.rpt", "EA Summary Return.rpt", "EA Datails Report Listing.rpt"}) {
+    const report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(file));
+    EXPECT_TRUE(document.SQLQueryString().simplified().contains(condition))
+        << file << ": " << document.SQLQueryString().toStdString();
+  }
 }
 
 }  // namespace

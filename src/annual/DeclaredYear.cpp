@@ -1,0 +1,109 @@
+#include "annual/DeclaredYear.h"
+
+#include <algorithm>
+
+#include "foundation/DBConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/SqlTextList.h"
+#include "platform/forms/Ui.h"
+
+namespace annual {
+namespace {
+
+// A message box stays readable: the rest are counted.
+constexpr int kNamedAtMost = 15;
+
+QString Text(const db::Recordset& rows, const char* field) {
+  const QVariant value = rows.Fields(field);
+  return db::Recordset::IsNull(value) ? QString() : value.toString();
+}
+
+QString AreaText(const QString& area) { return area.isEmpty() ? QStringLiteral("no tax area") : area; }
+
+QString AreasText(const QStringList& areas) {
+  return areas.size() < 2 ? areas.join(QString()) : areas.mid(0, areas.size() - 1).join(", ") + " and " + areas.last();
+}
+
+QString Line(const LeftOutYear& e, const QString& year) {
+  const QString who = e.employeeNo + " " + e.name + " (now in " + AreaText(e.presentArea) + "): ";
+  if (!e.declaredArea.isEmpty()) return who + "declared on the statement of " + e.declaredArea;
+  QString line = who + "declared on no statement, those of " + AreasText(e.undeclaredAreas) +
+                 " being of areas left";
+  if (!e.presentArea.isEmpty()) line += "; Generate EA for " + year + " in " + e.presentArea + " declares the year";
+  return line;
+}
+
+}  // namespace
+
+QString DeclaresTheYear(const QString& statement, const QString& employee) {
+  return "(" + statement + ".TAX_Area = Nz(" + employee + ".Tax_Area, '') OR NOT EXISTS (SELECT 1 FROM EA_Form_New "
+         "AS Other_Statement WHERE Other_Statement.Employee_No = " + statement + ".Employee_No AND "
+         "Other_Statement.EA_Year = " + statement + ".EA_Year AND Other_Statement.TAX_Area <> " + statement +
+         ".TAX_Area))";
+}
+
+QStringList WithoutStatementInPresentArea(db::Connection& company, const QString& year, const QString& taxArea,
+                                          const QStringList& employees) {
+  if (employees.isEmpty()) return {};
+  db::Recordset rows = company.OpenRecordset(
+      "SELECT Employee.Employee_No FROM Employee WHERE Employee.Employee_No IN (" + db::SqlTextList(employees) +
+      ") AND Nz(Employee.Tax_Area, '') <> " + db::SqlLiteral(taxArea) +
+      " AND NOT EXISTS (SELECT 1 FROM EA_Form_New WHERE EA_Form_New.Employee_No = Employee.Employee_No AND "
+      "EA_Form_New.EA_Year = " + db::SqlLiteral(year) + " AND EA_Form_New.TAX_Area = Employee.Tax_Area)");
+  QStringList kept;
+  for (; !rows.Eof(); rows.MoveNext()) kept << Text(rows, "Employee_No");
+  return kept;
+}
+
+std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& year, const QStringList& areas,
+                                      const QString& condition) {
+  const QString sqlYear = db::SqlLiteral(year);
+  db::Recordset rows = company.OpenRecordset(
+      "SELECT EA_Form_New.Employee_No, Employee.Employee_Name, Employee.Tax_Area AS Present_Area, "
+      "EA_Form_New.TAX_Area AS Statement_Area, IIf(" + DeclaresTheYear() + ", 1, 0) AS Declares "
+      "FROM EA_Form_New INNER JOIN Employee ON EA_Form_New.Employee_No = Employee.Employee_No "
+      "WHERE EA_Form_New.EA_Year = " + sqlYear + " AND EXISTS (SELECT 1 FROM EA_Form_New AS Elsewhere WHERE "
+      "Elsewhere.Employee_No = Employee.Employee_No AND Elsewhere.EA_Year = " + sqlYear +
+      " AND Elsewhere.TAX_Area <> Nz(Employee.Tax_Area, ''))" + condition +
+      " ORDER BY EA_Form_New.Employee_No, EA_Form_New.TAX_Area");
+  std::vector<LeftOutYear> years;
+  for (; !rows.Eof(); rows.MoveNext()) {
+    const QString employeeNo = Text(rows, "Employee_No");
+    if (years.empty() || years.back().employeeNo != employeeNo)
+      years.push_back({employeeNo, Text(rows, "Employee_Name"), Text(rows, "Present_Area"), {}, {}});
+    const QString area = Text(rows, "Statement_Area");
+    if (rows.Fields("Declares").toInt() == 1)
+      years.back().declaredArea = area;
+    else
+      years.back().undeclaredAreas << area;
+  }
+  std::erase_if(years, [&](const LeftOutYear& e) {
+    const bool concerned = areas.contains(e.presentArea) ||
+                           std::any_of(e.undeclaredAreas.cbegin(), e.undeclaredAreas.cend(),
+                                       [&](const QString& area) { return areas.contains(area); });
+    return !concerned || areas.contains(e.declaredArea);
+  });
+  return years;
+}
+
+QString LeftOutNote(const std::vector<LeftOutYear>& employees, const QString& year, const QString& leftOutOf) {
+  if (employees.empty()) return {};
+  QStringList lines{"Left out of " + leftOutOf + ": an employee's year of " + year +
+                    " is declared on one statement only, that of the tax area the employee is in now or, where "
+                    "there is none, the one statement of another area."};
+  for (int i = 0; i < std::ssize(employees) && i < kNamedAtMost; ++i) lines << Line(employees[i], year);
+  if (std::ssize(employees) > kNamedAtMost)
+    lines << QStringLiteral("and %1 more.").arg(std::ssize(employees) - kNamedAtMost);
+  return lines.join('\n');
+}
+
+void TellLeftOut(const QString& year, const QString& taxArea, const QString& condition, const QString& leftOutOf,
+                 const QString& title) {
+  const QString note =
+      LeftOutNote(LeftOutYears(DBConnection::CompanyConnection(), year, {taxArea}, condition), year, leftOutOf);
+  if (!note.isEmpty()) forms::Ui::Current().MsgBox(note, forms::vbInformation, title);
+}
+
+}  // namespace annual

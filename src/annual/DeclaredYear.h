@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// Where an employee's year is declared. Each of his statements of a year
+// sums the whole year, so exactly one of them may go to the tax office:
+// - his statement of the tax area he is in now, when he has one;
+// - else his one statement of the year, of the area he has since left;
+// - else (statements in two or more areas he has left) none: no guess is
+//   made, and Generate EA of the year in his present area declares him.
+// Every print and file of the statements takes this one rule, so that they
+// agree, and names the employees it leaves out.
+namespace annual {
+
+// The condition under which the statement row `statement` (an EA_Form_New
+// row or an alias of one) of the employee row `employee` declares the year;
+// SQL that both dialects read.
+QString DeclaresTheYear(const QString& statement = QStringLiteral("EA_Form_New"),
+                        const QString& employee = QStringLiteral("Employee"));
+
+// Of these employees, those now in another tax area than this one (or in
+// none) who hold no statement of the year in their present area: Generate
+// EA of this area keeps their statements of it as they stand, since nothing
+// else declares their year.
+QStringList WithoutStatementInPresentArea(db::Connection& company, const QString& year, const QString& taxArea,
+                                          const QStringList& employees);
+
+// An employee whose year some print or file of one of the areas leaves out.
+struct LeftOutYear {
+  QString employeeNo;
+  QString name;
+  QString presentArea;
+  QString declaredArea;          // the area of the statement declaring it; "" for none
+  QStringList undeclaredAreas;   // the areas of his statements that do not
+};
+
+// The employees with a statement of the year of an area other than the one
+// they are in now, where the present area or a statement's area is one of
+// the areas and the statement declaring the year (if any) is of none of
+// them: a print or file of the areas leaves the year out, declared
+// elsewhere or nowhere. By employee number; the condition (" AND
+// Employee...", or "") narrows them as the user's access does.
+std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& year, const QStringList& areas,
+                                      const QString& condition = {});
+
+// The lines that tell the clerk whom "this print", "the file" ... leaves
+// out and where each one's year is declared; "" when none is left out.
+QString LeftOutNote(const std::vector<LeftOutYear>& employees, const QString& year, const QString& leftOutOf);
+
+// A print of the year and tax area tells the clerk, under its title, whom
+// it leaves out, among the employees the condition leaves it.
+void TellLeftOut(const QString& year, const QString& taxArea, const QString& condition, const QString& leftOutOf,
+                 const QString& title);
+
+}  // namespace annual
