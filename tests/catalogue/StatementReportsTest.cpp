@@ -2,12 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 #include "LauncherFixture.h"
 #include "PassedParameters.h"
+#include "PdfText.h"
 #include "StatementYearsAndAreas.h"
 #include "annual/frmEA_Form.h"
+#include "annual/frmEA_Period.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 
@@ -300,6 +304,257 @@ TEST_F(StatementReportsTest, DiskWritesTheFileOfTheLaunchersYearAndArea) {
   ASSERT_EQ(lines.size(), 5);
   EXPECT_TRUE(lines[0].startsWith("ALPHA|00000000001|")) << lines[0].toStdString();
   EXPECT_TRUE(lines[2].startsWith("CHARLIE|00000000003|")) << lines[2].toStdString();
+}
+
+// The year 2029 of six employees, each paid 2 months (Basic, monthly tax
+// on the payslips; the statements sum the whole year):
+// - D01 ANIS, moved from MIRI to KUC, with a statement of KUC only;
+// - D02 BAKAR, moved from KUC to KL, with a statement of KUC only;
+// - D03 CHAN, moved from MIRI to KUC, with a statement in each;
+// - D04 DEVI, moved to KL from KUC and MIRI, with a statement in each of
+//   those two and none of KL;
+// - D05 EMRAN, moved from MIRI to KUC, with a statement of MIRI only;
+// - D06 FARID, in KUC, with a statement of KUC, his position code without
+//   a position row.
+// All but D06 are PLANTERs; D06's statement reads MILL HAND.
+const char* const kMovedEmployees = R"(
+  INSERT INTO "Position" (Position_Code, Position_Description) VALUES ('DYP', 'PLANTER');
+  INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code, New_IC_No, IC_No, Position, Pay_Mode,
+      Terminate_Date) VALUES
+    ('D01', 'ANIS', 'KUC', 'SG 20000000010', '900101-13-0001', '900101-13-0001', 'DYP', 'M', ''),
+    ('D02', 'BAKAR', 'KL', 'SG 20000000020', '900202-13-0002', '900202-13-0002', 'DYP', 'M', ''),
+    ('D03', 'CHAN', 'KUC', 'SG 20000000030', '900303-13-0003', '900303-13-0003', 'DYP', 'M', ''),
+    ('D04', 'DEVI', 'KL', 'SG 20000000040', '900404-13-0004', '900404-13-0004', 'DYP', 'M', ''),
+    ('D05', 'EMRAN', 'KUC', 'SG 20000000050', '900505-13-0005', '900505-13-0005', 'DYP', 'M', ''),
+    ('D06', 'FARID', 'KUC', 'SG 20000000060', '900606-13-0006', '900606-13-0006', 'GONE', 'M', '');
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Pay_Period, Basic, TaxAfterZakat) VALUES
+    ('DY11', 'D01', 'M', '2029-01-31 00:00:00', '2029-01-01 00:00:00', 1000, 25),
+    ('DY12', 'D01', 'M', '2029-02-28 00:00:00', '2029-02-01 00:00:00', 1000, 25),
+    ('DY21', 'D02', 'M', '2029-01-31 00:00:00', '2029-01-01 00:00:00', 1500, 40),
+    ('DY22', 'D02', 'M', '2029-02-28 00:00:00', '2029-02-01 00:00:00', 1500, 40),
+    ('DY31', 'D03', 'M', '2029-01-31 00:00:00', '2029-01-01 00:00:00', 2000, 50),
+    ('DY32', 'D03', 'M', '2029-02-28 00:00:00', '2029-02-01 00:00:00', 2000, 50),
+    ('DY41', 'D04', 'M', '2029-01-31 00:00:00', '2029-01-01 00:00:00', 2500, 60),
+    ('DY42', 'D04', 'M', '2029-02-28 00:00:00', '2029-02-01 00:00:00', 2500, 60),
+    ('DY51', 'D05', 'M', '2029-01-31 00:00:00', '2029-01-01 00:00:00', 3000, 60),
+    ('DY52', 'D05', 'M', '2029-02-28 00:00:00', '2029-02-01 00:00:00', 3000, 60),
+    ('DY61', 'D06', 'M', '2029-01-31 00:00:00', '2029-01-01 00:00:00', 3500, 70),
+    ('DY62', 'D06', 'M', '2029-02-28 00:00:00', '2029-02-01 00:00:00', 3500, 70);
+  INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Job_Designation,
+      Category_Of_Employee, Tax_Borne_By_Employee, Gross_Salary_Amt, Amount_Compulsory_EPF, Monthly_Tax_Amt) VALUES
+    ('D01', '2029', 'KUC', 'ANIS', '900101-13-0001', 'PLANTER', '1', '2', 2000, 220, 50),
+    ('D02', '2029', 'KUC', 'BAKAR', '900202-13-0002', 'PLANTER', '1', '2', 3000, 330, 80),
+    ('D03', '2029', 'MIRI', 'CHAN', '900303-13-0003', 'PLANTER', '1', '2', 4000, 440, 100),
+    ('D03', '2029', 'KUC', 'CHAN', '900303-13-0003', 'PLANTER', '1', '2', 4000, 440, 100),
+    ('D04', '2029', 'KUC', 'DEVI', '900404-13-0004', 'PLANTER', '1', '2', 5000, 550, 120),
+    ('D04', '2029', 'MIRI', 'DEVI', '900404-13-0004', 'PLANTER', '1', '2', 5000, 550, 120),
+    ('D05', '2029', 'MIRI', 'EMRAN', '900505-13-0005', 'PLANTER', '1', '2', 6000, 660, 120),
+    ('D06', '2029', 'KUC', 'FARID', '900606-13-0006', 'MILL HAND', '1', '2', 7000, 770, 140);
+)";
+
+// Each employee's year is printed and written once, on the statement that
+// declares it, by every output, and every print and file of an area that
+// leaves it out names him, whatever is ticked. Generate EA of MIRI is run
+// first, before any of KUC: it keeps EMRAN's MIRI statement whole (his KUC
+// holds none) and DEVI's (her KL holds none), and removes CHAN's (his KUC
+// statement declares his year). The statement lists of KUC and MIRI are
+// those the launcher hands over, FARID's statement listed though his
+// position has no row; KL is printed with its two employees listed by hand,
+// since opening its statements would first make theirs.
+TEST_F(StatementReportsTest, EachYearIsPrintedAndWrittenOnceAndWhoeverIsLeftOutIsNamed) {
+  DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kMovedEmployees));
+  const QString elsewhere = QStringLiteral("declared on the statement of %1");
+  const QString nowhere = QStringLiteral(
+      "declared on no statement, those of KUC and MIRI being of areas left; Generate EA for 2029 in KL declares "
+      "the year");
+  struct Employee {
+    const char* number;
+    const char* name;
+    const char* present;
+    const char* printedUnder;  // "" where no output holds the year
+    const char* gross;
+    const char* designation;
+    int monthlyTax;            // of the statement printed
+    const char* basic;         // of the payslips of the year
+    QByteArray fileLine;       // of the Borang E file that holds the year
+    QMap<QString, QString> named;  // by the prints of an area that leave the year out
+  };
+  const Employee employees[] = {
+      {"D01", "ANIS", "KUC", "KUC", "2000", "PLANTER", 50, "2000",
+       "ANIS|20000000010|900101130001|1|2|||2000|||||||220||50.00|\r\n", {}},
+      {"D02", "BAKAR", "KL", "KUC", "3000", "PLANTER", 80, "3000",
+       "BAKAR|20000000020|900202130002|1|2|||3000|||||||330||80.00|\r\n", {{"KL", elsewhere.arg("KUC")}}},
+      {"D03", "CHAN", "KUC", "KUC", "4000", "PLANTER", 100, "4000",
+       "CHAN|20000000030|900303130003|1|2|||4000|||||||440||100.00|\r\n", {}},
+      {"D04", "DEVI", "KL", "", "", "", 0, "", "", {{"KUC", nowhere}, {"MIRI", nowhere}, {"KL", nowhere}}},
+      {"D05", "EMRAN", "KUC", "MIRI", "6000", "PLANTER", 120, "6000",
+       "EMRAN|20000000050|900505130005|1|2|||6000|||||||660||120.00|\r\n", {{"KUC", elsewhere.arg("MIRI")}}},
+      {"D06", "FARID", "KUC", "KUC", "7000", "MILL HAND", 140, "7000",
+       "FARID|20000000060|900606130006|1|2|||7000|||||||770||140.00|\r\n", {}},
+  };
+  // The note of a print or file of the areas: whom one of them names and
+  // none of them holds.
+  const auto note = [&](const QString& leftOutOf, const QStringList& areas) {
+    QStringList lines;
+    for (const Employee& e : employees) {
+      const auto named = std::find_if(areas.cbegin(), areas.cend(), [&](const QString& a) { return e.named.contains(a); });
+      if (named != areas.cend() && !areas.contains(QLatin1String(e.printedUnder)))
+        lines << QStringLiteral("%1 %2 (now in %3): %4").arg(e.number, e.name, e.present, e.named[*named]);
+    }
+    if (lines.isEmpty()) return QString();
+    return "Left out of " + leftOutOf +
+           ": an employee's year of 2029 is declared on one statement only, that of the tax area the employee is "
+           "in now or, where there is none, the one statement of another area.\n" + lines.join('\n');
+  };
+  const auto message = [&](const QString& start) {
+    QStringList texts;
+    for (const forms::ScriptedUi::Prompt& prompt : ui->Prompts(forms::PromptKind::MsgBox))
+      if (prompt.text.startsWith(start)) texts << prompt.text;
+    return texts.join("\n--\n");
+  };
+  const auto openArea = [&](const char* area) {
+    launcher->TextField(1).SetText("2029");
+    launcher->ComboBoxField(1).SetText(QString::fromLatin1(area));
+    launcher->cmdOther.Click();
+    screen = &forms::Forms::get<frmEA_Form>();
+  };
+  const auto listedNumbers = [&] {
+    QStringList numbers;
+    const forms::ListItemCollection& rows = screen->ListViewEAForm.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) numbers << rows(i).SubItems(1);
+    return numbers;
+  };
+
+  openArea("MIRI");
+  screen->chkOnly_Generate_EAForm_For_Employee_Work_This_Year.SetValue(forms::vbChecked);
+  ui->AnswerModal([](forms::Form& form) {
+    auto& chooser = dynamic_cast<frmEA_Period&>(form);
+    chooser.cboPeriod_From.SetText("01-2029");
+    chooser.cboPeriod_To.SetText("12-2029");
+    chooser.cmdOK_Click();
+  });
+  screen->cmdProcess.Click();
+  screen->chkOnly_Generate_EAForm_For_Employee_Work_This_Year.SetValue(forms::vbUnchecked);
+
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.Path().toUtf8());
+  QDir().mkpath(folder.File("Desktop"));
+  for (const char* area : {"KUC", "MIRI", "KL"}) {
+    const std::string name = area;
+    const bool kuching = QLatin1String(area) != QLatin1String("KL");
+    QStringList listed, statements, cp8d, withTax, summary, listing;
+    QByteArray file;
+    for (const Employee& e : employees) {
+      if (QLatin1String(e.printedUnder) == QLatin1String(area)) {
+        statements << QStringLiteral("%1 x2 %2 %3").arg(e.number, e.gross, e.designation);
+        cp8d << QStringLiteral("%1 %2").arg(e.name, e.gross);
+        if (e.monthlyTax > 0) withTax << QStringLiteral("%1 %2").arg(e.name, e.gross);
+        summary << QStringLiteral("%1 %2 x2").arg(e.number, e.basic);
+        listing << e.number;
+      }
+      const bool inFile = kuching ? QByteArray(e.printedUnder) == "KUC" || QByteArray(e.printedUnder) == "MIRI"
+                                  : QByteArray(e.printedUnder) == "KL";
+      if (inFile) file += e.fileLine;
+    }
+    cp8d.sort();
+    withTax.sort();
+    if (kuching) {
+      openArea(area);
+      listed = listedNumbers();
+    } else {
+      ChooseArea(area, "2029");
+      List({"D02", "D04"});
+    }
+    if (kuching) {
+      QStringList stored;
+      for (const Employee& e : employees)
+        if (demotest::Scalar(DBConnection::CompanyConnection(),
+                             QStringLiteral("SELECT count(*) FROM EA_Form_New WHERE EA_Year = '2029' AND "
+                                            "Employee_No = '%1' AND TAX_Area = '%2'").arg(e.number, area)).toInt())
+          stored << e.number;
+      EXPECT_EQ(listed, stored) << name << ": the list holds every stored statement of the area";
+    }
+
+    for (const char* caption : {"Print EA Form", "Print EC Form"}) {
+      ui->Clear();
+      screen->cmdPrint.SetCaption(caption);
+      screen->cmdPrint.Press();
+      EXPECT_EQ(HandedStatements(), statements) << name << " " << caption;
+      EXPECT_EQ(message("Left out"), note("this print", {area})) << name << " " << caption;
+    }
+    for (const auto& [showMtd, lines] : {std::pair{"NO", cp8d}, {"YES", withTax}}) {
+      ui->Clear();
+      SetBorangE("", showMtd);
+      screen->cmdBorangE.Press();
+      QStringList printed = BorangENames(true);
+      printed.sort();
+      EXPECT_EQ(printed, lines) << name << " C.P. 8D, monthly tax only: " << showMtd;
+      EXPECT_EQ(message("Left out"), note("this print", {area})) << name << " C.P. 8D " << showMtd;
+    }
+
+    ui->Clear();
+    const QString pdf = folder.File(QStringLiteral("listing-%1").arg(area));
+    ui->AnswerSave(pdf, 3);
+    forms::Forms::get<frmCrystal_Report>().Show();
+    launcher->mnEADetailsReport_Click();
+    QStringList exported;
+    const QRegularExpression number(QStringLiteral("\\bD0\\d\\b"));
+    for (const QString& page : PdfPages(pdf + ".pdf"))
+      for (auto it = number.globalMatch(page); it.hasNext();) exported << it.next().captured();
+    EXPECT_EQ(exported, listing) << name << " listing";
+    EXPECT_EQ(message("Left out"), note("this listing", {area})) << name << " listing";
+
+    ui->Clear();
+    ui->Answer(forms::vbYes);
+    screen->cmdDisk.Press();
+    const QString fileName = kuching ? "Desktop/P9123456708_2029.TXT" : "Desktop/P9123456716_2029.TXT";
+    QFile written(folder.File(fileName));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(written.readAll(), file) << name;
+    written.remove();
+    const QString fileNote = note("the file", kuching ? QStringList{"KUC", "MIRI"} : QStringList{"KL"});
+    const QString done = ui->Prompts(forms::PromptKind::MsgBox).back().text;
+    if (fileNote.isEmpty())
+      EXPECT_FALSE(done.contains("Left out")) << name << ": " << done.toStdString();
+    else
+      EXPECT_TRUE(done.endsWith("\n\n" + fileNote)) << name << ": " << done.toStdString();
+  }
+  qputenv("HOME", home);
+
+  // Whatever is ticked, a print names whoever its area leaves out.
+  openArea("KUC");
+  List({"D01"});
+  ui->Clear();
+  screen->cmdPrint.SetCaption("Print EA Form");
+  screen->cmdPrint.Press();
+  EXPECT_EQ(HandedStatements(), QStringList{"D01 x2 2000 PLANTER"});
+  EXPECT_EQ(message("Left out"), note("this print", {"KUC"}));
+
+  Restart();
+  frmReport& summaryLauncher = Launch("EA Summary Return");
+  for (const char* area : {"KUC", "MIRI", "KL"}) {
+    QStringList summary;
+    for (const Employee& e : employees)
+      if (QLatin1String(e.printedUnder) == QLatin1String(area))
+        summary << QStringLiteral("%1 %2 x2").arg(e.number, e.basic);
+    summaryLauncher.TextField(1).SetText("2029");
+    summaryLauncher.ComboBoxField(1).SetText(QString::fromLatin1(area));
+    ui->Clear();
+    summaryLauncher.cmdViewReport_Click();
+    const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
+    ASSERT_NE(rows, nullptr) << area;
+    QMap<QString, std::pair<double, int>> basic;
+    for (const db::Recordset::Row& row : rows->Rows()) {
+      auto& [sum, payslips] = basic[row[rows->FieldIndex("Employee_No")].toString()];
+      sum += row[rows->FieldIndex("Basic")].toDouble();
+      ++payslips;
+    }
+    QStringList sums;
+    for (auto it = basic.cbegin(); it != basic.cend(); ++it)
+      sums << QStringLiteral("%1 %2 x%3").arg(it.key()).arg(it->first).arg(it->second);
+    EXPECT_EQ(sums, summary) << area << " EA summary";
+    EXPECT_EQ(message("Left out"), note("this summary", {area})) << area << " EA summary";
+  }
 }
 
 }  // namespace
