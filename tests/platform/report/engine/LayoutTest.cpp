@@ -349,7 +349,8 @@ TEST_F(LayoutTest, PdfTextCanBeReadBackPageByPage) {
   ASSERT_EQ(pages.size(), 4);
   for (const char* expected : {"5 slips", "Unit HQ: 1280.5", "E1", "1,250.00", "30.50", "1,280.50", "Slips of HQ", "30-04-2025", "Page 1 of 2"})
     EXPECT_TRUE(pages[0].contains(QString::fromLatin1(expected))) << expected << "\n" << pages[0].toStdString();
-  EXPECT_TRUE(pages[2].contains(QStringLiteral("Page 2 of 2")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 2 of 2")));
+  EXPECT_TRUE(pages[2].contains(QStringLiteral("Page 1 of 1")));
   EXPECT_TRUE(pages[3].contains(QStringLiteral("End")));
   EXPECT_FALSE(pages[2].contains(QStringLiteral("E3"))) << "the suppressed detail band of a zero advance";
 

@@ -255,11 +255,11 @@ TEST_F(SheetRendererTest, ALaidOutReportGoesOnUnderItsPageHeader) {
       {"Slips", 5, "Unit HQ: 1280.5", ""},
       {"Slips (2)", 0, "Slips of HQ", "30-04-2025"},
       {"Slips (2)", 1, "Unit KL: 20", ""},
-      {"Slips (2)", 3, "E2\naaaa\naaaa", "1300.5"},
-      {"Slips (2)", 5, "E5\naaaa\naaaa", "1315.5"},
+      {"Slips (2)", 2, "E2\naaaa\naaaa", "1300.5"},
+      {"Slips (2)", 4, "E5\naaaa\naaaa", "1315.5"},
+      {"Slips (2)", 5, "End", ""},
       {"Slips (3)", 0, "Slips of HQ", "30-04-2025"},
-      {"Slips (3)", 1, "End", ""},
-      {"Slips (3)", 2, "Page 1 of 1", ""},
+      {"Slips (3)", 1, "Page 1 of 1", ""},
   };
   for (const auto& c : cases) {
     for (const auto& [column, expected] : {std::pair{0, c.a}, std::pair{2, c.c}}) {
@@ -267,7 +267,7 @@ TEST_F(SheetRendererTest, ALaidOutReportGoesOnUnderItsPageHeader) {
       EXPECT_EQ(cell ? cell->value.toStdString() : std::string(), expected) << c.sheet << " " << c.row << " " << column;
     }
   }
-  EXPECT_EQ(book->Cell(QStringLiteral("Slips (3)"), 3, 0), nullptr);
+  EXPECT_EQ(book->Cell(QStringLiteral("Slips (3)"), 2, 0), nullptr);
   EXPECT_NEAR(book->columnWidths.at({QStringLiteral("Slips (3)"), 2}), 20, 0.2);
 }
 
