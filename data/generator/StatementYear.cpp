@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QMap>
 #include <algorithm>
 
 #include "Money.h"
 #include "Random.h"
 #include "TextDates.h"
+#include "annual/EaRegeneration.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -99,6 +101,19 @@ void EnterScreenColumns(db::Connection& connection, std::uint64_t seed, int year
   }
 }
 
+// The boxes no one filled print 0.00, as on the statements the program
+// makes.
+void ZeroEmptyAmounts(db::Connection& connection, int year) {
+  const QString yearText = QString::number(year);
+  QMap<QString, QStringList> employeesOfArea;
+  for (db::Recordset statements = connection.OpenNative(
+           "SELECT TAX_Area, Employee_No FROM EA_Form_New WHERE EA_Year = '" + yearText + "'");
+       !statements.Eof(); statements.MoveNext())
+    employeesOfArea[statements.Fields(0).toString()] << statements.Fields(1).toString();
+  for (auto area = employeesOfArea.cbegin(); area != employeesOfArea.cend(); ++area)
+    annual::ZeroEmptyAmounts(connection, yearText, area.key(), area.value());
+}
+
 }  // namespace
 
 void AddStatementYearTaxOrders(std::vector<Employee>& employees, std::uint64_t seed, int year,
@@ -122,6 +137,7 @@ void WriteStatementYear(db::Connection& connection, std::uint64_t seed, int year
       "pos.Position_Description, '" +
       QString::number(year) + "' FROM Employee e JOIN \"Position\" pos ON pos.Position_Code = e.\"Position\"");
   EnterScreenColumns(connection, seed, year);
+  ZeroEmptyAmounts(connection, year);
 }
 
 }  // namespace demo

@@ -97,6 +97,11 @@ class frmPrint_Payment_Listing : public forms::Form {
   void SetTitleName();
   // The RHB BulkPay file and its PDF listing of the ticked RHB lines.
   void RHB_BulkPay_Process(const QString& PayDate);
+  // Adds the RHB file's running-number columns Last_Date and Last_No to
+  // W_Payslip_Code and starts every row at number 0 today, all or nothing;
+  // silent, so that on a database that has them nothing changes. Nothing in
+  // the program calls it: the company database is set up with them.
+  void AddTableAndField20190725();
 
   void cmdPrint_Click();
   void cmdDisk_Click();

@@ -159,3 +159,16 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
               forms::vbInformation, kTitle);
   });
 }
+
+void frmPrint_Payment_Listing::AddTableAndField20190725() {
+  db::Connection& company = DBConnection::CompanyConnection();
+  try {
+    db::Transaction columns(company);
+    company.Execute("ALTER TABLE W_Payslip_Code ADD COLUMN [Last_Date] TEXT(255), [Last_No] TEXT(255)");
+    company.Execute("UPDATE W_Payslip_Code SET Last_Date = '" +
+                    winenv::Clock::Now().date().toString(QStringLiteral("yyyyMMdd")) + "', Last_No = '0' ");
+    columns.Commit();
+  } catch (const db::DbError&) {
+    // The columns are there already, or the database refuses them: nothing to tell.
+  }
+}

@@ -54,10 +54,14 @@ void MonthlyReturnScreen::UnsetMark(const QString& table, int column) {
       " AND Employee_No = '" + SystemFunction::DoubleApostrophe(employeeNo) + "'");
 }
 
-// Every mark of the period goes, of employees listed or not.
-void MonthlyReturnScreen::UnsetAllMarks(const QString& table, int column) {
+void MonthlyReturnScreen::ClearMarkColumn(int column) {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
   for (int i = 1; i <= rows.Count(); ++i) rows(i).SetSubItems(column, ReturnList::kNotMarked);
+}
+
+// Every mark of the period goes, of employees listed or not.
+void MonthlyReturnScreen::UnsetAllMarks(const QString& table, int column) {
+  ClearMarkColumn(column);
   DBConnection::CompanyConnection().Execute("DELETE FROM " + table + " WHERE " + UnsetPeriodCondition(nullptr) + " " +
                                             MarkCondition());
 }

@@ -150,6 +150,9 @@ class MonthlyReturnScreen : public forms::Form {
   static void DesignDropDown(Report::ComboBox& combo, const QString& caption, int labelWidth, const QString& sql,
                              const QString& columnWidths);
 
+  // Sets a mark column of every row to "No".
+  void ClearMarkColumn(int column);
+
  private:
   void DesignFields();
   void DesignLists();

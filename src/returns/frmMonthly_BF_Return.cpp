@@ -115,6 +115,8 @@ QStringList frmMonthly_BF_Return::ListRow(const db::Recordset& record, RowContex
           context.rowNumber};
 }
 
+void frmMonthly_BF_Return::UnsetAllDiskMarks() { ClearMarkColumn(ReturnList::kDisk); }
+
 // A print mark carries its row's month: one row's mark is that month's,
 // and every mark of the screen is one of a month of the range.
 QString frmMonthly_BF_Return::UnsetPeriodCondition(const forms::ListItem* row) const {

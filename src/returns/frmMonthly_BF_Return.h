@@ -14,6 +14,11 @@ class frmMonthly_BF_Return : public MonthlyReturnScreen {
   // "yyyy-MM": its last four characters, "-", its first two.
   static QString YearMonth(const QString& period);
 
+  // Shows every row's Disk column as "No"; nothing in the program calls it.
+  // The Baitumal fund keeps no disk marks of its own, and the SOCSO
+  // return's of the month are that return's: none is removed.
+  void UnsetAllDiskMarks();
+
   // The last month of the range; the screen sets it from the first.
   Report::TextBox txtPay_Period_To{this, "txtPay_Period_To"};
 

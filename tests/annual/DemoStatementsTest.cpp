@@ -52,4 +52,34 @@ TEST(DemoStatements, AreWhatTheComputationMakesOfTheYearsPayslips) {
   EXPECT_EQ(Texts(company, statements), seeded);
 }
 
+// The boxes of the demo's statements that no one filled print 0.00, as on
+// the statements the program makes: each amount entered on the statement
+// screen only is 0 where the demo enters none, and what it enters stays.
+TEST(DemoStatements, HoldEveryAmountTheProgramWouldPrintAsAFigure) {
+  TempFolder folder;
+  demo::DemoOptions options;
+  options.employees = 60;
+  options.months = 10;
+  demotest::WriteCompanyIn(folder, options);
+  db::Connection company;
+  company.OpenFile(demo::CompanyDatabasePath("DEMO"));
+
+  ASSERT_GT(demotest::Scalar(company, "SELECT COUNT(*) FROM EA_Form_New WHERE EA_Year = '2024'").toInt(), 20);
+  const char* const screenOnly[] = {
+      "Gross_Tip_Amt",      "Income_Tax_Amt",       "Employee_Share_Amt",   "Gratuity_Amt",
+      "Type_Of_Income_Amt", "Refund_From_Amt",      "Compensation_Amt",     "Pension_Amt",
+      "Annuities_Amt",      "Total_Pension",        "Relief_Amt",           "Zakat_Other_Amt",
+      "Benefit_Of_Leave_Passage_For_Travel",        "Tax_Exempted_Amout_2", "Tax_Exempted_Amout_3",
+      "Tax_Exempted_Amout_4"};
+  for (const char* column : screenOnly)
+    EXPECT_EQ(demotest::Scalar(company, QString("SELECT COUNT(*) FROM EA_Form_New WHERE %1 IS NULL OR %1 <> 0").arg(column))
+                  .toInt(),
+              0)
+        << column;
+  EXPECT_GT(demotest::Scalar(company, "SELECT COUNT(*) FROM EA_Form_New WHERE Benefits_Amt + Values_Of_Living_Amt + "
+                                     "Approved_Donations > 0")
+                .toInt(),
+            0);
+}
+
 }  // namespace

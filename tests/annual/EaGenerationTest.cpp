@@ -79,6 +79,50 @@ TEST_F(EaGenerationTest, AFailedUpdateLeavesEveryStatementAsItWas) {
   EXPECT_FALSE(Company().InTransaction());
 }
 
+// The exemption work table is dropped, to be built afresh, unless the older
+// statements of the screen's year whose employee is now of the tax area
+// hold a positive exemption in sum; nothing is told either way. An
+// apostrophe in the tax area is a part of the area sought.
+TEST_F(EaGenerationTest, TheExemptionWorkTableIsDroppedUnlessTheYearsAreaHoldsAnExemption) {
+  struct Case {
+    const char* name;
+    const char* taxArea;
+    const char* statements;  // older statements (employee, year, exemption), "" for none
+    bool kept;
+  };
+  const Case cases[] = {
+      {"an exemption of the year and area", "TST", "('T01', '2023', 150), ('T02', '2023', 0)", true},
+      {"exemptions of the area summing to nothing", "TST", "('T01', '2023', 150), ('T02', '2023', -150)", false},
+      {"an exemption of another year only", "TST", "('T01', '2022', 150)", false},
+      {"an exemption of an employee now of another area", "TST", "('T10', '2023', 150)", false},
+      {"no older statement", "TST", "", false},
+      {"an exemption of the area named with an apostrophe", "K'L", "('T12', '2023', 80)", true},
+      {"the area named with an apostrophe holding none", "K'L", "('T01', '2023', 80)", false},
+  };
+  Company().ExecuteNative("UPDATE Employee SET Tax_Area = 'K''L' WHERE Employee_No = 'T12'");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Company().ExecuteNative("DELETE FROM EA_Form");
+    Company().ExecuteNative("DROP TABLE IF EXISTS Tax_Exemption_Update");
+    Company().ExecuteNative("CREATE TABLE Tax_Exemption_Update (Employee_No TEXT, Tax_Exemption REAL)");
+    if (*c.statements)
+      Company().ExecuteNative(QString("INSERT INTO EA_Form (Employee_No, EA_Year, Tax_Exemption) VALUES ") +
+                              c.statements);
+    ui->Clear();
+    QString taxArea = c.taxArea;
+    screen->RunUpdateExemption(taxArea);
+    EXPECT_EQ(Company().ColumnsOf("Tax_Exemption_Update").isEmpty(), !c.kept);
+    EXPECT_EQ(taxArea, c.taxArea);
+    EXPECT_TRUE(ui->Prompts().empty());
+  }
+  // Without a work table there is nothing to drop, and nothing is told.
+  Company().ExecuteNative("DELETE FROM EA_Form");
+  QString taxArea = "TST";
+  screen->RunUpdateExemption(taxArea);
+  EXPECT_TRUE(Company().ColumnsOf("Tax_Exemption_Update").isEmpty());
+  EXPECT_TRUE(ui->Prompts().empty());
+}
+
 struct CategoryCase {
   const char* maritalStatus;
   QVariant spouseWorks;

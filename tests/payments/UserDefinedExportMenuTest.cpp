@@ -10,6 +10,7 @@
 #include "foundation/frmRunCode.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/forms/Forms.h"
+#include "platform/winenv/Clock.h"
 
 namespace {
 
@@ -133,6 +134,45 @@ TEST_F(UserDefinedExportMenuTest, ARunnerThatCannotReadItsSlotIsNotShown) {
   EXPECT_EQ(messages[0].style, forms::vbInformation);
   EXPECT_TRUE(Ui().Prompts(forms::PromptKind::Modal).empty());
   EXPECT_FALSE(forms::Forms::IsLoaded<frmRunCode>());
+}
+
+// The RHB file's running-number columns: added to a table without them and
+// started at number 0 today on every row; a table that has them keeps its
+// numbers, and a database without the table is left as it is. Nothing is
+// told in any case.
+TEST_F(UserDefinedExportMenuTest, TheRunningNumberColumnsAreAddedOnceAndStartAtZeroToday) {
+  struct Case {
+    const char* name;
+    const char* table;  // the W_Payslip_Code the database holds, after its own is dropped
+    const char* rows;   // code/last date/last number, after the call; "" for no table
+  };
+  const Case cases[] = {
+      {"without the columns",
+       "CREATE TABLE W_Payslip_Code (Payslip_Code TEXT); INSERT INTO W_Payslip_Code VALUES ('A'), ('B')",
+       "A/20250615/0,B/20250615/0"},
+      {"with the columns",
+       "CREATE TABLE W_Payslip_Code (Payslip_Code TEXT, Last_Date TEXT, Last_No TEXT); "
+       "INSERT INTO W_Payslip_Code VALUES ('A', '20240101', '3')",
+       "A/20240101/3"},
+      {"without the table", "", ""},
+  };
+  winenv::Clock::Fix(QDateTime(QDate(2025, 6, 15), QTime(9, 30)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DROP TABLE IF EXISTS W_Payslip_Code");
+    if (*c.table) Exec(c.table);
+    Ui().Clear();
+    PrintScreen().AddTableAndField20190725();
+    const QStringList columns = DBConnection::CompanyConnection().ColumnsOf("W_Payslip_Code");
+    EXPECT_EQ(columns.isEmpty(), !*c.rows);
+    const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
+        *c.rows ? "SELECT group_concat(Payslip_Code || '/' || Last_Date || '/' || Last_No, ',') FROM "
+                  "(SELECT * FROM W_Payslip_Code ORDER BY Payslip_Code)"
+                : "SELECT ''");
+    EXPECT_EQ(rows.Fields(0).toString().toStdString(), c.rows);
+    EXPECT_TRUE(Ui().Prompts().empty());
+  }
+  winenv::Clock::Release();
 }
 
 }  // namespace

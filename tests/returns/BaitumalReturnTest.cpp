@@ -208,4 +208,27 @@ TEST_F(BaitumalReturnTest, UnsetLabelsRemoveTheMarksOfTheRowsMonthOrOfTheRange) 
   EXPECT_TRUE(Messages().empty());
 }
 
+// Unsetting every disk mark shows each row's Disk column as "No" and
+// removes nothing: the SOCSO return's disk marks of the month and of the
+// range stay that return's.
+TEST_F(BaitumalReturnTest, UnsettingAllDiskMarksClearsTheColumnAndKeepsTheSocsoReturnsMarks) {
+  auto& screen = OpenBF();
+  Company(
+      "INSERT INTO MonthlySOCSODisk VALUES ('E1', '01-2024', 'Yes'), ('E2', '01-2024', 'Yes'), "
+      "('E1', '2024-03', 'Yes')");
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  ASSERT_EQ(list.ListItems().Count(), 4);
+  for (int i = 1; i <= 4; ++i) list.ListItems()(i).SetSubItems(col::kDisk, i % 2 ? "Yes" : "No");
+
+  screen.UnsetAllDiskMarks();
+  EXPECT_EQ(Column(list, col::kDisk), (QStringList{"No", "No", "No", "No"}));
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"No", "No", "No", "No"}));
+  EXPECT_EQ(CompanyValue("SELECT group_concat(Employee_No || '/' || Pay_Period, ',') FROM "
+                         "(SELECT * FROM MonthlySOCSODisk ORDER BY Employee_No, Pay_Period)")
+                .toString(),
+            "E1/01-2024,E1/2024-03,E2/01-2024");
+  EXPECT_TRUE(Messages().empty());
+}
+
 }  // namespace
