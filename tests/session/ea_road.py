@@ -12,14 +12,21 @@ of tab D clicked into and typed over (what is typed replaces the figure, it
 is not put before it), Print and the viewer on the EA statements (the first
 shows this year's designation, not last year's), the EC form chosen, Print
 and the viewer on the EC statements, C.P. 8D and the viewer on it, each
-viewer closed, Exit on the screen (the launcher stays), Exit on the launcher. After each step the
-program and its windows must still be there, and what the step made must be
-right.
+viewer closed, Exit on the screen (the launcher stays), Exit on the launcher.
+Then an employee whose only statement of last year is of KUC moves to KL
+(as the payroll program moves him), and the program is started again: last
+year typed on the launcher, the EA/EC Form button, Print to a PDF file (he
+is on one statement page, with his statement's gross) and Disk (he is on
+one line of the Kuching file): his year is printed and written once, under
+the area he left. After each step the program and its windows must still be
+there, and what the step made must be right.
 
     ea_road.py --bin build/bin --renders build/renders/session"""
 
+import contextlib
 import os
 import re
+import sqlite3
 import subprocess
 import sys
 import time
@@ -30,8 +37,9 @@ from screen_check import area_of, pixels, require, require_centred, require_on_s
 from xsession import wait_for
 
 # Places on the launcher (left, top, width, height in twips): its button
-# frame stands at 5500, 280.
+# frame stands at 5500, 280; the year's box stands right of its label.
 EA_EC_FORM = (5500 + 120, 280, 1332, 650)
+YEAR = (300 + 1200, 300, 2500 - 1200, 285)
 LAUNCHER_EXIT = (5500 + 120, 280 + 880, 1332, 650)
 
 # Places on the statement screen.
@@ -46,6 +54,7 @@ APPROVED_DONATIONS = (240 + 8760, 3360 + 270 + 3 * 315, 1800, 285)
 SAVE = (120, 8220, 1215, 375)
 PRINT = (1455, 8220, 1815, 375)
 CP8D = (3390, 8220, 2535, 375)
+DISK = (6045, 8220, 1215, 375)
 EC_FORM = (120 + 1920, 450 + 195, 1455, 255)
 STATEMENT_EXIT = (9930, 8220, 1215, 375)
 TAB_NAMES = ["a-particulars", "b-income", "c-arrears-benefits", "d-deductions", "e-exempt"]
@@ -71,6 +80,14 @@ class Road(ReturnRoad):
         self.view_report(CP8D, "cp8d", "C.P. 8D")
         self.exit_statements()
         self.exit_launcher()
+        self.move_an_employee()
+        self.start_launcher()
+        self.type_last_year()
+        self.open_statements(last_year())
+        self.print_the_moved_employee()
+        self.write_the_moved_employee()
+        self.exit_statements()
+        self.exit_launcher()
 
     def start_launcher(self):
         self.run = self.install.start(self.session, self.command_line)
@@ -80,18 +97,18 @@ class Road(ReturnRoad):
         require_on_screen(self.session, self.launcher)
         self.picture("launcher")
 
-    def open_statements(self):
+    def open_statements(self, year=None):
         self.click(self.launcher, EA_EC_FORM)
         self.screen = self.session.wait_window(self.run.pid, "EA Form", timeout=60)
         self.session.settled(self.screen.wid)
         self.known.append(self.screen.wid)
         require_centred(self.session, self.screen)
-        year = time.strftime("%Y")
+        year = year or time.strftime("%Y")
         seeded = self.install.query("SELECT count(*) FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC'", year)
         require(seeded[0][0] > 0, f"no statement of {year} and KUC was seeded")
         self.still_there("the EA/EC Form button")
         require(self.session.window(self.launcher.wid).viewable, "the launcher stays beside the statement screen")
-        self.picture("statements-listed")
+        self.picture(f"statements-listed-{year}")
 
     def print_before_generate(self):
         """The statements the EA/EC Form button has just made print as they
@@ -221,6 +238,87 @@ class Road(ReturnRoad):
         self.click(self.launcher, LAUNCHER_EXIT)
         status = self.run.wait_end()
         require(status == 0, f"Exit ended the program with status {status}")
+        self.known.clear()
+
+    def move_an_employee(self):
+        """The first employee by name paid last year whose one statement of
+        that year is of KUC moves to KL, while the program is closed."""
+        rows = self.install.query(
+            "SELECT s.Employee_No, s.Employee_Name, s.Gross_Salary_Amt, s.Gross_Salary_Amt + ifnull(s.Bonus_Amt, 0) "
+            "FROM EA_Form_New s INNER JOIN Employee e "
+            "ON e.Employee_No = s.Employee_No WHERE s.EA_Year = ? AND s.TAX_Area = 'KUC' AND e.Tax_Area = 'KUC' "
+            "AND s.Gross_Salary_Amt > 0 AND NOT EXISTS (SELECT 1 FROM EA_Form_New o WHERE o.Employee_No = "
+            "s.Employee_No AND o.EA_Year = s.EA_Year AND o.TAX_Area <> 'KUC') ORDER BY s.Employee_Name LIMIT 1",
+            last_year())
+        require(rows, f"no employee of KUC has a statement of {last_year()}")
+        self.moved, self.moved_name, self.moved_gross, self.moved_remuneration = rows[0]
+        with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
+            db.execute("UPDATE Employee SET Tax_Area = 'KL' WHERE Employee_No = ?", (self.moved,))
+            db.commit()
+
+    def type_last_year(self):
+        self.click(self.launcher, YEAR)
+        self.session.key("End", "shift+Home")
+        self.session.type(last_year())
+        self.session.key("Tab")
+        self.run.require_alive("typing last year")
+        self.picture("launcher-last-year")
+
+    def print_the_moved_employee(self):
+        """Last year's statements of KUC print the moved employee's once:
+        one page names him, with his statement's gross. The print names
+        nobody left out for him: it holds his year."""
+        self.click(self.screen, PRINT)
+        window = self.new_window(timeout=60)
+        if window.name != "Report":
+            self.known.append(window.wid)
+            self.picture("print-left-out")
+            self.session.activate(window.wid)
+            self.session.key("Return")
+            self.session.wait_gone(self.run.pid, window.wid)
+            self.known.remove(window.wid)
+            window = self.new_window(timeout=60)
+        require(window.name == "Report", f"Print opened {window.name!r}, not the viewer")
+        self.known.append(window.wid)
+        self.still_there("Print last year's statements")
+        self.picture("viewer-moved-employee")
+        pdf = os.path.join(self.install.folder, "ea-moved-employee.pdf")
+        self.print_to_file(window, pdf)
+        pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                               check=True).stdout.split("\f")
+        his = [page for page in pages if re.search(rf"3\. Staff no\. / payroll no\.\s+{self.moved}\b", page)]
+        require(len(his) == 1, f"{self.moved} {self.moved_name} prints on {len(his)} statements of KUC, not 1")
+        require(self.moved_name in his[0], f"{self.moved}'s page does not name {self.moved_name}")
+        gross = f"{self.moved_gross:,.2f}"
+        require(gross in his[0], f"{self.moved}'s page does not print his statement's gross {gross}")
+        self.close_viewer(window)
+
+    def write_the_moved_employee(self):
+        """Disk writes the Kuching file of last year with the moved
+        employee's line once; the completion message names nobody for him."""
+        self.click(self.screen, DISK)
+        self.answer_message("disk question")
+        box = self.new_window()
+        require_centred(self.session, box)
+        self.picture("disk-written")
+        self.session.activate(box.wid)
+        self.session.key("Return")
+        self.session.wait_gone(self.run.pid, box.wid)
+        (code,) = self.install.query("SELECT Kuching_Tax_Code FROM SA_Company_Profile")[0]
+        number = "".join(c for c in code if c.isdigit()).rjust(10, "0")
+        path = os.path.join(self.install.desktop, f"P{number}_{last_year()}.TXT")
+        wait_for("the Borang E file", lambda: os.path.exists(path) or None)
+        lines = open(path, encoding="latin-1", newline="").read().split("\r\n")
+        his = [line for line in lines if line.startswith(self.moved_name + "|")]
+        require(len(his) == 1, f"the Kuching file holds {len(his)} lines of {self.moved_name}, not 1")
+        remuneration = str(int(self.moved_remuneration))
+        require(his[0].split("|")[7] == remuneration,
+                f"{self.moved_name}'s line writes the gross {his[0].split('|')[7]}, not {remuneration}")
+        self.still_there("Disk")
+
+
+def last_year():
+    return str(int(time.strftime("%Y")) - 1)
 
 
 def walk(session, install, renders):
