@@ -29,10 +29,8 @@ struct BusinessUnits {
   QString heading;
 };
 
-BusinessUnits TickedBusinessUnits(const LauncherValues& launcher) {
-  QStringList codes;
-  for (const LauncherValues::BusinessUnit& row : launcher.businessUnits)
-    if (row.ticked) codes << row.code;
+BusinessUnits ChosenUnits(const LauncherValues& launcher) {
+  const QStringList codes = DataStep::TickedBusinessUnits(launcher);
   const QString heading = DataStep::TickedHeading(codes, static_cast<int>(launcher.businessUnits.size()));
   if (heading == QLatin1String("All")) return {{}, QString(), heading};
   QString list;
@@ -80,7 +78,7 @@ std::optional<QString> CompanyName() {
 // daily-paid or the monthly-paid, in the employee range.
 void PayslipSummary(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps) {
   const bool daily = reportName.startsWith(QLatin1String("Daily"));
-  const BusinessUnits units = TickedBusinessUnits(launcher);
+  const BusinessUnits units = ChosenUnits(launcher);
   const QString employeeFrom = ComboBoxField(launcher, 1);
   const QString employeeTo = ComboBoxField(launcher, 2);
   BuildPayrollSummary(steps, daily ? QStringLiteral("D") : QStringLiteral("M"), units.list,
@@ -95,7 +93,7 @@ void PayslipSummary(const QString& reportName, const LauncherValues& launcher, L
 }
 
 void MonthlyPayrollSummary(const LauncherValues& launcher, LauncherSteps& steps) {
-  const BusinessUnits units = TickedBusinessUnits(launcher);
+  const BusinessUnits units = ChosenUnits(launcher);
   const QString payMode = ComboBoxField(launcher, 1);
   BuildPayrollSummary(steps, PayModePattern(payMode), units.list, std::nullopt);
   Pass(1, CompanyName());
@@ -109,7 +107,7 @@ void MonthlyPayrollSummary(const LauncherValues& launcher, LauncherSteps& steps)
 // the payslips of the screen's pay dates and pay mode, of the ticked business
 // units only when not every unit is ticked; its heading names each choice.
 void StatutorySummary(const LauncherValues& launcher) {
-  const BusinessUnits units = TickedBusinessUnits(launcher);
+  const BusinessUnits units = ChosenUnits(launcher);
   Pass(1, TextField(launcher, 1));
   Pass(2, TextField(launcher, 2));
   Pass(3, CompanyName());

@@ -58,6 +58,13 @@ QString PayModeWord(const QString& payMode) {
   return payMode;
 }
 
+QStringList TickedBusinessUnits(const LauncherValues& launcher) {
+  QStringList codes;
+  for (const LauncherValues::BusinessUnit& row : launcher.businessUnits)
+    if (row.ticked) codes << row.code;
+  return codes;
+}
+
 QString TickedHeading(const QStringList& ticked, int listed) {
   constexpr int kNamed = 12;
   if (ticked.isEmpty() || ticked.size() == listed) return QStringLiteral("All");

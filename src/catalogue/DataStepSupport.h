@@ -46,6 +46,9 @@ QString IsoDateOrText(const QString& launcherDate);
 // empty field as "ALL"; any other text as it stands.
 QString PayModeWord(const QString& payMode);
 
+// The codes of the launcher's ticked business units, in the list's order.
+QStringList TickedBusinessUnits(const LauncherValues& launcher);
+
 // The codes of a list's ticked rows as a heading names them: "All" when none
 // is ticked (none restricts nothing) or every listed row is; else the codes,
 // the first twelve of a longer list followed by how many more.

@@ -70,8 +70,7 @@ QString AccessCondition(const QString& prefix) {
 // The ticked business units, each quoted, joined by ", "; "" for none.
 QString BusinessUnitList(const LauncherValues& launcher) {
   QStringList units;
-  for (const LauncherValues::BusinessUnit& row : launcher.businessUnits)
-    if (row.ticked) units << db::SqlLiteral(row.code);
+  for (const QString& code : DataStep::TickedBusinessUnits(launcher)) units << db::SqlLiteral(code);
   return units.join(QStringLiteral(", "));
 }
 
@@ -84,9 +83,16 @@ void SelectByFormula(const QString& view, const QString& column, const QString& 
   });
 }
 
-void PassCompanyAndPattern(const QString& payMode, Listing listing) {
+// The company, the pay-mode pattern, and the screen's other choices as the
+// heading names them: the business units ticked and, for the details
+// listings, whether resigned employees are shown.
+void PassChoices(const LauncherValues& launcher, const QString& payMode, Listing listing) {
   Pass(1, DataStep::FirstRowText(kCompanyQuery, "Company_Name"));
   Pass(2, PayModePattern(payMode, listing));
+  Pass(3, DataStep::TickedHeading(DataStep::TickedBusinessUnits(launcher),
+                                  static_cast<int>(launcher.businessUnits.size())));
+  if (listing == Listing::ListingA || listing == Listing::Details)
+    Pass(4, launcher.employeeResignTicked ? QStringLiteral("shown") : QStringLiteral("not shown"));
 }
 
 void SetQuery(const QString& query) {
@@ -101,7 +107,7 @@ void EmploymentHistory(const LauncherValues& launcher, const QString& payMode, c
       modes + " " + AccessCondition(QStringLiteral("AND [Employee_No]")) + " ORDER BY Employee_No, Employee_Name";
   SelectByFormula(QStringLiteral("View_Employee_Listing_Employment_History"), QStringLiteral("Pay_Mode"),
                   BusinessUnitList(launcher));
-  PassCompanyAndPattern(payMode, Listing::EmploymentHistory);
+  PassChoices(launcher, payMode, Listing::EmploymentHistory);
   SetQuery(query);
 }
 
@@ -114,7 +120,7 @@ void Allowances(const LauncherValues& launcher, const QString& payMode, const QS
       modes + " " + AccessCondition(QStringLiteral("AND [Employee_No]"));
   SelectByFormula(QStringLiteral("View_Employee_Allowance_Listing"), QStringLiteral("Pay_Mode"),
                   BusinessUnitList(launcher));
-  PassCompanyAndPattern(payMode, Listing::Allowances);
+  PassChoices(launcher, payMode, Listing::Allowances);
   SetQuery(query);
 }
 
@@ -135,7 +141,7 @@ void ListingA(const LauncherValues& launcher, const QString& payMode, const QStr
       kSalaryJoin + "WHERE View_Employee_Details.[Pay Mode] IN " + modes + " " +
       AccessCondition(QStringLiteral("AND [Employee No]")) + ResignTail(launcher);
   SelectByFormula(QStringLiteral("View_Employee_Details"), QStringLiteral("Pay Mode"), BusinessUnitList(launcher));
-  PassCompanyAndPattern(payMode, Listing::ListingA);
+  PassChoices(launcher, payMode, Listing::ListingA);
   SetQuery(query);
 }
 
@@ -184,7 +190,7 @@ void Details(const LauncherValues& launcher, const QString& payMode, const QStri
             modes + " " + access + tail + unitCondition;
   }
   Guarded([] { ReportDeclare::OpenedReport().SetRecordSelectionFormula("{View_Employee_Details.Pay Mode} like {?PayMode} "); });
-  PassCompanyAndPattern(payMode, Listing::Details);
+  PassChoices(launcher, payMode, Listing::Details);
   SetQuery(query);
 }
 

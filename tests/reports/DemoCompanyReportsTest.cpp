@@ -104,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                               {kCompany, "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", ""}},
                     // The employee listings as the screen's first values pass
                     // them (no pay mode: every mode, or the monthly-paid).
-                    ReportRun{"Employee Detail Listing Print.rpt", {kCompany, "*"}},
+                    ReportRun{"Employee Detail Listing Print.rpt", {kCompany, "*", "All", "not shown"}},
                     ReportRun{"Employee Detail Listing.rpt", {kCompany, "*"}},
-                    ReportRun{"Employee Allowance Listing.rpt", {kCompany, "M*"}},
-                    ReportRun{"Employment History.rpt", {kCompany, "M*"}},
+                    ReportRun{"Employee Allowance Listing.rpt", {kCompany, "M*", "All"}},
+                    ReportRun{"Employment History.rpt", {kCompany, "M*", "All"}},
                     // June and three months back, as the screen starts.
                     ReportRun{"Active_Employees_Report_1.rpt", {"2025-03", "2025-06", "M*", kCompany, "3"}},
                     ReportRun{"Active_Employees_Report_2.rpt", {"2025-03", "2025-06", "M*", kCompany, "3"}},

@@ -84,9 +84,9 @@ struct FileCase {
 // The listings as the program passes their parameters; the active and
 // inactive files for March 2025 and one month back, on their own query.
 const FileCase kFiles[] = {
-    {"Employee Detail Listing Print.rpt", {kName, "*"}, "Total employees listed: 4 +10,050\\.00"},
-    {"Employee Allowance Listing.rpt", {kName, "M*"}, "Grand total \\(allowances: 3\\) +1,530\\.50"},
-    {"Employment History.rpt", {kName, "*"}, "Total entries listed: 4"},
+    {"Employee Detail Listing Print.rpt", {kName, "*", "All", "not shown"}, "Total employees listed: 4 +10,050\\.00"},
+    {"Employee Allowance Listing.rpt", {kName, "M*", "All"}, "Grand total \\(allowances: 3\\) +1,530\\.50"},
+    {"Employment History.rpt", {kName, "*", "All"}, "Total entries listed: 4"},
     {"Active_Employees_Report_1.rpt", {"2025-02", "2025-03", "M*", kName, "1"}, "Payslips listed +8"},
     {"Active_Employees_Report_2.rpt", {"2025-02", "2025-03", "M*", kName, "1"}, "Payslips listed +8"},
     {"Active_Employees_Report_3.rpt", {"2025-02", "2025-03", "M*", kName, "1"}, "Payslips listed: 8"},
@@ -148,8 +148,8 @@ TEST(EmployeeDetailListingPrintTest, IdentityColumnPrintsThePassportWhereTheCard
     fixture.Insert(QString::fromLatin1(kCompany));
     fixture.Insert(QStringLiteral("UPDATE Employee SET IC_No = '%1', Passport_No = '%2' WHERE Employee_No = 'E002';")
                        .arg(QString::fromLatin1(stored.icNo), QString::fromLatin1(stored.passportNo)));
-    const QString text = report::RenderText(
-        fixture.Compute(ReportFileFixture::OpenReport(QStringLiteral("Employee Detail Listing Print.rpt"), {kName, "*"})));
+    const QString text = report::RenderText(fixture.Compute(ReportFileFixture::OpenReport(
+        QStringLiteral("Employee Detail Listing Print.rpt"), {kName, "*", "All", "not shown"})));
     const QString line = QStringLiteral("text 84 73 27 5 \"%1\" Liberation Sans 8").arg(QString::fromLatin1(stored.printed));
     EXPECT_TRUE(text.contains(line)) << stored.icNo << " / " << stored.passportNo << "\n" << text.toStdString();
   }

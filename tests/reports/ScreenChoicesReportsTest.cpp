@@ -15,19 +15,10 @@ using forms::Forms;
 //   R3 CHINESE  F CLK daily    14-03 basic 300
 //   R4 CHINESE  M DRV daily    07-03 basic 400, ceased on 10-03 (paid: counted)
 //   R5 BUMIPURA F DRV daily    01-04 basic 450 (after March)
-// All of one grade, of the employment level TL. R1 and R2 are paid in the
-// business unit TA, R3 to R5 in TB.
+// All of one grade, of the employment level TL (kCodes). R1 and R2 are paid
+// in the business unit TA, R3 to R5 in TB.
 constexpr const char* kPayroll = R"(
   DELETE FROM Payslip;
-  INSERT OR REPLACE INTO Category (Category_Code, Description, IDD) VALUES ('TA', 'Tawau Estate', 91),
-    ('TB', 'Bintulu Yard', 92);
-  INSERT OR REPLACE INTO Race_Category (Race_Category_Code, Description) VALUES ('BUMIPURA', 'Bumiputra'),
-    ('CHINESE', 'Chinese');
-  INSERT OR REPLACE INTO Race (Race_Code, Category_Code) VALUES ('TB', 'BUMIPURA'), ('TC', 'CHINESE');
-  INSERT OR REPLACE INTO Employment_Level (Employment_Level_Code, Description, Ranking) VALUES ('TL', 'STAFF', 1);
-  INSERT OR REPLACE INTO Grade (Grade_Code, Description, Employment_Level_Code) VALUES ('TG', 'T', 'TL');
-  INSERT OR REPLACE INTO "Position" (Position_Code, Position_Description) VALUES ('CLK', 'Clerk'),
-    ('DRV', 'Driver');
   INSERT INTO Employee (Employee_No, Employee_Name, Race, Sex, "Position", Grade, Foreign_Workers, Terminate_Date)
     VALUES ('R1', 'AHMAD BIN ALI', 'TB', 'M', 'CLK', 'TG', 0, NULL),
            ('R2', 'NORA BINTI HASSAN', 'TB', 'F', 'CLK', 'TG', 0, ''),
@@ -51,15 +42,6 @@ constexpr const char* kPayroll = R"(
 //   C2 LEE MEI FONG   CHINESE  F  14-03 D TA PY basic 300
 constexpr const char* kPaidTwiceOver = R"(
   DELETE FROM Payslip;
-  INSERT OR REPLACE INTO Category (Category_Code, Description, IDD) VALUES ('TA', 'Tawau Estate', 91),
-    ('TB', 'Bintulu Yard', 92);
-  INSERT OR REPLACE INTO Project (Project_Code, Description) VALUES ('PX', 'Palm Oil Mill'), ('PY', 'Jetty Repair');
-  INSERT OR REPLACE INTO Race_Category (Race_Category_Code, Description) VALUES ('BUMIPURA', 'Bumiputra'),
-    ('CHINESE', 'Chinese');
-  INSERT OR REPLACE INTO Race (Race_Code, Category_Code) VALUES ('TB', 'BUMIPURA'), ('TC', 'CHINESE');
-  INSERT OR REPLACE INTO Employment_Level (Employment_Level_Code, Description, Ranking) VALUES ('TL', 'STAFF', 1);
-  INSERT OR REPLACE INTO Grade (Grade_Code, Description, Employment_Level_Code) VALUES ('TG', 'T', 'TL');
-  INSERT OR REPLACE INTO "Position" (Position_Code, Position_Description) VALUES ('CLK', 'Clerk');
   INSERT INTO Employee (Employee_No, Employee_Name, Race, Sex, "Position", Grade, Foreign_Workers, Terminate_Date)
     VALUES ('C1', 'AHMAD BIN ALI', 'TB', 'M', 'CLK', 'TG', 0, NULL),
            ('C2', 'LEE MEI FONG', 'TC', 'F', 'CLK', 'TG', 0, NULL);
@@ -69,6 +51,21 @@ constexpr const char* kPaidTwiceOver = R"(
     ('Q2', 'C1', 'D2', 'D', '2025-03-14 00:00:00', '03-2025', 'PY', 'CLK', 'TB', 200),
     ('Q3', 'C1', 'M1', 'M', '2025-03-31 00:00:00', '03-2025', 'PX', 'CLK', 'TA', 1000),
     ('Q4', 'C2', 'D2', 'D', '2025-03-14 00:00:00', '03-2025', 'PY', 'CLK', 'TA', 300);
+)";
+
+// The codes both payrolls use: business units, projects, races, a grade of
+// the employment level TL, positions.
+constexpr const char* kCodes = R"(
+  INSERT OR REPLACE INTO Category (Category_Code, Description, IDD) VALUES ('TA', 'Tawau Estate', 91),
+    ('TB', 'Bintulu Yard', 92);
+  INSERT OR REPLACE INTO Project (Project_Code, Description) VALUES ('PX', 'Palm Oil Mill'), ('PY', 'Jetty Repair');
+  INSERT OR REPLACE INTO Race_Category (Race_Category_Code, Description) VALUES ('BUMIPURA', 'Bumiputra'),
+    ('CHINESE', 'Chinese');
+  INSERT OR REPLACE INTO Race (Race_Code, Category_Code) VALUES ('TB', 'BUMIPURA'), ('TC', 'CHINESE');
+  INSERT OR REPLACE INTO Employment_Level (Employment_Level_Code, Description, Ranking) VALUES ('TL', 'STAFF', 1);
+  INSERT OR REPLACE INTO Grade (Grade_Code, Description, Employment_Level_Code) VALUES ('TG', 'T', 'TL');
+  INSERT OR REPLACE INTO "Position" (Position_Code, Position_Description) VALUES ('CLK', 'Clerk'),
+    ('DRV', 'Driver');
 )";
 
 // The amounts a payroll of these tests leaves out are 0, as the payroll
@@ -89,13 +86,15 @@ const QString kStatistics = QStringLiteral("Position And Sex Statistics");
 const QString kStructure = QStringLiteral("Employment Structure and Payroll Cost");
 const QString kManpower = QStringLiteral("Monthly Manpower Cost Report");
 const QString kPayrollSummary = QStringLiteral("Monthly Payroll Summary");
+const QString kListing = QStringLiteral("Employee Detail Listing");
 const QString kStatutory = QStringLiteral("Monthly Statutory Summary");
 const QString kCompany = QStringLiteral("DEMO PLANTATION & ENGINEERING SDN BHD");
 
 // A report asked for from its screen: the text fields, then the drop-down
 // fields, by element number; the tag of the menu item chosen, where View
 // Report offers a menu, with the older layout or not; the business units
-// ticked (none given: the list as the screen starts, every unit ticked).
+// ticked (none given: the list as the screen starts, every unit ticked);
+// "Show Resigned Employee" ticked or not.
 struct Request {
   QString report;
   QStringList texts;
@@ -103,6 +102,7 @@ struct Request {
   QString tag = {};
   QStringList units = {};
   bool oldLayout = false;
+  bool resigned = false;
 };
 
 // What the first page's heading must say of the request's choices, and the
@@ -118,6 +118,7 @@ class ScreenChoicesReportsTest : public ShippedReportsLauncherTest {
   void WritePayroll(const char* payroll = kPayroll) {
     db::Connection connection;
     connection.OpenFile(company.companyDatabase);
+    connection.ExecuteNative(QString::fromLatin1(kCodes));
     connection.ExecuteNative(QString::fromLatin1(payroll));
     connection.ExecuteNative(QString::fromLatin1(kAmounts));
   }
@@ -132,6 +133,7 @@ class ScreenChoicesReportsTest : public ShippedReportsLauncherTest {
       forms::ListItemCollection& rows = launcher.ListViewBusinessUnit.ListItems();
       for (int index = 1; index <= rows.Count(); ++index) rows(index).SetChecked(r.units.contains(rows(index).Text()));
     }
+    launcher.chkEmployee_Resign.SetValue(r.resigned ? forms::vbChecked : forms::vbUnchecked);
     if (!r.tag.isEmpty()) launcher.SetTag(r.tag);
     SystemFunction::ReportName = r.report;
     SystemFunction::OldLayoutFlag = r.oldLayout ? QStringLiteral("OLD") : QString();
@@ -195,6 +197,20 @@ TEST_F(ScreenChoicesReportsTest, EachReportCountsAndNamesTheChoicesOfItsScreen) 
       // Its two neighbours name the pay mode as a word, as it does.
       {{kPayrollSummary, {"01-03-2025", "31-03-2025"}, {"M"}, "Monthly Payroll Summary By BU", {"TA"}},
        {kCompany, "Pay date 01-03-2025 to 31-03-2025     Pay mode: Monthly", "Business units: TA"},
+       {}},
+      // The employee listings name the units ticked and whether resigned
+      // employees are shown (View Report prints them with the tag "Print").
+      {{kListing, {}, {"", "Employee Listing"}, "Print", {"TA"}, false, true},
+       {"Pay mode: All pay modes     Business units: TA     Resigned employees: shown"},
+       {}},
+      {{kListing, {}, {"M", "Employee Listing A"}, "Print"},
+       {"Pay mode: Monthly     Business units: All     Resigned employees: not shown"},
+       {}},
+      {{kListing, {}, {"ALL", "Employment History Listing"}, "Print", {"TA", "TB"}},
+       {"Pay mode: All pay modes     Business units: TA, TB"},
+       {}},
+      {{kListing, {}, {"ALL", "Employee Allowance Listing"}, "Print", {"TB"}},
+       {"Pay mode: All pay modes     Business units: TB"},
        {}},
   };
   for (const ChoiceCase& c : cases) {
