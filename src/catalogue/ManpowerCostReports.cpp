@@ -94,8 +94,7 @@ QString CopySisterRows(db::Connection& company, const std::optional<ManpowerCost
     if (!rows.Eof() && !rows.Fields(QStringLiteral("Company_Name")).toString().trimmed().isEmpty())
       name = rows.Fields(QStringLiteral("Company_Name")).toString().trimmed();
   });
-  return "This company and its sister company " + name + " together (the sister's employee numbers begin with " +
-         sister.prefix + ")";
+  return "The payroll of both companies: this company and its sister company " + name;
 }
 
 void ManpowerCost(const LauncherValues& launcher) {

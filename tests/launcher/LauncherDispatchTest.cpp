@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QTreeWidget>
 #include <functional>
 
 #include "LauncherFixture.h"
@@ -71,6 +73,29 @@ TEST_F(LauncherTest, ParameterScreenIsCaptionedWithReportAndCompanyName) {
   EXPECT_TRUE(launcher.cmdClose.Visible());
   EXPECT_FALSE(launcher.cmdOther.Visible());
   EXPECT_FALSE(launcher.ListViewBusinessUnit.Visible());
+}
+
+// The manpower cost report's list of layouts shows every name whole, the
+// group's "- Merge" layout too.
+TEST_F(LauncherTest, TheManpowerCostLayoutsListShowsEveryNameWhole) {
+  frmReport& launcher = Launch("Monthly Manpower Cost Report");
+  launcher.Show();
+  Report::ComboBox& layouts = launcher.ComboBoxField(3);
+  layouts.cmdDropDownList.Press();
+  QApplication::processEvents();
+  QTreeWidget* tree = layouts.ListViewComboDropList.Tree();
+  ASSERT_EQ(tree->topLevelItemCount(), 4);
+  EXPECT_EQ(tree->topLevelItem(3)->text(0), "Monthly Manpower Cost Summary By Business Unit Codes - Merge");
+  const int given = tree->columnWidth(0);
+  tree->resizeColumnToContents(0);
+  EXPECT_LE(tree->columnWidth(0), given);
+  EXPECT_LE(given, tree->viewport()->width());
+  QWidget* list = layouts.ListViewComboDropList.Widget();
+  EXPECT_TRUE(launcher.rect().contains(QRect(list->mapTo(&launcher, QPoint(0, 0)), list->size())));
+
+  layouts.SetText("Monthly Manpower Cost Summary By Business Unit Codes - Merge");
+  const QWidget* entry = layouts.Entry.Widget();
+  EXPECT_LT(entry->fontMetrics().horizontalAdvance(layouts.Text()), entry->width() - 8);
 }
 
 struct ButtonCase {

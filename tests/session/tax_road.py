@@ -9,6 +9,7 @@ made must be right.
 
 import glob
 import os
+import re
 import subprocess
 import sys
 
@@ -25,6 +26,12 @@ VIEW_REPORT = (8400, 240, 1455, 612)
 DISK = (8400, 900, 1455, 612)
 EXIT = (8400, 2280, 1455, 612)
 EMPLOYEE_LIST = (240, 3000, 7836, 3132)
+
+# The printed return's Tax Ref. No. column: its left edge from the paper's, in
+# millimetres; every text before it on its line ends at least GAP_MM before.
+TAX_REF_COLUMN_MM = 15 + 68
+GAP_MM = 2.0
+POINTS_PER_MM = 72 / 25.4
 
 
 class Road(ReturnRoad):
@@ -78,7 +85,33 @@ class Road(ReturnRoad):
         for number in printed:
             require(f" {number} " in text, f"the printed return lacks {number}")
         require(f"({period})" in text, "the printed return names its month")
+        self.check_tax_ref_column_apart(pdf)
         self.still_there("printing")
+        self.step_number += 1
+        stem = os.path.join(self.renders, f"{self.picture_prefix}{self.step_number:02d}-printed-page")
+        subprocess.run(["pdftoppm", "-r", "110", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem], check=True)
+
+    def check_tax_ref_column_apart(self, pdf):
+        """On each printed line the name (or whatever stands before the Tax
+        Ref. No. column) ends at least 2 mm before the column's first word,
+        read from the words' boxes in the PDF."""
+        boxes = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"],
+                               capture_output=True, text=True).stdout
+        words = [(float(x0), float(y0), float(x1), word) for x0, y0, x1, word in
+                 re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>',
+                            boxes)]
+        column = TAX_REF_COLUMN_MM * POINTS_PER_MM
+        lines = 0
+        for x0, y0, _, word in words:
+            if abs(x0 - column) > 0.5:
+                continue
+            before = [x1 for bx0, by0, x1, _ in words if abs(by0 - y0) < 1.5 and bx0 < column - 0.5]
+            if not before:
+                continue
+            lines += 1
+            gap = (x0 - max(before)) / POINTS_PER_MM
+            require(gap >= GAP_MM - 0.05, f"the text before {word} ends {gap:.2f} mm before the Tax Ref. No. column")
+        require(lines >= 3, f"the printed return shows {lines} lines with a tax reference")
 
     def cp39(self, period, area):
         before = set(glob.glob(os.path.join(self.install.desktop, "CP39_*.TXT")))
