@@ -173,8 +173,7 @@ TEST_F(ScreenChoicesReportsTest, EachReportCountsAndNamesTheChoicesOfItsScreen) 
       // company's own layout the company's alone (totals not checked here).
       {{kManpower, {"01-03-2025", "31-03-2025"},
         {"00000000", "ZZZZZZZZ", "Monthly Manpower Cost Summary By Business Unit Codes - Merge"}},
-       {"This company and its sister company DEMO ENGINEERING SERVICES SDN BHD together (the sister's employee "
-        "numbers begin with E)"},
+       {"The payroll of both companies: this company and its sister company DEMO ENGINEERING SERVICES SDN BHD"},
        {}},
       {{kManpower, {"01-03-2025", "31-03-2025"},
         {"00000000", "ZZZZZZZZ", "Monthly Manpower Cost Summary By Business Unit Codes"}},
