@@ -21,14 +21,19 @@ QStringList Texts(db::Connection& company, const QString& sql) {
   return texts;
 }
 
-// The demo's statements of the last full year are those the computation
-// makes from the demo's payslips, so that regenerating them changes nothing.
-TEST(DemoStatements, AreWhatTheComputationMakesOfTheYearsPayslips) {
-  TempFolder folder;
+// A demo company of 60 employees paid over ten months, up to June 2025.
+void WriteTenMonthDemo(const TempFolder& folder) {
   demo::DemoOptions options;
   options.employees = 60;
   options.months = 10;
   demotest::WriteCompanyIn(folder, options);
+}
+
+// The demo's statements of the last full year are those the computation
+// makes from the demo's payslips, so that regenerating them changes nothing.
+TEST(DemoStatements, AreWhatTheComputationMakesOfTheYearsPayslips) {
+  TempFolder folder;
+  WriteTenMonthDemo(folder);
   db::Connection company;
   company.OpenFile(demo::CompanyDatabasePath("DEMO"));
 
@@ -57,10 +62,7 @@ TEST(DemoStatements, AreWhatTheComputationMakesOfTheYearsPayslips) {
 // screen only is 0 where the demo enters none, and what it enters stays.
 TEST(DemoStatements, HoldEveryAmountTheProgramWouldPrintAsAFigure) {
   TempFolder folder;
-  demo::DemoOptions options;
-  options.employees = 60;
-  options.months = 10;
-  demotest::WriteCompanyIn(folder, options);
+  WriteTenMonthDemo(folder);
   db::Connection company;
   company.OpenFile(demo::CompanyDatabasePath("DEMO"));
 
