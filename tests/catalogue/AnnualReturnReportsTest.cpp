@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QMap>
 #include <QStringList>
 #include <algorithm>
 #include <map>
 
+#include "HandedBasic.h"
 #include "LauncherFixture.h"
 #include "LayoutTexts.h"
 #include "PassedParameters.h"
@@ -100,18 +100,7 @@ TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachEmployeesYearOnceOnTheStateme
     launcher.ComboBoxField(1).SetText(c.area);
     ui->Clear();
     launcher.cmdViewReport_Click();
-    const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
-    ASSERT_NE(rows, nullptr);
-    QMap<QString, std::pair<double, int>> basic;
-    for (const db::Recordset::Row& row : rows->Rows()) {
-      auto& [sum, payslips] = basic[row[rows->FieldIndex("Employee_No")].toString()];
-      sum += row[rows->FieldIndex("Basic")].toDouble();
-      ++payslips;
-    }
-    QStringList sums;
-    for (auto it = basic.cbegin(); it != basic.cend(); ++it)
-      sums << QStringLiteral("%1 %2 x%3").arg(it.key()).arg(it->first).arg(it->second);
-    EXPECT_EQ(sums, c.basic) << c.year << " " << c.area;
+    EXPECT_EQ(HandedBasicByEmployee(), c.basic) << c.year << " " << c.area;
     QStringList messages;
     for (const forms::ScriptedUi::Prompt& message : ui->Prompts(forms::PromptKind::MsgBox)) {
       EXPECT_EQ(message.title, "EA Summary Return");

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "HandedBasic.h"
 #include "LauncherFixture.h"
 #include "PassedParameters.h"
 #include "PdfText.h"
@@ -541,18 +542,7 @@ TEST_F(StatementReportsTest, EachYearIsPrintedAndWrittenOnceAndWhoeverIsLeftOutI
     summaryLauncher.ComboBoxField(1).SetText(QString::fromLatin1(area));
     ui->Clear();
     summaryLauncher.cmdViewReport_Click();
-    const auto& rows = ReportDeclare::CurrentReport()->HandedRows();
-    ASSERT_NE(rows, nullptr) << area;
-    QMap<QString, std::pair<double, int>> basic;
-    for (const db::Recordset::Row& row : rows->Rows()) {
-      auto& [sum, payslips] = basic[row[rows->FieldIndex("Employee_No")].toString()];
-      sum += row[rows->FieldIndex("Basic")].toDouble();
-      ++payslips;
-    }
-    QStringList sums;
-    for (auto it = basic.cbegin(); it != basic.cend(); ++it)
-      sums << QStringLiteral("%1 %2 x%3").arg(it.key()).arg(it->first).arg(it->second);
-    EXPECT_EQ(sums, summary) << area << " EA summary";
+    EXPECT_EQ(HandedBasicByEmployee(), summary) << area << " EA summary";
     EXPECT_EQ(message("Left out"), note("this summary", {area})) << area << " EA summary";
   }
 }

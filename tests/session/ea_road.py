@@ -114,16 +114,8 @@ class Road(ReturnRoad):
         """The statements the EA/EC Form button has just made print as they
         are: the first page, the first employee by name, prints the
         designation his statement holds and 0.00 where nothing is filled."""
-        self.click(self.screen, PRINT)
-        viewer = self.new_window(timeout=60)
-        require(viewer.name == "Report", f"Print opened {viewer.name!r}, not the viewer")
-        self.known.append(viewer.wid)
-        self.still_there("Print before Generate EA")
-        self.picture("viewer-print-before-generate")
-        pdf = os.path.join(self.install.folder, "ea-before-generate.pdf")
-        self.print_to_file(viewer, pdf)
-        first_page = subprocess.run(["pdftotext", "-layout", "-f", "1", "-l", "1", pdf, "-"],
-                                    capture_output=True, text=True, check=True).stdout
+        viewer, pages = self.print_statements("Print before Generate EA", "print-before-generate")
+        first_page = pages[0]
         printed = re.search(r"2\. Job designation[ \t]+(\S.*?)\s*$", first_page, re.MULTILINE)
         require(printed, f"the first statement prints no job designation:\n{first_page}")
         ((name, designation),) = self.install.query(
@@ -138,6 +130,30 @@ class Road(ReturnRoad):
         require(borne and borne.group(1) == "0.00",
                 f"the empty box of income tax borne prints {borne.group(1) if borne else None!r}, not 0.00")
         self.close_viewer(viewer)
+
+    def print_statements(self, step, name):
+        """Print on the statement screen (a message the print gives first,
+        naming whom it leaves out, looked at and answered), the viewer, and
+        the statements printed to a PDF file: the viewer and the text of
+        each page."""
+        self.click(self.screen, PRINT)
+        window = self.new_window(timeout=60)
+        if window.name != "Report":
+            self.known.append(window.wid)
+            self.picture(f"{name}-left-out")
+            self.session.activate(window.wid)
+            self.session.key("Return")
+            self.session.wait_gone(self.run.pid, window.wid)
+            self.known.remove(window.wid)
+            window = self.new_window(timeout=60)
+        require(window.name == "Report", f"Print opened {window.name!r}, not the viewer")
+        self.known.append(window.wid)
+        self.still_there(step)
+        self.picture(f"viewer-{name}")
+        pdf = os.path.join(self.install.folder, f"ea-{name}.pdf")
+        self.print_to_file(window, pdf)
+        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
+        return window, text.split("\f")
 
     def sort_and_show_the_end(self):
         """Sorted by employee number, the first row's statement loaded, the
@@ -268,24 +284,7 @@ class Road(ReturnRoad):
         """Last year's statements of KUC print the moved employee's once:
         one page names him, with his statement's gross. The print names
         nobody left out for him: it holds his year."""
-        self.click(self.screen, PRINT)
-        window = self.new_window(timeout=60)
-        if window.name != "Report":
-            self.known.append(window.wid)
-            self.picture("print-left-out")
-            self.session.activate(window.wid)
-            self.session.key("Return")
-            self.session.wait_gone(self.run.pid, window.wid)
-            self.known.remove(window.wid)
-            window = self.new_window(timeout=60)
-        require(window.name == "Report", f"Print opened {window.name!r}, not the viewer")
-        self.known.append(window.wid)
-        self.still_there("Print last year's statements")
-        self.picture("viewer-moved-employee")
-        pdf = os.path.join(self.install.folder, "ea-moved-employee.pdf")
-        self.print_to_file(window, pdf)
-        pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
-                               check=True).stdout.split("\f")
+        window, pages = self.print_statements("Print last year's statements", "moved-employee")
         his = [page for page in pages if re.search(rf"3\. Staff no\. / payroll no\.\s+{self.moved}\b", page)]
         require(len(his) == 1, f"{self.moved} {self.moved_name} prints on {len(his)} statements of KUC, not 1")
         require(self.moved_name in his[0], f"{self.moved}'s page does not name {self.moved_name}")
