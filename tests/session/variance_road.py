@@ -93,6 +93,8 @@ class Road(ReturnRoad):
         require(re.search(periods, text), f"the printed report does not say its periods: {text[:300]}")
         picked = f"Present period 03-{time.strftime('%Y')} to 03-{time.strftime('%Y')}"
         require(picked in text, f"the printed report does not name the picked month ({picked}): {text[:300]}")
+        for choice in ("Pay mode: ", "Business units: ", "Projects: ", "Employees: "):
+            require(choice in text, f"the printed report does not name the screen's {choice.rstrip(': ')}: {text[:400]}")
         self.step_number += 1
         stem = os.path.join(self.renders, f"{self.picture_prefix}{self.step_number:02d}-print-page")
         subprocess.run(["pdftoppm", "-r", "110", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem], check=True)
