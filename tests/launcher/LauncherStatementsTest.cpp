@@ -106,9 +106,10 @@ TEST_F(LauncherStatementsTest, LaterPressListsTheStoredStatementsAndCreatesNothi
 
   launcher.cmdOther.Click();
   EXPECT_EQ(screen.txtRemark.Text(), "28-02-2025");
-  // Adam's position has no row, so his statement is not listed.
-  EXPECT_EQ(Listed(1), QStringList({"E901"}));
-  EXPECT_EQ(Listed(0), QStringList({"1"}));
+  // Every stored statement is listed, Adam's too, though his position has
+  // no row.
+  EXPECT_EQ(Listed(1), QStringList({"E902", "E901"}));
+  EXPECT_EQ(Listed(0), QStringList({"1", "2"}));
   EXPECT_TRUE(AllTicked());
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New").toInt(), 2);
   EXPECT_TRUE(Computed("2024").isEmpty());
