@@ -138,42 +138,6 @@ void BandGapFaults(const report::ReportDefinition& definition, report::TextMeasu
   }
 }
 
-// The documents still laid out with 1 mm or less between their columns, to
-// be laid out anew with the gap; every other document keeps it.
-const QStringList kColumnsNotYetApart{
-    QStringLiteral("Active_Employees_Report_1.rpt"), QStringLiteral("Active_Employees_Report_2.rpt"),
-    QStringLiteral("Active_Employees_Report_3.rpt"), QStringLiteral("Average-Pay By Position Report.rpt"),
-    QStringLiteral("Bank Listing (Monthly).rpt"), QStringLiteral("Bank Listing B.rpt"), QStringLiteral("Bank Listing.rpt"),
-    QStringLiteral("Borang BBCD.rpt"), QStringLiteral("Daily PaySlip Expense Summary.rpt"),
-    QStringLiteral("Daily PaySlip Summary By BU A.rpt"),
-    QStringLiteral("Daily PaySlip Summary By BU Without Detail.rpt"),
-    QStringLiteral("Daily PaySlip Summary By BU.rpt"), QStringLiteral("Daily PaySlip Summary By Batch.rpt"),
-    QStringLiteral("Daily PaySlip Summary By Project A.rpt"), QStringLiteral("Daily PaySlip Summary By Project.rpt"),
-    QStringLiteral("Date Joined Ceased Report.rpt"), QStringLiteral("Employee Allowance Listing.rpt"),
-    QStringLiteral("Employee Detail Listing Print.rpt"), QStringLiteral("Employment History.rpt"),
-    QStringLiteral("Employment Structure and Payroll Cost.rpt"),
-    QStringLiteral("Home Allotment Activities Tracking Report.rpt"), QStringLiteral("Home Allotment Report(All).rpt"),
-    QStringLiteral("Home Allotment.rpt"), QStringLiteral("Inactive_Employees_Report_1.rpt"),
-    QStringLiteral("Inactive_Employees_Report_2.rpt"), QStringLiteral("Inactive_Employees_Report_3.rpt"),
-    QStringLiteral("Lampiran A.rpt"), QStringLiteral("Monthly Advance Summary.rpt"),
-    QStringLiteral("Monthly BF Return.rpt"), QStringLiteral("Monthly EPF Return.rpt"),
-    QStringLiteral("Monthly Manpower Cost Summary By Business Unit Codes.rpt"),
-    QStringLiteral("Monthly Manpower Cost Summary By Employee.rpt"),
-    QStringLiteral("Monthly Manpower Cost Summary By Position.rpt"),
-    QStringLiteral("Monthly Payroll Summary By BU.rpt"), QStringLiteral("Monthly Payroll Summary.rpt"),
-    QStringLiteral("Monthly SOCSO Return Without Revemue.rpt"), QStringLiteral("Monthly SOCSO Return.rpt"),
-    QStringLiteral("Monthly Variance Report.rpt"), QStringLiteral("Monthly Zakat Return Selangor.rpt"),
-    QStringLiteral("Monthly Zakat Return.rpt"), QStringLiteral("Months Worked Report.rpt"),
-    QStringLiteral("PTPTN.rpt"), QStringLiteral("Pembangunan Sumber Manusia - Contribution.rpt"),
-    QStringLiteral("Pembangunan Sumber Manusia By Level.rpt"),
-    QStringLiteral("Pembangunan Sumber Manusia By State.rpt"), QStringLiteral("Penbangunan_Sumber_Listing.rpt"),
-    QStringLiteral("Position And Sex Statistics.rpt"), QStringLiteral("Print Incentive Pay By Project.rpt"),
-    QStringLiteral("Print Incentive Pay.rpt"), QStringLiteral("RHB_BulkPay_Listing.rpt"),
-    QStringLiteral("Race And Sex Statistics Report.rpt"), QStringLiteral("Race And Sex Statistics.rpt"),
-    QStringLiteral("SIP Without Revemue.rpt"), QStringLiteral("SIP.rpt"),
-    QStringLiteral("Statutory Payroll Summary.rpt"), QStringLiteral("Tabung Haji.rpt"),
-};
-
 }  // namespace
 
 // In every document, a text beside another on its line (a name and the
@@ -183,7 +147,6 @@ TEST(PrintedFiguresTest, EveryTextKeepsTheGapFromTheTextBesideIt) {
   report::TextMeasure measure;
   QStringList faults;
   for (const QString& file : ReportFiles())
-    if (!kWorkbookOnly.contains(file) && !kColumnsNotYetApart.contains(file))
-      BandGapFaults(ReportFileFixture::OpenReport(file).Definition(), measure, faults);
+    if (!kWorkbookOnly.contains(file)) BandGapFaults(ReportFileFixture::OpenReport(file).Definition(), measure, faults);
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
