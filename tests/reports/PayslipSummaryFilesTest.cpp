@@ -130,6 +130,29 @@ TEST_F(PayslipSummaryFilesTest, SummariesAddUpThePayslipsAsWorkedOutByHand) {
   }
 }
 
+// A unit's heading never stands alone at a page's foot. With 25 more
+// daily-paid in BTU, paid on 31-03, BTU's 26 lines end at 189 mm of the
+// body's 43 to 200: KCH's heading would end at 196 and its first line at
+// 201, so the heading starts the second page with E001's line.
+TEST_F(PayslipSummaryFilesTest, AUnitsHeadingStartsThePageOfItsFirstLine) {
+  QString more;
+  for (int n = 101; n <= 125; ++n)
+    more += QStringLiteral(
+                "INSERT INTO Employee (Employee_No, Employee_Name, Grade) VALUES ('E%1', 'HARVESTER %1', 'G7');"
+                "INSERT INTO Payslip (PaySlip_No, Employee_No, Batch, Pay_Mode, Pay_Date, Position_Code, BU_Code, Basic) "
+                "VALUES ('Q%1', 'E%1', 'D20240331', 'D', '2024-03-31 00:00:00', 'HV', 'BTU', 100);")
+                .arg(n);
+  fixture.Insert(more);
+  const QStringList pages = fixture.RenderText(Open(kDailySummary)).split(QStringLiteral("\npage "));
+  ASSERT_EQ(pages.size(), 2);
+  const QRegularExpression heading(QStringLiteral("\"Business unit KCH +KUCHING OFFICE\""));
+  EXPECT_FALSE(pages[0].contains(heading)) << pages[0].toStdString();
+  const QStringList second = pages[1].split(QLatin1Char('\n'));
+  ASSERT_GT(second.size(), 2);
+  EXPECT_TRUE(second[1].contains(heading)) << pages[1].toStdString();
+  EXPECT_TRUE(second[2].contains(QStringLiteral("\"E001\""))) << pages[1].toStdString();
+}
+
 // Who is in a summary follows the ranges passed: the grade range only
 // when the step sets it, the employee range, one batch.
 TEST_F(PayslipSummaryFilesTest, RangesPassedChooseThePayslips) {
