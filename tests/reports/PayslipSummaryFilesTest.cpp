@@ -131,7 +131,7 @@ TEST_F(PayslipSummaryFilesTest, SummariesAddUpThePayslipsAsWorkedOutByHand) {
 }
 
 // A unit's heading never stands alone at a page's foot. With 25 more
-// daily-paid in BTU, paid on 31-03, BTU's 26 lines end at 189 mm of the
+// daily-paid in BTU, paid on 31-03, BTU's 26 lines and total end at 189 mm of the
 // body's 43 to 200: KCH's heading would end at 196 and its first line at
 // 201, so the heading starts the second page with E001's line.
 TEST_F(PayslipSummaryFilesTest, AUnitsHeadingStartsThePageOfItsFirstLine) {
