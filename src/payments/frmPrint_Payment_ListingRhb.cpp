@@ -121,7 +121,7 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
         payments::kOnlineBankCode | payments::kForeignWorkers | payments::kIcNo | payments::kNewIcNo |
             payments::kPassportNo,
         [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); }));
-    payments::RefuseUnpayable(written, RhbBulkPayFile::AccountAsWritten);
+    payments::RefuseUnpayable(written, RhbBulkPayFile::kAccountWriting, payments::RowsPaid::Ticked);
     if (written.empty()) {
       ui.MsgBox("No record to disk.", forms::vbInformation, "No Record");
       return;

@@ -367,7 +367,7 @@ TEST_F(EpfFormAFileTest, AnAmountTooWideNamesTheEmployeeAndTheField) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + target +
                                   "\" was not written and no employee was marked as sent. The amount of wages of "
-                                  "employee E002, RM 12345678901234.50, does not fit its field of 15 digits.");
+                                  "employee E002, RM 12,345,678,901,234.50, does not fit its field of 15 digits.");
 }
 
 // Employee numbers reach the queries and the marks as values.
