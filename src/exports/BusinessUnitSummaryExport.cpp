@@ -6,6 +6,7 @@
 
 #include "diskfiles/WrittenFile.h"
 #include "exports/ExportConditions.h"
+#include "exports/ExportPayDates.h"
 #include "exports/ExportRun.h"
 #include "exports/ExportWorkbook.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
@@ -23,13 +24,14 @@ void Tell(const QString& message, const QString& title) {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
-// The end of a run says where its rows went: the result table, and the
-// workbook that holds them, or why the workbook could not be written.
+// The end of a run says which pay dates it exported and where its rows went:
+// the result table, and the workbook that holds them, or why the workbook
+// could not be written.
 QString Exported(const QString& temporaryDatabase, const QString& book, const QString& bookFailure) {
   QString message =
-      QStringLiteral(
-          "Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
-          "temporary database:\n") +
+      QStringLiteral("Record has been successfully export.\n\n") +
+      ExportPayDates::Sentence(ExportPayDates::Exported(DBConnection::TempDbConnection())) +
+      QStringLiteral("\n\nThe rows are in the table BreltPayrollExport of the temporary database:\n") +
       Shown(temporaryDatabase);
   if (bookFailure.isEmpty())
     return message + QStringLiteral("\n\nand, under their column names, in the workbook:\n") + Shown(book);

@@ -129,10 +129,13 @@ TEST_F(ExportScreenTest, ClerkChoosesFieldsSavesAProfileAndExports) {
   screen.txtPayDateFrom.SetText("01-05-2025");
   screen.txtPayDateTo.SetText("30-06-2025");
   screen.cmdExport_Click();
-  // The message says where the rows went: the table and the workbook.
+  // The message names the two months' pay dates and says where the rows
+  // went: the table and the workbook.
   EXPECT_EQ(Messages().toStdString(),
-            ("Export: Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
-             "temporary database:\n" + QFileInfo(company.tempDatabase).absoluteFilePath() +
+            ("Export: Record has been successfully export.\n\nPay dates exported: 04-05-2025, 11-05-2025, "
+             "18-05-2025, 25-05-2025, 31-05-2025, 01-06-2025, 08-06-2025, 15-06-2025, 22-06-2025, 29-06-2025 and "
+             "30-06-2025.\n\nThe rows are in the table BreltPayrollExport of the temporary database:\n" +
+             QFileInfo(company.tempDatabase).absoluteFilePath() +
              "\n\nand, under their column names, in the workbook:\n" + suiteFolder + "/TempData/Book1.xls")
                 .toStdString());
   EXPECT_EQ(screen.MousePointer(), 0);
