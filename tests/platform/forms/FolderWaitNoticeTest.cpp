@@ -15,11 +15,13 @@
 
 namespace {
 
-// The texts of the notices shown now.
+// The texts of the notices shown now, without the places where a line may
+// break.
 QStringList Notices() {
   QStringList texts;
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* notice = qobject_cast<QLabel*>(window); notice != nullptr && notice->isVisible()) texts << notice->text();
+    if (auto* notice = qobject_cast<QLabel*>(window); notice != nullptr && notice->isVisible())
+      texts << notice->text().remove(QChar(0x200B));
   return texts;
 }
 
@@ -42,8 +44,8 @@ TEST(FolderWaitNotice, TheWindowsShowTheWaitWhileItLasts) {
   }
   winenv::ShowFolderWaits({});
   EXPECT_EQ(pointer, Qt::WaitCursor);
-  EXPECT_EQ(shown, QStringList{"Waiting for the folder \"" + folder.Path() +
-                               "\": another program is putting a file in place there."});
+  EXPECT_EQ(shown, QStringList{"Waiting for the folder\n\"" + folder.Path() +
+                               "\":\nanother program is putting a file in place there."});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(Notices().isEmpty());
