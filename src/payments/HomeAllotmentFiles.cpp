@@ -165,10 +165,7 @@ void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Recor
                           "' AND (Payment_Date Is Null OR Payment_Date <> " + date + ")");
         },
         kDateNotStored);
-  } catch (const diskfiles::CommitFailure&) {
-    throw;
-  } catch (const diskfiles::FileNotReplaced&) {
-    // Its text says already that nothing was written or stored.
+  } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const DiskFileError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);

@@ -94,10 +94,7 @@ void Write(const DiskFileJob& job) {
   for (const DiskPayment& payment : payments) written.insert(payment.payslipNo);
   try {
     WriteFile(job, path, records, written);
-  } catch (const diskfiles::CommitFailure&) {
-    throw;
-  } catch (const diskfiles::FileNotReplaced&) {
-    // Its text says already that nothing was written or stored.
+  } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const DiskFileError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));

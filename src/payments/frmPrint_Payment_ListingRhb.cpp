@@ -81,9 +81,7 @@ void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecor
     output.CommitWith(
         company,
         [&] { RhbRunningNumber::Take(company, number, today); }, kNumberNotUsed);
-  } catch (const diskfiles::CommitFailure&) {
-    throw;
-  } catch (const diskfiles::FileNotReplaced&) {
+  } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const RhbRunningNumber::NumberTaken&) {
     throw;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "FailingCommit.h"
+#include "FileSavedMeanwhile.h"
 #include "FullDisk.h"
 #include "ReturnFileFixture.h"
 #include "diskfiles/EpfFormAFile.h"
@@ -351,6 +352,24 @@ TEST_F(EpfFormAFileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
                                   "\" could not be stored: constraint failed. The file was taken away again and the "
                                   "file it replaced put back. No employee was marked as sent.");
   EXPECT_EQ(messages[1].title, "Error");
+}
+
+// A file saved at the name while the members were being marked is not
+// replaced: the clerk is told so once, and nothing is marked.
+TEST_F(EpfFormAFileTest, AFileSavedAtItsNameMeanwhileIsToldOnceAndNothingIsMarked) {
+  ui->AnswerSave(target);
+  {
+    const FileSavedMeanwhile saved(DBConnection::CompanyConnection(), target, "ANOTHER CLERK'S\r\n");
+    Write();
+  }
+
+  EXPECT_EQ(Read(target), QByteArray("ANOTHER CLERK'S\r\n"));
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back().text, "The file \"" + target +
+                                        "\" was not written: a file of that name was saved there after the name was "
+                                        "chosen, and it is not replaced. No employee was marked as sent.");
 }
 
 // An amount too wide for its field names the employee and the field, and

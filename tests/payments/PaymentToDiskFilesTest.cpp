@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "FailingCommit.h"
+#include "FileSavedMeanwhile.h"
 #include "AccountCases.h"
 #include "PaymentToDiskFixture.h"
 #include "diskfiles/DiskFileError.h"
@@ -129,20 +130,13 @@ TEST_F(PaymentToDiskFilesTest, AnAccountMarkedMissingIsNoAccountInEveryFile) {
 // A file saved at the name while the payments were being marked is not
 // replaced: the clerk is told so once, and nothing is marked.
 TEST_F(PaymentToDiskFilesTest, AFileSavedAtItsNameMeanwhileIsToldOnceAndNothingIsMarked) {
-  QString target = folder.File("drives/c/3825407032024.TXT");
+  const QString target = folder.File("drives/c/3825407032024.TXT");
   LoadAndDate("29-02-2024");
   Confirm();
-  sqlite3* handle = DBConnection::CompanyConnection().Handle();
-  // Another clerk's file appears as the first payment is marked.
-  sqlite3_update_hook(
-      handle,
-      [](void* path, int, const char*, const char*, sqlite3_int64) {
-        QFile file(*static_cast<QString*>(path));
-        if (!file.exists() && file.open(QIODevice::WriteOnly)) file.write("ANOTHER CLERK'S\r\n");
-      },
-      &target);
-  Screen().cmdConfirm_New_Click();
-  sqlite3_update_hook(handle, nullptr, nullptr);
+  {
+    const FileSavedMeanwhile saved(DBConnection::CompanyConnection(), target, "ANOTHER CLERK'S\r\n");
+    Screen().cmdConfirm_New_Click();
+  }
 
   EXPECT_EQ(Messages().constLast(), "The file \"" + target +
                                         "\" was not written: a file of that name was saved there after the name was "
