@@ -206,7 +206,8 @@ TEST_F(BankFileRefusalTest, EveryFileTakesAnAccountNumberAndNothingElse) {
 // listing holds as it was made, so the account is corrected and the listing
 // made again, or the line left out, by its tick where the file pays the
 // ticked rows and by the listing made without it where the file pays every
-// bank transfer, ticked or not. Those files take no cash or cheque line.
+// bank transfer, ticked or not; a payment below zero alike. Those files
+// take no cash or cheque line.
 TEST_F(BankFileRefusalTest, EachLineIsGivenTheRemedyThatWorksInItsFile) {
   struct Line {
     const char* name;
@@ -237,6 +238,11 @@ TEST_F(BankFileRefusalTest, EachLineIsGivenTheRemedyThatWorksInItsFile) {
        "employee E004 (Lim Ah Kow), RM 250.00: no bank account: a bank transfer, which this file pays ticked or "
        "not; correct the account of the employee's allotment to WIFE and make the listing again, or make the "
        "listing again without it"},
+      {"bank transfer below zero", "UPDATE tblPayment_Listing_Details SET Amount = -100.5 WHERE IDD = '00000005'", 5,
+       "employee E004 (Lim Ah Kow), RM -100.50: below zero: a bank pays no negative amount; untick it or correct its "
+       "amount",
+       "employee E004 (Lim Ah Kow), RM -100.50: below zero: a bank pays no negative amount; this file pays every "
+       "bank transfer, ticked or not; make the listing again without it or with its amount corrected"},
   };
   for (const Line& line : lines) {
     for (const BankFile& file : Files()) {
