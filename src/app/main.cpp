@@ -6,6 +6,7 @@
 #include "foundation/CommandLine.h"
 #include "foundation/ProgramEnd.h"
 #include "launcher/frmReport.h"
+#include "platform/forms/FolderWaitNotice.h"
 #include "platform/forms/Ui.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   // closing the last window and quit. The run ends only through forms::End.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallUi();
+  forms::ShowFolderWaitsInTheWindows();
   SystemFunction::SetCommandLineText(commandLine);
   // The launcher's load step runs the whole start-up; a start-up that cannot
   // go on has told the user why and ends the run with its status.

@@ -113,7 +113,7 @@ void WriteCP39DiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QStr
   const QString nothingDone = QStringLiteral(" No file was written and no employee was marked as sent.");
   try {
     WriteFile(PayPeriod, EmployeeList, TaxArea, RecordCount, marks);
-  } catch (const diskfiles::CommitFailure& error) {
+  } catch (const diskfiles::WholeFailure& error) {
     Tell(error.Text());
   } catch (const DiskFileError& error) {
     Tell(diskfiles::Sentence(error.Text()) + nothingDone);

@@ -4,6 +4,7 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/IdentifierFit.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/SenAmount.h"
 
 namespace Cp39 {
 namespace {
@@ -22,22 +23,13 @@ constexpr int kCountDigits = 5;
 constexpr int kIcWidth = 12;
 const QString kNoTaxReference = QStringLiteral("0000000000");
 
-// An amount of sen as ringgit with two decimals, as the user reads it.
-QString Ringgit(qint64 sen) {
-  const qint64 magnitude = sen < 0 ? -sen : sen;
-  return QStringLiteral("%1%2.%3")
-      .arg(sen < 0 ? "-" : "")
-      .arg(magnitude / 100)
-      .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
-
 // An amount of at least zero in its digits, or the reason it cannot be.
 void AmountField(FixedWidthRecord& record, qint64 sen, int digits, const QString& field) {
   qint64 largest = 0;
   for (int i = 0; i < digits; ++i) largest = largest * 10 + 9;
   if (sen < 0 || sen > largest)
     throw DiskFileError(QStringLiteral("%1, RM %2, does not fit its field: it holds RM 0.00 to RM %3.")
-                            .arg(field, Ringgit(sen), Ringgit(largest)));
+                            .arg(field, diskfiles::ShownRinggit(sen), diskfiles::ShownRinggit(largest)));
   record.ZeroFilled(sen, digits);
 }
 

@@ -17,22 +17,28 @@ class DiskFileError : public std::runtime_error {
   QString text_;
 };
 
-// The file was complete and in place, but what goes with it (marks, dates,
-// a running number) could not be committed, so the file was taken away
-// again. Text() tells the whole of it: what is on the disk and what is not
-// stored; a caller adds nothing to it.
-class CommitFailure : public DiskFileError {
+// A failure of a complete file whose Text() tells the whole of it: what is
+// on the disk and what is not stored. A caller adds nothing to it, so that
+// the clerk reads each thing once.
+class WholeFailure : public DiskFileError {
  public:
   using DiskFileError::DiskFileError;
 };
 
+// The file was complete and in place, but what goes with it (marks, dates,
+// a running number) could not be committed, so the file was taken away
+// again.
+class CommitFailure : public WholeFailure {
+ public:
+  using WholeFailure::WholeFailure;
+};
+
 // The file was complete, but the name held a file the clerk had not agreed
 // to replace (one saved there after the name was chosen): it was not put in
-// place and nothing was stored with it. Text() tells the whole of it; a
-// caller adds nothing to it.
-class FileNotReplaced : public DiskFileError {
+// place and nothing was stored with it.
+class FileNotReplaced : public WholeFailure {
  public:
-  using DiskFileError::DiskFileError;
+  using WholeFailure::WholeFailure;
 };
 
 // Another file took the running number that this one's name carries after

@@ -126,7 +126,7 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
   };
   try {
     WriteAndMark(path, totals, members, employerEpfNumber, disk);
-  } catch (const diskfiles::CommitFailure&) {
+  } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const db::DbError& error) {
     throw neither(error.Text());

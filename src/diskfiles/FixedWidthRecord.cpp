@@ -52,7 +52,7 @@ bool FitsDigits(qint64 number, int width) { return number >= 0 && QByteArray::nu
 FixedWidthRecord& FixedWidthRecord::Amount(qint64 sen, int width, const QString& field) {
   if (!FitsDigits(sen, width))
     throw DiskFileError(
-        QStringLiteral("The %1, RM %2, does not fit its field of %3 digits.").arg(field, RinggitText(sen)).arg(width));
+        QStringLiteral("The %1, RM %2, does not fit its field of %3 digits.").arg(field, ShownRinggit(sen)).arg(width));
   return ZeroFilled(sen, width);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The records of the two Maybank files of a home allotment batch: the
 // diskette file (header, a credit record per payment, the company's contra
@@ -26,6 +27,9 @@ inline constexpr int kOnlineAccountWidth = 20;
 // the online file's without its outer blanks.
 QString DiskAccountAsWritten(const QString& accountNo);
 QString OnlineAccountAsWritten(const QString& accountNo);
+// Both keep the dashes and the blanks between the digits.
+inline constexpr diskfiles::AccountWriting kDiskAccountWriting{&DiskAccountAsWritten, " -"};
+inline constexpr diskfiles::AccountWriting kOnlineAccountWriting{&OnlineAccountAsWritten, " -"};
 
 // What the company is at the bank. The account and the originator id may be
 // empty: the records then carry neither.

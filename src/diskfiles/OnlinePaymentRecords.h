@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The records of the online payment upload file, a layout made for one
 // customer, whose originator code, names and debit account are constants of
@@ -18,6 +19,7 @@ QString FileName(const QDate& today);
 // The employee's account as the detail record writes it: without its dashes
 // and outer blanks.
 QString AccountAsWritten(const QString& accountNo);
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " "};
 
 // total: the sum of the payments written.
 diskfiles::FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen);

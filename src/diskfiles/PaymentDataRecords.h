@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The records of the payment data file "A:\DATAFILE", a bank diskette layout
 // made for one customer, whose account number and name are constants of the
@@ -15,6 +16,7 @@ namespace PaymentDataRecords {
 // The employee's account as the detail record holds it: without its dashes
 // and outer blanks.
 QString AccountAsWritten(const QString& accountNo);
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " "};
 // That account, checked: an account number that cannot stand in the 14 places of its field, whose
 // last nine characters are not digits or that holds a control character is a
 // DiskFileError.

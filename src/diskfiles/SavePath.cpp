@@ -11,7 +11,7 @@ namespace diskfiles {
 QString ChooseSavePath(const SaveDialog& dialog, const QString& proposed, const QString& title,
                        const FilesOfPath& files) {
   const auto filesOf = [&files](const QString& path) { return files ? files(path) : QStringList{path}; };
-  for (const QString& file : filesOf(proposed)) ClearStoppedRuns(file, title);
+  ClearStoppedRuns(filesOf(proposed), title);
   QString path;
   do {
     path = dialog(path);

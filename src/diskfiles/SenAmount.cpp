@@ -88,4 +88,11 @@ QString RinggitText(qint64 sen) {
   return QString::fromLatin1(first, text + sizeof text - first);
 }
 
+QString ShownRinggit(qint64 sen) {
+  QString text = RinggitText(sen);
+  const qsizetype firstDigit = sen < 0 ? 1 : 0;
+  for (qsizetype at = text.size() - 6; at > firstDigit; at -= 3) text.insert(at, ',');
+  return text;
+}
+
 }  // namespace diskfiles

@@ -28,4 +28,8 @@ qint64 SenOfText(const QString& ringgit);
 // 1234.50, 0.05, -20.00.
 QString RinggitText(qint64 sen);
 
+// Whole sen as the screens show ringgit, and as messages therefore write
+// them: thousands separators and two decimals (16,154.50, 0.05, -1,020.00).
+QString ShownRinggit(qint64 sen);
+
 }  // namespace diskfiles

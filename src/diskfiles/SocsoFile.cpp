@@ -153,7 +153,7 @@ void Run(Layout layout, const QString& payPeriod, const QString& employeeList, f
     WriteFile(layout, payPeriod, employeeList, saveDialog, disk);
   } catch (const forms::ControlError& error) {
     if (error.Number() != forms::errCancelSelected) Tell(error.Description(), style, QStringLiteral("Cancel"));
-  } catch (const diskfiles::CommitFailure& error) {
+  } catch (const diskfiles::WholeFailure& error) {
     Tell(error.Text(), style, QStringLiteral("Cancel"));
   } catch (const DiskFileError& error) {
     Tell(diskfiles::Sentence(error.Text()) + refused, style, QStringLiteral("Cancel"));

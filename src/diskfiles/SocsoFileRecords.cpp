@@ -2,6 +2,7 @@
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
 #include "foundation/TrimBlanks.h"
 
 namespace SocsoFile {
@@ -28,13 +29,7 @@ QString Trimmed(const QString& text) { return SystemFunction::TrimBlanks(text); 
 // characters.
 QString Cut(const QString& text, int width) { return text.left(width).leftJustified(width, ' '); }
 
-QString Ringgit(qint64 sen) {
-  const qint64 magnitude = sen < 0 ? -sen : sen;
-  return QStringLiteral("RM %1%2.%3")
-      .arg(sen < 0 ? "-" : "")
-      .arg(magnitude / 100)
-      .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
+QString Ringgit(qint64 sen) { return QStringLiteral("RM ") + diskfiles::ShownRinggit(sen); }
 
 QString Whose(const Employee& employee) {
   return QStringLiteral("of the employee %1 (%2)").arg(ShownValue(employee.employeeNo), ShownValue(employee.name));

@@ -1,28 +1,31 @@
 #include "diskfiles/UnpayablePayments.h"
 
-#include <utility>
-
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
 
 namespace diskfiles {
 
-bool NamesNoAccount(const QString& writtenAccount) {
-  for (const QChar c : writtenAccount)
-    if (!c.isSpace() && c != '-' && c != '0') return false;
-  return true;
+bool IsAccountNumber(const QString& writtenAccount, const char* separatorsKept) {
+  const QLatin1StringView separators(separatorsKept);
+  bool digitOtherThanZero = false;
+  for (const QChar c : writtenAccount) {
+    if (c >= '1' && c <= '9')
+      digitOtherThanZero = true;
+    else if (c != '0' && !separators.contains(c))
+      return false;
+  }
+  return digitOtherThanZero;
 }
 
-UnpayablePayments::UnpayablePayments(QString noAccountRemedy, AccountForm accountAsWritten)
-    : noAccountRemedy_(std::move(noAccountRemedy)), accountAsWritten_(accountAsWritten) {}
+UnpayablePayments::UnpayablePayments(AccountWriting account) : account_(account) {}
 
-void UnpayablePayments::Check(const QString& who, qint64 sen, const QString& accountNo) {
+void UnpayablePayments::Check(const QString& who, qint64 sen, const QString& accountNo, const Remedies& remedies) {
   QString reason;
-  if (NamesNoAccount(accountAsWritten_(accountNo)))
-    reason = QStringLiteral("no bank account: %1").arg(noAccountRemedy_);
+  if (!IsAccountNumber(account_.form(accountNo), account_.separatorsKept))
+    reason = QStringLiteral("no bank account: ") + remedies.noAccount;
   else if (sen < 0)
-    reason = QStringLiteral("below zero: a bank pays no negative amount; untick it or correct its amount");
-  if (!reason.isEmpty()) refused_ << QStringLiteral("%1, RM %2: %3").arg(who, RinggitText(sen), reason);
+    reason = QStringLiteral("below zero: a bank pays no negative amount; ") + remedies.belowZero;
+  if (!reason.isEmpty()) refused_ << QStringLiteral("%1, RM %2: %3").arg(who, ShownRinggit(sen), reason);
 }
 
 void UnpayablePayments::RefuseAny() const {

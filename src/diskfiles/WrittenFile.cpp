@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <iterator>
+#include <vector>
 
 #include "diskfiles/FailureText.h"
 #include "platform/forms/Ui.h"
@@ -14,18 +16,22 @@ namespace {
 
 QString FullPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
-// One line of what a stopped run left: the file, and what became of it.
+// One line of what a stopped run left: the file, the file it belonged to,
+// and what became of it.
 QString Told(const winenv::StoppedRunFile& file) {
   using winenv::StoppedRunFile;
-  const QString path = FullPath(file.path);
   const QString name = FullPath(file.name);
-  if (file.done == StoppedRunFile::Done::Failed)
-    return QStringLiteral("\"%1\": left as it is: %2").arg(path, Sentence(file.failure));
-  if (file.kind == StoppedRunFile::Kind::Unfinished)
-    return QStringLiteral("\"%1\": an unfinished file, removed.").arg(path);
-  if (file.done == StoppedRunFile::Done::PutBack)
-    return QStringLiteral("\"%1\": the earlier file of \"%2\", put back in its place.").arg(path, name);
-  return QStringLiteral("\"%1\": the earlier file of \"%2\", removed, as \"%2\" holds a file.").arg(path, name);
+  const QString what = file.kind == StoppedRunFile::Kind::Unfinished
+                           ? QStringLiteral("an unfinished file for \"%1\"").arg(name)
+                           : QStringLiteral("the earlier file of \"%1\"").arg(name);
+  const QString line = QStringLiteral("\"%1\": %2, ").arg(FullPath(file.path), what);
+  switch (file.done) {
+    case StoppedRunFile::Done::Failed: return line + QStringLiteral("left as it is: ") + Sentence(file.failure);
+    case StoppedRunFile::Done::PutBack: return line + QStringLiteral("put back in its place.");
+    case StoppedRunFile::Done::Removed: break;
+  }
+  if (file.kind == StoppedRunFile::Kind::Unfinished) return line + QStringLiteral("removed.");
+  return line + QStringLiteral("removed, as \"%1\" holds a file.").arg(name);
 }
 
 }  // namespace
@@ -41,11 +47,14 @@ QString WrittenTo(const QString& message, const QStringList& paths) {
   return message + QStringLiteral("\n\nThe files were written to:\n") + lines.join('\n');
 }
 
-void ClearStoppedRuns(const QString& path, const QString& title) {
-  const std::vector<winenv::StoppedRunFile> found = winenv::ClearStoppedRuns(path);
+void ClearStoppedRuns(const QStringList& paths, const QString& title) {
+  std::vector<winenv::StoppedRunFile> found;
+  for (const QString& path : paths) {
+    std::vector<winenv::StoppedRunFile> beside = winenv::ClearStoppedRuns(path);
+    found.insert(found.end(), std::make_move_iterator(beside.begin()), std::make_move_iterator(beside.end()));
+  }
   if (found.empty()) return;
-  QStringList lines{QStringLiteral("A run that was stopped before it ended had left files beside \"%1\":")
-                        .arg(FullPath(path))};
+  QStringList lines{QStringLiteral("A run that was stopped before it ended had left files:")};
   bool failed = false;
   for (const winenv::StoppedRunFile& file : found) {
     lines << Told(file);
@@ -58,10 +67,10 @@ void ClearStoppedRuns(const QString& path, const QString& title) {
 bool MayReplace(const QString& path, const QString& title) { return MayReplace(QStringList{path}, title); }
 
 bool MayReplace(const QStringList& paths, const QString& title) {
+  ClearStoppedRuns(paths, title);
   QStringList standing;
   QStringList replaceable;
   for (const QString& path : paths) {
-    ClearStoppedRuns(path, title);
     // What no file may replace is refused by the write: the clerk's answer
     // could not change it.
     if (!winenv::PendingFile::Refusal(path).isEmpty()) continue;

@@ -29,9 +29,10 @@ bool MayReplace(const QString& path, const QString& title);
 // already exist: ... Replace them?"), and Yes agrees to replace each.
 bool MayReplace(const QStringList& paths, const QString& title);
 
-// Deals with the files that a run stopped on the way left beside the path
-// (the file it was writing, the file it was replacing kept aside) and tells
-// the clerk, under the title, what was found and what became of each.
-void ClearStoppedRuns(const QString& path, const QString& title = {});
+// Deals with the files that runs stopped on the way left beside the paths
+// (the file one was writing, the file it was replacing kept aside) and
+// tells the clerk, under the title, in one message, what was found, the
+// file each belonged to, and what became of each.
+void ClearStoppedRuns(const QStringList& paths, const QString& title = {});
 
 }  // namespace diskfiles

@@ -113,7 +113,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   };
   try {
     WriteAndMark(path, records, written, disk);
-  } catch (const diskfiles::CommitFailure&) {
+  } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const db::DbError& error) {
     throw neither(error.Text());

@@ -5,6 +5,7 @@
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/SenAmount.h"
 
 namespace ZakatPayment {
 namespace {
@@ -22,18 +23,10 @@ constexpr qint64 kWidestAmount = 999'999'999'999'999LL;
 // language.
 QString MonthAndYear(const QDate& month) { return QLocale::c().toString(month, QStringLiteral("MMM yyyy")); }
 
-// A sum of sen as ringgit with two decimals, its sign kept.
-QString RinggitText(qint64 sen) {
-  return QStringLiteral("%1%2.%3")
-      .arg(sen < 0 ? "-" : "")
-      .arg(qAbs(sen) / 100)
-      .arg(qAbs(sen) % 100, 2, 10, QLatin1Char('0'));
-}
-
 void CheckAmount(qint64 sen, const QString& what) {
   if (sen < 0 || sen > kWidestAmount)
     throw DiskFileError(QStringLiteral("The %1 of %2 ringgit does not fit its field of %3 digits.")
-                            .arg(what, RinggitText(sen))
+                            .arg(what, diskfiles::ShownRinggit(sen))
                             .arg(kAmountWidth));
 }
 

@@ -1,10 +1,12 @@
-// Export: the workbook copy, the checks, and the run that fills the work
-// table and the result table of the temporary database.
+// Export: the checks, the run that fills the work table and the result
+// table of the temporary database, and the workbook of the result.
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
 
+#include "diskfiles/WrittenFile.h"
 #include "exports/ExportConditions.h"
+#include "exports/ExportPayDates.h"
 #include "exports/ExportRun.h"
 #include "exports/ExportWorkbook.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
@@ -12,7 +14,6 @@
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/FileAtName.h"
-#include "platform/winenv/FileCopy.h"
 #include "platform/winenv/WinEnv.h"
 
 namespace {
@@ -21,29 +22,16 @@ void Tell(const QString& message, const QString& title) {
   forms::Ui::Current().MsgBox(message, forms::vbOKOnly + forms::vbInformation, title);
 }
 
-// The run's fresh workbook, copied from the template once the run has
-// passed its checks and filled its tables, so that a run stopped on the way
-// leaves the last export's workbook as it was: a copy that fails is told,
-// and the run goes on, as the tables do not depend on the workbook and the
-// run writes its own.
-void CopyWorkbook(const QString& templateBook, const QString& book) {
-  const QString failure = winenv::CopyFileOver(templateBook, book);
-  if (failure.isEmpty()) return;
-  forms::Ui::Current().MsgBox(
-      QStringLiteral("The workbook \"%1\" could not be copied to \"%2\": %3. The export goes on.")
-          .arg(templateBook, book, failure),
-      forms::vbOKOnly + forms::vbExclamation, "Export");
-}
-
 QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
-// The end of a run says where its rows went: the result table, and the
-// workbook that holds them, or why the workbook could not be written.
+// The end of a run says which pay dates it exported and where its rows went:
+// the result table, and the workbook that holds them, or why the workbook
+// could not be written.
 QString Exported(const QString& temporaryDatabase, const QString& book, const QString& bookFailure) {
   QString message =
-      QStringLiteral(
-          "Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
-          "temporary database:\n") +
+      QStringLiteral("Record has been successfully export.\n\n") +
+      ExportPayDates::Sentence(ExportPayDates::Exported(DBConnection::TempDbConnection())) +
+      QStringLiteral("\n\nThe rows are in the table BreltPayrollExport of the temporary database:\n") +
       Shown(temporaryDatabase);
   if (bookFailure.isEmpty())
     return message + QStringLiteral("\n\nand, under their column names, in the workbook:\n") + Shown(book);
@@ -114,12 +102,16 @@ void frmBusinessUnitSummaryReport::cmdExport_Click() {
                                 forms::vbOKOnly + forms::vbCritical, "Export");
     return;
   }
-  CopyWorkbook(folder + "TempBook.xls", book);
+  // What a stopped run left beside "Book1.xls" goes first, as it does before
+  // every written file.
+  diskfiles::ClearStoppedRuns({book}, "Export");
   QString bookFailure;
   {
     const forms::Hourglass hourglass(*this);
-    // "Book1.xls" is the program's own working copy, made afresh at the
-    // start of every run: the run's workbook replaces it unasked.
+    // "Book1.xls" is the program's own working copy, made afresh by every
+    // run that goes through: the run's workbook replaces it unasked, built
+    // whole beside it and put in its place in one step, so that a run
+    // stopped on the way leaves the last export's workbook as it was.
     winenv::AgreeToReplace(book);
     bookFailure = WriteWorkbook(book);
   }

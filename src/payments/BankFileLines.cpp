@@ -21,7 +21,34 @@ QString ShownRow(const forms::ListItem& row) {
            diskfiles::ShownValue(row.SubItems(kEmployeeNo)), row.SubItems(kAmount));
 }
 
+// "Bank Transfer (B)", as the list shows the line's pay type.
+QString ShownPayType(const SavedLine& line) {
+  return QStringLiteral("%1 (%2)").arg(line.payTypeName, line.payTypeCode);
+}
+
+diskfiles::Remedies RemediesOf(const SavedLine& line, RowsPaid rows) {
+  if (!NamesBankTransfer(ShownPayType(line)))
+    return {QStringLiteral("a cash or cheque payment; untick it or choose the pay type of bank transfers"),
+            QStringLiteral("untick it or correct its amount")};
+  // The listing holds the account it was made with: a corrected account
+  // reaches the file only through the listing made again.
+  const QString account = line.relationship.trimmed().isEmpty()
+                              ? QStringLiteral("the employee's bank account")
+                              : QStringLiteral("the account of the employee's allotment to %1")
+                                    .arg(diskfiles::ShownValue(line.relationship.trimmed()));
+  if (rows == RowsPaid::Ticked)
+    return {QStringLiteral("a bank transfer; correct %1 and make the listing again, or untick it").arg(account),
+            QStringLiteral("untick it or correct its amount")};
+  return {QStringLiteral("a bank transfer, which this file pays ticked or not; correct %1 and make the listing "
+                         "again, or make the listing again without it")
+              .arg(account),
+          QStringLiteral("this file pays every bank transfer, ticked or not; make the listing again without it or "
+                         "with its amount corrected")};
+}
+
 }  // namespace
+
+bool NamesBankTransfer(const QString& payType) { return payType.toUpper().contains(QStringLiteral("BANK")); }
 
 QString ShownReference() { return forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text(); }
 
@@ -43,30 +70,29 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                diskfiles::ShownValue(reference), rows.join(QStringLiteral("; "))));
 }
 
-void RefuseUnpayable(const std::vector<SavedLine>& lines, diskfiles::AccountForm accountAsWritten) {
-  diskfiles::UnpayablePayments unpayable(
-      QStringLiteral("a cash or cheque payment; untick it or choose the pay type of bank transfers"), accountAsWritten);
+void RefuseUnpayable(const std::vector<SavedLine>& lines, diskfiles::AccountWriting account, RowsPaid rows) {
+  diskfiles::UnpayablePayments unpayable(account);
   for (const SavedLine& line : lines)
     unpayable.Check(QStringLiteral("employee %1 (%2)")
                         .arg(diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(line.employeeName.trimmed())),
-                    line.sen, line.accountNo);
+                    line.sen, line.accountNo, RemediesOf(line, rows));
   unpayable.RefuseAny();
 }
 
 std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order,
-                                   diskfiles::AccountForm accountAsWritten) {
+                                   diskfiles::AccountWriting account) {
   std::vector<SavedLine> lines =
       ChosenLines(screen, order, fields, [](const forms::ListItem& row) { return row.Checked(); });
-  RefuseUnpayable(lines, accountAsWritten);
+  RefuseUnpayable(lines, account, RowsPaid::Ticked);
   return lines;
 }
 
 std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields,
-                                         diskfiles::AccountForm accountAsWritten) {
+                                         diskfiles::AccountWriting account) {
   std::vector<SavedLine> lines = ChosenLines(screen, LineOrder::Listing, fields, [](const forms::ListItem& row) {
-    return row.SubItems(kPayType).toUpper().contains("BANK");
+    return NamesBankTransfer(row.SubItems(kPayType));
   });
-  RefuseUnpayable(lines, accountAsWritten);
+  RefuseUnpayable(lines, account, RowsPaid::EveryBankTransfer);
   return lines;
 }
 

@@ -5,6 +5,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The CIMB payment file: fixed-width records, a header, one detail record
 // per payment line and a trailer with the count and the total in sen of the
@@ -19,6 +20,7 @@ struct Company {
 // The account as the detail record writes it: as stored, dashes and blanks
 // and all.
 QString AccountAsWritten(const QString& accountNo);
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " -"};
 
 // paymentDate: "dd-mm-yyyy" as the dialog holds it; description: the
 // dialog's payment description. A value that does not fit its field (an

@@ -91,7 +91,7 @@ std::vector<MaybankAllotment::PayeeAccount> AccountsInScreenOrder(const std::vec
 // a line a bank cannot pay refuses the file with every other such line.
 // The batch's Maybank lines are read once and the ticked ones kept, rather
 // than naming every ticked line in the statement.
-std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen, diskfiles::AccountForm accountAsWritten) {
+std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen, diskfiles::AccountWriting account) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   QHash<int, QString> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
@@ -124,9 +124,11 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen, diskfile
         }
         lines.push_back(std::move(line));
       });
-  diskfiles::UnpayablePayments unpayable(QStringLiteral("untick it or give the line its account number"),
-                                         accountAsWritten);
-  for (const SelectedLine& line : lines) unpayable.Check(LineName(line), line.payment.sen, line.payment.accountNo);
+  diskfiles::UnpayablePayments unpayable(account);
+  const diskfiles::Remedies remedies{QStringLiteral("untick it or give the line its account number"),
+                                     QStringLiteral("untick it or correct its amount")};
+  for (const SelectedLine& line : lines)
+    unpayable.Check(LineName(line), line.payment.sen, line.payment.accountNo, remedies);
   unpayable.RefuseAny();
   return lines;
 }
@@ -163,7 +165,7 @@ void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Recor
                           "' AND (Payment_Date Is Null OR Payment_Date <> " + date + ")");
         },
         kDateNotStored);
-  } catch (const diskfiles::CommitFailure&) {
+  } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const DiskFileError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
@@ -176,14 +178,14 @@ void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Recor
 // The lines to write, after the checks every file makes; nullopt when the
 // clerk was told why there are none or chose not to go on.
 std::optional<std::vector<SelectedLine>> LinesToWrite(const frmHomeAllotment& screen,
-                                                      diskfiles::AccountForm accountAsWritten) {
+                                                      diskfiles::AccountWriting account) {
   if (!screen.AnyLineTicked()) {
     CloseReportViewer();
     forms::Ui::Current().MsgBox(QStringLiteral("No record to disk."), forms::vbInformation, kTitle);
     return std::nullopt;
   }
   if (!Confirmed()) return std::nullopt;
-  std::vector<SelectedLine> lines = SelectedLines(screen, accountAsWritten);
+  std::vector<SelectedLine> lines = SelectedLines(screen, account);
   if (lines.empty()) {
     forms::Ui::Current().MsgBox(QStringLiteral("No record to proceed with.  Operation cancelled."),
                                 forms::vbInformation, QStringLiteral(" "));
@@ -193,7 +195,7 @@ std::optional<std::vector<SelectedLine>> LinesToWrite(const frmHomeAllotment& sc
 }
 
 void WriteDiskette(const frmHomeAllotment& screen) {
-  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen, MaybankAllotment::DiskAccountAsWritten);
+  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen, MaybankAllotment::kDiskAccountWriting);
   if (!lines) return;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
@@ -210,7 +212,7 @@ void WriteDiskette(const frmHomeAllotment& screen) {
 }
 
 void WriteOnline(const frmHomeAllotment& screen) {
-  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen, MaybankAllotment::OnlineAccountAsWritten);
+  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen, MaybankAllotment::kOnlineAccountWriting);
   if (!lines) return;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   SystemFunction::GetLocalDateTime();

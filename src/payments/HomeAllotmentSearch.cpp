@@ -88,12 +88,15 @@ void frmHomeAllotment::ListViewSearch_ItemClick(forms::ListItem&) {
 
 // The batch comes in with its stored payment date and every line ticked.
 // Its lines are made apart from the list, coloured and ticked, and join it
-// together.
+// together. The entry starts afresh: a line chosen for Update belonged to
+// the list just emptied, and Update would otherwise rewrite a line of this
+// batch with it.
 void frmHomeAllotment::DisplayRecord() {
   const forms::ListItem* chosen = ListViewSearch.SelectedItem();
   if (!chosen) return;
   ListViewHomeAllotment.SetSorted(false);
   ListViewHomeAllotment.ListItems().Clear();
+  ClearEntry();
   lblBalance.SetCaption("0.00");
   forms::ListRows lines(ListViewHomeAllotment);
   QString reference, paymentDate, remark;

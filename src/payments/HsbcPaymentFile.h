@@ -6,6 +6,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The HSBC payment file ("IFILE"): comma-separated lines, a file header, a
 // batch header with the count and total of the lines written, and one line
@@ -24,8 +25,9 @@ struct Batch {
 };
 
 // The beneficiary's account as the payment line writes it: every "-"
-// removed, nothing else.
+// removed, nothing else, so blanks between the digits stay.
 QString AccountAsWritten(const QString& accountNo);
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " "};
 
 std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& lines);
 

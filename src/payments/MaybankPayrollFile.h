@@ -5,6 +5,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The Maybank payroll upload file: pipe-delimited lines, a header, one
 // detail line per payment and a trailer with the count, the total and the
@@ -16,8 +17,10 @@ struct Company {
   QString debitAccount;    // SA_Company_Profile.Company_Address_Line_3
 };
 
-// The account as the detail line writes it: every "-" removed, nothing else.
+// The account as the detail line writes it: every "-" removed, nothing else,
+// so blanks between the digits stay.
 QString AccountAsWritten(const QString& accountNo);
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " "};
 
 // The header, the detail lines in the order given and the trailer.
 // stamp: local date and time ddMMyyyyhhmmss; the header takes its first ten

@@ -6,6 +6,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The "ODBC Bank" payment file: fixed-width records, a header, a detail and a
 // reference record per payment line, and a trailer with the count and total
@@ -23,8 +24,9 @@ struct Company {
 QString ReplaceInvalidCharacter(const QString& GetStr);
 
 // The account as the detail record writes it: cleaned of those characters
-// and trimmed.
+// and trimmed, so no separator stays.
 QString AccountAsWritten(const QString& accountNo);
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, ""};
 
 // today: the day the file is made (its day number); paymentDate: the day the
 // payments are made. An account or amount that does not fit its field

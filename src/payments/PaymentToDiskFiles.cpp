@@ -126,7 +126,7 @@ void WritePaymentDataFile(const QString&) {
   job.payslips = Payslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, false);
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = QStringLiteral("A:\\DATAFILE");
-  job.accountAsWritten = PaymentDataRecords::AccountAsWritten;
+  job.account = PaymentDataRecords::kAccountWriting;
   job.records = DataRecords;
   job.markRows = [](const QSet<QString>&) { TotalPaymentToDiskAmount(); };
   PaymentToDiskRun::Run(job);
@@ -139,7 +139,7 @@ void WritePaymentDailyFile(const QString&) {
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = "A:\\Daily_" + Today("ddMMyyyy") + ".TXT";
   job.markSent = true;
-  job.accountAsWritten = MaybankAllotment::DiskAccountAsWritten;
+  job.account = MaybankAllotment::kDiskAccountWriting;
   job.records = DailyRecords;
   job.markRows = [&screen](const QSet<QString>& written) {
     MarkRows(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, frmPaymentToDisk::kHeldUpdateUser, 0,
@@ -156,7 +156,7 @@ void WritePaymentOnlineFile(const QString&) {
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = OnlinePaymentRecords::FileName(winenv::Clock::Now().date());
   job.markSent = true;
-  job.accountAsWritten = OnlinePaymentRecords::AccountAsWritten;
+  job.account = OnlinePaymentRecords::kAccountWriting;
   job.records = OnlineRecords;
   job.markRows = [&screen](const QSet<QString>& written) {
     MarkRows(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kUpdateUser,

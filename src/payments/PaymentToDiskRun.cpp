@@ -78,12 +78,13 @@ void Write(const DiskFileJob& job) {
                                 QStringLiteral(" "));
     return;
   }
-  diskfiles::UnpayablePayments unpayable(
-      QStringLiteral("give the employee's record its bank account number, or pay the payslip another way"),
-      job.accountAsWritten);
+  diskfiles::UnpayablePayments unpayable(job.account);
+  // The payments taken are above zero: an account is all a bank can lack.
+  const diskfiles::Remedies remedies{
+      QStringLiteral("give the employee's record its bank account number, or pay the payslip another way"), {}};
   for (const DiskPayment& payment : payments)
     unpayable.Check(QStringLiteral("employee %1, %2").arg(diskfiles::ShownValue(payment.employeeNo), Named(payment)),
-                    payment.sen, payment.accountNo);
+                    payment.sen, payment.accountNo, remedies);
   unpayable.RefuseAny();
   const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments, paymentDate);
   const QString path = winenv::MapPath(job.windowsPath);
@@ -93,7 +94,7 @@ void Write(const DiskFileJob& job) {
   for (const DiskPayment& payment : payments) written.insert(payment.payslipNo);
   try {
     WriteFile(job, path, records, written);
-  } catch (const diskfiles::CommitFailure&) {
+  } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const DiskFileError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));

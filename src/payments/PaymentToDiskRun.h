@@ -43,9 +43,9 @@ struct DiskFileJob {
   QString paymentDateText;  // dd-mm-yyyy
   QString windowsPath;
   bool markSent = false;
-  // The file's form of an employee's account, which the check of the
+  // How the file writes an employee's account, which the check of the
   // payments looks through.
-  diskfiles::AccountForm accountAsWritten = nullptr;
+  diskfiles::AccountWriting account{nullptr, ""};
   // The records of the file; a payment that cannot be written is a
   // DiskFileError that names it.
   std::function<std::vector<diskfiles::FixedWidthRecord>(const std::vector<DiskPayment>&, const QDate&)> records;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payments/SavedLines.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The Public Bank bulk-payment workbook: the payment date, the bank's column
 // headings with their field notes, one row per payment line (each with its
@@ -13,6 +14,7 @@ namespace PublicBankWorkbook {
 
 // A beneficiary's account as the workbook holds it: as stored.
 QString AccountAsWritten(const QString& accountNo);
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " -"};
 
 // The company's debit account number, kept in its profile's address line 3,
 // without surrounding blanks; a line that is not an account number (digits

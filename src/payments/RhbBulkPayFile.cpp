@@ -63,8 +63,7 @@ QString Bop(const payments::SavedLine& line) {
 }  // namespace
 
 QString AccountAsWritten(const QString& accountNo) {
-  QString digits = QString(accountNo).remove(' ').remove('-');
-  while (digits.size() > 1 && digits.startsWith('0')) digits.remove(0, 1);
+  const QString digits = QString(accountNo).remove(' ').remove('-');
   return digits.isEmpty() ? QStringLiteral("0") : digits;
 }
 

@@ -7,6 +7,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
+#include "diskfiles/UnpayablePayments.h"
 
 // The RHB BulkPay file: comma-separated records, a header when the company
 // has a profile, one detail record per payment above zero and a footer with
@@ -35,10 +36,11 @@ struct Totals {
   qint64 hashTotal = 10;
 };
 
-// The account as the file writes it: blanks and dashes removed, leading
-// zeros dropped, "0" for none. Digits only, however many: a longer number is
-// never cut or turned to an exponent.
+// The account as the file writes it: blanks and dashes removed, "0" for
+// none. Digits only, however many, and all of them: leading zeros are part of
+// the account, and a longer number is never cut or turned to an exponent.
 QString AccountAsWritten(const QString& accountNo);
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, ""};
 
 // The line's account as written; one that is not digits refuses the file
 // naming the employee.

@@ -108,7 +108,7 @@ bool ClaimLine(const forms::ListItem& item, const std::vector<SavedLine>& lines,
   return false;
 }
 
-constexpr int kRecognisedColumns = 11;
+constexpr int kRecognisedColumns = 12;
 
 using ReadField = void (*)(SavedLine&, const db::RowView&, int);
 
@@ -149,7 +149,7 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
                                                         : QStringLiteral("d.IDD");
   QString columns = QStringLiteral(
       "d.IDD, d.Payslip_No, e.Employee_No, d.Amount, d.Relationship, d.Bank, d.Account_No, d.Account_Holder, "
-      "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Pay_Type");
+      "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Pay_Type, t.Description");
   std::vector<ReadField> asked;
   for (const OptionalColumn& column : kOptionalColumns) {
     if (!(fields & column.field)) continue;
@@ -190,6 +190,7 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
         line.holderOldNric = row.Text(8);
         line.holderNewNric = row.Text(9);
         line.payTypeCode = row.Text(10);
+        line.payTypeName = row.Text(11);
         int at = kRecognisedColumns;
         for (const ReadField read : asked) read(line, row, at++);
       });

@@ -34,6 +34,7 @@ struct SavedLine {
   QString holderOldNric;
   QString holderNewNric;
   QString payTypeCode;
+  QString payTypeName;  // the pay type's description
   // From the employee's records.
   QVariant foreignWorkers;  // Null when unknown
   QString icNo;
@@ -49,9 +50,9 @@ enum class LineOrder { Listing, EmployeeName, EmployeeNo };
 
 // What a bank file reads of a line besides what the print screen's rows are
 // recognised by (payslip, employee, amount, relationship, pay type, bank,
-// account, holder and identity numbers) and the line's number: each file
-// reads only the columns it writes, and the fields it does not ask for stay
-// empty.
+// account, holder and identity numbers), the line's number and its pay
+// type's description: each file reads only the columns it writes, and the
+// fields it does not ask for stay empty.
 enum LineField : unsigned {
   kEmployeeName = 1u << 0,
   kBankName = 1u << 1,

@@ -81,9 +81,7 @@ void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecor
     output.CommitWith(
         company,
         [&] { RhbRunningNumber::Take(company, number, today); }, kNumberNotUsed);
-  } catch (const diskfiles::CommitFailure&) {
-    throw;
-  } catch (const diskfiles::FileNotReplaced&) {
+  } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const RhbRunningNumber::NumberTaken&) {
     throw;
@@ -121,7 +119,7 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
         payments::kOnlineBankCode | payments::kForeignWorkers | payments::kIcNo | payments::kNewIcNo |
             payments::kPassportNo,
         [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); }));
-    payments::RefuseUnpayable(written, RhbBulkPayFile::AccountAsWritten);
+    payments::RefuseUnpayable(written, RhbBulkPayFile::kAccountWriting, payments::RowsPaid::Ticked);
     if (written.empty()) {
       ui.MsgBox("No record to disk.", forms::vbInformation, "No Record");
       return;

@@ -54,4 +54,27 @@ TEST_F(LabelledFocusAndMouse, TheEntryBoxsMouseIsTheControlsButTheDropDownKeepsM
   EXPECT_EQ(host.log, QStringList{"txtField MouseMove 0 1 90 45"});
 }
 
+// The text-entry control entered by Tab selects its value, and the first
+// click into it keeps the selection, so that what is typed replaces the
+// value: free text and a date alike.
+TEST_F(LabelledFocusAndMouse, TheFirstClickAfterEnteringByTabKeepsTheValueSelected) {
+  struct Case {
+    int format;
+    const char* value;
+    const char* typed;
+  };
+  const Case cases[] = {{0, "PAYROLL", "STAFF"}, {301, "14-12-2026", "30112026"}};
+  for (const Case& c : cases) {
+    frmLabelledHost& host = Host();
+    host.txtField.SetFormat(c.format);
+    host.txtField.SetMaxLength(10);
+    host.txtField.SetText(c.value);
+    QTest::keyClick(Editor(host.txtNext), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Editor(host.txtField.Entry)) << c.format;
+    QTest::mouseClick(Editor(host.txtField.Entry), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClicks(Editor(host.txtField.Entry), c.typed);
+    EXPECT_EQ(host.txtField.Text().toStdString(), c.typed) << c.format;
+  }
+}
+
 }  // namespace

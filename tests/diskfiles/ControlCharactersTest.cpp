@@ -587,8 +587,8 @@ TEST(ControlCharactersTest, EveryBankFileAndEveryNameFollowTheSameRule) {
          return Cp39::DetailRecord(e).Bytes();
        },
        {},
-       "The tax deducted of the employee E001 (Ahmad↵bin Abu), RM 1000000.00, does not fit its field: it holds "
-       "RM 0.00 to RM 999999.99."},
+       "The tax deducted of the employee E001 (Ahmad↵bin Abu), RM 1,000,000.00, does not fit its field: it holds "
+       "RM 0.00 to RM 999,999.99."},
       {"payment-to-disk DATAFILE detail, a name in Chinese characters after the latin one",
        [] { return PaymentData(kChineseName, "1234-5678901234"); },
        "774038516043288" "12345678901234" "000000000150000" "LIM MEI LING" + Blanks(8) + "A1234567" + Blanks(4) +

@@ -300,12 +300,12 @@ TEST_F(Cp39FileTest, AValueThatDoesNotFitRefusesTheWholeFile) {
       {"a month's tax of RM 1,000,000",
        "UPDATE Payslip SET TaxAfterZakat = 999999.99 WHERE PaySlip_No = 'P01'",
        "UPDATE Payslip SET TaxAfterZakat = 100.10 WHERE PaySlip_No = 'P01'", "KUC",
-       "The tax deducted of the employee E001 (Ahmad bin Abu), RM 1000049.90, does not fit its field: it holds "
-       "RM 0.00 to RM 999999.99."},
+       "The tax deducted of the employee E001 (Ahmad bin Abu), RM 1,000,049.90, does not fit its field: it holds "
+       "RM 0.00 to RM 999,999.99."},
       {"a negative CP38", "UPDATE Payslip SET CP38 = -5 WHERE PaySlip_No = 'P05'",
        "UPDATE Payslip SET CP38 = 20 WHERE PaySlip_No = 'P05'", "KUC",
        "The CP38 deducted of the employee E002 (Siti Aminah binti Abdullah), RM -5.00, does not fit its field: it "
-       "holds RM 0.00 to RM 999999.99."},
+       "holds RM 0.00 to RM 999,999.99."},
       {"an employer number without digits", "UPDATE Employee SET Tax_Area = 'KK'",
        "UPDATE Employee SET Tax_Area = 'KUC'", "KK",
        "The employer's income-tax number for the tax area KK (Kota_Kinabalu_Tax_Code) holds no digit."},

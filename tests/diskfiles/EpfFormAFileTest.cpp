@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "FailingCommit.h"
+#include "FileSavedMeanwhile.h"
 #include "FullDisk.h"
 #include "ReturnFileFixture.h"
 #include "diskfiles/EpfFormAFile.h"
@@ -353,6 +354,24 @@ TEST_F(EpfFormAFileTest, AFailedCommitOfTheMarksTakesTheFileAwayAgain) {
   EXPECT_EQ(messages[1].title, "Error");
 }
 
+// A file saved at the name while the members were being marked is not
+// replaced: the clerk is told so once, and nothing is marked.
+TEST_F(EpfFormAFileTest, AFileSavedAtItsNameMeanwhileIsToldOnceAndNothingIsMarked) {
+  ui->AnswerSave(target);
+  {
+    const FileSavedMeanwhile saved(DBConnection::CompanyConnection(), target, "ANOTHER CLERK'S\r\n");
+    Write();
+  }
+
+  EXPECT_EQ(Read(target), QByteArray("ANOTHER CLERK'S\r\n"));
+  EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_EQ(DiskColumn(), kUnchangedDisk);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back().text, "The file \"" + target +
+                                        "\" was not written: a file of that name was saved there after the name was "
+                                        "chosen, and it is not replaced. No employee was marked as sent.");
+}
+
 // An amount too wide for its field names the employee and the field, and
 // nothing is written.
 TEST_F(EpfFormAFileTest, AnAmountTooWideNamesTheEmployeeAndTheField) {
@@ -367,7 +386,7 @@ TEST_F(EpfFormAFileTest, AnAmountTooWideNamesTheEmployeeAndTheField) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + target +
                                   "\" was not written and no employee was marked as sent. The amount of wages of "
-                                  "employee E002, RM 12345678901234.50, does not fit its field of 15 digits.");
+                                  "employee E002, RM 12,345,678,901,234.50, does not fit its field of 15 digits.");
 }
 
 // Employee numbers reach the queries and the marks as values.

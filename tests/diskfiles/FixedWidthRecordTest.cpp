@@ -71,7 +71,7 @@ TEST(FixedWidthRecord, AValueThatDoesNotFitIsRefusedNamingIt) {
   };
   const Case cases[] = {
       {"amount too wide", [](auto& r) { r.Amount(100000, 5, "amount of line 3 of employee E001 (AHMAD)"); },
-       "The amount of line 3 of employee E001 (AHMAD), RM 1000.00, does not fit its field of 5 digits."},
+       "The amount of line 3 of employee E001 (AHMAD), RM 1,000.00, does not fit its field of 5 digits."},
       {"negative amount", [](auto& r) { r.Amount(-5, 5, "amount of payslip P1 (SITI)"); },
        "The amount of payslip P1 (SITI), RM -0.05, does not fit its field of 5 digits."},
       {"count too wide", [](auto& r) { r.Count(100000, 5, "number of the file's payments"); },

@@ -267,23 +267,23 @@ TEST_F(SocsoFileTest, AValueWiderThanItsFieldRefusesTheWholeFile) {
       {"the same in the EIS file", File::Eis, "UPDATE SA_Company_Profile SET SOCSO_Code = 'A123-4567-8901-23'",
        "The employer's SOCSO code \"A1234567890123\" has 14 characters without its dashes; its field holds 12."},
       {"a share of RM 10,000.00", File::SocsoAndEis, "UPDATE Payslip SET EERSOCSO = 10000 WHERE PaySlip_No = 'P07'",
-       "The employer's SOCSO share of the employee E005 (José Tan), RM 10000.00, is wider than its field of 6 "
+       "The employer's SOCSO share of the employee E005 (José Tan), RM 10,000.00, is wider than its field of 6 "
        "characters."},
-      {"a negative share of RM -1000.00", File::SocsoAndEis,
+      {"a negative share of RM -1,000.00", File::SocsoAndEis,
        "UPDATE Payslip SET EESSOCSO = -1000, EERSOCSO = 2000 WHERE PaySlip_No = 'P01'",
-       "The employee's SOCSO share of the employee E001 (Ahmad bin Abu), RM -1000.00, is wider than its field of 6 "
+       "The employee's SOCSO share of the employee E001 (Ahmad bin Abu), RM -1,000.00, is wider than its field of 6 "
        "characters."},
       {"wages of fifteen digits", File::SocsoAndEis,
        "UPDATE Payslip SET SOCSO_Base = 1000000000000 WHERE PaySlip_No = 'P09'",
-       "The SOCSO wages of the employee E007 (Kumar a/l Raju), RM 1000000000000.00, is wider than its field of 14 "
+       "The SOCSO wages of the employee E007 (Kumar a/l Raju), RM 1,000,000,000,000.00, is wider than its field of 14 "
        "characters."},
       {"a contribution of fifteen digits", File::Borang8A,
        "UPDATE Payslip SET EESSOCSO = 0, EERSOCSO = 1000000000000 WHERE PaySlip_No = 'P01'",
-       "The SOCSO contribution of the employee E001 (Ahmad bin Abu), RM 1000000000000.00, is wider than its field "
+       "The SOCSO contribution of the employee E001 (Ahmad bin Abu), RM 1,000,000,000,000.00, is wider than its field "
        "of 14 characters."},
       {"an EIS contribution of fifteen digits", File::Eis,
        "UPDATE Payslip SET EESSIP = 0, EERSIP = 1000000000000 WHERE PaySlip_No = 'P01'",
-       "The EIS contribution of the employee E001 (Ahmad bin Abu), RM 1000000000000.00, is wider than its field of "
+       "The EIS contribution of the employee E001 (Ahmad bin Abu), RM 1,000,000,000,000.00, is wider than its field of "
        "14 characters."},
   };
   for (const Case& c : cases) {

@@ -22,6 +22,7 @@
 #include "TempFolder.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/SavePath.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "platform/db/Connection.h"
@@ -403,14 +404,14 @@ TEST_F(FileWithMarksTest, AWriteKilledAfterAnyStepLeavesTheEarlierOrTheNewFileAn
       EXPECT_EQ(LeftBeside(files), expected.left);
 
       forms::ScriptedUi& ui = FreshScriptedUi();
-      diskfiles::ClearStoppedRuns(target, "Disk");
-      QStringList told{"A run that was stopped before it ended had left files beside \"" + target + "\":"};
+      diskfiles::ClearStoppedRuns({target}, "Disk");
+      QStringList told{"A run that was stopped before it ended had left files:"};
       for (const QString& file : files) {
         if (file == "EPFORMA") continue;
         told << (file.endsWith(".replaced")
                      ? "\"" + folder.File(file) + "\": the earlier file of \"" + target + "\", removed, as \"" +
                            target + "\" holds a file."
-                     : "\"" + folder.File(file) + "\": an unfinished file, removed.");
+                     : "\"" + folder.File(file) + "\": an unfinished file for \"" + target + "\", removed.");
       }
       if (expected.left.isEmpty()) {
         EXPECT_TRUE(ui.Prompts().empty());
@@ -440,14 +441,36 @@ TEST_F(StatutoryFileOutputTest, AnEarlierFileLeftAsideWithNothingAtItsNameIsPutB
   ui.Answer(forms::vbNo);
   EXPECT_FALSE(diskfiles::MayReplace(target, "Disk"));
   ASSERT_EQ(ui.Prompts().size(), 2u);
-  EXPECT_EQ(ui.Prompts()[0].text, "A run that was stopped before it ended had left files beside \"" + target +
-                                       "\":\n\"" + aside + "\": the earlier file of \"" + target +
-                                       "\", put back in its place.\n\"" + unfinished +
-                                       "\": an unfinished file, removed.");
+  EXPECT_EQ(ui.Prompts()[0].text, "A run that was stopped before it ended had left files:\n\"" + aside +
+                                       "\": the earlier file of \"" + target + "\", put back in its place.\n\"" +
+                                       unfinished + "\": an unfinished file for \"" + target + "\", removed.");
   EXPECT_EQ(ui.Prompts()[0].title, "Disk");
   EXPECT_EQ(ui.Prompts()[1].text, "The file " + target + " already exists. Replace it?");
   EXPECT_EQ(Read(target), QByteArray("OLD\r\n"));
   EXPECT_EQ(FilesIn(folder.Path()), QStringList{"EPFORMA"});
+}
+
+// A file and its listing of another day that a stopped run left unfinished
+// and aside: before the save dialog proposes the day's file, they are dealt
+// with and told in one message, each named with the file it belonged to,
+// not with the file proposed.
+TEST_F(StatutoryFileOutputTest, TheLeftoversOfAFileAndItsListingAreToldOnceEachWithItsOwnFile) {
+  const QString earlierDay = folder.File("RHB_13122026.csv");
+  const QString unfinished = earlierDay + ".~breltpay-0a1b2c";
+  const QString aside = earlierDay + ".pdf.~breltpay-3d4e5f.replaced";
+  WriteFile(unfinished, "NE");
+  WriteFile(aside, "LISTING\r\n");
+  forms::ScriptedUi& ui = FreshScriptedUi();
+  const auto cancelled = [](const QString&) { return QString(); };
+  const auto withListing = [](const QString& path) { return QStringList{path, path + ".pdf"}; };
+  EXPECT_EQ(diskfiles::ChooseSavePath(cancelled, folder.File("RHB_14122026.csv"), "RHB", withListing), "");
+  ASSERT_EQ(ui.Prompts().size(), 1u);
+  EXPECT_EQ(ui.Prompts()[0].text, "A run that was stopped before it ended had left files:\n\"" + unfinished +
+                                       "\": an unfinished file for \"" + earlierDay + "\", removed.\n\"" + aside +
+                                       "\": the earlier file of \"" + earlierDay + ".pdf\", put back in its place.");
+  EXPECT_EQ(ui.Prompts()[0].title, "RHB");
+  EXPECT_EQ(Read(earlierDay + ".pdf"), QByteArray("LISTING\r\n"));
+  EXPECT_EQ(FilesIn(folder.Path()), QStringList{"RHB_13122026.csv.pdf"});
 }
 
 // ------------------------------------------ files that are not the writer's

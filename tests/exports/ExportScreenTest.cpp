@@ -1,6 +1,9 @@
 // The export screen on the demo company, opened as the launcher opens it:
 // a clerk's walk (profiles, fields, export) with pictures, and the screen's
 // faults.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "foundation/ListViewProcedures.h"
 #include "platform/forms/Ui.h"
+#include "platform/winenv/FileSteps.h"
 
 namespace {
 
@@ -66,6 +70,20 @@ class ExportScreenTest : public LauncherTest {
       if (rows(i).Text() == text) list.SetSelectedItem(&rows(i));
   }
 
+  // The last export's workbook at "Book1.xls", and the screen opened with
+  // the pay dates of May and June 2025.
+  frmBusinessUnitSummaryReport& OpenOverTheLastWorkbook() {
+    QFile last(suiteFolder + "/TempData/Book1.xls");
+    EXPECT_TRUE(last.open(QIODevice::WriteOnly));
+    last.write(kLastWorkbook);
+    last.close();
+    frmBusinessUnitSummaryReport& screen = Open();
+    screen.txtPayDateFrom.SetText("01-05-2025");
+    screen.txtPayDateTo.SetText("30-06-2025");
+    return screen;
+  }
+  static constexpr const char* kLastWorkbook = "the last export's rows";
+
   QString Messages() const {
     QStringList texts;
     for (const auto& prompt : ui->Prompts(forms::PromptKind::MsgBox)) texts << prompt.title + ": " + prompt.text;
@@ -111,10 +129,13 @@ TEST_F(ExportScreenTest, ClerkChoosesFieldsSavesAProfileAndExports) {
   screen.txtPayDateFrom.SetText("01-05-2025");
   screen.txtPayDateTo.SetText("30-06-2025");
   screen.cmdExport_Click();
-  // The message says where the rows went: the table and the workbook.
+  // The message names the two months' pay dates and says where the rows
+  // went: the table and the workbook.
   EXPECT_EQ(Messages().toStdString(),
-            ("Export: Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the "
-             "temporary database:\n" + QFileInfo(company.tempDatabase).absoluteFilePath() +
+            ("Export: Record has been successfully export.\n\nPay dates exported: 04-05-2025, 11-05-2025, "
+             "18-05-2025, 25-05-2025, 31-05-2025, 01-06-2025, 08-06-2025, 15-06-2025, 22-06-2025, 29-06-2025 and "
+             "30-06-2025.\n\nThe rows are in the table BreltPayrollExport of the temporary database:\n" +
+             QFileInfo(company.tempDatabase).absoluteFilePath() +
              "\n\nand, under their column names, in the workbook:\n" + suiteFolder + "/TempData/Book1.xls")
                 .toStdString());
   EXPECT_EQ(screen.MousePointer(), 0);
@@ -214,10 +235,11 @@ TEST_F(ExportScreenTest, AFailedExportIsToldWithThePointerBack) {
   EXPECT_EQ(demotest::Scalar(temp, "SELECT COUNT(*) FROM Employee_Details_Export").toInt(), 0);
 }
 
-// A workbook copy that fails (the template is missing) is told with both
-// files and the cause; the run goes on, fills the tables and writes its rows
-// into the workbook all the same.
-TEST_F(ExportScreenTest, AFailedWorkbookCopyIsToldAndTheExportGoesOn) {
+// The run's workbook is built whole, not from a copy of the template laid
+// over "Book1.xls": a missing template is no failure, and the run fills
+// the tables and writes its rows into the workbook with no more than its
+// closing message.
+TEST_F(ExportScreenTest, AMissingTemplateDoesNotStopTheExport) {
   const QString data = suiteFolder + "/TempData/";
   frmBusinessUnitSummaryReport& screen = Open();
   ASSERT_TRUE(QFile::remove(data + "TempBook.xls"));
@@ -227,26 +249,71 @@ TEST_F(ExportScreenTest, AFailedWorkbookCopyIsToldAndTheExportGoesOn) {
   screen.cmdExport_Click();
 
   const auto boxes = ui->Prompts(forms::PromptKind::MsgBox);
-  ASSERT_EQ(boxes.size(), 2u) << Messages().toStdString();
-  EXPECT_EQ(boxes[0].text.toStdString(),
-            ("The workbook \"" + data + "TempBook.xls\" could not be copied to \"" + data +
-             "Book1.xls\": No such file or directory. The export goes on.")
-                .toStdString());
-  EXPECT_EQ(boxes[0].title, "Export");
-  EXPECT_EQ(boxes[0].style, forms::vbOKOnly + forms::vbExclamation);
-  EXPECT_EQ(boxes[1].text.toStdString(),
-            ("Record has been successfully export.\n\nThe rows are in the table BreltPayrollExport of the temporary "
-             "database:\n" + QFileInfo(company.tempDatabase).absoluteFilePath() +
-             "\n\nand, under their column names, in the workbook:\n" + data + "Book1.xls")
-                .toStdString());
+  ASSERT_EQ(boxes.size(), 1u) << Messages().toStdString();
+  EXPECT_TRUE(boxes[0].text.startsWith("Record has been successfully export.")) << Messages().toStdString();
+  EXPECT_TRUE(boxes[0].text.endsWith("\n\nand, under their column names, in the workbook:\n" + data + "Book1.xls"))
+      << Messages().toStdString();
   db::Connection temp;
   temp.OpenFile(company.tempDatabase);
   EXPECT_GT(demotest::Scalar(temp, "SELECT COUNT(*) FROM BreltPayrollExport").toInt(), 10);
+  EXPECT_FALSE(QFileInfo::exists(data + "TempBook.xls"));
+}
+
+// A run killed while it writes its workbook (once its workbook is begun
+// beside "Book1.xls", and once the last workbook has its second name
+// beside it) leaves the last export's workbook whole at its name. The next
+// run clears what the killed one left, says so in one message that names
+// each file with the workbook it belonged to, and puts its own workbook in
+// place.
+TEST_F(ExportScreenTest, ARunKilledWhileItWritesItsWorkbookLeavesTheLastOne) {
+  const QString data = suiteFolder + "/TempData/";
+  const QString book = data + "Book1.xls";
+  const auto leftovers = [&data] {
+    return QDir(data).entryList({"Book1.xls.~breltpay-*"}, QDir::Files | QDir::Hidden, QDir::Name);
+  };
+  const auto read = [&book] {
+    QFile file(book);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  };
+  for (const char* step : {"created", "kept aside"}) {
+    SCOPED_TRACE(step);
+    frmBusinessUnitSummaryReport& screen = OpenOverTheLastWorkbook();
+    const pid_t run = ::fork();
+    if (run == 0) {
+      winenv::WatchFileSteps([step](const QString& done) {
+        if (done == step) ::_exit(0);
+      });
+      screen.cmdExport_Click();
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(run, &status, 0), run);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run did not reach the step";
+    EXPECT_EQ(read(), kLastWorkbook);
+    const QStringList left = leftovers();
+    ASSERT_FALSE(left.isEmpty());
+
+    QStringList told{"A run that was stopped before it ended had left files:"};
+    for (const QString& file : left)
+      told << (file.endsWith(".replaced") ? "\"" + data + file + "\": the earlier file of \"" + book +
+                                                "\", removed, as \"" + book + "\" holds a file."
+                                          : "\"" + data + file + "\": an unfinished file for \"" + book +
+                                                "\", removed.");
+    ui->Clear();
+    screen.cmdExport_Click();
+    const auto boxes = ui->Prompts(forms::PromptKind::MsgBox);
+    ASSERT_EQ(boxes.size(), 2u) << Messages().toStdString();
+    EXPECT_EQ(boxes[0].text, told.join('\n'));
+    EXPECT_EQ(boxes[0].title, "Export");
+    EXPECT_TRUE(boxes[1].text.startsWith("Record has been successfully export.")) << Messages().toStdString();
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    EXPECT_TRUE(read().startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
+    forms::Forms::Unload<frmBusinessUnitSummaryReport>();
+  }
 }
 
 // A run that a check stops, or whose table cannot be filled, leaves the
-// last export's workbook as it was: the template is copied only for a run
-// that goes through.
+// last export's workbook as it was.
 TEST_F(ExportScreenTest, AStoppedRunLeavesTheLastExportsWorkbook) {
   const QString book = suiteFolder + "/TempData/Book1.xls";
   struct Case {
@@ -276,21 +343,14 @@ TEST_F(ExportScreenTest, AStoppedRunLeavesTheLastExportsWorkbook) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    {
-      QFile last(book);
-      ASSERT_TRUE(last.open(QIODevice::WriteOnly));
-      last.write("the last export's rows");
-    }
-    frmBusinessUnitSummaryReport& screen = Open();
-    screen.txtPayDateFrom.SetText("01-05-2025");
-    screen.txtPayDateTo.SetText("30-06-2025");
+    frmBusinessUnitSummaryReport& screen = OpenOverTheLastWorkbook();
     c.change(screen);
     ui->Clear();
     screen.cmdExport_Click();
     EXPECT_TRUE(Messages().startsWith(c.told)) << Messages().toStdString();
     QFile last(book);
     ASSERT_TRUE(last.open(QIODevice::ReadOnly));
-    EXPECT_EQ(last.readAll(), "the last export's rows");
+    EXPECT_EQ(last.readAll(), kLastWorkbook);
     forms::Forms::Unload<frmBusinessUnitSummaryReport>();
   }
 }

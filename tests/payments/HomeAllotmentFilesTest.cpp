@@ -2,6 +2,7 @@
 
 #include "FailingCommit.h"
 #include "HomeAllotmentFixture.h"
+#include "AccountCases.h"
 
 namespace {
 
@@ -195,10 +196,10 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
        "the online file's account field holds 20, and dashes and blanks count toward them. No file was written and "
        "nothing was stored."},
       {"HA/HUGE", {1}, false,
-       "The amount of line No. 1 of employee E001 (AHMAD BIN ALI), RM 10000000000000.00, does not fit its field of 15 "
+       "The amount of line No. 1 of employee E001 (AHMAD BIN ALI), RM 10,000,000,000,000.00, does not fit its field of 15 "
        "digits. No file was written and the payment date was not stored."},
       {"HA/HUGE", {1}, true,
-       "The amount of line No. 1 of employee E001 (AHMAD BIN ALI), RM 10000000000000.00, does not fit its field of 15 "
+       "The amount of line No. 1 of employee E001 (AHMAD BIN ALI), RM 10,000,000,000,000.00, does not fit its field of 15 "
        "digits. No file was written and the payment date was not stored."},
   };
   for (const Case& c : cases) {
@@ -217,6 +218,45 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
     EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
     EXPECT_FALSE(StoredDates(c.reference).contains("05-12-2022"));
+  }
+}
+
+// An account is a number a bank can pay into, in both files: what a clerk
+// types for "none" refuses the line with nothing written and no date
+// stored; a number with leading zeros is written whole, its record otherwise
+// the record worked out by hand.
+TEST_F(HomeAllotmentFilesTest, BothFilesTakeAnAccountNumberAndNothingElse) {
+  struct File {
+    const char* name;
+    QString written;
+    const char* expected;
+  };
+  const File files[] = {{"diskette", kDisk, "ADV_05122022.TXT"}, {"online", kOnline, "ADV_05122022143015.TXT"}};
+  for (const File& file : files) {
+    const auto write = [&] { file.written == kDisk ? Screen().cmdDisk_Click() : Screen().cmdOnline_Click(); };
+    Exec("UPDATE Home_Allotment SET Payment_Date = '01-12-2022' WHERE Reference_No = 'HA/DEC/22'");
+    for (const char* account : kNotAccountNumbers) {
+      SCOPED_TRACE(std::string(file.name) + " / \"" + account + "\"");
+      Exec(QStringLiteral("UPDATE Home_Allotment SET Ac_No = '%1' WHERE Reference_No = 'HA/DEC/22' AND ID = 2")
+               .arg(QString::fromUtf8(account)));
+      Prepare("HA/DEC/22", {1, 2, 4});
+      write();
+      EXPECT_TRUE(Messages().last().contains(
+          "of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 500.00: no bank account: untick it or give the line its "
+          "account number"))
+          << Messages().last().toStdString();
+      EXPECT_FALSE(Written(file.written));
+      EXPECT_FALSE(StoredDates("HA/DEC/22").contains("05-12-2022"));
+    }
+    SCOPED_TRACE(file.name);
+    Exec("UPDATE Home_Allotment SET Ac_No = '0012345678' WHERE Reference_No = 'HA/DEC/22' AND ID = 2");
+    Prepare("HA/DEC/22", {1, 2, 4});
+    write();
+    const QList<QByteArray> records = Drive(file.written).split('\n');
+    const QList<QByteArray> expected = Expected(file.expected).split('\n');
+    ASSERT_EQ(records.size(), expected.size());
+    // The wife's line, third in both files.
+    EXPECT_EQ(records[2], QByteArray(expected[2]).replace("0000111222", "0012345678"));
   }
 }
 
@@ -266,8 +306,9 @@ TEST_F(HomeAllotmentFilesTest, CancelAtTheConfirmationWritesNothing) {
   EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
 }
 
-// An account holding a control character would split or shift its record:
-// both files refuse it, naming the line and the field, and store nothing.
+// An account holding a control character would split or shift its record,
+// and is no account number: both files refuse it, naming the line, and
+// store nothing.
 TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles) {
   Exec("UPDATE Home_Allotment SET Ac_No = '12' || char(9) || '4-5678-90' WHERE ID = 1");
   for (const bool online : {false, true}) {
@@ -275,8 +316,9 @@ TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles
     Prepare("HA/DEC/22", {1, 2});
     online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
     EXPECT_EQ(Messages().last(),
-              "The account number of line No. 1 of employee E001 (AHMAD BIN ALI) holds a tab (at position 3), which "
-              "cannot stand in the file. No file was written and the payment date was not stored.");
+              "The file cannot be written: a bank cannot pay one of its payments:\nline No. 1 of employee E001 (AHMAD "
+              "BIN ALI), RM 1,234.56: no bank account: untick it or give the line its account number.\nNo file was "
+              "written.");
     EXPECT_FALSE(Written(kDisk));
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
     EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "HomeAllotmentFixture.h"
 #include "platform/forms/Colors.h"
 
@@ -189,6 +191,59 @@ TEST_F(HomeAllotmentScreenTest, ALoadedBatchKeepsItsStoredPaymentDate) {
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Home_Allotment").toInt(), 0);
   EXPECT_EQ(screen.ListViewHomeAllotment.ListItems().Count(), 0);
   EXPECT_EQ(screen.txtPaymentDate.Text(), "05-12-2022");
+}
+
+// Loading a batch starts a new entry: a line of the batch before, chosen for
+// Update or being typed, is neither written into the loaded batch nor left
+// for Update to rewrite the loaded batch's selected line with.
+TEST_F(HomeAllotmentScreenTest, LoadingABatchStartsANewEntrySoNoLineIsChangedFromAnotherBatch) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Remark, Ac_Holder) VALUES "
+       "(1, 'HA/NOV', '25-11-2022', 'E001', 100, 'NOVEMBER', 'AHMAD BIN ALI'),"
+       "(2, 'HA/NOV', '25-11-2022', 'E004', 730, 'NOVEMBER', 'LIM KOK WAI'),"
+       "(1, 'HA/DEC', '25-12-2022', 'E002', 300, 'DECEMBER', 'TAN MEI LING')");
+  const QString stored = "SELECT group_concat(Reference_No || ' ' || ID || ' ' || Employee_No || ' ' || Amount, '; ') "
+                         "FROM (SELECT * FROM Home_Allotment ORDER BY Reference_No, ID)";
+  const QString before = Scalar(stored).toString();
+  struct Case {
+    const char* name;
+    std::function<void(frmHomeAllotment&)> pending;
+  };
+  const Case cases[] = {
+      {"a line chosen for Update",
+       [](frmHomeAllotment& screen) {
+         forms::ListItemCollection& lines = screen.ListViewHomeAllotment.ListItems();
+         screen.ListViewHomeAllotment.SetSelectedItem(&lines(2));
+         screen.ListViewHomeAllotment_ItemClick(lines(2));
+         ASSERT_EQ(screen.cmdAdd.Caption(), "Update");
+       }},
+      {"a new line being typed",
+       [](frmHomeAllotment& screen) {
+         EnterEmployee("E004");
+         screen.txtAmount.SetText("730.00");
+       }},
+  };
+  for (const Case& c : cases) {
+    frmHomeAllotment& screen = Screen();
+    LoadBatch("HA/NOV");
+    c.pending(screen);
+    LoadBatch("HA/DEC");
+    EXPECT_EQ(screen.cmdAdd.Caption(), "Add") << c.name;
+    EXPECT_EQ(screen.cboEmployeeNo.Text(), "") << c.name;
+    EXPECT_EQ(screen.txtAmount.Text(), "0.00") << c.name;
+    for (const forms::TextBox* box : {&screen.txtEmployeeName, &screen.txtAdvanceRemark, &screen.txtAccountHolder,
+                                      &screen.txtAccountHolderOldIC, &screen.txtAccountHolderNewIC,
+                                      &screen.txtAccountNo})
+      EXPECT_EQ(box->Text(), "") << c.name << ": " << box->Name().toStdString();
+
+    // The loaded batch's line selected, the button pressed: nothing is stored.
+    forms::ListItemCollection& lines = screen.ListViewHomeAllotment.ListItems();
+    screen.ListViewHomeAllotment.SetSelectedItem(&lines(1));
+    Ui().Clear();
+    screen.cmdAdd_Click();
+    EXPECT_EQ(Messages(), QStringList{"Employee No. is required."}) << c.name;
+    EXPECT_EQ(Scalar(stored).toString(), before) << c.name;
+    EXPECT_EQ(Column(frmHomeAllotment::kEmployeeNo), QStringList{"E002"}) << c.name;
+  }
 }
 
 // The panel opens on the month, both ends written dd-mm-yyyy, and the range

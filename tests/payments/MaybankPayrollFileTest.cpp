@@ -97,7 +97,8 @@ TEST_F(MaybankPayrollFileTest, APayTypeIsRequired) {
 
 // A value that would split its line, or an account that cannot give the
 // hash its six digits, refuses the file with one message naming the
-// employee and the field; no file is left.
+// employee and the field, or, for an account that is no account number,
+// saying that the line has no bank account; no file is left.
 TEST_F(MaybankPayrollFileTest, ValuesThatBreakTheFileRefuseIt) {
   struct Case {
     const char* column;
@@ -105,12 +106,12 @@ TEST_F(MaybankPayrollFileTest, ValuesThatBreakTheFileRefuseIt) {
     const char* named;
   };
   const Case cases[] = {
-      {"Account_No", "1234|567890", "account number"},
+      {"Account_No", "1234|567890", "no bank account"},
       {"Account_Holder", "Ahmad|bin Abu", "account holder"},
-      {"Account_No", "1234\r\n5678-9012", "account number"},
+      {"Account_No", "1234\r\n5678-9012", "no bank account"},
       {"Account_No", "12345", "account number"},
       {"Account_No", "1234 5678", "account number"},
-      {"Account_No", "1234-56AB-9012", "account number"},
+      {"Account_No", "1234-56AB-9012", "no bank account"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include "FailingCommit.h"
+#include "FileSavedMeanwhile.h"
+#include "AccountCases.h"
 #include "PaymentToDiskFixture.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/OnlinePaymentRecords.h"
@@ -59,48 +61,88 @@ TEST_F(PaymentToDiskFilesTest, EveryPaymentWithoutAnAccountIsNamedAndNothingIsWr
     const QString message = Messages().constLast();
     EXPECT_TRUE(message.startsWith("The file cannot be written: a bank cannot pay 2 of its payments:"))
         << message.toStdString();
-    EXPECT_TRUE(message.contains("employee E001, payslip P001 (AHMAD BIN ALI), RM 1030.00" + noAccount))
+    EXPECT_TRUE(message.contains("employee E001, payslip P001 (AHMAD BIN ALI), RM 1,030.00" + noAccount))
         << message.toStdString();
-    EXPECT_TRUE(message.contains("employee E002, payslip P002 (TAN MEI LING), RM 2213.25" + noAccount)) << message.toStdString();
+    EXPECT_TRUE(message.contains("employee E002, payslip P002 (TAN MEI LING), RM 2,213.25" + noAccount)) << message.toStdString();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
     forms::Forms::Unload<frmPaymentToDisk>();
   }
 }
 
-// The marks of a missing number are no account in each of the three files,
-// though each would write them: the data and online files as no account at
-// all once their dashes and blanks go, the daily file as a dash.
+// What a clerk types for "none" is no account number in any of the three
+// files, though each would write it: the data and online files without
+// their dashes and outer blanks, the daily file as stored.
 TEST_F(PaymentToDiskFilesTest, AnAccountMarkedMissingIsNoAccountInEveryFile) {
-  for (const char* account : {"-", "--", " - ", "0"}) {
-    Exec(QStringLiteral("UPDATE Employee SET Bank_Account_No = '%1' WHERE Employee_No = 'E002'").arg(account));
-    for (const char* file : {"data", "daily", "online"}) {
-      SCOPED_TRACE(std::string(file) + " / \"" + account + "\"");
-      const bool daily = std::string(file) == "daily";
-      if (daily) {
-        Screen().txtPayment_Date.SetText("29-02-2024");
-        HeldRow("P002", "250.50", true);
-      } else {
-        LoadAndDate("29-02-2024");
-      }
-      Confirm();
-      if (daily)
-        Screen().cmdSave2_Click();
-      else
-        std::string(file) == "online" ? Screen().cmdConfirm_New_Click() : Screen().cmdSave_Click();
-      EXPECT_FALSE(DriveHas("a/DATAFILE"));
-      EXPECT_FALSE(DriveHas("a/Daily_07032024.TXT"));
-      EXPECT_FALSE(DriveHas("c/3825407032024.TXT"));
+  struct File {
+    const char* name;
+    const char* written;  // on its drive, and worked out by hand under its name
+  };
+  const File files[] = {{"data", "a/DATAFILE"}, {"daily", "a/Daily_07032024.TXT"}, {"online", "c/3825407032024.TXT"}};
+  const auto write = [this](const File& file) {
+    const bool daily = std::string(file.name) == "daily";
+    if (daily) {
+      Screen().txtPayment_Date.SetText("29-02-2024");
+      HeldRow("P002", "250.50", true);
+    } else {
+      LoadAndDate("29-02-2024");
+    }
+    Confirm();
+    if (daily)
+      Screen().cmdSave2_Click();
+    else
+      std::string(file.name) == "online" ? Screen().cmdConfirm_New_Click() : Screen().cmdSave_Click();
+  };
+  const auto reset = [this] {
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  };
+  for (const char* account : kNotAccountNumbers) {
+    Exec(QStringLiteral("UPDATE Employee SET Bank_Account_No = '%1' WHERE Employee_No = 'E002'")
+             .arg(QString::fromUtf8(account)));
+    for (const File& file : files) {
+      SCOPED_TRACE(std::string(file.name) + " / \"" + account + "\"");
+      write(file);
+      for (const File& any : files) EXPECT_FALSE(DriveHas(any.written));
       const QString message = Messages().constLast();
       EXPECT_TRUE(message.startsWith("The file cannot be written: a bank cannot pay one of its payments:"))
           << message.toStdString();
       EXPECT_TRUE(message.contains("employee E002, payslip P002 (TAN MEI LING), RM ")) << message.toStdString();
       EXPECT_TRUE(message.contains(": no bank account: ")) << message.toStdString();
       EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
-      forms::Forms::Unload<frmPaymentToDisk>();
-      Exec("DELETE FROM Payment_To_Disk");
-      Ui().Clear();
+      reset();
     }
   }
+  // Leading zeros are the account's: written whole, the record otherwise
+  // the one worked out by hand.
+  Exec("UPDATE Employee SET Bank_Account_No = '0012345678' WHERE Employee_No = 'E002'");
+  for (const File& file : files) {
+    SCOPED_TRACE(file.name);
+    write(file);
+    const QString name = QString::fromLatin1(file.written).mid(2);
+    EXPECT_EQ(RecordHolding(Drive(file.written), "0012345678"),
+              RecordHolding(Expected(name), "3012345678").replace("3012345678", "0012345678"));
+    QFile::remove(folder.File(QStringLiteral("drives/") + file.written));
+    reset();
+  }
+}
+
+// A file saved at the name while the payments were being marked is not
+// replaced: the clerk is told so once, and nothing is marked.
+TEST_F(PaymentToDiskFilesTest, AFileSavedAtItsNameMeanwhileIsToldOnceAndNothingIsMarked) {
+  const QString target = folder.File("drives/c/3825407032024.TXT");
+  LoadAndDate("29-02-2024");
+  Confirm();
+  {
+    const FileSavedMeanwhile saved(DBConnection::CompanyConnection(), target, "ANOTHER CLERK'S\r\n");
+    Screen().cmdConfirm_New_Click();
+  }
+
+  EXPECT_EQ(Messages().constLast(), "The file \"" + target +
+                                        "\" was not written: a file of that name was saved there after the name was "
+                                        "chosen, and it is not replaced. No payment was marked as sent.");
+  EXPECT_EQ(Drive("c/3825407032024.TXT"), "ANOTHER CLERK'S\r\n");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
 }
 
 // The payslips of the file go to the database however many they are: with
@@ -361,7 +403,7 @@ TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
        "nothing was stored."},
       {"a payment of zero", "P005", "0", "29-02-2024", "No record to output to disk."},
       {"an amount wider than its field", "P002", "10000000000000", "29-02-2024",
-       "The amount of payslip P002 (TAN MEI LING), RM 10000000000000.00, does not fit its field of 15 digits."},
+       "The amount of payslip P002 (TAN MEI LING), RM 10,000,000,000,000.00, does not fit its field of 15 digits."},
       {"no payment date", "P002", "10", "", "is not a date written dd-mm-yyyy"},
   };
   for (const Case& c : cases) {

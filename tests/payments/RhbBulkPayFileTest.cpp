@@ -229,12 +229,13 @@ TEST_F(RhbBulkPayFileTest, AFailedCommitUsesNoRunningNumberAndLeavesNoFile) {
 }
 
 // An account of more than fifteen digits is written whole, never as an
-// exponent; leading zeros and blanks and dashes go.
+// exponent; blanks and dashes go, its leading zeros stay: they are part of
+// the account.
 TEST_F(RhbBulkPayFileTest, LongAccountsKeepEveryDigit) {
   Exec("UPDATE tblPayment_Listing_Details SET Account_No = '0012 3456-7890 1234 5678' WHERE IDD = '00000004'");
   ShowListing();
   Export(Chosen());
-  EXPECT_TRUE(ReadBytes(Chosen()).contains(",123456789012345678,02,A1234567,"));
+  EXPECT_TRUE(ReadBytes(Chosen()).contains(",00123456789012345678,02,A1234567,"));
 }
 
 // The pay-date dialog hands the trimmed date on and closes; a blank one is

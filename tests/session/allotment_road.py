@@ -4,13 +4,18 @@ month's batches, load the month's batch, view the Maybank report, write the
 Maybank diskette file and the online file (every message answered, each
 completion naming the file written with its full path, which is there), a
 second diskette file the same day (the clerk is asked before the first is
-replaced, and Enter keeps it), Cancel. After each step the program and its
+replaced, and Enter keeps it), a line's amount typed after entering the box
+by Tab and a click (what is typed replaces the amount) and updated, another
+batch of the month loaded while a line is open for Update (the entry starts
+afresh: nothing is rewritten from the other batch), Cancel. After each step the program and its
 screen must still be there, and what the step made must be right.
 
     allotment_road.py --bin build/bin --renders build/renders/session"""
 
+import contextlib
 import glob
 import os
+import sqlite3
 import sys
 import time
 
@@ -28,6 +33,13 @@ PRINT = (120, 7440, 1335, 495)
 DISK = (1560, 7440, 1335, 495)
 ONLINE = (3000, 7440, 1700, 495)
 CANCEL = (9945, 7440, 1335, 495)
+EMPLOYEE_NAME = (5900, 1260, 5380, 315)
+AMOUNT = (1680, 1660, 1500, 315)
+ADD = (10080, 2430, 1200, 420)
+# A list's rows in pixels: the first row's middle below the list's top, and
+# the height of a row.
+FIRST_ROW = twips(330)
+ROW_HEIGHT = 20
 
 
 class Road(ReturnRoad):
@@ -39,6 +51,7 @@ class Road(ReturnRoad):
 
     def walk(self):
         reference = self.months_batch()
+        other = self.later_batch(reference)
         self.start()
         self.search()
         self.load(reference)
@@ -47,6 +60,8 @@ class Road(ReturnRoad):
         diskette = self.bank_file(DISK, "a", "ADV_????????.TXT", b"H   10 ", "diskette")
         self.bank_file(ONLINE, "c", "ADV_??????????????.TXT", b"H", "online")
         self.second_diskette(diskette)
+        self.amount_typed_after_tab_and_click(reference)
+        self.other_batch_with_update_open(reference, other)
         self.exit()
 
     def months_batch(self):
@@ -54,6 +69,25 @@ class Road(ReturnRoad):
             "SELECT Reference_No FROM Home_Allotment WHERE Reference_No LIKE 'HOME/%' ORDER BY Reference_No DESC LIMIT 1")
         require(rows, "the demo company has no home allotment batch of the month")
         return rows[0][0]
+
+    def later_batch(self, reference):
+        """A second batch of the month, keyed later in the month: two lines
+        like the month's batch's first two, paid on the 20th."""
+        other = reference.replace("HOME/", "EXTRA/")
+        with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
+            db.execute(
+                "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Advance_Remark, Employee_No, Amount, "
+                "Remark, Ac_Holder, Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No, Add_User, Add_Date, Add_Time, "
+                "Update_User, Update_Date, Update_Time) SELECT ID, ?, '20' || substr(Payment_Date, 3), Advance_Remark, "
+                "Employee_No, Amount + 5, 'EXTRA ALLOTMENT', Ac_Holder, Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No, "
+                "Add_User, Add_Date, Add_Time, Update_User, Update_Date, Update_Time FROM Home_Allotment "
+                "WHERE Reference_No = ? AND ID <= 2", (other, reference))
+            db.commit()
+        return other
+
+    def lines_stored(self):
+        return self.install.query("SELECT Reference_No, ID, Employee_No, Amount FROM Home_Allotment "
+                                  "ORDER BY Reference_No, ID")
 
     def search(self):
         self.click(self.screen, SEARCH)
@@ -68,9 +102,9 @@ class Road(ReturnRoad):
         area = area_of(*LINES)
         before = pixels(self.session, self.screen, area)
         left, top, _, _ = SEARCH_LIST
-        # The first batch listed is the month's only one.
+        # The month's batch is listed first, by its earlier payment date.
         self.session.activate(self.screen.wid)
-        self.session.click(self.screen.wid, twips(left + 900), twips(top + 330))
+        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW)
         wait_changed(self.session, self.screen, area, before, f"the lines of {reference} to be listed")
         self.still_there("loading the batch")
         self.picture("loaded")
@@ -117,6 +151,66 @@ class Road(ReturnRoad):
         require(open(path, "rb").read() == kept, "the day's first diskette file is kept")
         self.still_there("keeping the day's diskette file")
         self.picture("diskette-kept")
+
+
+    def choose_line(self, row):
+        """A line of the list clicked: the entry shows it for Update."""
+        area = area_of(*AMOUNT)
+        before = pixels(self.session, self.screen, area)
+        left, top, _, _ = LINES
+        self.session.activate(self.screen.wid)
+        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + row * ROW_HEIGHT)
+        wait_changed(self.session, self.screen, area, before, f"line {row + 1} to be shown for Update")
+
+    def amount_typed_after_tab_and_click(self, reference):
+        """The amount box entered by Tab selects the amount; the clerk then
+        clicks into it and types 80: the line's amount becomes 80.00, not the
+        80 put before or into the old amount."""
+        stored = self.lines_stored()
+        require(not any(amount == 80 for _, _, _, amount in stored), "no line of the demo is of 80.00 already")
+        self.choose_line(0)
+        self.click(self.screen, EMPLOYEE_NAME)
+        self.session.key("Tab")
+        self.click(self.screen, AMOUNT)
+        self.session.type("80")
+        self.still_there("typing 80 into the amount")
+        self.picture("amount-typed")
+        self.click(self.screen, ADD)
+        time.sleep(1)
+        self.still_there("Update")
+        now = self.lines_stored()
+        changed = [(old, new) for old, new in zip(stored, now) if old != new]
+        require(len(now) == len(stored) and len(changed) == 1 and changed[0][1][0] == reference
+                and changed[0][1][3] == 80,
+                f"Update stores 80.00 as the chosen line's amount, and changes nothing else: {changed}")
+        self.picture("amount-updated")
+
+    def other_batch_with_update_open(self, reference, other):
+        """A line of the month's batch open for Update, the later batch
+        loaded: the entry is empty and the button reads Add again, so that
+        pressing it asks for an employee and no line of either batch is
+        rewritten."""
+        self.choose_line(1)
+        self.picture("line-open-for-update")
+        stored = self.lines_stored()
+        self.click(self.screen, SEARCH)
+        area = area_of(*SEARCH_LIST)
+        before = pixels(self.session, self.screen, area)
+        self.click(self.screen, VIEW)
+        wait_changed(self.session, self.screen, area, before, "the month's two batches to be listed")
+        self.picture("search-two-batches")
+        lines = area_of(*LINES)
+        before = pixels(self.session, self.screen, lines)
+        left, top, _, _ = SEARCH_LIST
+        self.session.activate(self.screen.wid)
+        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + ROW_HEIGHT)
+        wait_changed(self.session, self.screen, lines, before, f"the lines of {other} to be listed")
+        self.still_there(f"loading {other}")
+        self.picture("other-batch-loaded")
+        self.click(self.screen, ADD)
+        # "Employee No. is required.": the entry is a new one (its picture).
+        self.answer_message("no employee in the new entry")
+        require(self.lines_stored() == stored, f"no line of {reference} or {other} is changed by loading {other}")
 
 
 def walk(session, install, renders):

@@ -1,7 +1,8 @@
 """The business-unit summary export walked in a real window session, as a
 clerk walks it: start on the demo company, choose the staff profile, add a
-field and save the profile, set the pay dates, Export, every message
-answered, the workbook Book1.xls opened by an independent reader and read
+field and save the profile, type a month's pay dates (Date To entered by Tab
+and a click), Export (the message names the pay dates exported), every
+message answered, the workbook Book1.xls opened by an independent reader and read
 row by row against the result table, Close. After each step the program and
 its screen must still be there, and what the step made must be right.
 
@@ -63,20 +64,27 @@ class Road(ReturnRoad):
     exit_button = CLOSE
 
     def walk(self):
-        first, last = self.pay_dates()
+        first, last, month = self.pay_dates()
         self.start()
         self.choose_staff_profile()
         self.add_first_field()
         self.save_profile()
-        self.fill_date(DATE_FROM, first)
-        self.fill_date(DATE_TO, last)
-        self.export()
+        self.type_dates(first, last)
+        self.export(month)
         self.exit()
 
     def pay_dates(self):
-        rows = self.install.query("SELECT strftime('%d-%m-%Y', min(Pay_Date)), strftime('%d-%m-%Y', max(Pay_Date)) "
-                                  "FROM Payslip")
-        return rows[0]
+        """The month before the demo's last month of pay: its first and last
+        day as the clerk types them, eight digits, and its pay dates."""
+        start, end = self.install.query(
+            "SELECT date(max(Pay_Date), 'start of month', '-1 month'), date(max(Pay_Date), 'start of month', '-1 day') "
+            "FROM Payslip")[0]
+        month = [row[0] for row in self.install.query(
+            "SELECT DISTINCT strftime('%d-%m-%Y', Pay_Date) FROM Payslip WHERE Pay_Date >= ? AND Pay_Date < date(?, "
+            "'+1 day') ORDER BY Pay_Date", start, end)]
+        require(month, f"the demo company pays nobody from {start} to {end}")
+        digits = lambda iso: iso[8:10] + iso[5:7] + iso[0:4]
+        return digits(start), digits(end), month
 
     def choose_staff_profile(self):
         area = area_of(*EXPORT_LIST)
@@ -107,17 +115,31 @@ class Road(ReturnRoad):
             "SELECT Parameter FROM Business_Unit_Summary_Profile_Details WHERE Profile_No = 'STAFF' ORDER BY ID")]
         require(fields and fields[-1] == "PaySlip No", f"the saved STAFF profile ends in the added field: {fields}")
 
-    def fill_date(self, rect, text):
-        self.click(self.screen, rect)
-        self.session.key("End", *["BackSpace"] * 10)
-        self.session.type(text)
+    def type_dates(self, first, last):
+        """Date From entered by a click, Date To by Tab and then a click into
+        it: the first click into a box whose whole date is selected keeps it
+        selected, however the box was entered, so each date typed replaces the
+        box's value whole (both boxes are full, and a caret placed by the
+        click would take no digit)."""
+        self.click(self.screen, DATE_FROM)
+        self.session.type(first)
         self.session.key("Tab")
-        self.still_there(f"typing {text}")
+        self.click(self.screen, DATE_TO)
+        self.session.type(last)
+        self.session.key("Tab")
+        self.still_there(f"typing {first} and {last}")
+        self.picture("dates-typed")
 
-    def export(self):
+    def export(self, month):
         self.click(self.screen, EXPORT)
+        # The message names the pay dates exported (its picture).
         self.answer_message("exported")
         temp = os.path.join(self.install.folder, "drives", "c", "BreltPay", "TempData", "Temp.mdb")
+        exported = [row[0] for row in read_database(
+            temp, "SELECT DISTINCT \"Pay Date\" FROM Employee_Details_Export "
+                  "ORDER BY substr(\"Pay Date\", -4) || substr(\"Pay Date\", 4, 2) || substr(\"Pay Date\", 1, 2)")]
+        require(exported and set(exported) <= set(month),
+                f"the export holds the pay dates {exported}, not those of the month typed, {month}")
         columns = [row[1] for row in read_database(temp, "PRAGMA table_info(BreltPayrollExport)")]
         rows = read_database(temp, "SELECT count(*) FROM BreltPayrollExport")[0][0]
         require(columns[:2] == ["Employee No", "Employee Name"] and columns[-1] == "PaySlip No",

@@ -212,11 +212,11 @@ class Control : public QObject {
   bool replaying_ = false;
   bool wholeValue_ = false;
   bool closesScreen_ = false;
-  // Set when the focus came other than by the keyboard and the whole text
-  // was selected on entry (by the GotFocus handler, or as a whole-value box):
-  // the next press, and the pointer's moves until its release, keep that
-  // selection instead of placing the caret. A window passing over the box (a
-  // message box) leaves it set.
+  // Set when the whole text was selected on entry (by the GotFocus handler,
+  // or as a whole-value box), however the focus came: the next press, while
+  // that whole text is still selected, and the pointer's moves until its
+  // release, keep the selection instead of placing the caret. A window
+  // passing over the box (a message box) leaves it set.
   bool keepClickSelection_ = false;
   bool holdingSelection_ = false;
 };

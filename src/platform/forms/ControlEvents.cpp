@@ -44,13 +44,6 @@ bool IsPassedOn(const QWidget* target) {
   return QApplication::focusWidget() && QApplication::focusWidget() != target;
 }
 
-// The focus that the clerk moved with the keyboard; a click after it places
-// the caret. The focus a click, the window's opening or the program gave
-// leaves the first click to keep what GotFocus selected.
-bool EnteredByKeyboard(Qt::FocusReason reason) {
-  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-}
-
 // The clerk pressed the button (a click or its access key); Tab only walks
 // past it.
 bool Pressed(const Control* target, Qt::FocusReason reason) {
@@ -134,7 +127,9 @@ void Control::RouteFocusIn(const QFocusEvent& event) {
   form_->activeControl_ = this;
   GotFocus();
   if (wholeValue_) SelectWholeText();
-  keepClickSelection_ = !EnteredByKeyboard(event.reason()) && WholeTextSelected();
+  // However the focus came (Tab, a click, the window's opening, the
+  // program), the first click keeps what GotFocus selected.
+  keepClickSelection_ = WholeTextSelected();
 }
 
 void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
@@ -174,11 +169,13 @@ bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
     return true;
   }
   if (!form_->IsLoaded()) return false;
-  // The first click into a field that selected its text on entry keeps the
-  // selection, as entering by Tab does, so that what is typed replaces it.
+  // The first click into a field whose whole text is still selected since it
+  // was entered keeps the selection, so that what is typed replaces the
+  // value; once the clerk has typed or moved the caret, a click places it.
   bool keepSelection = false;
   if (event.type() == QEvent::MouseButtonPress) {
-    keepSelection = std::exchange(keepClickSelection_, false) && event.button() == Qt::LeftButton;
+    keepSelection =
+        std::exchange(keepClickSelection_, false) && event.button() == Qt::LeftButton && WholeTextSelected();
     holdingSelection_ = keepSelection;
   } else if (event.type() == QEvent::MouseButtonRelease) {
     holdingSelection_ = false;

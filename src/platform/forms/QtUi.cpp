@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -13,9 +12,9 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QScreen>
-#include <QUrl>
 #include <algorithm>
 
+#include "platform/forms/FileOpener.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/MessageBoxWindow.h"
@@ -131,7 +130,13 @@ bool QtUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtUi::OpenFile(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+// The opener's report decides, not its start: an opener that finds no
+// program for the file ends with a failure within moments, while one that
+// opened it ends with success or goes on waiting for the program.
+bool QtUi::OpenFile(const QString& path) {
+  constexpr int kOpenerReportMilliseconds = 2000;
+  return FileOpener::Open(FileOpener::DesktopOpener(), path, kOpenerReportMilliseconds);
+}
 
 bool QtUi::StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
   return QProcess::startDetached(program, arguments, workingFolder);

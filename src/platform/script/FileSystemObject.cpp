@@ -6,6 +6,7 @@
 #include "platform/script/Conversions.h"
 #include "platform/script/ObjectErrors.h"
 #include "platform/script/TextStream.h"
+#include "platform/winenv/PendingFile.h"
 #include "platform/winenv/WinEnv.h"
 
 namespace script {
@@ -39,7 +40,17 @@ void RequireFolderOf(const QString& path) {
   if (!QFileInfo(path).absoluteDir().exists()) throw ObjectError(errors::kPathNotFound);
 }
 
+// What stands at the path and may not be opened, as no written file may
+// replace it: a folder, a pipe or a device (which would hold the script for
+// ever), and for writing a read-only file.
+void Refuse(const QString& path, const QString& refusal) {
+  if (!refusal.isEmpty())
+    throw ScriptError(errors::kPermissionDenied,
+                      QStringLiteral("Permission denied: \"%1\": %2").arg(QDir::toNativeSeparators(path), refusal));
+}
+
 Value WritingStream(const QString& path, QIODevice::OpenMode mode) {
+  Refuse(path, winenv::PendingFile::Refusal(path));
   auto file = std::make_unique<QFile>(path);
   if (!file->open(mode)) throw ObjectError(errors::kPermissionDenied);
   return Value::FromObject(std::make_shared<TextStream>(std::move(file)));
@@ -51,6 +62,7 @@ void CreateEmptyFile(const QString& path) {
 }
 
 Value ReadingStream(const QString& path) {
+  Refuse(path, winenv::PendingFile::NotAFile(path));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw ObjectError(errors::kPermissionDenied);
   return Value::FromObject(std::make_shared<TextStream>(file.readAll()));

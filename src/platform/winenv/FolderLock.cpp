@@ -11,8 +11,11 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/winenv/Settings.h"
 
@@ -20,13 +23,42 @@ namespace winenv {
 namespace {
 
 constexpr double kDefaultWaitSeconds = 5;
+// The longest wait the setting may ask for. A longer one (or "inf") would
+// hold the program for good behind a hung program, and a figure past what
+// the clock counts would wrap round to no wait at all.
+constexpr double kLongestWaitSeconds = 600;
 constexpr std::chrono::milliseconds kPause(20);
 
+// A setting that is no number or below zero ("NaN", "-1") says nothing
+// sensible: the usual wait holds.
 std::chrono::milliseconds FolderWait() {
   bool ok = false;
   const double seconds = Settings::Value(QStringLiteral("Files/FolderWaitSeconds")).value_or(QString()).toDouble(&ok);
-  return std::chrono::milliseconds(static_cast<long long>((ok && seconds >= 0 ? seconds : kDefaultWaitSeconds) * 1000));
+  const double wait = ok && seconds >= 0 ? std::min(seconds, kLongestWaitSeconds) : kDefaultWaitSeconds;
+  return std::chrono::milliseconds(std::llround(wait * 1000));
 }
+
+FolderWaitShow& Shown() {
+  static FolderWaitShow show;
+  return show;
+}
+
+void Show(FolderWaitStep step, const QString& folder) {
+  if (Shown()) Shown()(step, folder);
+}
+
+// The wait for another holder, shown for as long as it lasts.
+class ShownWait {
+ public:
+  explicit ShownWait(const QString& folder) : folder_(folder) { Show(FolderWaitStep::Begun, folder_); }
+  ~ShownWait() { Show(FolderWaitStep::Ended, folder_); }
+  ShownWait(const ShownWait&) = delete;
+  ShownWait& operator=(const ShownWait&) = delete;
+  void Going() const { Show(FolderWaitStep::Going, folder_); }
+
+ private:
+  QString folder_;
+};
 
 // The program that holds the lock of the open folder, as the system lists
 // its locks: "process 1234 (breltpay-report)"; empty when it is not listed.
@@ -60,6 +92,8 @@ FolderLock::FolderLock(const QString& target) {
   const QString folder = QFileInfo(target).absolutePath();
   descriptor_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) return;
+  if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;  // held, or unguarded
+  const ShownWait shown(QDir::toNativeSeparators(folder));
   const auto deadline = std::chrono::steady_clock::now() + FolderWait();
   while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK) return;  // a lock the system does not keep here: unguarded
@@ -72,8 +106,11 @@ FolderLock::FolderLock(const QString& target) {
       return;
     }
     std::this_thread::sleep_for(kPause);
+    shown.Going();
   }
 }
+
+void ShowFolderWaits(FolderWaitShow show) { Shown() = std::move(show); }
 
 FolderLock::~FolderLock() {
   if (descriptor_ >= 0) ::close(descriptor_);

@@ -12,6 +12,7 @@
 
 #include "platform/winenv/FileSteps.h"
 #include "platform/winenv/FolderLock.h"
+#include "platform/winenv/NoReplaceRename.h"
 #include "platform/winenv/PendingNames.h"
 
 namespace winenv {
@@ -103,8 +104,8 @@ QString SecondName(const QString& path, const QString& second) {
 
 PendingFile::PendingFile(const QString& target) : target_(target) {}
 
-QString PendingFile::Refusal(const QString& target) {
-  const QByteArray native = Native(target);
+QString PendingFile::NotAFile(const QString& path) {
+  const QByteArray native = Native(path);
   struct stat held {};
   if (::lstat(native.constData(), &held) != 0) return {};
   // A link is judged by what it leads to; one that leads nowhere is only a
@@ -113,6 +114,14 @@ QString PendingFile::Refusal(const QString& target) {
   if (S_ISDIR(held.st_mode)) return QStringLiteral("a folder has that name");
   // A pipe or a device would hold the run that opens it, for ever.
   if (!S_ISREG(held.st_mode)) return QStringLiteral("something that is not a file (a pipe or a device) has that name");
+  return {};
+}
+
+QString PendingFile::Refusal(const QString& target) {
+  if (QString refusal = NotAFile(target); !refusal.isEmpty()) return refusal;
+  const QByteArray native = Native(target);
+  struct stat held {};
+  if (::stat(native.constData(), &held) != 0) return {};
   // A file of another user that this one may not write is read-only to
   // this user, though the folder would let it be renamed over.
   if (!(held.st_mode & S_IWUSR) || ::access(native.constData(), W_OK) != 0)
@@ -280,13 +289,14 @@ PendingFile::Undone PendingFile::Undo() {
 void PendingFile::KeepReplaced() {
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     const QString kept = pending::KeptName(target_);
-    if (::renameat2(AT_FDCWD, Native(aside_).constData(), AT_FDCWD, Native(kept).constData(), RENAME_NOREPLACE) == 0) {
+    const int error = RenameWithoutReplacing(aside_, kept);
+    if (error == 0) {
       FileStepDone(QStringLiteral("kept"));
       Release(asideLock_);
       aside_ = kept;
       return;
     }
-    if (errno != EEXIST) return;
+    if (error != EEXIST) return;
   }
 }
 

@@ -68,6 +68,9 @@ class PendingFile {
   // nothing or a link that leads nowhere stands there. Looks only: nothing
   // at the name is opened.
   static QString Refusal(const QString& target);
+  // The part of the refusal that no file opened at the path could escape,
+  // read as well as written: a folder, a pipe or a device stands there.
+  static QString NotAFile(const QString& path);
 
   const QString& Target() const { return target_; }
   // Whether putting the file in place replaced a file.

@@ -10,9 +10,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/winenv/FolderLock.h"
+#include "platform/winenv/NoReplaceRename.h"
 #include "platform/winenv/PendingNames.h"
 
 namespace winenv {
@@ -60,16 +61,24 @@ void Remove(StoppedRunFile& found) {
   found.failure = SystemText(errno);
 }
 
-// Renames the earlier file back unless its name holds a file by then.
+// Renames the earlier file back unless its name holds a file by then. The
+// folder's lock keeps a run putting a file of that name in place from
+// coming between, as renaming back may have to look before it renames.
 void PutBack(StoppedRunFile& found) {
-  if (::renameat2(AT_FDCWD, Native(found.path).constData(), AT_FDCWD, Native(found.name).constData(),
-                  RENAME_NOREPLACE) == 0) {
+  const FolderLock folder(found.name);
+  if (!folder.MayGoOn()) {
+    found.done = StoppedRunFile::Done::Failed;
+    found.failure = folder.Refusal();
+    return;
+  }
+  const int error = RenameWithoutReplacing(found.path, found.name);
+  if (error == 0) {
     found.done = StoppedRunFile::Done::PutBack;
     return;
   }
-  if (errno == EEXIST) return Remove(found);
+  if (error == EEXIST) return Remove(found);
   found.done = StoppedRunFile::Done::Failed;
-  found.failure = SystemText(errno);
+  found.failure = SystemText(error);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ struct StoppedRunFile {
 // folder, known by the pending files' mark (PendingNames), for the target and
 // for the files named as it but for their digits (the same file of another
 // day or running number): an earlier file kept aside whose name holds no
-// file is put back, every other such file is removed. Only regular files
+// file is put back (under the folder's lock, FolderLock: a folder another
+// program holds leaves it as it is), every other such file is removed. Only regular files
 // that this run can open and lock are dealt with: the files of a write
 // still running, files this run may not open, pipes and links are left
 // alone and not listed. In the order of their names.

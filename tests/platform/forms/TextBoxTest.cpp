@@ -161,7 +161,7 @@ TEST_F(FormsTextBoxes, AClickIntoABoxThatSelectsOnEntryKeepsTheSelectionSoTyping
   ASSERT_EQ(QApplication::focusWidget(), FocusPart(form.txtAmount));
   ClickAtTheStart(form.txtAmount);
   QTest::keyClicks(FocusPart(form.txtAmount), "2");
-  EXPECT_EQ(form.txtAmount.Text(), "25") << "a click after entering by Tab places the caret";
+  EXPECT_EQ(form.txtAmount.Text(), "2") << "the first click after entering by Tab keeps the selection too";
 
   form.txtPlain.SetText("abc");
   ClickAtTheStart(form.txtPlain);
@@ -248,7 +248,70 @@ TEST_F(FormsTextBoxes, AClickIntoAWholeValueBoxSelectsItsTextSoTypingReplacesIt)
   EXPECT_EQ(form.txtAccount.SelLength(), 7) << "entering by the keyboard selects too";
   ClickAtTheStart(form.txtAccount);
   QTest::keyClicks(FocusPart(form.txtAccount), "9");
-  EXPECT_EQ(form.txtAccount.Text(), "90123456") << "a click after entering by the keyboard places the caret";
+  EXPECT_EQ(form.txtAccount.Text(), "9") << "the first click after entering by the keyboard keeps the selection";
+}
+
+// What is typed after the first click into a box depends on whether the box's
+// whole text is still selected then, not on how the focus came: entered by
+// Tab, Shift+Tab, a click or the program, the first click keeps the whole
+// selection; once the caret was moved or a second click came, a click places
+// the caret where it falls.
+TEST_F(FormsTextBoxes, TheFirstClickKeepsAWholeSelectionHoweverTheFocusCame) {
+  enum class Entry { kTab, kBacktab, kClick, kProgram };
+  enum class Between { kNothing, kCaretMoved, kFirstClick };
+  struct Case {
+    const char* name;
+    bool wholeValueBox;  // else a box whose GotFocus selects its text
+    Entry entry;
+    Between between;
+    const char* typed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"amount entered by Tab", false, Entry::kTab, Between::kNothing, "80", "80"},
+      {"amount entered by Shift+Tab", false, Entry::kBacktab, Between::kNothing, "80", "80"},
+      {"amount entered by a click", false, Entry::kClick, Between::kNothing, "80", "80"},
+      {"amount entered by the program", false, Entry::kProgram, Between::kNothing, "80", "80"},
+      {"date entered by Tab", true, Entry::kTab, Between::kNothing, "30112026", "30112026"},
+      {"date entered by Shift+Tab", true, Entry::kBacktab, Between::kNothing, "30112026", "30112026"},
+      {"amount entered by Tab, caret moved", false, Entry::kTab, Between::kCaretMoved, "9", "975.00"},
+      {"date entered by Tab, caret moved", true, Entry::kTab, Between::kCaretMoved, "9", "914-12-2026"},
+      {"amount entered by Tab, a second click", false, Entry::kTab, Between::kFirstClick, "9", "975.00"},
+  };
+  frmAmounts& amounts = Forms::get<frmAmounts>();
+  frmWholeValues& whole = Forms::get<frmWholeValues>();
+  for (const Case& c : cases) {
+    TextBox& before = c.wholeValueBox ? whole.txtDate : amounts.txtName;
+    TextBox& box = c.wholeValueBox ? whole.txtAccount : amounts.txtAmount;
+    TextBox& after = c.wholeValueBox ? whole.txtReference : amounts.txtPlain;
+    Form& form = c.wholeValueBox ? static_cast<Form&>(whole) : static_cast<Form&>(amounts);
+    ASSERT_TRUE(ShowActive(form)) << c.name;
+    box.SetText(c.wholeValueBox ? "14-12-2026" : "75.00");
+    switch (c.entry) {
+      case Entry::kTab:
+        before.SetFocus();
+        QTest::keyClick(FocusPart(before), Qt::Key_Tab);
+        break;
+      case Entry::kBacktab:
+        after.SetFocus();
+        QTest::keyClick(FocusPart(after), Qt::Key_Backtab);
+        break;
+      case Entry::kClick:
+        before.SetFocus();
+        ClickInTheMiddle(box);
+        break;
+      case Entry::kProgram:
+        before.SetFocus();
+        box.SetFocus();
+        break;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), FocusPart(box)) << c.name;
+    if (c.between == Between::kCaretMoved) QTest::keyClick(FocusPart(box), Qt::Key_End);
+    if (c.between == Between::kFirstClick) ClickInTheMiddle(box);
+    if (c.entry != Entry::kClick || c.between == Between::kFirstClick) ClickAtTheStart(box);
+    QTest::keyClicks(FocusPart(box), c.typed);
+    EXPECT_EQ(box.Text().toStdString(), c.expected) << c.name;
+  }
 }
 
 TEST_F(FormsTextBoxes, TheProgramsSetFocusSelectsAWholeValueBoxItIsAlreadyIn) {

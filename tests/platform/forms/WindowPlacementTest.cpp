@@ -1,8 +1,10 @@
 #include <QFontMetrics>
+#include <QLabel>
 #include <QScreen>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "FormsTestSupport.h"
 #include "platform/forms/Controls.h"
@@ -135,6 +137,49 @@ TEST_F(WindowPlacement, AMessageBoxOfHundredsOfLinesFitsTheScreenWithItsButton) 
       EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
       EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the lines wrap within the box";
       EXPECT_TRUE(box.rect().contains(QRect(scroll->mapTo(&box, QPoint(0, 0)), scroll->size())));
+    }
+    box.close();
+  }
+}
+
+// A path in a message stays inside the box: one of 240 characters is broken
+// after its "/" into lines that each fit the box's text, and a short one is
+// shown whole on one line; no character of the message is lost.
+TEST_F(WindowPlacement, AMessageBoxKeepsAPathInsideItLongOnesBrokenShortOnesWhole) {
+  const QString longPath = "/home/clerk/" + QString(205, 'k') + "/exports/2026/december/";
+  ASSERT_EQ(longPath.size(), 240);
+  const QString shortPath = "/home/clerk/HA20261214.txt";
+  struct Case {
+    const char* name;
+    QString text;
+    QString wholeOnALine;  // "" for none
+  };
+  const Case cases[] = {
+      {"a folder of 240 characters", "The folder " + longPath + " is held by another program.", QString()},
+      {"a short path", "The home allotment diskette file has been written to the file " + shortPath +
+                           " and is ready for the bank.", shortPath},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBoxWindow box(QMessageBox::Information, "Home Allotment", c.text);
+    box.addButton(QMessageBox::Ok);
+    box.show();
+    QCoreApplication::processEvents();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_TRUE(label);
+    const QStringList lines = label->text().split('\n');
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines)
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+    EXPECT_TRUE(box.rect().contains(QRect(label->mapTo(&box, QPoint(0, 0)), label->size())));
+    EXPECT_TRUE(WorkArea().contains(box.frameGeometry()));
+    const QString joined = lines.join(' ');
+    if (c.wholeOnALine.isEmpty()) {
+      EXPECT_EQ(lines.join(QString()).remove(' ').toStdString(), QString(c.text).remove(' ').toStdString());
+    } else {
+      EXPECT_EQ(joined.toStdString(), c.text.toStdString());
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                              [&](const QString& line) { return line.contains(c.wholeOnALine); }));
     }
     box.close();
   }

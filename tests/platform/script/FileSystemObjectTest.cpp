@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +127,47 @@ TEST_F(FileSystemObjectTest, FailuresRaiseTheFileErrors) {
   };
   for (const auto& [label, work] : cases) EXPECT_EQ(ErrorNumberOf(work), QString(label).section(' ', 0, 0).toInt()) << label;
   EXPECT_EQ(BytesOf(bankFile), "x\r\n");
+}
+
+// What no written file may replace is not opened in place either: a pipe
+// (whose open would wait for a reader for ever), a device or a folder at the
+// name is refused at once, naming it, as every other write refuses it; a
+// device is not read either.
+TEST_F(FileSystemObjectTest, APipeADeviceOrAFolderAtTheNameIsRefused) {
+  const QString pipe = exportFolder + "/pipe.txt";
+  const QString device = exportFolder + "/device.txt";
+  const QString folderAtName = exportFolder + "/folder.txt";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/null", device));
+  ASSERT_TRUE(QDir().mkpath(folderAtName));
+  // A reader of the pipe, so that an open that is not refused does not wait.
+  const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const QString notAFile = "something that is not a file (a pipe or a device) has that name";
+  struct Case {
+    const char* what;
+    QString path;
+    std::vector<Value> more;
+    const char* member;
+    QString why;
+  };
+  const Case cases[] = {
+      {"a pipe created", pipe, {}, "CreateTextFile", notAFile},
+      {"a pipe opened for writing", pipe, {Value::Long(2)}, "OpenTextFile", notAFile},
+      {"a pipe opened for appending", pipe, {Value::Long(8)}, "OpenTextFile", notAFile},
+      {"a device created", device, {}, "CreateTextFile", notAFile},
+      {"a device opened for reading", device, {Value::Long(1)}, "OpenTextFile", notAFile},
+      {"a folder created", folderAtName, {}, "CreateTextFile", "a folder has that name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Value> args{Value::String(c.path)};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    QString description;
+    EXPECT_EQ(ErrorNumberOf([&] { Call(fso, c.member, args); }, &description), script::errors::kPermissionDenied);
+    EXPECT_EQ(description, "Permission denied: \"" + c.path + "\": " + c.why);
+  }
+  ::close(reader);
 }
 
 TEST_F(FileSystemObjectTest, PathsMapUnderTheDrivesAndFilesAreDeleted) {

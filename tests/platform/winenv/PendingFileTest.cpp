@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <latch>
 #include <map>
@@ -53,6 +55,16 @@ void Written(PendingFile& file, const QByteArray& content) {
   ASSERT_TRUE(file.Sync());
 }
 
+// Puts "NEW" in place of the file's target, agreed, then has another run's
+// file take the name.
+void PlacedThenNameTaken(PendingFile& file, const TempFolder& folder) {
+  winenv::AgreeToReplace(file.Target());
+  Written(file, "NEW\r\n");
+  ASSERT_TRUE(file.PutInPlace());
+  WriteFile(folder.File("other"), "ANOTHER RUN'S\r\n");
+  ASSERT_TRUE(QFile::remove(file.Target()) && QFile::rename(folder.File("other"), file.Target()));
+}
+
 // Runs `run` in a child process as the user "nobody", to whom the files
 // this test (run as root) made are another user's; its result (0 to 127).
 // Nothing when the test does not run as root and so cannot be another user.
@@ -70,6 +82,14 @@ std::optional<int> AsNobody(const std::function<int()>& run) {
   return WEXITSTATUS(status);
 }
 
+// Installs the filter of system calls on the calling thread (and the
+// processes it starts); false when the system would not have it.
+template <size_t kLength>
+bool Filtered(sock_filter (&filter)[kLength]) {
+  const sock_fprog program{static_cast<unsigned short>(kLength), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 // From here on this process can give no file a second name (a hard link),
 // as on a disk that takes none; false when the system would not have it.
 bool WithoutSecondNames() {
@@ -84,8 +104,22 @@ bool WithoutSecondNames() {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
   };
-  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+  return Filtered(filter);
+}
+
+// From here on the calling thread's disk refuses to rename without
+// replacing: a rename with any flag fails with EINVAL, as on NFS and some
+// FUSE disks; false when the system would not have it.
+bool WithoutTheNoReplaceFlag() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  return Filtered(filter);
 }
 
 // What was found, one line a file: its name, its kind, what became of it.
@@ -382,12 +416,8 @@ TEST(PendingFile, UndoesOnlyWhileTheNameHoldsItsOwnFile) {
     TempFolder folder;
     const QString target = folder.File("CP39.TXT");
     if (replaced) WriteFile(target, "OLD\r\n");
-    winenv::AgreeToReplace(target);
     PendingFile file(target);
-    Written(file, "NEW\r\n");
-    ASSERT_TRUE(file.PutInPlace());
-    WriteFile(folder.File("other"), "ANOTHER RUN'S\r\n");
-    ASSERT_TRUE(QFile::remove(target) && QFile::rename(folder.File("other"), target));
+    PlacedThenNameTaken(file, folder);
 
     EXPECT_EQ(file.Undo(), PendingFile::Undone::NameTaken);
     EXPECT_EQ(file.ErrorString(), "another file holds its name by now");
@@ -395,6 +425,59 @@ TEST(PendingFile, UndoesOnlyWhileTheNameHoldsItsOwnFile) {
     if (replaced) {
       EXPECT_EQ(Read(file.Aside()), "OLD\r\n");
     }
+  }
+}
+
+// On a disk that refuses to rename without replacing, and on one that takes
+// no second names either: a replaced file whose name another file took is
+// still kept under a name of its own, and a stopped run's earlier file is
+// still put back where its name holds no file, and removed where it holds
+// one. The disk's refusal is that of a thread of this test alone.
+TEST(PendingFile, KeepsAndPutsBackOnADiskThatRefusesToRenameWithoutReplacing) {
+  struct Disk {
+    const char* what;
+    bool secondNames;
+  };
+  for (const Disk disk : {Disk{"second names taken", true}, Disk{"no second names", false}}) {
+    SCOPED_TRACE(disk.what);
+    TempFolder folder;
+    const QString replaced = folder.File("CP39.TXT");
+    const QString empty = folder.File("EPFORMA");
+    const QString taken = folder.File("RHB.csv");
+    WriteFile(replaced, "OLD\r\n");
+    WriteFile(empty + ".~breltpay-0a1b2c.replaced", "EARLIER\r\n");
+    WriteFile(taken + ".~breltpay-3d4e5f.replaced", "EARLIER\r\n");
+    WriteFile(taken, "THE CLERK'S\r\n");
+    bool refusing = true;
+    std::optional<PendingFile::Undone> undone;
+    QString keptAs;
+    QStringList cleared;
+    std::thread([&] {
+      if (!WithoutTheNoReplaceFlag() || (!disk.secondNames && !WithoutSecondNames())) {
+        refusing = false;
+        return;
+      }
+      const QByteArray scratch = QFile::encodeName(folder.File("scratch"));
+      ASSERT_EQ(::renameat2(AT_FDCWD, scratch.constData(), AT_FDCWD, scratch.constData(), RENAME_NOREPLACE), -1);
+      ASSERT_EQ(errno, EINVAL);
+      PendingFile file(replaced);
+      PlacedThenNameTaken(file, folder);
+      undone = file.Undo();
+      keptAs = file.Aside();
+      cleared = Found(winenv::ClearStoppedRuns(empty)) + Found(winenv::ClearStoppedRuns(taken));
+    }).join();
+    if (!refusing) GTEST_SKIP() << "this system will not refuse a thread's renames";
+
+    EXPECT_EQ(undone, PendingFile::Undone::NameTaken);
+    EXPECT_TRUE(QFileInfo(keptAs).fileName().startsWith("CP39.TXT.kept-")) << keptAs.toStdString();
+    EXPECT_EQ(Read(keptAs), "OLD\r\n");
+    EXPECT_EQ(Read(replaced), "ANOTHER RUN'S\r\n");
+    EXPECT_EQ(cleared, (QStringList{"EPFORMA.~breltpay-0a1b2c.replaced beside EPFORMA: earlier, put back",
+                                    "RHB.csv.~breltpay-3d4e5f.replaced beside RHB.csv: earlier, removed"}));
+    EXPECT_EQ(Read(empty), "EARLIER\r\n");
+    EXPECT_EQ(Read(taken), "THE CLERK'S\r\n");
+    EXPECT_EQ(FilesIn(folder.Path()),
+              (QStringList{"CP39.TXT", QFileInfo(keptAs).fileName(), "EPFORMA", "RHB.csv"}));
   }
 }
 
