@@ -15,6 +15,12 @@ namespace {
 // A message box stays readable: the rest are counted.
 constexpr int kNamedAtMost = 15;
 
+// Holds for every statement; it lets a search for an employee's statement of
+// another area go down the statement index (year, area, employee) one area at
+// a time, where "area <> x" alone reads every statement of the year for each
+// row, which takes seconds on a company of thousands.
+const QString kEveryStatementArea = QStringLiteral("%1.TAX_Area IN (SELECT TAX_Area FROM EA_Form_New)");
+
 QString Text(const db::Recordset& rows, const char* field) {
   const QVariant value = rows.Fields(field);
   return db::Recordset::IsNull(value) ? QString() : value.toString();
@@ -39,9 +45,9 @@ QString Line(const LeftOutYear& e, const QString& year) {
 
 QString DeclaresTheYear(const QString& statement, const QString& employee) {
   return "(" + statement + ".TAX_Area = Nz(" + employee + ".Tax_Area, '') OR NOT EXISTS (SELECT 1 FROM EA_Form_New "
-         "AS Other_Statement WHERE Other_Statement.Employee_No = " + statement + ".Employee_No AND "
-         "Other_Statement.EA_Year = " + statement + ".EA_Year AND Other_Statement.TAX_Area <> " + statement +
-         ".TAX_Area))";
+         "AS Other_Statement WHERE Other_Statement.EA_Year = " + statement + ".EA_Year AND " +
+         kEveryStatementArea.arg("Other_Statement") + " AND Other_Statement.TAX_Area <> " + statement +
+         ".TAX_Area AND Other_Statement.Employee_No = " + statement + ".Employee_No))";
 }
 
 QStringList WithoutStatementInPresentArea(db::Connection& company, const QString& year, const QString& taxArea,
@@ -65,8 +71,9 @@ std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& ye
       "EA_Form_New.TAX_Area AS Statement_Area, IIf(" + DeclaresTheYear() + ", 1, 0) AS Declares "
       "FROM EA_Form_New INNER JOIN Employee ON EA_Form_New.Employee_No = Employee.Employee_No "
       "WHERE EA_Form_New.EA_Year = " + sqlYear + " AND EXISTS (SELECT 1 FROM EA_Form_New AS Elsewhere WHERE "
-      "Elsewhere.Employee_No = Employee.Employee_No AND Elsewhere.EA_Year = " + sqlYear +
-      " AND Elsewhere.TAX_Area <> Nz(Employee.Tax_Area, ''))" + condition +
+      "Elsewhere.EA_Year = " + sqlYear + " AND " + kEveryStatementArea.arg("Elsewhere") +
+      " AND Elsewhere.TAX_Area <> Nz(Employee.Tax_Area, '') AND Elsewhere.Employee_No = Employee.Employee_No)" +
+      condition +
       " ORDER BY EA_Form_New.Employee_No, EA_Form_New.TAX_Area");
   std::vector<LeftOutYear> years;
   for (; !rows.Eof(); rows.MoveNext()) {
