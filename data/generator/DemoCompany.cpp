@@ -71,7 +71,6 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     // today (the batch payslips and their summary).
     const PayrollTotals totals =
         WritePayroll(connection, employees, random, result.firstMonth, result.lastMonth, now.date().dayOfWeek());
-    WriteStatementYear(connection, options.seed, now.date().year() - 1);
     WriteSavedListing(connection, result.lastMonth, now);
     WritePaymentsToDisk(connection, options.seed, result.lastMonth);
     transaction.Commit();
@@ -85,6 +84,14 @@ void WriteCompany(const DemoOptions& options, const QDateTime& now, DemoResult& 
     result.batches = totals.batches;
   }
   connection.ExecuteNative("PRAGMA journal_mode=DELETE");
+}
+
+void WriteStatementsOfLastYear(std::uint64_t seed, const QDateTime& now, const DemoResult& result) {
+  db::Connection connection;
+  connection.OpenFile(result.companyDatabase);
+  db::Transaction transaction(connection);
+  WriteStatementYear(connection, seed, now.date().year() - 1);
+  transaction.Commit();
 }
 
 namespace {
@@ -131,6 +138,9 @@ DemoResult WriteDemoCompany(const DemoOptions& options) {
 
   WriteCompany(options, now, result);
   AddStaffNamedInScripts(options.seed, now, result);
+  // Once every employee and payslip is written, so that the year's
+  // statements cover everyone paid in it, as the launcher's first seed does.
+  WriteStatementsOfLastYear(options.seed, now, result);
   WriteTempDatabases(result);
   // The home allotment screen writes its diskette file to drive A:; the
   // demo machine has a diskette in it.

@@ -40,6 +40,7 @@ std::vector<odbcini::DataSource> WriteSisterCompany(const DemoOptions& options, 
   written.firstMonth = company.firstMonth;
   written.lastMonth = company.lastMonth;
   WriteCompany(sister, now, written);
+  WriteStatementsOfLastYear(sister.seed, now, written);
   {
     db::Connection connection;
     connection.OpenFile(written.companyDatabase);

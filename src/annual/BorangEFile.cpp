@@ -6,6 +6,7 @@
 
 #include "annual/BorangERecords.h"
 #include "annual/DeclaredYear.h"
+#include "annual/StatementCarryOver.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
@@ -65,7 +66,8 @@ QStringList AreasSharing(const db::Recordset& company, const QString& employerNu
 // A statement with the tax area it was made for. Only a statement that
 // declares its employee's year is written, so that his year is declared
 // once: that of the area he is in now, else his one statement of an area
-// he has left.
+// he has left; and only that of an employee paid in the year, whom the EA
+// forms of its area hold.
 struct AreaStatement {
   QString area;
   Statement statement;
@@ -84,7 +86,8 @@ std::vector<AreaStatement> Statements(const QString& year, const QStringList& ar
       "EA_FORM_NEW.Amount_Compulsory_EPF, EA_FORM_NEW.Zakat_Amt, EA_FORM_NEW.Monthly_Tax_Amt, "
       "EA_FORM_NEW.CP_38_Amt, EA_FORM_NEW.TAX_Area FROM EA_FORM_NEW INNER JOIN Employee ON EA_FORM_NEW.Employee_No = "
       "Employee.Employee_No WHERE EA_FORM_NEW.TAX_Area IN (" +
-      quotedAreas.join(", ") + ") AND " + annual::DeclaresTheYear() + " AND EA_FORM_NEW.EA_Year = " +
+      quotedAreas.join(", ") + ") AND " + annual::DeclaresTheYear() + " AND " + annual::PaidInTheYear(year) +
+      " AND EA_FORM_NEW.EA_Year = " +
       db::SqlLiteral(year) +
       " ORDER BY Employee.Employee_No, EA_FORM_NEW.TAX_Area");
   std::vector<AreaStatement> statements;
@@ -130,8 +133,12 @@ Written Write(const QString& year, const QString& taxArea) {
   const QString path =
       QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + employerNumber + "_" + year + ".TXT");
   if (!diskfiles::MayReplace(path, kTitle)) return {};
-  const QString leftOut = annual::LeftOutNote(annual::LeftOutYears(DBConnection::CompanyConnection(), year, areas),
-                                              year, QStringLiteral("the file"));
+  db::Connection& statements = DBConnection::CompanyConnection();
+  QStringList notes{
+      annual::LeftOutNote(annual::LeftOutYears(statements, year, areas), year, QStringLiteral("the file")),
+      annual::TypedAmountsLeftNote(annual::TypedAmountsLeft(statements, year, areas), year)};
+  notes.removeAll(QString());
+  const QString leftOut = notes.join("\n\n");
   diskfiles::StatutoryFileOutput output(path);
   for (const diskfiles::FixedWidthRecord& line : lines) output.Write(line);
   output.Commit();

@@ -105,6 +105,8 @@ QString DigitsOf(const QString& text) {
   return digits;
 }
 
+QString Return_ICNo(const QString& IC_No) { return DigitsOf(IC_No); }
+
 QString EmployerNumber(const QString& taxCode) {
   const QString digits = DigitsOf(taxCode);
   return digits.isEmpty() ? QString() : digits.rightJustified(kEmployerNumberDigits, '0');

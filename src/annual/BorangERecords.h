@@ -19,8 +19,14 @@ struct Statement {
   QVariant zakatOther, epf, zakat, monthlyTax, cp38;
 };
 
-// The decimal digits "0" to "9" of the text, in their order.
+// The decimal digits "0" to "9" of the text, in their order: the filter
+// the employer's and the employee's tax numbers pass.
 QString DigitsOf(const QString& text);
+
+// The same filter for an identity card number. Nothing calls it: the file
+// writes an identity without its "-" only, so that a passport number keeps
+// its letters.
+QString Return_ICNo(const QString& IC_No);
 
 // The employer's income-tax number as the file's name carries it: its
 // digits, zero-filled on the left to ten; a longer number stays whole.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annual/StatementCarryOver.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -34,6 +35,8 @@ QString AreasText(const QStringList& areas) {
 
 QString Line(const LeftOutYear& e, const QString& year) {
   const QString who = e.employeeNo + " " + e.name + " (now in " + AreaText(e.presentArea) + "): ";
+  if (e.declaredArea.isEmpty() && e.undeclaredAreas.isEmpty())
+    return who + "no statement of " + year + ": Generate EA for " + year + " in " + e.presentArea + " makes it";
   if (!e.declaredArea.isEmpty()) return who + "declared on the statement of " + e.declaredArea;
   QString line = who + "declared on no statement, those of " + AreasText(e.undeclaredAreas) +
                  " being of areas left";
@@ -41,7 +44,31 @@ QString Line(const LeftOutYear& e, const QString& year) {
   return line;
 }
 
+// The employees of the areas paid in the year who hold no statement of it
+// in any area: no print or file holds their year.
+std::vector<LeftOutYear> WithoutAnyStatement(db::Connection& company, const QString& year, const QStringList& areas,
+                                             const QString& condition) {
+  const QString next = QString::number(year.toInt() + 1);
+  db::Recordset rows = company.OpenNative(
+      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Tax_Area FROM Employee "
+      "WHERE Employee.Tax_Area IN (" + db::SqlTextList(areas) + ") AND EXISTS (SELECT 1 FROM Payslip "
+      "WHERE Payslip.Employee_No = Employee.Employee_No AND Payslip.Pay_Date >= " + db::SqlLiteral(year + "-01-01") +
+      " AND Payslip.Pay_Date < " + db::SqlLiteral(next + "-01-01") + ") AND NOT EXISTS (SELECT 1 FROM EA_Form_New "
+      "WHERE EA_Form_New.EA_Year = " + db::SqlLiteral(year) + " AND " + kEveryStatementArea.arg("EA_Form_New") +
+      " AND EA_Form_New.Employee_No = Employee.Employee_No)" + condition + " ORDER BY Employee.Employee_No");
+  std::vector<LeftOutYear> employees;
+  for (; !rows.Eof(); rows.MoveNext())
+    employees.push_back({Text(rows, "Employee_No"), Text(rows, "Employee_Name"), Text(rows, "Tax_Area"), {}, {}});
+  return employees;
+}
+
 }  // namespace
+
+QString PaidInTheYear(const QString& year) {
+  const QString theYear = year.isEmpty() ? QStringLiteral("EA_Form_New.EA_Year") : db::SqlLiteral(year);
+  return "EXISTS (SELECT 1 FROM Payslip WHERE Payslip.Employee_No = EA_Form_New.Employee_No AND "
+         "Format(Payslip.Pay_Date, 'yyyy') = " + theYear + ")";
+}
 
 QString DeclaresTheYear(const QString& statement, const QString& employee) {
   return "(" + statement + ".TAX_Area = Nz(" + employee + ".Tax_Area, '') OR NOT EXISTS (SELECT 1 FROM EA_Form_New "
@@ -92,6 +119,10 @@ std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& ye
                                        [&](const QString& area) { return areas.contains(area); });
     return !concerned || areas.contains(e.declaredArea);
   });
+  const std::vector<LeftOutYear> unstated = WithoutAnyStatement(company, year, areas, condition);
+  years.insert(years.end(), unstated.begin(), unstated.end());
+  std::sort(years.begin(), years.end(),
+            [](const LeftOutYear& a, const LeftOutYear& b) { return a.employeeNo < b.employeeNo; });
   return years;
 }
 
@@ -108,9 +139,11 @@ QString LeftOutNote(const std::vector<LeftOutYear>& employees, const QString& ye
 
 void TellLeftOut(const QString& year, const QString& taxArea, const QString& condition, const QString& leftOutOf,
                  const QString& title) {
-  const QString note =
-      LeftOutNote(LeftOutYears(DBConnection::CompanyConnection(), year, {taxArea}, condition), year, leftOutOf);
-  if (!note.isEmpty()) forms::Ui::Current().MsgBox(note, forms::vbInformation, title);
+  db::Connection& company = DBConnection::CompanyConnection();
+  QStringList notes{LeftOutNote(LeftOutYears(company, year, {taxArea}, condition), year, leftOutOf),
+                    TypedAmountsLeftNote(TypedAmountsLeft(company, year, {taxArea}, condition), year)};
+  notes.removeAll(QString());
+  if (!notes.isEmpty()) forms::Ui::Current().MsgBox(notes.join("\n\n"), forms::vbInformation, title);
 }
 
 }  // namespace annual

@@ -24,6 +24,13 @@ namespace annual {
 QString DeclaresTheYear(const QString& statement = QStringLiteral("EA_Form_New"),
                         const QString& employee = QStringLiteral("Employee"));
 
+// The condition under which the employee of an EA_Form_New row was paid in
+// the year given, or in the statement's own year when none is: the
+// statements printed and written are those of employees paid in the year
+// (Generate EA makes one for every employee of the area, paid or not). A
+// year given lets the payslips of the year be sought by their date.
+QString PaidInTheYear(const QString& year = {});
+
 // Of these employees, those now in another tax area than this one (or in
 // none) who hold no statement of the year in their present area: Generate
 // EA of this area keeps their statements of it as they stand, since nothing
@@ -37,15 +44,17 @@ struct LeftOutYear {
   QString name;
   QString presentArea;
   QString declaredArea;          // the area of the statement declaring it; "" for none
-  QStringList undeclaredAreas;   // the areas of his statements that do not
+  QStringList undeclaredAreas;   // the areas of his statements that do not; none for one without any
 };
 
 // The employees with a statement of the year of an area other than the one
 // they are in now, where the present area or a statement's area is one of
 // the areas and the statement declaring the year (if any) is of none of
 // them: a print or file of the areas leaves the year out, declared
-// elsewhere or nowhere. By employee number; the condition (" AND
-// Employee...", or "") narrows them as the user's access does.
+// elsewhere or nowhere. With them, the employees of the areas paid in the
+// year who have no statement of it in any area. By employee number; the
+// condition (" AND Employee...", or "") narrows them as the user's access
+// does.
 std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& year, const QStringList& areas,
                                       const QString& condition = {});
 
@@ -54,7 +63,9 @@ std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& ye
 QString LeftOutNote(const std::vector<LeftOutYear>& employees, const QString& year, const QString& leftOutOf);
 
 // A print of the year and tax area tells the clerk, under its title, whom
-// it leaves out, among the employees the condition leaves it.
+// it leaves out, among the employees the condition leaves it, and the
+// amounts typed on the statements of moved employees that the statement
+// declaring the year does not hold.
 void TellLeftOut(const QString& year, const QString& taxArea, const QString& condition, const QString& leftOutOf,
                  const QString& title);
 

@@ -14,6 +14,12 @@ namespace {
 
 constexpr double kReliefPerChild = 2000;
 
+const char* const kComputedColumns[] = {
+    "Gross_Salary_Amt",      "Bonus_Amt",          "Monthly_Tax_Amt",       "CP_38_Amt",
+    "Zakat_Amt",             "Number_Of_Children", "Qualifying_Child_Relief_Amt",
+    "Amount_Compulsory_EPF", "SOCSO_Amt",          "Name_Provident_Fund",   "Tax_Borne_By_Employee",
+    "Category_Of_Employee",  "Tax_Exempt_Amt"};
+
 double Number(const db::Recordset& rows, const char* field) {
   const QVariant value = rows.Fields(field);
   return db::Recordset::IsNull(value) ? 0.0 : value.toDouble();
@@ -72,6 +78,8 @@ QString EmployeeCategory(const QString& maritalStatus, const QVariant& spouseWor
   if (maritalStatus == QLatin1String("M")) return !db::Recordset::IsNull(spouseWorks) && spouseWorks.toBool() ? "3" : "2";
   return "3";
 }
+
+std::span<const char* const> ComputedColumns() { return kComputedColumns; }
 
 double StatementAmount(double sum) { return QString::number(sum, 'g', 15).toDouble(); }
 

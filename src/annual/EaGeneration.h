@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <span>
 
 namespace db {
 class Connection;
@@ -24,6 +25,9 @@ struct StatementRun {
 // neither as working nor as not working counts as not working, and a negative
 // number of children as none.
 QString EmployeeCategory(const QString& maritalStatus, const QVariant& spouseWorks, double children);
+
+// The statement columns the computation writes.
+std::span<const char* const> ComputedColumns();
 
 // A sum as the statements keep it: rounded to 15 significant digits, so that
 // 0.1 + 0.2 is 0.3.

@@ -1,5 +1,6 @@
 #include "annual/EaRegeneration.h"
 
+#include "annual/EaGeneration.h"
 #include "annual/EaStatementFields.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/Connection.h"
@@ -26,15 +27,19 @@ QSet<QString> UpperCaseColumn(db::Recordset rows) {
   return values;
 }
 
-// The computed columns, cleared so that an employee the computation finds
-// no payslip for keeps no amount of an earlier run.
-const char* const kUpdateHeaderSql =
-    "UPDATE EA_Form_New SET Employee_Name = ?4, IC_No = ?5, Job_Designation = '', EPF_No = ?6, SOCSO_No = ?7, "
-    "Payroll_No = ?1, Passport_No = ?8, EA_Date = ?9, Department = ?10, Gross_Salary_Amt = NULL, Bonus_Amt = NULL, "
-    "Monthly_Tax_Amt = NULL, CP_38_Amt = NULL, Zakat_Amt = NULL, Number_Of_Children = NULL, "
-    "Qualifying_Child_Relief_Amt = NULL, Amount_Compulsory_EPF = NULL, SOCSO_Amt = NULL, "
-    "Name_Provident_Fund = NULL, Tax_Borne_By_Employee = NULL, Category_Of_Employee = NULL, Tax_Exempt_Amt = NULL "
-    "WHERE Employee_No = ?1 AND EA_Year = ?2 AND TAX_Area = ?3";
+// The computed columns are cleared so that an employee the computation finds
+// no payslip for keeps no amount of an earlier run. The designation and
+// department stay as stored until the refresh, which writes them only where
+// the employee's position or project has a row: a value the clerk typed, or
+// one of a position since removed, is kept rather than blanked.
+QString UpdateHeaderSql() {
+  QStringList cleared;
+  for (const char* column : ComputedColumns()) cleared << QString::fromLatin1(column) + " = NULL";
+  return "UPDATE EA_Form_New SET Employee_Name = ?4, IC_No = ?5, Job_Designation = Coalesce(Job_Designation, ''), "
+         "EPF_No = ?6, SOCSO_No = ?7, Payroll_No = ?1, Passport_No = ?8, EA_Date = ?9, "
+         "Department = Coalesce(NullIf(?10, ''), Department, ''), " +
+         cleared.join(", ") + " WHERE Employee_No = ?1 AND EA_Year = ?2 AND TAX_Area = ?3";
+}
 
 const char* const kInsertHeaderSql =
     "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Job_Designation, EPF_No, "
@@ -51,7 +56,7 @@ std::vector<ListedEmployee> MissingEmployees(db::Connection& company, const QStr
       "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
       "Employee.EPF_Code, Employee.SOCSO_Code, Employee.Tax_Code, Employee.Passport_No, "
       "Position.Position_Description, Project.Description AS Department "
-      "FROM (Employee INNER JOIN [Position] ON Employee.Position = Position.Position_Code) "
+      "FROM (Employee LEFT JOIN [Position] ON Employee.Position = Position.Position_Code) "
       "LEFT JOIN Project ON Employee.Project = Project.Project_Code "
       "WHERE Employee.TAX_Area = " +
       db::SqlLiteral(taxArea) + " AND Employee.Employee_No NOT IN (" + db::SqlTextList(listed) + ") AND " +
@@ -65,10 +70,18 @@ std::vector<ListedEmployee> MissingEmployees(db::Connection& company, const QStr
   return employees;
 }
 
-void RewriteHeaders(db::Connection& company, const QString& year, const QString& taxArea, const QString& date,
-                    const std::vector<StatementHeader>& headers) {
-  const auto update = company.Prepare(kUpdateHeaderSql);
+QStringList RewriteHeaders(db::Connection& company, const QString& year, const QString& taxArea, const QString& date,
+                           const std::vector<StatementHeader>& headers) {
+  QStringList employees;
+  for (const StatementHeader& header : headers) employees << SystemFunction::TrimBlanks(header.employeeNo);
+  QSet<QString> stored;
+  if (!employees.isEmpty())
+    stored = UpperCaseColumn(company.OpenNative(
+        "SELECT Employee_No FROM EA_Form_New WHERE EA_Year = " + db::SqlLiteral(year) + " AND TAX_Area = " +
+        db::SqlLiteral(taxArea) + " AND Employee_No IN (" + db::SqlTextList(employees) + ")"));
+  const auto update = company.Prepare(UpdateHeaderSql());
   const auto insert = company.Prepare(kInsertHeaderSql);
+  QStringList made;
   for (const StatementHeader& header : headers) {
     // The texts are stored without their outer blanks.
     const QString values[] = {header.employeeNo, year,           taxArea,          header.name,
@@ -78,7 +91,10 @@ void RewriteHeaders(db::Connection& company, const QString& year, const QString&
       for (int i = 0; i < std::ssize(values); ++i) statement->Bind(i + 1, SystemFunction::TrimBlanks(values[i]));
       statement->Run();
     }
+    const QString employeeNo = SystemFunction::TrimBlanks(header.employeeNo);
+    if (!stored.contains(employeeNo.toUpper()) && !made.contains(employeeNo)) made << employeeNo;
   }
+  return made;
 }
 
 void ZeroEmptyAmounts(db::Connection& company, const QString& year, const QString& taxArea,

@@ -27,9 +27,10 @@ struct ListedEmployee {
   QString department;
 };
 
-// The employees of the tax area with a position row that are not listed yet,
-// by name: only those without a termination date, or also those who left in
-// the tax year or later.
+// The employees of the tax area that are not listed yet, by name, with
+// their position's description (blank where the position has no row): only
+// those without a termination date, or also those who left in the tax year
+// or later.
 std::vector<ListedEmployee> MissingEmployees(db::Connection& company, const QString& taxArea,
                                              const QStringList& listed, bool onlyWorking, const QString& year);
 
@@ -45,10 +46,11 @@ struct StatementHeader {
 };
 
 // Writes each header into the employee's statement of the year and tax
-// area, creating the statement when there is none: the designation is
-// emptied and the computed columns are cleared for the computation; the
-// columns entered on the statement screen are kept.
-void RewriteHeaders(db::Connection& company, const QString& year, const QString& taxArea, const QString& date,
+// area, creating the statement when there is none: the computed columns are
+// cleared for the computation; the columns entered on the statement screen
+// are kept, and so are the designation and a department the header leaves
+// empty. Returns the employees whose statements it made.
+QStringList RewriteHeaders(db::Connection& company, const QString& year, const QString& taxArea, const QString& date,
                     const std::vector<StatementHeader>& headers);
 
 // The empty amounts of these employees' statements of the year and tax

@@ -36,7 +36,7 @@ struct FieldRule {
   const char* initial;
   FormChoice choice;
   bool locked;         // locked, with the grey background
-  const char* name;    // how a refused value is named to the user
+  const char* name;    // how a refused or a typed amount is named to the user
 };
 
 std::span<const FieldRule> FieldRules();

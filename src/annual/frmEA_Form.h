@@ -152,8 +152,8 @@ class frmEA_Form : public forms::Form {
   // Adds the Company_Pay_Tax columns the computation groups by; silent.
   void AddField();
   // Drops the exemption work table when the older statements hold no
-  // exemption of the year and tax area; nothing calls it, and every failing
-  // step is passed over.
+  // exemption of the year and tax area (annual::RunUpdateExemption);
+  // nothing calls it.
   void RunUpdateExemption(QString& TaxArea);
   // Generate EA: regenerates the ticked statements, all or nothing.
   void cmdProcess_Click();

@@ -3,6 +3,7 @@
 
 #include "annual/DeclaredYear.h"
 #include "annual/EaRegeneration.h"
+#include "annual/StatementCarryOver.h"
 #include "annual/frmEA_Form.h"
 #include "annual/frmEA_Period.h"
 #include "foundation/DBConnection.h"
@@ -69,7 +70,10 @@ void ToSortableMonth(QString& month) { month = month.right(4) + month.left(2); }
 // Every write of a run is kept or none is: a failure leaves the statements,
 // positions, payslips and list as they were and is shown; the hourglass ends
 // either way. Regenerating keeps what the clerk entered on the statement
-// screen in the columns that nothing computes. The statement of an employee
+// screen in the columns that nothing computes; a statement made for an
+// employee who moved here takes them from the one statement of another area
+// that declared his year until then, and amounts typed on statements that
+// declare nothing are named in the closing message. The statement of an employee
 // who has moved to another area is left whole, and listed, until his year
 // stands on a statement of his present area: it is then the only one that
 // declares his year, and the computation, which takes the employees of the
@@ -90,6 +94,7 @@ void frmEA_Form::cmdProcess_Click() {
   forms::ListItemCollection& rows = ListViewEAForm.ListItems();
   const int rowsBefore = rows.Count();
   QSet<QString> leaving;
+  QString typedLeft;
   try {
     db::Transaction generate(company);
     launcher.InsertEmployeePosition();
@@ -108,7 +113,9 @@ void frmEA_Form::cmdProcess_Click() {
         annual::WithoutStatementInPresentArea(company, year, taxArea, ListedEmployees(rows, false));
     QStringList ticked = ListedEmployees(rows, true);
     for (const QString& employeeNo : kept) ticked.removeAll(employeeNo);
-    annual::RewriteHeaders(company, year, taxArea, txtRemark.Text(), TickedHeaders(rows, kept));
+    const QStringList made =
+        annual::RewriteHeaders(company, year, taxArea, txtRemark.Text(), TickedHeaders(rows, kept));
+    annual::CarryOverTypedColumns(company, year, taxArea, made);
     QString tickedList = QuotedList(ticked);
     GenerateEARecord(tickedList);
     annual::ZeroEmptyAmounts(company, year, taxArea, ticked);
@@ -127,6 +134,7 @@ void frmEA_Form::cmdProcess_Click() {
     leaving = QSet<QString>(gone.begin(), gone.end());
 
     annual::RefreshDepartmentsAndDesignations(company, year, taxArea);
+    typedLeft = annual::TypedAmountsLeftNote(annual::TypedAmountsLeft(company, year, {taxArea}), year);
     generate.Commit();
   } catch (const db::DbError& error) {
     while (rows.Count() > rowsBefore) rows.Remove(rows.Count());
@@ -137,5 +145,6 @@ void frmEA_Form::cmdProcess_Click() {
   for (int i = rows.Count(); i >= 1; --i)
     if (leaving.contains(rows(i).SubItems(kEmployeeNo))) rows.Remove(i);
   for (int i = 1; i <= rows.Count(); ++i) rows(i).SetText(QString::number(i));
-  ui.MsgBox("EA has been successfully generated.", forms::vbInformation + forms::vbOKOnly, kTitle);
+  const QString done = QStringLiteral("EA has been successfully generated.");
+  ui.MsgBox(typedLeft.isEmpty() ? done : done + "\n\n" + typedLeft, forms::vbInformation + forms::vbOKOnly, kTitle);
 }

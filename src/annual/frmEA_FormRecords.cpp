@@ -1,13 +1,13 @@
 #include <QSet>
 
 #include "annual/EaGeneration.h"
+#include "annual/ExemptionWorkTable.h"
 #include "annual/frmEA_Form.h"
 #include "diskfiles/EmployeeListText.h"
 #include "foundation/DBConnection.h"
 #include "foundation/LauncherService.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlText.h"
 
 namespace {
 
@@ -54,26 +54,6 @@ void frmEA_Form::AddField() {
   }
 }
 
-// The older statements' exemptions of the year and tax area; when they sum
-// to nothing, the exemption work table is dropped so that it is built
-// afresh. The stored action queries that would rebuild it have no
-// counterpart in the company database, which keeps only plain queries.
 void frmEA_Form::RunUpdateExemption(QString& TaxArea) {
-  db::Connection& company = DBConnection::CompanyConnection();
-  double exemptions = 0;
-  try {
-    const db::Recordset sum = company.OpenRecordset(
-        "SELECT Sum(EA_Form.Tax_Exemption) AS Tax_ExemptionOfSum FROM EA_Form INNER JOIN Employee ON "
-        "EA_Form.Employee_No = Employee.Employee_No WHERE EA_Form.EA_Year = " +
-        db::SqlLiteral(txtYear.Text()) + " AND Employee.Tax_Area = " + db::SqlLiteral(TaxArea));
-    if (!sum.Eof()) exemptions = sum.Fields(0).toDouble();
-  } catch (const db::DbError&) {
-    // Passed over: the next step runs.
-  }
-  if (exemptions > 0) return;
-  try {
-    company.Execute("DROP TABLE Tax_Exemption_Update");
-  } catch (const db::DbError&) {
-    // Passed over: there is no work table to drop.
-  }
+  annual::RunUpdateExemption(DBConnection::CompanyConnection(), txtYear.Text(), TaxArea);
 }

@@ -1,5 +1,6 @@
 #include "annual/frmEA_Form_OLD.h"
 
+#include "annual/ExemptionWorkTable.h"
 #include "annual/OldStatementFields.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
@@ -300,6 +301,10 @@ void frmEA_Form_OLD::AddField() {
   } catch (const db::DbError&) {
     // The column is there already.
   }
+}
+
+void frmEA_Form_OLD::RunUpdateExemption(QString& TaxArea) {
+  annual::RunUpdateExemption(DBConnection::CompanyConnection(), txtYear.Text(), TaxArea);
 }
 
 void frmEA_Form_OLD::Form_KeyPress(int& KeyAscii) {

@@ -100,6 +100,10 @@ class frmEA_Form_OLD : public forms::Form {
   void SetSelectedEmployee();
   // Adds the gross adjustment column to EA_Form once.
   void AddField();
+  // Drops the exemption work table when this screen's year holds no
+  // exemption for the tax area (annual::RunUpdateExemption); nothing calls
+  // it.
+  void RunUpdateExemption(QString& TaxArea);
 
  protected:
   void Form_Load() override;

@@ -23,7 +23,7 @@ QString Trimmed(const QString& text) { return db::SqlLiteral(SystemFunction::Tri
 bool AnyRow(const Choice& choice) {
   return DBConnection::CompanyConnection()
              .OpenRecordset(
-                 "SELECT TOP 1 Payslip.Payslip_No FROM (Employee INNER JOIN Bank ON Employee.Bank = Bank.Bank_Code) "
+                 "SELECT TOP 1 Payslip.Payslip_No FROM (Employee LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code) "
                  "INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Employee.Category BETWEEN " +
                  db::SqlLiteral(choice.unitFrom) + " AND " + db::SqlLiteral(choice.unitTo) +
                  " AND Employee.Pay_Mode = " + db::SqlLiteral(choice.payMode) +

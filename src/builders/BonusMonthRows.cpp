@@ -44,12 +44,12 @@ void BonusRows(db::Connection& company, db::Connection& temp, const Request& req
                bool present) {
   // Each bonus payslip with its employee's sums over the whole month.
   const db::Recordset rows = company.OpenNative(
-      "SELECT p.Pay_Date, c.Category_Code, c.Description, p.Employee_No, e.Employee_Name, p.Bonus, e.EPF_Scheme, "
+      "SELECT p.Pay_Date, p.BU_Code, c.Description, p.Employee_No, e.Employee_Name, p.Bonus, e.EPF_Scheme, "
       "s.MTDTax, s.Gross FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No "
-      "JOIN Category c ON c.Category_Code = p.BU_Code LEFT JOIN (SELECT Employee_No, sum(TaxAfterZakat) AS MTDTax, "
+      "LEFT JOIN Category c ON c.Category_Code = p.BU_Code LEFT JOIN (SELECT Employee_No, sum(TaxAfterZakat) AS MTDTax, "
       "sum(Basic + Overtime + \"Allowance\" + LeavePay + AdjPay + Others) AS Gross FROM Payslip WHERE 1 = 1" +
       MonthRange("Pay_Date", month) + " GROUP BY Employee_No) s ON s.Employee_No = p.Employee_No WHERE" +
-      EmployeeRange(request) + " AND p.Bonus > 0 AND p.Pay_Mode = 'M'" + Units("c.Category_Code", request.businessUnits) +
+      EmployeeRange(request) + " AND p.Bonus > 0 AND p.Pay_Mode = 'M'" + Units("p.BU_Code", request.businessUnits) +
       MonthRange("p.Pay_Date", month) + " ORDER BY p.PaySlip_No");
   for (const db::Recordset::Row& row : rows.Rows()) {
     const QDate payDate = row[0].toDate().isValid() ? row[0].toDate() : QDate::fromString(row[0].toString().left(10),
@@ -74,8 +74,8 @@ void AdvanceRows(db::Connection& company, db::Connection& temp, const Request& r
   const db::Recordset rows = company.OpenNative(
       "SELECT p.BU_Code, c.Description, p.Employee_No, e.Employee_Name, t.Description, sum(d.Amount) "
       "FROM Payslip p JOIN Payslip_Detail_Advance d ON d.PaySlip_No = p.PaySlip_No "
-      "JOIN Employee e ON e.Employee_No = p.Employee_No JOIN Category c ON c.Category_Code = p.BU_Code "
-      "JOIN Advance_Type t ON t.Advance_Code = d.Advance_Code WHERE" +
+      "JOIN Employee e ON e.Employee_No = p.Employee_No LEFT JOIN Category c ON c.Category_Code = p.BU_Code "
+      "LEFT JOIN Advance_Type t ON t.Advance_Code = d.Advance_Code WHERE" +
       EmployeeRange(request) + Units("p.BU_Code", request.businessUnits) + " AND p.Pay_Mode = 'M'" +
       MonthRange("p.Pay_Date", month) +
       " GROUP BY p.BU_Code, c.Description, p.Employee_No, e.Employee_Name, t.Description "

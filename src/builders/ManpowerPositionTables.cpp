@@ -142,11 +142,10 @@ void Count(db::Connection& company, const QString& code, const QString& from, co
   }
 
   const db::Recordset contractWorkers = company.OpenRecordset(
-      "SELECT Payslip.Employee_No, Race_Category.Race_Category_Code, Employee.Foreign_Workers "
-      "FROM ((Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No) INNER JOIN Race ON "
-      "Employee.Race = Race.Race_Code) INNER JOIN Race_Category ON Race.Category_Code = "
-      "Race_Category.Race_Category_Code WHERE " + dailyPaid +
-      " GROUP BY Payslip.Employee_No, Race_Category.Race_Category_Code, Employee.Foreign_Workers");
+      "SELECT Payslip.Employee_No, Race.Category_Code, Employee.Foreign_Workers "
+      "FROM (Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No) LEFT JOIN Race ON "
+      "Employee.Race = Race.Race_Code WHERE " + dailyPaid +
+      " GROUP BY Payslip.Employee_No, Race.Category_Code, Employee.Foreign_Workers");
   for (const db::Recordset::Row& row : contractWorkers.Rows()) {
     if (const auto flags = FlagsOf(row[1], row[2])) writer.Person(QStringLiteral("Contract Workders"), code, *flags);
   }

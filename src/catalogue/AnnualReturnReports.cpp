@@ -84,10 +84,10 @@ void PersonsEmployed(const LauncherValues& launcher) {
       "Payslip.Overtime, Payslip_Detail_Overtime.OT_Hrs, Payslip.Allowance, Payslip.LeavePay, Payslip.Bonus, "
       "Payslip.AdjPay, Payslip.Others, Employee.Academic "
       "FROM   ((((Employee Employee INNER JOIN Payslip Payslip ON Employee.Employee_No=Payslip.Employee_No) "
-      "INNER JOIN Nationality Nationality ON Employee.Nationality=Nationality.Nationality_Code) LEFT OUTER JOIN " +
+      "LEFT OUTER JOIN Nationality Nationality ON Employee.Nationality=Nationality.Nationality_Code) LEFT OUTER JOIN " +
       kDaysPerPayslip + " ON Payslip.PaySlip_No=Payslip_Detail_Basic.PaySlip_No) LEFT OUTER JOIN " +
       kHoursPerPayslip + " ON Payslip.PaySlip_No=Payslip_Detail_Overtime.PaySlip_No) "
-      "INNER JOIN Position Position ON Payslip.Position_Code=Position.Position_Code "
+      "LEFT OUTER JOIN Position Position ON Payslip.Position_Code=Position.Position_Code "
       "WHERE  (Employee.Employee_No>=" +
       db::SqlLiteral(ComboBoxField(launcher, 1)) + " AND Employee.Employee_No<=" +
       db::SqlLiteral(ComboBoxField(launcher, 2)) + ") AND Payslip.Pay_Mode IN " + modes + " " +

@@ -35,8 +35,8 @@ const QString kDailyQuery = QStringLiteral(
     "(tblPayment_Listing_Details.Payslip_No=Payslip.PaySlip_No) AND "
     "(tblPayment_Listing_Details.Employee_No=Payslip.Employee_No)) INNER JOIN "
     "Employee Employee ON tblPayment_Listing_Details.Employee_No=Employee.Employee_No) LEFT OUTER JOIN Bank Bank ON "
-    "tblPayment_Listing_Details.Bank=Bank.Bank_Code) INNER JOIN Pay_Type Pay_Type ON "
-    "tblPayment_Listing_Details.Pay_Type=Pay_Type.Pay_Type) INNER JOIN "
+    "tblPayment_Listing_Details.Bank=Bank.Bank_Code) LEFT OUTER JOIN Pay_Type Pay_Type ON "
+    "tblPayment_Listing_Details.Pay_Type=Pay_Type.Pay_Type) LEFT OUTER JOIN "
     "Category Category ON Payslip.BU_Code=Category.Category_Code WHERE tblPayment_Listing_Details.Employee_No <> ''  ");
 
 // The print screen's formula as a condition of the company database: its

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/LauncherValues.h"
 #include "platform/report/engine/ReportError.h"
@@ -11,9 +12,10 @@
 namespace {
 
 // A field of the launcher's parameter screen: an element of TextField or of
-// ComboBoxField.
+// ComboBoxField; or the company's name, which the report's heading shows as
+// the other summaries' do (no index).
 struct LauncherField {
-  enum class Array { Text, Combo } array;
+  enum class Array { Text, Combo, CompanyName } array;
   int index;
 };
 
@@ -27,12 +29,18 @@ struct ScreenFedReport {
 using A = LauncherField::Array;
 
 const ScreenFedReport kScreenFedReports[] = {
-    // "Yearly Payroll Summary": the two periods and the pay mode.
-    {"Yearly Payroll Summary.rpt", {{A::Text, 1}, {A::Text, 2}, {A::Combo, 1}}},
+    // "Yearly Payroll Summary": the two periods, the pay mode and the company.
+    {"Yearly Payroll Summary.rpt", {{A::Text, 1}, {A::Text, 2}, {A::Combo, 1}, {A::CompanyName, 0}}},
 };
 
 std::optional<QString> FieldText(const LauncherValues& launcher, const LauncherField& field) {
-  return field.array == A::Text ? launcher.TextFieldText(field.index) : launcher.ComboBoxFieldText(field.index);
+  switch (field.array) {
+    case A::Text: return launcher.TextFieldText(field.index);
+    case A::Combo: return launcher.ComboBoxFieldText(field.index);
+    case A::CompanyName:
+      return DataStep::FirstRowText(QStringLiteral("SELECT Company_Name FROM SA_Company_Profile "), "Company_Name");
+  }
+  return std::nullopt;
 }
 
 }  // namespace

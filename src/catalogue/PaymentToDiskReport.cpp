@@ -57,7 +57,7 @@ bool PreparePaymentToDiskReport(const LauncherValues& launcher, LauncherSteps& s
         "`Employee`.`Account_Holder_New_IC`, `Employee`.`Bank_Account_No`, `Payment_To_Disk`.`Update_User`, "
         "`Payment_To_Disk`.`Update_Date`, `Payment_To_Disk`.`Update_Time`, `Employee`.`Employee_No`, "
         "`Payslip`.`PaySlip_No`, `Bank`.`Description` FROM   ((`Employee` `Employee` INNER JOIN `Payslip` `Payslip` "
-        "ON `Employee`.`Employee_No`=`Payslip`.`Employee_No`) INNER JOIN `Bank` `Bank` ON "
+        "ON `Employee`.`Employee_No`=`Payslip`.`Employee_No`) LEFT JOIN `Bank` `Bank` ON "
         "`Employee`.`Bank`=`Bank`.`Bank_Code`) INNER JOIN `Payment_To_Disk` `Payment_To_Disk` ON "
         "`Payslip`.`PaySlip_No`=`Payment_To_Disk`.`Payslip_No` WHERE Payslip.Payslip_No in (" +
         payslips + " )");

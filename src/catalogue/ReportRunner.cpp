@@ -81,7 +81,7 @@ bool WriteExport(const ReportHandOver& handOver, const QString& reason, const QS
 }
 
 // Names the file written; the workbook that is opened afterwards is opened
-// first, and the message says so when no program on this machine opens it.
+// first, and the message says what happened when it could not be opened.
 void TellWritten(const ReportHandOver& handOver, const QString& path) {
   const QString message = QStringLiteral("The report has been exported.");
   if (handOver.openAfter) return diskfiles::ShowWrittenFile(message, path, forms::vbInformation, kExportTitle);

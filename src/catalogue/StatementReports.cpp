@@ -146,7 +146,8 @@ QString ThresholdCondition() {
 }
 
 // One row per statement of the year and tax area that declares its
-// employee's year: those at or above the threshold or, when the setting asks for it, those
+// employee's year, of an employee paid in it, as the EA forms and the
+// Borang E file hold them: those at or above the threshold or, when the setting asks for it, those
 // with monthly tax deducted within the user's access.
 QString BorangEQuery(const QString& taxArea, const QString& year, const QString& employeeCondition) {
   QString switchText;
@@ -161,7 +162,7 @@ QString BorangEQuery(const QString& taxArea, const QString& year, const QString&
     Guarded([&] { condition += ThresholdCondition(); });
   }
   return QString::fromLatin1(kBorangEColumns) + "WHERE  `EA_Form_New`.`EA_Year`=" + db::SqlLiteral(year) + " AND " +
-         AreaCondition(taxArea) + " " + condition +
+         AreaCondition(taxArea) + " AND " + annual::PaidInTheYear(year) + " " + condition +
          " ORDER BY `Employee`.`Employee_Name`";
 }
 

@@ -122,6 +122,12 @@ QString Identifier(const QString& text, const QString& field, const QString& who
   throw DiskFileError(QStringLiteral("The %1%2 %3.").arg(field, owner, fault));
 }
 
+QString NamedCharacter(char32_t c) {
+  if (c == u' ') return QStringLiteral("a blank");
+  if (IsControlCharacter(c)) return Named(c);
+  return '"' + QString::fromUcs4(&c, 1) + '"';
+}
+
 QString ShownValue(const QString& value) {
   QString shown;
   shown.reserve(value.size());

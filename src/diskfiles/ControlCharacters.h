@@ -42,6 +42,10 @@ QString IdentifierFault(const QString& text, CodePage page = CodePage::Windows12
 QString Identifier(const QString& text, const QString& field, const QString& whose = {},
                    CodePage page = CodePage::Windows1252);
 
+// One character of a value as a message names it: "a blank", "a tab", "a
+// line feed", "the control character 0x7F", any other between double quotes.
+QString NamedCharacter(char32_t c);
+
 // A value of the data as a message quotes it: each line break (a carriage
 // return and line feed together count as one) shown as "↵", any other
 // control character as one blank, so that the message stays whole.

@@ -1,6 +1,5 @@
 #include "diskfiles/MaybankAllotmentRecords.h"
 
-#include <QStringList>
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
@@ -30,30 +29,6 @@ QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICFie
 const QString kOldIc = QStringLiteral("holder's old identity card number");
 const QString kNewIc = QStringLiteral("holder's new identity card number");
 
-// account: as the file's field would take it. One account too long keeps
-// its sentence; several are listed in one.
-void RequireAccountsFit(const std::vector<PayeeAccount>& accounts, int width, const char* file, bool trimmed) {
-  QStringList tooLong;
-  QString first;
-  for (const PayeeAccount& entry : accounts) {
-    const QString account = trimmed ? entry.accountNo.trimmed() : entry.accountNo;
-    if (account.size() <= width) continue;
-    const QString length = QString::number(account.size());
-    if (tooLong.isEmpty())
-      first = QStringLiteral("The account number \"%1\" of %2 has %3 characters; ")
-                  .arg(account, Named(entry.payee), length);
-    tooLong << QStringLiteral("\"%1\" (%2 characters) of %3").arg(account, length, Named(entry.payee));
-  }
-  if (tooLong.isEmpty()) return;
-  const QString field = QStringLiteral("the %1's account field holds %2, and dashes and blanks count toward them.")
-                            .arg(QLatin1String(file), QString::number(width));
-  const QString end = QStringLiteral(" No file was written and nothing was stored.");
-  if (tooLong.size() == 1) throw diskfiles::DiskFileError(first + field + end);
-  throw diskfiles::DiskFileError(QStringLiteral("%1 account numbers are too long: %2; %3%4")
-                                     .arg(QString::number(tooLong.size()), tooLong.join(QStringLiteral("; ")), field,
-                                          end));
-}
-
 }  // namespace
 
 QString Named(const Payee& payee) {
@@ -65,20 +40,25 @@ QString DiskAccountAsWritten(const QString& accountNo) { return accountNo; }
 
 QString OnlineAccountAsWritten(const QString& accountNo) { return TrimBlanks(accountNo); }
 
-void RequireDiskAccountFits(const QString& accountNo, const Payee& payee) {
-  RequireDiskAccountsFit({{accountNo, payee}});
+diskfiles::LineFaults DiskFaults(const Payment& payment) {
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, payment.accountNo, kDiskAccountWriting, kDiskAccountWidth);
+  diskfiles::CheckAmount(faults, payment.sen, 15);
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kOldIc, IcField(payment.holderOldIc));
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kNewIc, IcField(payment.holderNewIc));
+  return faults;
 }
 
-void RequireOnlineAccountFits(const QString& accountNo, const Payee& payee) {
-  RequireOnlineAccountsFit({{accountNo, payee}});
-}
-
-void RequireDiskAccountsFit(const std::vector<PayeeAccount>& accounts) {
-  RequireAccountsFit(accounts, kDiskAccountWidth, "diskette file", false);
-}
-
-void RequireOnlineAccountsFit(const std::vector<PayeeAccount>& accounts) {
-  RequireAccountsFit(accounts, kOnlineAccountWidth, "online file", true);
+diskfiles::LineFaults OnlineFaults(const Payment& payment) {
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, payment.accountNo, kOnlineAccountWriting, kOnlineAccountWidth);
+  diskfiles::CheckTotalDigits(faults, payment.accountNo, OnlineHashAccount(payment.accountNo), 6,
+                              QStringLiteral("hash total"));
+  diskfiles::CheckAmount(faults, payment.sen, 15);
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Bank, QStringLiteral("bank code"), payment.onlineBankCode);
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kNewIc, IcField(payment.holderNewIc));
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kOldIc, IcField(payment.holderOldIc).left(8));
+  return faults;
 }
 
 FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company) {

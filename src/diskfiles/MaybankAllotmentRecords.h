@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "diskfiles/FixedWidthRecord.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LineRules.h"
 
 // The records of the two Maybank files of a home allotment batch: the
 // diskette file (header, a credit record per payment, the company's contra
@@ -18,8 +18,7 @@
 namespace MaybankAllotment {
 
 // The places of an employee's account number: the diskette's field holds it
-// as stored, the online file's holds it trimmed; dashes and blanks stay, so
-// they count.
+// as stored, the online file's holds it trimmed; dashes stay, so they count.
 inline constexpr int kDiskAccountWidth = 12;
 inline constexpr int kOnlineAccountWidth = 20;
 
@@ -27,9 +26,9 @@ inline constexpr int kOnlineAccountWidth = 20;
 // the online file's without its outer blanks.
 QString DiskAccountAsWritten(const QString& accountNo);
 QString OnlineAccountAsWritten(const QString& accountNo);
-// Both keep the dashes and the blanks between the digits.
-inline constexpr diskfiles::AccountWriting kDiskAccountWriting{&DiskAccountAsWritten, " -"};
-inline constexpr diskfiles::AccountWriting kOnlineAccountWriting{&OnlineAccountAsWritten, " -"};
+// Both keep the dashes between the digits.
+inline constexpr diskfiles::AccountWriting kDiskAccountWriting{&DiskAccountAsWritten, "-"};
+inline constexpr diskfiles::AccountWriting kOnlineAccountWriting{&OnlineAccountAsWritten, "-"};
 
 // What the company is at the bank. The account and the originator id may be
 // empty: the records then carry neither.
@@ -63,22 +62,12 @@ struct Payee {
 // "line 3 of employee E003 (NUR AINA)".
 QString Named(const Payee& payee);
 
-// An employee's account number longer than the file's field refuses the
-// file: a DiskFileError naming the payee and the account.
-void RequireDiskAccountFits(const QString& accountNo, const Payee& payee);
-void RequireOnlineAccountFits(const QString& accountNo, const Payee& payee);
-
-// An account and whose it is.
-struct PayeeAccount {
-  QString accountNo;
-  Payee payee;
-};
-
-// The accounts of a whole file: every one longer than the file's field is
-// named, in the order given, in the one DiskFileError that refuses the file,
-// so that the clerk mends them all before trying again.
-void RequireDiskAccountsFit(const std::vector<PayeeAccount>& accounts);
-void RequireOnlineAccountsFit(const std::vector<PayeeAccount>& accounts);
+// Why each file cannot carry the payment: its account as the file writes it
+// in its field (the online file's hash total made from its last six
+// digits), its amount, or a code or identity card number holding a line
+// break.
+diskfiles::LineFaults DiskFaults(const Payment& payment);
+diskfiles::LineFaults OnlineFaults(const Payment& payment);
 
 diskfiles::FixedWidthRecord DiskHeader(const QDate& paymentDate, const Company& company);
 diskfiles::FixedWidthRecord DiskCredit(const Payment& payment);

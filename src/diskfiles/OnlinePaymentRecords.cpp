@@ -21,6 +21,9 @@ const QString kShortName = QStringLiteral("TIRSENTK");
 const QString kCompanyName = QStringLiteral("TIRSEN ENTERPRISE SDN BHD");
 const QString kCompanyAccount = QStringLiteral("908147325036");
 const QString kTotal = QStringLiteral("total of the file's payments");
+constexpr int kAccountWidth = 20;
+constexpr int kBankCodeWidth = 3;
+constexpr int kAmountDigits = 15;
 
 QString Blanks(int count) { return QString(count, ' '); }
 QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
@@ -58,6 +61,23 @@ FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen) {
 
 QString AccountAsWritten(const QString& accountNo) { return TrimBlanks(QString(accountNo).remove('-')); }
 
+diskfiles::LineFaults Faults(const QString& holderOldIc, const QString& holderNewIc, const QString& onlineBankCode,
+                             const QString& accountNo, qint64 sen) {
+  using diskfiles::LineValue;
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, accountNo, kAccountWriting, kAccountWidth);
+  diskfiles::CheckAmount(faults, sen, kAmountDigits);
+  if (onlineBankCode.trimmed().isEmpty())
+    faults.push_back({LineValue::Bank, QStringLiteral("its employee's bank has no online bank code")});
+  diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank code"), onlineBankCode);
+  diskfiles::CheckWidth(faults, LineValue::Bank, QStringLiteral("bank code"), onlineBankCode, kBankCodeWidth);
+  diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("holder's old identity card number"),
+                             IcField(holderOldIc));
+  diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("holder's new identity card number"),
+                             IcField(holderNewIc));
+  return faults;
+}
+
 FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const QString& holderNewIc,
                         const QString& onlineBankCode, const QString& accountNo, qint64 sen) {
   FixedWidthRecord record;
@@ -67,11 +87,12 @@ FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const
       .Literal(Identifier(IcField(holderNewIc), QStringLiteral("holder's new identity card number")))
       .Literal(Blanks(12))
       .Literal(onlineBankCode == QLatin1String("001") ? "015" : "012")
-      .Text(Fitting(Identifier(onlineBankCode, QStringLiteral("bank code")), 3, "bank code"), 3)
-      .Text(Fitting(Identifier(AccountAsWritten(accountNo), QStringLiteral("account number")), 20,
+      .Text(Fitting(Identifier(onlineBankCode, QStringLiteral("bank code")), kBankCodeWidth, "bank code"),
+            kBankCodeWidth)
+      .Text(Fitting(Identifier(AccountAsWritten(accountNo), QStringLiteral("account number")), kAccountWidth,
                     "account number"),
-            20)
-      .Amount(sen, 15, QStringLiteral("amount"))
+            kAccountWidth)
+      .Amount(sen, kAmountDigits, QStringLiteral("amount"))
       .Literal(Blanks(254));
   return record;
 }

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include "diskfiles/FixedWidthRecord.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LineRules.h"
 
 // The records of the online payment upload file, a layout made for one
 // customer, whose originator code, names and debit account are constants of
@@ -19,7 +19,14 @@ QString FileName(const QDate& today);
 // The employee's account as the detail record writes it: without its dashes
 // and outer blanks.
 QString AccountAsWritten(const QString& accountNo);
-inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " "};
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, ""};
+
+// Why the detail record cannot carry the payment: its account or bank code
+// as the record writes them in their fields (a payment to no bank code would
+// reach no bank), its amount, or an identity card number holding a line
+// break.
+diskfiles::LineFaults Faults(const QString& holderOldIc, const QString& holderNewIc, const QString& onlineBankCode,
+                             const QString& accountNo, qint64 sen);
 
 // total: the sum of the payments written.
 diskfiles::FixedWidthRecord Header(const QDate& paymentDate, qint64 totalSen);

@@ -20,6 +20,13 @@ constexpr int kWidth = 79;
 
 QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
 
+// The holder's new identity card number, or the old one where the new one is
+// blank.
+QString HolderIc(const QString& holderNewIc, const QString& holderOldIc) {
+  const QString newIc = IcField(holderNewIc);
+  return SystemFunction::TrimBlanks(newIc).isEmpty() ? IcField(holderOldIc) : newIc;
+}
+
 }  // namespace
 
 QString AccountAsWritten(const QString& accountNo) { return SystemFunction::TrimBlanks(QString(accountNo).remove('-')); }
@@ -39,6 +46,18 @@ QString AccountField(const QString& accountNo) {
   return field;
 }
 
+diskfiles::LineFaults Faults(const QString& accountNo, qint64 sen, const QString& holderNewIc,
+                             const QString& holderOldIc) {
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, accountNo, kAccountWriting, kAccountWidth);
+  diskfiles::CheckTotalDigits(faults, accountNo, AccountAsWritten(accountNo), kCheckDigits,
+                              QStringLiteral("check total"));
+  diskfiles::CheckAmount(faults, sen, 15);
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, QStringLiteral("holder's identity card number"),
+                             HolderIc(holderNewIc, holderOldIc));
+  return faults;
+}
+
 qint64 CheckPart(const QString& accountField) { return accountField.right(kCheckDigits).toLongLong(); }
 
 FixedWidthRecord Header(const QDate& paymentDate) {
@@ -50,14 +69,12 @@ FixedWidthRecord Header(const QDate& paymentDate) {
 
 FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& employeeName,
                         const QString& holderNewIc, const QString& holderOldIc) {
-  const QString newIc = IcField(holderNewIc);
   FixedWidthRecord record;
   record.Literal(kCompanyAccount + "88")
       .Text(accountField, kAccountWidth)
       .Amount(sen, 15, QStringLiteral("amount"))
       .Text(diskfiles::FreeText(SystemFunction::TrimBlanks(employeeName)), 20)
-      .Literal(diskfiles::Identifier(SystemFunction::TrimBlanks(newIc).isEmpty() ? IcField(holderOldIc) : newIc,
-                                     QStringLiteral("holder's identity card number")))
+      .Literal(diskfiles::Identifier(HolderIc(holderNewIc, holderOldIc), QStringLiteral("holder's identity card number")))
       .Literal(QString(3, ' '));
   return record;
 }

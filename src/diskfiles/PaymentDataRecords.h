@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include "diskfiles/FixedWidthRecord.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LineRules.h"
 
 // The records of the payment data file "A:\DATAFILE", a bank diskette layout
 // made for one customer, whose account number and name are constants of the
@@ -16,7 +16,13 @@ namespace PaymentDataRecords {
 // The employee's account as the detail record holds it: without its dashes
 // and outer blanks.
 QString AccountAsWritten(const QString& accountNo);
-inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " "};
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, ""};
+
+// Why the detail record cannot carry the payment: its account as the record
+// writes it in its field (the trailer's check total made from its last nine
+// digits), its amount, or an identity card number holding a line break.
+diskfiles::LineFaults Faults(const QString& accountNo, qint64 sen, const QString& holderNewIc,
+                             const QString& holderOldIc);
 // That account, checked: an account number that cannot stand in the 14 places of its field, whose
 // last nine characters are not digits or that holds a control character is a
 // DiskFileError.

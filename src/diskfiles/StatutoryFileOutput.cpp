@@ -16,6 +16,12 @@ namespace {
 
 const QString kCannotWrite = QStringLiteral("Cannot write the file \"%1\"");
 
+// Where the replaced file is kept, on a line of its own: the message names
+// the file written too, and two long paths in one run of text read as one.
+QString KeptAs(const QString& words, const QString& kept) {
+  return words + QStringLiteral("\n\"%1\".\n").arg(kept);
+}
+
 }  // namespace
 
 StatutoryFileOutput::StatutoryFileOutput(const QString& path) : file_(path) {
@@ -99,7 +105,7 @@ QString StatutoryFileOutput::TakenBack(const QString& cause, const QString& notS
              notStored;
     case winenv::PendingFile::Undone::NameTaken:
       return start + QStringLiteral(" Another file holds its name by now and was left as it is") +
-             (replaced ? QStringLiteral("; the file it replaced is kept as \"%1\". ").arg(kept) : QStringLiteral(". ")) +
+             (replaced ? KeptAs(QStringLiteral("; the file it replaced is kept as"), kept) : QStringLiteral(". ")) +
              notStored;
     case winenv::PendingFile::Undone::NewFileStays:
       break;
@@ -107,8 +113,7 @@ QString StatutoryFileOutput::TakenBack(const QString& cause, const QString& notS
   return start +
          QStringLiteral(" The file could not be taken away again (%1): it stands complete in its place")
              .arg(file_.ErrorString()) +
-         (replaced ? QStringLiteral(", and the file it replaced is kept as \"%1\". ").arg(kept)
-                   : QStringLiteral(". ")) +
+         (replaced ? KeptAs(QStringLiteral(", and the file it replaced is kept as"), kept) : QStringLiteral(". ")) +
          notStored;
 }
 

@@ -16,22 +16,23 @@ namespace {
 
 QString FullPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
-// One line of what a stopped run left: the file, the file it belonged to,
-// and what became of it.
+// What a stopped run left, one file: the file, the file it belonged to, and
+// what became of it; each path on a line of its own, so that two long paths
+// never run together.
 QString Told(const winenv::StoppedRunFile& file) {
   using winenv::StoppedRunFile;
-  const QString name = FullPath(file.name);
-  const QString what = file.kind == StoppedRunFile::Kind::Unfinished
-                           ? QStringLiteral("an unfinished file for \"%1\"").arg(name)
-                           : QStringLiteral("the earlier file of \"%1\"").arg(name);
-  const QString line = QStringLiteral("\"%1\": %2, ").arg(FullPath(file.path), what);
+  const QString what = file.kind == StoppedRunFile::Kind::Unfinished ? QStringLiteral("an unfinished file for")
+                                                                     : QStringLiteral("the earlier file of");
+  QString done;
   switch (file.done) {
-    case StoppedRunFile::Done::Failed: return line + QStringLiteral("left as it is: ") + Sentence(file.failure);
-    case StoppedRunFile::Done::PutBack: return line + QStringLiteral("put back in its place.");
-    case StoppedRunFile::Done::Removed: break;
+    case StoppedRunFile::Done::Failed: done = QStringLiteral("left as it is: ") + Sentence(file.failure); break;
+    case StoppedRunFile::Done::PutBack: done = QStringLiteral("put back in its place."); break;
+    case StoppedRunFile::Done::Removed:
+      done = file.kind == StoppedRunFile::Kind::Unfinished ? QStringLiteral("removed.")
+                                                           : QStringLiteral("removed, as that name holds a file.");
+      break;
   }
-  if (file.kind == StoppedRunFile::Kind::Unfinished) return line + QStringLiteral("removed.");
-  return line + QStringLiteral("removed, as \"%1\" holds a file.").arg(name);
+  return QStringLiteral("\"%1\"\n%2\n\"%3\"\n%4").arg(FullPath(file.path), what, FullPath(file.name), done);
 }
 
 }  // namespace
@@ -54,13 +55,16 @@ void ClearStoppedRuns(const QStringList& paths, const QString& title) {
     found.insert(found.end(), std::make_move_iterator(beside.begin()), std::make_move_iterator(beside.end()));
   }
   if (found.empty()) return;
-  QStringList lines{QStringLiteral("A run that was stopped before it ended had left files:")};
+  const QString lead = found.size() == 1
+                           ? QStringLiteral("A run that was stopped before it ended had left a file:")
+                           : QStringLiteral("A run that was stopped before it ended had left %1 files:").arg(found.size());
+  QStringList files;
   bool failed = false;
   for (const winenv::StoppedRunFile& file : found) {
-    lines << Told(file);
+    files << Told(file);
     failed = failed || file.done == winenv::StoppedRunFile::Done::Failed;
   }
-  forms::Ui::Current().MsgBox(lines.join('\n'),
+  forms::Ui::Current().MsgBox(lead + "\n" + files.join("\n\n"),
                               forms::vbOKOnly + (failed ? forms::vbExclamation : forms::vbInformation), title);
 }
 

@@ -7,9 +7,9 @@ namespace diskfiles {
 
 void ShowWrittenFile(const QString& message, const QString& path, int style, const QString& title) {
   forms::Ui& ui = forms::Ui::Current();
-  const bool shown = ui.OpenFile(path);
-  const QString unshown = QStringLiteral("\n\nIt could not be opened: no program on this machine opens it.");
-  ui.MsgBox(WrittenTo(message, path) + (shown ? QString() : unshown), style, title);
+  const QString failure = ui.OpenFile(path);
+  const QString unshown = failure.isEmpty() ? QString() : "\n\nIt could not be opened: " + failure + ".";
+  ui.MsgBox(WrittenTo(message, path) + unshown, style, title);
 }
 
 }  // namespace diskfiles

@@ -4,9 +4,9 @@
 
 // The end of a run that writes a file the clerk looks at next: the file is
 // opened in the program the desktop uses for it, and the message that ends
-// the run names the file (WrittenTo) and says when no program on this
-// machine could show it, so that the clerk knows to open it by hand rather
-// than wait for it. The file is opened first, so that the one message can
+// the run names the file (WrittenTo) and says what kept it from being
+// opened, so that the clerk knows to open it by hand rather than wait for
+// it. The file is opened first, so that the one message can
 // say how that went.
 namespace diskfiles {
 

@@ -49,6 +49,15 @@ QString WriteWorkbook(const QString& book) {
   return QString();
 }
 
+// A run that found nothing keeps the last export: the clerk is told which
+// choice found nothing.
+QString NothingFound(const ExportRequest& request, const QString& book) {
+  return QStringLiteral("Nothing was exported: no %1 of the chosen business units, employees, projects and pay mode "
+                        "has a pay date from %2 to %3.\n\nThe last export's workbook is kept:\n%4")
+      .arg(request.withoutPayslip ? QStringLiteral("employee") : QStringLiteral("payslip"),
+           request.payDateFrom.trimmed(), request.payDateTo.trimmed(), Shown(book));
+}
+
 QStringList TickedTexts(const forms::ListView& list, int column) {
   QStringList texts;
   const forms::ListItemCollection& rows = list.ListItems();
@@ -95,8 +104,10 @@ void frmBusinessUnitSummaryReport::cmdExport_Click() {
       return Tell("Pay Date From and Pay Date To must be dates (dd-mm-yyyy).", "Required");
     if (request.businessUnits.isEmpty()) return Tell("You must select at least one business unit.", "Required");
     hourglass.emplace(*this);
-    ExportRun::Build(DBConnection::TempDbConnection(), DBConnection::CompanyConnection().DatabasePath(), request,
-                     choice);
+    const bool found = ExportRun::Build(DBConnection::TempDbConnection(),
+                                        DBConnection::CompanyConnection().DatabasePath(), request, choice);
+    hourglass.reset();
+    if (!found) return Tell(NothingFound(request, book), "Export");
   } catch (const std::exception& error) {
     forms::Ui::Current().MsgBox("The export stopped and changed nothing: " + QString::fromStdString(error.what()),
                                 forms::vbOKOnly + forms::vbCritical, "Export");

@@ -60,7 +60,7 @@ ColumnChoice ChooseColumns(db::Connection& company, const QStringList& hiddenFie
   return choice;
 }
 
-void Build(db::Connection& temp, const QString& companyDatabase, const ExportRequest& request,
+bool Build(db::Connection& temp, const QString& companyDatabase, const ExportRequest& request,
            const ColumnChoice& choice) {
   const db::AttachedDatabase attached(temp, companyDatabase, QString::fromUtf8(ExportSql::kCompany));
   db::Transaction transaction(temp);
@@ -68,6 +68,7 @@ void Build(db::Connection& temp, const QString& companyDatabase, const ExportReq
   ExportFixedColumns::Insert(temp, request.withoutPayslip,
                              ExportConditions::Condition(request, ExportConditions::Names::kSourceView),
                              ExportConditions::StoredPayDates(request));
+  if (temp.OpenNative("SELECT 1 FROM main.Employee_Details_Export LIMIT 1").Eof()) return false;
   std::vector<ExportStaging::Part> parts = ExportDetailLists::StageLists(temp);
   if (choice.allowanceChosen) parts.push_back(ExportDetailLists::StageAllowances(temp, choice.allowanceTypes));
   for (ExportStaging::Part& part : ExportHistory::Stage(temp)) parts.push_back(std::move(part));
@@ -80,6 +81,7 @@ void Build(db::Connection& temp, const QString& companyDatabase, const ExportReq
   temp.ExecuteNative("CREATE TABLE main.BreltPayrollExport AS SELECT DISTINCT " + NameList(choice.columns) +
                      " FROM main.Employee_Details_Export" + rows);
   transaction.Commit();
+  return true;
 }
 
 }  // namespace ExportRun

@@ -38,9 +38,11 @@ void AddAllowanceColumns(db::Connection& temp, const std::vector<ExportDetailLis
 
 // Empties and fills the work table, then drops and re-creates the result
 // table, all in one transaction: a failure leaves both tables as they were
-// and passes to the caller. The request's pay dates must be dates and a
-// business unit must be ticked.
-void Build(db::Connection& temp, const QString& companyDatabase, const ExportRequest& request,
+// and passes to the caller. False, with both tables as they were, when no
+// row passes the request: an export of nothing would only replace the last
+// one. The request's pay dates must be dates and a business unit must be
+// ticked.
+bool Build(db::Connection& temp, const QString& companyDatabase, const ExportRequest& request,
            const ColumnChoice& choice);
 
 }  // namespace ExportRun

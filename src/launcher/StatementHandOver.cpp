@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "annual/EaRegeneration.h"
+#include "annual/StatementCarryOver.h"
 #include "annual/frmEA_Form.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
@@ -123,7 +124,9 @@ void ListBranchEmployees(frmEA_Form& screen, const QString& year, const QString&
 }
 
 // Writes one statement per employee still without one, all or nothing, and
-// returns their employees' numbers.
+// returns their employees' numbers. A moved employee's new statement takes
+// what the clerk typed on the one statement of another area that declared
+// his year until then.
 QStringList CreateStatements(const QString& year, const QString& branch, const QString& date) {
   db::Connection& company = DBConnection::CompanyConnection();
   db::Recordset missing = company.OpenRecordset(EmployeesWithoutStatementSql(year, branch));
@@ -133,6 +136,7 @@ QStringList CreateStatements(const QString& year, const QString& branch, const Q
     created << Text(missing, "EMPLOYEE_NO");
     company.Execute(InsertStatementSql(missing, year, branch, date));
   }
+  annual::CarryOverTypedColumns(company, year, branch, created);
   statements.Commit();
   return created;
 }

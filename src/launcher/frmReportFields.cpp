@@ -65,9 +65,9 @@ void DailyBankCascade(frmReport& screen, bool gotFocus) {
     const QString batchCondition =
         batch.Text().isEmpty() ? QString() : "' AND PAYSLIP.BATCH = '" + db::SqlText(batch.Text());
     bank.SetSQL(
-        "SELECT Distinct EMPLOYEE.BANK, BANK.DESCRIPTION FROM PAYSLIP, EMPLOYEE, BANK, PAY_TYPE WHERE "
-        "PAY_TYPE.[PAY_TYPE] = EMPLOYEE.[Pay_Type] AND PAYSLIP.EMPLOYEE_NO = EMPLOYEE.EMPLOYEE_NO AND EMPLOYEE.BANK = "
-        "BANK.BANK_CODE AND PAYSLIP.PAY_MODE = 'D' AND PAY_TYPE.DESCRIPTION LIKE '%" +
+        "SELECT Distinct EMPLOYEE.BANK, BANK.DESCRIPTION FROM ((PAYSLIP INNER JOIN EMPLOYEE ON PAYSLIP.EMPLOYEE_NO = "
+        "EMPLOYEE.EMPLOYEE_NO) INNER JOIN PAY_TYPE ON PAY_TYPE.[PAY_TYPE] = EMPLOYEE.[Pay_Type]) LEFT JOIN BANK ON "
+        "EMPLOYEE.BANK = BANK.BANK_CODE WHERE PAYSLIP.PAY_MODE = 'D' AND PAY_TYPE.DESCRIPTION LIKE '%" +
         db::SqlText(payType) + (batchCondition.isEmpty() ? "%" : "%" + batchCondition) +
         "' AND Format([Payslip].[Pay_Date],'yyyy-MM-dd') BETWEEN '" + FirstDate(screen, kIsoDate) + "' AND '" +
         SecondDate(screen, kIsoDate) + "';");
@@ -92,9 +92,8 @@ void MonthlyBankCascade(frmReport& screen) {
   if (BothDates(screen))
     bank.SetSQL(
         "SELECT DISTINCT EMPLOYEE.Bank, BANK.Description FROM ((PAYSLIP INNER JOIN EMPLOYEE ON PAYSLIP.Employee_No = "
-        "EMPLOYEE.Employee_No) INNER JOIN Pay_Type ON EMPLOYEE.Pay_Type = Pay_Type.Pay_Type) INNER JOIN BANK ON "
-        "EMPLOYEE.Bank = BANK.Bank_Code WHERE PAYSLIP.Pay_Mode = 'M' AND BANK.Bank_Code = [EMPLOYEE].[BANK] AND "
-        "Pay_Type.Description = '" +
+        "EMPLOYEE.Employee_No) INNER JOIN Pay_Type ON EMPLOYEE.Pay_Type = Pay_Type.Pay_Type) LEFT JOIN BANK ON "
+        "EMPLOYEE.Bank = BANK.Bank_Code WHERE PAYSLIP.Pay_Mode = 'M' AND Pay_Type.Description = '" +
         db::SqlText(payType) + "' AND Format([Payslip].[Pay_Date],\"yyyy-MM-dd\") BETWEEN '" + FirstDate(screen, kIsoDate) +
         "' AND '" + SecondDate(screen, kIsoDate) + "';");
   bank.SetEnabled(true);
@@ -153,8 +152,8 @@ void frmReport::ComboBoxField_GotFocus(int) {
   const QString& reportName = SystemFunction::ReportName;
   if (reportName == "Daily PaySlip Batch" && BothDates(*this)) {
     ComboBoxField(1).SetSQL(
-        "SELECT Distinct Batch FROM PAYSLIP, EMPLOYEE, PAY_TYPE WHERE PAY_TYPE.[PAY_TYPE] = EMPLOYEE.[Pay_Type] AND "
-        "PAYSLIP.EMPLOYEE_NO = EMPLOYEE.EMPLOYEE_NO AND EMPLOYEE.PAY_MODE = 'D' AND "
+        "SELECT Distinct Batch FROM PAYSLIP, EMPLOYEE WHERE PAYSLIP.EMPLOYEE_NO = EMPLOYEE.EMPLOYEE_NO AND "
+        "EMPLOYEE.PAY_MODE = 'D' AND "
         "Format([Payslip].[Pay_Date],\"yyyy-MM-dd\") BETWEEN '" +
         FirstDate(*this, kIsoDate) + "' AND '" + SecondDate(*this, kIsoDate) + "';");
   }

@@ -118,14 +118,19 @@ void frmReport::PrintBrangEAOrEAPayslipDetail() {
 }
 
 // The year's rows are replaced together or not at all; a failure is shown
-// once and leaves the year's positions as they were.
+// once and leaves the year's positions as they were. An employee whose
+// position has no row keeps the row he has: the designation typed for him
+// on the statement screen, or that of a position since removed, is kept
+// rather than blanked.
 void frmReport::InsertEmployeePosition() {
   QString year = forms::Forms::get<frmEA_Form>().txtYear.Text();
   const QString quotedYear = SystemFunction::DoubleApostrophe(year);
   db::Connection& company = DBConnection::CompanyConnection();
   try {
     db::Transaction positions(company);
-    company.Execute("DELETE FROM tblEA_Position WHERE EA_Year = '" + quotedYear + "'");
+    company.Execute("DELETE FROM tblEA_Position WHERE EA_Year = '" + quotedYear +
+                    "' AND Employee_No NOT IN (SELECT Employee.Employee_No FROM Employee LEFT JOIN [Position] ON "
+                    "Employee.Position = Position.Position_Code WHERE Position.Position_Code Is Null)");
     company.Execute("INSERT INTO tblEA_Position ( Employee_No, Position_Description, EA_Year ) "
                     "SELECT Employee.Employee_No, Position.Position_Description, '" +
                     quotedYear + "' FROM Employee INNER JOIN [Position] ON Employee.Position = Position.Position_Code;");

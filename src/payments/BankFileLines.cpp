@@ -4,7 +4,7 @@
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/SenAmount.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/forms/Forms.h"
@@ -26,24 +26,33 @@ QString ShownPayType(const SavedLine& line) {
   return QStringLiteral("%1 (%2)").arg(line.payTypeName, line.payTypeCode);
 }
 
-diskfiles::Remedies RemediesOf(const SavedLine& line, RowsPaid rows) {
-  if (!NamesBankTransfer(ShownPayType(line)))
-    return {QStringLiteral("a cash or cheque payment; untick it or choose the pay type of bank transfers"),
-            QStringLiteral("untick it or correct its amount")};
-  // The listing holds the account it was made with: a corrected account
-  // reaches the file only through the listing made again.
+// What the clerk corrects for a value of a bank transfer, and where.
+QString Correction(const SavedLine& line, diskfiles::LineValue value) {
   const QString account = line.relationship.trimmed().isEmpty()
                               ? QStringLiteral("the employee's bank account")
                               : QStringLiteral("the account of the employee's allotment to %1")
                                     .arg(diskfiles::ShownValue(line.relationship.trimmed()));
-  if (rows == RowsPaid::Ticked)
-    return {QStringLiteral("a bank transfer; correct %1 and make the listing again, or untick it").arg(account),
-            QStringLiteral("untick it or correct its amount")};
-  return {QStringLiteral("a bank transfer, which this file pays ticked or not; correct %1 and make the listing "
-                         "again, or make the listing again without it")
-              .arg(account),
-          QStringLiteral("this file pays every bank transfer, ticked or not; make the listing again without it or "
-                         "with its amount corrected")};
+  const diskfiles::Corrections corrections{
+      QStringLiteral("correct %1 in the payroll's employee records").arg(account),
+      QStringLiteral("correct the holder's name of %1 in the payroll's employee records").arg(account),
+      QStringLiteral("correct the holder's identity numbers of %1 in the payroll's employee records").arg(account),
+      QStringLiteral("correct its payslip in the payroll"),
+      QStringLiteral("correct the bank's codes in the payroll's bank codes"),
+      QStringLiteral("correct it in the payroll's records")};
+  return corrections.Of(value);
+}
+
+// The listing holds the values it was made with: a correction reaches the
+// file only through the listing made again and shown anew.
+QString RemedyOf(const SavedLine& line, RowsPaid rows, diskfiles::LineValue value) {
+  const QString again = QStringLiteral("press Process Payment, Update and Print on the Payment Listing screen");
+  if (!NamesBankTransfer(ShownPayType(line)))
+    return QStringLiteral("it is a cash or cheque payment: untick it, or choose the pay type of bank transfers in "
+                          "Pay Type on this screen");
+  if (rows == RowsPaid::Ticked) return QStringLiteral("%1, then %2; or untick it").arg(Correction(line, value), again);
+  return QStringLiteral("%1, or make its pay type cash or cheque in the payroll's employee records; then %2 (this "
+                        "file pays every bank transfer, ticked or not)")
+      .arg(Correction(line, value), again);
 }
 
 }  // namespace
@@ -70,29 +79,29 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                diskfiles::ShownValue(reference), rows.join(QStringLiteral("; "))));
 }
 
-void RefuseUnpayable(const std::vector<SavedLine>& lines, diskfiles::AccountWriting account, RowsPaid rows) {
-  diskfiles::UnpayablePayments unpayable(account);
+void RefuseLines(const std::vector<SavedLine>& lines, LineCheck check, RowsPaid rows) {
+  diskfiles::RefusedLines refused;
   for (const SavedLine& line : lines)
-    unpayable.Check(QStringLiteral("employee %1 (%2)")
-                        .arg(diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(line.employeeName.trimmed())),
-                    line.sen, line.accountNo, RemediesOf(line, rows));
-  unpayable.RefuseAny();
+    refused.Add(QStringLiteral("employee %1 (%2), RM %3")
+                    .arg(diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(line.employeeName.trimmed()),
+                         diskfiles::ShownRinggit(line.sen)),
+                check(line), [&](diskfiles::LineValue value) { return RemedyOf(line, rows, value); });
+  refused.RefuseAny();
 }
 
 std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order,
-                                   diskfiles::AccountWriting account) {
+                                   LineCheck check) {
   std::vector<SavedLine> lines =
       ChosenLines(screen, order, fields, [](const forms::ListItem& row) { return row.Checked(); });
-  RefuseUnpayable(lines, account, RowsPaid::Ticked);
+  RefuseLines(lines, check, RowsPaid::Ticked);
   return lines;
 }
 
-std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields,
-                                         diskfiles::AccountWriting account) {
+std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check) {
   std::vector<SavedLine> lines = ChosenLines(screen, LineOrder::Listing, fields, [](const forms::ListItem& row) {
     return NamesBankTransfer(row.SubItems(kPayType));
   });
-  RefuseUnpayable(lines, account, RowsPaid::EveryBankTransfer);
+  RefuseLines(lines, check, RowsPaid::EveryBankTransfer);
   return lines;
 }
 

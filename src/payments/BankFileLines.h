@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/RefusedLines.h"
 #include "payments/SavedLines.h"
 
 class frmPrint_Payment_Listing;
@@ -11,9 +11,9 @@ class frmPrint_Payment_Listing;
 // The lines of the saved listing shown on the payment listing screen that a
 // bank file pays, as the print screen's list chooses them. Every bank file
 // of the print screen takes its lines here, under one rule: a row it takes
-// must still find its saved line, and a bank must be able to pay the line
-// (diskfiles/UnpayablePayments.h); otherwise the file is refused before
-// anything is written, naming every such row or line.
+// must still find its saved line, and the file must be able to carry the
+// line under its rules (diskfiles/RefusedLines.h); otherwise the file is
+// refused before anything is written, naming every such row or line.
 namespace payments {
 
 // The reference of the listing shown on the payment listing screen.
@@ -29,16 +29,17 @@ enum class RowsPaid { Ticked, EveryBankTransfer };
 // bank transfer: "BANK" in its text, in any case.
 bool NamesBankTransfer(const QString& payType);
 
+// The faults of a line under a bank file's rules.
+using LineCheck = diskfiles::LineFaults (*)(const SavedLine& line);
+
 // The lines of the ticked rows with the fields asked for, in the order asked
-// for. account: how the file writes the account, which the check of the
-// lines looks through.
+// for, each looked at under the file's rules (RefuseLines).
 std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order,
-                                   diskfiles::AccountWriting account);
+                                   LineCheck check);
 
 // The lines of every row, ticked or not, whose pay type names a bank
-// transfer, with the fields asked for.
-std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields,
-                                         diskfiles::AccountWriting account);
+// transfer, with the fields asked for, looked at alike.
+std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check);
 
 // The lines of the rows taken (LinesOfRows), read with the employee's name
 // besides the fields asked for. A row taken that finds no saved line (the
@@ -48,13 +49,16 @@ std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen,
 std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineOrder order, LineFields fields,
                                    const std::function<bool(const forms::ListItem&)>& take);
 
-// Refuses the file when a bank cannot pay one of the lines (no account
-// number as the file writes it, or an amount below zero), naming every such
-// line with its employee, its amount and the remedy that works for it in a
-// file that pays those rows: a cash or cheque line is left out by its tick
-// or the pay type chosen, a bank transfer gets its account corrected in the
-// employee's records and the listing made again.
-void RefuseUnpayable(const std::vector<SavedLine>& lines, diskfiles::AccountWriting account, RowsPaid rows);
+// Refuses the file when it cannot carry one of the lines under its rules,
+// naming every such line with its employee, its amount, each reason and the
+// remedy that works for it in a file that pays those rows. The listing holds
+// the values it was made with, and nothing on the listing's screens edits a
+// line: a cash or cheque line is left out by its tick or the pay type
+// chosen; a bank transfer's value is corrected in the payroll's records and
+// the listing made again, or the line left out by its tick where the file
+// pays the ticked rows, and by its pay type made cash or cheque where the
+// file pays every bank transfer.
+void RefuseLines(const std::vector<SavedLine>& lines, LineCheck check, RowsPaid rows);
 
 bool AnyRowTicked(const frmPrint_Payment_Listing& screen);
 

@@ -65,6 +65,31 @@ void RefuseDigits(const QString& employeeNo, const QString& field, qint64 value,
 
 QString AccountAsWritten(const QString& accountNo) { return accountNo; }
 
+diskfiles::LineFaults Faults(const payments::SavedLine& line) {
+  using diskfiles::LineValue;
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting, kAccountWidth);
+  diskfiles::CheckAmount(faults, line.sen, kAmountDigits);
+  if (diskfiles::FreeText(line.accountHolder).trimmed().isEmpty() && !line.relationship.trimmed().isEmpty())
+    faults.push_back({LineValue::Holder, QStringLiteral("its line to the %1 names no account holder")
+                                             .arg(diskfiles::ShownValue(line.relationship.trimmed()))});
+  const QString identity = Identity(line);
+  diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("identity number"), identity);
+  diskfiles::CheckWidth(faults, LineValue::Identity, QStringLiteral("identity number"), identity, kIdentityWidth);
+  const QString routing = line.routingId.trimmed();
+  diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("routing code of the bank %1").arg(line.bankCode),
+                             routing);
+  if (routing.size() > kRoutingWidth)
+    faults.push_back({LineValue::Bank, QStringLiteral("its bank %1 (%2) has the routing code \"%3\" in the Routing ID "
+                                                      "column of its row in the Bank table, and this file takes a "
+                                                      "routing code of at most %4 characters")
+                                           .arg(diskfiles::ShownValue(line.bankCode),
+                                                diskfiles::ShownValue(line.bankName.trimmed()),
+                                                diskfiles::ShownValue(routing))
+                                           .arg(kRoutingWidth)});
+  return faults;
+}
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QString& paymentDate,
                                                  const QString& description,
                                                  const std::vector<payments::SavedLine>& lines) {

@@ -5,7 +5,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LineRules.h"
 
 // The CIMB payment file: fixed-width records, a header, one detail record
 // per payment line and a trailer with the count and the total in sen of the
@@ -17,10 +17,14 @@ struct Company {
   QString name;
 };
 
-// The account as the detail record writes it: as stored, dashes and blanks
-// and all.
+// The account as the detail record writes it: as stored, dashes and all.
 QString AccountAsWritten(const QString& accountNo);
-inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " -"};
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, "-"};
+
+// Why the file cannot carry the line: its account, identity number, amount
+// or routing code, each as the record writes it in its fixed field, or a
+// line to another holder that names none.
+diskfiles::LineFaults Faults(const payments::SavedLine& line);
 
 // paymentDate: "dd-mm-yyyy" as the dialog holds it; description: the
 // dialog's payment description. A value that does not fit its field (an

@@ -1,13 +1,16 @@
 // The home allotment screen's two Maybank files of the ticked lines: the
 // diskette file on drive A: (Disk) and the online upload file in the root of
 // drive C: (Disk (Online)). Exactly the ticked lines of employees banking
-// with Maybank are written. A file is written whole or not at all: the lines
-// are checked and the totals made before the file is begun, a line that
-// cannot be written refuses the file, naming the line and its employee, and a file that fails
-// on the way is never put in place. The batch's payment date is stored with
-// the file, never without it.
+// with Maybank are written, and the completion says how many ticked lines,
+// of which total, the file leaves out. A file is written whole or not at
+// all: the lines are checked and the totals made before the file is begun,
+// the lines that cannot be written refuse the file in one message naming
+// each with every reason and its remedy on this screen, and a file that
+// fails on the way is never put in place. The batch's payment date is
+// stored with the file, never without it.
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -18,7 +21,8 @@
 #include "diskfiles/MaybankHashTotal.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LeftOutLines.h"
+#include "diskfiles/RefusedLines.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
@@ -74,32 +78,78 @@ MaybankAllotment::Payee Payee(const SelectedLine& line) {
 
 QString LineName(const SelectedLine& line) { return MaybankAllotment::Named(Payee(line)); }
 
-// The lines' accounts in the screen's order, for the check of a whole file.
-std::vector<MaybankAllotment::PayeeAccount> AccountsInScreenOrder(const std::vector<SelectedLine>& lines) {
+// The lines in the screen's order, in which a refusal names them.
+std::vector<const SelectedLine*> InScreenOrder(const std::vector<SelectedLine>& lines) {
   std::vector<const SelectedLine*> shown;
   shown.reserve(lines.size());
   for (const SelectedLine& line : lines) shown.push_back(&line);
   std::stable_sort(shown.begin(), shown.end(),
                    [](const SelectedLine* a, const SelectedLine* b) { return a->shownNo.toInt() < b->shownNo.toInt(); });
-  std::vector<MaybankAllotment::PayeeAccount> accounts;
-  accounts.reserve(lines.size());
-  for (const SelectedLine* line : shown) accounts.push_back({line->payment.accountNo, Payee(*line)});
-  return accounts;
+  return shown;
 }
 
-// The ticked lines of employees whose own bank is Maybank, by employee name;
-// a line a bank cannot pay refuses the file with every other such line.
+// Every value of a line is edited on this screen: the line clicked fills
+// the boxes, and Update stores them.
+const diskfiles::Corrections kCorrections{
+    QStringLiteral("click the line, correct its account number in A/c No. and press Update"),
+    QStringLiteral("click the line, correct A/c Holder and press Update"),
+    QStringLiteral("click the line, correct A/c Holder Old IC or A/c Holder New IC and press Update"),
+    QStringLiteral("click the line, correct its Amount and press Update"),
+    QStringLiteral("correct the codes of the employee's bank in the payroll's bank codes"),
+    QStringLiteral("correct it in the payroll's employee records")};
+
+QString RemedyOf(diskfiles::LineValue value) { return kCorrections.Of(value) + QStringLiteral("; or untick it"); }
+
+using LineCheck = diskfiles::LineFaults (*)(const MaybankAllotment::Payment&);
+
+void RefuseFaults(const std::vector<SelectedLine>& lines, LineCheck check) {
+  diskfiles::RefusedLines refused;
+  for (const SelectedLine* line : InScreenOrder(lines))
+    refused.Add(LineName(*line) + ", RM " + diskfiles::ShownRinggit(line->payment.sen), check(line->payment),
+                RemedyOf);
+  refused.RefuseAny();
+}
+
+// The amount of a line as the list shows it; one it could not show as an
+// amount counts as none.
+qint64 ShownSen(const forms::ListItem& line) {
+  try {
+    return diskfiles::SenOfText(line.SubItems(frmHomeAllotment::kAmount).remove(','));
+  } catch (const DiskFileError&) {
+    return 0;
+  }
+}
+
+// The ticked lines of the batch's Maybank lines, and what of the ticked
+// lines they leave out.
+struct Selection {
+  std::vector<SelectedLine> lines;
+  diskfiles::LeftOut ticked;
+};
+
+QString LeftOutSentence(const Selection& selection) {
+  return diskfiles::LeftOutSentence(selection.ticked, QStringLiteral("ticked line"),
+                                    QStringLiteral("this file pays only the lines of employees whose bank in the "
+                                                   "payroll's employee records is Maybank (Malayan Banking), and the "
+                                                   "other banks' lines are paid by their own files"));
+}
+
+// The ticked lines of employees whose own bank is Maybank, by employee name.
 // The batch's Maybank lines are read once and the ticked ones kept, rather
 // than naming every ticked line in the statement.
-std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen, diskfiles::AccountWriting account) {
+Selection SelectedLines(const frmHomeAllotment& screen) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
-  QHash<int, QString> ticked;
+  Selection selection;
+  QHash<int, const forms::ListItem*> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
-  for (const forms::ListItem* line : tickedLines)
-    ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), line->Text());
+  for (const forms::ListItem* line : tickedLines) {
+    ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), line);
+    ++selection.ticked.chosen;
+    selection.ticked.chosenSen += ShownSen(*line);
+  }
+  QSet<int> taken;
   QString reference = screen.cboReferenceNo.Text();
   db::Connection& company = DBConnection::CompanyConnection();
-  std::vector<SelectedLine> lines;
   company.ReadNative(
       company.Translate(
           "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
@@ -111,10 +161,11 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen, diskfile
           SystemFunction::DoubleApostrophe(reference) +
           "' AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
       [&](const db::RowView& row) {
-        const auto shown = ticked.constFind(row.Value(1).toInt());
+        const int id = row.Value(1).toInt();
+        const auto shown = ticked.constFind(id);
         if (shown == ticked.constEnd()) return;
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
-                          *shown, row.Text(8)};
+                          (*shown)->Text(), row.Text(8)};
         line.payment.whose = "of " + LineName(line);
         try {
           line.payment.sen = diskfiles::SenOf(row.Value(3));
@@ -122,15 +173,15 @@ std::vector<SelectedLine> SelectedLines(const frmHomeAllotment& screen, diskfile
           throw DiskFileError(
               QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
         }
-        lines.push_back(std::move(line));
+        taken.insert(id);
+        selection.lines.push_back(std::move(line));
       });
-  diskfiles::UnpayablePayments unpayable(account);
-  const diskfiles::Remedies remedies{QStringLiteral("untick it or give the line its account number"),
-                                     QStringLiteral("untick it or correct its amount")};
-  for (const SelectedLine& line : lines)
-    unpayable.Check(LineName(line), line.payment.sen, line.payment.accountNo, remedies);
-  unpayable.RefuseAny();
-  return lines;
+  for (auto each = ticked.constBegin(); each != ticked.constEnd(); ++each) {
+    if (taken.contains(each.key())) continue;
+    ++selection.ticked.leftOut;
+    selection.ticked.leftOutSen += ShownSen(**each);
+  }
+  return selection;
 }
 
 bool Confirmed() {
@@ -143,7 +194,8 @@ bool Confirmed() {
 // 1,130 characters, and a batch's records held at once would weigh megabytes.
 // The file starts on its way to the disk while the date is stored.
 template <class Records>
-void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Records writeRecords) {
+void WriteFile(const frmHomeAllotment& screen, const Selection& selection, const QString& windowsPath,
+               Records writeRecords) {
   const QString path = winenv::MapPath(windowsPath);
   // A file of the same name, such as the day's earlier diskette file, is
   // replaced only when the clerk agrees.
@@ -172,38 +224,42 @@ void WriteFile(const frmHomeAllotment& screen, const QString& windowsPath, Recor
   } catch (const db::DbError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
   }
-  diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), path, forms::vbOKOnly);
+  const QString leftOut = LeftOutSentence(selection);
+  diskfiles::ShowWrittenFile(
+      QStringLiteral("Operation completed.") + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut), path,
+      forms::vbOKOnly);
 }
 
 // The lines to write, after the checks every file makes; nullopt when the
 // clerk was told why there are none or chose not to go on.
-std::optional<std::vector<SelectedLine>> LinesToWrite(const frmHomeAllotment& screen,
-                                                      diskfiles::AccountWriting account) {
+std::optional<Selection> LinesToWrite(const frmHomeAllotment& screen, LineCheck check) {
   if (!screen.AnyLineTicked()) {
     CloseReportViewer();
     forms::Ui::Current().MsgBox(QStringLiteral("No record to disk."), forms::vbInformation, kTitle);
     return std::nullopt;
   }
   if (!Confirmed()) return std::nullopt;
-  std::vector<SelectedLine> lines = SelectedLines(screen, account);
-  if (lines.empty()) {
-    forms::Ui::Current().MsgBox(QStringLiteral("No record to proceed with.  Operation cancelled."),
-                                forms::vbInformation, QStringLiteral(" "));
+  Selection selection = SelectedLines(screen);
+  if (selection.lines.empty()) {
+    forms::Ui::Current().MsgBox(
+        QStringLiteral("No record to proceed with.  Operation cancelled.\n\n") + LeftOutSentence(selection),
+        forms::vbInformation, QStringLiteral(" "));
     return std::nullopt;
   }
-  return lines;
+  RefuseFaults(selection.lines, check);
+  return selection;
 }
 
 void WriteDiskette(const frmHomeAllotment& screen) {
-  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen, MaybankAllotment::kDiskAccountWriting);
-  if (!lines) return;
+  const std::optional<Selection> selection = LinesToWrite(screen, MaybankAllotment::DiskFaults);
+  if (!selection) return;
+  const std::vector<SelectedLine>* lines = &selection->lines;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
-  MaybankAllotment::RequireDiskAccountsFit(AccountsInScreenOrder(*lines));
   qint64 totalSen = 0;
   for (const SelectedLine& line : *lines) totalSen += line.payment.sen;
   const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
-  WriteFile(screen, "A:\\ADV_" + date + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
+  WriteFile(screen, *selection, "A:\\ADV_" + date + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
     output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
     for (const SelectedLine& line : *lines) output.Write(MaybankAllotment::DiskCredit(line.payment));
     output.Write(MaybankAllotment::DiskContra(totalSen, company));
@@ -212,8 +268,9 @@ void WriteDiskette(const frmHomeAllotment& screen) {
 }
 
 void WriteOnline(const frmHomeAllotment& screen) {
-  const std::optional<std::vector<SelectedLine>> lines = LinesToWrite(screen, MaybankAllotment::kOnlineAccountWriting);
-  if (!lines) return;
+  const std::optional<Selection> selection = LinesToWrite(screen, MaybankAllotment::OnlineFaults);
+  if (!selection) return;
+  const std::vector<SelectedLine>* lines = &selection->lines;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   SystemFunction::GetLocalDateTime();
   const QString time = QString(SystemFunction::NowTime).remove(':');
@@ -221,19 +278,12 @@ void WriteOnline(const frmHomeAllotment& screen) {
   const bool confidential = screen.chkConfidential.Value() == 1;
   qint64 totalSen = 0;
   diskfiles::MaybankHashTotal hash;
-  MaybankAllotment::RequireOnlineAccountsFit(AccountsInScreenOrder(*lines));
   for (const SelectedLine& line : *lines) {
     totalSen += line.payment.sen;
-    try {
-      hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
-    } catch (const DiskFileError&) {
-      throw DiskFileError(QStringLiteral("The account number \"%1\" of %2 does not end in six digits, so the file's "
-                                         "hash total cannot be made. No file was written.")
-                              .arg(diskfiles::ShownValue(line.payment.accountNo), LineName(line)));
-    }
+    hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
   }
   const QString stamp = QString(SystemFunction::TodayDate).remove('-') + time;
-  WriteFile(screen, "C:\\ADV_" + stamp + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
+  WriteFile(screen, *selection, "C:\\ADV_" + stamp + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
     output.Write(MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company));
     for (const SelectedLine& line : *lines)
       output.Write(MaybankAllotment::OnlinePayment(line.payment, paymentDate, company));

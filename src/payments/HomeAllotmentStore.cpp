@@ -43,9 +43,10 @@ db::Recordset EmployeeHolder(const QString& employeeNo) {
 db::Recordset EmployeeForLine(const QString& employeeNo) {
   return Company().OpenRecordset(
       "SELECT Employee_No, Employee_Name, Old_IC_No, New_IC_No, Bank_Account_Name_Holder, Account_Holder_Old_IC, "
-      "Account_Holder_New_IC, Bank_Account_No, Position_Code, Position_Description, Employee.Bank "
-      "FROM Employee, [Position] WHERE Employee_No = " +
-      Quoted(employeeNo) + " AND  EMPLOYEE.[POSITION] = [POSITION].POSITION_CODE ");
+      "Account_Holder_New_IC, Bank_Account_No, Employee.[Position] AS Position_Code, Position_Description, "
+      "Employee.Bank FROM Employee LEFT JOIN [Position] ON EMPLOYEE.[POSITION] = [POSITION].POSITION_CODE "
+      "WHERE Employee_No = " +
+      Quoted(employeeNo));
 }
 
 QString EmployeeBank(const QString& employeeNo) {
@@ -131,7 +132,7 @@ void ReadBatch(const QString& reference, const std::function<void(const db::RowV
           "Home_Allotment.Update_Date, Home_Allotment.Update_Time, Home_Allotment.ID, "
           "Home_Allotment.Reference_No, Home_Allotment.Payment_Date, Home_Allotment.Remark "
           "FROM ((Home_Allotment INNER JOIN Employee ON Home_Allotment.Employee_No = Employee.Employee_No) "
-          "INNER JOIN [Position] ON Employee.[Position] = [Position].Position_Code) "
+          "LEFT JOIN [Position] ON Employee.[Position] = [Position].Position_Code) "
           "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
           "WHERE Home_Allotment." +
           ReferenceIs(reference) + " ORDER BY Employee.Employee_Name, Home_Allotment.ID"),

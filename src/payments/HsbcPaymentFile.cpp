@@ -42,6 +42,27 @@ QString Of(const payments::SavedLine& line, const QString& field, const QString&
 
 QString AccountAsWritten(const QString& accountNo) { return QString(accountNo).remove('-'); }
 
+diskfiles::LineFaults Faults(const payments::SavedLine& line) {
+  using diskfiles::LineValue;
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting, kAccountWidth);
+  diskfiles::CheckAmount(faults, line.sen);
+  diskfiles::CheckSeparators(faults, LineValue::Holder, QStringLiteral("account holder"),
+                             diskfiles::FreeText(line.accountHolder).trimmed().left(20), kSeparator);
+  struct Code {
+    LineValue value;
+    QString field;
+    QString text;
+  };
+  const Code codes[] = {{LineValue::Record, QStringLiteral("employee number"), line.employeeNo.trimmed().left(12)},
+                        {LineValue::Bank, QStringLiteral("bank code"), line.achCode.left(2)}};
+  for (const Code& code : codes) {
+    diskfiles::CheckIdentifier(faults, code.value, code.field, code.text);
+    diskfiles::CheckSeparators(faults, code.value, code.field, code.text, kSeparator);
+  }
+  return faults;
+}
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& lines) {
   const QString connectId = Company("the HSBC Connect customer ID", batch.connectCustomerId);
   const QString netId = Company("the HSBCnet customer ID", batch.netCustomerId);

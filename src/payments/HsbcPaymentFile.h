@@ -6,7 +6,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LineRules.h"
 
 // The HSBC payment file ("IFILE"): comma-separated lines, a file header, a
 // batch header with the count and total of the lines written, and one line
@@ -25,9 +25,13 @@ struct Batch {
 };
 
 // The beneficiary's account as the payment line writes it: every "-"
-// removed, nothing else, so blanks between the digits stay.
+// removed, nothing else.
 QString AccountAsWritten(const QString& accountNo);
-inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " "};
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, ""};
+
+// Why the file cannot carry the line: its account, its amount, or a value
+// holding a comma or a line break.
+diskfiles::LineFaults Faults(const payments::SavedLine& line);
 
 std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& lines);
 

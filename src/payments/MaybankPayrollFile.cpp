@@ -69,6 +69,27 @@ QString Identifier(const QString& employeeNo, const QString& field, const QStrin
 
 QString AccountAsWritten(const QString& accountNo) { return QString(accountNo).remove('-'); }
 
+diskfiles::LineFaults Faults(const payments::SavedLine& line) {
+  using diskfiles::LineValue;
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting);
+  diskfiles::CheckTotalDigits(faults, line.accountNo, AccountAsWritten(line.accountNo), 6,
+                              QStringLiteral("hash total"));
+  diskfiles::CheckAmount(faults, line.sen);
+  diskfiles::CheckSeparators(faults, LineValue::Holder, QStringLiteral("account holder"),
+                             diskfiles::FreeText(line.accountHolder).trimmed().left(40), kSeparator);
+  diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("identity card number"),
+                             line.holderNewNric);
+  diskfiles::CheckSeparators(faults, LineValue::Identity, QStringLiteral("identity card number"),
+                             line.holderNewNric, kSeparator);
+  MaybankNames names;
+  if (!names.Holds(line.bankName)) {
+    diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank code"), line.onlineBankCode);
+    diskfiles::CheckSeparators(faults, LineValue::Bank, QStringLiteral("bank code"), line.onlineBankCode, kSeparator);
+  }
+  return faults;
+}
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QString& stamp,
                                                  const std::vector<payments::SavedLine>& lines) {
   Identifier({}, "the company's organisation id", company.organisationId);

@@ -38,6 +38,16 @@ QString ReplaceInvalidCharacter(const QString& GetStr) {
 
 QString AccountAsWritten(const QString& accountNo) { return ReplaceInvalidCharacter(accountNo).trimmed(); }
 
+diskfiles::LineFaults Faults(const payments::SavedLine& line) {
+  using diskfiles::LineValue;
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting, kAccountWidth);
+  diskfiles::CheckAmount(faults, line.sen, kAmountDigits);
+  diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank's routing code"), line.routingId);
+  diskfiles::CheckIdentifier(faults, LineValue::Record, QStringLiteral("payslip number"), line.payslipNo.trimmed());
+  return faults;
+}
+
 std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const QDate& today, const QDate& paymentDate,
                                                  const std::vector<payments::SavedLine>& lines) {
   payments::RefuseWider({}, "the company's account",

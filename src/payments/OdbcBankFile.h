@@ -6,7 +6,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LineRules.h"
 
 // The "ODBC Bank" payment file: fixed-width records, a header, a detail and a
 // reference record per payment line, and a trailer with the count and total
@@ -27,6 +27,10 @@ QString ReplaceInvalidCharacter(const QString& GetStr);
 // and trimmed, so no separator stays.
 QString AccountAsWritten(const QString& accountNo);
 inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, ""};
+
+// Why the file cannot carry the line: its account or amount wider than its
+// field, or a code holding a line break.
+diskfiles::LineFaults Faults(const payments::SavedLine& line);
 
 // today: the day the file is made (its day number); paymentDate: the day the
 // payments are made. An account or amount that does not fit its field

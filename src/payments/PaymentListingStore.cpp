@@ -58,7 +58,7 @@ const char* const kLinesSql =
     "tblPayment_Listing_Details.Pay_Type, Pay_Type.Description AS Pay_Type_Desc, "
     "tblPayment_Listing_Details.Foreigner_New "
     "FROM ((tblPayment_Listing_Details INNER JOIN Employee ON tblPayment_Listing_Details.Employee_No = "
-    "Employee.Employee_No) LEFT JOIN Bank ON tblPayment_Listing_Details.Bank = Bank.Bank_Code) INNER JOIN Pay_Type "
+    "Employee.Employee_No) LEFT JOIN Bank ON tblPayment_Listing_Details.Bank = Bank.Bank_Code) LEFT JOIN Pay_Type "
     "ON tblPayment_Listing_Details.Pay_Type = Pay_Type.Pay_Type WHERE tblPayment_Listing_Details.Payment_Ref_No = ";
 
 QStringList LoadedColumns(const Recordset& rows) {

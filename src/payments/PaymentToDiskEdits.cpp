@@ -130,9 +130,13 @@ void frmPaymentToDisk::ListViewPaymentToDisk_ItemClick(forms::ListItem& item) {
 }
 
 // Only the payments held back (a disk amount of zero or less) are edited on
-// the second tab.
+// the second tab. Another row chosen leaves nothing open for Update: the
+// boxes of the row chosen before would otherwise be written into it.
 void frmPaymentToDisk::ListViewPaymentToDisk2_ItemClick(forms::ListItem& item) {
   if (AmountOf(item.SubItems(kHeldDiskAmount)) > 0) {
+    txtDiskAmount2.SetText("0.00");
+    txtRemark2.SetText("");
+    cmdAdd2.SetEnabled(false);
     Tell("Only negative payslip amount allow to update.", "Negative");
     return;
   }

@@ -20,15 +20,16 @@ using diskfiles::FixedWidthRecord;
 using PaymentToDiskRun::DiskPayment;
 using PaymentToDiskRun::Named;
 
-// The payslip numbers of the list's rows (only the ticked ones when asked),
-// in list order.
-QStringList Payslips(const forms::ListView& list, int payslipColumn, bool tickedOnly) {
-  QStringList payslips;
+// The payslip numbers and disk amounts of the list's rows (only the ticked
+// ones when asked), in list order.
+std::vector<PaymentToDiskRun::ChosenRow> Rows(const forms::ListView& list, int payslipColumn, int amountColumn,
+                                              bool tickedOnly) {
+  std::vector<PaymentToDiskRun::ChosenRow> rows;
   for (int i = 1; i <= list.ListItems().Count(); ++i) {
     const forms::ListItem& row = list.ListItems()(i);
-    if (!tickedOnly || row.Checked()) payslips << row.SubItems(payslipColumn);
+    if (!tickedOnly || row.Checked()) rows.push_back({row.SubItems(payslipColumn), row.SubItems(amountColumn)});
   }
-  return payslips;
+  return rows;
 }
 
 // The written rows, unticked, with the user and server clock of the marks.
@@ -45,11 +46,32 @@ void MarkRows(forms::ListView& list, int payslipColumn, int stampColumn, int sta
   }
 }
 
-// A value the file cannot do without.
-void Require(bool missing, const DiskPayment& payment, const char* what) {
-  if (missing)
-    throw DiskFileError(
-        QStringLiteral("%1 has no %2. No file was written.").arg(Named(payment), QString::fromUtf8(what)));
+// The files that name the account's holder cannot do without one.
+void CheckHolder(diskfiles::LineFaults& faults, const DiskPayment& payment) {
+  if (payment.holderMissing)
+    faults.push_back({diskfiles::LineValue::Holder, QStringLiteral("its employee's bank account has no holder")});
+}
+
+diskfiles::LineFaults DataFaults(const DiskPayment& payment) {
+  return PaymentDataRecords::Faults(payment.accountNo, payment.sen, payment.holderNewIc, payment.holderOldIc);
+}
+
+MaybankAllotment::Payment DailyPayment(const DiskPayment& payment) {
+  return {payment.accountNo, payment.sen, payment.holder, payment.holderOldIc, payment.holderNewIc, QString(),
+          "of " + Named(payment)};
+}
+
+diskfiles::LineFaults DailyFaults(const DiskPayment& payment) {
+  diskfiles::LineFaults faults = MaybankAllotment::DiskFaults(DailyPayment(payment));
+  CheckHolder(faults, payment);
+  return faults;
+}
+
+diskfiles::LineFaults OnlineFaults(const DiskPayment& payment) {
+  diskfiles::LineFaults faults = OnlinePaymentRecords::Faults(payment.holderOldIc, payment.holderNewIc,
+                                                              payment.onlineBankCode, payment.accountNo, payment.sen);
+  CheckHolder(faults, payment);
+  return faults;
 }
 
 std::vector<FixedWidthRecord> DataRecords(const std::vector<DiskPayment>& payments, const QDate& paymentDate) {
@@ -85,11 +107,7 @@ std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payme
   std::vector<FixedWidthRecord> records{MaybankAllotment::DiskHeader(paymentDate, company)};
   qint64 totalSen = 0;
   for (const DiskPayment& payment : payments) {
-    Require(payment.holderMissing, payment, "account holder");
-    MaybankAllotment::RequireDiskAccountFits(
-        payment.accountNo, {QStringLiteral("payslip ") + payment.payslipNo, payment.employeeNo, payment.employeeName});
-    records.push_back(MaybankAllotment::DiskCredit({payment.accountNo, payment.sen, payment.holder, payment.holderOldIc,
-                                                    payment.holderNewIc, QString(), "of " + Named(payment)}));
+    records.push_back(MaybankAllotment::DiskCredit(DailyPayment(payment)));
     totalSen += payment.sen;
   }
   records.push_back(MaybankAllotment::DiskContra(totalSen, company));
@@ -101,7 +119,6 @@ std::vector<FixedWidthRecord> OnlineRecords(const std::vector<DiskPayment>& paym
   qint64 totalSen = 0;
   std::vector<FixedWidthRecord> details;
   for (const DiskPayment& payment : payments) {
-    Require(payment.holderMissing, payment, "account holder");
     try {
       details.push_back(OnlinePaymentRecords::Detail(payment.holder, payment.holderOldIc, payment.holderNewIc,
                                                      payment.onlineBankCode, payment.accountNo, payment.sen));
@@ -123,10 +140,11 @@ QString Today(const char* format) { return winenv::Clock::Now().date().toString(
 void WritePaymentDataFile(const QString&) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   PaymentToDiskRun::DiskFileJob job;
-  job.payslips = Payslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, false);
+  job.rows = Rows(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kDiskAmount, false);
+  job.ticked = false;
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = QStringLiteral("A:\\DATAFILE");
-  job.account = PaymentDataRecords::kAccountWriting;
+  job.faults = DataFaults;
   job.records = DataRecords;
   job.markRows = [](const QSet<QString>&) { TotalPaymentToDiskAmount(); };
   PaymentToDiskRun::Run(job);
@@ -135,11 +153,12 @@ void WritePaymentDataFile(const QString&) {
 void WritePaymentDailyFile(const QString&) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   PaymentToDiskRun::DiskFileJob job;
-  job.payslips = Payslips(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, true);
+  job.rows = Rows(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, frmPaymentToDisk::kHeldDiskAmount,
+                  true);
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = "A:\\Daily_" + Today("ddMMyyyy") + ".TXT";
   job.markSent = true;
-  job.account = MaybankAllotment::kDiskAccountWriting;
+  job.faults = DailyFaults;
   job.records = DailyRecords;
   job.markRows = [&screen](const QSet<QString>& written) {
     MarkRows(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, frmPaymentToDisk::kHeldUpdateUser, 0,
@@ -152,11 +171,11 @@ void WritePaymentDailyFile(const QString&) {
 void WritePaymentOnlineFile(const QString&) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   PaymentToDiskRun::DiskFileJob job;
-  job.payslips = Payslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, true);
+  job.rows = Rows(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kDiskAmount, true);
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = OnlinePaymentRecords::FileName(winenv::Clock::Now().date());
   job.markSent = true;
-  job.account = OnlinePaymentRecords::kAccountWriting;
+  job.faults = OnlineFaults;
   job.records = OnlineRecords;
   job.markRows = [&screen](const QSet<QString>& written) {
     MarkRows(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kUpdateUser,

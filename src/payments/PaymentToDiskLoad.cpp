@@ -112,10 +112,12 @@ struct LoadRequest {
   bool secondTab = false;
 };
 
-// The payslips of the listing's pay mode paid through a bank (pay type "2"
-// and a known bank), one row per payslip with its Payment_To_Disk row if it
-// has one; the second tab lists the payments held back, whose disk amount is
-// zero or less. Every value the clerk chose is bound, none is pasted.
+// The payslips of the listing's pay mode paid through a bank (pay type "2"),
+// one row per payslip with its Payment_To_Disk row if it has one; the second
+// tab lists the payments held back, whose disk amount is zero or less. A
+// bank code the payroll's bank list lacks still lists its payslip, which
+// the files then name as left out. Every value the clerk chose is bound,
+// none is pasted.
 Recordset Payments(const LoadRequest& request) {
   QVariantList values{request.payMode == QLatin1String("D") ? "D" : "M", request.dateFrom, DayAfter(request.dateTo),
                       request.employeeFrom, request.employeeTo};
@@ -143,8 +145,8 @@ Recordset Payments(const LoadRequest& request) {
       "Employee.Account_Holder_New_IC, Payment_To_Disk.Payslip_No AS Stored_Payslip_No, Payment_To_Disk.Status, "
       "Payment_To_Disk.Amount, Payment_To_Disk.Remark, Payment_To_Disk.Add_User, Payment_To_Disk.Add_Date, "
       "Payment_To_Disk.Add_Time, Payment_To_Disk.Update_User, Payment_To_Disk.Update_Date, "
-      "Payment_To_Disk.Update_Time FROM ((Employee INNER JOIN Bank ON Employee.Bank = Bank.Bank_Code) INNER JOIN "
-      "Payslip ON Employee.Employee_No = Payslip.Employee_No) LEFT JOIN Payment_To_Disk ON Payslip.PaySlip_No = "
+      "Payment_To_Disk.Update_Time FROM Employee INNER JOIN "
+      "Payslip ON Employee.Employee_No = Payslip.Employee_No LEFT JOIN Payment_To_Disk ON Payslip.PaySlip_No = "
       "Payment_To_Disk.Payslip_No WHERE Employee.Pay_Type = '2' AND Employee.Pay_Mode = ? AND Payslip.Pay_Date >= ? "
       "AND Payslip.Pay_Date < ? AND Employee.Employee_Name BETWEEN ? AND ?" +
           conditions + " ORDER BY Employee.Employee_Name, Payslip.Payslip_No",

@@ -5,7 +5,8 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LeftOutLines.h"
+#include "diskfiles/RefusedLines.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
@@ -70,22 +71,87 @@ void WriteFile(const DiskFileJob& job, const QString& path, const std::vector<di
   output.CommitWith(DBConnection::CompanyConnection(), [&written] { MarkSent(written); }, kNoneMarked);
 }
 
+// What the clerk does about a value of a payment: the employee's bank
+// account is read from the payroll's employee records as the file is
+// written, the disk amount from this screen.
+const diskfiles::Corrections kCorrections{
+    QStringLiteral("correct the employee's bank account in the payroll's employee records"),
+    QStringLiteral("give the employee's bank account its holder in the payroll's employee records"),
+    QStringLiteral("correct the holder's identity card numbers of the employee's bank account in the payroll's "
+                   "employee records"),
+    QStringLiteral("correct its Disk Amount on this screen and press Update"),
+    QStringLiteral("correct the codes of the employee's bank in the payroll's bank codes"),
+    QStringLiteral("correct it in the payroll's records")};
+
+QString RemedyOf(const DiskFileJob& job, diskfiles::LineValue value) {
+  return kCorrections.Of(value) + (job.ticked ? QStringLiteral("; or untick it")
+                                              : QStringLiteral("; or set its Disk Amount to 0.00 on this screen "
+                                                               "and press Update"));
+}
+
+void RefuseFaults(const DiskFileJob& job, const std::vector<DiskPayment>& payments) {
+  diskfiles::RefusedLines refused;
+  for (const DiskPayment& payment : payments)
+    refused.Add(QStringLiteral("employee %1, %2, RM %3")
+                    .arg(diskfiles::ShownValue(payment.employeeNo), Named(payment), diskfiles::ShownRinggit(payment.sen)),
+                job.faults(payment), [&job](diskfiles::LineValue value) { return RemedyOf(job, value); });
+  refused.RefuseAny();
+}
+
+// The rows chosen whose payslips the file does not hold, with their disk
+// amounts as the list shows them; and whether one of them shows an amount
+// above zero, which only a payslip its employee's bank leaves out has.
+struct LeftOutRows {
+  diskfiles::LeftOut rows;
+  bool aboveZero = false;
+};
+
+LeftOutRows LeftOutOf(const DiskFileJob& job, const QSet<QString>& written) {
+  LeftOutRows left;
+  for (const ChosenRow& row : job.rows) {
+    qint64 sen = 0;
+    try {
+      sen = diskfiles::SenOfText(QString(row.diskAmount).remove(','));
+    } catch (const DiskFileError&) {
+      // A row shows its amount as the screen formats it; one it could not is
+      // counted without it.
+    }
+    ++left.rows.chosen;
+    left.rows.chosenSen += sen;
+    if (written.contains(row.payslipNo)) continue;
+    ++left.rows.leftOut;
+    left.rows.leftOutSen += sen;
+    left.aboveZero = left.aboveZero || sen > 0;
+  }
+  return left;
+}
+
+QString LeftOutSentence(const DiskFileJob& job, const QSet<QString>& written) {
+  const LeftOutRows left = LeftOutOf(job, written);
+  const QString why = left.aboveZero ? QStringLiteral("a payslip is written only when its Disk Amount is above zero "
+                                                      "and its employee's bank is in the payroll's bank codes")
+                                     : QStringLiteral("a payslip is written only when its Disk Amount is above zero");
+  return diskfiles::LeftOutSentence(
+      left.rows, job.ticked ? QStringLiteral("ticked payslip") : QStringLiteral("listed payslip"), why);
+}
+
+QStringList Payslips(const DiskFileJob& job) {
+  QStringList payslips;
+  for (const ChosenRow& row : job.rows) payslips << row.payslipNo;
+  return payslips;
+}
+
 void Write(const DiskFileJob& job) {
   const QDate paymentDate = PaymentDate(job.paymentDateText);
-  const std::vector<DiskPayment> payments = PaymentsOf(job.payslips);
+  const std::vector<DiskPayment> payments = PaymentsOf(Payslips(job));
   if (payments.empty()) {
-    forms::Ui::Current().MsgBox(QStringLiteral("No record to output to disk."), forms::vbInformation,
-                                QStringLiteral(" "));
+    const QString none = LeftOutSentence(job, {});
+    forms::Ui::Current().MsgBox(
+        QStringLiteral("No record to output to disk.") + (none.isEmpty() ? QString() : "\n\n" + none),
+        forms::vbInformation, QStringLiteral(" "));
     return;
   }
-  diskfiles::UnpayablePayments unpayable(job.account);
-  // The payments taken are above zero: an account is all a bank can lack.
-  const diskfiles::Remedies remedies{
-      QStringLiteral("give the employee's record its bank account number, or pay the payslip another way"), {}};
-  for (const DiskPayment& payment : payments)
-    unpayable.Check(QStringLiteral("employee %1, %2").arg(diskfiles::ShownValue(payment.employeeNo), Named(payment)),
-                    payment.sen, payment.accountNo, remedies);
-  unpayable.RefuseAny();
+  RefuseFaults(job, payments);
   const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments, paymentDate);
   const QString path = winenv::MapPath(job.windowsPath);
   // A file of the same name is replaced only when the clerk agrees.
@@ -102,7 +168,10 @@ void Write(const DiskFileJob& job) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
   }
   if (job.markRows) job.markRows(written);
-  diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), path, forms::vbOKOnly);
+  const QString leftOut = LeftOutSentence(job, written);
+  diskfiles::ShowWrittenFile(
+      QStringLiteral("Operation completed.") + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut), path,
+      forms::vbOKOnly);
 }
 
 }  // namespace
@@ -141,7 +210,7 @@ QString Named(const DiskPayment& payment) {
 }
 
 void Run(const DiskFileJob& job) {
-  if (job.payslips.isEmpty()) {
+  if (job.rows.empty()) {
     forms::Ui::Current().MsgBox(QStringLiteral("No record to export"), forms::vbInformation, kTitle);
     return;
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "diskfiles/FixedWidthRecord.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/RefusedLines.h"
 
 // The sequence the payment-to-disk screen's three bank files share: the
 // chosen payslips, the clerk's confirmation, the payments that qualify, the
@@ -38,14 +38,24 @@ std::vector<DiskPayment> PaymentsOf(const QStringList& payslips);
 // What names a payment to the clerk when it cannot be written.
 QString Named(const DiskPayment& payment);
 
+// A row of the screen's list that a file takes: its payslip and its disk
+// amount as the list shows it.
+struct ChosenRow {
+  QString payslipNo;
+  QString diskAmount;
+};
+
 struct DiskFileJob {
-  QStringList payslips;     // the rows chosen, in list order
+  std::vector<ChosenRow> rows;  // the rows chosen, in list order
+  // Whether the file takes the ticked rows, or every row listed: a payment it
+  // cannot carry is left out by its tick, or by its disk amount set to 0.
+  bool ticked = true;
   QString paymentDateText;  // dd-mm-yyyy
   QString windowsPath;
   bool markSent = false;
-  // How the file writes an employee's account, which the check of the
-  // payments looks through.
-  diskfiles::AccountWriting account{nullptr, ""};
+  // Why the file cannot carry a payment, under its rules; every payment is
+  // looked at before anything is written.
+  std::function<diskfiles::LineFaults(const DiskPayment&)> faults;
   // The records of the file; a payment that cannot be written is a
   // DiskFileError that names it.
   std::function<std::vector<diskfiles::FixedWidthRecord>(const std::vector<DiskPayment>&, const QDate&)> records;

@@ -47,7 +47,7 @@ const char* const kLinesSql =
     "tblPayment_Listing_Details.Pay_Type, Pay_Type.Description AS Pay_Type_Desc, "
     "tblPayment_Listing_Details.Foreigner_New "
     "FROM (((tblPayment_Listing_Details INNER JOIN Employee ON tblPayment_Listing_Details.Employee_No = "
-    "Employee.Employee_No) LEFT JOIN Bank ON tblPayment_Listing_Details.Bank = Bank.Bank_Code) INNER JOIN Pay_Type "
+    "Employee.Employee_No) LEFT JOIN Bank ON tblPayment_Listing_Details.Bank = Bank.Bank_Code) LEFT JOIN Pay_Type "
     "ON tblPayment_Listing_Details.Pay_Type = Pay_Type.Pay_Type) INNER JOIN Payslip ON "
     "(tblPayment_Listing_Details.Payslip_No = Payslip.PaySlip_No) AND (tblPayment_Listing_Details.Employee_No = "
     "Payslip.Employee_No) ";

@@ -81,6 +81,25 @@ std::pair<QString, QString> Identification(const payments::SavedLine& line) {
 
 QString AccountAsWritten(const QString& accountNo) { return accountNo; }
 
+diskfiles::LineFaults Faults(const payments::SavedLine& line) {
+  using diskfiles::LineValue;
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting);
+  diskfiles::CheckAmount(faults, line.sen);
+  struct Field {
+    LineValue value;
+    QString name;
+    QString text;
+  };
+  const Field fields[] = {{LineValue::Bank, QStringLiteral("ACH code"), line.achCode},
+                          {LineValue::Bank, QStringLiteral("bank code"), line.onlineBankCode},
+                          {LineValue::Identity, QStringLiteral("identity number"), Identification(line).first},
+                          {LineValue::Record, QStringLiteral("e-mail address"), line.email}};
+  for (const Field& field : fields)
+    diskfiles::CheckIdentifier(faults, field.value, field.name, field.text, diskfiles::CodePage::Unicode);
+  return faults;
+}
+
 QString DebitAccount(const QString& addressLine3) {
   const QString account = addressLine3.trimmed();
   if (account.isEmpty() ||

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "payments/SavedLines.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LineRules.h"
 
 // The Public Bank bulk-payment workbook: the payment date, the bank's column
 // headings with their field notes, one row per payment line (each with its
@@ -14,7 +14,11 @@ namespace PublicBankWorkbook {
 
 // A beneficiary's account as the workbook holds it: as stored.
 QString AccountAsWritten(const QString& accountNo);
-inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, " -"};
+inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, "-"};
+
+// Why the workbook cannot carry the line: its account, its amount, or a
+// code or number holding a line break.
+diskfiles::LineFaults Faults(const payments::SavedLine& line);
 
 // The company's debit account number, kept in its profile's address line 3,
 // without surrounding blanks; a line that is not an account number (digits

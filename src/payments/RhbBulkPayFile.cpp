@@ -75,6 +75,32 @@ QString AccountNumber(const payments::SavedLine& line) {
   return digits;
 }
 
+diskfiles::LineFaults Faults(const payments::SavedLine& line) {
+  using diskfiles::LineValue;
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting);
+  diskfiles::CheckAmount(faults, line.sen);
+  const auto quotable = [&](LineValue value, const QString& field, const QString& text) {
+    if (text.contains(',') && text.contains('"'))
+      faults.push_back({value, QStringLiteral("the %1 \"%2\" holds both a comma and a double quote, which this file "
+                                              "cannot carry together")
+                                   .arg(field, diskfiles::ShownValue(text))});
+  };
+  quotable(LineValue::Holder, QStringLiteral("account holder"), diskfiles::FreeText(line.accountHolder));
+  struct Id {
+    LineValue value;
+    QString field;
+    QString text;
+  };
+  const Id ids[] = {{LineValue::Bank, QStringLiteral("bank code"), BankCode(line)},
+                    {LineValue::Identity, QStringLiteral("identity number"), Identity(line)}};
+  for (const Id& id : ids) {
+    diskfiles::CheckIdentifier(faults, id.value, id.field, id.text);
+    quotable(id.value, id.field, id.text);
+  }
+  return faults;
+}
+
 std::vector<payments::SavedLine> Payable(const std::vector<payments::SavedLine>& chosen) {
   std::vector<payments::SavedLine> written;
   for (const payments::SavedLine& line : chosen)

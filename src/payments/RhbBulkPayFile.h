@@ -7,7 +7,7 @@
 
 #include "diskfiles/FixedWidthRecord.h"
 #include "payments/SavedLines.h"
-#include "diskfiles/UnpayablePayments.h"
+#include "diskfiles/LineRules.h"
 
 // The RHB BulkPay file: comma-separated records, a header when the company
 // has a profile, one detail record per payment above zero and a footer with
@@ -46,6 +46,10 @@ inline constexpr diskfiles::AccountWriting kAccountWriting{&AccountAsWritten, ""
 // naming the employee.
 QString AccountNumber(const payments::SavedLine& line);
 
+// Why the file cannot carry the line: its account, its amount, or a value
+// holding a line break, or both a comma and a double quote.
+diskfiles::LineFaults Faults(const payments::SavedLine& line);
+
 // The lines written (amounts above zero) and their totals, the hash
 // (S x 24 + 2994) / 285 rounded down, where S adds up, per line, the number
 // of the account's last six digits times that of the last six digits of its
@@ -53,8 +57,7 @@ QString AccountNumber(const payments::SavedLine& line);
 Totals TotalsOf(const std::vector<payments::SavedLine>& written);
 
 // The lines of the file among those chosen, in order: a payment of zero (or
-// of no amount) is left out; one below zero stays, for the one rule on
-// payments to refuse (payments::RefuseUnpayable).
+// of no amount) is left out; one below zero stays, for Faults to refuse.
 std::vector<payments::SavedLine> Payable(const std::vector<payments::SavedLine>& chosen);
 
 // A value is quoted when it holds a comma; a line break, or a double quote

@@ -171,7 +171,7 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
           " FROM tblPayment_Listing_Details d "
           "JOIN Employee e ON d.Employee_No = e.Employee_No "
           "LEFT JOIN Bank b ON d.Bank = b.Bank_Code "
-          "JOIN Pay_Type t ON d.Pay_Type = t.Pay_Type "
+          "LEFT JOIN Pay_Type t ON d.Pay_Type = t.Pay_Type "
           "JOIN Payslip p ON d.Payslip_No = p.PaySlip_No AND d.Employee_No = p.Employee_No "
           "LEFT JOIN Employee_B eb ON eb.Employee_No = d.Employee_No "
           "WHERE d.Payment_Ref_No = " +

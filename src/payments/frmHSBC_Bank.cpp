@@ -116,7 +116,7 @@ void frmHSBC_Bank::HSBCBankPayment() {
   if (ui.MsgBox("Confirm to export records to disk ", forms::vbOKCancel, kTitle) != forms::vbOK) return;
   const QString path = payments::DesktopFile("RC_Payment_SP_" + payments::LocalStamp() + ".TXT");
   const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo,
-                                                                     HsbcPaymentFile::kAccountWriting);
+                                                                     &HsbcPaymentFile::Faults);
   if (lines.empty()) {
     ui.MsgBox("No record to output to disk.", forms::vbInformation, " ");
     return;

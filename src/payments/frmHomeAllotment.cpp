@@ -26,14 +26,14 @@ const long kMenuColour = forms::vbMenuBar;
 
 const QString kAllEmployees = QStringLiteral(
     "SELECT EMPLOYEE_NO AS EMPNO, EMPLOYEE_NAME, Old_IC_No, NEW_IC_NO, Position_Description AS [POSITION] FROM "
-    "EMPLOYEE, [POSITION] WHERE EMPLOYEE.[POSITION] = [POSITION].POSITION_CODE ORDER BY EMPLOYEE_NAME;");
+    "EMPLOYEE LEFT JOIN [POSITION] ON EMPLOYEE.[POSITION] = [POSITION].POSITION_CODE ORDER BY EMPLOYEE_NAME;");
 const QString kDesignEmployees =
     QStringLiteral("SELECT EMPLOYEE_NO, EMPLOYEE_NAME, OLD_IC_NO, NEW_IC_NO FROM EMPLOYEE ORDER BY EMPLOYEE_NAME;");
 
 QString PayModeEmployees(const QString& payMode) {
   return "SELECT EMPLOYEE_NO AS EMPNO, EMPLOYEE_NAME, Old_IC_No, NEW_IC_NO, Position_Description AS [POSITION] FROM "
-         "EMPLOYEE, [POSITION]  WHERE PAY_MODE = '" +
-         payMode + "' AND EMPLOYEE.[POSITION] = [POSITION].POSITION_CODE ORDER BY EMPLOYEE_NAME;";
+         "EMPLOYEE LEFT JOIN [POSITION] ON EMPLOYEE.[POSITION] = [POSITION].POSITION_CODE WHERE PAY_MODE = '" +
+         payMode + "' ORDER BY EMPLOYEE_NAME;";
 }
 
 void PlaceCaption(forms::Label& label, const char* caption, double left, double top, double width) {

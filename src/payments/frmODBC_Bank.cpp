@@ -154,7 +154,7 @@ void frmODBC_Bank::cmdConfirm_Click() {
     const forms::Hourglass hourglass;
     const std::vector<payments::SavedLine> lines = payments::TickedLines(
         screen, payments::kEmployeeName | payments::kRoutingId, payments::LineOrder::EmployeeName,
-        OdbcBankFile::kAccountWriting);
+        &OdbcBankFile::Faults);
     if (lines.empty()) {
       ui.MsgBox("No record to export.", forms::vbInformation, kNoRecord);
       return;

@@ -19,6 +19,8 @@
 #include "foundation/ValueText.h"
 #include "foundation/frmRunCode.h"
 #include "payments/BankListingReport.h"
+#include "payments/frmPayment_Listing.h"
+#include "platform/db/SqlText.h"
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/KeyCodes.h"
@@ -209,12 +211,19 @@ void frmPrint_Payment_Listing::Form_Load() {
   SetTitleName();
 }
 
+// A business unit that the listing's payslips carry without a row of its
+// own is listed too, with no description: unlisted, its lines would reach
+// no bank file.
 void frmPrint_Payment_Listing::FillBusinessUnits() {
   const QString access = SystemFunction::GetAccessFilter("Payroll_Station", SystemFunction::UserId);
+  const QString reference = forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text();
   db::Recordset units = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Category.Category_Code, Category.Description AS BUDesc From Category WHERE Category.Category_Code <> '' " +
       (access.trimmed().isEmpty() ? QString() : " AND Category.Category_Code " + access) +
-      "  ORDER BY Category.Category_Code;");
+      " UNION SELECT DISTINCT Payslip.BU_Code, Null FROM tblPayment_Listing_Details INNER JOIN Payslip ON "
+      "tblPayment_Listing_Details.Payslip_No = Payslip.PaySlip_No WHERE tblPayment_Listing_Details.Payment_Ref_No = " +
+      db::SqlLiteral(reference) + " AND Payslip.BU_Code <> '' AND Payslip.BU_Code NOT IN (SELECT Category_Code FROM "
+      "Category)" + (access.trimmed().isEmpty() ? QString() : " AND Payslip.BU_Code " + access) + " ORDER BY 1;");
   ListViewBusiness_Unit.ListItems().Clear();
   for (; !units.Eof(); units.MoveNext()) {
     forms::ListItem& unit = ListViewBusiness_Unit.ListItems().Add(SystemFunction::DatabaseValueText(units.Fields(0)));

@@ -80,7 +80,7 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
     const QString stamp = payments::LocalStamp();
     const std::vector<payments::SavedLine> lines = payments::TickedLines(
         *this, payments::kBankName | payments::kOnlineBankCode, payments::LineOrder::EmployeeName,
-        MaybankPayrollFile::kAccountWriting);
+        &MaybankPayrollFile::Faults);
     if (lines.empty()) return NoRecordToOutput();
     const MaybankPayrollFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                               payments::CompanyProfile("Company_Address_Line_3")};
@@ -106,7 +106,7 @@ void frmPrint_Payment_Listing::mnPublic_Bank_Click() {
 QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
   const std::vector<payments::SavedLine> lines =
       payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail,
-                                  PublicBankWorkbook::kAccountWriting);
+                                  &PublicBankWorkbook::Faults);
   if (lines.empty()) {
     NoRecordToOutput();
     return {};
@@ -127,7 +127,7 @@ void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
   const std::vector<payments::SavedLine> lines =
       payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kBankName |
                                              payments::kOwnHolderOldIc | payments::kPassportNo,
-                                  CimbPaymentFile::kAccountWriting);
+                                  &CimbPaymentFile::Faults);
   if (lines.empty()) return NoRecordToOutput();
   const frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
   const CimbPaymentFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),

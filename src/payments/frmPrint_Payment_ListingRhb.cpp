@@ -3,6 +3,8 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
+#include "diskfiles/LeftOutLines.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/SavePath.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
@@ -32,6 +34,7 @@ namespace {
 const QString kTitle = QStringLiteral("RHB BulkPay");
 const QString kNumberNotUsed = QStringLiteral("The running number of the day was not used.");
 const QString kNothingDone = QStringLiteral(" No file was written and the running number of the day was not used.");
+constexpr int kAmountColumn = 4;
 constexpr int kBankColumn = 7;
 
 // The path the user chose, "" when cancelled. The clerk is asked once about
@@ -92,6 +95,30 @@ void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecor
   }
 }
 
+// The ticked rows of the list and those of them the file does not hold,
+// with the amounts the list shows.
+QString LeftOutSentence(const forms::ListView& list, const std::vector<payments::SavedLine>& written) {
+  diskfiles::LeftOut rows;
+  for (int index = 1; index <= list.ListItems().Count(); ++index) {
+    const forms::ListItem& row = list.ListItems()(index);
+    if (!row.Checked()) continue;
+    ++rows.chosen;
+    try {
+      rows.chosenSen += diskfiles::SenOfText(row.SubItems(kAmountColumn).remove(','));
+    } catch (const diskfiles::DiskFileError&) {
+      // A row shows its amount as the screen formats it; one it could not is
+      // counted without it.
+    }
+  }
+  qint64 writtenSen = 0;
+  for (const payments::SavedLine& line : written) writtenSen += line.sen;
+  rows.leftOut = rows.chosen - static_cast<int>(written.size());
+  rows.leftOutSen = rows.chosenSen - writtenSen;
+  return diskfiles::LeftOutSentence(rows, QStringLiteral("ticked line"),
+                                    QStringLiteral("this file pays only the ticked lines whose bank is RHB and "
+                                                   "whose amount is not zero"));
+}
+
 std::optional<RhbBulkPayFile::Company> Company() {
   const db::Recordset profile = DBConnection::CompanyConnection().OpenNative(
       "SELECT Company_Address_Line_2, Company_Name, Company_Address_Line_3, Company_Registration_Number "
@@ -119,9 +146,11 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
         payments::kOnlineBankCode | payments::kForeignWorkers | payments::kIcNo | payments::kNewIcNo |
             payments::kPassportNo,
         [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); }));
-    payments::RefuseUnpayable(written, RhbBulkPayFile::kAccountWriting, payments::RowsPaid::Ticked);
+    payments::RefuseLines(written, &RhbBulkPayFile::Faults, payments::RowsPaid::Ticked);
+    const QString leftOut = LeftOutSentence(ListViewPaymentToDisk, written);
     if (written.empty()) {
-      ui.MsgBox("No record to disk.", forms::vbInformation, "No Record");
+      ui.MsgBox("No record to disk." + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut), forms::vbInformation,
+                "No Record");
       return;
     }
     const std::optional<RhbBulkPayFile::Company> company = Company();
@@ -153,7 +182,8 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     } catch (const diskfiles::DiskFileError& error) {
       throw diskfiles::DiskFileError(notTheListing + diskfiles::Sentence(error.Text()));
     }
-    ui.MsgBox(diskfiles::WrittenTo("Process completed.", QStringList{path, RhbBulkPayListing::PdfPath(path)}),
+    ui.MsgBox(diskfiles::WrittenTo("Process completed." + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut),
+                                   QStringList{path, RhbBulkPayListing::PdfPath(path)}),
               forms::vbInformation, kTitle);
   });
 }

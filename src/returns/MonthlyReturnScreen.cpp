@@ -17,6 +17,7 @@
 #include "foundation/PersonInCharge.h"
 #include "foundation/SendKeys.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
@@ -169,12 +170,14 @@ void MonthlyReturnScreen::Form_Load() {
   EncloseControls();
 }
 
+// Units that payslips carry without a row of their own are listed too, with
+// no description, so that their payslips reach the return.
 void MonthlyReturnScreen::DisplayBusinessUnit() {
   const QString filter = SystemFunction::GetAccessFilter("Payroll_Station", SystemFunction::UserId);
   const QString clause = filter.isEmpty() ? QString() : "AND Category.Category_Code" + filter;
   const db::Recordset units = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Category.Category_Code, Category.Description AS BUDesc From Category WHERE Category_Code <> '' " +
-      clause + " ORDER BY Category.Category_Code;");
+      clause + SystemFunction::PaidUnitsWithoutRow(filter) + " ORDER BY 1;");
   forms::ListItemCollection& rows = ListViewBusiness_Unit.ListItems();
   rows.Clear();
   for (const db::Recordset::Row& unit : units.Rows()) {
@@ -221,6 +224,15 @@ void MonthlyReturnScreen::DesignDropDown(Report::ComboBox& combo, const QString&
   combo.SetDropListHeight(1500);
 }
 
+void MonthlyReturnScreen::TellNothingTicked(const QString& nothing, const QString& purpose, int style) const {
+  const QString why =
+      ListViewAdvance.ListItems().Count() == 0
+          ? QStringLiteral("the list holds no employee. Display lists the employees of the pay period; then tick "
+                           "those to %1.")
+          : QStringLiteral("no employee is ticked. Tick in the list the employees to %1.");
+  forms::Ui::Current().MsgBox(nothing + ": " + why.arg(purpose), style);
+}
+
 bool MonthlyReturnScreen::AnyRowTicked() const {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
   for (int i = 1; i <= rows.Count(); ++i)
@@ -250,10 +262,7 @@ void MonthlyReturnScreen::ShowOnlineBanking(const QString& kind) {
 // The report catalogue reads this screen's fields and ticked rows; printing
 // from the viewer then marks the printed rows.
 void MonthlyReturnScreen::cmdViewReport_Click() {
-  if (!AnyRowTicked()) {
-    forms::Ui::Current().MsgBox("No record to print", forms::vbOKOnly + forms::vbInformation);
-    return;
-  }
+  if (!AnyRowTicked()) return TellNothingTicked("No record to print", "print", forms::vbOKOnly + forms::vbInformation);
   ReturnReportRequest::Run();
 }
 

@@ -128,6 +128,10 @@ class MonthlyReturnScreen : public forms::Form {
   virtual void cmdViewReport_Click();
 
   bool AnyRowTicked() const;
+  // Told when nothing goes to a print or a file ("No record to print"), with
+  // why and what to do, in the screen's terms: Display lists the employees,
+  // and only those ticked go ("print" or "export" is what they go to).
+  void TellNothingTicked(const QString& nothing, const QString& purpose, int style) const;
   // The employee numbers of the ticked rows, in the list's order, as SQL
   // literals: the file writers take them as an IN list.
   QStringList TickedEmployeeLiterals() const;

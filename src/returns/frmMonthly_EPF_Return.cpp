@@ -138,7 +138,7 @@ void frmMonthly_EPF_Return::cmdViewReport_Click() {
 // The chooser checks the ticks itself, entry by entry.
 void frmMonthly_EPF_Return::cmdDisk_Click() {
   if (ListViewAdvance.ListItems().Count() == 0) {
-    forms::Ui::Current().MsgBox(kNothingToExport, forms::vbInformation);
+    TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return;
   }
   auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
@@ -153,7 +153,7 @@ void frmMonthly_EPF_Return::EPF_DISK() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
   if (rows.Count() == 0) return;
   if (!AnyRowTicked()) {
-    forms::Ui::Current().MsgBox(kNothingToExport, forms::vbInformation);
+    TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return;
   }
   const QStringList employees = TickedEmployeeLiterals();

@@ -142,10 +142,7 @@ void frmMonthly_SOCSO_Return::cmdViewReport_Click() { PopupMenu(mnPopUp); }
 
 // A choice without ticked rows keeps the return chosen before.
 void frmMonthly_SOCSO_Return::PrintReturn(const QString& socsoReturnForm) {
-  if (!AnyRowTicked()) {
-    forms::Ui::Current().MsgBox("No record to print", forms::vbOKOnly + forms::vbInformation);
-    return;
-  }
+  if (!AnyRowTicked()) return TellNothingTicked("No record to print", "print", forms::vbOKOnly + forms::vbInformation);
   SystemFunction::SOCSOReturnForm = socsoReturnForm;
   MonthlyReturnScreen::cmdViewReport_Click();
 }
@@ -153,7 +150,7 @@ void frmMonthly_SOCSO_Return::PrintReturn(const QString& socsoReturnForm) {
 // The chooser checks the ticks itself, entry by entry.
 void frmMonthly_SOCSO_Return::cmdDisk_Click() {
   if (ListViewAdvance.ListItems().Count() == 0) {
-    forms::Ui::Current().MsgBox(kNothingToExport, forms::vbInformation);
+    TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return;
   }
   auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
@@ -167,24 +164,34 @@ bool frmMonthly_SOCSO_Return::TickedEmployeeList(QString& employeeList) const {
   if (ListViewAdvance.ListItems().Count() == 0) return false;
   const QStringList employees = TickedEmployeeLiterals();
   if (employees.isEmpty()) {
-    forms::Ui::Current().MsgBox(kNothingToExport, forms::vbInformation);
+    TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return false;
   }
   employeeList = employees.join(", ");
   return true;
 }
 
-// The writer records the ticked rows not yet on file and marks them "Yes".
 void frmMonthly_SOCSO_Return::mnSOCSO_Click() {
   QString employeeList;
   if (!TickedEmployeeList(employeeList)) return;
-  auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
-  const forms::ListItem* chosen = chooser.Listview_Disk.SelectedItem();
-  QString socsoAndEis =
-      chosen && chosen->SubItems(kChooserDescription) == kSocsoAndEisEntry ? QStringLiteral("YES") : QString();
+  const forms::ListItem* chosen = forms::Forms::get<frmEPF_Socso_Disk>().Listview_Disk.SelectedItem();
+  WriteSocsoFile(employeeList, chosen && chosen->SubItems(kChooserDescription) == kSocsoAndEisEntry
+                                   ? QStringLiteral("YES")
+                                   : QString());
+}
+
+void frmMonthly_SOCSO_Return::ExportBorang8ADisk() {
+  QString employeeList;
+  if (!TickedEmployeeList(employeeList)) return;
+  WriteSocsoFile(employeeList, QString());
+}
+
+// The writer records the ticked rows not yet on file and marks them "Yes".
+void frmMonthly_SOCSO_Return::WriteSocsoFile(QString& employeeList, QString socsoAndEis) {
   QString period = txtPay_Period.Text();
   QString extra;
-  OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employeeList, extra, socsoAndEis, chooser.ExportFileDialog,
+  OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employeeList, extra, socsoAndEis,
+                                              forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
                                               {ListViewAdvance, {txtPay_Period.Text()}});
 }
 

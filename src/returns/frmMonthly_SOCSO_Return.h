@@ -23,6 +23,9 @@ class frmMonthly_SOCSO_Return : public MonthlyReturnScreen {
   void mnSOCSO_Click();
   // The EIS file of the ticked rows for the period as typed.
   void mnSIP_Click();
+  // The SOCSO file of the ticked rows in the Borang 8A layout, whatever the
+  // chooser's selected entry; nothing calls it.
+  void ExportBorang8ADisk();
 
   Report::ComboBox cboForeigner{this, "cboForeigner"};
   forms::Label lblCheque_No{this, "lblCheque_No"};
@@ -53,6 +56,8 @@ class frmMonthly_SOCSO_Return : public MonthlyReturnScreen {
   // is nothing to write: silently for an empty list, with a message when
   // rows are listed but none is ticked.
   bool TickedEmployeeList(QString& employeeList) const;
+  // The SOCSO file of the employees listed, in the layout the flag names.
+  void WriteSocsoFile(QString& employeeList, QString socsoAndEis);
   // Prints the chosen return of the ticked rows.
   void PrintReturn(const QString& socsoReturnForm);
 

@@ -153,10 +153,8 @@ void frmMonthly_Tax_Return::Form_Load() {
 void frmMonthly_Tax_Return::cmdDisk_Click() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
   if (rows.Count() == 0) return;
-  if (!AnyRowTicked()) {
-    forms::Ui::Current().MsgBox("No record to export to disk", forms::vbOKOnly + forms::vbInformation);
-    return;
-  }
+  if (!AnyRowTicked())
+    return TellNothingTicked("No record to export to disk", "export", forms::vbOKOnly + forms::vbInformation);
   const QStringList employees = TickedEmployeeLiterals();
   QString period = FormattedPeriod();
   QString employeeList = employees.join(", ");

@@ -141,10 +141,8 @@ void frmMonthly_Zakat_Return::Form_Load() {
 void frmMonthly_Zakat_Return::cmdOnline_Click() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
   if (rows.Count() == 0) return;
-  if (!AnyRowTicked()) {
-    forms::Ui::Current().MsgBox("No record to export to disk.", forms::vbOKOnly + forms::vbInformation);
-    return;
-  }
+  if (!AnyRowTicked())
+    return TellNothingTicked("No record to export to disk", "export", forms::vbOKOnly + forms::vbInformation);
   if (txtPayment_Date.Text().trimmed().isEmpty()) {
     forms::Ui::Current().MsgBox("Payment Date is required.", forms::vbOKOnly + forms::vbInformation, "Required");
     txtPayment_Date.SetFocus();

@@ -35,6 +35,8 @@ QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_ANNU
 //        passport but an old IC number, 1.5 children, negative amounts;
 //   E006 KUC: nothing but a tax number;
 //   E004 KL; E005 KUC of 2024; E009 KUC without an employee row.
+// Each is paid in the year of his statements, as the file writes only
+// those of employees paid in the year.
 const char* const kCompany[] = {
     "INSERT INTO SA_Company_Profile (Company_Id, Company_Name, Kuching_Tax_Code, Kuala_Lumpur_Tax_Code, "
     "Kota_Kinabalu_Tax_Code) VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', '12345678901', NULL)",
@@ -42,6 +44,11 @@ const char* const kCompany[] = {
     "('E001', 'x', 'SG 1023456708', NULL, 'KUC'), ('E002', 'x', 'OG 1234567890123', NULL, 'MIRI'),"
     "('E003', 'x', '', 'K-0123456', 'KUC'), ('E004', 'x', 'none', NULL, 'KL'), ('E005', 'x', 'SG 5', NULL, 'KUC'),"
     "('E006', 'x', 'SG 12', NULL, 'KUC')",
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES ('P1', 'E001', '2025-12-31 00:00:00'), "
+    "('P2', 'E002', '2025-01-31 00:00:00'), ('P3', 'E003', '2025-06-30 00:00:00'), "
+    "('P4', 'E004', '2025-06-30 00:00:00'), ('P5', 'E005', '2024-06-30 00:00:00'), "
+    "('P6', 'E006', '2025-06-30 00:00:00'), ('P7', 'E001', '2026-01-31 00:00:00'), "
+    "('P8', 'E002', '2026-01-31 00:00:00'), ('P9', 'E001', '2027-01-31 00:00:00')",
     "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Passport_No, "
     "Category_Of_Employee, Tax_Borne_By_Employee, Number_Of_Children, Qualifying_Child_Relief_Amt, "
     "Gross_Salary_Amt, Bonus_Amt, Benefits_Amt, Values_Of_Living_Amt, Employee_Share_Amt, Tax_Exempt_Amt, "
@@ -257,6 +264,8 @@ TEST_F(BorangEFileTest, AnEmployeesYearIsWrittenOnceOnTheStatementThatDeclaresIt
   DBConnection::CompanyConnection().ExecuteNative(
       "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Tax_Area) VALUES "
       "('E007', 'LIM AH KOW', 'SG 2233445566', 'KUC'), ('E008', 'RAJU A/L MUTHU', 'SG 3344556677', 'KL');"
+      "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES ('P71', 'E007', '2028-03-31 00:00:00'), "
+      "('P81', 'E008', '2028-03-31 00:00:00');"
       "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Category_Of_Employee, "
       "Tax_Borne_By_Employee, Gross_Salary_Amt, Amount_Compulsory_EPF, Monthly_Tax_Amt) VALUES "
       "('E007', '2028', 'MIRI', 'LIM AH KOW', '750505-13-5151', '1', '2', 14132.69, 1554.60, 250),"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 
 #include "DemoCompanyFixture.h"
 #include "annual/EaGeneration.h"
@@ -55,6 +56,27 @@ TEST(DemoStatements, AreWhatTheComputationMakesOfTheYearsPayslips) {
     annual::ComputeStatements(company, run);
   }
   EXPECT_EQ(Texts(company, statements), seeded);
+}
+
+// The demo's statements of the last full year are those the launcher's
+// first seed makes: one per employee paid in the year and not gone before
+// it, under his tax area, the staff hired into the written company after
+// the rest of it included.
+TEST(DemoStatements, CoverEveryEmployeePaidInTheYear) {
+  TempFolder folder;
+  WriteTenMonthDemo(folder);
+  db::Connection company;
+  company.OpenFile(demo::CompanyDatabasePath("DEMO"));
+
+  const QStringList paid = Texts(
+      company,
+      "SELECT e.Employee_No || '|' || e.Tax_Area FROM Employee e WHERE EXISTS (SELECT 1 FROM Payslip p "
+      "WHERE p.Employee_No = e.Employee_No AND p.Pay_Date >= '2024-01-01' AND p.Pay_Date < '2025-01-01') "
+      "AND (ifnull(e.Terminate_Date, '') = '' OR substr(e.Terminate_Date, 7, 4) >= '2024') ORDER BY 1");
+  ASSERT_GT(paid.size(), 20);
+  ASSERT_TRUE(std::any_of(paid.cbegin(), paid.cend(), [](const QString& e) { return e.startsWith("E00061|"); }));
+  EXPECT_EQ(Texts(company, "SELECT Employee_No || '|' || TAX_Area FROM EA_Form_New WHERE EA_Year = '2024' ORDER BY 1"),
+            paid);
 }
 
 // The boxes of the demo's statements that no one filled print 0.00, as on

@@ -123,6 +123,18 @@ TEST_F(EaGenerationTest, TheExemptionWorkTableIsDroppedUnlessTheYearsAreaHoldsAn
   EXPECT_TRUE(ui->Prompts().empty());
 }
 
+// Whether the older statements hold an exemption cannot be told: the work
+// table is left as it is.
+TEST_F(EaGenerationTest, AnExemptionSumThatCannotBeReadKeepsTheWorkTable) {
+  Company().ExecuteNative("DROP TABLE IF EXISTS Tax_Exemption_Update");
+  Company().ExecuteNative("CREATE TABLE Tax_Exemption_Update (Employee_No TEXT, Tax_Exemption REAL)");
+  Company().ExecuteNative("ALTER TABLE EA_Form RENAME TO EA_Form_Away");
+  QString taxArea = "TST";
+  screen->RunUpdateExemption(taxArea);
+  EXPECT_FALSE(Company().ColumnsOf("Tax_Exemption_Update").isEmpty());
+  EXPECT_TRUE(ui->Prompts().empty());
+}
+
 struct CategoryCase {
   const char* maritalStatus;
   QVariant spouseWorks;

@@ -172,6 +172,44 @@ TEST_F(EaOldStatementScreenTest, ADateChangedAndAcceptedRedatesEveryStatementOfT
   }
 }
 
+// The exemption work table is dropped, to be built afresh, unless the
+// statements of this screen's year whose employee is now of the tax area
+// hold a positive exemption in sum, or the sum cannot be read; nothing is
+// told either way. E801 is of the area TST, E802 of "K'L".
+TEST_F(EaOldStatementScreenTest, TheExemptionWorkTableIsDroppedUnlessTheScreensYearHoldsAnExemption) {
+  frmEA_Form_OLD& screen = Open();
+  Company().ExecuteNative("INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area) VALUES "
+                          "('E801', 'ALI', 'TST'), ('E802', 'BOB', 'K''L')");
+  struct Case {
+    const char* name;
+    const char* taxArea;
+    const char* exemptions;  // the Tax_Exemption of E801's 2024 and 2023 statements
+    bool sumUnread;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"an exemption of the screen's year and the area", "TST", "WHEN '2024' THEN 150 ELSE 0", false, true},
+      {"an exemption of another year only", "TST", "WHEN '2023' THEN 150 ELSE 0", false, false},
+      {"an exemption of an employee of another area", "K'L", "WHEN '2024' THEN 150 ELSE 0", false, false},
+      {"an exemption below zero", "TST", "WHEN '2024' THEN -150 ELSE 0", false, false},
+      {"a sum that cannot be read", "TST", "WHEN '2024' THEN 0 ELSE 0", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Company().ExecuteNative(QString("UPDATE EA_Form SET Tax_Exemption = CASE EA_Year %1 END").arg(c.exemptions));
+    Company().ExecuteNative("DROP TABLE IF EXISTS Tax_Exemption_Update");
+    Company().ExecuteNative("CREATE TABLE Tax_Exemption_Update (Employee_No TEXT, Tax_Exemption REAL)");
+    if (c.sumUnread) Company().ExecuteNative("ALTER TABLE Employee RENAME COLUMN Tax_Area TO Tax_Area_Away");
+    ui->Clear();
+    QString taxArea = c.taxArea;
+    screen.RunUpdateExemption(taxArea);
+    if (c.sumUnread) Company().ExecuteNative("ALTER TABLE Employee RENAME COLUMN Tax_Area_Away TO Tax_Area");
+    EXPECT_EQ(Company().ColumnsOf("Tax_Exemption_Update").isEmpty(), !c.kept);
+    EXPECT_EQ(taxArea, c.taxArea);
+    EXPECT_TRUE(ui->Prompts().empty());
+  }
+}
+
 TEST_F(EaOldStatementScreenTest, EveryTabPictured) {
   frmEA_Form_OLD& screen = Open();
   ClickRow(screen, 1);

@@ -119,13 +119,16 @@ TEST_F(EaStatementScreenTest, TheYearEndRoadFromGenerateToBorangE) {
   ui->AnswerPrinter(cp8dPdf);
   cp8d.cmdPrint.Click();
   // C.P. 8D lists those of the ticked employees the company's setting
-  // chooses (a minimum gross here), and nobody else.
+  // chooses (a minimum gross here), and nobody else; a name in its own
+  // script after the romanised one is found by the romanised one, the
+  // script wrapping onto a line of its own.
   const QString listed = PdfPages(cp8dPdf).join("\n");
   int shown = 0;
-  for (const QString& name : names) shown += listed.contains(name.toUpper()) ? 1 : 0;
+  for (const QString& name : names) shown += listed.contains(WrittenName(name.toUpper())) ? 1 : 0;
   EXPECT_GE(shown, 1) << listed.toStdString();
   for (int row = 4; row <= rows.Count(); ++row)
-    EXPECT_FALSE(listed.contains(rows(row).SubItems(2).toUpper())) << rows(row).SubItems(2).toStdString();
+    EXPECT_FALSE(listed.contains(WrittenName(rows(row).SubItems(2).toUpper())))
+        << rows(row).SubItems(2).toStdString();
   cp8d.Unload();
 
   ui->Clear();

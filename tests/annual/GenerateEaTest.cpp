@@ -73,31 +73,39 @@ TEST_F(GenerateEaTest, CancellingTheQuestionOrTheChooserChangesNothing) {
 }
 
 // Unticked: the tax area's missing employees are added (by name, ticked),
-// the ticked statements are rewritten and computed, and the employees gone
-// before the year leave the list and their statements. An employee now of
+// T12 too, paid or not and though his position has no row, the ticked
+// statements are rewritten and computed, and the employees gone before the
+// year leave the list and their statements. An employee now of
 // another tax area keeps his statement and his row while it is the only
 // one of his year; once his present area has one, he leaves them too.
 TEST_F(GenerateEaTest, RegeneratesTheTickedStatementsAndPrunesTheList) {
   SeedStatements({"T01", "T02", "T10", "T11"});
   List({{"T02", true}, {"T01", true}, {"T11", true}, {"T10", false}});
+  Company().ExecuteNative("INSERT INTO tblEA_Position VALUES ('T12', 'Welder', '2023')");
   Generate();
 
   EXPECT_EQ(Messages(), QStringList({QString(kConfirm) + " / Generate", QString(kDone) + " / Generate"}));
-  EXPECT_EQ(Listed(1), QStringList({"T02", "T01", "T10", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T13"}));
-  EXPECT_EQ(Listed(0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
-  EXPECT_EQ(ComputedColumns(), ComputedStatementsOf({"T01", "T02", "T03", "T04", "T05", "T06", "T07", "T08", "T09",
-                                                     "T10", "T13"}));
+  EXPECT_EQ(Listed(1),
+            QStringList({"T02", "T01", "T10", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T12", "T13"}));
+  EXPECT_EQ(Listed(0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+  QStringList computed =
+      ComputedStatementsOf({"T01", "T02", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T10", "T13"});
+  computed.insert(10, "T12|0|0|0|0|0|0|0|0|0|-|-|-|0");
+  EXPECT_EQ(ComputedColumns(), computed);
   EXPECT_EQ(Columns("Employee_No, Employee_Name, IC_No, Job_Designation, Department, EA_Date").mid(0, 3),
             QStringList({"T01|Name of T01|IC-T01|Estate Clerk|Test Estate|31-12-2023",
                          "T02|Name of T02|IC-T02|Estate Clerk||31-12-2023",
                          "T03|Chong|O3|Estate Clerk|Test Estate|31-12-2023"}));
   EXPECT_EQ(Value("SELECT COUNT(*) FROM tblEA_Position WHERE EA_Year = '2023' AND Employee_No = 'T13'").toInt(), 1);
+  // The position of the year rebuilt keeps T12's, whose position has no row.
+  EXPECT_EQ(Value("SELECT group_concat(Position_Description) FROM tblEA_Position WHERE Employee_No = 'T12'").toString(),
+            "Welder");
   EXPECT_EQ(screen->MousePointer(), forms::vbDefault);
 
   Company().ExecuteNative("INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES ('T10', '2023', 'OTH')");
   ui->Clear();
   Generate();
-  EXPECT_EQ(Listed(1), QStringList({"T02", "T01", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T13"}));
+  EXPECT_EQ(Listed(1), QStringList({"T02", "T01", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T12", "T13"}));
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE Employee_No = 'T10' AND TAX_Area = 'TST'").toInt(), 0);
 }
 

@@ -104,6 +104,8 @@ TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxAre
            "('E001', 'x', 'SG 12', 'KUC'), ('E002', 'x', 'SG 34', 'KUC'), ('E003', 'x', 'SG 56', 'KL')",
            "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES "
            "('E001', '2025', 'KUC'), ('E002', '2024', 'KUC'), ('E003', '2025', 'KL')",
+           "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES ('P1', 'E001', '2025-06-30 00:00:00'), "
+           "('P2', 'E002', '2024-06-30 00:00:00'), ('P3', 'E003', '2025-06-30 00:00:00')",
        })
     DBConnection::CompanyConnection().ExecuteNative(sql);
   const QString desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();

@@ -1,6 +1,7 @@
 #include "LauncherFixture.h"
 #include "QueryRows.h"
 #include "builders/BonusMonthRows.h"
+#include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
 
 namespace {
@@ -105,6 +106,58 @@ TEST_F(BonusMonthRowsTest, TheEpfRateByYearAndScheme) {
   for (const Case& c : {Case{2008, "Scheme B", 0.11}, Case{2008, "", 0.11}, Case{2009, "Scheme B", 0.08},
                         Case{2010, "Scheme A", 0.11}, Case{2010, "", 0.055}, Case{2010, "scheme b", 0.055}})
     EXPECT_DOUBLE_EQ(BonusMonthRows::EpfRate(c.year, c.scheme), c.rate) << c.year << " " << c.scheme;
+}
+
+// The launcher's builder takes the month from its first text field, the
+// employees from its first two drop-downs and the business units ticked in
+// its list, none ticked meaning every unit.
+TEST_F(BonusMonthRowsTest, TheLaunchersBuilderTakesTheScreensMonthEmployeesAndUnits) {
+  frmReport& launcher = forms::Forms::get<frmReport>();
+  if (!launcher.TextField.Exists(1)) launcher.TextField.Load(1);
+  for (int index : {1, 2})
+    if (!launcher.ComboBoxField.Exists(index)) launcher.ComboBoxField.Load(index);
+  forms::ListItemCollection& units = launcher.ListViewBusinessUnit.ListItems();
+  struct Case {
+    const char* month;
+    const char* employees[2];
+    bool kchTicked;
+    bool mriTicked;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {"03-2030", {"B1", "B9"}, true, false,
+       {"KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|1000|0|1000|Bonus",
+        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|80|0|80|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|55|0|55|Bonus",
+        "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|100|0|100|Bonus",
+        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|8|0|8|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|55|0|55|Bonus",
+        "KCH|B1|Bee|03|Salary Advance|Earnings|50|0|50|Bonus"}},
+      {"03-2030", {"B2", "B9"}, false, false,
+       {"MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|200|-200|Bonus",
+        "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|11|-11|Bonus",
+        "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|5|-5|Bonus",
+        "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|15|-15|Bonus"}},
+      {"04-2030", {"B1", "B9"}, true, true,
+       {"KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|0|1000|-1000|Bonus",
+        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|0|80|-80|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|55|-55|Bonus",
+        "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|0|100|-100|Bonus",
+        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|0|8|-8|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|55|-55|Bonus",
+        "KCH|B1|Bee|03|Salary Advance|Earnings|0|50|-50|Bonus"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.month) + " " + c.employees[0]);
+    launcher.TextField(1).SetText(c.month);
+    launcher.ComboBoxField(1).SetText(c.employees[0]);
+    launcher.ComboBoxField(2).SetText(c.employees[1]);
+    units.Clear();
+    units.Add("KCH").SetChecked(c.kchTicked);
+    units.Add("MRI").SetChecked(c.mriTicked);
+    launcher.InsertVariancePeriodRecord();
+    EXPECT_EQ(Rows(), c.rows);
+  }
 }
 
 }  // namespace

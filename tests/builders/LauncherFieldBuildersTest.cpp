@@ -87,4 +87,41 @@ TEST_F(LauncherFieldBuildersTest, FieldsAreLockedUnlockedAndUnloadedButNotTheirT
   EXPECT_FALSE(launcher.TextField(0).Locked());
 }
 
+// The hidden refresh button drops every field the screen holds, its own and
+// any loaded since, and builds the screen afresh as the start-up does: each
+// field back at its first value, the business units listed once, each
+// ticked again.
+TEST_F(LauncherFieldBuildersTest, TheHiddenRefreshButtonBuildsTheScreenAfresh) {
+  frmReport& launcher = Launch("Monthly PaySlip Summary");
+  auto shown = [&launcher] {
+    QStringList fields;
+    for (int index = 0; index <= launcher.TextField.UBound(); ++index)
+      if (launcher.TextField.Exists(index))
+        fields << QStringLiteral("T%1 %2=%3").arg(index).arg(launcher.TextField(index).LabelName(),
+                                                               launcher.TextField(index).Text());
+    for (int index = 0; index <= launcher.ComboBoxField.UBound(); ++index)
+      if (launcher.ComboBoxField.Exists(index))
+        fields << QStringLiteral("C%1 %2=%3").arg(index).arg(launcher.ComboBoxField(index).LabelName(),
+                                                               launcher.ComboBoxField(index).Text());
+    const forms::ListItemCollection& units = launcher.ListViewBusinessUnit.ListItems();
+    for (int row = 1; row <= units.Count(); ++row)
+      fields << QStringLiteral("U %1 %2").arg(units(row).Text()).arg(units(row).Checked());
+    return fields;
+  };
+  const QStringList fresh = shown();
+  ASSERT_GT(launcher.TextField.Count(), 1);
+  ASSERT_GT(launcher.ComboBoxField.Count(), 1);
+  ASSERT_GT(launcher.ListViewBusinessUnit.ListItems().Count(), 1);
+
+  launcher.TextField(1).SetText("01-01-2020");
+  launcher.ComboBoxField(1).SetText("changed");
+  launcher.TextField.Load(launcher.TextField.UBound() + 1);
+  launcher.ComboBoxField.Load(launcher.ComboBoxField.UBound() + 1);
+  launcher.ListViewBusinessUnit.ListItems()(1).SetChecked(false);
+  launcher.cmdRefresh_Click();
+
+  EXPECT_EQ(shown(), fresh);
+  EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 #include "VarianceFixture.h"
 #include "VarianceRowByRow.h"
 #include "builders/VarianceTable.h"
+#include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -217,6 +219,81 @@ TEST_F(VarianceTableTest, TheSetBasedBuildWritesWhatTheRowByRowAlgorithmWrites) 
     VarianceTable::Build(temp, company.companyDatabase, choice, side, "DEMO");
     EXPECT_EQ(QueryRows(temp, ordered), rowByRow);
   }
+}
+
+// The launcher's row writer stores the texts without their outer blanks,
+// an apostrophe as typed, and the three amounts as numbers; it belongs to
+// no run. An amount that is no number writes nothing.
+TEST_F(VarianceTableTest, TheLaunchersRowWriterStoresOneRowAsHandedIn) {
+  frmReport& launcher = forms::Forms::get<frmReport>();
+  launcher.InsertIntoVarianceTemp(" KCH ", "Miri's Estate", "DEMO", "E1", " D'Cruz ", "01-01", "Basic", "Earnings",
+                                  "250", "0.00", "250");
+  launcher.InsertIntoVarianceTemp("MRI", "Miri's Estate", "DEMO", "E2", "Tan", "04-01", "Car", "Earnings", "0.00",
+                                  " 120 ", "-120");
+  const QString columns = "SELECT BU_Code, BU_Description, Company_Code, Employee_No, Employee_Name, Element_Sort, "
+                          "Element_Decription, Type, quote(Present_Month), quote(Previous_Month), quote(Variance), "
+                          "Variance_Side FROM Variance_Report ORDER BY rowid";
+  const QStringList written{"KCH|Miri's Estate|DEMO|E1|D'Cruz|01-01|Basic|Earnings|250.0|0.0|250.0|NULL",
+                            "MRI|Miri's Estate|DEMO|E2|Tan|04-01|Car|Earnings|0.0|120.0|-120.0|NULL"};
+  EXPECT_EQ(QueryRows(DBConnection::TempDbConnection(), columns), written);
+
+  for (const char* amount : {"", "12,50", "x"}) {
+    SCOPED_TRACE(amount);
+    EXPECT_THROW(launcher.InsertIntoVarianceTemp("KCH", "", "DEMO", "E3", "Lim", "01-01", "Basic", "Earnings", amount,
+                                                 "0.00", "0"),
+                 db::DbError);
+  }
+  EXPECT_EQ(QueryRows(DBConnection::TempDbConnection(), columns), written);
+}
+
+// A row per line of the payslip of the kind whose code is among the codes
+// (overtime: per code, hours times rate), sorted under the element's number
+// in code order, on the side named: exactly "Present" the present one.
+TEST_F(VarianceTableTest, TheLaunchersDetailWriterWritesARowPerLineOfTheKind) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Payslip_Detail_Allowance (ID, PaySlip_No, Employee_No, Allowance_Code, Amount) VALUES "
+      "(4, 'P2', 'E2', 'A10', NULL)");
+  struct Case {
+    const char* kind;
+    const char* payslip;
+    const char* codes;
+    const char* sort;
+    const char* side;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {"Allowance", "P1", " IN('A1', 'A2')", "04", "Present",
+       {"E1|04-01|Car|Earnings|120|0|120|NULL", "E1|04-02|Car|Earnings|80|0|80|NULL",
+        "E1|04-03|Meal|Earnings|100|0|100|NULL"}},
+      {"Allowance", "P1", " IN('A2')", "04", "present", {"E1|04-01|Meal|Earnings|0|100|-100|NULL"}},
+      {"Overtime", "P1", " IN('OT1')", "02", "Present", {"E1|02-01|Normal OT|Earnings|50|0|50|NULL"}},
+      {"Advance", "P1", " IN('SA')", "09", "Previous", {"E1|09-01|Salary Advance|Deductions|0|20|-20|NULL"}},
+      {"Allowance", "P2", " IN('A10')", "04", "Present", {"E1|04-01|Uniform|Earnings|0|0|0|NULL"}},
+      {"Allowance", "P1", " IN('A10')", "04", "Present", {}},
+      {"Bonus", "P1", " IN('A1')", "05", "Present", {}},
+      {"Allowance", "P1", "", "04", "Present", {}},
+  };
+  frmReport& launcher = forms::Forms::get<frmReport>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + c.codes + " " + c.side);
+    DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Variance_Report");
+    launcher.InsertDetailsIntoVarianceTemp(c.kind, c.payslip, c.codes, "KCH", "Kuching Office", "DEMO", "E1",
+                                           " D'Cruz ", c.sort, c.side);
+    EXPECT_EQ(Rows(), c.rows);
+  }
+  // Each row carries the payslip's columns as handed in, without outer
+  // blanks.
+  launcher.InsertDetailsIntoVarianceTemp("Allowance", "P1", " IN('A1', 'A2')", " KCH ", "Miri's Estate", "DEMO",
+                                         "E1", " D'Cruz ", "04", "Present");
+  EXPECT_EQ(QueryRows(DBConnection::TempDbConnection(),
+                      "SELECT BU_Code, BU_Description, Company_Code, Employee_Name FROM Variance_Report"),
+            QStringList(3, "KCH|Miri's Estate|DEMO|D'Cruz"));
+
+  DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Variance_Report");
+  EXPECT_THROW(launcher.InsertDetailsIntoVarianceTemp("Bonus Pay", "P1", " IN('A1')", "KCH", "", "DEMO", "E1", "",
+                                                      "05", "Present"),
+               db::DbError);
+  EXPECT_TRUE(Rows().isEmpty());
 }
 
 }  // namespace

@@ -90,7 +90,12 @@ TEST_F(AnnualReturnReportsTest, EaSummaryCountsEachEmployeesYearOnceOnTheStateme
     QStringList messages;
   };
   const Case cases[] = {
-      {"2023", "KUC", {"MV1 10000 x4", "WK1 1600 x5"}, {}},
+      // AR4, paid in KUC in 2023, has a statement of 2024 only.
+      {"2023",
+       "KUC",
+       {"MV1 10000 x4", "WK1 1600 x5"},
+       {named.section('\n', 0, 0).arg("2023") +
+        "\nAR4 DELTA (now in KUC): no statement of 2023: Generate EA for 2023 in KUC makes it"}},
       {"2023", "KL", {"KL1 6000 x2"}, {named.arg("2023", "KUC")}},
       {"2022", "KL", {"MV1 4000 x2"}, {}},
       {"2022", "KUC", {"WK1 560 x2"}, {named.arg("2022", "KL")}},

@@ -219,7 +219,7 @@ TEST_F(ReportRunnerTest, ExportsWriteTheWorkbookCloseTheViewerAndOpenTheDetails)
 // The fixed-path exports of the hand-over keep their paths: the second asks
 // before it replaces the first (No keeps it and opens nothing, Yes replaces
 // it), each file written is named, and the workbook opened afterwards is
-// said to be unopened when no program opens it.
+// said to be unopened, with why, when it could not be opened.
 TEST_F(ReportRunnerTest, TheFixedExportsAskBeforeReplacingAndNameTheFileWritten) {
   AddReportFile("Daily PaySlip Summary By Project Export.rpt", kListing);
   AddReportFile("Employee Detail Listing.rpt", kEmployeeDetails);
@@ -257,7 +257,7 @@ TEST_F(ReportRunnerTest, TheFixedExportsAskBeforeReplacingAndNameTheFileWritten)
     };
     const auto opened = [&] { return int(ui->Prompts(PromptKind::OpenFile).size()); };
 
-    const QString unopened = "\n\nIt could not be opened: no program on this machine opens it.";
+    const QString unopened = "\n\nIt could not be opened: the desktop's opener reported a failure.";
     EXPECT_EQ(exportOnce(forms::vbYes, false), QStringList{named + (c.opened ? unopened : QString())}) << c.reportName;
     EXPECT_EQ(opened(), c.opened ? 1 : 0) << c.reportName;
     {
@@ -368,7 +368,7 @@ TEST_F(ReportRunnerTest, PositionAndSexStatisticsIsShownFromTheLaunchersViewRepo
 }
 
 // The payroll summaries take the dates, periods and pay mode the clerk chose
-// on the launcher's screen, and ask for nothing.
+// on the launcher's screen, and the company's name, and ask for nothing.
 TEST_F(ReportRunnerTest, ThePayrollSummariesTakeTheirValuesFromTheLaunchersScreen) {
   CopyShippedReportFile("Statutory Payroll Summary.rpt");
   CopyShippedReportFile("Yearly Payroll Summary.rpt");
@@ -388,8 +388,9 @@ TEST_F(ReportRunnerTest, ThePayrollSummariesTakeTheirValuesFromTheLaunchersScree
   ASSERT_EQ(yearly.ComboBoxField(1).Text(), "Monthly");
   yearly.cmdViewReport.Click();
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
-  EXPECT_TRUE(
-      BandTexts(*Viewer().Content(), report::BandKind::PageHeader).at(0).contains("Periods 01-2025 to 03-2025, pay mode Monthly"));
+  const QString heading = BandTexts(*Viewer().Content(), report::BandKind::PageHeader).at(0).join('\n');
+  EXPECT_TRUE(heading.contains("periods 01-2025 to 03-2025, pay mode Monthly")) << heading.toStdString();
+  EXPECT_TRUE(heading.contains("DEMO PLANTATION & ENGINEERING SDN BHD")) << heading.toStdString();
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 }
 

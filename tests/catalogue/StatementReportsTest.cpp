@@ -131,6 +131,23 @@ class StatementReportsTest : public LauncherTest {
     return {};
   }
 
+  // The statement screen of the year and area, as the launcher's EA/EC
+  // Form button opens it.
+  void OpenArea(const QString& area, const QString& year) {
+    launcher->TextField(1).SetText(year);
+    launcher->ComboBoxField(1).SetText(area);
+    launcher->cmdOther.Click();
+    screen = &forms::Forms::get<frmEA_Form>();
+  }
+
+  // The messages shown that start so, apart by "--".
+  QString Messages(const QString& start) const {
+    QStringList texts;
+    for (const forms::ScriptedUi::Prompt& prompt : ui->Prompts(forms::PromptKind::MsgBox))
+      if (prompt.text.startsWith(start)) texts << prompt.text;
+    return texts.join("\n--\n");
+  }
+
   frmReport* launcher = nullptr;
   frmEA_Form* screen = nullptr;
 };
@@ -189,7 +206,8 @@ TEST_F(StatementReportsTest, AnEmptyListPrintsNoStatements) {
 
 // C.P. 8D: the statements of the year and area at or above the least gross
 // remuneration, or, when the setting says "YES", those with monthly tax;
-// the branch parameters; the Tag kept.
+// the branch parameters; the Tag kept. Like the EA forms, it holds the
+// employees paid in the year only: never DELTA.
 TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
   struct Case {
     const char* threshold;
@@ -198,10 +216,10 @@ TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
     QStringList names;
   };
   const Case cases[] = {
-      {"34000", "NO", {}, {"ALPHA", "DELTA"}},
-      {"34000", "Yes", {"EA2", "EA4"}, {"DELTA"}},
-      {"", "NO", {}, {"ALPHA", "BRAVO", "DELTA"}},
-      {"abc", "NO", {}, {"ALPHA", "BRAVO", "DELTA"}},
+      {"34000", "NO", {}, {"ALPHA"}},
+      {"34000", "Yes", {"EA2", "EA4"}, {}},
+      {"", "NO", {}, {"ALPHA", "BRAVO"}},
+      {"abc", "NO", {}, {"ALPHA", "BRAVO"}},
       {"34000", "YES", {}, {"ALPHA"}},
   };
   for (const Case& c : cases) {
@@ -238,12 +256,14 @@ TEST_F(StatementReportsTest, AnEmployeesYearPrintsOnceOnTheStatementThatDeclares
     QString leftOut;
   };
   const Case cases[] = {
+      // EA4, paid in KUC in 2023, has a statement of 2024 only.
       {"2023",
        "KUC",
        {"MV1 x4 10000 SUPERVISOR", "WK1 x5 1600 HARVESTER"},
        {"AINA BINTI MOHD 10000", "BUDIMAN 1600"},
        {"AINA BINTI MOHD 10000"},
-       ""},
+       lead.section('\n', 0, 0).arg("2023") +
+           "\nEA4 DELTA (now in KUC): no statement of 2023: Generate EA for 2023 in KUC makes it"},
       {"2023", "KL", {"KL1 x2 6000 CLERK"}, {"CHONG WEI 6000"}, {"CHONG WEI 6000"}, lead.arg("2023", "KUC")},
       {"2022",
        "KL",
@@ -290,7 +310,8 @@ TEST_F(StatementReportsTest, TheDetailsListingIsExportedWithThePrompt) {
 }
 
 // Disk writes the Borang E file of the launcher's year and tax area: MIRI
-// files under Kuching's number, with the KUC statements.
+// files under Kuching's number, with the KUC statements of the employees
+// paid in the year (DELTA's is not).
 TEST_F(StatementReportsTest, DiskWritesTheFileOfTheLaunchersYearAndArea) {
   const QByteArray home = qgetenv("HOME");
   qputenv("HOME", folder.Path().toUtf8());
@@ -302,7 +323,7 @@ TEST_F(StatementReportsTest, DiskWritesTheFileOfTheLaunchersYearAndArea) {
   QFile file(folder.File("Desktop/P9123456708_2024.TXT"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
   const QList<QByteArray> lines = file.readAll().split('\n');
-  ASSERT_EQ(lines.size(), 5);
+  ASSERT_EQ(lines.size(), 4);
   EXPECT_TRUE(lines[0].startsWith("ALPHA|00000000001|")) << lines[0].toStdString();
   EXPECT_TRUE(lines[2].startsWith("CHARLIE|00000000003|")) << lines[2].toStdString();
 }
@@ -407,18 +428,8 @@ TEST_F(StatementReportsTest, EachYearIsPrintedAndWrittenOnceAndWhoeverIsLeftOutI
            ": an employee's year of 2029 is declared on one statement only, that of the tax area the employee is "
            "in now or, where there is none, the one statement of another area.\n" + lines.join('\n');
   };
-  const auto message = [&](const QString& start) {
-    QStringList texts;
-    for (const forms::ScriptedUi::Prompt& prompt : ui->Prompts(forms::PromptKind::MsgBox))
-      if (prompt.text.startsWith(start)) texts << prompt.text;
-    return texts.join("\n--\n");
-  };
-  const auto openArea = [&](const char* area) {
-    launcher->TextField(1).SetText("2029");
-    launcher->ComboBoxField(1).SetText(QString::fromLatin1(area));
-    launcher->cmdOther.Click();
-    screen = &forms::Forms::get<frmEA_Form>();
-  };
+  const auto message = [&](const QString& start) { return Messages(start); };
+  const auto openArea = [&](const char* area) { OpenArea(QString::fromLatin1(area), "2029"); };
   const auto listedNumbers = [&] {
     QStringList numbers;
     const forms::ListItemCollection& rows = screen->ListViewEAForm.ListItems();
@@ -545,6 +556,223 @@ TEST_F(StatementReportsTest, EachYearIsPrintedAndWrittenOnceAndWhoeverIsLeftOutI
     EXPECT_EQ(HandedBasicByEmployee(), summary) << area << " EA summary";
     EXPECT_EQ(message("Left out"), note("this summary", {area})) << area << " EA summary";
   }
+}
+
+// The year 2030 in KUC, whose one statement (ANAK's, designated WELDER
+// though his position has no row) is made before Generate EA of KUC adds
+// the others; paid in January and February of it, each with his basic,
+// monthly tax and EPF share:
+const char* const kNewcomersAndMovers = R"(
+  INSERT INTO "Position" (Position_Code, Position_Description) VALUES ('GPL', 'PLANTER');
+  INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code, New_IC_No, IC_No, Position, Pay_Mode,
+      Terminate_Date, M_Status, No_Children) VALUES
+    ('G01', 'ANAK', 'KUC', 'SG 30000000010', '910101-13-0001', '910101-13-0001', 'GONE', 'M', '', 'S', 0),
+    ('G02', 'BALA', 'KUC', 'SG 30000000020', '910202-13-0002', '910202-13-0002', 'GPL', 'M', '', 'S', 0),
+    ('G03', 'CITRA', 'KUC', 'SG 30000000030', '910303-13-0003', '910303-13-0003', 'GONE', 'M', '', 'S', 0),
+    ('G04', 'DAUD', 'KUC', 'SG 30000000040', '910404-13-0004', '910404-13-0004', 'GPL', 'M', '', 'S', 0),
+    ('G05', 'ELLA', 'KUC', 'SG 30000000050', '910505-13-0005', '910505-13-0005', 'GPL', 'M', '', 'S', 0),
+    ('G06', 'FAIZ', 'KUC', 'SG 30000000060', '910606-13-0006', '910606-13-0006', 'GPL', 'M', '', 'S', 0),
+    ('G07', 'GINA', 'MIRI', 'SG 30000000070', '910707-13-0007', '910707-13-0007', 'GPL', 'M', '', 'S', 0);
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Pay_Period, Basic, TaxAfterZakat, EESEPF) VALUES
+    ('GY11', 'G01', 'M', '2030-01-31 00:00:00', '2030-01-01 00:00:00', 1000, 20, 110),
+    ('GY12', 'G01', 'M', '2030-02-28 00:00:00', '2030-02-01 00:00:00', 1000, 20, 110),
+    ('GY21', 'G02', 'M', '2030-01-31 00:00:00', '2030-01-01 00:00:00', 1500, 30, 165),
+    ('GY22', 'G02', 'M', '2030-02-28 00:00:00', '2030-02-01 00:00:00', 1500, 30, 165),
+    ('GY31', 'G03', 'M', '2030-01-31 00:00:00', '2030-01-01 00:00:00', 2000, 40, 220),
+    ('GY32', 'G03', 'M', '2030-02-28 00:00:00', '2030-02-01 00:00:00', 2000, 40, 220),
+    ('GY41', 'G04', 'M', '2031-01-31 00:00:00', '2031-01-01 00:00:00', 1200, 0, 132),
+    ('GY51', 'G05', 'M', '2030-01-31 00:00:00', '2030-01-01 00:00:00', 2500, 50, 275),
+    ('GY52', 'G05', 'M', '2030-02-28 00:00:00', '2030-02-01 00:00:00', 2500, 50, 275),
+    ('GY61', 'G06', 'M', '2030-01-31 00:00:00', '2030-01-01 00:00:00', 3000, 60, 330),
+    ('GY62', 'G06', 'M', '2030-02-28 00:00:00', '2030-02-01 00:00:00', 3000, 60, 330),
+    ('GY71', 'G07', 'M', '2030-01-31 00:00:00', '2030-01-01 00:00:00', 3500, 70, 385),
+    ('GY72', 'G07', 'M', '2030-02-28 00:00:00', '2030-02-01 00:00:00', 3500, 70, 385);
+  INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Job_Designation, Benefits,
+      Benefits_Amt, Gratuity_Amt, Category_Of_Employee, Tax_Borne_By_Employee, Gross_Salary_Amt,
+      Amount_Compulsory_EPF, Monthly_Tax_Amt) VALUES
+    ('G01', '2030', 'KUC', 'ANAK', '910101-13-0001', 'WELDER', '', 0, 0, '1', '2', 2000, 220, 40),
+    ('G05', '2030', 'KL', 'ELLA', '910505-13-0005', 'PLANTER', 'CAR', 1400, 0, '1', '2', 5000, 550, 100),
+    ('G06', '2030', 'KL', 'FAIZ', '910606-13-0006', 'PLANTER', 'HOUSE', 1400, 0, '1', '2', 6000, 660, 120),
+    ('G06', '2030', 'MIRI', 'FAIZ', '910606-13-0006', 'PLANTER', '', 0, 500, '1', '2', 6000, 660, 120);
+)";
+
+const QString kLeftOutLead = QStringLiteral(
+    "Left out of %1: an employee's year of %2 is declared on one statement only, that of the tax area the "
+    "employee is in now or, where there is none, the one statement of another area.");
+const QString kTypedLead = QStringLiteral(
+    "Typed on statements of %1 of areas the employee has left, and not on his statement of the area he is in "
+    "now, which declares the year: on the statement screen, type each there that belongs to his year.");
+
+// The tax return holds the people the EA forms hold, and nothing the clerk
+// typed is lost: each statement, by the EA print of its area, the Kuching
+// (KUC and MIRI) or Kuala Lumpur Borang E file, the notes of the prints and
+// files, and Generate's closing message.
+TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedIsLost) {
+  DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kNewcomersAndMovers));
+  struct Typed {
+    const char* area;
+    const char* amount;
+  };
+  struct Statement {
+    const char* number;
+    const char* name;
+    const char* present;
+    const char* printedUnder;        // "" where no print or file holds the year
+    const char* printed;             // gross, benefits-in-kind and designation printed
+    QByteArray fileLine;
+    QMap<QString, QString> leftOut;  // named by the prints of an area that leave the year out
+    std::vector<Typed> typed;        // amounts named as typed on another area's statement only
+  };
+  const QString declaredInKuc = QStringLiteral("declared on the statement of KUC");
+  const Statement statements[] = {
+      // made before, his position without a row: his designation stays
+      {"G01", "ANAK", "KUC", "KUC", "2000 0 WELDER", "ANAK|30000000010|910101130001|1|2|||2000|||||||220||40.00|\r\n",
+       {}, {}},
+      // a new hire
+      {"G02", "BALA", "KUC", "KUC", "3000 0 PLANTER", "BALA|30000000020|910202130002|1|2|||3000|||||||330||60.00|\r\n",
+       {}, {}},
+      // a new hire whose position has no row: made, the designation blank
+      {"G03", "CITRA", "KUC", "KUC", "4000 0 ", "CITRA|30000000030|910303130003|1|2|||4000|||||||440||80.00|\r\n",
+       {}, {}},
+      // a new hire first paid the next year: made, printed and written nowhere
+      {"G04", "DAUD", "KUC", "", "", "", {}, {}},
+      // moved from KL: what was typed there carried to KUC
+      {"G05", "ELLA", "KUC", "KUC", "5000 1400 PLANTER",
+       "ELLA|30000000050|910505130005|1|2|||5000|1400||||||550||100.00|\r\n", {{"KL", declaredInKuc}}, {}},
+      // moved from KL and MIRI: nothing carried, what was typed named
+      {"G06", "FAIZ", "KUC", "KUC", "6000 0 PLANTER", "FAIZ|30000000060|910606130006|1|2|||6000|||||||660||120.00|\r\n",
+       {{"KL", declaredInKuc}, {"MIRI", declaredInKuc}},
+       {{"KL", "Benefits-in-kind 1,400.00 on the statement of KL"},
+        {"MIRI", "Gratuity 500.00 on the statement of MIRI"}}},
+      // paid, with a statement in no area
+      {"G07", "GINA", "MIRI", "", "", "",
+       {{"MIRI", "no statement of 2030: Generate EA for 2030 in MIRI makes it"}}, {}},
+  };
+  const auto note = [&](const QString& leftOutOf, const QStringList& areas) {
+    QStringList leftOut, typed;
+    for (const Statement& e : statements) {
+      const auto named =
+          std::find_if(areas.cbegin(), areas.cend(), [&](const QString& a) { return e.leftOut.contains(a); });
+      if (named != areas.cend() && !areas.contains(QLatin1String(e.printedUnder)))
+        leftOut << QStringLiteral("%1 %2 (now in %3): %4").arg(e.number, e.name, e.present, e.leftOut[*named]);
+      QStringList amounts;
+      for (const Typed& t : e.typed)
+        if (areas.contains(QLatin1String(t.area)) || areas.contains(QLatin1String(e.present)))
+          amounts << QString::fromLatin1(t.amount);
+      if (!amounts.isEmpty())
+        typed << QStringLiteral("%1 %2 (now in %3): %4").arg(e.number, e.name, e.present, amounts.join("; "));
+    }
+    QStringList parts;
+    if (!leftOut.isEmpty()) parts << kLeftOutLead.arg(leftOutOf, "2030") + "\n" + leftOut.join('\n');
+    if (!typed.isEmpty()) parts << kTypedLead.arg("2030") + "\n" + typed.join('\n');
+    return parts.join("\n\n");
+  };
+  const auto printed = [] {
+    QStringList rows;
+    const auto& handed = ReportDeclare::CurrentReport()->HandedRows();
+    if (!handed) return QStringList{"(no rows)"};
+    const int columns[] = {handed->FieldIndex("Employee_No"), handed->FieldIndex("Gross_Salary_Amt"),
+                           handed->FieldIndex("Benefits_Amt"), handed->FieldIndex("Job_Designation")};
+    for (const db::Recordset::Row& row : handed->Rows()) {
+      QStringList texts;
+      for (const int column : columns) texts << row[column].toString();
+      if (rows.isEmpty() || rows.last() != texts.join(' ')) rows << texts.join(' ');
+    }
+    return rows;
+  };
+
+  OpenArea("KUC", "2030");
+  ui->Clear();
+  ui->Answer(forms::vbOK);
+  screen->cmdProcess.Click();
+  EXPECT_EQ(Messages("EA has been"), "EA has been successfully generated.\n\n" + note("", {"KUC"}));
+
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.Path().toUtf8());
+  QDir().mkpath(folder.File("Desktop"));
+  for (const char* area : {"KUC", "MIRI", "KL"}) {
+    const std::string name = area;
+    const bool kuching = QLatin1String(area) != QLatin1String("KL");
+    if (kuching) {
+      OpenArea(QString::fromLatin1(area), "2030");
+    } else {
+      ChooseArea(area, "2030");
+      List({"G05", "G06"});
+    }
+    QStringList print;
+    QByteArray file;
+    for (const Statement& e : statements) {
+      if (QLatin1String(e.printedUnder) == QLatin1String(area))
+        print << QStringLiteral("%1 %2").arg(e.number, e.printed);
+      if (kuching != (QLatin1String(e.printedUnder) == QLatin1String("KL"))) file += e.fileLine;
+    }
+    ui->Clear();
+    screen->cmdPrint.SetCaption("Print EA Form");
+    screen->cmdPrint.Press();
+    EXPECT_EQ(printed(), print) << name;
+    EXPECT_EQ(Messages(""), note("this print", {area})) << name;
+
+    ui->Clear();
+    ui->Answer(forms::vbYes);
+    screen->cmdDisk.Press();
+    QFile written(folder.File(kuching ? "Desktop/P9123456708_2030.TXT" : "Desktop/P9123456716_2030.TXT"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(written.readAll(), file) << name;
+    written.remove();
+    const QString done = ui->Prompts(forms::PromptKind::MsgBox).back().text;
+    EXPECT_TRUE(done.endsWith("\n\n" + note("the file", kuching ? QStringList{"KUC", "MIRI"} : QStringList{"KL"})))
+        << name << ": " << done.toStdString();
+  }
+  qputenv("HOME", home);
+}
+
+// The launcher's first seed of a year makes every statement of the area's
+// employees paid in it, a position without a row included, and carries to
+// the statement of an employee who moved what was typed on the one
+// statement of another area that declared his year: benefits-in-kind and
+// the designation his position cannot give. From two areas nothing is
+// carried, and what was typed there is named.
+TEST_F(StatementReportsTest, TheFirstSeedCarriesWhatWasTypedOnTheOneStatementOfAnotherArea) {
+  DBConnection::CompanyConnection().ExecuteNative(QStringLiteral(R"(
+    INSERT INTO "Position" (Position_Code, Position_Description) VALUES ('GPL', 'PLANTER');
+    INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code, New_IC_No, Position, Terminate_Date,
+        M_Status, No_Children) VALUES
+      ('S01', 'SAMAD', 'KUC', 'SG 1', '1', 'GONE', '', 'S', 0), ('S02', 'TINA', 'KUC', 'SG 2', '2', 'GONE', '', 'S', 0),
+      ('S03', 'UMAR', 'KUC', 'SG 3', '3', 'GPL', '', 'S', 0);
+    INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Basic) VALUES
+      ('SY1', 'S01', 'M', '2031-03-31 00:00:00', 1000), ('SY2', 'S02', 'M', '2031-03-31 00:00:00', 2000),
+      ('SY3', 'S03', 'M', '2031-03-31 00:00:00', 3000);
+    INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, Job_Designation, Benefits, Benefits_Amt,
+        Gratuity_Amt) VALUES
+      ('S02', '2031', 'KL', 'TINA', 'WELDER', 'CAR', 1400, 0),
+      ('S03', '2031', 'KL', 'UMAR', 'PLANTER', 'HOUSE', 1400, 0),
+      ('S03', '2031', 'MIRI', 'UMAR', 'PLANTER', '', 0, 500);
+  )"));
+  struct Made {
+    const char* employee;
+    const char* statement;  // designation, benefits-in-kind and its amount
+  };
+  const Made made[] = {
+      {"S01", "||0.00"},
+      {"S02", "WELDER|CAR|1400.00"},
+      {"S03", "PLANTER||0.00"},
+  };
+  OpenArea("KUC", "2031");
+  for (const Made& m : made)
+    EXPECT_EQ(demotest::Scalar(DBConnection::CompanyConnection(),
+                               QStringLiteral("SELECT ifnull(Job_Designation, '') || '|' || ifnull(Benefits, '') || "
+                                              "'|' || printf('%.2f', Benefits_Amt) FROM EA_Form_New WHERE EA_Year = "
+                                              "'2031' AND TAX_Area = 'KUC' AND Employee_No = '%1'")
+                                   .arg(m.employee))
+                  .toString(),
+              m.statement)
+        << m.employee;
+  ui->Clear();
+  screen->cmdPrint.SetCaption("Print EA Form");
+  screen->cmdPrint.Press();
+  EXPECT_EQ(Messages(""), kTypedLead.arg("2031") +
+                              "\nS03 UMAR (now in KUC): Benefits-in-kind 1,400.00 on the statement of KL; Gratuity "
+                              "500.00 on the statement of MIRI");
 }
 
 }  // namespace

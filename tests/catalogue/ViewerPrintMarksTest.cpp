@@ -60,6 +60,7 @@ class PrintMarks : public CompanyDatabaseTest {
     CompanyDatabaseTest::SetUp();
     SystemFunction::UserId = "admin";
     Exec("CREATE TABLE Category (Category_Code TEXT, Description TEXT)");
+    Exec("CREATE TABLE Payslip (Employee_No TEXT, BU_Code TEXT)");
     Exec("CREATE TABLE tblPerson_In_Charge_Screen (Screen_Type TEXT, Name TEXT)");
     Exec("CREATE TABLE MonthlyTaxReport (Employee_No TEXT, Pay_Period TEXT, Tax_Area TEXT, Printed TEXT)");
     for (const QString& table : kMarkTables.mid(1))

@@ -174,8 +174,8 @@ TEST_F(RhbTextFilesTest, AnEarlierFileLeftAsideIsPutBackBeforeTheClerkIsAsked) {
   const auto& prompts = Ui().Prompts();
   ASSERT_EQ(prompts.size(), 4u) << Texts(prompts);
   EXPECT_EQ(prompts[0].kind, PromptKind::SaveDialog);
-  EXPECT_EQ(prompts[1].text, "A run that was stopped before it ended had left files:\n\"" + aside +
-                                 "\": the earlier file of \"" + target + "\", put back in its place.");
+  EXPECT_EQ(prompts[1].text, "A run that was stopped before it ended had left a file:\n\"" + aside +
+                                 "\"\nthe earlier file of\n\"" + target + "\"\nput back in its place.");
   EXPECT_EQ(prompts[2].text, "The file " + target + " already exists. Replace it?");
   EXPECT_EQ(prompts[2].style, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2);
   EXPECT_TRUE(prompts[3].text.startsWith("Process completed.")) << prompts[3].text.toStdString();

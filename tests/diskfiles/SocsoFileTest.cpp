@@ -450,7 +450,54 @@ TEST_F(SocsoFileTest, TheScreenPassesItsTicksAndTheChoosersLayout) {
   screen->mnSOCSO_Click();
   screen->mnSIP_Click();
   EXPECT_EQ(Messages().size(), 2u);
-  for (const auto& message : Messages()) EXPECT_EQ(message.text, "No record to export to disk");
+  for (const auto& message : Messages())
+    EXPECT_EQ(message.text,
+              "No record to export to disk: no employee is ticked. Tick in the list the employees to export.");
+}
+
+// The Borang 8A export takes the screen's ticks and always the Borang 8A
+// layout, though the chooser's selected entry is the combined one: E003's
+// contribution rounds to no sen and writes no line there, where the
+// combined layout would write one.
+TEST_F(SocsoFileTest, TheBorang8AExportIgnoresTheChoosersEntry) {
+  frmEPF_Socso_Disk& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
+  forms::ListView& formats = chooser.Listview_Disk;
+  while (formats.ColumnHeaders().Count() < 3) formats.ColumnHeaders().Add("Column");
+  forms::ListItem& combined = formats.ListItems().Add("1");
+  combined.SetSubItems(1, "Socso & EIS Disk File");
+  formats.SetSelectedItem(&combined);
+  forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i) {
+    const QString employeeNo = rows(i).SubItems(1);
+    rows(i).SetChecked(employeeNo == "E001" || employeeNo == "E003");
+  }
+  ui->AnswerSave(Target());
+
+  screen->ExportBorang8ADisk();
+
+  EXPECT_EQ(Read(Target()), Expected("BRG8A_E001_March2024.txt"));
+  EXPECT_EQ(NewMarks(), QStringList{"E001|03-2024|Yes"});
+  EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "Yes", "No", "No", "No", "Yes", "No", "No"}));
+  const auto& prompts = ui->Prompts();
+  ASSERT_EQ(prompts.size(), 2u);
+  EXPECT_EQ(prompts[0].text, OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "/BRG8A_" + kStamp);
+
+  // Nothing ticked: the screen's message, no dialog, no file.
+  QFile::remove(Target());
+  ui->Clear();
+  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(false);
+  screen->ExportBorang8ADisk();
+  ASSERT_EQ(ui->Prompts().size(), 1u);
+  EXPECT_EQ(ui->Prompts()[0].kind, PromptKind::MsgBox);
+  EXPECT_TRUE(ui->Prompts()[0].text.startsWith("No record to export to disk")) << ui->Prompts()[0].text.toStdString();
+  EXPECT_TRUE(OutFiles().isEmpty());
+
+  // An empty list returns without a word.
+  ui->Clear();
+  rows.Clear();
+  screen->ExportBorang8ADisk();
+  EXPECT_TRUE(ui->Prompts().empty());
+  EXPECT_TRUE(OutFiles().isEmpty());
 }
 
 }  // namespace

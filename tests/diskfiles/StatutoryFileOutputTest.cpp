@@ -405,18 +405,20 @@ TEST_F(FileWithMarksTest, AWriteKilledAfterAnyStepLeavesTheEarlierOrTheNewFileAn
 
       forms::ScriptedUi& ui = FreshScriptedUi();
       diskfiles::ClearStoppedRuns({target}, "Disk");
-      QStringList told{"A run that was stopped before it ended had left files:"};
+      QStringList told;
       for (const QString& file : files) {
         if (file == "EPFORMA") continue;
         told << (file.endsWith(".replaced")
-                     ? "\"" + folder.File(file) + "\": the earlier file of \"" + target + "\", removed, as \"" +
-                           target + "\" holds a file."
-                     : "\"" + folder.File(file) + "\": an unfinished file for \"" + target + "\", removed.");
+                     ? "\"" + folder.File(file) + "\"\nthe earlier file of\n\"" + target +
+                           "\"\nremoved, as that name holds a file."
+                     : "\"" + folder.File(file) + "\"\nan unfinished file for\n\"" + target + "\"\nremoved.");
       }
+      const QString lead = told.size() == 1 ? QStringLiteral("a file:") : QString::number(told.size()) + " files:";
       if (expected.left.isEmpty()) {
         EXPECT_TRUE(ui.Prompts().empty());
       } else if (ui.Prompts().size() == 1) {
-        EXPECT_EQ(ui.Prompts()[0].text, told.join('\n'));
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "A run that was stopped before it ended had left " + lead + "\n" + told.join("\n\n"));
         EXPECT_EQ(ui.Prompts()[0].style, forms::vbOKOnly + forms::vbInformation);
         EXPECT_EQ(ui.Prompts()[0].title, "Disk");
       } else {
@@ -441,9 +443,9 @@ TEST_F(StatutoryFileOutputTest, AnEarlierFileLeftAsideWithNothingAtItsNameIsPutB
   ui.Answer(forms::vbNo);
   EXPECT_FALSE(diskfiles::MayReplace(target, "Disk"));
   ASSERT_EQ(ui.Prompts().size(), 2u);
-  EXPECT_EQ(ui.Prompts()[0].text, "A run that was stopped before it ended had left files:\n\"" + aside +
-                                       "\": the earlier file of \"" + target + "\", put back in its place.\n\"" +
-                                       unfinished + "\": an unfinished file for \"" + target + "\", removed.");
+  EXPECT_EQ(ui.Prompts()[0].text, "A run that was stopped before it ended had left 2 files:\n\"" + aside +
+                                       "\"\nthe earlier file of\n\"" + target + "\"\nput back in its place.\n\n\"" +
+                                       unfinished + "\"\nan unfinished file for\n\"" + target + "\"\nremoved.");
   EXPECT_EQ(ui.Prompts()[0].title, "Disk");
   EXPECT_EQ(ui.Prompts()[1].text, "The file " + target + " already exists. Replace it?");
   EXPECT_EQ(Read(target), QByteArray("OLD\r\n"));
@@ -465,9 +467,9 @@ TEST_F(StatutoryFileOutputTest, TheLeftoversOfAFileAndItsListingAreToldOnceEachW
   const auto withListing = [](const QString& path) { return QStringList{path, path + ".pdf"}; };
   EXPECT_EQ(diskfiles::ChooseSavePath(cancelled, folder.File("RHB_14122026.csv"), "RHB", withListing), "");
   ASSERT_EQ(ui.Prompts().size(), 1u);
-  EXPECT_EQ(ui.Prompts()[0].text, "A run that was stopped before it ended had left files:\n\"" + unfinished +
-                                       "\": an unfinished file for \"" + earlierDay + "\", removed.\n\"" + aside +
-                                       "\": the earlier file of \"" + earlierDay + ".pdf\", put back in its place.");
+  EXPECT_EQ(ui.Prompts()[0].text, "A run that was stopped before it ended had left 2 files:\n\"" + unfinished +
+                                       "\"\nan unfinished file for\n\"" + earlierDay + "\"\nremoved.\n\n\"" + aside +
+                                       "\"\nthe earlier file of\n\"" + earlierDay + ".pdf\"\nput back in its place.");
   EXPECT_EQ(ui.Prompts()[0].title, "RHB");
   EXPECT_EQ(Read(earlierDay + ".pdf"), QByteArray("LISTING\r\n"));
   EXPECT_EQ(FilesIn(folder.Path()), QStringList{"RHB_13122026.csv.pdf"});
@@ -582,7 +584,7 @@ TEST_F(FileWithMarksTest, AFileKeptAfterAFailedCommitOutlivesTheNextWrite) {
   sqlite3_commit_hook(company.Handle(), nullptr, nullptr);
   static const QRegularExpression kTold(
       "^What goes with the file \"(.+)\" could not be stored: constraint failed\\. Another file holds its name by now "
-      "and was left as it is; the file it replaced is kept as \"(.+)\"\\. No employee was marked as sent\\.$");
+      "and was left as it is; the file it replaced is kept as\n\"(.+)\"\\.\nNo employee was marked as sent\\.$");
   const QRegularExpressionMatch match = kTold.match(told);
   ASSERT_TRUE(match.hasMatch()) << told.toStdString();
   EXPECT_EQ(match.captured(1), target);

@@ -100,8 +100,8 @@ ExportRequest ExportTest::January(const QStringList& hiddenFields) {
   return request;
 }
 
-void ExportTest::Run(const ExportRequest& request) {
-  ExportRun::Build(temp, company.DatabasePath(), request, ExportRun::ChooseColumns(company, request.hiddenFields));
+bool ExportTest::Run(const ExportRequest& request) {
+  return ExportRun::Build(temp, company.DatabasePath(), request, ExportRun::ChooseColumns(company, request.hiddenFields));
 }
 
 QString ExportTest::Dump(const QString& table, const QString& orderBy) {

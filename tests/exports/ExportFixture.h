@@ -26,7 +26,9 @@ class ExportTest : public ::testing::Test {
   static ExportRequest January(const QStringList& hiddenFields);
 
   // Runs the export as the screen's Export does once its checks pass.
-  void Run(const ExportRequest& request);
+  // Whether the run found a row to export (a run that finds none keeps the
+  // last run's tables).
+  bool Run(const ExportRequest& request);
 
   // A table's rows as text: one heading line per row ("[" and the values of
   // the order columns "]"), then "column = value" for each value that is

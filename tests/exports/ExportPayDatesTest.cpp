@@ -12,16 +12,18 @@ TEST_F(ExportTest, TheCompletionNamesThePayDatesExportedInCalendarOrder) {
     const char* from;
     const char* to;
     bool withoutPayslip;
+    bool found;
     const char* sentence;
   };
   const Case cases[] = {
-      {"a month of three pay dates", "01-01-2025", "31-01-2025", false,
+      {"a month of three pay dates", "01-01-2025", "31-01-2025", false, true,
        "Pay dates exported: 10-01-2025, 15-01-2025 and 31-01-2025."},
-      {"a range across a month's end", "15-01-2025", "28-02-2025", false,
+      {"a range across a month's end", "15-01-2025", "28-02-2025", false, true,
        "Pay dates exported: 15-01-2025, 31-01-2025 and 28-02-2025."},
-      {"a single day", "31-01-2025", "31-01-2025", false, "Pay dates exported: 31-01-2025."},
-      {"a range without payslips", "01-03-2025", "31-03-2025", false, "Pay dates exported: none."},
-      {"employees by their last payslip", "01-01-2025", "31-01-2025", true,
+      {"a single day", "31-01-2025", "31-01-2025", false, true, "Pay dates exported: 31-01-2025."},
+      {"a range without payslips keeps the last run's dates", "01-03-2025", "31-03-2025", false, false,
+       "Pay dates exported: 31-01-2025."},
+      {"employees by their last payslip", "01-01-2025", "31-01-2025", true, true,
        "Pay dates exported: 10-01-2025 and 31-01-2025."},
   };
   for (const Case& c : cases) {
@@ -29,7 +31,7 @@ TEST_F(ExportTest, TheCompletionNamesThePayDatesExportedInCalendarOrder) {
     request.payDateFrom = c.from;
     request.payDateTo = c.to;
     request.withoutPayslip = c.withoutPayslip;
-    Run(request);
+    EXPECT_EQ(Run(request), c.found) << c.name;
     EXPECT_EQ(ExportPayDates::Sentence(ExportPayDates::Exported(temp)).toStdString(), c.sentence) << c.name;
   }
 }

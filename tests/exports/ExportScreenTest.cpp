@@ -293,17 +293,18 @@ TEST_F(ExportScreenTest, ARunKilledWhileItWritesItsWorkbookLeavesTheLastOne) {
     const QStringList left = leftovers();
     ASSERT_FALSE(left.isEmpty());
 
-    QStringList told{"A run that was stopped before it ended had left files:"};
+    QStringList told;
     for (const QString& file : left)
-      told << (file.endsWith(".replaced") ? "\"" + data + file + "\": the earlier file of \"" + book +
-                                                "\", removed, as \"" + book + "\" holds a file."
-                                          : "\"" + data + file + "\": an unfinished file for \"" + book +
-                                                "\", removed.");
+      told << (file.endsWith(".replaced") ? "\"" + data + file + "\"\nthe earlier file of\n\"" + book +
+                                                "\"\nremoved, as that name holds a file."
+                                          : "\"" + data + file + "\"\nan unfinished file for\n\"" + book +
+                                                "\"\nremoved.");
+    const QString lead = told.size() == 1 ? QStringLiteral("a file:") : QString::number(told.size()) + " files:";
     ui->Clear();
     screen.cmdExport_Click();
     const auto boxes = ui->Prompts(forms::PromptKind::MsgBox);
     ASSERT_EQ(boxes.size(), 2u) << Messages().toStdString();
-    EXPECT_EQ(boxes[0].text, told.join('\n'));
+    EXPECT_EQ(boxes[0].text, "A run that was stopped before it ended had left " + lead + "\n" + told.join("\n\n"));
     EXPECT_EQ(boxes[0].title, "Export");
     EXPECT_TRUE(boxes[1].text.startsWith("Record has been successfully export.")) << Messages().toStdString();
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
@@ -312,8 +313,8 @@ TEST_F(ExportScreenTest, ARunKilledWhileItWritesItsWorkbookLeavesTheLastOne) {
   }
 }
 
-// A run that a check stops, or whose table cannot be filled, leaves the
-// last export's workbook as it was.
+// A run that a check stops, whose table cannot be filled or that finds
+// nothing to export leaves the last export's workbook as it was.
 TEST_F(ExportScreenTest, AStoppedRunLeavesTheLastExportsWorkbook) {
   const QString book = suiteFolder + "/TempData/Book1.xls";
   struct Case {
@@ -340,6 +341,20 @@ TEST_F(ExportScreenTest, AStoppedRunLeavesTheLastExportsWorkbook) {
                                         {"[No Such Column]", "00000999.00000000"});
        },
        "Export: The export stopped and changed nothing: "},
+      {"pay dates holding no payslip",
+       [](frmBusinessUnitSummaryReport& screen) {
+         screen.txtPayDateFrom.SetText("01-03-2030");
+         screen.txtPayDateTo.SetText("31-03-2030");
+       },
+       "Export: Nothing was exported: no payslip of the chosen business units, employees, projects and pay mode "
+       "has a pay date from 01-03-2030 to 31-03-2030.\n\nThe last export's workbook is kept:\n"},
+      {"employees holding no payslip in the dates",
+       [](frmBusinessUnitSummaryReport& screen) {
+         screen.cboEmployeeNoFrom.SetText("Z0001");
+         screen.cboEmployeeNoTo.SetText("Z0002");
+       },
+       "Export: Nothing was exported: no payslip of the chosen business units, employees, projects and pay mode "
+       "has a pay date from 01-05-2025 to 30-06-2025."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

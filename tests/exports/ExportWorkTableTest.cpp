@@ -69,7 +69,10 @@ TEST_F(ExportTest, FiltersTakeTypedTextsAsValues) {
   for (const Case& c : cases) {
     ExportRequest request = January({"[PaySlip No]"});
     c.change(request);
-    Run(request);
+    // A filter that matches nothing exports nothing (and keeps the last run).
+    const bool found = Run(request);
+    EXPECT_EQ(found, *c.payslips != '\0') << c.name;
+    if (!found) continue;
     const db::Recordset rows = temp.OpenNative(
         "SELECT group_concat(p, ',') FROM (SELECT \"PaySlip No\" AS p FROM BreltPayrollExport ORDER BY p)");
     EXPECT_EQ(rows.Rows().front()[0].toString().toStdString(), c.payslips) << c.name;

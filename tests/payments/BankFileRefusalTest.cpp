@@ -1,4 +1,5 @@
 #include <QDir>
+#include <array>
 #include <algorithm>
 
 #include "BankFileFixture.h"
@@ -85,7 +86,19 @@ class BankFileRefusalTest : public BankFileTest {
 };
 
 constexpr const char* kNoAccount =
-    "no bank account: a cash or cheque payment; untick it or choose the pay type of bank transfers";
+    "it has no account number: it is a cash or cheque payment: untick it, or choose the pay type of bank transfers in "
+    "Pay Type on this screen";
+
+// How a correction reaches a file of the listing's ticked rows, and one of
+// every bank transfer, ticked or not.
+const QString kAgain = QStringLiteral("press Process Payment, Update and Print on the Payment Listing screen");
+QString TickedRemedy(const QString& correction) {
+  return correction + ", then " + kAgain + "; or untick it";
+}
+QString EveryTransferRemedy(const QString& correction) {
+  return correction + ", or make its pay type cash or cheque in the payroll's employee records; then " + kAgain +
+         " (this file pays every bank transfer, ticked or not)";
+}
 
 TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage) {
   struct BadLines {
@@ -98,9 +111,9 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
   const QString cheque = QStringLiteral("employee E005 (Kumar a/l Raju), RM 0.05: ") + kNoAccount;
   const QString cash = QStringLiteral("employee E002 (Siti Aminah), RM 300.00: ") + kNoAccount;
   // Each with the remedy of its file (EachLineIsGivenTheRemedyThatWorksInItsFile).
-  const QString noAccount = QStringLiteral("employee E003 (Chong Wei), RM 1,500.75: no bank account: a bank transfer");
-  const QString negative =
-      QStringLiteral("employee E004 (Lim Ah Kow), RM -100.50: below zero: a bank pays no negative amount; ");
+  const QString noAccount = QStringLiteral("employee E003 (Chong Wei), RM 1,500.75: it has no account number: correct");
+  const QString negative = QStringLiteral(
+      "employee E004 (Lim Ah Kow), RM -100.50: its amount is below zero, and a bank pays no negative amount: correct");
   const std::vector<BadLines> cases = {
       {"cash and cheque lines ticked", "", {1, 2, 3, 4, 5, 6}, true, {cash, cheque}},
       {"a bank transfer without its account",
@@ -111,7 +124,7 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
       {"both at once",
        "UPDATE tblPayment_Listing_Details SET Account_No = '' WHERE IDD = '00000004'; "
        "UPDATE tblPayment_Listing_Details SET Amount = -100.5 WHERE IDD = '00000005'",
-       {1, 2, 4, 5}, false, {noAccount, negative, "2 of its payments"}},
+       {1, 2, 4, 5}, false, {noAccount, negative, "2 of its lines"}},
       {"a row whose saved line is gone", "", {1, 4}, false,
        {"a row of the list is no longer in the saved listing 2022/12/001",
         "No. 4 (payslip P003, employee E003, 1,500.75)"}},
@@ -144,7 +157,7 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
 // dash a word processor made typographic, "N/A" that one file writes "NA",
 // the letter O); a number with leading zeros is written whole.
 TEST_F(BankFileRefusalTest, EveryFileTakesAnAccountNumberAndNothingElse) {
-  const char* const refused = "employee E003 (Chong Wei), RM 1,500.75: no bank account: ";
+  const char* const refused = "employee E003 (Chong Wei), RM 1,500.75: ";
   for (const char* account : kNotAccountNumbers) {
     for (const BankFile& file : Files()) {
       SCOPED_TRACE(std::string(file.name) + " / \"" + account + "\"");
@@ -155,7 +168,9 @@ TEST_F(BankFileRefusalTest, EveryFileTakesAnAccountNumberAndNothingElse) {
       file.run();
       EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
       ASSERT_FALSE(Messages().empty());
-      EXPECT_TRUE(Messages().back().text.contains(refused)) << Messages().back().text.toStdString();
+      const QString message = Messages().back().text;
+      EXPECT_TRUE(message.contains(refused)) << message.toStdString();
+      EXPECT_TRUE(message.contains("no account number")) << message.toStdString();
     }
   }
   // The account whole in the line's record: the record of the files worked
@@ -202,47 +217,39 @@ TEST_F(BankFileRefusalTest, EveryFileTakesAnAccountNumberAndNothingElse) {
 
 // Each line a bank cannot pay is told the remedy that works for it in the
 // file at hand: a cash or cheque line is left out by its tick or by the pay
-// type of bank transfers; a bank transfer needs its account, which the
-// listing holds as it was made, so the account is corrected and the listing
-// made again, or the line left out, by its tick where the file pays the
-// ticked rows and by the listing made without it where the file pays every
-// bank transfer, ticked or not; a payment below zero alike. Those files
-// take no cash or cheque line.
+// type of bank transfers; a bank transfer's values come from the payroll's
+// employee records through the listing, which nothing on the listing's
+// screens edits, so its account is corrected there and the listing made
+// again, or the line left out, by its tick where the file pays the ticked
+// rows and by its pay type made cash or cheque where the file pays every
+// bank transfer, ticked or not; a payment below zero alike, its payslip
+// corrected. Those files take no cash or cheque line.
 TEST_F(BankFileRefusalTest, EachLineIsGivenTheRemedyThatWorksInItsFile) {
   struct Line {
     const char* name;
     QString change;  // to the saved listing
     int row;
-    const char* ticked;             // the remedy in a file of the ticked rows
-    const char* everyBankTransfer;  // in a file of every bank transfer; none: the file is written
+    QString refused;     // the line and its reason
+    QString correction;  // for a bank transfer; none: a cash or cheque line, which the other files do not take
   };
+  const QString cashOrCheque =
+      "it is a cash or cheque payment: untick it, or choose the pay type of bank transfers in Pay Type on this screen";
   const Line lines[] = {
       {"cash", "UPDATE tblPayment_Listing_Details SET Bank = 'RHB' WHERE IDD = '00000003'", 3,
-       "employee E002 (Siti Aminah), RM 300.00: no bank account: a cash or cheque payment; untick it or choose the "
-       "pay type of bank transfers",
-       nullptr},
+       "employee E002 (Siti Aminah), RM 300.00: it has no account number", {}},
       {"cheque", "UPDATE tblPayment_Listing_Details SET Bank = 'RHB' WHERE IDD = '00000006'", 6,
-       "employee E005 (Kumar a/l Raju), RM 0.05: no bank account: a cash or cheque payment; untick it or choose the "
-       "pay type of bank transfers",
-       nullptr},
+       "employee E005 (Kumar a/l Raju), RM 0.05: it has no account number", {}},
       {"bank transfer without an account",
        "UPDATE tblPayment_Listing_Details SET Account_No = '' WHERE IDD = '00000004'", 4,
-       "employee E003 (Chong Wei), RM 1,500.75: no bank account: a bank transfer; correct the employee's bank "
-       "account and make the listing again, or untick it",
-       "employee E003 (Chong Wei), RM 1,500.75: no bank account: a bank transfer, which this file pays ticked or "
-       "not; correct the employee's bank account and make the listing again, or make the listing again without it"},
+       "employee E003 (Chong Wei), RM 1,500.75: it has no account number",
+       "correct the employee's bank account in the payroll's employee records"},
       {"allotment by bank transfer without an account",
        "UPDATE tblPayment_Listing_Details SET Account_No = 'N/A' WHERE IDD = '00000005'", 5,
-       "employee E004 (Lim Ah Kow), RM 250.00: no bank account: a bank transfer; correct the account of the "
-       "employee's allotment to WIFE and make the listing again, or untick it",
-       "employee E004 (Lim Ah Kow), RM 250.00: no bank account: a bank transfer, which this file pays ticked or "
-       "not; correct the account of the employee's allotment to WIFE and make the listing again, or make the "
-       "listing again without it"},
+       "employee E004 (Lim Ah Kow), RM 250.00: the account \"N/A\" is no account number",
+       "correct the account of the employee's allotment to WIFE in the payroll's employee records"},
       {"bank transfer below zero", "UPDATE tblPayment_Listing_Details SET Amount = -100.5 WHERE IDD = '00000005'", 5,
-       "employee E004 (Lim Ah Kow), RM -100.50: below zero: a bank pays no negative amount; untick it or correct its "
-       "amount",
-       "employee E004 (Lim Ah Kow), RM -100.50: below zero: a bank pays no negative amount; this file pays every "
-       "bank transfer, ticked or not; make the listing again without it or with its amount corrected"},
+       "employee E004 (Lim Ah Kow), RM -100.50: its amount is below zero, and a bank pays no negative amount",
+       "correct its payslip in the payroll"},
   };
   for (const Line& line : lines) {
     for (const BankFile& file : Files()) {
@@ -254,26 +261,114 @@ TEST_F(BankFileRefusalTest, EachLineIsGivenTheRemedyThatWorksInItsFile) {
         rows(row).SetChecked(row == 1 || (row == line.row && !file.everyBankTransfer));
       Ui().Clear();
       file.run();
-      const char* remedy = file.everyBankTransfer ? line.everyBankTransfer : line.ticked;
       ASSERT_FALSE(Messages().empty());
       const QString message = Messages().back().text;
-      if (!remedy) {
+      if (line.correction.isEmpty() && file.everyBankTransfer) {
         EXPECT_EQ(Written().size(), 1) << message.toStdString();
       } else {
+        const QString remedy = line.correction.isEmpty() ? cashOrCheque
+                               : file.everyBankTransfer  ? EveryTransferRemedy(line.correction)
+                                                         : TickedRemedy(line.correction);
+        // HSBC cannot carry the comma in that line's holder either, told in the same words.
+        const QString also =
+            line.row == 5 && QString(file.name) == "HSBC"
+                ? "; the account holder \"Lim, Mei Ling\" holds \",\", which separates this file's fields: " +
+                      TickedRemedy("correct the holder's name of the account of the employee's allotment to WIFE in "
+                                   "the payroll's employee records")
+                : QString();
         EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
-        EXPECT_EQ(message, "The file cannot be written: a bank cannot pay one of its payments:\n" + QString(remedy) +
-                               ".\nNo file was written.");
+        EXPECT_EQ(message, "The file cannot be written: one of its lines cannot go into it as it stands:\n" +
+                               line.refused + ": " + remedy + also + ".\nNo file was written.");
       }
       for (const QString& each : Written()) QFile::remove(Desktop() + "/" + each);
     }
   }
 }
 
+// Every reason a file cannot carry a line is looked at before anything is
+// written, and every line is named in the one message with each reason,
+// quoting what is stored, and its remedy: an account with a letter, with a
+// blank inside or at its end where the file keeps it, one the file's hash
+// total cannot be made from, a name holding the file's separator, an amount
+// below zero. Every line is an RHB bank transfer, so that every file takes
+// each; what a file removes before writing (the blanks RHB and ODBC Bank
+// take out) it does not refuse.
+TEST_F(BankFileRefusalTest, EveryFileNamesEveryLineItCannotCarryWithItsReasonsAndRemediesInOneMessage) {
+  Listing("UPDATE tblPayment_Listing_Details SET Bank = 'RHB', Pay_Type = 'B'; "
+          "UPDATE tblPayment_Listing_Details SET Account_No = '1234-5678-9O12' WHERE IDD = '00000001'; "
+          "UPDATE tblPayment_Listing_Details SET Account_No = '0000 111222' WHERE IDD = '00000002'; "
+          "UPDATE tblPayment_Listing_Details SET Account_No = '12345', Account_Holder = 'Siti Aminah' "
+          "WHERE IDD = '00000003'; "
+          "UPDATE tblPayment_Listing_Details SET Account_No = '1234567890 ' WHERE IDD = '00000004'; "
+          "UPDATE tblPayment_Listing_Details SET Account_Holder = 'Lim, \"Mei\" | Ling' WHERE IDD = '00000005'; "
+          "UPDATE tblPayment_Listing_Details SET Account_No = '5550001112', Account_Holder = 'Kumar a/l Raju', "
+          "Amount = -20 WHERE IDD = '00000006'");
+  struct Line {
+    const char* who;
+    const char* correction;
+    // The reason in each file, in the order of Files(); none: the file takes the line.
+    std::array<const char*, 6> reasons;
+  };
+  const char* const letter = "the account \"1234-5678-9O12\" holds \"O\", which this file cannot carry";
+  const char* const inside = "the account \"0000 111222\" holds a blank at position 5, which this file cannot carry";
+  const char* const atEnd = "the account \"1234567890 \" holds a blank at position 11, which this file cannot carry";
+  const char* const belowZero = "its amount is below zero, and a bank pays no negative amount";
+  const char* const own = "correct the employee's bank account in the payroll's employee records";
+  const Line lines[] = {
+      {"employee E001 (Ahmad bin Abu), RM 1,234.56", own, {letter, letter, letter, letter, letter, letter}},
+      {"employee E002 (Siti Aminah), RM 500.00",
+       "correct the account of the employee's allotment to MOTHER in the payroll's employee records",
+       {inside, inside, nullptr, nullptr, inside, inside}},
+      {"employee E002 (Siti Aminah), RM 300.00", own,
+       {"the account \"12345\" does not end in the 6 digits that this file's hash total is made from", nullptr, nullptr,
+        nullptr, nullptr, nullptr}},
+      {"employee E003 (Chong Wei), RM 1,500.75", own, {atEnd, atEnd, nullptr, nullptr, atEnd, atEnd}},
+      {"employee E004 (Lim Ah Kow), RM 250.00",
+       "correct the holder's name of the account of the employee's allotment to WIFE in the payroll's employee records",
+       {"the account holder \"Lim, \"Mei\" | Ling\" holds \"|\", which separates this file's fields",
+        "the account holder \"Lim, \"Mei\" | Ling\" holds \",\", which separates this file's fields", nullptr,
+        "the account holder \"Lim, \"Mei\" | Ling\" holds both a comma and a double quote, which this file cannot "
+        "carry together",
+        nullptr, nullptr}},
+      {"employee E005 (Kumar a/l Raju), RM -20.00", "correct its payslip in the payroll",
+       {belowZero, belowZero, belowZero, belowZero, belowZero, belowZero}},
+  };
+  const std::vector<BankFile> files = Files();
+  for (size_t f = 0; f < files.size(); ++f) {
+    const BankFile& file = files[f];
+    SCOPED_TRACE(file.name);
+    Tick({1, 2, 3, 4, 5, 6});
+    Ui().Clear();
+    file.run();
+    EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+    ASSERT_FALSE(Messages().empty());
+    const QString message = Messages().back().text;
+    int refused = 0;
+    for (const Line& line : lines) {
+      const QString named = QStringLiteral("\n%1: ").arg(line.who);
+      if (!line.reasons[f]) {
+        EXPECT_FALSE(message.contains(named)) << message.toStdString();
+        continue;
+      }
+      ++refused;
+      const QString remedy =
+          file.everyBankTransfer ? EveryTransferRemedy(line.correction) : TickedRemedy(line.correction);
+      EXPECT_TRUE(message.contains(named + line.reasons[f] + ": " + remedy)) << message.toStdString();
+    }
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The file cannot be written: %1 of its lines cannot go into it as they stand:\n").arg(refused)))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(".\nNo file was written.")) << message.toStdString();
+    EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+    EXPECT_TRUE(Ui().Prompts(forms::PromptKind::SaveDialog).empty());
+  }
+}
+
 // The files shown next in the desktop's text program say in their message
-// that ends them when no program could show them, the clerk then knowing to
+// that ends them why they could not be shown, the clerk then knowing to
 // open the file by hand; shown, the message names the file alone.
 TEST_F(BankFileRefusalTest, AFileTheDesktopCannotShowIsSaidSoInTheMessageThatEndsIt) {
-  const QString unshown = "\n\nIt could not be opened: no program on this machine opens it.";
+  const QString unshown = "\n\nIt could not be opened: the desktop's opener reported a failure.";
   for (const bool shown : {true, false}) {
     for (const BankFile& file : Files()) {
       const QString name = file.name;

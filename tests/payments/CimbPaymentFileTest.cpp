@@ -103,8 +103,9 @@ TEST_F(CimbPaymentFileTest, NothingIsWrittenWithoutABankLineOrWhenAValueDoesNotF
 }
 
 // The routing code stands in two characters and moves every field after it
-// when longer: the clerk is told which bank's row and column hold it, how
-// long it may be and where to correct it, and no file is written.
+// when longer: every line paid into that bank is named in the one message,
+// told which bank's row and column hold it, how long it may be and where to
+// correct it, and no file is written.
 TEST_F(CimbPaymentFileTest, ALongerRoutingCodeIsRefusedNamingTheBanksRow) {
   Exec("UPDATE Bank SET Rounting_ID = 'RHB0218' WHERE Bank_Code = 'RHB'");
   ShowListing();
@@ -112,11 +113,15 @@ TEST_F(CimbPaymentFileTest, ALongerRoutingCodeIsRefusedNamingTheBanksRow) {
   Dialog().cmdConfirm_Click();
   EXPECT_TRUE(DesktopFiles().isEmpty());
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text,
-            "The payment of employee E003 cannot be written: the bank RHB (RHB Bank Berhad) has the routing code "
-            "\"RHB0218\" in the Routing ID column of its row in the Bank table, and the CIMB file takes a routing "
-            "code of at most 2 characters; correct that bank's Routing ID in the bank codes of the payroll. No file "
-            "was written.");
+  const QString line =
+      ": its bank RHB (RHB Bank Berhad) has the routing code \"RHB0218\" in the Routing ID column of its row in the "
+      "Bank table, and this file takes a routing code of at most 2 characters: correct the bank's codes in the "
+      "payroll's bank codes, or make its pay type cash or cheque in the payroll's employee records; then press "
+      "Process Payment, Update and Print on the Payment Listing screen (this file pays every bank transfer, ticked "
+      "or not)";
+  EXPECT_EQ(Messages()[0].text, "The file cannot be written: 2 of its lines cannot go into it as they stand:\n"
+                                "employee E003 (Chong Wei), RM 1,500.75" + line + ";\nemployee E004 (Lim Ah Kow), RM 250.00" +
+                                    line + ".\nNo file was written.");
 }
 
 TEST_F(CimbPaymentFileTest, APaymentDateIsRequired) {

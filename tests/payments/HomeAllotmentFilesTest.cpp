@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <array>
 
 #include "FailingCommit.h"
 #include "HomeAllotmentFixture.h"
@@ -24,6 +25,24 @@ constexpr const char* kBatchA = R"(
 
 const QString kDisk = QStringLiteral("a/ADV_05122022.TXT");
 const QString kOnline = QStringLiteral("c/ADV_05122022143015.TXT");
+
+// Why a file leaves out the lines of other banks.
+const QString kNotMaybank = QStringLiteral(
+    "this file pays only the lines of employees whose bank in the payroll's employee records is Maybank (Malayan "
+    "Banking), and the other banks' lines are paid by their own files.");
+
+// What the clerk does about a line's account, and its amount, on this screen.
+const QString kAccountRemedy =
+    QStringLiteral("click the line, correct its account number in A/c No. and press Update; or untick it");
+const QString kAmountRemedy = QStringLiteral("click the line, correct its Amount and press Update; or untick it");
+
+// The one message that refuses a file, naming each line with its reasons.
+QString Refusal(const QStringList& lines) {
+  const QString count = lines.size() == 1 ? QStringLiteral("one of its lines cannot go into it as it stands")
+                                          : QStringLiteral("%1 of its lines cannot go into it as they stand")
+                                                .arg(lines.size());
+  return "The file cannot be written: " + count + ":\n" + lines.join(";\n") + ".\nNo file was written.";
+}
 
 class HomeAllotmentFilesTest : public HomeAllotmentTest {
  protected:
@@ -56,8 +75,10 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
   Screen().cmdDisk_Click();
   EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
   // The message names where drive A: lands on this machine.
+  // E002's line of Public Bank is left out, and said so.
+  const QString leftOut = "1 of the 3 ticked lines, 300.00 of 2,034.56, is not in the file: " + kNotMaybank;
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
-                                     "Operation completed.\n\nThe file was written to:\n" +
+                                     "Operation completed.\n\n" + leftOut + "\n\nThe file was written to:\n" +
                                          folder.File("drives/" + kDisk)}));
   const auto confirm = Ui().Prompts(forms::PromptKind::MsgBox).front();
   EXPECT_EQ(confirm.title, "Home Allotment to Disk");
@@ -70,8 +91,37 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
   Screen().cmdOnline_Click();
   EXPECT_EQ(Drive(kOnline), Expected("ADV_05122022143015.TXT"));
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
-                                     "Operation completed.\n\nThe file was written to:\n" +
+                                     "Operation completed.\n\n" + leftOut + "\n\nThe file was written to:\n" +
                                          folder.File("drives/" + kOnline)}));
+}
+
+// The files pay the ticked lines of employees banking with Maybank; the
+// completion says how many ticked lines, of which total, are not in the
+// file, and why, so that a file paying less than was ticked never says only
+// that it is complete. Ticked lines all of Maybank are all in it.
+TEST_F(HomeAllotmentFilesTest, TheCompletionNamesTheTickedLinesLeftOutAndTheirTotal) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
+       "(5, 'HA/DEC/22', '01-12-2022', 'E002', 200, 'TAN AH KOW', '3012345678')");
+  struct Case {
+    std::initializer_list<int> ticked;
+    QString leftOut;  // none: every ticked line is in the file
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5}, "2 of the 5 ticked lines, 500.00 of 2,309.56, are not in the file: " + kNotMaybank},
+      {{1, 2, 3, 4}, "1 of the 4 ticked lines, 300.00 of 2,109.56, is not in the file: " + kNotMaybank},
+      {{1, 3}, {}},
+  };
+  for (const bool online : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(online ? "online " : "disk ") + c.leftOut.toStdString());
+      Prepare("HA/DEC/22", c.ticked);
+      online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+      const QString path = folder.File("drives/" + (online ? kOnline : kDisk));
+      EXPECT_EQ(Messages().last(), "Operation completed.\n\n" + (c.leftOut.isEmpty() ? QString() : c.leftOut + "\n\n") +
+                                       "The file was written to:\n" + path);
+      ASSERT_TRUE(QFile::remove(path));
+    }
+  }
 }
 
 // The payment date's commit fails once a file is complete and in place:
@@ -128,9 +178,10 @@ TEST_F(HomeAllotmentFilesTest, CompanySettingsCodePageAccountsWrittenWholeAndIde
 }
 
 // What cannot be written is refused whole: no file, the batch's date as it
-// was, and the clerk told why, by the line and its employee. An account
-// longer than its field is never cut: the diskette's 12 places count its
-// dashes and blanks, the online file's 20 those inside the number.
+// was, and the clerk told why, by the line and its employee, and what to do
+// on this screen. An account longer than its field is never cut: the
+// diskette's 12 places count its dashes, the online file's 20 those inside
+// the number; a blank is no part of an account number in either.
 TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStoredDate) {
   Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
        "(1, 'HA/SHORT', '01-12-2022', 'E001', 100, 'AHMAD BIN ALI', '12-345'),"
@@ -145,38 +196,43 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
        "(2, 'HA/MARKS', '01-12-2022', 'E001', 102, 'AHMAD BIN ALI', '--'),"
        "(3, 'HA/MARKS', '01-12-2022', 'E001', 103, 'AHMAD BIN ALI', ' - '),"
        "(4, 'HA/MARKS', '01-12-2022', 'E001', 104, 'AHMAD BIN ALI', '0')");
-  const char* const negative =
-      "The file cannot be written: a bank cannot pay one of its payments:\nline No. 1 of employee E003 (MUHAMMAD "
-      "HAFIZ BIN ABDULLAH), RM -150.00: below zero: a bank pays no negative amount; untick it or correct its "
-      "amount.\nNo file was written.";
-  const char* const both =
-      "The file cannot be written: a bank cannot pay 2 of its payments:\nline No. 1 of employee E001 (AHMAD BIN "
-      "ALI), RM 100.00: no bank account: untick it or give the line its account number;\nline No. 2 of employee "
-      "E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM -150.00: below zero: a bank pays no negative amount; untick it or "
-      "correct its amount.\nNo file was written.";
+  const QString negative = Refusal({"line No. 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM -150.00: its amount is "
+                                    "below zero, and a bank pays no negative amount: " + kAmountRemedy});
+  const QString both = Refusal(
+      {"line No. 1 of employee E001 (AHMAD BIN ALI), RM 100.00: it has no account number: " + kAccountRemedy,
+       "line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM -150.00: its amount is below zero, and a bank "
+       "pays no negative amount: " + kAmountRemedy});
   // The marks of a missing number are no account, though the files would
   // write them.
-  const char* const marks =
-      "The file cannot be written: a bank cannot pay 4 of its payments:\nline No. 1 of employee E001 (AHMAD BIN "
-      "ALI), RM 101.00: no bank account: untick it or give the line its account number;\nline No. 2 of employee "
-      "E001 (AHMAD BIN ALI), RM 102.00: no bank account: untick it or give the line its account number;\nline No. 3 "
-      "of employee E001 (AHMAD BIN ALI), RM 103.00: no bank account: untick it or give the line its account "
-      "number;\nline No. 4 of employee E001 (AHMAD BIN ALI), RM 104.00: no bank account: untick it or give the line "
-      "its account number.\nNo file was written.";
+  QStringList markLines;
+  const char* const markAccounts[] = {"-", "--", " - ", "0"};
+  for (int i = 0; i < 4; ++i)
+    markLines << QStringLiteral("line No. %1 of employee E001 (AHMAD BIN ALI), RM %2.00: the account \"%3\" is no "
+                                "account number: ")
+                         .arg(i + 1)
+                         .arg(101 + i)
+                         .arg(markAccounts[i]) +
+                     kAccountRemedy;
+  const QString marks = Refusal(markLines);
+  const QString huge = Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 10,000,000,000,000.00: its amount in "
+                                "sen, 1000000000000000, has more than the 15 digits of this file's field: " +
+                                kAmountRemedy});
+  const QString oneLine = "The ticked line, 300.00, is not in the file: " + kNotMaybank;
   struct Case {
     const char* reference;
     std::vector<int> ticked;
     bool online;
-    const char* message;
+    QString message;
   };
   const Case cases[] = {
-      {"HA/DEC/22", {4}, false, "No record to proceed with.  Operation cancelled."},
-      {"HA/DEC/22", {4}, true, "No record to proceed with.  Operation cancelled."},
+      {"HA/DEC/22", {4}, false, "No record to proceed with.  Operation cancelled.\n\n" + oneLine},
+      {"HA/DEC/22", {4}, true, "No record to proceed with.  Operation cancelled.\n\n" + oneLine},
       {"HA/DEC/22", {}, false, "No record to disk."},
       {"HA/DEC/22", {}, true, "No record to disk."},
       {"HA/SHORT", {1}, true,
-       "The account number \"12-345\" of line No. 1 of employee E001 (AHMAD BIN ALI) does not end in six digits, so the "
-       "file's hash total cannot be made. No file was written."},
+       Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 100.00: the account \"12-345\" does not end in the 6 "
+                "digits that this file's hash total is made from: " +
+                kAccountRemedy})},
       {"HA/NEG", {1}, false, negative},
       {"HA/NEG", {1}, true, negative},
       {"HA/TWO", {1, 2}, false, both},
@@ -184,23 +240,19 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
       {"HA/MARKS", {1, 2, 3, 4}, false, marks},
       {"HA/MARKS", {1, 2, 3, 4}, true, marks},
       {"HA/DASHES", {1}, false,
-       "The account number \"1234-5678-901\" of line No. 1 of employee E001 (AHMAD BIN ALI) has 13 characters; the "
-       "diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
-       "nothing was stored."},
+       Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 100.00: the account \"1234-5678-901\" has 13 "
+                "characters as this file writes it, and its field holds 12: " +
+                kAccountRemedy})},
       {"HA/BLANKS", {1}, false,
-       "The account number \"0000 1112 2233\" of line No. 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH) has 14 "
-       "characters; the diskette file's account field holds 12, and dashes and blanks count toward them. No file was "
-       "written and nothing was stored."},
+       Refusal({"line No. 1 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 100.00: the account \"0000 1112 2233\" "
+                "holds a blank at position 5, which this file cannot carry: " +
+                kAccountRemedy})},
       {"HA/ONLINE", {1}, true,
-       "The account number \"1234-5678-9012-345678\" of line No. 1 of employee E001 (AHMAD BIN ALI) has 21 characters; "
-       "the online file's account field holds 20, and dashes and blanks count toward them. No file was written and "
-       "nothing was stored."},
-      {"HA/HUGE", {1}, false,
-       "The amount of line No. 1 of employee E001 (AHMAD BIN ALI), RM 10,000,000,000,000.00, does not fit its field of 15 "
-       "digits. No file was written and the payment date was not stored."},
-      {"HA/HUGE", {1}, true,
-       "The amount of line No. 1 of employee E001 (AHMAD BIN ALI), RM 10,000,000,000,000.00, does not fit its field of 15 "
-       "digits. No file was written and the payment date was not stored."},
+       Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 100.00: the account \" 1234-5678-9012-345678 \" has "
+                "21 characters as this file writes it, and its field holds 20: " +
+                kAccountRemedy})},
+      {"HA/HUGE", {1}, false, huge},
+      {"HA/HUGE", {1}, true, huge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.reference) + (c.online ? " online" : " disk"));
@@ -241,10 +293,9 @@ TEST_F(HomeAllotmentFilesTest, BothFilesTakeAnAccountNumberAndNothingElse) {
                .arg(QString::fromUtf8(account)));
       Prepare("HA/DEC/22", {1, 2, 4});
       write();
-      EXPECT_TRUE(Messages().last().contains(
-          "of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 500.00: no bank account: untick it or give the line its "
-          "account number"))
+      EXPECT_TRUE(Messages().last().contains("of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 500.00: "))
           << Messages().last().toStdString();
+      EXPECT_TRUE(Messages().last().contains("no account number: " + kAccountRemedy)) << Messages().last().toStdString();
       EXPECT_FALSE(Written(file.written));
       EXPECT_FALSE(StoredDates("HA/DEC/22").contains("05-12-2022"));
     }
@@ -273,19 +324,20 @@ TEST_F(HomeAllotmentFilesTest, EveryAccountTooLongIsNamedByItsNumberOnTheScreen)
   struct Case {
     const char* reference;
     bool online;
-    const char* message;
+    QString message;
   };
   const Case cases[] = {
       {"HA/LONG", false,
-       "2 account numbers are too long: \"1234-5678-901\" (13 characters) of line No. 2 of employee E001 (AHMAD BIN "
-       "ALI); \"0000 1112 2233\" (14 characters) of line No. 3 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH); the "
-       "diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
-       "nothing was stored."},
+       Refusal({"line No. 2 of employee E001 (AHMAD BIN ALI), RM 100.00: the account \"1234-5678-901\" has 13 "
+                "characters as this file writes it, and its field holds 12: " + kAccountRemedy,
+                "line No. 3 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 100.00: the account \"0000 1112 2233\" "
+                "holds a blank at position 5, which this file cannot carry: " + kAccountRemedy})},
       {"HA/WIDE", true,
-       "2 account numbers are too long: \"1234-5678-9012-345678\" (21 characters) of line No. 1 of employee E001 "
-       "(AHMAD BIN ALI); \"1234-5678-9012-3456789\" (22 characters) of line No. 2 of employee E003 (MUHAMMAD HAFIZ "
-       "BIN ABDULLAH); the online file's account field holds 20, and dashes and blanks count toward them. No file "
-       "was written and nothing was stored."},
+       Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 100.00: the account \" 1234-5678-9012-345678 \" has "
+                "21 characters as this file writes it, and its field holds 20: " + kAccountRemedy,
+                "line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 100.00: the account "
+                "\"1234-5678-9012-3456789\" has 22 characters as this file writes it, and its field holds 20: " +
+                    kAccountRemedy})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reference);
@@ -295,6 +347,57 @@ TEST_F(HomeAllotmentFilesTest, EveryAccountTooLongIsNamedByItsNumberOnTheScreen)
     EXPECT_FALSE(Written(kDisk));
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
     EXPECT_EQ(StoredDates(c.reference), QStringList(c.online ? 2 : 3, "01-12-2022"));
+  }
+}
+
+// Every reason either file cannot carry a line is looked at before anything
+// is written, and every line is named in the one message with its reason,
+// quoting the account as stored, and its remedy on this screen: an account
+// with a letter, with a blank inside, with a blank at its start where the
+// file keeps it (the online file trims it), one the online file's hash total
+// cannot be made from, an amount below zero.
+TEST_F(HomeAllotmentFilesTest, BothFilesNameEveryLineTheyCannotCarryInOneMessage) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
+       "(1, 'HA/T', '01-12-2022', 'E001', 101, 'AHMAD BIN ALI', '1234-5678-9O'),"
+       "(2, 'HA/T', '01-12-2022', 'E001', 102, 'AHMAD BIN ALI', '1234 567890'),"
+       "(3, 'HA/T', '01-12-2022', 'E001', 103, 'AHMAD BIN ALI', ' 12345678901'),"
+       "(4, 'HA/T', '01-12-2022', 'E001', 104, 'AHMAD BIN ALI', '12345'),"
+       "(5, 'HA/T', '01-12-2022', 'E001', -105, 'AHMAD BIN ALI', '123456789012')");
+  struct Line {
+    // The reason in the diskette and the online file; none: the file takes the line.
+    std::array<const char*, 2> reasons;
+    bool amount;  // else the account is at fault
+  };
+  const Line lines[] = {
+      {{"the account \"1234-5678-9O\" holds \"O\", which this file cannot carry",
+        "the account \"1234-5678-9O\" holds \"O\", which this file cannot carry"},
+       false},
+      {{"the account \"1234 567890\" holds a blank at position 5, which this file cannot carry",
+        "the account \"1234 567890\" holds a blank at position 5, which this file cannot carry"},
+       false},
+      {{"the account \" 12345678901\" holds a blank at position 1, which this file cannot carry", nullptr}, false},
+      {{nullptr, "the account \"12345\" does not end in the 6 digits that this file's hash total is made from"}, false},
+      {{"its amount is below zero, and a bank pays no negative amount",
+        "its amount is below zero, and a bank pays no negative amount"},
+       true},
+  };
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "disk");
+    Prepare("HA/T", {1, 2, 3, 4, 5});
+    online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    QStringList refused;
+    for (int i = 0; i < 5; ++i) {
+      const char* reason = lines[i].reasons[online ? 1 : 0];
+      if (reason)
+        refused << QStringLiteral("line No. %1 of employee E001 (AHMAD BIN ALI), RM %2: %3: %4")
+                       .arg(i + 1)
+                       .arg(i == 4 ? "-105.00" : QString::number(101 + i) + ".00", reason,
+                            lines[i].amount ? kAmountRemedy : kAccountRemedy);
+    }
+    EXPECT_EQ(Messages().last(), Refusal(refused));
+    EXPECT_FALSE(Written(kDisk));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    EXPECT_EQ(StoredDates("HA/T"), QStringList(5, "01-12-2022"));
   }
 }
 
@@ -315,10 +418,9 @@ TEST_F(HomeAllotmentFilesTest, AnAccountHoldingAControlCharacterRefusesBothFiles
     SCOPED_TRACE(online ? "online" : "disk");
     Prepare("HA/DEC/22", {1, 2});
     online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
-    EXPECT_EQ(Messages().last(),
-              "The file cannot be written: a bank cannot pay one of its payments:\nline No. 1 of employee E001 (AHMAD "
-              "BIN ALI), RM 1,234.56: no bank account: untick it or give the line its account number.\nNo file was "
-              "written.");
+    EXPECT_EQ(Messages().last(), Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 1,234.56: the account "
+                                          "\"12 4-5678-90\" holds a tab at position 3, which this file cannot carry: " +
+                                          kAccountRemedy}));
     EXPECT_FALSE(Written(kDisk));
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
     EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));

@@ -291,9 +291,9 @@ TEST_F(HomeAllotmentScreenTest, TheEmployeeListFollowsTheUsersPayMode) {
     const char* payMode;  // nullptr: no user row
     const char* listed;   // a text the list's query holds
   };
-  const Case cases[] = {{"admin", nullptr, "FROM EMPLOYEE, [POSITION] WHERE EMPLOYEE.[POSITION]"},
+  const Case cases[] = {{"admin", nullptr, "FROM EMPLOYEE LEFT JOIN [POSITION] ON EMPLOYEE.[POSITION]"},
                         {"clerk", nullptr, "SELECT EMPLOYEE_NO, EMPLOYEE_NAME, OLD_IC_NO, NEW_IC_NO FROM EMPLOYEE"},
-                        {"clerk", "B", "FROM EMPLOYEE, [POSITION] WHERE EMPLOYEE.[POSITION]"},
+                        {"clerk", "B", "FROM EMPLOYEE LEFT JOIN [POSITION] ON EMPLOYEE.[POSITION]"},
                         {"clerk", "M", "WHERE PAY_MODE = 'M'"},
                         {"clerk", "D", "WHERE PAY_MODE = 'D'"}};
   for (const Case& c : cases) {

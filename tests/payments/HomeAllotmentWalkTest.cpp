@@ -161,7 +161,14 @@ TEST_F(HomeAllotmentWalkTest, TheMonthsBatchFromSearchToTheBankFiles) {
   ui->Clear();
   screen.cmdDisk.Click();
   screen.cmdOnline.Click();
-  const QString written = QStringLiteral("Operation completed.\n\nThe file was written to:\n");
+  // The lines of other banks are left out, and said so: of the 18 lines
+  // ticked, 3 are of employees banking with Maybank. Every line ticked came
+  // to 8,240.00, the line below zero of -150.00 among them.
+  EXPECT_EQ(screen.txtTotalAmountSelected.Caption(), "8,240.00");
+  const QString written = QStringLiteral(
+      "Operation completed.\n\n15 of the 18 ticked lines, 6,840.00 of 8,390.00, are not in the file: this file pays "
+      "only the lines of employees whose bank in the payroll's employee records is Maybank (Malayan Banking), and the "
+      "other banks' lines are paid by their own files.\n\nThe file was written to:\n");
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
                                      written + folder.File("drives/a/ADV_20062025.TXT"),
                                      "Confirm to export records to disk ",
@@ -170,6 +177,9 @@ TEST_F(HomeAllotmentWalkTest, TheMonthsBatchFromSearchToTheBankFiles) {
   ASSERT_TRUE(disk.open(QIODevice::ReadOnly));
   const QList<QByteArray> records = disk.readAll().split('\n');
   EXPECT_TRUE(records.first().startsWith("H   10 20250610brelt"));
+  EXPECT_TRUE(records.contains(records.value(records.size() - 2)) &&
+              records.value(records.size() - 2).startsWith("T000000000000001000000000000003"))
+      << records.value(records.size() - 2).toStdString();
   QFile online(folder.File("drives/c/ADV_20062025110530.TXT"));
   ASSERT_TRUE(online.open(QIODevice::ReadOnly));
   EXPECT_TRUE(online.readAll().contains("SALARY"));

@@ -99,16 +99,17 @@ const Rows kWholeBatch = {
      "AICE031", "NO"},
     {"5", "PS04", "E04", "DEVI", "1,200.00", "", "CASH (1)", " ()", "", "DEVI", "", "ICE04", "NO"},
     {"6", "PS05", "E05", "ELLY", "1,500.00", "", "CHEQUE (3)", " ()", "", "ELLY", "", "ICE05", "NO"},
-    {"7", "PS08", "E08", "HUSNA", "900.00", "", "BANK (2)", "PUBLIC BANK (PBB)", "5E08", "HUSNA", "", "ICE08", "YES"},
-    {"8", "PS09", "E09", "IVAN", "500.00", "BROTHER", "BANK (2)", "MAYBANK (MBB)", "7E091", "HOLDER E09 1", "",
+    {"7", "PS06", "E06", "FARID", "800.00", "", "BANK (2)", "MAYBANK (MBB)", "5E06", "FARID", "", "ICE06", "NO"},
+    {"8", "PS08", "E08", "HUSNA", "900.00", "", "BANK (2)", "PUBLIC BANK (PBB)", "5E08", "HUSNA", "", "ICE08", "YES"},
+    {"9", "PS09", "E09", "IVAN", "500.00", "BROTHER", "BANK (2)", "MAYBANK (MBB)", "7E091", "HOLDER E09 1", "",
      "AICE091", "NO"},
-    {"9", "PS09", "E09", "IVAN", "1,500.00", "", "BANK (2)", "RHB BANK (RHB)", "5E09", "IVAN", "", "ICE09", "NO"},
+    {"10", "PS09", "E09", "IVAN", "1,500.00", "", "BANK (2)", "RHB BANK (RHB)", "5E09", "IVAN", "", "ICE09", "NO"},
 };
 
 TEST_F(ListingComputationTest, EachPayslipIsPaidWholeThroughItsLines) {
   Process("B2506", "01-06-2025", "30-06-2025");
   EXPECT_EQ(Rows(Listing().ListViewPaymentToDisk), kWholeBatch);
-  EXPECT_EQ(Listing().lblTotalPayslipAmt.Caption(), "11,373.60");
+  EXPECT_EQ(Listing().lblTotalPayslipAmt.Caption(), "12,173.60");
   ASSERT_EQ(Prompts().size(), 1u);
   EXPECT_EQ(Prompts()[0].text, "Process completed.");
   EXPECT_EQ(Prompts()[0].title, "Successfully Process");
@@ -125,13 +126,13 @@ TEST_F(ListingComputationTest, DatesAndAccessNarrowThePayslips) {
   };
   const Case cases[] = {
       {"from the 15th", "admin", "15-06-2025", "30-06-2025",
-       {"PS01", "PS02", "PS02", "PS03", "PS04", "PS05", "PS09", "PS09"}, "10,473.60"},
+       {"PS01", "PS02", "PS02", "PS03", "PS04", "PS05", "PS06", "PS09", "PS09"}, "11,273.60"},
       {"one date alone lists the whole batch", "admin", "", "30-06-2025",
-       {"PS01", "PS02", "PS02", "PS03", "PS04", "PS05", "PS08", "PS09", "PS09"}, "11,373.60"},
+       {"PS01", "PS02", "PS02", "PS03", "PS04", "PS05", "PS06", "PS08", "PS09", "PS09"}, "12,173.60"},
       {"From after To lists nothing", "admin", "30-06-2025", "01-06-2025", {}, "0.00"},
       {"a single day includes its payslips", "admin", "10-06-2025", "10-06-2025", {"PS08"}, "900.00"},
       {"a user granted the head office alone", "clerk", "01-06-2025", "30-06-2025",
-       {"PS01", "PS02", "PS02", "PS03", "PS04", "PS08", "PS09", "PS09"}, "9,873.60"},
+       {"PS01", "PS02", "PS02", "PS03", "PS04", "PS06", "PS08", "PS09", "PS09"}, "10,673.60"},
   };
   GrantBusinessUnit("clerk", "BU1");
   for (const Case& c : cases) {
@@ -155,7 +156,7 @@ TEST_F(ListingComputationTest, NoBatchAsksForOneAndKeepsTheList) {
   ASSERT_EQ(Prompts().size(), 1u);
   EXPECT_EQ(Prompts()[0].text, "Batch is required.");
   EXPECT_EQ(Prompts()[0].title, "Required");
-  EXPECT_EQ(Listing().ListViewPaymentToDisk.ListItems().Count(), 9);
+  EXPECT_EQ(Listing().ListViewPaymentToDisk.ListItems().Count(), 10);
 }
 
 }  // namespace

@@ -95,10 +95,10 @@ TEST_F(MaybankPayrollFileTest, APayTypeIsRequired) {
   EXPECT_TRUE(DesktopFiles().isEmpty());
 }
 
-// A value that would split its line, or an account that cannot give the
-// hash its six digits, refuses the file with one message naming the
-// employee and the field, or, for an account that is no account number,
-// saying that the line has no bank account; no file is left.
+// A value that would split its line, or an account that is no account number
+// or cannot give the hash its six digits, refuses the file with one message
+// naming the employee and saying what is wrong, quoting the value; no file
+// is left.
 TEST_F(MaybankPayrollFileTest, ValuesThatBreakTheFileRefuseIt) {
   struct Case {
     const char* column;
@@ -106,12 +106,13 @@ TEST_F(MaybankPayrollFileTest, ValuesThatBreakTheFileRefuseIt) {
     const char* named;
   };
   const Case cases[] = {
-      {"Account_No", "1234|567890", "no bank account"},
-      {"Account_Holder", "Ahmad|bin Abu", "account holder"},
-      {"Account_No", "1234\r\n5678-9012", "no bank account"},
-      {"Account_No", "12345", "account number"},
-      {"Account_No", "1234 5678", "account number"},
-      {"Account_No", "1234-56AB-9012", "no bank account"},
+      {"Account_No", "1234|567890", "the account \"1234|567890\" holds \"|\", which this file cannot carry"},
+      {"Account_Holder", "Ahmad|bin Abu",
+       "the account holder \"Ahmad|bin Abu\" holds \"|\", which separates this file's fields"},
+      {"Account_No", "1234\r\n5678-9012", "holds a carriage return at position 5, which this file cannot carry"},
+      {"Account_No", "12345", "the account \"12345\" does not end in the 6 digits that this file's hash total is made from"},
+      {"Account_No", "1234 5678", "the account \"1234 5678\" holds a blank at position 5"},
+      {"Account_No", "1234-56AB-9012", "the account \"1234-56AB-9012\" holds \"A\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -2,6 +2,9 @@
 // hand, with the marks each leaves.
 #include <sqlite3.h>
 
+#include <QRegularExpression>
+#include <array>
+
 #include "FailingCommit.h"
 #include "FileSavedMeanwhile.h"
 #include "AccountCases.h"
@@ -33,11 +36,17 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
   forms::ListView& list = Screen().ListViewPaymentToDisk;
   RowOf(list, F::kPayslipNo, "P002").SetChecked(false);
   Exec("UPDATE Payment_To_Disk SET Amount = 0 WHERE Payslip_No = 'P008'");
+  RowOf(list, F::kPayslipNo, "P008").SetSubItems(F::kDiskAmount, "0.00");
   Confirm();
   Screen().cmdSave_Click();
   EXPECT_EQ(Drive("a/DATAFILE"), Expected("DATAFILE"));
+  // P003's amount below zero, P008's of nothing and P004, whose employee's
+  // bank code the payroll's bank list lacks, are left out, and said so.
   EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
-                                     "Operation completed.\n\nThe file was written to:\n" +
+                                     "Operation completed.\n\n3 of the 5 listed payslips, 1,480.00 of 4,723.25, are "
+                                     "not in the file: a payslip is written only when its Disk Amount is above zero "
+                                     "and its employee's bank is in the payroll's bank codes.\n\n"
+                                     "The file was written to:\n" +
                                          folder.File("drives/a/DATAFILE")}));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
   EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
@@ -47,10 +56,11 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
 // written, every such payment named in one message; the online file once
 // wrote it with a blank account.
 TEST_F(PaymentToDiskFilesTest, EveryPaymentWithoutAnAccountIsNamedAndNothingIsWritten) {
+  // E004's bank known, so that the online file has nothing else to refuse.
+  Exec("UPDATE Employee SET Bank = 'PBB' WHERE Employee_No = 'E004'");
   Exec("UPDATE Employee SET Bank_Account_No = CASE Employee_No WHEN 'E001' THEN '' ELSE '  ' END "
        "WHERE Employee_No IN ('E001', 'E002')");
-  const QString noAccount =
-      ": no bank account: give the employee's record its bank account number, or pay the payslip another way";
+  const QString noAccount = ": it has no account number: correct the employee's bank account in the payroll's employee records";
   for (const bool online : {false, true}) {
     SCOPED_TRACE(online ? "online" : "data");
     LoadAndDate("29-02-2024");
@@ -59,7 +69,7 @@ TEST_F(PaymentToDiskFilesTest, EveryPaymentWithoutAnAccountIsNamedAndNothingIsWr
     EXPECT_FALSE(DriveHas("a/DATAFILE"));
     EXPECT_FALSE(DriveHas("c/3825407032024.TXT"));
     const QString message = Messages().constLast();
-    EXPECT_TRUE(message.startsWith("The file cannot be written: a bank cannot pay 2 of its payments:"))
+    EXPECT_TRUE(message.startsWith("The file cannot be written: 2 of its lines cannot go into it as they stand:"))
         << message.toStdString();
     EXPECT_TRUE(message.contains("employee E001, payslip P001 (AHMAD BIN ALI), RM 1,030.00" + noAccount))
         << message.toStdString();
@@ -73,6 +83,8 @@ TEST_F(PaymentToDiskFilesTest, EveryPaymentWithoutAnAccountIsNamedAndNothingIsWr
 // files, though each would write it: the data and online files without
 // their dashes and outer blanks, the daily file as stored.
 TEST_F(PaymentToDiskFilesTest, AnAccountMarkedMissingIsNoAccountInEveryFile) {
+  // E004's bank known, so that the online file has nothing else to refuse.
+  Exec("UPDATE Employee SET Bank = 'PBB' WHERE Employee_No = 'E004'");
   struct File {
     const char* name;
     const char* written;  // on its drive, and worked out by hand under its name
@@ -105,10 +117,11 @@ TEST_F(PaymentToDiskFilesTest, AnAccountMarkedMissingIsNoAccountInEveryFile) {
       write(file);
       for (const File& any : files) EXPECT_FALSE(DriveHas(any.written));
       const QString message = Messages().constLast();
-      EXPECT_TRUE(message.startsWith("The file cannot be written: a bank cannot pay one of its payments:"))
+      EXPECT_TRUE(message.startsWith("The file cannot be written: one of its lines cannot go into it as it stands:"))
           << message.toStdString();
       EXPECT_TRUE(message.contains("employee E002, payslip P002 (TAN MEI LING), RM ")) << message.toStdString();
-      EXPECT_TRUE(message.contains(": no bank account: ")) << message.toStdString();
+      EXPECT_TRUE(message.contains("no account number: correct the employee's bank account in the payroll's employee "
+                                   "records; or ")) << message.toStdString();
       EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
       reset();
     }
@@ -210,6 +223,79 @@ TEST(PaymentDataRecordsTest, AccountsThatCannotBeWrittenAreRefused) {
     EXPECT_THROW(PaymentDataRecords::AccountField(account), diskfiles::DiskFileError);
   }
   EXPECT_EQ(PaymentDataRecords::CheckPart("5141234567890"), 141234567890 % 1000000000);
+}
+
+// Every reason a file cannot carry a payment is looked at before anything is
+// written, and every payment is named in the one message with its reason,
+// quoting the account as stored, and its remedy: an account with a letter,
+// with a blank inside, with a blank at its end where the file keeps it (the
+// data and online files trim it), or one the data file's check total cannot
+// be made from. A payment below zero is never taken: these files pay the
+// disk amounts above zero alone, and say what they leave out.
+TEST_F(PaymentToDiskFilesTest, EveryFileNamesEveryPaymentItCannotCarryInOneMessage) {
+  Exec("UPDATE Employee SET Bank = 'PBB', Bank_Account_No = '12345' WHERE Employee_No = 'E004'");
+  Exec("UPDATE Employee SET Bank_Account_No = '5141-2345-678O' WHERE Employee_No = 'E001'");
+  Exec("UPDATE Employee SET Bank_Account_No = '3012 345678' WHERE Employee_No = 'E002'");
+  Exec("UPDATE Employee SET Bank_Account_No = '162012345678 ' WHERE Employee_No = 'E007'");
+  struct Payment {
+    const char* payslip;
+    const char* who;
+    const char* heldAmount;  // on the daily file's tab
+    // The reason in the data, daily and online file; none: the file takes it.
+    std::array<const char*, 3> reasons;
+  };
+  const char* const letter = "the account \"5141-2345-678O\" holds \"O\", which this file cannot carry";
+  const char* const inside = "the account \"3012 345678\" holds a blank at position 5, which this file cannot carry";
+  const Payment payments[] = {
+      {"P001", "employee E001, payslip P001 (AHMAD BIN ALI), RM ", "10.00", {letter, letter, letter}},
+      {"P002", "employee E002, payslip P002 (TAN MEI LING), RM ", "20.00", {inside, inside, inside}},
+      {"P004", "employee E004, payslip P004 (CHONG WEI), RM ", "30.00",
+       {"the account \"12345\" does not end in the 9 digits that this file's check total is made from", nullptr,
+        nullptr}},
+      {"P008", "employee E007, payslip P008 (ZAINAL BIN OMAR), RM ", "40.00",
+       {nullptr, "the account \"162012345678 \" holds a blank at position 13, which this file cannot carry", nullptr}},
+  };
+  const char* const files[] = {"data", "daily", "online"};
+  const QString account = "correct the employee's bank account in the payroll's employee records";
+  for (int f = 0; f < 3; ++f) {
+    SCOPED_TRACE(files[f]);
+    const bool daily = f == 1;
+    if (daily) {
+      Screen().txtPayment_Date.SetText("29-02-2024");
+      for (const Payment& payment : payments) HeldRow(payment.payslip, payment.heldAmount, true);
+    } else {
+      LoadAndDate("29-02-2024");
+    }
+    Confirm();
+    if (f == 0) Screen().cmdSave_Click();
+    if (f == 1) Screen().cmdSave2_Click();
+    if (f == 2) Screen().cmdConfirm_New_Click();
+    EXPECT_FALSE(DriveHas("a/DATAFILE"));
+    EXPECT_FALSE(DriveHas("a/Daily_07032024.TXT"));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    const QString message = Messages().constLast();
+    const QString leaveOut =
+        f == 0 ? "; or set its Disk Amount to 0.00 on this screen and press Update" : "; or untick it";
+    int refused = 0;
+    for (const Payment& payment : payments) {
+      if (!payment.reasons[f]) {
+        EXPECT_FALSE(message.contains(payment.who)) << message.toStdString();
+        continue;
+      }
+      ++refused;
+      const QRegularExpression named(QRegularExpression::escape(payment.who) + "[0-9,.]+: " +
+                                     QRegularExpression::escape(payment.reasons[f] + (": " + account + leaveOut)));
+      EXPECT_TRUE(message.contains(named)) << message.toStdString();
+    }
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The file cannot be written: %1 of its lines cannot go into it as they stand:\n").arg(refused)))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(".\nNo file was written.")) << message.toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
 }
 
 // The file refuses a payment it cannot write: no file and the reason.
@@ -367,8 +453,11 @@ TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactl
   Confirm();
   Screen().cmdSave2_Click();
   EXPECT_EQ(Drive("a/Daily_07032024.TXT"), Expected("Daily_07032024.TXT"));
+  // P004 of an unknown bank and P005 of nothing are left out, and said so.
   EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
-                                     "Operation completed.\n\nThe file was written to:\n" +
+                                     "Operation completed.\n\n2 of the 5 ticked payslips, 50.00 of 400.51, are not in "
+                                     "the file: a payslip is written only when its Disk Amount is above zero and its "
+                                     "employee's bank is in the payroll's bank codes.\n\nThe file was written to:\n" +
                                          folder.File("drives/a/Daily_07032024.TXT")}));
   forms::ListView& list = Screen().ListViewPaymentToDisk2;
   for (const char* payslip : {"P002", "P003", "P008"}) {
@@ -398,12 +487,14 @@ TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
   };
   const Case cases[] = {
       {"an account longer than its 12 places", "P001", "10", "29-02-2024",
-       "The account number \"5141-2345-6789\" of payslip P001 of employee E001 (AHMAD BIN ALI) has 14 characters; "
-       "the diskette file's account field holds 12, and dashes and blanks count toward them. No file was written and "
-       "nothing was stored."},
+       "employee E001, payslip P001 (AHMAD BIN ALI), RM 10.00: the account \"5141-2345-6789\" has 14 characters as "
+       "this file writes it, and its field holds 12: correct the employee's bank account in the payroll's employee "
+       "records; or untick it"},
       {"a payment of zero", "P005", "0", "29-02-2024", "No record to output to disk."},
       {"an amount wider than its field", "P002", "10000000000000", "29-02-2024",
-       "The amount of payslip P002 (TAN MEI LING), RM 10,000,000,000,000.00, does not fit its field of 15 digits."},
+       "employee E002, payslip P002 (TAN MEI LING), RM 10,000,000,000,000.00: its amount in sen, 1000000000000000, "
+       "has more than the 15 digits of this file's field: correct its Disk Amount on this screen and press Update; "
+       "or untick it"},
       {"no payment date", "P002", "10", "", "is not a date written dd-mm-yyyy"},
   };
   for (const Case& c : cases) {

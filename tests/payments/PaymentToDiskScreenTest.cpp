@@ -1,5 +1,9 @@
 // The payment-to-disk loader and screen on a small company: what a load
 // lists and stores, and the screen's rules for edits, ticks and totals.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
 #include "PaymentToDiskFixture.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Ui.h"
@@ -24,12 +28,12 @@ struct LoadCase {
 
 TEST_F(PaymentToDiskTest, LoadListsTheBankPaymentsOfTheListing) {
   const LoadCase cases[] = {
-      {"the monthly-paid of February", "M", "", "2024-02-01", "2024-02-29", "A", "ZZZ",
-       {"P001", "P003", "P002", "P008"}},
+      {"the monthly-paid of February, a bank code without a row too", "M", "", "2024-02-01", "2024-02-29", "A",
+       "ZZZ", {"P001", "P004", "P003", "P002", "P008"}},
       {"the daily-paid only for the daily listing", "D", "", "2024-02-01", "2024-02-29", "A", "ZZZ", {"P005"}},
       {"a batch with an apostrophe, bound", "D", "W'09", "2024-02-01", "2024-02-29", "A", "ZZZ", {"P005"}},
       {"a batch of blanks is every batch", "M", "   ", "2024-02-01", "2024-02-29", "A", "ZZZ",
-       {"P001", "P003", "P002", "P008"}},
+       {"P001", "P004", "P003", "P002", "P008"}},
       {"both ends of the range count", "M", "", "2024-01-31", "2024-01-31", "A", "ZZZ", {"P007"}},
       {"a name range with an apostrophe", "M", "", "2024-02-01", "2024-02-29", "N", "T'", {"P003"}},
   };
@@ -62,6 +66,7 @@ TEST_F(PaymentToDiskTest, FirstLoadStoresTheNewPaymentsAndMarksTheRows) {
       {"P003", "-20.00", "-20", false, true},
       {"P002", "2,213.25", "2213.25", true, false},
       {"P008", "2,000.57", "2000.57", false, false},
+      {"P004", "1,500.00", "1500", false, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.payslip);
@@ -76,9 +81,9 @@ TEST_F(PaymentToDiskTest, FirstLoadStoresTheNewPaymentsAndMarksTheRows) {
     EXPECT_EQ(row.ForeColorOf(F::kHolder) == kDarkBlue, r.blueHolder);
     EXPECT_EQ(row.ForeColorOf(F::kPayslipAmount) == kRed, r.redAmount);
   }
-  EXPECT_EQ(Screen().lblTotalPayslipAmt.Caption(), "5,223.82");
-  EXPECT_EQ(Screen().lblTotalDiskAmt.Caption(), "5,223.82");
-  EXPECT_EQ(Screen().txtTotalDiskAmountSelected.Caption(), "5,223.82");
+  EXPECT_EQ(Screen().lblTotalPayslipAmt.Caption(), "6,723.82");
+  EXPECT_EQ(Screen().lblTotalDiskAmt.Caption(), "6,723.82");
+  EXPECT_EQ(Screen().txtTotalDiskAmountSelected.Caption(), "6,723.82");
   EXPECT_EQ(Screen().txtPayment_Date.Text(), "07-03-2024");
   EXPECT_TRUE(Screen().Visible());
 }
@@ -91,10 +96,10 @@ TEST_F(PaymentToDiskTest, LoadingAgainReplacesTheListInsteadOfAppending) {
   ASSERT_TRUE(Load("M"));
   ASSERT_TRUE(Load("M"));
   forms::ListView& list = Screen().ListViewPaymentToDisk;
-  EXPECT_EQ(Payslips(list, F::kPayslipNo), QStringList({"P001", "P003", "P002", "P008"}));
-  EXPECT_EQ(list.ListItems()(4).Text(), "4");
-  EXPECT_EQ(Screen().lblTotalPayslipAmt.Caption(), "5,223.25");
-  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk").toInt(), 4);
+  EXPECT_EQ(Payslips(list, F::kPayslipNo), QStringList({"P001", "P004", "P003", "P002", "P008"}));
+  EXPECT_EQ(list.ListItems()(5).Text(), "5");
+  EXPECT_EQ(Screen().lblTotalPayslipAmt.Caption(), "6,723.25");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk").toInt(), 5);
   const forms::ListItem& sent = RowOf(list, F::kPayslipNo, "P002");
   EXPECT_FALSE(sent.Checked());
   EXPECT_EQ(sent.SubItems(F::kStatus), "Y");
@@ -222,6 +227,28 @@ TEST_F(PaymentToDiskTest, SecondTabKeepsToThePaymentsHeldBack) {
   EXPECT_EQ(screen.lblTotalDiskAmt2.Caption(), "1,030.00");
 }
 
+// A held payment open for Update, then the Down arrow onto a payment not
+// held back: that row cannot be edited, and Update writes nothing into it,
+// neither the boxes of the row before.
+TEST_F(PaymentToDiskTest, ArrowingFromAHeldPaymentLeavesNothingOpenForUpdate) {
+  frmPaymentToDisk& screen = Screen();
+  HeldRow("P003", "0.00", false);
+  HeldRow("P001", "1030.00", false);
+  forms::ListView& held = screen.ListViewPaymentToDisk2;
+  forms::ListItem& open = RowOf(held, F::kHeldPayslipNo, "P003");
+  held.SetSelectedItem(&open);
+  screen.ListViewPaymentToDisk2_ItemClick(open);
+  ASSERT_TRUE(screen.cmdAdd2.Enabled());
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(held.Tree(), &down);
+  ASSERT_EQ(held.SelectedItem(), &RowOf(held, F::kHeldPayslipNo, "P001"));
+  EXPECT_EQ(Messages(), QStringList({"Only negative payslip amount allow to update."}));
+  EXPECT_FALSE(screen.cmdAdd2.Enabled());
+  EXPECT_EQ(screen.txtDiskAmount2.Text(), "0.00");
+  screen.cmdAdd2_Click();
+  EXPECT_EQ(Stored("P001", "Amount").toDouble(), 1030.0);
+}
+
 // The Select menus and the totals they leave.
 TEST_F(PaymentToDiskTest, SelectMenusSetTheTicksAndTheTotals) {
   Exec("INSERT INTO Payment_To_Disk VALUES ('P002', 'n', 2000, '', 'clerk', '01-03-2024', '08:00:00', 'clerk', "
@@ -234,19 +261,19 @@ TEST_F(PaymentToDiskTest, SelectMenusSetTheTicksAndTheTotals) {
   };
   const Case cases[] = {
       {&screen.mnClearAll, "0.00"},
-      {&screen.mnSelectAll, "5,010.00"},
-      {&screen.mnSelectThoseStatusEqualtoN, "3,010.00"},
+      {&screen.mnSelectAll, "6,510.00"},
+      {&screen.mnSelectThoseStatusEqualtoN, "4,510.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item->Name().toStdString());
     c.item->Click();
     EXPECT_EQ(screen.txtTotalDiskAmountSelected.Caption(), c.ticked);
-    EXPECT_EQ(screen.lblTotalDiskAmt.Caption(), "5,010.00");
+    EXPECT_EQ(screen.lblTotalDiskAmt.Caption(), "6,510.00");
   }
   EXPECT_FALSE(RowOf(screen.ListViewPaymentToDisk, F::kPayslipNo, "P002").Checked());
   Ui().AnswerMenu("mnSelectAll");
   screen.cmdSelect.Click();
-  EXPECT_EQ(screen.txtTotalDiskAmountSelected.Caption(), "5,010.00");
+  EXPECT_EQ(screen.txtTotalDiskAmountSelected.Caption(), "6,510.00");
 }
 
 // Both tabs can be chosen, each showing its own controls.

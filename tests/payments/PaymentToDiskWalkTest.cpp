@@ -116,7 +116,9 @@ TEST_F(PaymentToDiskWalkTest, TheMonthsBankPaymentsFromToDiskToTheFiles) {
   // Nothing to pay on the held tab: no daily file.
   ui->Clear();
   screen.cmdSave2.Click();
-  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", "No record to output to disk."}));
+  EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
+                                     "No record to output to disk.\n\nThe ticked payslip, -85.40, is not in the file: a "
+                                     "payslip is written only when its Disk Amount is above zero."}));
 
   // The payment data file of the first tab; the online file's layout has
   // three places for the bank's code, which the demo's banks' codes do not
@@ -128,7 +130,9 @@ TEST_F(PaymentToDiskWalkTest, TheMonthsBankPaymentsFromToDiskToTheFiles) {
   const QStringList messages = Messages();
   ASSERT_EQ(messages.size(), 4);
   EXPECT_EQ(messages.mid(0, 3), (QStringList{"Confirm to export records to disk ",
-                                              "Operation completed.\n\nThe file was written to:\n" +
+                                              "Operation completed.\n\n3 of the 26 listed payslips, -85.40 of "
+                                              "75,685.58, are not in the file: a payslip is written only when its "
+                                              "Disk Amount is above zero.\n\nThe file was written to:\n" +
                                                   folder.File("drives/a/DATAFILE"),
                                               "Confirm to export records to disk "}));
   EXPECT_TRUE(messages[3].contains("bank code")) << messages[3].toStdString();

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Listing 2025/06/001 holds seven lines: five shown at the start, one of a
-// pay type without its row and one of a payslip that is gone, both never
+// Listing 2025/06/001 holds seven lines: four shown at the start, one of
+// them of a pay type without its row (shown with no description), two more
+// of amounts not above zero, and one of a payslip that is gone, never
 // shown. ZAINAL is in the head office (BU1), BEE in the plant (BU2).
 class PrintPaymentListingTest : public PaymentListingTest {
  protected:
@@ -70,9 +71,10 @@ TEST_F(PrintPaymentListingTest, OpensOnTheLinesAboveZeroOfEveryUnit) {
                 {"2", "PS02", "E02", "BEE", "300.00", "WIFE", "BANK (2)", "RHB BANK (RHB)", "7E021", "SITI", "", "AIC1",
                  "NO"},
                 {"3", "PS02", "E02", "BEE", "700.00", "", "BANK (2)", "MAYBANK (MBB)", "5E02", "BEE", "", "ICE02",
-                 "NO"}}));
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(screen.ListViewPaymentToDisk.ListItems()(i).Checked());
-  EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "3,500.00");
+                 "NO"},
+                {"4", "PS05", "E05", "EVE", "100.00", "", " (9)", "MAYBANK (MBB)", "5E05", "EVE", "", "ICE05", "NO"}}));
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(screen.ListViewPaymentToDisk.ListItems()(i).Checked());
+  EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "3,600.00");
   EXPECT_EQ(SystemFunction::ReportSelectionFormula.toStdString(),
             std::string(kFormulaStart) + " AND {tblPayment_Listing_Details.Amount} >0");
 }
@@ -87,7 +89,7 @@ TEST_F(PrintPaymentListingTest, EachFilterNarrowsTheListAndTheFormula) {
   };
   const Case cases[] = {
       {"every amount", [](auto& s) { s.cboAmount.SetListIndex(0); },
-       {"E01 2,500.00", "E02 300.00", "E02 700.00", "E03 0.00", "E04 -50.00"}, "3,450.00", ""},
+       {"E01 2,500.00", "E02 300.00", "E02 700.00", "E03 0.00", "E04 -50.00", "E05 100.00"}, "3,550.00", ""},
       {"zero and below", [](auto& s) { s.cboAmount.SetText("<=0"); }, {"E03 0.00", "E04 -50.00"}, "-50.00",
        " AND {tblPayment_Listing_Details.Amount} <=0"},
       {"a pay type", [](auto& s) {
@@ -108,7 +110,8 @@ TEST_F(PrintPaymentListingTest, EachFilterNarrowsTheListAndTheFormula) {
          s.cboSortBy.SetText("Employee Name");
          s.cboBank.SetText("");
        },
-       {"E02 300.00", "E02 700.00", "E01 2,500.00"}, "3,500.00", " AND {tblPayment_Listing_Details.Amount} >0"},
+       {"E02 300.00", "E02 700.00", "E05 100.00", "E01 2,500.00"}, "3,600.00",
+       " AND {tblPayment_Listing_Details.Amount} >0"},
   };
   for (const Case& c : cases) {
     UnloadAllForms();
@@ -137,12 +140,12 @@ TEST_F(PrintPaymentListingTest, ALineWithoutItsBankRowKeepsItsCode) {
 // later one, without the clerk leaving the box.
 TEST_F(PrintPaymentListingTest, ASortChosenFromTheListReordersTheLinesAtOnce) {
   frmPrint_Payment_Listing& screen = Screen();
-  const std::vector<std::string> byNumber{"E01", "E02", "E02"};
+  const std::vector<std::string> byNumber{"E01", "E02", "E02", "E05"};
   ASSERT_EQ(Column(screen.ListViewPaymentToDisk, 2), byNumber);
   screen.cboSortBy.SetListIndex(1);
   EXPECT_EQ(screen.cboSortBy.Text(), "Employee Name");
-  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 3), (std::vector<std::string>{"BEE", "BEE", "ZAINAL"}));
-  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 0), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 3), (std::vector<std::string>{"BEE", "BEE", "EVE", "ZAINAL"}));
+  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
   screen.cboSortBy.SetListIndex(0);
   EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 2), byNumber);
 }
@@ -151,7 +154,7 @@ TEST_F(PrintPaymentListingTest, TheUnitsChooseTheLinesAndTheTicksTheTotal) {
   frmPrint_Payment_Listing& screen = Screen();
   screen.ListViewBusiness_Unit.ListItems()(2).SetChecked(false);
   screen.ListViewBusiness_Unit.ItemCheck(screen.ListViewBusiness_Unit.ListItems()(2));
-  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 2), std::vector<std::string>{"E01"});
+  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 2), (std::vector<std::string>{"E01", "E05"}));
   EXPECT_EQ(SystemFunction::ReportSelectionFormula,
             "{tblPayment_Listing_Details.Payment_Ref_No} = '2025/06/001'  AND {Payslip.BU_Code} IN [ 'BU1'] "
             " AND {tblPayment_Listing_Details.Amount} >0");
@@ -164,14 +167,14 @@ TEST_F(PrintPaymentListingTest, TheUnitsChooseTheLinesAndTheTicksTheTotal) {
             "{tblPayment_Listing_Details.Payment_Ref_No} = ''  AND {tblPayment_Listing_Details.Amount} >0");
 
   screen.mnSelect_All.Click();
-  EXPECT_EQ(screen.ListViewPaymentToDisk.ListItems().Count(), 3);
+  EXPECT_EQ(screen.ListViewPaymentToDisk.ListItems().Count(), 4);
   screen.ListViewPaymentToDisk.ListItems()(1).SetChecked(false);
   screen.ListViewPaymentToDisk.ItemCheck(screen.ListViewPaymentToDisk.ListItems()(1));
-  EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "1,000.00");
+  EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "1,100.00");
   screen.mnDetail_Clear_All.Click();
   EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "0.00");
   screen.mnDetail_Select_All.Click();
-  EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "3,500.00");
+  EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "3,600.00");
 }
 
 TEST_F(PrintPaymentListingTest, PrintOpensTheChosenLayoutOfAListWithLines) {
@@ -221,7 +224,7 @@ TEST_F(PrintPaymentListingTest, ABusinessUnitCodeWithAnApostropheIsText) {
        "INSERT INTO tblPayment_Listing_Details VALUES ('2025/06/001', 'PS06', 'E06', 400, '', 'MBB', '5E06', "
        "'FATIMAH', '', 'ICE06', '00000008', '2', 'NO')");
   frmPrint_Payment_Listing& screen = Screen();
-  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 2), (std::vector<std::string>{"E01", "E02", "E02", "E06"}));
+  EXPECT_EQ(Column(screen.ListViewPaymentToDisk, 2), (std::vector<std::string>{"E01", "E02", "E02", "E05", "E06"}));
   EXPECT_EQ(SystemFunction::ReportSelectionFormula,
             "{tblPayment_Listing_Details.Payment_Ref_No} = '2025/06/001'  AND {Payslip.BU_Code} IN [ 'BU1',  'BU2',  "
             "'K''CH'] "

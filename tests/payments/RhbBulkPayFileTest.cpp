@@ -96,8 +96,11 @@ TEST_F(RhbBulkPayFileTest, WritesTheTickedRhbLinesWithTheirHashTotalAndListing) 
   EXPECT_EQ(RunningNumbers(), "20221205:4");
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "Process completed.\n\nThe files were written to:\n" + Chosen() + "\n" +
-                                  Chosen("Payroll_ORG123_31122022_PAY4.pdf"));
+  // The four ticked lines of other banks are left out, and said so.
+  EXPECT_EQ(messages[0].text, "Process completed.\n\n4 of the 6 ticked lines, 2,034.61 of 3,785.36, are not in the "
+                              "file: this file pays only the ticked lines whose bank is RHB and whose amount is not "
+                              "zero.\n\nThe files were written to:\n" +
+                                  Chosen() + "\n" + Chosen("Payroll_ORG123_31122022_PAY4.pdf"));
   EXPECT_EQ(messages[0].title, "RHB BulkPay");
 
   const QStringList pages = PdfPages(Chosen("Payroll_ORG123_31122022_PAY4.pdf"));

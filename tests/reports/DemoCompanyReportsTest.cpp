@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "DemoCompany.h"
+#include "PageImage.h"
 #include "ReportFileFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/report/engine/ReportError.h"
@@ -63,7 +64,9 @@ TEST_P(DemoCompanyReportsTest, ComputesRowsOnTheDemoCompany) {
     report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(run.file));
     ASSERT_EQ(document.ParameterCount(), run.parameters.size());
     for (int i = 0; i < run.parameters.size(); ++i) document.ParameterFields(i + 1).SetValue(run.parameters[i]);
-    EXPECT_GT(document.Compute(&company).body.rowCount, 0);
+    const report::ReportContent content = document.Compute(&company);
+    EXPECT_GT(content.body.rowCount, 0);
+    SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QString::fromLatin1(run.file).replace(".rpt", "-demo-page1.png"));
   } catch (const report::ReportError& error) {
     FAIL() << error.Text().toStdString();
   } catch (const db::DbError& error) {
@@ -74,7 +77,7 @@ TEST_P(DemoCompanyReportsTest, ComputesRowsOnTheDemoCompany) {
 INSTANTIATE_TEST_SUITE_P(
     ReportFiles, DemoCompanyReportsTest,
     testing::Values(ReportRun{"Position And Sex Statistics.rpt", {kCompany, "01-06-2025", "30-06-2025", "ALL"}},
-                    ReportRun{"Yearly Payroll Summary.rpt", {"01-2025", "06-2025", "ALL"}},
+                    ReportRun{"Yearly Payroll Summary.rpt", {"01-2025", "06-2025", "ALL", kCompany}},
                     ReportRun{"Statutory Payroll Summary.rpt", {"01-01-2025", "30-06-2025", kCompany, "ALL", "All"}},
                     ReportRun{"Daily PaySlip Summary.rpt",
                               {kCompany, "D", "2025-06-01", "2025-06-30", "00000000", "ZZZZZZZZ", "", ""}},
@@ -136,11 +139,22 @@ TEST_P(DemoCompanyStatementsTest, ComputesStatementsOnTheDemoCompany) {
       "SUM(IFNULL(p.TaxAfterZakat, 0)), SUM(IFNULL(p.CP38, 0)), SUM(IFNULL(p.ThisZakat, 0)), SUM(IFNULL(p.EESEPF, 0)), "
       "SUM(IFNULL(p.EESSOCSO, 0)), '1', '2' FROM Employee e JOIN Payslip p ON p.Employee_No = e.Employee_No "
       "WHERE p.Pay_Date >= '2025-01-01' AND p.Pay_Date < '2026-01-01' GROUP BY e.Employee_No");
+  // Names as long as a clerk meets, a Tamil one among them, to be looked at
+  // wrapped in their columns.
+  company.ExecuteNative(QStringLiteral(
+      "UPDATE EA_Form_New SET Employee_Name = CASE (SELECT COUNT(*) FROM EA_Form_New f WHERE f.Employee_No < EA_Form_New.Employee_No) "
+      "WHEN 0 THEN 'SHARIFAH NORLIZA BINTI SULAIMAN' WHEN 1 THEN 'JOHARI ARUMUGAM A/L SUPPIAH' "
+      "WHEN 2 THEN '\u0bae\u0bc1\u0ba4\u0bcd\u0ba4\u0bc1\u0b95\u0bcd\u0b95\u0bc1\u0bae\u0bbe\u0bb0\u0bcd A/L \u0b87\u0bb0\u0bbe\u0bae\u0b9a\u0bbe\u0bae\u0bbf' "
+      "ELSE Employee_Name END"));
   try {
     report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(run.file));
     ASSERT_EQ(document.ParameterCount(), run.parameters.size());
     for (int i = 0; i < run.parameters.size(); ++i) document.ParameterFields(i + 1).SetValue(run.parameters[i]);
-    EXPECT_GT(document.Compute(&company).body.rowCount, 0);
+    const report::ReportContent content = document.Compute(&company);
+    EXPECT_GT(content.body.rowCount, 0);
+    SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QString::fromLatin1(run.file).replace(".rpt", "-demo-page1.png"));
+    SaveRender(PageImage(content, report::PageRenderer(content).PageCount()), QStringLiteral(REPORT_RENDER_DIR),
+               QString::fromLatin1(run.file).replace(".rpt", "-demo-last-page.png"));
   } catch (const report::ReportError& error) {
     FAIL() << error.Text().toStdString();
   } catch (const db::DbError& error) {

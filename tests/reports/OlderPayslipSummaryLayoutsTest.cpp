@@ -76,7 +76,8 @@ class OlderPayslipSummaryLayoutsTest : public testing::Test {
 };
 
 // The figures of every printed line (an employee's, a unit's or project's
-// total, the grand total), left to right.
+// total, the grand total), left to right by where each ends: every second
+// total stands on a line of its own under its column.
 std::vector<std::vector<double>> PrintedLines(const report::ReportContent& content) {
   std::map<std::tuple<int, int, int>, std::vector<std::pair<double, double>>> lines;
   int pageNumber = 0;
@@ -85,7 +86,7 @@ std::vector<std::vector<double>> PrintedLines(const report::ReportContent& conte
     for (const report::LayoutItem& item : page.items) {
       if (item.kind != report::ElementKind::Field || item.band == report::BandKind::PageHeader) continue;
       const double figure = QString(item.text).remove(QLatin1Char(',')).toDouble();
-      lines[{pageNumber, static_cast<int>(item.band), item.instance}].push_back({item.rect.left(), figure});
+      lines[{pageNumber, static_cast<int>(item.band), item.instance}].push_back({item.rect.right(), figure});
     }
   }
   std::vector<std::vector<double>> figures;

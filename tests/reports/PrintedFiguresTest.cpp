@@ -8,17 +8,19 @@
 
 namespace {
 
-// The widest figures of a company of 100,000 employees: a unit's month on a
-// detail line, and the company's year under a column; a count of them, and
-// their days of a year; names as long as the employee table holds.
-const figurefaults::Widest kLargeCompany{999999999.99, 9999999999.99, 100000, 36600000, 60};
+// The widest figures a column can reach at a company of 20,000 employees,
+// or of the demo company's people paid ten times what they are: an
+// employee's amount of a month or a year on a line, below ten million; a
+// total of a unit or the company over a year, below a thousand million; a
+// count on a line (a unit's people, an employee's days or hours), and the
+// employees' days of a year; names as long as the employee table holds.
+const figurefaults::Widest kLargeCompany{9999999.99, 999999999.99, 99999, 9999999, 60};
 
 // The layouts the program only ever writes to a workbook, never to paper.
 const QStringList kWorkbookOnly{
     QStringLiteral("Daily PaySlip Summary By BU Export.rpt"),
     QStringLiteral("Daily PaySlip Summary By BU Without Detail Export.rpt"),
     QStringLiteral("Daily PaySlip Summary By Project Export.rpt"),
-    QStringLiteral("EA Datails Report Listing.rpt"),
     QStringLiteral("Employee Detail Listing.rpt"),
 };
 

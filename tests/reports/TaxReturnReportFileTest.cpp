@@ -116,6 +116,41 @@ TEST_F(TaxReturnReportFileTest, PdfShowsTheTotalsAndTheFirstPageIsDrawn) {
   SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly TAX Return-page1.png"));
 }
 
+// A name too long for its column runs onto a second line of its row, and the
+// next row stands clear of that line as rows of one line stand apart: its
+// first line starts 1 mm or more below the name's last ("JOHARI ARUMUGAM A/L
+// SUPPIAH" read as one name with the next when the two touched), a Tamil
+// name's too, whose letters stand taller.
+TEST_F(TaxReturnReportFileTest, AWrappedNameKeepsTheNextRowClearOfItsSecondLine) {
+  const QString tamil = QStringLiteral(u"\u0bae\u0bc1\u0ba4\u0bcd\u0ba4\u0bc1\u0b95\u0bcd\u0b95\u0bc1\u0bae\u0bbe\u0bb0\u0bcd "
+                                       u"A/L \u0b87\u0bb0\u0bbe\u0bae\u0b9a\u0bbe\u0bae\u0bbf \u0baa\u0bbf\u0bb3\u0bcd\u0bb3\u0bc8");
+  fixture.Insert(QStringLiteral("UPDATE Employee SET Employee_Name = 'JOHARI ARUMUGAM A/L SUPPIAH' WHERE Employee_No = 'E003';"
+                                "UPDATE Employee SET Employee_Name = '%1' WHERE Employee_No = 'E001';").arg(tamil));
+  const struct {
+    const char* sortBy;
+    QString wrapped, next;
+  } cases[] = {{"Employee Name", QStringLiteral("JOHARI ARUMUGAM A/L SUPPIAH"), QStringLiteral("TAN MEI LING")},
+               {"Employee No.", tamil, QStringLiteral("TAN MEI LING")}};
+  const double line = 9 * 1.2 * 25.4 / 72;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sortBy);
+    const report::ReportContent content = fixture.Compute(Open(ReturnParameters(QString::fromLatin1(c.sortBy))));
+    const report::LayoutItem* name = nullptr;
+    const report::LayoutItem* next = nullptr;
+    for (const report::LayoutItem& item : content.layout->pages.front().items) {
+      if (QString(item.text).replace(QLatin1Char('\n'), QLatin1Char(' ')) == c.wrapped) name = &item;
+      if (item.text == c.next) next = &item;
+    }
+    ASSERT_TRUE(name && next);
+    const int lines = static_cast<int>(name->text.count(QLatin1Char('\n'))) + 1;
+    EXPECT_EQ(lines, 2) << name->text.toStdString();
+    EXPECT_EQ(name->style->font.size, 9) << "wrapped, not set smaller";
+    EXPECT_GE(next->rect.top() - (name->rect.top() + lines * line), 1 - 1e-6);
+    if (c.wrapped == tamil)
+      SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly TAX Return-long-names-page1.png"));
+  }
+}
+
 // The database finds the month's payslips by the pay date's index and the
 // employees as an IN list, not row by row over every payslip.
 TEST_F(TaxReturnReportFileTest, TheSelectionIsWrittenIntoTheQuery) {

@@ -50,6 +50,7 @@ class YearlyPayrollSummaryTest : public testing::Test {
     document.ParameterFields(1).SetValue(QString::fromLatin1(from));
     document.ParameterFields(2).SetValue(QString::fromLatin1(to));
     document.ParameterFields(3).SetValue(QString::fromLatin1(payMode));
+    document.ParameterFields(4).SetValue(QStringLiteral("KEBUN MAJU SDN BHD"));
     return document;
   }
 
@@ -69,7 +70,7 @@ TEST_F(YearlyPayrollSummaryTest, PdfShowsEachMonthAndTheRangesTotals) {
   const QStringList pages = PdfPages(path);
   ASSERT_EQ(pages.size(), 1);
   for (const char* pattern :
-       {R"(Periods 11-2024 to 03-2025, pay mode ALL)", R"(11-2024\s+2\s+3,900\.00\s+429\.00\s+507\.00)",
+       {R"(KEBUN MAJU SDN BHD)", R"(Pay totals by month, periods 11-2024 to 03-2025, pay mode ALL)", R"(11-2024\s+2\s+3,900\.00\s+429\.00\s+507\.00)",
         R"(03-2025\s+1\s+450\.00.*396\.85)",
         R"(Total\s+11,350\.00\s+1,249\.00\s+1,476\.00\s+51\.00\s+178\.55\s+20\.40\s+20\.40\s+350\.00\s+9,679\.60)"}) {
     EXPECT_TRUE(pages.first().contains(QRegularExpression(QString::fromLatin1(pattern))))

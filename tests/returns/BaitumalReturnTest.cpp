@@ -13,7 +13,8 @@ namespace col = ReturnList;
 // Employees of the test's own and their payslips in 2024, a year the demo
 // company has none in. E1 pays in January, twice in March and in July; E2
 // (a daily worker) in February and, as a refund, less than nothing in June;
-// E3 in March with no deduction; E4 in a business unit that is not ticked.
+// E3 in March with no deduction; E4 in a business unit, with no row of its
+// own, that the clerk unticks.
 constexpr const char* kDeductions = R"(
   INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode) VALUES
     ('E1', 'AHMAD BIN ALI', 'KCH', 'G5', 'M'),
@@ -39,6 +40,9 @@ class BaitumalReturnTest : public EpfReturnTest {
     auto& screen = Forms::get<frmMonthly_BF_Return>();
     screen.txtPay_Period.SetText(from);
     screen.txtPay_Period_To.SetText(to);
+    forms::ListItemCollection& units = screen.ListViewBusiness_Unit.ListItems();
+    for (int i = 1; i <= units.Count(); ++i)
+      if (units(i).Text() == "ZZZ") units(i).SetChecked(false);
     ui->Clear();
     return screen;
   }

@@ -156,7 +156,7 @@ TEST_F(DiskChooserTest, WithEverySocsoFormatDisabledTheCombinedFileIsStillOffere
   EXPECT_EQ(Listed(chooser), QStringList({"1|Socso & EIS Disk File|0"}));
 
   chooser.cmdPrint_Click();
-  EXPECT_EQ(MessageTexts(), QStringList({"No record to export to disk"})) << "the combined file ran on the screen";
+  EXPECT_EQ(MessageTexts(), QStringList({"No record to export to disk: no employee is ticked. Tick in the list the employees to export."})) << "the combined file ran on the screen";
 }
 
 // A site's format table may be damaged; the user is told, and the fixed
@@ -189,7 +189,7 @@ TEST_F(DiskChooserTest, DiskFileRunsTheEpfScreensFormAFileOnItsListOfTheMoment) 
   ui->Clear();
 
   chooser.cmdPrint_Click();
-  EXPECT_EQ(MessageTexts(), QStringList({"No record to export to disk"}));
+  EXPECT_EQ(MessageTexts(), QStringList({"No record to export to disk: no employee is ticked. Tick in the list the employees to export."}));
   EXPECT_TRUE(chooser.Visible()) << "the chooser stays open for the next format";
 
   ui->Clear();

@@ -143,7 +143,7 @@ TEST_F(EpfReturnTest, ViewReportWithoutATickSaysSoElseAsksForTheReport) {
   screen.cmdViewReport.Click();
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "No record to print");
+  EXPECT_EQ(messages[0].text, "No record to print: no employee is ticked. Tick in the list the employees to print.");
   EXPECT_EQ(messages[0].style, forms::vbOKOnly + forms::vbInformation);
   EXPECT_EQ(requests, 0);
 
@@ -231,7 +231,7 @@ TEST_F(EpfReturnTest, DiskRefusesAnEmptyListAndOtherwiseOpensTheEpfChooser) {
   screen.cmdDisk.Click();
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "No record to export to disk");
+  EXPECT_EQ(messages[0].text, "No record to export to disk: the list holds no employee. Display lists the employees of the pay period; then tick those to export.");
   EXPECT_EQ(messages[0].style, forms::vbInformation);
   EXPECT_FALSE(Forms::IsLoaded<frmEPF_Socso_Disk>());
   Restart();
@@ -256,7 +256,7 @@ TEST_F(EpfReturnTest, EpfDiskIsSilentOnAnEmptyListAndRefusesAnUntickedOne) {
   OpenAndDisplay().EPF_DISK();
   const auto& prompts = ui->Prompts();
   ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(prompts[0].text, "No record to export to disk");
+  EXPECT_EQ(prompts[0].text, "No record to export to disk: no employee is ticked. Tick in the list the employees to export.");
   EXPECT_EQ(prompts[0].style, forms::vbInformation);
 }
 

@@ -318,7 +318,7 @@ TEST_F(SocsoReturnTest, ViewReportOffersFiveReturnsEachNamingItsOwn) {
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_EQ(menus[0].details, (QStringList{"Borang 8A", "Lampiran A", "SIP", "Borang 8A (Without Revemue)",
                                            "SIP (Without Revemue)"}));
-  EXPECT_EQ(MessageTexts(), QStringList{"No record to print"});
+  EXPECT_EQ(MessageTexts(), QStringList{"No record to print: no employee is ticked. Tick in the list the employees to print."});
   EXPECT_EQ(requests, 0);
   EXPECT_EQ(SystemFunction::SOCSOReturnForm, "");
 
@@ -348,7 +348,7 @@ TEST_F(SocsoReturnTest, ViewReportOffersFiveReturnsEachNamingItsOwn) {
 TEST_F(SocsoReturnTest, DiskRefusesAnEmptyListAndOtherwiseOpensTheSocsoChooser) {
   auto& screen = Open();
   screen.cmdDisk.Click();
-  EXPECT_EQ(MessageTexts(), QStringList{"No record to export to disk"});
+  EXPECT_EQ(MessageTexts(), QStringList{"No record to export to disk: the list holds no employee. Display lists the employees of the pay period; then tick those to export."});
   EXPECT_FALSE(Forms::IsLoaded<frmEPF_Socso_Disk>());
 
   AddPaidEmployees({{"E1", "ALPHA"}});
@@ -378,7 +378,7 @@ TEST_F(SocsoReturnTest, TheChoosersSocsoAndEisEntriesCallTheScreensFiles) {
     return MessageTexts();
   };
   for (const char* entry : {"Socso & EIS Disk File", "Socso Disk File", "SIP Disk File"})
-    EXPECT_EQ(choose(entry), QStringList{"No record to export to disk"}) << entry;
+    EXPECT_EQ(choose(entry), QStringList{"No record to export to disk: no employee is ticked. Tick in the list the employees to export."}) << entry;
 
   // With a row ticked each entry reaches its writer, which proposes its
   // file on the desktop; the dialog is cancelled, so nothing is marked.

@@ -3,6 +3,7 @@
 
 #include "ReturnScreenFixture.h"
 #include "diskfiles/ReturnList.h"
+#include "returns/ReturnReportRequest.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(TaxReturnScreenTest, DiskWritesTheCp39FileOfTheTickedRows) {
   screen->cmdView.Click();
   screen->cmdDisk.Click();
   ASSERT_EQ(ui->Prompts().size(), 1u);
-  EXPECT_EQ(ui->Prompts()[0].text, "No record to export to disk");
+  EXPECT_EQ(ui->Prompts()[0].text, "No record to export to disk: no employee is ticked. Tick in the list the employees to export.");
   EXPECT_EQ(ui->Prompts()[0].style, forms::vbInformation);
 
   ui->Clear();
@@ -142,6 +143,29 @@ TEST_F(TaxReturnScreenTest, DiskWritesTheCp39FileOfTheTickedRows) {
   EXPECT_EQ(lines[2].mid(110, 16), "00000000" "00005000");
   EXPECT_EQ(CompanyValue("SELECT group_concat(Employee_No || Pay_Period || Tax_Area, ',') FROM MonthlyTaxDisk"),
             "T0101-2024KUC,T0201-2024KUC");
+}
+
+// View Report prints the ticked employees only: with none, it says why and
+// what to do, before Display (an empty list) and after it (nothing ticked).
+TEST_F(TaxReturnScreenTest, ViewReportWithNothingTickedSaysToDisplayAndTick) {
+  int requests = 0;
+  ReturnReportRequest::Install([&requests] { ++requests; });
+  screen->cmdViewReport.Click();
+  screen->cmdView.Click();
+  ASSERT_EQ(screen->ListViewAdvance.ListItems().Count(), 4);
+  screen->cmdViewReport.Click();
+  const auto messages = ui->Prompts(PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text,
+            "No record to print: the list holds no employee. Display lists the employees of the pay period; then tick "
+            "those to print.");
+  EXPECT_EQ(messages[1].text, "No record to print: no employee is ticked. Tick in the list the employees to print.");
+  EXPECT_EQ(messages[1].style, forms::vbInformation);
+  EXPECT_EQ(requests, 0);
+
+  screen->ListViewAdvance.ListItems()(2).SetChecked(true);
+  screen->cmdViewReport.Click();
+  EXPECT_EQ(requests, 1);
 }
 
 // The hidden payment date starts as today's and gives way to it again when

@@ -229,7 +229,7 @@ TEST_F(ZakatReturnTest, DiskAsksForTicksAndThePaymentDateBeforeTheFile) {
   screen.cmdView.Click();
   screen.cmdOnline.Click();
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text, "No record to export to disk.");
+  EXPECT_EQ(Messages()[0].text, "No record to export to disk: no employee is ticked. Tick in the list the employees to export.");
   EXPECT_EQ(Messages()[0].style, forms::vbInformation);
 
   TickAll(screen.ListViewAdvance);

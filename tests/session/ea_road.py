@@ -9,7 +9,9 @@ and shown at its end (every row numbered, the three-digit ones too), a row
 clicked, every tab looked at, the job designation retyped, an amount
 corrected and saved (the confirmation and the success answered), an amount
 of tab D clicked into and typed over (what is typed replaces the figure, it
-is not put before it), Print and the viewer on the EA statements (the first
+is not put before it), the first row clicked again and the Down arrow
+pressed, an amount typed and saved (the statement saved is the highlighted
+row's, the first row's is untouched), Print and the viewer on the EA statements (the first
 shows this year's designation, not last year's), the EC form chosen, Print
 and the viewer on the EC statements, C.P. 8D and the viewer on it, each
 viewer closed, Exit on the screen (the launcher stays), Exit on the launcher.
@@ -60,6 +62,8 @@ STATEMENT_EXIT = (9930, 8220, 1215, 375)
 TAB_NAMES = ["a-particulars", "b-income", "c-arrears-benefits", "d-deductions", "e-exempt"]
 # This year's designation of the first statement, typed on tab A.
 DESIGNATION = "SENIOR FIELD SUPERVISOR"
+# The gratuity typed on the row the Down arrow highlights.
+ARROWED_GRATUITY = "1234"
 
 
 class Road(ReturnRoad):
@@ -74,6 +78,7 @@ class Road(ReturnRoad):
         self.sort_and_show_the_end()
         self.look_at_tabs()
         self.correct_and_save()
+        self.arrow_and_save()
         self.view_report(PRINT, "print-ea", "Print EA Form")
         self.choose_ec()
         self.view_report(PRINT, "print-ec", "Print EC Form")
@@ -213,6 +218,49 @@ class Road(ReturnRoad):
             time.strftime("%Y"))[0][0]
         require(donations == 7, f"the donations typed over as 7 were saved as {donations}")
         self.check_designations()
+
+    def arrow_and_save(self):
+        """The first row clicked, then the Down arrow: the tabs show the
+        highlighted row's statement, and the amount typed there is saved into
+        it, not into the first row's."""
+        year = time.strftime("%Y")
+        (first,) = self.install.query(
+            "SELECT Employee_No FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
+            year)[0]
+        (second,) = self.install.query(
+            "SELECT min(Employee_No) FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Employee_No > ?",
+            year, first)[0]
+        require(second, f"no statement follows {first}'s in the list")
+        self.click(self.screen, TABS[1])
+        # The first row's statement is the one shown already: clicking it
+        # again changes nothing to wait for.
+        self.click(self.screen, FIRST_ROW)
+        time.sleep(0.5)
+        self.still_there("clicking the first row again")
+        self.picture("first-row-clicked-again")
+        area = area_of(*TAB_PANEL)
+        before = pixels(self.session, self.screen, area)
+        self.session.key("Down")
+        wait_changed(self.session, self.screen, area, before, "the highlighted row's statement to show")
+        self.still_there("the Down arrow in the list")
+        self.picture("arrowed-to-the-second-row")
+        self.click(self.screen, GRATUITY_AMOUNT)
+        self.session.key("End", "shift+Home")
+        self.session.type(ARROWED_GRATUITY)
+        self.session.key("Tab")
+        self.picture("arrowed-row-typed")
+        self.click(self.screen, SAVE)
+        self.answer_message("arrowed row's save confirmation")
+        self.answer_message("arrowed row saved")
+        saved = wait_for("the arrowed row's gratuity", lambda: self.install.query(
+            "SELECT Employee_No FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = ?",
+            year, int(ARROWED_GRATUITY)) or None)
+        require([row[0] for row in saved] == [second],
+                f"the gratuity typed on {second}'s highlighted row was saved into {[row[0] for row in saved]}")
+        kept = self.install.query(
+            "SELECT Gratuity_Amt FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Employee_No = ?",
+            year, first)[0][0]
+        require(kept == 2500, f"{first}'s statement, clicked first, now holds the gratuity {kept}")
 
     def check_designations(self):
         """The retyped designation is this year's only: last year's

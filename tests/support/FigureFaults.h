@@ -10,6 +10,7 @@
 #include "platform/report/engine/ReportContent.h"
 #include "platform/report/engine/ReportDefinition.h"
 #include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/TextFit.h"
 #include "platform/report/engine/TextGap.h"
 #include "platform/report/engine/ValueText.h"
 
@@ -35,13 +36,17 @@ struct Widest {
   int textLength = 60;   // the longest name, position or unit, in characters
 };
 
-// No figure is set smaller than this to fit its box: the smallest print
-// a total of a large company may take and still be read.
-inline constexpr double kSmallestFont = 4.0;  // points
-// No other text is printed smaller than this, declared so or set smaller to
-// fit its box: the smallest print a clerk reads on a printed A4 page.
-inline constexpr double kReadableFont = 6.0;  // points
+// No text is printed smaller than this, declared so or set smaller to fit
+// its box, a figure holding the widest value it can reach too: the
+// smallest print a clerk reads on a printed A4 page.
+inline constexpr double kReadableFont = report::kSmallestReadableSize;  // points
 inline constexpr double kTolerance = 0.01;  // millimetres
+// The paper between the lines of two rows: the last line of a row (each
+// line 1.2 times its size high) ends at least this far above the first line
+// of the next, so that a name wrapped onto two lines does not read as one
+// with the next row's; capitals then stand about 2 mm apart, as the texts
+// of a line do.
+inline constexpr double kRowGap = 1.0;  // millimetres
 
 inline bool IsNumberFormat(const QString& format) {
   static const QRegularExpression dateOrTime(QStringLiteral("[dDmMyYhHs/:]"));
@@ -62,6 +67,13 @@ inline bool IsOneLine(const report::ElementDefinition& element, const report::Ba
   return !element.grow || band.kind == report::BandKind::PageHeader || band.kind == report::BandKind::PageFooter;
 }
 
+// Whether the engine sets a text too wide for its box smaller rather than
+// wrap it onto further lines of its row: a figure, and every text of a page
+// header or footer, which do not grow.
+inline bool IsSetSmaller(const report::ElementDefinition& element, const report::BandDefinition& band, bool figure) {
+  return (figure && !element.grow) || band.kind == report::BandKind::PageHeader || band.kind == report::BandKind::PageFooter;
+}
+
 // Where the ink of a text of that width lies in its box, set smaller where it does not fit.
 inline std::pair<double, double> Ink(const report::TextSpan& span) {
   const double width = std::min(span.width, span.right - span.left);
@@ -74,6 +86,26 @@ inline std::pair<double, double> Ink(const report::TextSpan& span) {
     case report::Alignment::Left: break;
   }
   return {span.left, span.left + width};
+}
+
+// The rows of a detail band, one under the other: the lowest line of each
+// text (the lines its box holds; a text that wraps onto more grows its row
+// by as many lines, keeping the room under them) ends kRowGap above the
+// next row's first line.
+inline void RowGapFaults(const report::BandDefinition& band, const QString& where, QStringList& faults) {
+  double firstLine = std::numeric_limits<double>::infinity();
+  for (const report::ElementDefinition& element : band.elements)
+    if (element.kind == report::ElementKind::Text || element.kind == report::ElementKind::Field) firstLine = std::min(firstLine, element.y);
+  for (const report::ElementDefinition& element : band.elements) {
+    if (element.kind != report::ElementKind::Text && element.kind != report::ElementKind::Field) continue;
+    const double line = report::TextMeasure::LineHeight(element.font);
+    const double lowest = element.y + std::max(1.0, std::floor(element.height / line + 1e-9)) * line;
+    const double gap = band.height + firstLine - lowest;
+    if (gap < kRowGap - kTolerance)
+      faults << QStringLiteral("%1: %2 ends its row %3 mm above the next row's first line")
+                    .arg(where.arg(element.y), element.content)
+                    .arg(gap, 0, 'f', 2);
+  }
 }
 
 inline void BandFaults(const report::ReportDefinition& definition, const report::BandDefinition& band, const Widest& widest,
@@ -95,15 +127,20 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
     const double value = amount ? (total ? widest.total : widest.value)
                                 : (IsTotalBand(definition, band) ? widest.countTotal : widest.count);
     const QString text = figure ? report::ValueText(value, element.format) : QString();
-    const bool fixed = !element.content.contains(QLatin1Char('{'));
     const bool pageNumber = element.content.contains(QLatin1String("{Page"));
+    // A page number is as wide as that of a report of thousands of pages.
+    const QString pageText = QString(element.content).replace(QRegularExpression(QStringLiteral("\\{Pages?\\}")), QStringLiteral("9999"));
+    const bool fixed = pageNumber ? !pageText.contains(QLatin1Char('{')) : !element.content.contains(QLatin1Char('{'));
     double width = element.width;  // a text of a field (a name, a unit) may fill its box
     if (figure) width = measure.Width(text, element.font);
-    else if (fixed) width = measure.Width(element.content, element.font);
-    // Every text is set at a readable size: as declared, and a heading
-    // fitted to its box.
-    const double fitted = fixed && IsOneLine(element, band) && width > element.width ? element.font.size * element.width / width : element.font.size;
-    if (printed && !figure && !pageNumber && fitted < kReadableFont - kTolerance)
+    else if (fixed) width = measure.Width(pageText, element.font);
+    // Every text is set at a readable size: as declared, and a heading that
+    // cannot wrap fitted to its box (a figure is judged below, kept apart
+    // from its neighbours).
+    const double fitted = fixed && IsSetSmaller(element, band, false) && width > element.width
+                              ? element.font.size * element.width / width
+                              : element.font.size;
+    if (printed && fitted < kReadableFont - kTolerance)
       faults << QStringLiteral("%1: %2 is set at %3 pt, under %4 pt")
                     .arg(where.arg(element.y), element.content)
                     .arg(fitted, 0, 'f', 1)
@@ -127,12 +164,14 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
 
   for (size_t i = 0; i < kept.size(); ++i) {
     const report::TextSpan& span = kept[i];
-    if (!figures[i].isEmpty() && span.width > 0 &&
-        elements[i]->font.size * std::min(1.0, (span.right - span.left) / span.width) < kSmallestFont)
-      faults << QStringLiteral("%1: %2 holding %3 is set under %4 pt")
+    const double size = span.width > 0 ? elements[i]->font.size * std::min(1.0, (span.right - span.left) / span.width) : 0;
+    if (printed && !figures[i].isEmpty() && span.width > 0 && size < kReadableFont - kTolerance)
+      faults << QStringLiteral("%1: %2 holding %3 is set at %4 pt, under %5 pt")
                     .arg(where.arg(elements[i]->y), elements[i]->content, figures[i])
-                    .arg(kSmallestFont);
+                    .arg(size, 0, 'f', 1)
+                    .arg(kReadableFont);
   }
+  if (printed && band.kind == report::BandKind::Detail) RowGapFaults(band, where, faults);
   for (size_t a = 0; a < kept.size(); ++a)
     for (size_t b = 0; b < kept.size(); ++b) {
       if (a == b || figures[a].isEmpty() || figures[b].isEmpty()) continue;
@@ -172,7 +211,7 @@ inline void ColumnFaults(const report::ReportDefinition& definition, const Wides
     const bool number = IsNumberFormat(column.format);
     const bool amount = column.format.contains(QLatin1String(".00"));
     values.emplace_back(number ? report::Cell(amount ? widest.value : widest.count, column.format)
-                               : report::Cell(QString(widest.textLength, QLatin1Char('W'))));
+                               : report::Cell(QVariant(QString(widest.textLength, QLatin1Char('W'))), QString()));
     totals.emplace_back(column.total == report::Total::Sum
                             ? report::Cell(amount ? widest.total : widest.countTotal, column.format)
                             : report::Cell());
@@ -182,10 +221,12 @@ inline void ColumnFaults(const report::ReportDefinition& definition, const Wides
   content.body.totals = totals;
   const report::ReportLayout layout = report::ColumnPages(content);
   const std::vector<report::LayoutItem>& items = layout.Page(0)->items;
+  // A text wrapped in its column reads whole over its lines.
+  const auto whole = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
   QStringList texts;
-  for (const report::LayoutItem& item : items) texts << item.text;
+  for (const report::LayoutItem& item : items) texts << whole(item.text);
   for (const QString& text : expected)
-    if (!text.isEmpty() && !texts.contains(text)) faults << QStringLiteral("%1: \"%2\" is cut").arg(definition.fileName, text);
+    if (!text.isEmpty() && !texts.contains(whole(text))) faults << QStringLiteral("%1: \"%2\" is cut").arg(definition.fileName, text);
   for (const report::LayoutItem& item : items)
     if (printed && item.style->font.size < kReadableFont - kTolerance)
       faults << QStringLiteral("%1: \"%2\" is set at %3 pt, under %4 pt")

@@ -13,12 +13,14 @@ namespace FileOpener {
 // this machine has none.
 QString DesktopOpener();
 
-// Runs opener on path and waits up to waitMilliseconds for its report: true
+// Runs opener on path and waits up to waitMilliseconds for its report. ""
 // when it ended saying it opened the file (exit code 0) or still runs then
-// (an opener that waits for the program it started); false when it cannot
-// be started or ends with any other code or by a crash. An opener still
-// running is left to run on, its output discarded.
-bool Open(const QString& opener, const QString& path, int waitMilliseconds);
+// (an opener that waits for the program it started); otherwise what
+// happened, as the clerk is told it after "It could not be opened: ": no
+// opener, an opener that could not be started, that stopped, or the failure
+// it reported. An opener still running is left to run on, its output
+// discarded.
+QString Open(const QString& opener, const QString& path, int waitMilliseconds);
 
 }  // namespace FileOpener
 }  // namespace forms

@@ -1,7 +1,10 @@
 #include "platform/forms/ListView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -41,13 +44,70 @@ class ListViewDelegate : public QStyledItemDelegate {
   const ListView& view_;
 };
 
+// The rows' widget. A row the user chooses is reported as a click on it,
+// however it was chosen: a click, the arrow, Home, End or page keys, a
+// letter typed, the mouse dragged over the rows, another button pressed on
+// it. The screens load the row on its click, and a row highlighted but not
+// loaded would have the clerk edit another row than the one he sees chosen.
+// A click is reported once; a row the program chooses is not reported.
+class ListViewTree : public QTreeWidget {
+ public:
+  explicit ListViewTree(ListView& view) : view_(view) {
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+      clicked_ = true;
+      view_.ItemClick(static_cast<ListItem&>(*item));
+    });
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QPersistentModelIndex before = Chosen();
+    QTreeWidget::keyPressEvent(event);
+    ReportIfMovedFrom(before);
+  }
+
+  // Only the left button's release makes a click; a press of another button
+  // chooses the row at once.
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPersistentModelIndex before = Chosen();
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+      pressedFrom_ = before;
+    else
+      ReportIfMovedFrom(before);
+  }
+
+  // A press and a release on different rows make no click, but the mouse
+  // dragged the choice along.
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    clicked_ = false;
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && !clicked_) ReportIfMovedFrom(pressedFrom_);
+  }
+
+ private:
+  QPersistentModelIndex Chosen() const {
+    const ListItem* item = view_.SelectedItem();
+    return item ? QPersistentModelIndex(indexFromItem(item)) : QPersistentModelIndex();
+  }
+
+  void ReportIfMovedFrom(const QPersistentModelIndex& before) {
+    ListItem* chosen = view_.SelectedItem();
+    if (chosen && before != indexFromItem(chosen)) view_.ItemClick(*chosen);
+  }
+
+  ListView& view_;
+  QPersistentModelIndex pressedFrom_;
+  bool clicked_ = false;
+};
+
 [[noreturn]] void OutOfBounds() { throw ControlError(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
 
 }  // namespace
 
 ListView::ListView(Container container, const QString& name, int index)
     : Control(container, name, index, vbWindowBackground, vbWindowText),
-      tree_(new QTreeWidget),
+      tree_(new ListViewTree(*this)),
       columns_(*this),
       items_(*this) {
   tree_->setColumnCount(0);
@@ -65,8 +125,6 @@ ListView::ListView(Container container, const QString& name, int index)
   header->setSectionsMovable(true);
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   SetLabelEdit(lvwAutomatic);
-  connect(tree_, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item) { ItemClick(static_cast<ListItem&>(*item)); });
   connect(header, &QHeaderView::sectionClicked, this, [this](int column) { ColumnClick(columns_.Item(column + 1)); });
   Watch(tree_->viewport());
   Attach(tree_);

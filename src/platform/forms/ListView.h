@@ -49,7 +49,9 @@ class ListItemCollection {
 // column (0 the rows' text, k sub-item k) while Sorted is on; a click on a
 // column header only raises ColumnClick, and the screen sorts if it wants.
 // ItemCheck is raised when the user ticks or unticks a row, not when the
-// program does.
+// program does. ItemClick is raised when the user chooses a row, by a click
+// or by moving the highlight (keys, the mouse dragged over the rows), once
+// each time; not when the program sets SelectedItem.
 class ListView : public Control {
  public:
   ListView(Container container, const QString& name, int index = -1);

@@ -133,7 +133,7 @@ bool QtUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {
 // The opener's report decides, not its start: an opener that finds no
 // program for the file ends with a failure within moments, while one that
 // opened it ends with success or goes on waiting for the program.
-bool QtUi::OpenFile(const QString& path) {
+QString QtUi::OpenFile(const QString& path) {
   constexpr int kOpenerReportMilliseconds = 2000;
   return FileOpener::Open(FileOpener::DesktopOpener(), path, kOpenerReportMilliseconds);
 }

@@ -77,9 +77,10 @@ bool ScriptedUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {
   return true;
 }
 
-bool ScriptedUi::OpenFile(const QString& path) {
+QString ScriptedUi::OpenFile(const QString& path) {
   prompts_.push_back({path, 0, {}, PromptKind::OpenFile, {}, {}});
-  return Next(opens_, true);
+  if (Next(opens_, true)) return QString();
+  return QStringLiteral("the desktop's opener reported a failure");
 }
 
 bool ScriptedUi::StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {

@@ -77,9 +77,10 @@ class Ui {
   // printing is cancelled. Printing to a PDF file offers pdfFile, shown
   // whole; the dialog asks before replacing a file.
   virtual bool ChoosePrinter(QPrinter& printer, const QString& pdfFile) = 0;
-  // Opens a written file in the program the desktop uses for it; false when
-  // no program could be started on it.
-  virtual bool OpenFile(const QString& path) = 0;
+  // Opens a written file in the program the desktop uses for it: "" when it
+  // did, else what happened, as the clerk is told it after "It could not be
+  // opened: " (FileOpener::Open).
+  virtual QString OpenFile(const QString& path) = 0;
   // Starts a program with its arguments, each passed as it is (no shell),
   // and does not wait for it; false when it could not be started.
   virtual bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) = 0;
@@ -97,7 +98,7 @@ class QtUi : public Ui {
   MenuItem* PopupMenu(Menu& menu) override;
   QString SaveFileName(const SaveDialogRequest& request) override;
   bool ChoosePrinter(QPrinter& printer, const QString& pdfFile) override;
-  bool OpenFile(const QString& path) override;
+  QString OpenFile(const QString& path) override;
   bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 };
 
@@ -146,7 +147,8 @@ class ScriptedUi : public Ui {
   void AnswerPrinterAsOffered() { printPaths_.push_back(std::nullopt); }
   // Whether the next program starts; without an answer it does.
   void AnswerStart(bool started) { starts_.push_back(started); }
-  // Whether a program opens the next file; without an answer one does.
+  // Whether a program opens the next file; without an answer one does. One
+  // that does not is told as the desktop's opener reporting a failure.
   void AnswerOpen(bool opened) { opens_.push_back(opened); }
 
   int MsgBox(const QString& prompt, int style, const QString& title) override;
@@ -155,7 +157,7 @@ class ScriptedUi : public Ui {
   MenuItem* PopupMenu(Menu& menu) override;
   QString SaveFileName(const SaveDialogRequest& request) override;
   bool ChoosePrinter(QPrinter& printer, const QString& pdfFile) override;
-  bool OpenFile(const QString& path) override;
+  QString OpenFile(const QString& path) override;
   bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 
   const std::vector<Prompt>& Prompts() const { return prompts_; }

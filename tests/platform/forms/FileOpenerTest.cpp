@@ -34,18 +34,26 @@ QString Given(const TempFolder& folder) {
 
 }  // namespace
 
-TEST(FileOpenerTest, TheOpenersReportDecidesWhetherTheFileWasOpened) {
+// An opener that did not open the file is told as what happened: the
+// opener missing, stopped, or what it reported, never a guess at the
+// programs this machine has.
+TEST(FileOpenerTest, TheOpenersReportDecidesWhetherTheFileWasOpenedAndWhatIsSaid) {
   struct Case {
     const char* name;
     const char* ending;  // "" for no opener at all
-    bool opened;
+    const char* failure;  // "" when opened
   };
   const Case cases[] = {
-      {"it found no program for the file", "exit 3", false},
-      {"its program failed", "exit 4", false},
-      {"it opened the file and ended", "exit 0", true},
-      {"it waits for the program it started", "sleep 10", true},
-      {"no opener on this machine", "", false},
+      {"it found no program for the file", "exit 3",
+       "the desktop's opener \"opener\" found no program for this kind of file"},
+      {"its program failed", "exit 4",
+       "the program the desktop's opener \"opener\" names for this kind of file could not be started or reported "
+       "a failure (exit code 4)"},
+      {"it did not find the file", "exit 2", "the desktop's opener \"opener\" did not find the file"},
+      {"it stopped", "kill -9 $$", "the desktop's opener \"opener\" stopped before it opened it"},
+      {"it opened the file and ended", "exit 0", ""},
+      {"it waits for the program it started", "sleep 10", ""},
+      {"no opener on this machine", "", "this machine has no desktop opener (xdg-open) to start a program on it"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -54,10 +62,17 @@ TEST(FileOpenerTest, TheOpenersReportDecidesWhetherTheFileWasOpened) {
     const QString file = folder.File("HA 20261214.txt");
     QElapsedTimer waited;
     waited.start();
-    EXPECT_EQ(FileOpener::Open(*c.ending ? opener : QString(), file, 1500), c.opened) << c.name;
+    EXPECT_EQ(FileOpener::Open(*c.ending ? opener : QString(), file, 1500), QString::fromUtf8(c.failure)) << c.name;
     EXPECT_LT(waited.elapsed(), 5000) << c.name << ": the wait is bounded";
     EXPECT_EQ(Given(folder), *c.ending ? file : QStringLiteral("(not run)")) << c.name;
   }
+
+  TempFolder folder;
+  QFile notRunnable(folder.File("opener"));
+  ASSERT_TRUE(notRunnable.open(QIODevice::WriteOnly));
+  notRunnable.close();
+  EXPECT_EQ(FileOpener::Open(folder.File("opener"), folder.File("written.txt"), 1500),
+            "the desktop's opener \"opener\" could not be started");
 }
 
 // The desktop's opener is "xdg-open" on the search path: one that finds no
@@ -68,12 +83,13 @@ TEST(FileOpenerTest, TheProgramsOpenFileAsksTheXdgOpenerOnThePath) {
   struct Case {
     const char* name;
     const char* ending;
-    bool opened;
+    const char* failure;
   };
   const Case cases[] = {
-      {"an opener that finds no program", "exit 3", false},
-      {"an opener that opened it", "exit 0", true},
-      {"no opener", "", false},
+      {"an opener that finds no program", "exit 3",
+       "the desktop's opener \"xdg-open\" found no program for this kind of file"},
+      {"an opener that opened it", "exit 0", ""},
+      {"no opener", "", "this machine has no desktop opener (xdg-open) to start a program on it"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -81,6 +97,6 @@ TEST(FileOpenerTest, TheProgramsOpenFileAsksTheXdgOpenerOnThePath) {
     qputenv("PATH", folder.Path().toUtf8());
     EXPECT_EQ(FileOpener::DesktopOpener().isEmpty(), !*c.ending) << c.name;
     QtUi ui;
-    EXPECT_EQ(ui.OpenFile(folder.File("written.txt")), c.opened) << c.name;
+    EXPECT_EQ(ui.OpenFile(folder.File("written.txt")), QString::fromUtf8(c.failure)) << c.name;
   }
 }

@@ -154,6 +154,68 @@ TEST_F(FormsListViews, TheSelectedItemIsNullUntilOneIsChosen) {
   EXPECT_EQ(list.SelectedItem(), nullptr);
 }
 
+// The screens load a row on its click: a row the user chooses in any other
+// way is reported as a click too, once per move, so that the row loaded is
+// the row highlighted. A row the program chooses is not reported.
+TEST_F(FormsListViews, EveryRowTheUserChoosesIsReportedOnceAsAClick) {
+  frmList& form = Filled();  // siti E003, Ahmad E001, Chong E002
+  ListView& list = form.ListViewAdvance;
+  QStringList raised;
+  list.ItemClick = [&raised](ListItem& item) { raised << item.SubItems(1); };
+  ASSERT_TRUE(ShowActive(form));
+  list.SetSelectedItem(&list.ListItems()(1));
+  EXPECT_TRUE(raised.isEmpty()) << "the program's choice";
+
+  QTreeWidget* tree = list.Tree();
+  tree->setFocus();
+  struct Move {
+    int key;
+    QStringList reported;
+  };
+  const Move keys[] = {
+      {Qt::Key_Down, {"E001"}},     {Qt::Key_End, {"E002"}}, {Qt::Key_Down, {}},
+      {Qt::Key_Home, {"E003"}},     {Qt::Key_Up, {}},        {Qt::Key_PageDown, {"E002"}},
+      {Qt::Key_PageUp, {"E003"}},   {Qt::Key_A, {"E001"}},   {Qt::Key_Space, {}},
+  };
+  for (const Move& move : keys) {
+    raised.clear();
+    QTest::keyClick(tree, static_cast<Qt::Key>(move.key));
+    EXPECT_EQ(raised, move.reported) << QKeySequence(move.key).toString().toStdString();
+    ASSERT_NE(list.SelectedItem(), nullptr);
+    if (!move.reported.isEmpty()) {
+      EXPECT_EQ(list.SelectedItem()->SubItems(1), move.reported.last());
+    }
+  }
+
+  const auto at = [&](int row) { return tree->visualItemRect(&list.ListItems()(row)).center(); };
+  QWidget* rows = tree->viewport();
+  const auto send = [rows](QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, point, rows->mapToGlobal(point), button, held, Qt::NoModifier);
+    QApplication::sendEvent(rows, &event);
+  };
+  raised.clear();
+  QTest::mouseClick(rows, Qt::LeftButton, {}, at(3));
+  EXPECT_EQ(raised, QStringList{"E002"}) << "a click";
+  raised.clear();
+  QTest::mouseClick(rows, Qt::LeftButton, {}, at(3));
+  EXPECT_EQ(raised, QStringList{"E002"}) << "a click on the chosen row";
+  raised.clear();
+  send(QEvent::MouseButtonPress, at(1), Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, at(2), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, at(2), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(list.SelectedItem()->SubItems(1), "E001");
+  EXPECT_EQ(raised, QStringList{"E001"}) << "the mouse dragged from one row to another";
+  raised.clear();
+  send(QEvent::MouseButtonPress, at(3), Qt::RightButton, Qt::RightButton);
+  send(QEvent::MouseButtonRelease, at(3), Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(raised, QStringList{"E002"}) << "the right button on another row";
+
+  raised.clear();
+  list.SetSelectedItem(&list.ListItems()(1));
+  list.ListItems().Remove(1);
+  EXPECT_TRUE(raised.isEmpty()) << "the program's choice and the row it removed";
+}
+
 TEST_F(FormsListViews, ColumnsHaveWidthsInTwipsAndPlacesOfTheirOwn) {
   frmList& form = Filled();
   ColumnHeaderCollection& columns = form.ListViewAdvance.ColumnHeaders();

@@ -68,7 +68,7 @@ TEST_F(FormsUiService, TheSaveDialogIsRecordedAndAnsweredFromTheQueue) {
 }
 
 TEST_F(FormsUiService, OpeningAFileAndStartingAProgramAreRecorded) {
-  EXPECT_TRUE(Ui::Current().OpenFile("/tmp/MAYBANK.txt"));
+  EXPECT_EQ(Ui::Current().OpenFile("/tmp/MAYBANK.txt"), "");
   ui->AnswerStart(false);
   EXPECT_FALSE(Ui::Current().StartProgram("Search.exe", {"12", "a b; rm -rf /"}, "/opt/breltpay"));
   EXPECT_TRUE(Ui::Current().StartProgram("notepad", {"/tmp/MAYBANK.txt"}));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/report/engine/FontFace.h"
+#include "platform/report/engine/TextFit.h"
 #include "platform/report/engine/TextMeasure.h"
 
 namespace report {
@@ -38,6 +39,7 @@ struct Line {
   bool bold = false;
   bool keepWithNext = false;
   const CellLine* values = nullptr;  // ... or a line of the content, formatted when its page is made
+  int rows = 1;  // Cells: the lines of the page it takes, its longest text wrapped in its column
 };
 
 bool AllEmpty(const CellLine& cells) {
@@ -176,7 +178,10 @@ class ColumnPageSource final : public PageSource {
     const int widest = std::max({WidestLine(reportHeader_, columnSets_), WidestLine(pageHeader_, columnSets_),
                                  WidestLine(body_, columnSets_), static_cast<int>(pageFooter_.size()) + kPageNumberRoom, 1});
     const double pitch = Pitch();
-    const double fontSize = std::min(kLargestFont, (page_.width() - 2 * kMargin) / (widest * pitch));
+    const auto fitting = [&] { return std::min(kLargestFont, (page_.width() - 2 * kMargin) / (widest * pitch)); };
+    // A report too wide to be read upright turns its pages across.
+    if (fitting() < kSmallestReadableSize) page_.transpose();
+    const double fontSize = fitting();
     charWidth_ = fontSize * pitch;
     lineHeight_ = fontSize * kLineSpacing;
     for (const bool bold : {false, true}) {
@@ -193,6 +198,8 @@ class ColumnPageSource final : public PageSource {
     // A text's line of the font's own height is centred in the taller line of the page.
     textHeight_ = TextMeasure::LineHeight(texts_[0][0]->font);
     textTop_ = (lineHeight_ - textHeight_ * kPointsPerMillimetre) / 2;
+    for (std::vector<Line>* lines : {&reportHeader_, &pageHeader_, &body_})
+      for (Line& line : *lines) line.rows = Rows(line);
 
     layout_.paper = page_ * kMillimetresPerPoint;
     Paginate();
@@ -224,8 +231,14 @@ class ColumnPageSource final : public PageSource {
     int count;
   };
 
+  static int RowsOf(const std::vector<Line>& lines) {
+    int rows = 0;
+    for (const Line& line : lines) rows += line.rows;
+    return rows;
+  }
+
   int Capacity(bool firstPage) const {
-    const int fixedLines = static_cast<int>(pageHeader_.size() + (firstPage ? reportHeader_.size() : 0)) + 2;  // + footer and its gap
+    const int fixedLines = RowsOf(pageHeader_) + (firstPage ? RowsOf(reportHeader_) : 0) + 2;  // + footer and its gap
     const int lines = static_cast<int>((page_.height() - 2 * kMargin) / lineHeight_) - fixedLines;
     return std::max(1, lines);
   }
@@ -238,7 +251,9 @@ class ColumnPageSource final : public PageSource {
     int next = 0;
     do {
       const int capacity = Capacity(pages_.empty());
-      int end = std::min(total, next + capacity);
+      int end = std::min(total, next + 1);  // a line taller than a page has one to itself
+      for (int rows = end > next ? body_[next].rows : 0; end < total && rows + body_[end].rows <= capacity; ++end)
+        rows += body_[end].rows;
       if (end < total) {
         int cut = end;
         while (cut > next && body_[cut - 1].keepWithNext) --cut;
@@ -276,12 +291,13 @@ class ColumnPageSource final : public PageSource {
         const size_t count = line.values ? line.values->size() : static_cast<size_t>(line.cells.size());
         for (size_t c = 0; c < columns.size(); ++c) {
           if (c < count) {
-            const QString& whole = line.values ? (*line.values)[c].Text() : line.cells[c];
-            Text(items, OneLine(whole), x, top, columns[c].width * charWidth_, line.bold, columns[c].alignment);
+            const QString text = CellText(line, c);
+            Text(items, IsText(line, c) ? Wrapped(text, columns[c].width, line.bold).join(QLatin1Char('\n')) : text, x, top,
+                 columns[c].width * charWidth_, line.bold, columns[c].alignment);
           }
           x += (columns[c].width + 1) * charWidth_;
         }
-        break;
+        return top + line.rows * lineHeight_;
       }
       case Line::Kind::Rule: {
         const double y = (top + lineHeight_ / 2) * kMillimetresPerPoint;
@@ -297,7 +313,38 @@ class ColumnPageSource final : public PageSource {
     return top + lineHeight_;
   }
 
-  // A text wider than its box (a cell wider than its column) keeps every
+  static QString CellText(const Line& line, size_t column) {
+    return OneLine(line.values ? (*line.values)[column].Text() : line.cells[column]);
+  }
+
+  // Whether a cell holds a text (a caption, a name), which wraps in its
+  // column, rather than a number or a date, which is set smaller instead.
+  static bool IsText(const Line& line, size_t column) {
+    return !line.values || (*line.values)[column].value.typeId() == QMetaType::QString;
+  }
+
+  // A text too wide for its column wraps onto further lines of its row at
+  // its spaces (a word wider than the column is broken at its edge), rather
+  // than be set smaller than the report's font.
+  QStringList Wrapped(const QString& text, int columnWidth, bool bold) const {
+    const FontDefinition& font = texts_[bold][0]->font;
+    const double width = columnWidth * charWidth_ * kMillimetresPerPoint;
+    if (measure_.Width(text, font) <= width + kFitTolerance) return {text};
+    return measure_.Wrap(text, font, width);
+  }
+
+  // The lines of the page a line takes: as many as its tallest cell's text.
+  int Rows(const Line& line) const {
+    if (line.kind != Line::Kind::Cells) return 1;
+    const std::vector<ColumnLayout>& columns = columnSets_[line.columnSet];
+    const size_t count = std::min(columns.size(), line.values ? line.values->size() : static_cast<size_t>(line.cells.size()));
+    int rows = 1;
+    for (size_t c = 0; c < count; ++c)
+      if (IsText(line, c)) rows = std::max(rows, static_cast<int>(Wrapped(CellText(line, c), columns[c].width, line.bold).size()));
+    return rows;
+  }
+
+  // A text wider than its box (a figure wider than its column) keeps every
   // character: it is set in a font as much smaller as it takes to fit, to a
   // tenth of a point, and so stays one character clear of its neighbours.
   void FitToBox(LayoutItem& item) const {
@@ -316,7 +363,7 @@ class ColumnPageSource final : public PageSource {
     LayoutItem item;
     item.kind = ElementKind::Text;
     item.rect = QRectF(left * kMillimetresPerPoint, (top + textTop_) * kMillimetresPerPoint, width * kMillimetresPerPoint,
-                       textHeight_);
+                       textHeight_ * (text.count(QLatin1Char('\n')) + 1));
     item.text = text;
     item.style = texts_[bold][static_cast<int>(alignment)];
     FitToBox(item);

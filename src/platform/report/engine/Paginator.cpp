@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "platform/report/engine/TextMeasure.h"
+#include "platform/report/engine/TextFit.h"
 #include "platform/report/engine/TextGap.h"
+#include "platform/report/engine/TextPlacement.h"
 #include "platform/report/engine/ValueText.h"
 #include "platform/report/formula/Values.h"
 
@@ -234,28 +236,51 @@ class Paginator : public PiecewiseLayout {
   }
 
   // A text wider than its box gets a look of its own, in a font as much
-  // smaller as it takes to fit, to a tenth of a point; the others keep the
-  // element's shared look. A one-line text is never cut at its box's edge,
-  // so every text that does not grow is fitted so, `shrink` or not; one
-  // holding a page number is fitted once the number is known. It stays on
-  // the baseline it would have stood on, level with its neighbours.
-  static void ShrinkToFit(LayoutItem& item, double width) {
+  // smaller as it takes to fit, to a tenth of a point, and no smaller than
+  // smallest; the others keep the element's shared look. A one-line text
+  // that cannot wrap (a figure, a text of a page header or footer) is never
+  // cut at its box's edge, so it is fitted so, `shrink` or not; one holding
+  // a page number is fitted once the number is known. It stays on the
+  // baseline it would have stood on, level with its neighbours.
+  static void ShrinkToFit(LayoutItem& item, double width, double smallest = 0) {
     if (width <= item.rect.width()) return;
     auto style = std::make_shared<ItemStyle>(*item.style);
-    style->font.size = std::floor(item.style->font.size * item.rect.width() / width * 10) / 10;
+    style->font.size = std::max(smallest, std::floor(item.style->font.size * item.rect.width() / width * 10) / 10);
     if (style->lineSize == 0) style->lineSize = item.style->font.size;
     item.style = std::move(style);
   }
 
-  // A text that wraps breaks at its spaces only: one whose widest word is
-  // wider than its box is set smaller, as a one-line text is, until that
-  // word fits whole, rather than have the word cut in two.
+  // A text that wraps breaks at its spaces: one whose widest word is wider
+  // than its box is set smaller, as a one-line text is, until that word fits
+  // whole, but no smaller than a clerk reads; a word wider still is broken
+  // at the box's edge.
   void FitWidestWord(LayoutItem& item) {
     double widest = 0;
     for (const QString& paragraph : item.text.split(QLatin1Char('\n')))
       for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, measure_.Width(word, item.style->font));
-    ShrinkToFit(item, widest);
+    ShrinkToFit(item, widest, SmallestFittedSize(item.style->font.size));
+  }
+
+  // Whether a text of a band that grows wraps onto further lines of its row:
+  // one that `grow`s always; any other that is no figure and does not fit its
+  // box on one line, rather than be set smaller than it was declared (one
+  // that may `shrink` is set smaller first, down to the smallest size a clerk
+  // reads). A figure stays on its line and is set smaller instead.
+  bool Wraps(const ElementDefinition& element, const LayoutItem& item) {
+    if (element.grow) return true;
+    if (element.kind == ElementKind::Field && IsNumber(item.value)) return false;
+    const double size = item.style->font.size;
+    const double smallest = element.shrink ? SmallestFittedSize(size) : size;
+    return measure_.Width(item.text, item.style->font) * smallest / size > element.width + kPlacementTolerance;
+  }
+
+  // The height of a wrapped text's lines, as they are placed: a text set
+  // smaller keeps its element's line.
+  static double LinePitch(const ItemStyle& style) {
+    FontDefinition line = style.font;
+    if (style.lineSize > 0) line.size = style.lineSize;
+    return TextMeasure::LineHeight(line);
   }
 
   // The figures of a band's printing (fields of a number) whose ink comes
@@ -312,7 +337,7 @@ class Paginator : public PiecewiseLayout {
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
       const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::Field;
-      if (heightsOnly_ && element.kind != ElementKind::Subreport && !(text && element.grow && canGrow)) continue;
+      if (heightsOnly_ && element.kind != ElementKind::Subreport && !(text && canGrow)) continue;
       LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, parsed.style, {},
                       definition.kind};
       const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
@@ -327,11 +352,13 @@ class Paginator : public PiecewiseLayout {
       }
       if (text) {
         item.text = ElementText(parsed, position);
-        if (element.grow && canGrow && !item.text.contains(QChar(1))) {
+        if (canGrow && !item.text.contains(QChar(1)) && Wraps(element, item)) {
+          if (element.shrink && !element.grow)
+            ShrinkToFit(item, measure_.Width(item.text, item.style->font), SmallestFittedSize(item.style->font.size));
           FitWidestWord(item);
           const QStringList lines = measure_.Wrap(item.text, item.style->font, element.width);
           item.text = lines.join(QLatin1Char('\n'));
-          const double height = lines.size() * TextMeasure::LineHeight(item.style->font);
+          const double height = GrownHeight(element.height, static_cast<int>(lines.size()), LinePitch(*item.style));
           if (height > element.height) {
             growths.emplace_back(element.y + element.height, height - element.height);
             item.rect.setHeight(height);

@@ -173,9 +173,10 @@ TEST_F(LayoutTest, AShrinkingTextFitsItsBoxWhole) {
   EXPECT_EQ(shorter->style->font.size, 9);
 }
 
-// Without the option too, no text that does not grow is cut at its box's
-// edge: a figure, a heading and a page number each too wide for their boxes
-// are printed whole in a font that fits, the page number once it is known.
+// Without the option too, no text is cut at its box's edge: a figure and a
+// page number each too wide for their boxes are printed whole in a font that
+// fits, the page number once it is known; a heading too wide for its box in
+// a band that grows wraps onto a second line at its own size instead.
 TEST_F(LayoutTest, EveryTextTooWideForItsBoxIsPrintedWholeInAFontThatFits) {
   QString text = FixtureText(QStringLiteral("Slips.rpt"));
   text.replace(QStringLiteral("field: 150, 0, 40, 5 | {#Running} | format #,##0.00 | right"),
@@ -190,7 +191,7 @@ TEST_F(LayoutTest, EveryTextTooWideForItsBoxIsPrintedWholeInAFontThatFits) {
   for (const report::LayoutPage& page : content.layout->pages)
     for (const report::LayoutItem& item : page.items) {
       const bool isRunning = item.kind == report::ElementKind::Field && item.rect.width() == 8;
-      const bool isHeading = item.text == QLatin1String("Employee Number");
+      const bool isHeading = item.text == QLatin1String("Employee\nNumber");
       const bool isPageNumber = item.text.startsWith(QLatin1String("Page "));
       if (!isRunning && !isHeading && !isPageNumber) continue;
       running += isRunning;
@@ -203,15 +204,16 @@ TEST_F(LayoutTest, EveryTextTooWideForItsBoxIsPrintedWholeInAFontThatFits) {
       if (isPageNumber) {
         EXPECT_FALSE(item.text.contains(QChar(1)));
       }
-      EXPECT_LT(item.style->font.size, isHeading ? 7 : 9) << item.text.toStdString();
+      if (isHeading) EXPECT_EQ(item.style->font.size, 7);
+      else EXPECT_LT(item.style->font.size, 9) << item.text.toStdString();
     }
   EXPECT_GT(running, 0);
   EXPECT_EQ(headings, 1);
   EXPECT_EQ(pageNumbers, static_cast<int>(content.layout->pages.size()));
 }
 
-// A name too wide for its box beside the position after it: set smaller,
-// it is drawn whole (no line of it cut at the box's edge, which kerned
+// A name too wide for its box beside the position after it, kept on its
+// line (`shrink`): set smaller, it is drawn whole (no line of it cut at the box's edge, which kerned
 // widths would leave a letter beyond), and it stands on the baseline of the
 // text beside it rather than raised above it.
 TEST_F(LayoutTest, ANameSetSmallerIsDrawnWholeOnItsNeighboursBaseline) {
@@ -220,7 +222,7 @@ TEST_F(LayoutTest, ANameSetSmallerIsDrawnWholeOnItsNeighboursBaseline) {
       "query: SELECT Payslip.PaySlip_No FROM Payslip WHERE Payslip.PaySlip_No = 'P1'\n"
       "page: A4 landscape | margins 12, 12, 12, 12\n"
       "band: detail | height 5\n"
-      "text: 24, 0, 44, 5 | DAYANG NORMAH BINTI MATUSIN\n"
+      "text: 24, 0, 44, 5 | DAYANG NORMAH BINTI MATUSIN | shrink\n"
       "text: 70, 0, 31, 5 | Clerk\n");
   const report::ReportContent content = Open(text).Compute();
   report::LineShaper shaper;
@@ -237,29 +239,68 @@ TEST_F(LayoutTest, ANameSetSmallerIsDrawnWholeOnItsNeighboursBaseline) {
   EXPECT_NEAR(name[0].baseline, position[0].baseline, 1e-6);
 }
 
-// A text that wraps breaks at its spaces only: a name runs on at a space,
-// and a nationality wider than its narrow column is set smaller and printed
-// whole rather than cut inside its word ("BANGLADES" over "HI"). Every line
-// keeps within its box.
-TEST_F(LayoutTest, AWrappedTextBreaksAtItsSpacesAndNeverInsideAWord) {
+// A text that wraps breaks at its spaces: a name runs on at a space, and a
+// nationality wider than its narrow column is set smaller and printed whole
+// rather than cut inside its word ("BANGLADES" over "HI"), but never under
+// the smallest size a clerk reads: a word wider than its box even at that
+// size is broken at the box's edge. Every line keeps within its box.
+TEST_F(LayoutTest, AWrappedTextBreaksAtItsSpacesAndNeverInsideAWordThatFitsReadably) {
   const QString text = QStringLiteral(
       "title: Staff\ntable: Payslip\n"
       "query: SELECT Payslip.PaySlip_No FROM Payslip WHERE Payslip.PaySlip_No = 'P1'\n"
       "page: A4 landscape | margins 12, 12, 12, 12\n"
       "band: detail | height 5\n"
       "text: 0, 0, 22, 4 | ABDUL KARIM BIN SALLEH | font Liberation Sans 8 | grow\n"
-      "text: 24, 0, 14, 4 | BANGLADESHI | font Liberation Sans 8 | grow\n"
-      "text: 40, 0, 14, 4 | SRI LANKAN NATIONAL | font Liberation Sans 8 | grow\n");
+      "text: 24, 0, 16, 4 | BANGLADESHI | font Liberation Sans 8 | grow\n"
+      "text: 42, 0, 14, 4 | SRI LANKAN NATIONAL | font Liberation Sans 8 | grow\n"
+      "text: 58, 0, 10, 4 | BANGLADESHI | font Liberation Sans 8 | grow\n");
   const report::ReportContent content = Open(text).Compute();
   report::TextMeasure measure;
   QStringList printed;
   for (const report::LayoutItem& item : content.layout->pages.front().items) {
     for (const QString& line : item.text.split(QLatin1Char('\n')))
       EXPECT_LE(measure.Width(line, item.style->font), item.rect.width() + 1e-6) << line.toStdString();
+    EXPECT_GE(item.style->font.size, 6) << item.text.toStdString();
     printed << item.text;
   }
   EXPECT_EQ(printed, (QStringList{QStringLiteral("ABDUL KARIM\nBIN SALLEH"), QStringLiteral("BANGLADESHI"),
-                                  QStringLiteral("SRI\nLANKAN\nNATIONAL")}));
+                                  QStringLiteral("SRI\nLANKAN\nNATIONAL"), QStringLiteral("BANGLA\nDESHI")}));
+}
+
+// A name too long for its box on a row that can grow wraps onto a second
+// line of its row at its own size rather than be set smaller, and the row
+// grows by that line: the next row stands as far below the name's last line
+// as a row stands below a name of one line. A name that may `shrink` is set
+// smaller only down to the smallest size a clerk reads, and wraps beyond it;
+// a name that fits stays on its line.
+TEST_F(LayoutTest, ALongNameWrapsOntoASecondLineOfItsRowBeforeItIsSetSmaller) {
+  const QString text = QStringLiteral(
+      "title: Statements\ntable: Payslip\n"
+      "query: SELECT Payslip.PaySlip_No FROM Payslip WHERE Payslip.PaySlip_No IN ('P1', 'P2') ORDER BY Payslip.PaySlip_No\n"
+      "page: A4 landscape | margins 10, 10, 10, 10\n"
+      "band: detail | height 5\n"
+      "text: 0, 0.6, 29.6, 3.8 | {Payslip.PaySlip_No} SHARIFAH NORLIZA BINTI SULAIMAN | font Liberation Sans 6.5\n"
+      "text: 40, 0.6, 29.6, 3.8 | {Payslip.PaySlip_No} SHARIFAH NORLIZA BINTI SULAIMAN | font Liberation Sans 6.5 | shrink\n"
+      "text: 80, 0.6, 29.6, 3.8 | {Payslip.PaySlip_No} ALI | font Liberation Sans 6.5\n");
+  const report::ReportContent content = Open(text).Compute();
+  const double line = 6.5 * 1.2 * 25.4 / 72;
+  std::map<std::pair<double, QString>, const report::LayoutItem*> items;  // by left edge and payslip
+  for (const report::LayoutItem& item : content.layout->pages.front().items) items[{item.rect.left(), item.text.left(2)}] = &item;
+  ASSERT_EQ(items.size(), 6u);
+  const report::LayoutItem& plain = *items[{10, QStringLiteral("P1")}];
+  const report::LayoutItem& shrunk = *items[{50, QStringLiteral("P1")}];
+  const report::LayoutItem& fits = *items[{90, QStringLiteral("P1")}];
+  EXPECT_EQ(plain.text, QStringLiteral("P1 SHARIFAH NORLIZA\nBINTI SULAIMAN"));
+  EXPECT_EQ(plain.style->font.size, 6.5);
+  EXPECT_NEAR(plain.rect.height(), 3.8 + line, 1e-6) << "the box grows by one line, keeping its room under it";
+  EXPECT_EQ(shrunk.text.count(QLatin1Char('\n')), 1) << shrunk.text.toStdString();
+  EXPECT_EQ(shrunk.style->font.size, 6);
+  EXPECT_EQ(fits.text, QStringLiteral("P1 ALI"));
+  EXPECT_EQ(fits.style->font.size, 6.5);
+  const report::LayoutItem& next = *items[{10, QStringLiteral("P2")}];
+  EXPECT_NEAR(next.rect.top(), 10.6 + 5 + line, 1e-6);
+  EXPECT_NEAR(next.rect.top() - (plain.rect.top() + 2 * line), 5 - line, 1e-6)
+      << "the next row stands as far below the last line as below a line of a row of one";
 }
 
 // A report footer that does not fit under the last row takes that row along
@@ -372,7 +413,7 @@ TEST_F(LayoutTest, FirstPageDrawsOntoAnImageOnItsPaper) {
   auto at = [&](double x, double y) { return QColor(image.pixel(qRound(x * dotsPerMillimetre), qRound(y * dotsPerMillimetre))); };
   EXPECT_EQ(at(1, 1), QColor(Qt::white)) << "the page is painted white";
   EXPECT_EQ(at(100, 100), QColor(0xe0, 0xe0, 0xe0)) << "inside the unit's filled box";
-  EXPECT_EQ(at(100, 157.7), QColor(Qt::black)) << "the rule pushed down by the wrapped text";
+  EXPECT_EQ(at(100, 158.4), QColor(Qt::black)) << "the rule pushed down by the wrapped text";
 
   const QString landscape = FixtureText(QStringLiteral("Slips.rpt")).replace(QStringLiteral("A4 portrait"), QStringLiteral("A4 landscape"));
   const report::ReportContent wide = Open(landscape).Compute();

@@ -37,8 +37,8 @@ ReportContent Rows(int rowCount) {
   content.columns = {{QStringLiteral("Row"), 6, Alignment::Left}, {QStringLiteral("Amount"), 12, Alignment::Right}};
   report::GroupContent group;
   group.header = QStringLiteral("Unit HQ");
-  for (int i = 1; i <= rowCount; ++i) group.details.push_back({{Row(i), {}}, {QStringLiteral("%1.00").arg(i), {}}});
-  group.totals = {{QString::number(rowCount), {}}, {}};
+  for (int i = 1; i <= rowCount; ++i) group.details.push_back({{Row(i), {}}, {QVariant(double(i)), QStringLiteral("#,##0.00")}});
+  group.totals = {{QVariant(rowCount), {}}, {}};
   content.body.totals = group.totals;
   content.body.groups.push_back(group);
   return content;
@@ -113,7 +113,7 @@ TEST_F(PageRendererTest, LongReportPrintsEveryRowOnceWithHeaderAndFooterOnEachPa
 TEST_F(PageRendererTest, ATotalWiderThanItsColumnIsPrintedWhole) {
   ReportContent content = Rows(3);
   const QString wide = QStringLiteral("12,345,678,901.00");  // 17 characters in a column of 12
-  content.body.totals = {{QStringLiteral("3"), {}}, {wide, {}}};
+  content.body.totals = {{QVariant(3), {}}, {QVariant(12345678901.0), QStringLiteral("#,##0.00")}};
   const report::ReportLayout pages = report::ColumnPages(content);
   const report::LayoutItem* total = nullptr;
   const report::LayoutItem* row = nullptr;
@@ -135,6 +135,42 @@ TEST_F(PageRendererTest, ATotalWiderThanItsColumnIsPrintedWhole) {
 
 // A page let go (once written or shown) is made again as it was when it is
 // asked for again, and the pages around it are left as they were.
+// A name wider than its column runs onto further lines of its row at the
+// report's size, rather than be set smaller; the next line of the report
+// starts under its last line.
+TEST_F(PageRendererTest, ANameWiderThanItsColumnWrapsOntoFurtherLinesOfItsRow) {
+  ReportContent content = Rows(2);
+  content.columns[0].width = 12;
+  content.body.groups.front().details[0][0] = report::Cell(QVariant(QStringLiteral("SHARIFAH NORLIZA BINTI SULAIMAN")), QString());
+  const report::ReportLayout pages = report::ColumnPages(content);
+  const report::LayoutItem* name = nullptr;
+  const report::LayoutItem* next = nullptr;
+  for (const report::LayoutItem& item : pages.Page(0)->items) {
+    if (item.text.startsWith(QLatin1String("SHARIFAH"))) name = &item;
+    if (item.text == QLatin1String("R0002")) next = &item;
+  }
+  ASSERT_TRUE(name && next);
+  EXPECT_EQ(name->text, QStringLiteral("SHARIFAH\nNORLIZA\nBINTI\nSULAIMAN"));
+  EXPECT_EQ(name->style->font.size, next->style->font.size);
+  EXPECT_GT(next->rect.top(), name->rect.bottom());
+}
+
+// A report whose line of columns is too wide to be read on an upright page
+// (it would be set under 6 points) turns its pages across and is set at a
+// size a clerk reads; one that reads upright stays upright.
+TEST_F(PageRendererTest, AReportTooWideToReadUprightTurnsItsPagesAcross) {
+  ReportContent wide = Rows(3);
+  for (int i = 0; i < 14; ++i) wide.columns.push_back({QStringLiteral("Amount %1").arg(i), 12, Alignment::Right});
+  for (report::CellLine& line : wide.body.groups.front().details) line.resize(wide.columns.size());
+  const report::ReportLayout across = report::ColumnPages(wide);
+  const QSizeF paper = across.Paper();
+  EXPECT_GT(paper.width(), paper.height());
+  for (const report::LayoutItem& item : across.Page(0)->items)
+    if (item.kind == report::ElementKind::Text) EXPECT_GE(item.style->font.size, 6) << item.text.toStdString();
+  const QSizeF upright = report::ColumnPages(Rows(3)).Paper();
+  EXPECT_LT(upright.width(), upright.height());
+}
+
 TEST_F(PageRendererTest, AReleasedPageIsMadeAgainAsItWas) {
   const ReportContent content = Rows(250);
   const report::ReportLayout pages = report::ColumnPages(content);

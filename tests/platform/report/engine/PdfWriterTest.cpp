@@ -36,7 +36,7 @@ band: report header | height 80
 text: 0, 0, 80, 6 | Left text | font Liberation Sans 10
 text: 0, 10, 190, 6 | Centred words | centre
 text: 0, 20, 190, 6 | RM 1,234.50 | right | font Liberation Sans 9 bold
-text: 0, 30, 30, 6 | Clipped text that runs far beyond its box | font Liberation Sans 12
+text: 0, 30, 30, 6 | Text beyond its box | font Liberation Sans 12 | shrink
 box: 100, 40, 50, 10 | pen 0 | fill #FF0000
 text: 0, 60, 190, 6 | KÉDAI O'BRIEN Sdn. Bhd. | font Liberation Serif 10 bold italic underline
 )";

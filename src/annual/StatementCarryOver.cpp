@@ -1,0 +1,118 @@
+#include "annual/StatementCarryOver.h"
+
+#include <QLocale>
+
+#include "annual/EaGeneration.h"
+#include "annual/EaStatementFields.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/SqlTextList.h"
+
+namespace annual {
+namespace {
+
+// Written by Generate EA only where the employee's position or project has
+// a row: kept on the new statement when it has one already.
+const QStringList kLookedUpColumns = {QStringLiteral("Job_Designation"), QStringLiteral("Department")};
+
+bool Saved(EaStatement::Value value) {
+  return value != EaStatement::Value::None && value != EaStatement::Value::ShownOnly;
+}
+
+bool IsAmount(EaStatement::Value value) {
+  return value == EaStatement::Value::Amount || value == EaStatement::Value::AmountOrZero;
+}
+
+bool Typed(const EaStatement::FieldRule& rule) {
+  if (!rule.column || !Saved(rule.value) || QLatin1String(rule.column) == QLatin1String("EA_Date")) return false;
+  for (const char* computed : ComputedColumns())
+    if (QLatin1String(rule.column) == QLatin1String(computed)) return false;
+  return true;
+}
+
+std::vector<const EaStatement::FieldRule*> TypedAmountRules() {
+  std::vector<const EaStatement::FieldRule*> rules;
+  for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
+    if (Typed(rule) && IsAmount(rule.value)) rules.push_back(&rule);
+  return rules;
+}
+
+double Amount(const QVariant& value) { return db::Recordset::IsNull(value) ? 0.0 : value.toDouble(); }
+
+QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
+
+}  // namespace
+
+QStringList TypedColumns() {
+  QStringList columns;
+  for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
+    if (Typed(rule)) columns << QString::fromLatin1(rule.column);
+  return columns;
+}
+
+void CarryOverTypedColumns(db::Connection& company, const QString& year, const QString& taxArea,
+                           const QStringList& employees) {
+  if (employees.isEmpty()) return;
+  QStringList assignments;
+  for (const QString& column : TypedColumns())
+    assignments << (kLookedUpColumns.contains(column)
+                        ? QStringLiteral("%1 = Coalesce(NullIf(EA_Form_New.%1, ''), Old.%1)").arg(column)
+                        : QStringLiteral("%1 = Old.%1").arg(column));
+  company.ExecuteNative(
+      "UPDATE EA_Form_New SET " + assignments.join(", ") +
+      " FROM EA_Form_New AS Old, Employee WHERE EA_Form_New.EA_Year = " + db::SqlLiteral(year) +
+      " AND EA_Form_New.TAX_Area = " + db::SqlLiteral(taxArea) + " AND EA_Form_New.Employee_No IN (" +
+      db::SqlTextList(employees) +
+      ") AND Employee.Employee_No = EA_Form_New.Employee_No AND Employee.Tax_Area = EA_Form_New.TAX_Area "
+      "AND Old.EA_Year = EA_Form_New.EA_Year AND Old.Employee_No = EA_Form_New.Employee_No "
+      "AND Old.TAX_Area <> EA_Form_New.TAX_Area AND (SELECT count(*) FROM EA_Form_New AS Other "
+      "WHERE Other.EA_Year = EA_Form_New.EA_Year AND Other.Employee_No = EA_Form_New.Employee_No "
+      "AND Other.TAX_Area <> EA_Form_New.TAX_Area) = 1");
+}
+
+std::vector<TypedAmountLeft> TypedAmountsLeft(db::Connection& company, const QString& year,
+                                              const QStringList& areas, const QString& condition) {
+  const std::vector<const EaStatement::FieldRule*> rules = TypedAmountRules();
+  QStringList columns;
+  for (const EaStatement::FieldRule* rule : rules)
+    columns << QStringLiteral("Old.%1 AS Old_%1, Present.%1 AS Present_%1").arg(QString::fromLatin1(rule->column));
+  QStringList quotedAreas;
+  for (const QString& area : areas) quotedAreas << db::SqlLiteral(area);
+  const QString inAreas = "(" + quotedAreas.join(", ") + ")";
+  const db::Recordset rows = company.OpenNative(
+      "SELECT Old.Employee_No, Employee.Employee_Name, Employee.Tax_Area AS Present_Area, Old.TAX_Area AS Old_Area, " +
+      columns.join(", ") +
+      " FROM EA_Form_New AS Old JOIN Employee ON Old.Employee_No = Employee.Employee_No "
+      "JOIN EA_Form_New AS Present ON Present.EA_Year = Old.EA_Year AND Present.TAX_Area = Employee.Tax_Area "
+      "AND Present.Employee_No = Old.Employee_No WHERE Old.EA_Year = " +
+      db::SqlLiteral(year) + " AND Old.TAX_Area <> Present.TAX_Area AND (Old.TAX_Area IN " + inAreas +
+      " OR Present.TAX_Area IN " + inAreas + ")" + condition + " ORDER BY Old.Employee_No, Old.TAX_Area");
+  std::vector<TypedAmountLeft> amounts;
+  for (const db::Recordset::Row& row : rows.Rows())
+    for (int i = 0; i < std::ssize(rules); ++i) {
+      const double left = Amount(row[4 + 2 * i]);
+      if (left != 0 && Amount(row[5 + 2 * i]) == 0)
+        amounts.push_back({Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), QString::fromUtf8(rules[i]->name),
+                           left});
+    }
+  return amounts;
+}
+
+QString TypedAmountsLeftNote(const std::vector<TypedAmountLeft>& amounts, const QString& year) {
+  if (amounts.empty()) return {};
+  QStringList lines{"Typed on statements of " + year +
+                    " of areas the employee has left, and not on his statement of the area he is in now, which "
+                    "declares the year: on the statement screen, type each there that belongs to his year."};
+  const QLocale figures(QLocale::English);
+  for (auto it = amounts.cbegin(); it != amounts.cend();) {
+    QStringList typed;
+    const auto first = it;
+    for (; it != amounts.cend() && it->employeeNo == first->employeeNo; ++it)
+      typed << it->box + " " + figures.toString(it->amount, 'f', 2) + " on the statement of " + it->statementArea;
+    lines << first->employeeNo + " " + first->name + " (now in " + first->presentArea + "): " + typed.join("; ");
+  }
+  return lines.join('\n');
+}
+
+}  // namespace annual
