@@ -78,16 +78,6 @@ MaybankAllotment::Payee Payee(const SelectedLine& line) {
 
 QString LineName(const SelectedLine& line) { return MaybankAllotment::Named(Payee(line)); }
 
-// The lines in the screen's order, in which a refusal names them.
-std::vector<const SelectedLine*> InScreenOrder(const std::vector<SelectedLine>& lines) {
-  std::vector<const SelectedLine*> shown;
-  shown.reserve(lines.size());
-  for (const SelectedLine& line : lines) shown.push_back(&line);
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](const SelectedLine* a, const SelectedLine* b) { return a->shownNo.toInt() < b->shownNo.toInt(); });
-  return shown;
-}
-
 // Every value of a line is edited on this screen: the line clicked fills
 // the boxes, and Update stores them.
 const diskfiles::Corrections kCorrections{
@@ -102,11 +92,20 @@ QString RemedyOf(diskfiles::LineValue value) { return kCorrections.Of(value) + Q
 
 using LineCheck = diskfiles::LineFaults (*)(const MaybankAllotment::Payment&);
 
+// The lines are named in the order the screen shows them; most lines have
+// no fault, so only the faulty ones are named and put in that order.
 void RefuseFaults(const std::vector<SelectedLine>& lines, LineCheck check) {
+  std::vector<std::pair<const SelectedLine*, diskfiles::LineFaults>> faulty;
+  for (const SelectedLine& line : lines) {
+    diskfiles::LineFaults faults = check(line.payment);
+    if (!faults.empty()) faulty.emplace_back(&line, std::move(faults));
+  }
+  std::stable_sort(faulty.begin(), faulty.end(), [](const auto& a, const auto& b) {
+    return a.first->shownNo.toInt() < b.first->shownNo.toInt();
+  });
   diskfiles::RefusedLines refused;
-  for (const SelectedLine* line : InScreenOrder(lines))
-    refused.Add(LineName(*line) + ", RM " + diskfiles::ShownRinggit(line->payment.sen), check(line->payment),
-                RemedyOf);
+  for (const auto& [line, faults] : faulty)
+    refused.Add(LineName(*line) + ", RM " + diskfiles::ShownRinggit(line->payment.sen), faults, RemedyOf);
   refused.RefuseAny();
 }
 
@@ -140,12 +139,14 @@ QString LeftOutSentence(const Selection& selection) {
 Selection SelectedLines(const frmHomeAllotment& screen) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   Selection selection;
-  QHash<int, const forms::ListItem*> ticked;
+  // Each ticked line by its ID, with its amount as the list shows it.
+  QHash<int, std::pair<const forms::ListItem*, qint64>> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
   for (const forms::ListItem* line : tickedLines) {
-    ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), line);
+    const qint64 sen = ShownSen(*line);
+    ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), {line, sen});
     ++selection.ticked.chosen;
-    selection.ticked.chosenSen += ShownSen(*line);
+    selection.ticked.chosenSen += sen;
   }
   QSet<int> taken;
   QString reference = screen.cboReferenceNo.Text();
@@ -165,7 +166,7 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
         const auto shown = ticked.constFind(id);
         if (shown == ticked.constEnd()) return;
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
-                          (*shown)->Text(), row.Text(8)};
+                          shown->first->Text(), row.Text(8)};
         line.payment.whose = "of " + LineName(line);
         try {
           line.payment.sen = diskfiles::SenOf(row.Value(3));
@@ -179,7 +180,7 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
   for (auto each = ticked.constBegin(); each != ticked.constEnd(); ++each) {
     if (taken.contains(each.key())) continue;
     ++selection.ticked.leftOut;
-    selection.ticked.leftOutSen += ShownSen(**each);
+    selection.ticked.leftOutSen += each->second;
   }
   return selection;
 }
