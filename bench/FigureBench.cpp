@@ -4,10 +4,11 @@
 //
 //   breltpay-bench-figures --folder DIR [--employees N] [--months M] [--reports DIR]
 //
-// The widest figures are read from the company: on a detail line the largest
-// of a unit's month and an employee's year of employer's cost (gross pay and
-// the employer's contributions, the largest amount a report prints), under a
-// column the company's year of it (its months scaled to twelve); counts as
+// The widest figures are read from the company: on an employee's line his
+// year of employer's cost (gross pay and the employer's contributions, the
+// largest amount a report prints); under a column, and on a line of a unit, a
+// project, an area or a period, the company's year of it (its months scaled
+// to twelve), which such a line reaches over a year's range; counts as
 // many as its employees, and their days of a year; texts as long as the
 // longest name, position or unit. The company is generated once
 // into DIR and reused; the reports default to the Report folder beside the
@@ -41,15 +42,12 @@ double Number(db::Connection& company, const QString& sql) {
 figurefaults::Widest WidestOf(db::Connection& company) {
   figurefaults::Widest widest;
   const QString cost = QString::fromLatin1(kCost);
-  const double unitMonth = Number(company, QStringLiteral("SELECT Max(Amount) FROM (SELECT Sum(%1) AS Amount FROM Payslip "
-                                                          "GROUP BY BU_Code, Year(Pay_Date), Month(Pay_Date)) AS Units")
-                                               .arg(cost));
   const double employeeYear = Number(company, QStringLiteral("SELECT Max(Amount) FROM (SELECT Sum(%1) AS Amount FROM Payslip "
                                                              "GROUP BY Employee_No, Year(Pay_Date)) AS Employees")
                                                   .arg(cost));
   const double months = Number(company, QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Year(Pay_Date), Month(Pay_Date) "
                                                        "FROM Payslip) AS Months"));
-  widest.value = std::max(unitMonth, employeeYear);
+  widest.value = employeeYear;
   widest.total = Number(company, QStringLiteral("SELECT Sum(%1) FROM Payslip").arg(cost)) * 12 / std::max(1.0, months);
   widest.count = Number(company, QStringLiteral("SELECT Count(*) FROM Employee"));
   widest.countTotal = widest.count * 366;

@@ -8,6 +8,7 @@
 // The company is generated once into DIR and reused; the report definition
 // and the outputs are written there too.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -102,6 +103,9 @@ class ReportBench {
   }
 
   void Workbook(Timings& best) {
+    // The writer never replaces a file it finds at its name: the last run's
+    // workbook goes first, outside the timings.
+    QFile::remove(folder_ + "/PayslipBench.xls");
     QElapsedTimer step, timer;
     step.start();
     const report::ReportContent content = OpenAndCompute(best, timer);

@@ -10,8 +10,9 @@ namespace {
 
 // The widest figures a column can reach at a company of 20,000 employees,
 // or of the demo company's people paid ten times what they are: an
-// employee's amount of a month or a year on a line, below ten million; a
-// total of a unit or the company over a year, below a thousand million; a
+// employee's amount of a month or a year on his line, below ten million; a
+// total of a unit or the company over a year, and a line of a unit, a
+// project, an area or a period, below a thousand million; a
 // count on a line (a unit's people, an employee's days or hours), and the
 // employees' days of a year; names as long as the employee table holds.
 const figurefaults::Widest kLargeCompany{9999999.99, 999999999.99, 99999, 9999999, 60};

@@ -29,8 +29,9 @@
 namespace figurefaults {
 
 struct Widest {
-  double value = 0;      // the widest amount a detail line prints (an employee's, a unit's)
-  double total = 0;      // the widest total: the company's over the widest range a report is asked for
+  double value = 0;      // the widest amount an employee's line prints: his month or his year
+  double total = 0;      // the widest total: the company's over the widest range a report is asked for,
+                         // and a line of a unit, a project, an area or a period, which may hold all of it
   double count = 0;      // the widest count, of days or hours, a detail line prints: the employees'
   double countTotal = 0; // the widest total of one: the employees' days of a year
   int textLength = 60;   // the longest name, position or unit, in characters
@@ -61,6 +62,29 @@ inline bool IsTotalBand(const report::ReportDefinition& definition, const report
   if (grouped && band.group >= 0 && band.group < static_cast<int>(definition.groups.size()))
     return !definition.groups[band.group].by.contains(QLatin1String("Employee"), Qt::CaseInsensitive);
   return true;
+}
+
+// Whether a text names an employee: his number, his name, or a formula of them.
+inline bool NamesEmployee(const QString& content) {
+  static const QRegularExpression employee(QStringLiteral("Employee[_ ](No|Name)\\b|\\{@Employee\\}"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  return content.contains(employee);
+}
+
+// Whether a report's detail lines are each an employee's, so that its
+// amounts reach no more than an employee's year: a detail line names an
+// employee, or the lines are grouped by employee (a subreport's lines are
+// the employee's whose line it prints in). Every other line sums a unit, a
+// project, an area or a period, and may reach a total of the company.
+inline bool IsEmployeeLines(const report::ReportDefinition& definition) {
+  if (!definition.groups.empty() && definition.groups.back().by.contains(QLatin1String("Employee"), Qt::CaseInsensitive)) return true;
+  for (const report::BandDefinition& band : definition.bands)
+    if (band.kind == report::BandKind::Detail)
+      for (const report::ElementDefinition& element : band.elements)
+        if (NamesEmployee(element.content)) return true;
+  for (const report::ColumnDefinition& column : definition.columns)
+    if (NamesEmployee(column.expression)) return true;
+  return false;
 }
 
 inline bool IsOneLine(const report::ElementDefinition& element, const report::BandDefinition& band) {
@@ -109,7 +133,7 @@ inline void RowGapFaults(const report::BandDefinition& band, const QString& wher
 }
 
 inline void BandFaults(const report::ReportDefinition& definition, const report::BandDefinition& band, const Widest& widest,
-                       bool printed, report::TextMeasure& measure, QStringList& faults) {
+                       bool employeeLines, bool printed, report::TextMeasure& measure, QStringList& faults) {
   static const char* const kBands[] = {"report header", "page header", "group header", "detail",
                                        "group footer", "page footer", "report footer"};
   const QString where = QStringLiteral("%1: %2 band, %3 mm down").arg(definition.fileName, QLatin1String(kBands[static_cast<int>(band.kind)]));
@@ -121,7 +145,7 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
     if (element.kind != report::ElementKind::Text && element.kind != report::ElementKind::Field) continue;
     const bool figure = element.kind == report::ElementKind::Field && IsNumberFormat(element.format);
     const bool total = IsTotalBand(definition, band) ||
-                       (band.kind == report::BandKind::Detail && element.content.startsWith(QLatin1String("{#")));
+                       (band.kind == report::BandKind::Detail && (!employeeLines || element.content.startsWith(QLatin1String("{#"))));
     const bool amount = element.format.contains(QLatin1String(".00"));  // others count lines, days or hours
     // A count's running total on a detail line (its line number) counts no more than the employees.
     const double value = amount ? (total ? widest.total : widest.value)
@@ -188,13 +212,15 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
     }
 }
 
-inline void BandedFaults(const report::ReportDefinition& definition, const Widest& widest, bool printed,
+inline void BandedFaults(const report::ReportDefinition& definition, const Widest& widest, bool employeeLines, bool printed,
                          report::TextMeasure& measure, QStringList& faults) {
-  for (const report::BandDefinition& band : definition.bands) BandFaults(definition, band, widest, printed, measure, faults);
+  employeeLines = employeeLines || IsEmployeeLines(definition);
+  for (const report::BandDefinition& band : definition.bands)
+    BandFaults(definition, band, widest, employeeLines, printed, measure, faults);
   for (const report::SubreportDefinition& subreport : definition.subreports) {
     report::ReportDefinition inner = subreport.report;
     inner.fileName = definition.fileName + QStringLiteral(" (") + subreport.name + QLatin1Char(')');
-    BandedFaults(inner, widest, printed, measure, faults);
+    BandedFaults(inner, widest, employeeLines, printed, measure, faults);
   }
 }
 
@@ -203,6 +229,7 @@ inline void BandedFaults(const report::ReportDefinition& definition, const Wides
 // inside its column, one character clear of the next.
 inline void ColumnFaults(const report::ReportDefinition& definition, const Widest& widest, bool printed,
                          report::TextMeasure& measure, QStringList& faults) {
+  const bool employeeLines = IsEmployeeLines(definition);
   report::ReportContent content;
   report::CellLine values, totals;
   QStringList expected;
@@ -210,7 +237,7 @@ inline void ColumnFaults(const report::ReportDefinition& definition, const Wides
     content.columns.push_back({column.caption, column.width, column.alignment});
     const bool number = IsNumberFormat(column.format);
     const bool amount = column.format.contains(QLatin1String(".00"));
-    values.emplace_back(number ? report::Cell(amount ? widest.value : widest.count, column.format)
+    values.emplace_back(number ? report::Cell(amount ? (employeeLines ? widest.value : widest.total) : widest.count, column.format)
                                : report::Cell(QVariant(QString(widest.textLength, QLatin1Char('W'))), QString()));
     totals.emplace_back(column.total == report::Total::Sum
                             ? report::Cell(amount ? widest.total : widest.countTotal, column.format)
@@ -255,7 +282,7 @@ inline QStringList Faults(const report::ReportDefinition& definition, const Wide
   report::TextMeasure measure;
   QStringList faults;
   if (definition.bands.empty()) ColumnFaults(definition, widest, printed, measure, faults);
-  else BandedFaults(definition, widest, printed, measure, faults);
+  else BandedFaults(definition, widest, false, printed, measure, faults);
   return faults;
 }
 
