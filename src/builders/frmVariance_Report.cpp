@@ -14,6 +14,7 @@
 #include "foundation/SendKeys.h"
 #include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "foundation/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
@@ -195,12 +196,18 @@ void frmVariance_Report::AddListViewValue() {
   FillFieldList();
   struct Source {
     forms::ListView& list;
-    const char* sql;
+    QString sql;
   };
-  for (const Source& source : {Source{ListViewBU, "SELECT Category_Code, Description FROM Category ORDER BY "
-                                                  "Category_Code"},
-                               Source{ListViewProject, "SELECT Project_Code, Description FROM Project ORDER BY "
-                                                       "Project_Code"}}) {
+  // The codes that payslips carry without a row are listed too: a ticked
+  // list chooses the payslips, and one left off it would drop theirs.
+  for (const Source& source :
+       {Source{ListViewBU, "SELECT Category_Code, Description FROM Category" +
+                               SystemFunction::PaidUnitsWithoutRow(QString()) + " ORDER BY 1"},
+        Source{ListViewProject, "SELECT Project_Code, Description FROM Project" +
+                                    SystemFunction::PaidCodesWithoutRow(QStringLiteral("Project"),
+                                                                        QStringLiteral("Project"),
+                                                                        QStringLiteral("Project_Code"), QString()) +
+                                    " ORDER BY 1"}}) {
     source.list.ListItems().Clear();
     const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(source.sql);
     for (const db::Recordset::Row& row : rows.Rows()) {

@@ -6,6 +6,7 @@
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "foundation/ValueText.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Ui.h"
@@ -44,7 +45,10 @@ void frmBusinessUnitSummaryReport::AddComboValue() {
 
 void frmBusinessUnitSummaryReport::AddListViewValue() {
   FillFieldList();
-  const db::Recordset units = Company("SELECT Category_Code, Description FROM Category ORDER BY Category_Code");
+  // The units that payslips carry without a row are listed too: the ticked
+  // units choose the payslips exported.
+  const db::Recordset units = Company("SELECT Category_Code, Description FROM Category" +
+                                      SystemFunction::PaidUnitsWithoutRow(QString()) + " ORDER BY 1");
   forms::ListItemCollection& unitRows = ListViewBusinessUnit.ListItems();
   for (const db::Recordset::Row& unit : units.Rows()) {
     SystemFunction::AddListViewRow(ListViewBusinessUnit, Text(unit[0]), {Text(unit[1])});

@@ -2,10 +2,20 @@
 
 namespace SystemFunction {
 
-QString PaidUnitsWithoutRow(const QString& accessFilter) {
-  return " UNION SELECT DISTINCT Payslip.BU_Code, Null FROM Payslip WHERE Payslip.BU_Code <> '' AND "
-         "Payslip.BU_Code NOT IN (SELECT Category_Code FROM Category) " +
-         (accessFilter.trimmed().isEmpty() ? QString() : "AND Payslip.BU_Code" + accessFilter + " ");
+QString PaidCodesWithoutRow(const QString& payslipColumn, const QString& table, const QString& codeColumn,
+                            const QString& payslipCondition) {
+  const QString code = "Payslip." + payslipColumn;
+  return " UNION SELECT DISTINCT " + code + ", Null FROM Payslip WHERE " + code + " <> '' AND " + code +
+         " NOT IN (SELECT " + codeColumn + " FROM " + table + ") " +
+         (payslipCondition.trimmed().isEmpty() ? QString() : "AND " + payslipCondition + " ");
+}
+
+QString PaidUnitsWithoutRow(const QString& accessFilter, const QString& payslipCondition) {
+  QString condition = payslipCondition;
+  if (!accessFilter.trimmed().isEmpty())
+    condition += (condition.isEmpty() ? QString() : QStringLiteral(" AND ")) + "Payslip.BU_Code" + accessFilter;
+  return PaidCodesWithoutRow(QStringLiteral("BU_Code"), QStringLiteral("Category"), QStringLiteral("Category_Code"),
+                             condition);
 }
 
 }  // namespace SystemFunction

@@ -16,6 +16,7 @@
 #include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/TimeSheetRateFormula.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "foundation/ValueText.h"
 #include "foundation/frmRunCode.h"
 #include "payments/BankListingReport.h"
@@ -220,10 +221,10 @@ void frmPrint_Payment_Listing::FillBusinessUnits() {
   db::Recordset units = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Category.Category_Code, Category.Description AS BUDesc From Category WHERE Category.Category_Code <> '' " +
       (access.trimmed().isEmpty() ? QString() : " AND Category.Category_Code " + access) +
-      " UNION SELECT DISTINCT Payslip.BU_Code, Null FROM tblPayment_Listing_Details INNER JOIN Payslip ON "
-      "tblPayment_Listing_Details.Payslip_No = Payslip.PaySlip_No WHERE tblPayment_Listing_Details.Payment_Ref_No = " +
-      db::SqlLiteral(reference) + " AND Payslip.BU_Code <> '' AND Payslip.BU_Code NOT IN (SELECT Category_Code FROM "
-      "Category)" + (access.trimmed().isEmpty() ? QString() : " AND Payslip.BU_Code " + access) + " ORDER BY 1;");
+      SystemFunction::PaidUnitsWithoutRow(
+          access, "Payslip.PaySlip_No IN (SELECT Payslip_No FROM tblPayment_Listing_Details WHERE Payment_Ref_No = " +
+                      db::SqlLiteral(reference) + ")") +
+      " ORDER BY 1;");
   ListViewBusiness_Unit.ListItems().Clear();
   for (; !units.Eof(); units.MoveNext()) {
     forms::ListItem& unit = ListViewBusiness_Unit.ListItems().Add(SystemFunction::DatabaseValueText(units.Fields(0)));

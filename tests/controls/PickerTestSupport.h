@@ -44,7 +44,7 @@ class PickerTest : public ::testing::Test {
     // The payment listing fills its batch and person-in-charge lists when
     // it loads.
     DBConnection::CompanyConnection().ExecuteNative(
-        "CREATE TABLE Payslip (Batch TEXT); CREATE TABLE tblPerson_In_Charge (Name TEXT, IDD INTEGER); "
+        "CREATE TABLE Payslip (Batch TEXT, BU_Code TEXT, Project TEXT); CREATE TABLE tblPerson_In_Charge (Name TEXT, IDD INTEGER); "
         "CREATE TABLE tblPerson_In_Charge_Screen (Screen_Type TEXT, Name TEXT)");
     // The online banking screen lists the company's banks and the states.
     DBConnection::CompanyConnection().ExecuteNative(
