@@ -78,7 +78,7 @@ class PayAnalysisReportsTest : public testing::Test {
     if (!voucher.isEmpty()) formula += QStringLiteral("and {Payslip_Detail_Advance.Voucher} = {?Voucher} ");
     if (payMode != QLatin1String("ALL")) formula += "and {Payslip.Pay_Mode} = '" + payMode.left(1) + "' ";
     document.SetRecordSelectionFormula(
-        formula + "AND not ({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji']) ");
+        formula + "AND IIf({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji'], 1, 0) = 0 ");
     document.ParameterFields(1).AddValue(QStringLiteral("03-2024"));
     document.ParameterFields(2).AddValue(kCompany);
     if (!voucher.isEmpty()) document.ParameterFields(3).AddValue(voucher);
@@ -120,6 +120,25 @@ class PayAnalysisReportsTest : public testing::Test {
 TEST_F(PayAnalysisReportsTest, AdvanceSummaryListsTheAdvancesDeductedInThePeriod) {
   EXPECT_EQ(fixture.RenderText(AdvanceSummary("", "ALL")).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("Monthly Advance Summary.txt")).toStdString());
+}
+
+// An advance whose kind has no row is still counted, grouped and named by
+// its code: the grand total stays 4 advances of 930.00 whichever kinds'
+// rows are deleted.
+TEST_F(PayAnalysisReportsTest, AdvanceSummaryKeepsAnAdvanceWhoseKindHasNoRow) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"'SA'", "\"SA (SA)\""},
+      {"'SA', 'CL'", "\"CL (CL)\""},
+  };
+  for (const auto& [kinds, header] : cases) {
+    SCOPED_TRACE(kinds);
+    fixture.Insert("DELETE FROM Advance_Type WHERE Advance_Code IN (" + QString::fromLatin1(kinds) + ");");
+    const QString text = fixture.RenderText(AdvanceSummary("", "ALL"));
+    EXPECT_TRUE(text.contains(QString::fromLatin1(header))) << text.toStdString();
+    static const QRegularExpression grandTotal(
+        QStringLiteral("\"Grand total\".*\n.*\"No\\. of advances: 4\".*\n.*\"930\\.00\""));
+    EXPECT_TRUE(text.contains(grandTotal)) << text.toStdString();
+  }
 }
 
 struct AdvanceCase {

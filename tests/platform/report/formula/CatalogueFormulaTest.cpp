@@ -23,7 +23,7 @@ struct CatalogueCase {
 const QString kSummaryStart =
     QString("{View_Monthly_PaySlip_Summary.Pay_Mode} = {?PayMode} and ") + "{@PayDate} in {?PayDateFrom} to {?PayDateTo} and ";
 const QString kAdvanceStart = "Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?PayDate} and ";
-const QString kAdvanceExclusion = "AND not ({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji']) ";
+const QString kAdvanceExclusion = "AND IIf({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji'], 1, 0) = 0 ";
 const QString kMonthsStart = "{@PayPeriodYearMonth} in {?PayPeriodFrom} to {?PayPeriodTo} and ";
 const QString kMonthsEmployees = "{View_Licensing_Report.Employee_No} in {?EmployeeNoFrom} to {?EmployeeNoTo}";
 const QString kBankStart =
@@ -34,6 +34,11 @@ const QString kPaymentStart = "{tblPayment_Listing_Details.Payment_Ref_No} = 'R1
 
 constexpr const char* kAdvanceFrom =
     "(Payslip INNER JOIN Advance_Type ON Payslip.Advance_Type = Advance_Type.Advance_Type) "
+    "LEFT JOIN Payslip_Detail_Advance ON Payslip.PaySlip_No = Payslip_Detail_Advance.PaySlip_No";
+// A1's kind as if its row were deleted: its description is Null.
+constexpr const char* kAdvanceWithoutRowFrom =
+    "(Payslip LEFT JOIN Advance_Type ON Payslip.Advance_Type = Advance_Type.Advance_Type "
+    "AND Advance_Type.Advance_Type <> 'A1') "
     "LEFT JOIN Payslip_Detail_Advance ON Payslip.PaySlip_No = Payslip_Detail_Advance.PaySlip_No";
 constexpr const char* kPaymentFrom =
     "tblPayment_Listing_Details INNER JOIN Payslip ON tblPayment_Listing_Details.Payslip_No = Payslip.PaySlip_No";
@@ -71,6 +76,9 @@ const std::vector<CatalogueCase> kCases = {
      "View_Monthly_PaySlip_Summary", "Employee_No", kSummaryParameters, kSummaryFields, "E1,E10"},
     {"monthly advance summary, no voucher, all pay modes",
      kAdvanceStart + "{Payslip.Advance} > 0.00 " + kAdvanceExclusion, kAdvanceFrom, "Payslip.PaySlip_No",
+     AdvanceParameters(""), {}, "P1,P6,P7"},
+    {"monthly advance summary, a kind without a row is no loan of another list",
+     kAdvanceStart + "{Payslip.Advance} > 0.00 " + kAdvanceExclusion, kAdvanceWithoutRowFrom, "Payslip.PaySlip_No",
      AdvanceParameters(""), {}, "P1,P6,P7"},
     {"monthly advance summary, no voucher, pay mode D",
      kAdvanceStart + "{Payslip.Advance} > 0.00 and {Payslip.Pay_Mode} = 'D' " + kAdvanceExclusion, kAdvanceFrom,
