@@ -49,13 +49,16 @@ QString WriteWorkbook(const QString& book) {
   return QString();
 }
 
-// A run that found nothing keeps the last export: the clerk is told which
-// choice found nothing.
-QString NothingFound(const ExportRequest& request, const QString& book) {
+// A run that found nothing keeps the last export whole, its tables and its
+// workbook: the clerk is told which choice found nothing and where the last
+// export still stands.
+QString NothingFound(const ExportRequest& request, const QString& temporaryDatabase, const QString& book) {
   return QStringLiteral("Nothing was exported: no %1 of the chosen business units, employees, projects and pay mode "
-                        "has a pay date from %2 to %3.\n\nThe last export's workbook is kept:\n%4")
+                        "has a pay date from %2 to %3.\n\nThe last export is kept: its rows in the tables "
+                        "Employee_Details_Export and BreltPayrollExport of the temporary database:\n%4\n\nand "
+                        "its workbook:\n%5")
       .arg(request.withoutPayslip ? QStringLiteral("employee") : QStringLiteral("payslip"),
-           request.payDateFrom.trimmed(), request.payDateTo.trimmed(), Shown(book));
+           request.payDateFrom.trimmed(), request.payDateTo.trimmed(), Shown(temporaryDatabase), Shown(book));
 }
 
 QStringList TickedTexts(const forms::ListView& list, int column) {
@@ -107,7 +110,7 @@ void frmBusinessUnitSummaryReport::cmdExport_Click() {
     const bool found = ExportRun::Build(DBConnection::TempDbConnection(),
                                         DBConnection::CompanyConnection().DatabasePath(), request, choice);
     hourglass.reset();
-    if (!found) return Tell(NothingFound(request, book), "Export");
+    if (!found) return Tell(NothingFound(request, DBConnection::TempDbConnection().DatabasePath(), book), "Export");
   } catch (const std::exception& error) {
     forms::Ui::Current().MsgBox("The export stopped and changed nothing: " + QString::fromStdString(error.what()),
                                 forms::vbOKOnly + forms::vbCritical, "Export");

@@ -347,7 +347,8 @@ TEST_F(ExportScreenTest, AStoppedRunLeavesTheLastExportsWorkbook) {
          screen.txtPayDateTo.SetText("31-03-2030");
        },
        "Export: Nothing was exported: no payslip of the chosen business units, employees, projects and pay mode "
-       "has a pay date from 01-03-2030 to 31-03-2030.\n\nThe last export's workbook is kept:\n"},
+       "has a pay date from 01-03-2030 to 31-03-2030.\n\nThe last export is kept: its rows in the tables "
+       "Employee_Details_Export and BreltPayrollExport of the temporary database:\n"},
       {"employees holding no payslip in the dates",
        [](frmBusinessUnitSummaryReport& screen) {
          screen.cboEmployeeNoFrom.SetText("Z0001");
@@ -368,6 +369,45 @@ TEST_F(ExportScreenTest, AStoppedRunLeavesTheLastExportsWorkbook) {
     EXPECT_EQ(last.readAll(), kLastWorkbook);
     forms::Forms::Unload<frmBusinessUnitSummaryReport>();
   }
+}
+
+// An export that finds nothing after one that found rows keeps that one
+// whole, its two tables and its workbook, and the clerk is told where each
+// stands.
+TEST_F(ExportScreenTest, AnExportOfNothingKeepsTheLastExportsTablesAndWorkbookAndNamesThem) {
+  const QString book = suiteFolder + "/TempData/Book1.xls";
+  frmBusinessUnitSummaryReport& screen = Open();
+  screen.txtPayDateFrom.SetText("01-05-2025");
+  screen.txtPayDateTo.SetText("30-06-2025");
+  screen.cmdExport_Click();
+  db::Connection temp;
+  temp.OpenFile(company.tempDatabase);
+  const auto tables = [&temp] {
+    return demotest::Scalar(temp, "SELECT (SELECT COUNT(*) FROM Employee_Details_Export) || '/' || "
+                                  "(SELECT COUNT(*) FROM BreltPayrollExport)")
+        .toString();
+  };
+  const QString lastTables = tables();
+  QFile last(book);
+  ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+  const QByteArray lastBook = last.readAll();
+  last.close();
+  ASSERT_NE(lastTables, "0/0");
+
+  ui->Clear();
+  screen.txtPayDateFrom.SetText("01-03-2030");
+  screen.txtPayDateTo.SetText("31-03-2030");
+  screen.cmdExport_Click();
+
+  EXPECT_EQ(Messages().toStdString(),
+            ("Export: Nothing was exported: no payslip of the chosen business units, employees, projects and pay "
+             "mode has a pay date from 01-03-2030 to 31-03-2030.\n\nThe last export is kept: its rows in the tables "
+             "Employee_Details_Export and BreltPayrollExport of the temporary database:\n" +
+             QFileInfo(company.tempDatabase).absoluteFilePath() + "\n\nand its workbook:\n" + book)
+                .toStdString());
+  EXPECT_EQ(tables(), lastTables);
+  ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+  EXPECT_EQ(last.readAll(), lastBook);
 }
 
 // Saving replaces the profile's rows all or nothing, and a profile needs a
