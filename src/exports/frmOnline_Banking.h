@@ -76,6 +76,13 @@ class frmOnline_Banking : public forms::Form {
   // file name that is neither a text file nor a workbook, is told and writes
   // nothing. The bank code is not read.
   void ExportRecord(const QString& BankCode, const QString& FileFormat, const QString& Payment_Type);
+  // Writes one value of a record to the open output, as the file's name
+  // says what the file is (onlinebanking::OutputKindOf): to a text file the
+  // value, with a line end after it when IsStop is "YES"; to a workbook the
+  // value in column C (from 0) of the record's row, unless IsStop is "YES";
+  // for any other name nothing.
+  void ExportBaseOnFileName(onlinebanking::Output& output, const QString& GetFileName,
+                            const QString& ExportedFieldValue, const QString& IsStop, int C);
 
  protected:
   void Form_Load() override;

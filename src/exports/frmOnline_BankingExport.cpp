@@ -106,3 +106,19 @@ bool frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Paym
   output->Finish();
   return true;
 }
+
+void frmOnline_Banking::ExportBaseOnFileName(onlinebanking::Output& output, const QString& GetFileName,
+                                             const QString& ExportedFieldValue, const QString& IsStop, int C) {
+  const bool stop = IsStop == QLatin1String("YES");
+  switch (onlinebanking::OutputKindOf(GetFileName)) {
+    case onlinebanking::OutputKind::Text:
+      output.Field(C, ExportedFieldValue);
+      if (stop) output.EndLine();
+      break;
+    case onlinebanking::OutputKind::Workbook:
+      if (!stop) output.Field(C, ExportedFieldValue);
+      break;
+    case onlinebanking::OutputKind::None:
+      break;
+  }
+}

@@ -124,4 +124,8 @@ void AnswerScreenRequest(const QString& Section, std::int16_t Index, const Reque
     if (field.index == Index) WriteDefinition(field, entry->labelWidth, context);
 }
 
+void GetReportScreenField(const QString& Section, std::int16_t Index) {
+  AnswerScreenRequest(Section, Index, ReadRequestContext());
+}
+
 }  // namespace GenericReport

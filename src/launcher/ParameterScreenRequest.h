@@ -62,4 +62,10 @@ QString ExpandComputedValues(const QString& text, const RequestContext& context)
 // sets nothing.
 void AnswerScreenRequest(const QString& Section, std::int16_t Index, const RequestContext& context);
 
+// One request on its own: the user's pay modes (UserPayMode set whatever
+// the answer), the access conditions and the day read for it alone, then
+// answered as above. The screen builder reads them once for all its
+// requests.
+void GetReportScreenField(const QString& Section, std::int16_t Index);
+
 }  // namespace GenericReport

@@ -5,6 +5,7 @@
 
 #include "LauncherFixture.h"
 #include "launcher/GenericReport.h"
+#include "launcher/ParameterScreenRequest.h"
 
 namespace {
 
@@ -404,6 +405,38 @@ TEST_F(LauncherTest, FieldsApartFromTheCommonValues) {
     }
     Restart();
   }
+}
+
+// The table answers one request at a time into the globals the builder
+// reads: index 0 the header, an index the field it defines (today's date
+// and the user's pay modes worked in), another section nothing but the
+// user's pay modes, an index past the fields nothing.
+TEST_F(LauncherTest, TheTableAnswersOneRequestAtATime) {
+  Launch("Monthly PaySlip");
+  using namespace GenericReport;
+  GetReportScreenField("Header", 0);
+  EXPECT_EQ(std::make_tuple(ScreenFieldCount, ScreenHeight, ScreenWidth), std::make_tuple(5, 5200, 8240));
+
+  GetReportScreenField("Header", 1);
+  EXPECT_EQ(ScreenFieldType, "Text");
+  EXPECT_EQ(ScreenField.LabelName, "Pay Date From");
+  EXPECT_EQ(ScreenField.Text, "14-03-2025");
+  EXPECT_EQ(std::make_tuple(ScreenField.Top, ScreenField.Width, ScreenField.Format),
+            std::make_tuple(300, 4000, 301));
+
+  GetReportScreenField("Header", 4);
+  EXPECT_EQ(ScreenFieldType, "Combo");
+  EXPECT_EQ(ScreenField.LabelName, "Employee No To");
+  EXPECT_EQ(ScreenField.Text, "ZZZZZZZZ");
+  EXPECT_EQ(ScreenField.SQL.toUpper(), "SELECT EMPLOYEE_NO, EMPLOYEE_NAME FROM EMPLOYEE  ORDER BY EMPLOYEE_NO");
+
+  SystemFunction::UserPayMode.clear();
+  for (const auto& [section, index] : {std::make_pair("Footer", 1), std::make_pair("Header", 9)}) {
+    GetReportScreenField(section, static_cast<std::int16_t>(index));
+    EXPECT_EQ(ScreenFieldType, "Combo") << section << index;
+    EXPECT_EQ(ScreenField.LabelName, "Employee No To") << section << index;
+  }
+  EXPECT_EQ(SystemFunction::UserPayMode, "%");
 }
 
 // A name the table does not know, in other letter case or with a trailing

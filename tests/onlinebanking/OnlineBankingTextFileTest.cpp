@@ -3,7 +3,9 @@
 #include <QFile>
 
 #include "OnlineBankingFixture.h"
+#include "WorkbookReader.h"
 #include "exports/OnlineBankingHash.h"
+#include "exports/OnlineBankingOutput.h"
 
 namespace {
 
@@ -189,6 +191,49 @@ TEST_F(OnlineBankingTest, TheLayoutAndTheSocsoNumberAreReadOncePerFile) {
   ASSERT_TRUE(MessageTexts().last().startsWith("Operation completed.\n\nThe file was written to:\n/"));
   EXPECT_EQ(log.Reading("tblOnline_Banking_Field_Link"), 1);
   EXPECT_EQ(log.Reading("SA_Company_Profile"), 1);
+}
+
+// One value at a time as the file's name says what the file is: a text
+// file takes every value, a line end after one marked "YES"; a workbook
+// takes each value in its column, none marked "YES"; another name nothing.
+TEST_F(OnlineBankingTest, EachValueGoesToTheOutputTheFileNameSays) {
+  frmOnline_Banking& screen = forms::Forms::get<frmOnline_Banking>();
+  const std::vector<std::tuple<QString, QString, int>> values{
+      {"H01|", "NO", 0}, {"ACME", "YES", 1}, {"D02|", "NO", 0}, {"E001", "NO", 1}};
+  struct Case {
+    const char* name;
+    onlinebanking::OutputKind kind;
+    QByteArray written;  // a text file's bytes
+    std::map<std::pair<int, int>, QString> cells;  // a workbook's
+  };
+  const Case cases[] = {
+      {"upload.Txt", onlinebanking::OutputKind::Text, "H01|ACME\r\nD02|E001", {}},
+      {"upload.csv", onlinebanking::OutputKind::Text, "", {}},
+      {"Upload.xls", onlinebanking::OutputKind::Workbook, "", {{{0, 0}, "D02|"}, {{0, 1}, "E001"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder.File(QString("out-") + c.name + (c.kind == onlinebanking::OutputKind::Text ? ".txt" : ".xls"));
+    const std::unique_ptr<onlinebanking::Output> output = onlinebanking::OpenOutput(c.kind, path);
+    output->BeginRecord();
+    for (const auto& [value, isStop, column] : values) screen.ExportBaseOnFileName(*output, c.name, value, isStop, column);
+    output->Finish();
+    if (c.kind == onlinebanking::OutputKind::Text) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), c.written);
+      continue;
+    }
+    if (!WorkbookReaderAvailable()) continue;
+    QString error;
+    const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    for (const auto& [at, value] : c.cells) {
+      const ReadCell* cell = book->Cell("QORExport", at.first, at.second);
+      EXPECT_EQ(cell ? cell->value : "(none)", value) << at.first << "," << at.second;
+    }
+    EXPECT_FALSE(book->Cell("QORExport", 0, 2));
+  }
 }
 
 }  // namespace
