@@ -2,8 +2,8 @@
 
 #include <QDate>
 #include <array>
-#include <optional>
 
+#include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -51,17 +51,19 @@ bool IsYes(const QVariant& value) {
   return value.typeId() == QMetaType::Bool ? value.toBool() : value.toInt() == -1;
 }
 
-std::optional<Flags> FlagsOf(const QVariant& raceCategory, const QVariant& foreignWorker) {
-  if (IsYes(foreignWorker) || raceCategory.toString() == QLatin1String("FOREIGNER"))
-    return Flags{0, 0, 0, 0, 1};
-  const char* const categories[] = {"BUMIPURA", "CHINESE", "INDIAN", "OTHERS"};
-  for (int index = 0; index < 4; ++index) {
+// A person whose race has no row, or whose race category is none of the
+// four named, counts under "Others": every person paid is in the race table
+// as he is in the table of employment groups.
+Flags FlagsOf(const QVariant& raceCategory, const QVariant& foreignWorker) {
+  if (IsYes(foreignWorker) || raceCategory.toString() == QLatin1String("FOREIGNER")) return Flags{0, 0, 0, 0, 1};
+  const char* const categories[] = {"BUMIPURA", "CHINESE", "INDIAN"};
+  Flags flags{0, 0, 0, 1, 0};
+  for (int index = 0; index < 3; ++index) {
     if (raceCategory.toString() != QLatin1String(categories[index])) continue;
-    Flags flags{0, 0, 0, 0, 0};
+    flags = Flags{0, 0, 0, 0, 0};
     flags[static_cast<size_t>(index)] = 1;
-    return flags;
   }
-  return std::nullopt;
+  return flags;
 }
 
 QString PeriodCondition(const QString& column, const QString& from, const QString& to) {
@@ -71,7 +73,7 @@ QString PeriodCondition(const QString& column, const QString& from, const QStrin
 QString SortableDate(const QString& text, const char* which) {
   const QDate date = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
   if (!date.isValid())
-    throw db::DbError(QStringLiteral("The %1 date \"%2\" is not a date of the form dd-mm-yyyy.").arg(which, text));
+    throw db::DbError(QStringLiteral("The %1 date %2 is not a date of the form dd-mm-yyyy.").arg(which, diskfiles::QuotedValue(text)));
   return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -136,19 +138,16 @@ void Count(db::Connection& company, const QString& code, const QString& from, co
       "INNER JOIN View_Manpower_Position_Report_B AS B ON Payslip.Employee_No = B.Employee_No WHERE " +
       PeriodCondition("[Payslip].[Pay_Date]", from, to) + " AND Payslip.Employee_No" + notDailyPaid +
       " GROUP BY Payslip.Employee_No, B.Employment_Group, B.Race_Category_Code, B.Foreign_Workers");
-  for (const db::Recordset::Row& row : people.Rows()) {
-    if (const auto flags = FlagsOf(row[2], row[3]))
-      writer.Person(db::Recordset::IsNull(row[1]) ? QString() : row[1].toString(), code, *flags);
-  }
+  for (const db::Recordset::Row& row : people.Rows())
+    writer.Person(db::Recordset::IsNull(row[1]) ? QString() : row[1].toString(), code, FlagsOf(row[2], row[3]));
 
   const db::Recordset contractWorkers = company.OpenRecordset(
       "SELECT Payslip.Employee_No, Race.Category_Code, Employee.Foreign_Workers "
       "FROM (Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No) LEFT JOIN Race ON "
       "Employee.Race = Race.Race_Code WHERE " + dailyPaid +
       " GROUP BY Payslip.Employee_No, Race.Category_Code, Employee.Foreign_Workers");
-  for (const db::Recordset::Row& row : contractWorkers.Rows()) {
-    if (const auto flags = FlagsOf(row[1], row[2])) writer.Person(QStringLiteral("Contract Workders"), code, *flags);
-  }
+  for (const db::Recordset::Row& row : contractWorkers.Rows())
+    writer.Person(QStringLiteral("Contract Workders"), code, FlagsOf(row[1], row[2]));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "catalogue/CodeRange.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ManpowerCostRows.h"
 #include "catalogue/ReportDeclare.h"
@@ -114,9 +115,10 @@ void ManpowerCost(const LauncherValues& launcher) {
   });
 
   // The typed dates and codes go in as literals: an apostrophe in them is
-  // part of the text sought, never of the statement. The total cost holds
-  // the employer's EIS too, which the work table keeps in no column of its
-  // own: the rows carry it as what the total holds beyond the other three,
+  // part of the text sought, never of the statement. The screen's default
+  // units take every payslip, one without a unit among them. The total cost
+  // holds the employer's EIS too, which the work table keeps in no column of
+  // its own: the rows carry it as what the total holds beyond the other three,
   // so that a printed row adds up.
   const QString sql =
       "SELECT Category, CatDes, Code_1, Code_2, IDD, Pay_Date, Pay_Mode, Employee_No, Employee_Name, PositionDes, "
@@ -124,8 +126,8 @@ void ManpowerCost(const LauncherValues& launcher) {
       kEmployerEis + " FROM Monthly_Manpower_Cost_Report WHERE "
       "Right(Pay_Date, 4) & '-' & Mid(Pay_Date, 4, 2) & '-' & Left(Pay_Date, 2) BETWEEN " +
       db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 1))) + " AND " +
-      db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 2))) + " AND Category BETWEEN " +
-      db::SqlLiteral(ComboBoxField(launcher, 1)) + " AND " + db::SqlLiteral(ComboBoxField(launcher, 2)) + ";";
+      db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 2))) +
+      DataStep::CodeRangeSql(QStringLiteral("Category"), ComboBoxField(launcher, 1), ComboBoxField(launcher, 2)) + ";";
   Guarded([&] { ReportDeclare::OpenedReport().SetDataSource(company.OpenRecordset(sql)); });
 
   const std::optional<db::Recordset> companyLine = FirstRow(QStringLiteral(

@@ -1,5 +1,6 @@
 #include "catalogue/PayslipSummaryReports.h"
 
+#include "catalogue/CodeRange.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/DBConnection.h"
@@ -59,11 +60,10 @@ double AveragePayTotal(const QString& month, const QString& positionFrom, const 
   double total = 0;
   Guarded([&] {
     const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-        "SELECT Payslip.Position_Code, Format([Pay_Date],'MM-yyyy') AS [Month], Sum(Payslip.Basic) AS Basic, "
-        "Count(Payslip.Employee_No) AS CountPosition FROM Payslip WHERE Payslip.Position_Code BETWEEN '" +
-        db::SqlText(positionFrom) + "' AND '" + db::SqlText(positionTo) +
-        "' GROUP BY Payslip.Position_Code, Format([Pay_Date],'MM-yyyy') HAVING (((Format([Pay_Date],'MM-yyyy'))= '" +
-        db::SqlText(month) + "'))");
+        "SELECT Payslip.Position_Code, Sum(Payslip.Basic) AS Basic, Count(Payslip.Employee_No) AS CountPosition "
+        "FROM Payslip WHERE Format([Pay_Date],'MM-yyyy') = " + db::SqlLiteral(month) +
+        DataStep::CodeRangeSql(QStringLiteral("Payslip.Position_Code"), positionFrom, positionTo) +
+        " GROUP BY Payslip.Position_Code");
     for (const db::Recordset::Row& row : rows.Rows()) {
       const QVariant basic = row[rows.FieldIndex(QStringLiteral("Basic"))];
       const double count = row[rows.FieldIndex(QStringLiteral("CountPosition"))].toDouble();
@@ -74,12 +74,18 @@ double AveragePayTotal(const QString& month, const QString& positionFrom, const 
   return total;
 }
 
+// The screen's default positions take every payslip of the month, one
+// without a position among them; the lines and the total of the averages
+// cover the same payslips.
 void AveragePayByPosition(const LauncherValues& launcher) {
   const std::optional<QString> company = CompanyName(kCompanyQuery);
   const QString month = TextField(launcher, 1);
   const QString positionFrom = ComboBoxField(launcher, 1);
   const QString positionTo = ComboBoxField(launcher, 2);
   const double total = AveragePayTotal(month, positionFrom, positionTo);
+  SetSelection("Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?Month}" +
+               DataStep::CodeRangeFormula(QStringLiteral("{Payslip.Position_Code}"), QStringLiteral("{?Position From}"),
+                                          QStringLiteral("{?Position To}"), positionFrom, positionTo));
   Pass(1, month);
   Pass(2, company);
   Pass(3, total == 0 ? std::optional<QVariant>(0) : std::optional<QVariant>(total));
@@ -87,13 +93,15 @@ void AveragePayByPosition(const LauncherValues& launcher) {
   Pass(5, positionTo);
 }
 
-// Loans deducted through pay under their own reports are left out.
+// Loans deducted through pay under their own reports are left out. An
+// advance whose kind has no row (a Null description) is none of them and
+// is kept: a Null test chooses IIf's second value.
 void MonthlyAdvanceSummary(const LauncherValues& launcher) {
   const std::optional<QString> company = CompanyName(kCompanyQuery);
   const QString voucher = TextField(launcher, 2);
   const QString payMode = ComboBoxField(launcher, 1);
-  const QString exclusion =
-      QStringLiteral("AND not ({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji']) ");
+  const QString exclusion = QStringLiteral(
+      "AND IIf({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji'], 1, 0) = 0 ");
   const QString payModeTest =
       payMode == QLatin1String("ALL") ? QString() : "{Payslip.Pay_Mode} = '" + payMode.left(1) + "' ";
   QString formula = QStringLiteral("Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?PayDate} and {Payslip.Advance} > 0.00 ");

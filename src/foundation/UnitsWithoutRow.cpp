@@ -5,8 +5,8 @@ namespace SystemFunction {
 QString PaidCodesWithoutRow(const QString& payslipColumn, const QString& table, const QString& codeColumn,
                             const QString& payslipCondition) {
   const QString code = "Payslip." + payslipColumn;
-  return " UNION SELECT DISTINCT " + code + ", Null FROM Payslip WHERE " + code + " <> '' AND " + code +
-         " NOT IN (SELECT " + codeColumn + " FROM " + table + ") " +
+  return " UNION SELECT DISTINCT " + code + ", Null FROM Payslip WHERE " + code + " NOT IN (SELECT " + codeColumn +
+         " FROM " + table + " WHERE " + codeColumn + " IS NOT NULL) " +
          (payslipCondition.trimmed().isEmpty() ? QString() : "AND " + payslipCondition + " ");
 }
 

@@ -15,7 +15,8 @@ namespace {
 // sister company (data source KDT_RN_PZ: the engineering firm, KWNC):
 //   M1 executive, permanent, Chinese, paid on the From date;
 //   M2 non-executive on contract, a Chinese foreign worker;
-//   M3 executive on contract, of a race outside the five categories;
+//   M3 executive on contract, of a race outside the five categories: one
+//      of "Others";
 //   D1 daily-paid Indian without an employment history, paid twice, once on
 //      the To date: counted once, as daily-paid only;
 //   S1 (sister) executive, permanent, Bumiputra.
@@ -84,9 +85,9 @@ TEST_F(ManpowerPositionTablesTest, EachCompanysCountsStayUnderItsOwnCode) {
             (QStringList{"KQLC|Brelt Marine Sdn Bhd|1|0|0|0", "KQLC|Brelt Marine Sdn Bhd|0|1|0|0",
                          "KQLC|Brelt Marine Sdn Bhd|0|0|0|1", "KQLC|Brelt Marine Sdn Bhd|0|0|0|1",
                          "KWNC|Brelt Engineering Service Sdn Bhd|1|0|0|0"}));
-  EXPECT_EQ(Temp("SELECT * FROM Manpower_Position_Report_Part_2 ORDER BY 2, 1"),
+  EXPECT_EQ(Temp("SELECT * FROM Manpower_Position_Report_Part_2 ORDER BY 2, 1, 3 DESC, 4 DESC, 5 DESC, 6 DESC"),
             (QStringList{"Contract Workders|KQLC|0|0|1|0|0", "Executive|KQLC|0|1|0|0|0",
-                         "Non-Executive|KQLC|0|0|0|0|1", "Executive|KWNC|1|0|0|0|0"}));
+                         "Executive|KQLC|0|0|0|1|0", "Non-Executive|KQLC|0|0|0|0|1", "Executive|KWNC|1|0|0|0|0"}));
 }
 
 // The company's own counts still make the report; the sister's are left out
@@ -174,6 +175,38 @@ TEST_F(ManpowerGroupTest, BothTablesCountEachPersonPaidOnce) {
   EXPECT_EQ(Temp("SELECT Company_Code, Sum(Bumiputra + Chinese + Indian + Others + Foreigner) "
                  "FROM Manpower_Position_Report_Part_2 GROUP BY 1"),
             (QStringList{"KQLC|6", "KWNC|3"}));
+}
+
+// A race without a row, or with none, loses nobody from the race table: the
+// person counts under "Others", and both tables still total the people paid.
+TEST_F(ManpowerGroupTest, APersonWhoseRaceHasNoRowCountsUnderOthers) {
+  Prepare(kWeeklyCompany, kWeeklySister);
+  const struct {
+    const char* change;  // made in both companies
+    const char* racesOfKqlc;  // Bumiputra, Chinese, Indian, Others, Foreigner
+    const char* racesOfKwnc;
+  } cases[] = {
+      {"UPDATE Employee SET Race = CASE Employee_No WHEN 'S1' THEN '' WHEN 'D1' THEN NULL ELSE 'GONE' END "
+       "WHERE Employee_No IN ('W1', 'D1', 'S1')",
+       "KQLC|1|1|1|2|1", "KWNC|1|0|0|2|0"},
+      {"DELETE FROM Race WHERE Race_Code = 'RC'", "KQLC|1|0|1|3|1", "KWNC|1|0|0|2|0"},
+      {"DELETE FROM Race", "KQLC|0|0|0|5|1", "KWNC|0|0|0|3|0"},
+  };
+  db::Connection sister;
+  sister.OpenFile(folder.File("sister.db"));
+  const QString heads = QStringLiteral("Executive_Permanent + Executive_Contract + Non_Executive_Permanent + "
+                                       "Non_Executive_Contract");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    DBConnection::CompanyConnection().ExecuteNative(c.change);
+    sister.ExecuteNative(c.change);
+    forms::Forms::get<frmReport>().ManPowerPositionReport();
+    EXPECT_EQ(Temp("SELECT Company_Code, Sum(" + heads + ") FROM Manpower_Position_Report_Part_1 GROUP BY 1"),
+              (QStringList{"KQLC|6", "KWNC|3"}));
+    EXPECT_EQ(Temp("SELECT Company_Code, Sum(Bumiputra), Sum(Chinese), Sum(Indian), Sum(Others), Sum(Foreigner) "
+                   "FROM Manpower_Position_Report_Part_2 GROUP BY 1"),
+              (QStringList{c.racesOfKqlc, c.racesOfKwnc}));
+  }
 }
 
 TEST(ManpowerPositionGroupTest, TheGroupTableMatchesLetterCaseExactly) {

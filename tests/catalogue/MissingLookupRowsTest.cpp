@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QStringList>
+#include <QDate>
 #include <functional>
 
 #include "LauncherFixture.h"
@@ -182,6 +183,27 @@ class MissingLookupRowsTest : public LauncherTest {
     return ReportTexts(Forms::get<frmCrystal_Report>());
   }
 
+  // A monthly return of the period displayed with the screen's defaults,
+  // every row listed ticked and the return viewed: the texts of its report
+  // footer.
+  template <class Screen>
+  QString ReturnTotals(const QString& reportName, const QString& period,
+                       const std::function<void(Screen&)>& choose = {}) {
+    Open(reportName);
+    auto& screen = Forms::get<Screen>();
+    screen.txtPay_Period.SetText(period);
+    if (choose) choose(screen);
+    screen.cmdView.Click();
+    forms::ListItemCollection& rows = screen.ListViewAdvance.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(true);
+    screen.cmdViewReport.Click();
+    const auto& content = Forms::get<frmCrystal_Report>().Content();
+    if (!content) return QStringLiteral("<no report>");
+    QStringList printed;
+    for (const QStringList& band : BandTexts(*content, report::BandKind::ReportFooter)) printed << band.join("|");
+    return printed.join("; ");
+  }
+
   QByteArray previousHome;
 };
 
@@ -312,6 +334,146 @@ TEST_F(MissingLookupRowsTest, AMissingLookUpRowDropsNothing) {
   for (const Output& output : outputs) {
     SCOPED_TRACE(output.name);
     output.check(*this);
+  }
+}
+
+// The demo's last month of pay, as the launcher's fields take it.
+struct PayMonth {
+  QString first;   // dd-mm-yyyy
+  QString last;    // dd-mm-yyyy
+  QString period;  // mm-yyyy
+};
+
+struct CountReport {
+  const char* name;
+  // Fills the fields the screen's defaults do not fill with the month.
+  std::function<void(frmReport&, const PayMonth&)> fill;
+  // The kind of band whose printings total the report's tables.
+  report::BandKind totals;
+  // What of a printing must stay: a table whose columns are the kinds of a
+  // look-up, as the races, moves people between them.
+  QString (*kept)(const QStringList& printing);
+};
+
+QString Whole(const QStringList& printing) { return printing.join("|"); }
+
+QString LastColumn(const QStringList& printing) { return printing.value(printing.size() - 1); }
+
+// "Total", the five races' counts, then the head count and the amounts.
+QString WithoutRaces(const QStringList& printing) {
+  QStringList kept = printing;
+  kept.remove(1, std::min<qsizetype>(5, kept.size() - 1));
+  return kept.join("|");
+}
+
+void Dates(frmReport& launcher, const PayMonth& month) {
+  launcher.TextField(1).SetText(month.first);
+  launcher.TextField(2).SetText(month.last);
+}
+
+void Period(frmReport& launcher, const PayMonth& month) { launcher.TextField(1).SetText(month.period); }
+
+// A look-up row deleted, or a payslip's unit code blanked, after the first
+// print; the code taken is the one most payslips of the demo carry.
+struct LookupChange {
+  const char* what;
+  const char* sql;
+};
+
+// Every count and amount report of the launcher, with the screen's defaults
+// for the demo's last month, prints the same totals in every table after a
+// look-up row that its people or payslips point at is deleted: a person or
+// a payslip without a row is counted under his code or under "Others".
+TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDeleted) {
+  const CountReport reports[] = {
+      {"Manpower Position Report", Dates, report::BandKind::GroupFooter, LastColumn},
+      {"Employment Structure and Payroll Cost", Dates, report::BandKind::ReportFooter, WithoutRaces},
+      {"Position And Sex Statistics", Dates, report::BandKind::ReportFooter, Whole},
+      {"Position And Sex Statistics",
+       [](frmReport& launcher, const PayMonth& month) {
+         Dates(launcher, month);
+         launcher.ComboBoxField(2).SetText("Race And Sex Statistics Report");
+       },
+       report::BandKind::ReportFooter, Whole},
+      {"Race And Sex Statistics", {}, report::BandKind::ReportFooter, Whole},
+      {"Average-Pay By Position Report", Period, report::BandKind::ReportFooter, Whole},
+      {"Return Of Persons Employed", Period, report::BandKind::ReportFooter, Whole},
+      {"Months Worked Report", Dates, report::BandKind::ReportFooter, Whole},
+      {"Monthly Advance Summary", Period, report::BandKind::ReportFooter, Whole},
+      {"Monthly Manpower Cost Report", Dates, report::BandKind::ReportFooter, Whole},
+  };
+  const LookupChange changes[] = {
+      {"race", "DELETE FROM Race WHERE Race_Code = (SELECT e.Race FROM Payslip p JOIN Employee e "
+               "ON e.Employee_No = p.Employee_No GROUP BY e.Race ORDER BY count(*) DESC LIMIT 1)"},
+      {"nationality", "DELETE FROM Nationality WHERE Nationality_Code = (SELECT e.Nationality FROM Payslip p "
+                      "JOIN Employee e ON e.Employee_No = p.Employee_No GROUP BY e.Nationality "
+                      "ORDER BY count(*) DESC LIMIT 1)"},
+      {"position", "DELETE FROM \"Position\" WHERE Position_Code = (SELECT Position_Code FROM Payslip "
+                   "GROUP BY Position_Code ORDER BY count(*) DESC LIMIT 1)"},
+      {"category", "DELETE FROM Category WHERE Category_Code = (SELECT BU_Code FROM Payslip "
+                   "GROUP BY BU_Code ORDER BY count(*) DESC LIMIT 1)"},
+      {"advance type", "DELETE FROM Advance_Type WHERE Advance_Code = 'ADV01'"},
+      {"blank unit code", "UPDATE Payslip SET BU_Code = '' WHERE BU_Code = (SELECT BU_Code FROM Payslip "
+                          "GROUP BY BU_Code ORDER BY count(*) DESC LIMIT 1)"},
+  };
+  // The demo's loans remitted elsewhere become salary advances, so that the
+  // advance summary has lines to lose.
+  const QString saved = folder.File("saved.mdb");
+  {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    connection.ExecuteNative("UPDATE Payslip_Detail_Advance SET Advance_Code = 'ADV01' WHERE Advance_Code = 'ADV04'");
+  }
+  ASSERT_TRUE(QFile::copy(company.companyDatabase, saved));
+  const QDate last = QDate::fromString(
+      CompanyValue("SELECT substr(max(Pay_Date), 1, 10) FROM Payslip WHERE Employee_No <> 'LK01'").toString(),
+      "yyyy-MM-dd");
+  ASSERT_TRUE(last.isValid());
+  const QDate first(last.year(), last.month(), 1);
+  const PayMonth month{first.toString("dd-MM-yyyy"), first.addMonths(1).addDays(-1).toString("dd-MM-yyyy"),
+                       first.toString("MM-yyyy")};
+
+  const std::function<QString()> returns[] = {
+      [&] { return ReturnTotals<frmMonthly_EPF_Return>("Monthly EPF Return", month.period); },
+      [&] {
+        return ReturnTotals<frmMonthly_Zakat_Return>("Monthly Zakat Return", month.period);
+      },
+  };
+  const auto totals = [&](const CountReport& r) {
+    Open(r.name);
+    frmReport& launcher = Forms::get<frmReport>();
+    if (r.fill) r.fill(launcher, month);
+    launcher.cmdViewReport_Click();
+    const auto& content = Forms::get<frmCrystal_Report>().Content();
+    QStringList printed;
+    if (!content) return QStringLiteral("<no report>");
+    for (const QStringList& band : BandTexts(*content, r.totals))
+      printed << r.kept(band);
+    return printed.join("; ");
+  };
+  for (const LookupChange& change : changes) {
+    SCOPED_TRACE(change.what);
+    Restart();
+    QFile::remove(company.companyDatabase);
+    ASSERT_TRUE(QFile::copy(saved, company.companyDatabase));
+    QStringList before;
+    for (const CountReport& r : reports) before << totals(r);
+    for (const auto& print : returns) before << print();
+    for (const QString& printed : before) EXPECT_FALSE(printed.isEmpty() || printed.contains("<no report>"));
+    Restart();
+    {
+      db::Connection connection;
+      connection.OpenFile(company.companyDatabase);
+      connection.ExecuteNative(change.sql);
+    }
+    for (size_t i = 0; i < std::size(reports); ++i) {
+      SCOPED_TRACE(reports[i].name);
+      EXPECT_EQ(totals(reports[i]).toStdString(), before[static_cast<int>(i)].toStdString());
+    }
+    for (size_t i = 0; i < std::size(returns); ++i) {
+      SCOPED_TRACE(i == 0 ? "Monthly EPF Return" : "Monthly Zakat Return");
+      EXPECT_EQ(returns[i]().toStdString(), before[static_cast<int>(std::size(reports) + i)].toStdString());
+    }
   }
 }
 

@@ -60,7 +60,9 @@ struct AverageCase {
 
 // POS1 is paid 1000 and 2000 in March 2024 (1500 a payslip), POS2 500 three
 // times (500 a payslip); POS9 lies outside the range and April is another
-// month: March's total is 1500 + 500.
+// month: March's total is 1500 + 500. A payslip without a position (300, a
+// blank code; 700, none) is in the screen's default range, which is open at
+// each end left at its default.
 TEST_F(PayslipDataStepsTest, AveragePayByPositionAddsTheAveragesOfThePositionsInTheRange) {
   const AverageCase cases[] = {
       {"03-2024", "POS1", "POS2", "2000"},
@@ -70,6 +72,10 @@ TEST_F(PayslipDataStepsTest, AveragePayByPositionAddsTheAveragesOfThePositionsIn
       // POS3's payslip has no basic pay: no average, nothing added.
       {"03-2024", "POS1", "POS3", "2000"},
       {"02-2024", "POS1", "POS9", "0"},
+      {"03-2024", "00000000", "ZZZZZZZZ", "12000"},
+      // The blank code sorts first; no code at all is in no bounded range.
+      {"03-2024", "00000000", "POS2", "2300"},
+      {"03-2024", "POS2", "ZZZZZZZZ", "9500"},
   };
   frmReport& launcher = Launch("Average-Pay By Position Report");
   AddDefinition("Average-Pay By Position Report", 5);
@@ -83,7 +89,9 @@ TEST_F(PayslipDataStepsTest, AveragePayByPositionAddsTheAveragesOfThePositionsIn
       " ('A5', 'E5', 'D', '2024-03-01 00:00:00', 'POS2', 500),"
       " ('A6', 'E6', 'M', '2024-03-31 00:00:00', 'POS9', 9000),"
       " ('A8', 'E8', 'M', '2024-03-31 00:00:00', 'POS3', NULL),"
-      " ('A7', 'E1', 'M', '2024-04-30 00:00:00', 'POS1', 7000)");
+      " ('A7', 'E1', 'M', '2024-04-30 00:00:00', 'POS1', 7000),"
+      " ('A9', 'E9', 'M', '2024-03-31 00:00:00', '', 300),"
+      " ('A10', 'E10', 'M', '2024-03-31 00:00:00', NULL, 700)");
   for (const AverageCase& c : cases) {
     SCOPED_TRACE(std::string(c.month) + " " + c.from + " " + c.to);
     launcher.TextField(1).SetText(c.month);
@@ -126,7 +134,7 @@ TEST_F(PayslipDataStepsTest, MonthlyAdvanceSummarySelectsByVoucherAndPayMode) {
     Request("Monthly Advance Summary");
     EXPECT_EQ(SelectionFormula(),
               "Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?PayDate} and " + QString(c.selectionMiddle) +
-                  "AND not ({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji']) ");
+                  "AND IIf({Advance_Type.Description} in ['Bank Rakyat Loan', 'PTPTN', 'Tabung Haji'], 1, 0) = 0 ");
     EXPECT_EQ(PassedParameters(), c.parameters);
   }
 }
