@@ -308,7 +308,6 @@ void frmEA_Form::DesignFieldRules() {
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules()) {
     forms::TextBox& box = this->*rule.box;
     if (rule.maxLength > 0) box.SetMaxLength(rule.maxLength);
-    box.SetText(rule.initial);
     if (QLatin1String(rule.initial) == QLatin1String("0.00") || QLatin1String(rule.initial) == QLatin1String("0"))
       box.SetAlignment(kRightJustify);
     if (rule.locked) {
@@ -316,6 +315,11 @@ void frmEA_Form::DesignFieldRules() {
       box.SetBackColor(kGrey);
     }
   }
+  ShowDesignTexts();
+}
+
+void frmEA_Form::ShowDesignTexts() {
+  for (const EaStatement::FieldRule& rule : EaStatement::FieldRules()) (this->*rule.box).SetText(rule.initial);
   cboCategory_Of_Employee.SetText("1");
   cboTax_Borne_By_Employer.SetText("No");
 }
@@ -344,8 +348,10 @@ void frmEA_Form::ListViewEAForm_ColumnClick(forms::ColumnHeader& ColumnHeader) {
   SystemFunction::SortListViewColumn(ListViewEAForm, ColumnHeader, "YES");
 }
 
-void frmEA_Form::ListViewEAForm_MouseDown(int Button, int, double, double) {
-  if (Button == kRightButton) PopupMenu(mnRecordSelect);
+void frmEA_Form::ListViewEAForm_MouseDown(int Button, int, double X, double Y) {
+  if (Button != kRightButton) return;
+  SystemFunction::ChooseRowAt(ListViewEAForm, X, Y);
+  PopupMenu(mnRecordSelect);
 }
 
 void frmEA_Form::mnSelectAll_Click() { SystemFunction::CheckEveryListItem(ListViewEAForm, true); }

@@ -162,6 +162,10 @@ class frmEA_Form : public forms::Form {
   void UpdateHeader(const QString& ThisYear, const QString& Remark);
   // Empties the statement boxes before a statement is loaded.
   void BackToNormal();
+  // Before the list is filled again: no statement shown (every box back to
+  // its design text), no row listed, the hidden employee lists empty. Save
+  // then waits for a row of the new list to be chosen.
+  void StartAfresh();
   // Ticks the rows whose employee lies in the hidden employee range.
   void SetSelectedEmployee();
 
@@ -181,6 +185,7 @@ class frmEA_Form : public forms::Form {
   void DesignTabs();
   void DesignButtons();
   void DesignFieldRules();
+  void ShowDesignTexts();
   void ConnectHandlers();
   // A caption beside a field, held by the form for its lifetime.
   forms::Label& AddCaption(forms::Container frame, const QString& caption, double left, double top, double width,
@@ -199,6 +204,12 @@ class frmEA_Form : public forms::Form {
   void txtRemark_GotFocus();
   void txtRemark_LostFocus();
   void ShowFieldOf(forms::TextBox& box);
+  // Whether the boxes hold the statement of the row highlighted in the list
+  // now shown, of the year and tax area now in force.
+  bool ShowsHighlightedStatement() const;
 
   std::vector<std::unique_ptr<forms::Label>> captions_;
+  // The year and tax area of the statement in the boxes; empty while none is.
+  QString loadedYear_;
+  QString loadedTaxArea_;
 };

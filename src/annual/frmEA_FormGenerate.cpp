@@ -145,6 +145,12 @@ void frmEA_Form::cmdProcess_Click() {
   for (int i = rows.Count(); i >= 1; --i)
     if (leaving.contains(rows(i).SubItems(kEmployeeNo))) rows.Remove(i);
   for (int i = 1; i <= rows.Count(); ++i) rows(i).SetText(QString::number(i));
+  // The boxes show the highlighted row's statement as computed now, so that
+  // Save cannot write the figures from before the run over it.
+  if (forms::ListItem* highlighted = ListViewEAForm.SelectedItem())
+    ListViewEAForm_ItemClick(*highlighted);
+  else
+    BackToNormal();
   const QString done = QStringLiteral("EA has been successfully generated.");
   ui.MsgBox(typedLeft.isEmpty() ? done : done + "\n\n" + typedLeft, forms::vbInformation + forms::vbOKOnly, kTitle);
 }

@@ -40,10 +40,8 @@ QString LoadedText(const FieldRule& rule, const QVariant& value) {
 
 bool IsAmount(Value value) { return value == Value::Amount || value == Value::AmountOrZero; }
 
-// The statement of the employee, the screen's year and the launcher's tax
-// area, as a condition.
-QString StatementKey(const QString& employeeNo, const QString& year) {
-  QString taxArea = EaStatement::LauncherTaxArea();
+// The statement of the employee, the year and the tax area, as a condition.
+QString StatementKey(const QString& employeeNo, const QString& year, QString taxArea) {
   return "WHERE Employee_No = " + db::SqlLiteral(employeeNo) + " AND EA_Year = " + db::SqlLiteral(year) +
          " AND TAX_Area = '" + SystemFunction::DoubleApostrophe2(taxArea) + "' ";
 }
@@ -72,6 +70,24 @@ std::optional<QString> SavedValue(const FieldRule& rule, const QString& text) {
 void frmEA_Form::BackToNormal() {
   for (const FieldRule& rule : EaStatement::FieldRules())
     if (rule.cleared) (this->*rule.box).SetText("");
+  loadedYear_.clear();
+  loadedTaxArea_.clear();
+}
+
+void frmEA_Form::StartAfresh() {
+  ShowDesignTexts();
+  loadedYear_.clear();
+  loadedTaxArea_.clear();
+  ListViewEAForm.ListItems().Clear();
+  cboEmployee_From.Clear();
+  cboEmployee_To.Clear();
+}
+
+bool frmEA_Form::ShowsHighlightedStatement() const {
+  const forms::ListItem* selected = ListViewEAForm.SelectedItem();
+  return selected && !txtEmployee_No.Text().isEmpty() &&
+         selected->SubItems(kEmployeeNoColumn) == txtEmployee_No.Text() && loadedYear_ == txtYear.Text() &&
+         loadedTaxArea_ == EaStatement::LauncherTaxArea();
 }
 
 void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
@@ -79,10 +95,14 @@ void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
   forms::ListItem* selected = ListViewEAForm.SelectedItem();
   if (ListViewEAForm.ListItems().Count() == 0 || !selected) return;
   const QString employeeNo = selected->SubItems(kEmployeeNoColumn);
+  const QString year = txtYear.Text();
+  const QString taxArea = EaStatement::LauncherTaxArea();
   SystemFunction::RunShowingErrors([&] {
     const db::Recordset statement = DBConnection::CompanyConnection().OpenRecordset(
-        "SELECT * FROM EA_Form_New " + StatementKey(employeeNo, txtYear.Text()));
+        "SELECT * FROM EA_Form_New " + StatementKey(employeeNo, year, taxArea));
     if (statement.Eof()) return;
+    loadedYear_ = year;
+    loadedTaxArea_ = taxArea;
     cboCategory_Of_Employee.SetText(
         EaStatement::CategoryText(SystemFunction::DatabaseValueText(statement.Fields("Category_Of_Employee"))));
     cboTax_Borne_By_Employer.SetText(
@@ -99,13 +119,16 @@ void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
 }
 
 // Writes the loaded statement back, with the position it prints for the
-// year. Amounts are checked before anything is asked or written; the
+// year. Only the statement of the row highlighted in the list now shown is
+// written, for the year and tax area it was loaded for: after the list is
+// filled again, or the launcher's year or tax area changed, a row is chosen
+// first. Amounts are checked before anything is asked or written; the
 // statement and its position are written together or not at all.
 void frmEA_Form::cmdSave_Click() {
   if (ListViewEAForm.ListItems().Count() == 0) return;
   forms::Ui& ui = forms::Ui::Current();
   const QString employeeNo = txtEmployee_No.Text();
-  if (employeeNo.isEmpty()) {
+  if (!ShowsHighlightedStatement()) {
     ui.MsgBox("Please choose an employee in the list first.", forms::vbExclamation, kTitle);
     return;
   }
@@ -129,14 +152,15 @@ void frmEA_Form::cmdSave_Click() {
       assignments << QString::fromUtf8(rule.column) + " = " + *SavedValue(rule, (this->*rule.box).Text());
   assignments << "Category_Of_Employee = " + db::SqlLiteral(EaStatement::CategoryCode(cboCategory_Of_Employee.Text()))
               << "Tax_Borne_By_Employee = " + db::SqlLiteral(EaStatement::TaxBorneCode(cboTax_Borne_By_Employer.Text()));
-  const QString year = txtYear.Text();
+  const QString year = loadedYear_;
+  const QString taxArea = loadedTaxArea_;
 
   bool saved = false;
   SystemFunction::RunShowingErrors([&] {
     db::Connection& company = DBConnection::CompanyConnection();
     db::Transaction statement(company);
-    if (company.Execute("UPDATE EA_Form_NEW SET " + assignments.join(", ") + " " + StatementKey(employeeNo, year)) ==
-        0) {
+    if (company.Execute("UPDATE EA_Form_NEW SET " + assignments.join(", ") + " " +
+                        StatementKey(employeeNo, year, taxArea)) == 0) {
       ui.MsgBox("Record not found.", forms::vbInformation, kTitle);
       return;
     }

@@ -323,8 +323,10 @@ void frmEA_Form_OLD::ListViewEAForm_ColumnClick(forms::ColumnHeader& ColumnHeade
   SystemFunction::SortListViewColumn(ListViewEAForm, ColumnHeader, "YES");
 }
 
-void frmEA_Form_OLD::ListViewEAForm_MouseDown(int Button, int, double, double) {
-  if (Button == kRightButton) PopupMenu(mnRecordSelect);
+void frmEA_Form_OLD::ListViewEAForm_MouseDown(int Button, int, double X, double Y) {
+  if (Button != kRightButton) return;
+  SystemFunction::ChooseRowAt(ListViewEAForm, X, Y);
+  PopupMenu(mnRecordSelect);
 }
 
 void frmEA_Form_OLD::mnSelectAll_Click() { SystemFunction::CheckEveryListItem(ListViewEAForm, true); }

@@ -132,4 +132,7 @@ class frmEA_Form_OLD : public forms::Form {
   void ReadPosition(const QString& employeeNo);
 
   std::vector<std::unique_ptr<forms::Label>> captions_;
+  // The employee and year whose statement the boxes hold; empty while none.
+  QString loadedEmployee_;
+  QString loadedYear_;
 };

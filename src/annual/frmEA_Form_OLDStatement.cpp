@@ -60,6 +60,8 @@ QString PositionSql(const QString& year, const QString& employeeNo) {
 
 void frmEA_Form_OLD::BackToNormal() {
   for (const FieldRule& rule : OldStatement::FieldRules()) (this->*rule.box).SetText(OldStatement::ClearedText(rule));
+  loadedEmployee_.clear();
+  loadedYear_.clear();
 }
 
 // The position is the employee's for the year, read whether or not the
@@ -75,6 +77,8 @@ void frmEA_Form_OLD::ListViewEAForm_ItemClick(forms::ListItem&) {
   forms::ListItem* selected = ListViewEAForm.SelectedItem();
   if (ListViewEAForm.ListItems().Count() == 0 || !selected) return;
   const QString employeeNo = selected->SubItems(kEmployeeNoColumn);
+  loadedEmployee_ = employeeNo;
+  loadedYear_ = txtYear.Text();
   SystemFunction::RunShowingErrors([&] {
     QStringList columns;
     for (const FieldRule& rule : OldStatement::FieldRules()) columns << QString::fromUtf8(rule.column);
@@ -92,13 +96,16 @@ void frmEA_Form_OLD::ListViewEAForm_ItemClick(forms::ListItem&) {
 }
 
 // Replaces the employee's statement of the year and keeps its position;
-// numbers are checked before anything is asked or written, and the
-// statement and its position are written together or not at all.
+// only the statement of the row highlighted in the list now shown, for the
+// year it was read for, is written. Numbers are checked before anything is
+// asked or written, and the statement and its position are written
+// together or not at all.
 void frmEA_Form_OLD::cmdSave_Click() {
   if (ListViewEAForm.ListItems().Count() == 0) return;
   forms::Ui& ui = forms::Ui::Current();
   forms::ListItem* selected = ListViewEAForm.SelectedItem();
-  if (!selected) {
+  if (!selected || loadedEmployee_.isEmpty() || selected->SubItems(kEmployeeNoColumn) != loadedEmployee_ ||
+      txtYear.Text() != loadedYear_) {
     ui.MsgBox("Please choose an employee in the list first.", forms::vbExclamation, kTitle);
     return;
   }

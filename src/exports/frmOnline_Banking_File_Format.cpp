@@ -138,9 +138,12 @@ frmOnline_Banking_File_Format::frmOnline_Banking_File_Format() : Form("frmOnline
   ListViewFile_Format.ItemClick = [this](forms::ListItem&) { ListViewFile_Format_Click(); };
   ListViewFile_Format.KeyPress = [this](int& KeyAscii) { ListViewFile_Format_KeyPress(KeyAscii); };
   cmdInsert_Row.Click = [this] { cmdInsert_Row_Click(); };
+  // The row open for Update goes with its row: Update would otherwise write
+  // it into the row highlighted next.
   cmdDelete_Row.Click = [this] {
-    if (ListViewFile_Format.ListItems().Count() > 0)
-      SystemFunction::DeleteSelectedListItem(ListViewFile_Format, kDeleteKey);
+    if (ListViewFile_Format.ListItems().Count() == 0) return;
+    SystemFunction::DeleteSelectedListItem(ListViewFile_Format, kDeleteKey);
+    ClearFields();
   };
   cmdMove_Down.Click = [this] { cmdMove_Click(2); };
   cmdMove_Up.Click = [this] { cmdMove_Click(-1); };
@@ -219,7 +222,9 @@ void frmOnline_Banking_File_Format::DisplayRecord(const QString& FileFormat, con
       "SELECT * FROM tblOnline_Banking_Field_Link WHERE File_Format_Type & '' <> '' AND File_Format = " +
       db::SqlLiteral(FileFormat.trimmed()) + " AND Payment_Type = " + db::SqlLiteral(PaymentType.trimmed()) +
       " ORDER BY Sort_ID ");
+  // The list is the layout's afresh: no row is open for Update.
   ListViewFile_Format.ListItems().Clear();
+  ClearFields();
   txtFile_Format.SetText(FileFormat);
   txtPayment_Type.SetText(PaymentType);
   for (; !rows.Eof(); rows.MoveNext()) {
@@ -323,7 +328,6 @@ void frmOnline_Banking_File_Format::cmdSave_Click() {
   SystemFunction::RunShowingErrors([this] {
     SaveLayout();
     DisplayRecord(txtFile_Format.Text(), txtPayment_Type.Text());
-    ClearFields();
   });
 }
 

@@ -36,6 +36,12 @@ void AddListViewRow(forms::ListView& list, const QString& itemText, const QStrin
 // does nothing for any other key or when no row is chosen.
 void DeleteSelectedListItem(forms::ListView& list, int keyCode);
 
+// A press of the right button on a row chooses it as a click would, the row
+// highlighted and reported clicked, so that a pop-up shown on the press acts
+// on the row the clerk sees chosen. x and y are the press's place on the
+// list, in twips; a press beside the rows changes nothing.
+void ChooseRowAt(forms::ListView& list, double x, double y);
+
 // Sorts the list by the clicked column: ascending on the first click of a
 // column, the other way round on each further click of the same column.
 // A column whose caption contains "DATE" but neither "TIME" nor "USER" (in

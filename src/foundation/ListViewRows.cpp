@@ -27,6 +27,13 @@ void DeleteSelectedListItem(forms::ListView& list, int keyCode) {
   if (const forms::ListItem* selected = list.SelectedItem()) list.ListItems().Remove(selected->Index());
 }
 
+void ChooseRowAt(forms::ListView& list, double x, double y) {
+  forms::ListItem* row = list.HitTest(x, y);
+  if (!row || row == list.SelectedItem()) return;
+  list.SetSelectedItem(row);
+  list.ItemClick(*row);
+}
+
 void CheckEveryListItem(const forms::ListView& list, bool checked) {
   const forms::ListItemCollection& rows = list.ListItems();
   for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(checked);

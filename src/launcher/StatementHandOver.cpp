@@ -73,9 +73,12 @@ QString StoredStatementsSql(const QString& year, const QString& branch) {
 }
 
 // Adds the employee's row to the statement list, numbered on from the rows
-// already there.
-void AddEmployeeRow(forms::ListView& list, const db::Recordset& row, const QString& employeeNo,
+// already there, and his number to the hidden employee lists.
+void AddEmployeeRow(frmEA_Form& screen, const db::Recordset& row, const QString& employeeNo,
                     const QString& position) {
+  screen.cboEmployee_From.AddItem(employeeNo);
+  screen.cboEmployee_To.AddItem(employeeNo);
+  forms::ListView& list = screen.ListViewEAForm;
   SystemFunction::AddListViewRow(
       list, QString::number(list.ListItems().Count() + 1),
       {employeeNo, Text(row, "Employee_Name"), "", Text(row, "Old_IC_No"), Text(row, "New_IC_No"), position,
@@ -112,14 +115,8 @@ QString InsertStatementSql(const db::Recordset& row, const QString& year, const 
 
 void ListBranchEmployees(frmEA_Form& screen, const QString& year, const QString& branch) {
   db::Recordset employees = DBConnection::CompanyConnection().OpenRecordset(BranchEmployeesSql(year, branch));
-  screen.cboEmployee_From.Clear();
-  screen.cboEmployee_To.Clear();
-  for (; !employees.Eof(); employees.MoveNext()) {
-    const QString employeeNo = Text(employees, "Employee_No");
-    screen.cboEmployee_From.AddItem(employeeNo);
-    screen.cboEmployee_To.AddItem(employeeNo);
-    AddEmployeeRow(screen.ListViewEAForm, employees, employeeNo, Text(employees, "POSITION"));
-  }
+  for (; !employees.Eof(); employees.MoveNext())
+    AddEmployeeRow(screen, employees, Text(employees, "Employee_No"), Text(employees, "POSITION"));
   SystemFunction::CheckEveryListItem(screen.ListViewEAForm, true);
 }
 
@@ -151,10 +148,9 @@ QString QuotedList(const QStringList& employees) {
 
 void ListStoredStatements(frmEA_Form& screen, const QString& year, const QString& branch) {
   forms::ListView& list = screen.ListViewEAForm;
-  list.ListItems().Clear();
   db::Recordset stored = DBConnection::CompanyConnection().OpenRecordset(StoredStatementsSql(year, branch));
   for (; !stored.Eof(); stored.MoveNext()) {
-    AddEmployeeRow(list, stored, Text(stored, "Employee_No"), Text(stored, "Position_Description"));
+    AddEmployeeRow(screen, stored, Text(stored, "Employee_No"), Text(stored, "Position_Description"));
     list.ListItems()(list.ListItems().Count()).SetChecked(true);
   }
 }
@@ -166,6 +162,9 @@ void HandOverToStatements(frmReport& launcher) {
   const QString branch = launcher.ComboBoxField(1).Text();
   frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
   screen.Show();
+  // A screen left open shows the statement and the list of the year and
+  // branch it was opened for: none of them is this press's.
+  screen.StartAfresh();
   screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(1));
   screen.txtYear.SetText(year);
   try {

@@ -214,24 +214,29 @@ void frmPayment_Listing::DisplayResult(QString& PaymentRefNo) {
   Recordset header = Company().OpenRecordset(
       "SELECT Payment_Ref_No, Date_Create, Description, Pay_Date_From, Pay_Date_To, Batch, Person_In_Charge "
       "FROM tblPayment_Listing_Header WHERE Payment_Ref_No = " + reference);
+  // A listing that is no longer stored leaves nothing open: Update would
+  // otherwise rewrite the listing shown before with an empty list.
+  if (header.Eof()) {
+    BackToNormal();
+    forms::Ui::Current().MsgBox("Record not found.", forms::vbInformation, "Search");
+    return;
+  }
   ListViewPaymentToDisk.ListItems().Clear();
-  if (!header.Eof()) {
-    txtPayment_Ref_No.SetText(Text(header, "Payment_Ref_No"));
-    txtDate_Create.SetText(Text(header, "Date_Create"));
-    txtDescription.SetText(Text(header, "Description"));
-    txtPay_Date_From.SetText(Text(header, "Pay_Date_From"));
-    txtPay_Date_To.SetText(Text(header, "Pay_Date_To"));
-    cboBatch.SetText(Text(header, "Batch"));
-    cboPerson_In_Charge.SetText(Text(header, "Person_In_Charge"));
-    listSource_ = CurrentSource();
-    Recordset lines = Company().OpenRecordset(kLinesSql + db::SqlLiteral(Text(header, "Payment_Ref_No")) +
-                                              " ORDER BY tblPayment_Listing_Details.IDD;");
-    for (; !lines.Eof(); lines.MoveNext()) {
-      forms::ListItem& item =
-          ListViewPaymentToDisk.ListItems().Add(QString::number(ListViewPaymentToDisk.ListItems().Count() + 1));
-      const QStringList columns = LoadedColumns(lines);
-      for (int column = 1; column <= columns.size(); ++column) item.SetSubItems(column, columns[column - 1]);
-    }
+  txtPayment_Ref_No.SetText(Text(header, "Payment_Ref_No"));
+  txtDate_Create.SetText(Text(header, "Date_Create"));
+  txtDescription.SetText(Text(header, "Description"));
+  txtPay_Date_From.SetText(Text(header, "Pay_Date_From"));
+  txtPay_Date_To.SetText(Text(header, "Pay_Date_To"));
+  cboBatch.SetText(Text(header, "Batch"));
+  cboPerson_In_Charge.SetText(Text(header, "Person_In_Charge"));
+  listSource_ = CurrentSource();
+  Recordset lines = Company().OpenRecordset(kLinesSql + db::SqlLiteral(Text(header, "Payment_Ref_No")) +
+                                            " ORDER BY tblPayment_Listing_Details.IDD;");
+  for (; !lines.Eof(); lines.MoveNext()) {
+    forms::ListItem& item =
+        ListViewPaymentToDisk.ListItems().Add(QString::number(ListViewPaymentToDisk.ListItems().Count() + 1));
+    const QStringList columns = LoadedColumns(lines);
+    for (int column = 1; column <= columns.size(); ++column) item.SetSubItems(column, columns[column - 1]);
   }
   CalculateTotalPayslipAmount();
   EnablePrintByList();

@@ -248,10 +248,13 @@ bool Load(const LoadRequest& request) {
   }
   if (!unstored.empty()) StoreNewPayments(unstored);
 
-  // A load shows the range asked for: what the tab listed before goes.
+  // A load shows the range asked for: what the tab listed before goes, and
+  // with it the row open for Update and its boxes.
   forms::ListView& list = request.secondTab ? screen.ListViewPaymentToDisk2 : screen.ListViewPaymentToDisk;
   list.ListItems().Clear();
   (request.secondTab ? screen.cmdAdd2 : screen.cmdAdd).SetEnabled(false);
+  (request.secondTab ? screen.txtDiskAmount2 : screen.txtDiskAmount).SetText("0.00");
+  (request.secondTab ? screen.txtRemark2 : screen.txtRemark).SetText("");
   for (size_t i = 0; i < listed.size(); ++i) SystemFunction::AddListViewRow(list, QString::number(i + 1), listed[i]);
   MarkRows(list, request.secondTab);
   (request.secondTab ? screen.lblTotalPayslipAmt2 : screen.lblTotalPayslipAmt)

@@ -74,6 +74,6 @@ void frmPayment_Listing_Search::ListViewSearch_DblClick() {
   QString reference = chosen->SubItems(1);
   frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
   listing.DisplayResult(reference);
-  listing.cmdSave.SetCaption("&Update");
+  if (!listing.txtPayment_Ref_No.Text().isEmpty()) listing.cmdSave.SetCaption("&Update");
   Unload();
 }

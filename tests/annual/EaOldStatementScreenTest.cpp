@@ -153,6 +153,28 @@ TEST_F(EaOldStatementScreenTest, SaveRefusesANumberThatIsNoneAndWritesNothing) {
   EXPECT_EQ(Row("E801"), before);
 }
 
+// A right-click on a row highlights it and shows its statement before the
+// pop-up opens, as the pop-up acts on the row it highlights.
+TEST_F(EaOldStatementScreenTest, ARightClickHighlightsTheRowUnderTheMouseBeforeThePopUp) {
+  frmEA_Form_OLD& screen = Open();
+  ClickRow(screen, 2);
+  QTreeWidget* tree = screen.ListViewEAForm.Tree();
+  forms::ListItem* highlightedAtPopUp = nullptr;
+  QString shownAtPopUp;
+  screen.mnSelectAll.Click = [&] {
+    highlightedAtPopUp = screen.ListViewEAForm.SelectedItem();
+    shownAtPopUp = screen.txtDetails_Of_Payment.Text();
+  };
+  ui->AnswerMenu("mnSelectAll");
+  const QPoint first = tree->visualItemRect(&screen.ListViewEAForm.ListItems()(1)).center();
+  QTest::mousePress(tree->viewport(), Qt::RightButton, {}, first);
+  QTest::mouseRelease(tree->viewport(), Qt::RightButton, {}, first);
+  QApplication::processEvents();
+  EXPECT_EQ(highlightedAtPopUp, &screen.ListViewEAForm.ListItems()(1));
+  EXPECT_EQ(shownAtPopUp, "BONUS");
+  EXPECT_EQ(screen.ListViewEAForm.SelectedItem(), &screen.ListViewEAForm.ListItems()(1));
+}
+
 TEST_F(EaOldStatementScreenTest, ADateChangedAndAcceptedRedatesEveryStatementOfTheYear) {
   frmEA_Form_OLD& screen = Open();
   const struct {

@@ -483,6 +483,50 @@ TEST_F(EaStatementScreenTest, HeadersSortAndRenumberAndThePopUpTicks) {
   EXPECT_EQ(ui->Prompts(PromptKind::PopupMenu)[0].details, QStringList({"Select All", "Clear All"}));
 }
 
+// A right-click on a row highlights it and shows its statement before the
+// pop-up opens, as the pop-up acts on the row it highlights: what the
+// pop-up's choice finds is the row under the mouse.
+TEST_F(EaStatementScreenTest, ARightClickHighlightsTheRowUnderTheMouseBeforeThePopUp) {
+  frmEA_Form& screen = Open();
+  forms::ListView& list = screen.ListViewEAForm;
+  QTreeWidget* tree = list.Tree();
+  ClickRow(1);
+  ASSERT_EQ(screen.txtEmployee_No.Text(), "E902");
+  forms::ListItem* highlightedAtPopUp = nullptr;
+  QString shownAtPopUp;
+  screen.mnClearAll.Click = [&] {
+    highlightedAtPopUp = list.SelectedItem();
+    shownAtPopUp = screen.txtEmployee_No.Text();
+  };
+  for (const int row : {2, 1}) {
+    SCOPED_TRACE(row);
+    ui->AnswerMenu("mnClearAll");
+    const QPoint place = tree->visualItemRect(&list.ListItems()(row)).center();
+    QTest::mousePress(tree->viewport(), Qt::RightButton, {}, place);
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, {}, place);
+    QApplication::processEvents();
+    EXPECT_EQ(highlightedAtPopUp, &list.ListItems()(row));
+    EXPECT_EQ(shownAtPopUp, list.ListItems()(row).SubItems(1));
+    EXPECT_EQ(list.SelectedItem(), &list.ListItems()(row));
+  }
+}
+
+// Generate EA recomputes the statement the tabs show: they show it again as
+// computed, and Save writes that, not the figure typed before the run.
+TEST_F(EaStatementScreenTest, GenerateEaShowsTheHighlightedStatementAsComputed) {
+  frmEA_Form& screen = Open();
+  Company().ExecuteNative("UPDATE Payslip SET Basic = 1500 WHERE PaySlip_No IN ('X1', 'X2')");
+  ClickRow(2);
+  screen.txtGross_Salary_Amt.SetText("99999.00");
+  screen.cmdProcess.Click();
+  ASSERT_EQ(screen.txtEmployee_No.Text(), "E901");
+  const double computed = StatementValue("E901", "Gross_Salary_Amt").toDouble();
+  EXPECT_EQ(computed, 3000);
+  EXPECT_EQ(screen.txtGross_Salary_Amt.Text(), "3000.00");
+  screen.cmdSave.Click();
+  EXPECT_EQ(StatementValue("E901", "Gross_Salary_Amt").toDouble(), computed);
+}
+
 // A year of a hundred and more statements: every row shows its number
 // whole beside its tick box, the three-digit ones too, before and after a
 // sort renumbers the rows.

@@ -116,14 +116,37 @@ TEST_F(LauncherStatementsTest, LaterPressListsTheStoredStatementsAndCreatesNothi
   EXPECT_EQ(screen.cboEmployee_From.ListCount(), 2);
 }
 
-TEST_F(LauncherStatementsTest, AnotherYearAppendsItsEmployeesAfterThoseListed) {
+// Each press starts afresh on the screen left open: the year's own
+// statements alone are listed, numbered from 1, with the hidden employee
+// lists, and no statement is shown, whether the year's statements are
+// seeded now or were stored before.
+TEST_F(LauncherStatementsTest, AnotherYearListsItsOwnStatementsAlone) {
   frmReport& launcher = OpenStatements();
   launcher.cmdOther.Click();
-  launcher.TextField(1).SetText("2023");
-  launcher.cmdOther.Click();
-  EXPECT_EQ(Listed(0), QStringList({"1", "2", "3"}));
-  EXPECT_EQ(Listed(1), QStringList({"E902", "E901", "E904"}));
-  EXPECT_TRUE(AllTicked());
+  frmEA_Form& screen = Forms::get<frmEA_Form>();
+  for (const char* year : {"2023", "2024"}) {
+    SCOPED_TRACE(year);
+    screen.ListViewEAForm.SetSelectedItem(&screen.ListViewEAForm.ListItems()(1));
+    screen.txtEmployee_No.SetText("E902");
+    screen.txtGross_Salary_Amt.SetText("17112.61");
+    screen.txtLiving_Address.SetText("LOT 7");
+    screen.txtType_Of_Allowance_Exempted_Amount_1.SetText("430.00");
+    screen.cboTax_Borne_By_Employer.SetText("Yes");
+    launcher.TextField(1).SetText(year);
+    launcher.cmdOther.Click();
+    const QStringList employees = QString(year) == "2023" ? QStringList{"E904"} : QStringList{"E902", "E901"};
+    EXPECT_EQ(Listed(1), employees);
+    EXPECT_EQ(Listed(0).first(), "1");
+    EXPECT_TRUE(AllTicked());
+    EXPECT_EQ(screen.ListViewEAForm.SelectedItem(), nullptr);
+    EXPECT_EQ(screen.cboEmployee_From.ListCount(), employees.size());
+    EXPECT_EQ(screen.cboEmployee_To.List(0), employees.first());
+    for (const forms::TextBox* box : {&screen.txtEmployee_No, &screen.txtLiving_Address})
+      EXPECT_EQ(box->Text(), "") << box->Name().toStdString();
+    for (const forms::TextBox* box : {&screen.txtGross_Salary_Amt, &screen.txtType_Of_Allowance_Exempted_Amount_1})
+      EXPECT_EQ(box->Text(), "0.00") << box->Name().toStdString();
+    EXPECT_EQ(screen.cboTax_Borne_By_Employer.Text(), "No");
+  }
   EXPECT_EQ(Computed("2023"), QStringList({"E904"}));
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE EA_Year = '2023'").toInt(), 1);
 }

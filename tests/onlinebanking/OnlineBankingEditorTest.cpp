@@ -111,6 +111,18 @@ TEST_F(OnlineBankingEditorTest, RowsMoveWithinTheList) {
                                    "2 DETAIL Employee No.", "4 FOOTER - STOP "}));
 }
 
+// The row open for Update goes with Delete Row: the button offers Add again
+// and its boxes are empty, so that no other row takes the deleted row's
+// fields.
+TEST_F(OnlineBankingEditorTest, DeletingTheRowOpenForUpdateLeavesNothingOpen) {
+  Select(2);
+  editor->cboRecord_Link.SetText("New IC No.");
+  editor->cmdDelete_Row.Click();
+  EXPECT_EQ(editor->cmdAdd.Caption(), "&Add");
+  EXPECT_EQ(editor->cboRecord_Link.Text(), "");
+  EXPECT_EQ(Listed(), QStringList({"1 HEADER - STOP ", "3 DETAIL - STOP Employee Contribution", "4 FOOTER - STOP "}));
+}
+
 // Move with no row chosen (after Delete Row the list may have none chosen)
 // asks for one in plain words and leaves the list as it is.
 TEST_F(OnlineBankingEditorTest, MoveWithNoRowChosenAsksForOne) {

@@ -11,7 +11,10 @@ corrected and saved (the confirmation and the success answered), an amount
 of tab D clicked into and typed over (what is typed replaces the figure, it
 is not put before it), the first row clicked again and the Down arrow
 pressed, an amount typed and saved (the statement saved is the highlighted
-row's, the first row's is untouched), Print and the viewer on the EA statements (the first
+row's, the first row's is untouched), last year typed on the launcher and
+its EA/EC Form pressed with that statement shown, then Save (refused, last
+year's statements unchanged) and this year listed again, Print and the
+viewer on the EA statements (the first
 shows this year's designation, not last year's), the EC form chosen, Print
 and the viewer on the EC statements, C.P. 8D and the viewer on it, each
 viewer closed, Exit on the screen (the launcher stays), Exit on the launcher.
@@ -79,6 +82,7 @@ class Road(ReturnRoad):
         self.look_at_tabs()
         self.correct_and_save()
         self.arrow_and_save()
+        self.reopen_for_last_year_and_save()
         self.view_report(PRINT, "print-ea", "Print EA Form")
         self.choose_ec()
         self.view_report(PRINT, "print-ec", "Print EC Form")
@@ -262,6 +266,37 @@ class Road(ReturnRoad):
             year, first)[0][0]
         require(kept == 2500, f"{first}'s statement, clicked first, now holds the gratuity {kept}")
 
+    def reopen_for_last_year_and_save(self):
+        """With the highlighted row's statement of this year shown, last year
+        typed on the launcher and its EA/EC Form pressed: the screen starts
+        afresh on last year's list, and Save asks for a row of that list
+        first (one message, no confirmation) and writes nothing: last year's
+        statements stay as they were. This year typed again and the button
+        pressed bring this year's list back."""
+        statements = "SELECT * FROM EA_Form_New WHERE EA_Year = ? ORDER BY Employee_No, TAX_Area"
+        before = self.install.query(statements, last_year())
+        require(before, f"the demo company holds no statement of {last_year()}")
+        self.relist(last_year())
+        self.click(self.screen, SAVE)
+        self.answer_message("save refused after another year listed")
+        time.sleep(1)
+        more = [w.name for w in self.session.windows(self.run.pid) if w.wid not in self.known]
+        require(not more, f"Save on a list filled again went on to {more}")
+        require(self.install.query(statements, last_year()) == before,
+                "Save after EA/EC Form for last year changed last year's statements")
+        self.relist(time.strftime("%Y"))
+
+    def relist(self, year):
+        """The year typed on the launcher and EA/EC Form pressed, the
+        statement screen left open beside it."""
+        self.type_year(year)
+        area = area_of(*STATEMENT_LIST)
+        before = pixels(self.session, self.screen, area)
+        self.click(self.launcher, EA_EC_FORM)
+        wait_changed(self.session, self.screen, area, before, f"the statements of {year} to be listed")
+        self.still_there(f"EA/EC Form for {year}")
+        self.picture(f"relisted-{year}")
+
     def check_designations(self):
         """The retyped designation is this year's only: last year's
         statement keeps the one it had."""
@@ -321,12 +356,15 @@ class Road(ReturnRoad):
             db.commit()
 
     def type_last_year(self):
+        self.type_year(last_year())
+        self.picture("launcher-last-year")
+
+    def type_year(self, year):
         self.click(self.launcher, YEAR)
         self.session.key("End", "shift+Home")
-        self.session.type(last_year())
+        self.session.type(year)
         self.session.key("Tab")
-        self.run.require_alive("typing last year")
-        self.picture("launcher-last-year")
+        self.run.require_alive(f"typing the year {year}")
 
     def print_the_moved_employee(self):
         """Last year's statements of KUC print the moved employee's once:

@@ -13,6 +13,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlError.h"
 #include "platform/forms/ListOrder.h"
+#include "platform/forms/Twips.h"
 
 namespace forms {
 namespace {
@@ -144,6 +145,11 @@ void ListView::SetSelectedItem(ListItem* item) {
   }
   tree_->clearSelection();
   tree_->setCurrentItem(nullptr);
+}
+
+ListItem* ListView::HitTest(double x, double y) const {
+  const QPoint onList(Twips::ToPixels(x), Twips::ToPixels(y));
+  return static_cast<ListItem*>(tree_->itemAt(tree_->viewport()->mapFrom(tree_, onList)));
 }
 
 void ListView::SetCheckboxes(bool checkboxes) {

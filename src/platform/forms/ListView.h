@@ -63,6 +63,9 @@ class ListView : public Control {
   // The chosen row, or null.
   ListItem* SelectedItem() const;
   void SetSelectedItem(ListItem* item);
+  // The row under the point (twips from the list's top left corner, as the
+  // mouse events give it), or null.
+  ListItem* HitTest(double x, double y) const;
 
   bool Checkboxes() const { return checkboxes_; }
   void SetCheckboxes(bool checkboxes);
