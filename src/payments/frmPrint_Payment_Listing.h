@@ -10,6 +10,10 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menu.h"
 
+namespace sheet {
+class Worksheet;
+}
+
 // The print screen of the saved payment listing whose reference the listing
 // screen shows: its lines narrowed by the ticked business units, pay type,
 // bank, foreigner flag and amount, sorted by employee number or name, each
@@ -56,6 +60,9 @@ class frmPrint_Payment_Listing : public forms::Form {
   // The Public Bank workbook of the list's bank lines; the full path saved,
   // or "" when nothing was saved (the user has been told why).
   QString Generate_Pbb_Excel();
+  // Frames the cell RangeName (an address such as "C2") of the sheet: a
+  // thin line on each of its four edges.
+  void SetOutLine(const QString& RangeName, sheet::Worksheet& oSheet);
   // The CIMB file of the list's bank lines at StrFileName, with the CIMB
   // dialog's payment date and description.
   void Generate_CIMB_TEXT(const QString& StrFileName);

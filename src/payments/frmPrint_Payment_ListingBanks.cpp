@@ -16,12 +16,36 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/Worksheet.h"
 #include "platform/winenv/Clock.h"
 
 namespace {
 
 const QString kPaymentToDisk = QStringLiteral("Payment to Disk");
 const QString kNoTitle = QStringLiteral(" ");
+
+// The 0-based row and column of a cell's address ("C2": row 1, column 2),
+// its column letters in either case; anything else is a SheetError.
+std::pair<int, int> CellOf(const QString& address) {
+  int column = 0, letters = 0, row = 0, digits = 0;
+  for (const QChar c : address) {
+    const char16_t u = QChar::toUpper(c.unicode());
+    if (digits == 0 && u >= 'A' && u <= 'Z' && letters < 2) {
+      column = column * 26 + (u - 'A' + 1);
+      ++letters;
+    } else if (letters > 0 && c >= '0' && c <= '9' && digits < 5) {
+      row = row * 10 + (c.unicode() - '0');
+      ++digits;
+    } else {
+      letters = 0;
+      break;
+    }
+  }
+  if (letters == 0 || digits == 0 || row < 1 || row > sheet::Worksheet::kRowCount || column > sheet::Worksheet::kColumnCount)
+    throw sheet::SheetError(QStringLiteral("\"%1\" is no cell of a sheet.").arg(address));
+  return {row - 1, column - 1};
+}
 
 void NoRecordToOutput() {
   forms::Ui::Current().MsgBox(QStringLiteral("No record to output to disk."), forms::vbInformation, kNoTitle);
@@ -158,4 +182,9 @@ void frmPrint_Payment_Listing::mnHSBC_Click() {
 
 void frmPrint_Payment_Listing::mnODBC_Bank_Click() {
   payments::RunShowingFailure(QStringLiteral("ODBC Bank"), [] { forms::Forms::get<frmODBC_Bank>().ShowModal(); });
+}
+
+void frmPrint_Payment_Listing::SetOutLine(const QString& RangeName, sheet::Worksheet& oSheet) {
+  const auto [row, column] = CellOf(RangeName);
+  oSheet.Frame(row, column);
 }

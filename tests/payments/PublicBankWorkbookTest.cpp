@@ -6,6 +6,8 @@
 #include "WorkbookReader.h"
 #include "diskfiles/DiskFileError.h"
 #include "payments/PublicBankWorkbook.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/Workbook.h"
 
 namespace {
 
@@ -176,6 +178,50 @@ TEST(PublicBankWorkbookRowsTest, LinesPastOneSheetAreRefusedBeforeAnythingIsWrit
               "and it must stay on one worksheet. Nothing was written.");
   }
   EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fits.xls"});
+}
+
+// The print screen frames one cell by its address: a thin line on each
+// edge, its value and its other looks kept; a cell not written yet is
+// framed empty; an address that names no cell is refused.
+TEST_F(PublicBankWorkbookTest, SetOutLineFramesTheCellItsAddressNames) {
+  sheet::Workbook book;
+  sheet::Worksheet& sheet = book.AddSheet("Sheet1");
+  sheet::CellStyle bold;
+  bold.font.bold = true;
+  sheet.SetText(1, 2, "HEADING", bold);
+  sheet.SetText(1, 3, "NEXT", bold);
+  sheet.SetNumber(4, 255, 12.5);
+
+  screen->SetOutLine("C2", sheet);
+  screen->SetOutLine("a1", sheet);
+  screen->SetOutLine("IV5", sheet);
+  for (const char* address : {"", "C", "2", "2C", "IW1", "C0", "C65537", "ABC1", "C2 "})
+    EXPECT_THROW(screen->SetOutLine(address, sheet), sheet::SheetError) << address;
+  const QString path = Desktop() + "/framed.xls";
+  book.Save(path);
+
+  QString error;
+  const std::optional<ReadWorkbook> read = ReadWithIndependentReader(path, &error);
+  ASSERT_TRUE(read) << error.toStdString();
+  struct Case {
+    int row, column;
+    const char* value;
+    const char* borders;
+    bool bold;
+  };
+  const Case cases[] = {
+      {1, 2, "HEADING", "1,1,1,1", true},
+      {1, 3, "NEXT", "0,0,0,0", true},
+      {0, 0, "", "1,1,1,1", false},
+      {4, 255, "12.5", "1,1,1,1", false},
+  };
+  for (const Case& c : cases) {
+    const ReadCell* cell = read->Cell("Sheet1", c.row, c.column);
+    ASSERT_TRUE(cell) << c.row << "," << c.column;
+    EXPECT_EQ(cell->value, c.value) << c.row << "," << c.column;
+    EXPECT_EQ(cell->borders, c.borders) << c.row << "," << c.column;
+    EXPECT_EQ(cell->bold, c.bold) << c.row << "," << c.column;
+  }
 }
 
 }  // namespace

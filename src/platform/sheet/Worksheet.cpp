@@ -79,6 +79,23 @@ Worksheet::Row& Worksheet::RowAt(int row) {
   return *last_;
 }
 
+void Worksheet::Frame(int row, int column) {
+  CheckRow(name_, row);
+  CheckColumn(name_, column);
+  const auto written = rows_.find(row);
+  if (written != rows_.end())
+    for (auto& [at, cell] : written->second.cells)
+      if (at == column) {
+        CellStyle style = styles_.Styles()[cell.style];
+        style.borders = Borders::All();
+        cell.style = styles_.Intern(style);
+        return;
+      }
+  CellStyle framed;
+  framed.borders = Borders::All();
+  SetText(row, column, QString(), framed);
+}
+
 void Worksheet::Put(int row, int column, std::variant<TextNumber, double> value, int styleNumber) {
   CheckRow(name_, row);
   CheckColumn(name_, column);

@@ -64,6 +64,9 @@ class Worksheet {
   void SetRowHeight(int row, double points);
   // Joins the cells of the range into one; the top left cell's value shows.
   void Merge(int firstRow, int firstColumn, int lastRow, int lastColumn);
+  // A thin line on each of the cell's four edges, its value and its other
+  // looks kept; a cell not written yet is written empty, framed.
+  void Frame(int row, int column);
 
   const std::map<int, Row>& Rows() const { return rows_; }
   const std::map<int, double>& ColumnWidths() const { return columnWidths_; }
