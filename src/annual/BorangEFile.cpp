@@ -64,10 +64,8 @@ QStringList AreasSharing(const db::Recordset& company, const QString& employerNu
 }
 
 // A statement with the tax area it was made for. Only a statement that
-// declares its employee's year is written, so that his year is declared
-// once: that of the area he is in now, else his one statement of an area
-// he has left; and only that of an employee paid in the year, whom the EA
-// forms of its area hold.
+// holds an amount and declares its employee's year is written, as every
+// print of the statements holds it, so that his year is declared once.
 struct AreaStatement {
   QString area;
   Statement statement;
@@ -86,8 +84,7 @@ std::vector<AreaStatement> Statements(const QString& year, const QStringList& ar
       "EA_FORM_NEW.Amount_Compulsory_EPF, EA_FORM_NEW.Zakat_Amt, EA_FORM_NEW.Monthly_Tax_Amt, "
       "EA_FORM_NEW.CP_38_Amt, EA_FORM_NEW.TAX_Area FROM EA_FORM_NEW INNER JOIN Employee ON EA_FORM_NEW.Employee_No = "
       "Employee.Employee_No WHERE EA_FORM_NEW.TAX_Area IN (" +
-      quotedAreas.join(", ") + ") AND " + annual::DeclaresTheYear() + " AND " + annual::PaidInTheYear(year) +
-      " AND EA_FORM_NEW.EA_Year = " +
+      quotedAreas.join(", ") + ") AND " + annual::DeclaresTheYear() + " AND EA_FORM_NEW.EA_Year = " +
       db::SqlLiteral(year) +
       " ORDER BY Employee.Employee_No, EA_FORM_NEW.TAX_Area");
   std::vector<AreaStatement> statements;
@@ -100,12 +97,28 @@ std::vector<AreaStatement> Statements(const QString& year, const QStringList& ar
 }
 
 // What a run wrote: the file's path, "" when the clerk chose to keep the file
-// of that name (a year's file is named after the year), and the note of the
-// statements it left out.
+// of that name (a year's file is named after the year) or there was no line
+// to write, the note of the statements it left out, and why nothing was
+// written when no statement was to be written.
 struct Written {
   QString path;
   QString leftOut;
+  QString refused;
 };
+
+QString AreasText(const QStringList& areas) {
+  return areas.size() < 2 ? areas.join(QString()) : areas.mid(0, areas.size() - 1).join(", ") + " or " + areas.last();
+}
+
+// A run with no line to write writes no file: an empty return would tell
+// the tax office the employer paid no one.
+QString NothingToWrite(const QString& year, const QStringList& areas) {
+  return QStringLiteral(
+             "No record to proceed with.  Operation cancelled.\n\nNo statement of %1 of %2 holds an amount, so no "
+             "file was written. Check the Year on the screen of the EA/EC Form button, or make the year's statements "
+             "with Generate EA.")
+      .arg(year, AreasText(areas));
+}
 
 Written Write(const QString& year, const QString& taxArea) {
   const db::Recordset company = CompanyRow();
@@ -130,19 +143,20 @@ Written Write(const QString& year, const QString& taxArea) {
     }
     lines.push_back(std::move(line));
   }
-  const QString path =
-      QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + employerNumber + "_" + year + ".TXT");
-  if (!diskfiles::MayReplace(path, kTitle)) return {};
   db::Connection& statements = DBConnection::CompanyConnection();
   QStringList notes{
       annual::LeftOutNote(annual::LeftOutYears(statements, year, areas), year, QStringLiteral("the file")),
       annual::TypedAmountsLeftNote(annual::TypedAmountsLeft(statements, year, areas), year)};
   notes.removeAll(QString());
   const QString leftOut = notes.join("\n\n");
+  if (lines.empty()) return {{}, leftOut, NothingToWrite(year, areas)};
+  const QString path =
+      QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + employerNumber + "_" + year + ".TXT");
+  if (!diskfiles::MayReplace(path, kTitle)) return {};
   diskfiles::StatutoryFileOutput output(path);
   for (const diskfiles::FixedWidthRecord& line : lines) output.Write(line);
   output.Commit();
-  return {path, leftOut};
+  return {path, leftOut, {}};
 }
 
 }  // namespace
@@ -160,6 +174,11 @@ void WriteFile(const QString& year, const QString& taxArea) {
     return;
   } catch (const db::DbError& error) {
     ui.MsgBox(diskfiles::Sentence(error.Text()) + QStringLiteral(" No file was written."), forms::vbOKOnly);
+    return;
+  }
+  if (!written.refused.isEmpty()) {
+    ui.MsgBox(written.leftOut.isEmpty() ? written.refused : written.refused + "\n\n" + written.leftOut,
+              forms::vbOKOnly + forms::vbInformation, kTitle);
     return;
   }
   if (written.path.isEmpty()) return;

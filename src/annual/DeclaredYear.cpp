@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annual/EaStatementFields.h"
 #include "annual/StatementCarryOver.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
@@ -64,17 +65,26 @@ std::vector<LeftOutYear> WithoutAnyStatement(db::Connection& company, const QStr
 
 }  // namespace
 
-QString PaidInTheYear(const QString& year) {
-  const QString theYear = year.isEmpty() ? QStringLiteral("EA_Form_New.EA_Year") : db::SqlLiteral(year);
-  return "EXISTS (SELECT 1 FROM Payslip WHERE Payslip.Employee_No = EA_Form_New.Employee_No AND "
-         "Format(Payslip.Pay_Date, 'yyyy') = " + theYear + ")";
+QString HoldsAnAmount(const QString& statement) {
+  QStringList boxes;
+  for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
+    if (rule.column && (rule.value == EaStatement::Value::Amount || rule.value == EaStatement::Value::AmountOrZero))
+      boxes << statement + "." + QString::fromLatin1(rule.column) + " <> 0";
+  return "(" + boxes.join(" OR ") + ")";
 }
 
 QString DeclaresTheYear(const QString& statement, const QString& employee) {
-  return "(" + statement + ".TAX_Area = Nz(" + employee + ".Tax_Area, '') OR NOT EXISTS (SELECT 1 FROM EA_Form_New "
-         "AS Other_Statement WHERE Other_Statement.EA_Year = " + statement + ".EA_Year AND " +
-         kEveryStatementArea.arg("Other_Statement") + " AND Other_Statement.TAX_Area <> " + statement +
-         ".TAX_Area AND Other_Statement.Employee_No = " + statement + ".Employee_No))";
+  return "(" + HoldsAnAmount(statement) + " AND (" + statement + ".TAX_Area = Nz(" + employee +
+         ".Tax_Area, '') OR NOT EXISTS (SELECT 1 FROM EA_Form_New AS Other_Statement WHERE "
+         "Other_Statement.EA_Year = " + statement + ".EA_Year AND " + kEveryStatementArea.arg("Other_Statement") +
+         " AND Other_Statement.TAX_Area <> " + statement + ".TAX_Area AND Other_Statement.Employee_No = " +
+         statement + ".Employee_No AND " + HoldsAnAmount(QStringLiteral("Other_Statement")) + ")))";
+}
+
+QString PayslipsOfTheYear() {
+  return QStringLiteral(
+      "LEFT JOIN Payslip ON Payslip.Employee_No = EA_Form_New.Employee_No AND Format(Payslip.Pay_Date, 'yyyy') = "
+      "EA_Form_New.EA_Year ");
 }
 
 QStringList WithoutStatementInPresentArea(db::Connection& company, const QString& year, const QString& taxArea,
@@ -95,7 +105,8 @@ std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& ye
   const QString sqlYear = db::SqlLiteral(year);
   db::Recordset rows = company.OpenRecordset(
       "SELECT EA_Form_New.Employee_No, Employee.Employee_Name, Employee.Tax_Area AS Present_Area, "
-      "EA_Form_New.TAX_Area AS Statement_Area, IIf(" + DeclaresTheYear() + ", 1, 0) AS Declares "
+      "EA_Form_New.TAX_Area AS Statement_Area, IIf(" + DeclaresTheYear() + ", 1, 0) AS Declares, "
+      "IIf(" + HoldsAnAmount() + ", 1, 0) AS Holds "
       "FROM EA_Form_New INNER JOIN Employee ON EA_Form_New.Employee_No = Employee.Employee_No "
       "WHERE EA_Form_New.EA_Year = " + sqlYear + " AND EXISTS (SELECT 1 FROM EA_Form_New AS Elsewhere WHERE "
       "Elsewhere.EA_Year = " + sqlYear + " AND " + kEveryStatementArea.arg("Elsewhere") +
@@ -110,10 +121,13 @@ std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& ye
     const QString area = Text(rows, "Statement_Area");
     if (rows.Fields("Declares").toInt() == 1)
       years.back().declaredArea = area;
-    else
+    else if (rows.Fields("Holds").toInt() == 1)
       years.back().undeclaredAreas << area;
   }
+  // A statement that holds nothing is left out of every print and file
+  // without loss: it names no one.
   std::erase_if(years, [&](const LeftOutYear& e) {
+    if (e.declaredArea.isEmpty() && e.undeclaredAreas.isEmpty()) return true;
     const bool concerned = areas.contains(e.presentArea) ||
                            std::any_of(e.undeclaredAreas.cbegin(), e.undeclaredAreas.cend(),
                                        [&](const QString& area) { return areas.contains(area); });

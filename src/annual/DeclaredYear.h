@@ -8,28 +8,37 @@ namespace db {
 class Connection;
 }
 
-// Where an employee's year is declared. Each of his statements of a year
-// sums the whole year, so exactly one of them may go to the tax office:
-// - his statement of the tax area he is in now, when he has one;
-// - else his one statement of the year, of the area he has since left;
-// - else (statements in two or more areas he has left) none: no guess is
-//   made, and Generate EA of the year in his present area declares him.
+// Which statements go to the tax office, and where an employee's year is
+// declared. A statement is printed and written when it holds an amount,
+// paid or typed (a former employee's car, a gratuity paid outside the
+// payroll); one that holds nothing at all is left out, as Generate EA
+// makes one for every employee of the area, paid or not. Of the statements
+// that hold an amount, each of an employee's statements of a year sums the
+// whole year, so exactly one of them may go to the tax office:
+// - his statement of the tax area he is in now, when it holds an amount;
+// - else his one statement of the year that does, of an area he has left;
+// - else (two or more such, of areas he has left) none: no guess is made,
+//   and Generate EA of the year in his present area declares him.
 // Every print and file of the statements takes this one rule, so that they
 // agree, and names the employees it leaves out.
 namespace annual {
 
 // The condition under which the statement row `statement` (an EA_Form_New
-// row or an alias of one) of the employee row `employee` declares the year;
-// SQL that both dialects read.
+// row or an alias of one) holds an amount: one of its amount boxes is
+// neither empty nor 0. SQL that both dialects read.
+QString HoldsAnAmount(const QString& statement = QStringLiteral("EA_Form_New"));
+
+// The condition under which the statement row `statement` of the employee
+// row `employee` is printed and written: it holds an amount and declares
+// its employee's year. SQL that both dialects read.
 QString DeclaresTheYear(const QString& statement = QStringLiteral("EA_Form_New"),
                         const QString& employee = QStringLiteral("Employee"));
 
-// The condition under which the employee of an EA_Form_New row was paid in
-// the year given, or in the statement's own year when none is: the
-// statements printed and written are those of employees paid in the year
-// (Generate EA makes one for every employee of the area, paid or not). A
-// year given lets the payslips of the year be sought by their date.
-QString PaidInTheYear(const QString& year = {});
+// The join that gives the statement rows (EA_Form_New, with the Employee
+// rows before it) the payslips of their year: one row per payslip, and one
+// row without a payslip for a statement of someone not paid in the year,
+// whose amounts were typed. SQL that both dialects read.
+QString PayslipsOfTheYear();
 
 // Of these employees, those now in another tax area than this one (or in
 // none) who hold no statement of the year in their present area: Generate
@@ -44,14 +53,15 @@ struct LeftOutYear {
   QString name;
   QString presentArea;
   QString declaredArea;          // the area of the statement declaring it; "" for none
-  QStringList undeclaredAreas;   // the areas of his statements that do not; none for one without any
+  QStringList undeclaredAreas;   // the areas of his statements holding an amount that do not; none for one
+                                 // without any
 };
 
-// The employees with a statement of the year of an area other than the one
-// they are in now, where the present area or a statement's area is one of
-// the areas and the statement declaring the year (if any) is of none of
-// them: a print or file of the areas leaves the year out, declared
-// elsewhere or nowhere. With them, the employees of the areas paid in the
+// The employees with a statement of the year holding an amount, of an area
+// other than the one they are in now, where the present area or such a
+// statement's area is one of the areas and the statement declaring the year
+// (if any) is of none of them: a print or file of the areas leaves the year
+// out, declared elsewhere or nowhere. With them, the employees of the areas paid in the
 // year who have no statement of it in any area. By employee number; the
 // condition (" AND Employee...", or "") narrows them as the user's access
 // does.

@@ -32,15 +32,17 @@ void CarryOverTypedColumns(db::Connection& company, const QString& year, const Q
                            const QStringList& employees);
 
 // An amount typed on an employee's statement of an area he has left, in a
-// box that his statement of his present area, which declares his year,
-// holds nothing in.
+// box that his statement of his present area, which declares his year (it
+// holds an amount), holds nothing in.
 struct TypedAmountLeft {
   QString employeeNo;
   QString name;
   QString presentArea;
   QString statementArea;  // of the statement holding the amount
-  QString box;            // as the statement screen names it
+  QString box;            // as the statement screen names it; a tax-exempt
+                          // allowance by its stored type
   double amount = 0;
+
 };
 
 // Those of the year where either statement is of one of the areas, by

@@ -26,10 +26,12 @@ QString AccessCondition(const QString& prefix) {
 }
 
 // One row per payslip of the year of each employee whose statement of the
-// year and tax area declares his year, joined to that one statement, so
-// that his year stands once. The clerk is told whom the summary leaves out
-// and where each one's year is declared. The rows carry the area for the
-// heading.
+// year and tax area holds an amount and declares his year, joined to that
+// one statement, so that his year stands once; one row without a payslip
+// for such a statement of someone not paid in the year, so that the summary
+// holds the people the statements and the Borang E file hold. The clerk is
+// told whom the summary leaves out and where each one's year is declared.
+// The rows carry the area for the heading.
 void EaSummaryReturn(const LauncherValues& launcher) {
   const QString year = TextField(launcher, 1);
   const QString taxArea = ComboBoxField(launcher, 1);
@@ -40,10 +42,9 @@ void EaSummaryReturn(const LauncherValues& launcher) {
       "SELECT Employee.Employee_Name, Employee.Employee_No, Payslip.Pay_Date, Employee.Tax_Code, "
       "Payslip.TaxAfterZakat, Employee.IC_No, Payslip.Basic, Payslip.Overtime, Payslip.Allowance, Payslip.LeavePay, "
       "Payslip.Bonus, Payslip.AdjPay, Payslip.Others, Employee.Terminate_Date, Employee.Commencing_Date, "
-      "Payslip.ThisZakat, Employee.Tax_Area, EA_Form_New.EA_Year, EA_Form_New.TAX_Area FROM (Payslip INNER JOIN "
-      "Employee ON Payslip.Employee_No = Employee.Employee_No) INNER JOIN EA_Form_New ON Employee.Employee_No = "
-      "EA_Form_New.Employee_No WHERE Format(Year([Pay_Date]), '0000') = EA_Form_New.EA_Year AND  "
-      "EA_Form_New.EA_Year = " +
+      "Payslip.ThisZakat, Employee.Tax_Area, EA_Form_New.EA_Year, EA_Form_New.TAX_Area FROM (EA_Form_New INNER JOIN "
+      "Employee ON Employee.Employee_No = EA_Form_New.Employee_No) " +
+      annual::PayslipsOfTheYear() + "WHERE EA_Form_New.EA_Year = " +
       db::SqlLiteral(year) + " and EA_Form_New.TAX_Area= " + db::SqlLiteral(taxArea) + " and " +
       annual::DeclaresTheYear() + " " + access;
   Guarded([&] { ReportDeclare::OpenedReport().SetDataSource(DBConnection::CompanyConnection().OpenRecordset(query)); });

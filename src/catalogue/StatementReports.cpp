@@ -53,7 +53,7 @@ QString EmployeeCondition(const QStringList& employees) {
   return employees.isEmpty() ? QString() : " AND Employee.Employee_No IN (" + db::SqlTextList(employees) + ") ";
 }
 
-// The two statement queries up to their conditions. Their rows carry the
+// The two statement queries up to their payslips. Their rows carry the
 // statement's year and tax area, by which the definition files select and
 // page the statements, and the statement's own designation, as the
 // statement screen shows and saves it.
@@ -77,8 +77,8 @@ const char* const kEaSelect =
     "`EA_Form_New`.`Qualifying_Child_Relief_Amt`, `EA_Form_New`.`Name_Provident_Fund`, "
     "`EA_Form_New`.`Amount_Compulsory_EPF`, `EA_Form_New`.`SOCSO_Amt`, `EA_Form_New`.`Tax_Exempt_Amt`, "
     "`EA_Form_New`.`EA_Date`, `EA_Form_New`.`Approved_Donations`, `EA_Form_New`.`TAX_Area` "
-    "FROM   (`Payslip` `Payslip` INNER JOIN `Employee` `Employee` ON `Payslip`.`Employee_No`=`Employee`.`Employee_No`) "
-    "INNER JOIN  `EA_Form_New` `EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No` ";
+    "FROM   (`EA_Form_New` `EA_Form_New` INNER JOIN `Employee` `Employee` ON "
+    "`Employee`.`Employee_No`=`EA_Form_New`.`Employee_No`) ";
 
 const char* const kEcSelect =
     "SELECT `Employee`.`Employee_Name`, `Employee`.`Employee_No`, `Employee`.`IC_No`, "
@@ -95,9 +95,8 @@ const char* const kEcSelect =
     "`EA_Form_New`.`Number_Of_Children`, `EA_Form_New`.`Date_Of_Commencement`, `EA_Form_New`.`Date_Of_Cessation`, "
     "`EA_Form_New`.`Department`, `Employee`.`EPF_Code`, `EA_Form_New`.`IC_No`, `EA_Form_New`.`Passport_No`, "
     "`Payslip`.`Pay_Period`, `EA_Form_New`.`Approved_Donations`, `EA_Form_New`.`EA_Year`, `EA_Form_New`.`TAX_Area` "
-    "FROM   (`Payslip` `Payslip` INNER JOIN "
-    "`Employee` `Employee` ON `Payslip`.`Employee_No`=`Employee`.`Employee_No`) INNER JOIN `EA_Form_New` "
-    "`EA_Form_New` ON `Employee`.`Employee_No`=`EA_Form_New`.`Employee_No` ";
+    "FROM   (`EA_Form_New` `EA_Form_New` INNER JOIN `Employee` `Employee` ON "
+    "`Employee`.`Employee_No`=`EA_Form_New`.`Employee_No`) ";
 
 const char* const kBorangEColumns =
     "SELECT `EA_Form_New`.`Employee_Name`, `Employee`.`Tax_Code`, `EA_Form_New`.`Category_Of_Employee`, "
@@ -111,21 +110,23 @@ const char* const kBorangEColumns =
     " FROM   `EA_Form_New` `EA_Form_New` INNER JOIN `Employee` `Employee` ON "
     "`EA_Form_New`.`Employee_No`=`Employee`.`Employee_No` ";
 
-// The statements of the tax area that declare their employee's year, the
-// area compared as chosen: a moved employee's year prints once, under his
-// present area where he has a statement there, else under the area he left.
+// The statements of the tax area that hold an amount and declare their
+// employee's year, the area compared as chosen: a moved employee's year
+// prints once, under his present area where his statement there holds an
+// amount, else under the area he left.
 QString AreaCondition(const QString& taxArea) {
   return "`EA_Form_New`.`TAX_Area`=" + db::SqlLiteral(taxArea) + " AND " + annual::DeclaresTheYear();
 }
 
 // One row per payslip of the year of each employee whose statement of the
-// year and area declares his year, each carrying that one statement.
+// year and area is printed, each carrying that one statement; one row
+// without a payslip for a statement of someone not paid in the year that
+// holds an amount typed on it.
 QString StatementQuery(const QString& tag, const QString& taxArea, const QString& year,
                        const QString& employeeCondition, const QString& accessCondition) {
-  return QString::fromLatin1(tag == kEaForm ? kEaSelect : kEcSelect) + "WHERE  " + AreaCondition(taxArea) +
-         " AND Format(`Payslip`.`Pay_Date`, 'yyyy') = " + db::SqlLiteral(year) +
-         "   AND `EA_Form_New`.`EA_Year`= " + db::SqlLiteral(year) + " " + employeeCondition + accessCondition +
-         " ORDER BY `Employee`.`Employee_Name`";
+  return QString::fromLatin1(tag == kEaForm ? kEaSelect : kEcSelect) + annual::PayslipsOfTheYear() + "WHERE  " +
+         AreaCondition(taxArea) + "   AND `EA_Form_New`.`EA_Year`= " + db::SqlLiteral(year) + " " +
+         employeeCondition + accessCondition + " ORDER BY `Employee`.`Employee_Name`";
 }
 
 // Names, whatever is ticked, the employees of the user's access whose year
@@ -145,9 +146,9 @@ QString ThresholdCondition() {
   return isNumber ? " AND `EA_Form_New`.`Gross_Salary_Amt` >=" + QString::number(threshold, 'g', 15) : QString();
 }
 
-// One row per statement of the year and tax area that declares its
-// employee's year, of an employee paid in it, as the EA forms and the
-// Borang E file hold them: those at or above the threshold or, when the setting asks for it, those
+// One row per statement of the year and tax area that holds an amount and
+// declares its employee's year, as the EA forms and the Borang E file hold
+// them: those at or above the threshold or, when the setting asks for it, those
 // with monthly tax deducted within the user's access.
 QString BorangEQuery(const QString& taxArea, const QString& year, const QString& employeeCondition) {
   QString switchText;
@@ -162,7 +163,7 @@ QString BorangEQuery(const QString& taxArea, const QString& year, const QString&
     Guarded([&] { condition += ThresholdCondition(); });
   }
   return QString::fromLatin1(kBorangEColumns) + "WHERE  `EA_Form_New`.`EA_Year`=" + db::SqlLiteral(year) + " AND " +
-         AreaCondition(taxArea) + " AND " + annual::PaidInTheYear(year) + " " + condition +
+         AreaCondition(taxArea) + " " + condition +
          " ORDER BY `Employee`.`Employee_Name`";
 }
 

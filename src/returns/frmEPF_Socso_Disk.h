@@ -70,6 +70,10 @@ class frmEPF_Socso_Disk : public forms::Form {
 
   // The IDD of the selected format row, "" when none is selected.
   QString SelectedIdd();
+  // A file or listing of no line is not written: true, after telling the
+  // clerk which ticked rows the selected format takes, when it would hold
+  // none. No dialog is shown and no number is used.
+  bool RefusedAsEmpty(bool empty, const QString& takes);
   QString AskForPath(const QString& filter, const QString& fileName);
   // The workbook of the SOCSO and EIS listings; eis picks the EIS columns.
   void SocsoOrEisListing(bool eis, bool foreignWorkers);

@@ -116,6 +116,7 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
                     RhbFields::ReplaceSpecialChar(row.SubItems(kEpfNumber)), row.SubItems(ReturnList::kEmployeeAmount),
                     row.SubItems(ReturnList::kEmployerAmount), QString(), row.SubItems(ReturnList::kBase)});
   }
+  if (RefusedAsEmpty(rows.empty(), QStringLiteral("the ticked rows"))) return;
   RefuseRowsPastOneSheet(QStringLiteral("The RHB EPF Excel Listing"), rows);
   const QString idd = SelectedIdd();
   const RhbFormatNumber::Proposal number = ProposeNumber(idd);
@@ -168,6 +169,10 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
                       RhbFields::ReplaceSpecialChar(employee ? employee->socsoNo : QString()), amount});
     }
   }
+  const QString takes = QStringLiteral("the ticked rows of ") +
+                       (foreignWorkers ? QStringLiteral("foreign workers") : QStringLiteral("local workers")) +
+                       (eis ? QStringLiteral(" with an EIS amount above 0") : QString());
+  if (RefusedAsEmpty(rows.empty(), takes)) return;
   RefuseRowsPastOneSheet(eis ? QStringLiteral("The RHB EIS Excel Listing") : QStringLiteral("The RHB Socso Excel Listing"),
                          rows);
   const QString idd = SelectedIdd();

@@ -7,12 +7,14 @@
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/MousePointer.h"
+#include "platform/forms/Ui.h"
 #include "platform/winenv/Clock.h"
 #include "platform/winenv/WinEnv.h"
 #include "returns/frmEPF_Socso_Disk.h"
 
 namespace {
 
+constexpr int kDescriptionColumn = 1;
 constexpr int kIddColumn = 2;
 
 // The format rows' keys are whole numbers; any other text names no row,
@@ -30,6 +32,16 @@ QString Today() { return winenv::Clock::Now().date().toString(QStringLiteral("yy
 QString frmEPF_Socso_Disk::SelectedIdd() {
   const forms::ListItem* selected = Listview_Disk.SelectedItem();
   return selected ? selected->SubItems(kIddColumn) : QString();
+}
+
+bool frmEPF_Socso_Disk::RefusedAsEmpty(bool empty, const QString& takes) {
+  if (!empty) return false;
+  const forms::ListItem* selected = Listview_Disk.SelectedItem();
+  forms::Ui::Current().MsgBox(
+      "No record to proceed with.  Operation cancelled.\n\nNone of the rows ticked on the return screen goes into "
+      "this file, which takes " + takes + ". No file was written and no number was used.",
+      forms::vbOKOnly + forms::vbInformation, selected ? selected->SubItems(kDescriptionColumn) : Caption());
+  return true;
 }
 
 RhbFormatNumber::Proposal frmEPF_Socso_Disk::ProposeNumber(const QString& IDD) {

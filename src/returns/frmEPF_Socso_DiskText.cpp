@@ -70,6 +70,10 @@ void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
   std::vector<diskfiles::FixedWidthRecord> records;
   for (const RhbFields::TextLine& line : LinesOf(screen.ListViewAdvance, eis, foreignWorkers))
     records.push_back(RhbFields::TextRecord(line));
+  const QString takes = QStringLiteral("the ticked rows") +
+                       (foreignWorkers ? QStringLiteral(" of foreign workers") : QString()) +
+                       (eis ? QStringLiteral(" with an EIS amount above 0") : QString());
+  if (RefusedAsEmpty(records.empty(), takes)) return;
 
   const QString idd = SelectedIdd();
   const RhbFormatNumber::Proposal number = ProposeNumber(idd);

@@ -33,10 +33,10 @@ QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_ANNU
 //        number, children 0 with a relief amount, gross 0.40, benefits 0.40;
 //   E003 KUC: a name of 76 characters, no tax number, no IC number or
 //        passport but an old IC number, 1.5 children, negative amounts;
-//   E006 KUC: nothing but a tax number;
+//   E006 KUC: nothing but a tax number, a statement that holds no amount
+//        and is not written;
 //   E004 KL; E005 KUC of 2024; E009 KUC without an employee row.
-// Each is paid in the year of his statements, as the file writes only
-// those of employees paid in the year.
+// Each is paid in the year of his statements.
 const char* const kCompany[] = {
     "INSERT INTO SA_Company_Profile (Company_Id, Company_Name, Kuching_Tax_Code, Kuala_Lumpur_Tax_Code, "
     "Kota_Kinabalu_Tax_Code) VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', '12345678901', NULL)",
@@ -98,6 +98,13 @@ class BorangEFileTest : public ::testing::Test {
   // The message that ends the run, naming the file written.
   QString Done(const char* name) const { return QString(kDone) + "\n\nThe file was written to:\n" + Desktop(name); }
   QString LastMessage() const { return ui->Prompts().back().text; }
+  // The refusal of a run with no line to write.
+  static QString NothingToFile(const QString& year, const QString& areas) {
+    return QStringLiteral("No record to proceed with.  Operation cancelled.\n\nNo statement of %1 of %2 holds an "
+                          "amount, so no file was written. Check the Year on the screen of the EA/EC Form button, or "
+                          "make the year's statements with Generate EA.")
+        .arg(year, areas);
+  }
 
   TempFolder folder;
   QByteArray previousHome;
@@ -258,8 +265,8 @@ TEST_F(BorangEFileTest, ARefusalOfAnotherAreasStatementNamesThatArea) {
 // moved from KUC to KL and has only his KUC statement (gross 9,000, EPF
 // 990). The Kuching file, of KUC and MIRI, holds E007's KUC statement and
 // E008's KUC one, each once, and names nobody: it holds both years. The
-// Kuala Lumpur file holds nothing and names E008, now in KL, with the area
-// whose statement declares his year.
+// Kuala Lumpur run has no line to write: it writes no file, and names E008,
+// now in KL, with the area whose statement declares his year.
 TEST_F(BorangEFileTest, AnEmployeesYearIsWrittenOnceOnTheStatementThatDeclaresIt) {
   DBConnection::CompanyConnection().ExecuteNative(
       "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Tax_Area) VALUES "
@@ -287,12 +294,13 @@ TEST_F(BorangEFileTest, AnEmployeesYearIsWrittenOnceOnTheStatementThatDeclaresIt
   const Case cases[] = {
       {"KUC", "P0123456708_2028.TXT", kuching, ""},
       {"MIRI", "P0123456708_2028.TXT", kuching, ""},
-      {"KL", "P12345678901_2028.TXT", "", e008},
+      {"KL", "P12345678901_2028.TXT", "<missing " + Desktop("P12345678901_2028.TXT").toUtf8() + ">", e008},
   };
   for (const Case& c : cases) {
     Export(QString::fromLatin1(c.area), "2028");
     EXPECT_EQ(Read(Desktop(c.file)), c.lines) << c.area;
-    EXPECT_EQ(LastMessage(), Done(c.file) + c.leftOut) << c.area << ": " << LastMessage().toStdString();
+    const QString told = c.lines.startsWith("<missing") ? NothingToFile("2028", "KL") : Done(c.file);
+    EXPECT_EQ(LastMessage(), told + c.leftOut) << c.area << ": " << LastMessage().toStdString();
   }
 }
 
@@ -307,10 +315,39 @@ TEST_F(BorangEFileTest, AnAreaWithoutAnEmployerNumberWritesNothing) {
   EXPECT_TRUE(QDir(desktop).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(BorangEFileTest, NoStatementsOfTheYearWriteAnEmptyFile) {
-  Export("KUC", "2030");
-  EXPECT_EQ(Read(Desktop("P0123456708_2030.TXT")), QByteArray());
-  EXPECT_EQ(LastMessage(), Done("P0123456708_2030.TXT"));
+// A run with no line to write (no statement of the year, as when the wrong
+// year was typed, or only statements that hold nothing) is refused: no
+// file is written, a former file of that name stays as it was, and the
+// clerk is told why.
+TEST_F(BorangEFileTest, AYearWithNothingToFileWritesNoFileAndSaysWhy) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, Gross_Salary_Amt, Benefits_Amt, "
+      "Tax_Exempted_Amout_1) VALUES ('E001', '2031', 'KUC', 'AHMAD BIN ALI', 0, NULL, 0), "
+      "('E002', '2031', 'MIRI', 'TAN MEI LING', NULL, 0, NULL)");
+  struct Case {
+    const char* year;
+    const char* area;
+    const char* file;
+    QByteArray former;  // "" for none
+  };
+  const Case cases[] = {
+      {"2030", "KUC", "P0123456708_2030.TXT", ""},
+      {"2031", "MIRI", "P0123456708_2031.TXT", ""},
+      {"2031", "KUC", "P0123456708_2031.TXT", "AHMAD BIN ALI|01023456708|1|||||100|||||||||\r\n"},
+  };
+  for (const Case& c : cases) {
+    const QString path = Desktop(c.file);
+    QFile::remove(path);
+    if (!c.former.isEmpty()) {
+      QFile former(path);
+      ASSERT_TRUE(former.open(QIODevice::WriteOnly));
+      former.write(c.former);
+    }
+    Export(QString::fromLatin1(c.area), QString::fromLatin1(c.year));
+    EXPECT_EQ(LastMessage(), NothingToFile(c.year, "KUC or MIRI")) << c.year << " " << c.area;
+    EXPECT_EQ(ui->Prompts().back().title, "Borang E Return");
+    EXPECT_EQ(Read(path), c.former.isEmpty() ? "<missing " + path.toUtf8() + ">" : c.former) << c.year << " " << c.area;
+  }
 }
 
 TEST_F(BorangEFileTest, AnsweringNoWritesNothing) {

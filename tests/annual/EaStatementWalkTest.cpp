@@ -159,11 +159,15 @@ QStringList Printed(const QString& caption) {
 // statement prints after Generate EA has been run for another area, which
 // rebuilds every employee's position of the year; Generate EA of Zed's own
 // area refreshes it from his position and again fills the empty boxes with
-// 0.00.
+// 0.00. Zed and Adam are paid a basic in 2024, which their statements hold:
+// a statement that holds nothing would print nowhere.
 TEST_F(EaStatementScreenTest, EachStatementPrintsItsOwnDesignationFromTheYearsOpeningOn) {
   Open();
   frmReport& launcher = Forms::get<frmReport>();
   Company().ExecuteNative(
+      "UPDATE Payslip SET Basic = 1000 WHERE PaySlip_No IN ('X1', 'X2', 'X3');"
+      "UPDATE EA_Form_New SET Gross_Salary_Amt = CASE Employee_No WHEN 'E901' THEN 2000 ELSE 1000 END "
+      "WHERE EA_Year = '2024' AND TAX_Area = 'TST';"
       "INSERT INTO Tax_Area (Tax_Area_Code, Description) VALUES ('TS2', 'Second test branch');"
       "INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, Position, Tax_Area, Terminate_Date) VALUES "
       "('E905', 'Yusof', 'NEW5', 'PX', 'TS2', '');"

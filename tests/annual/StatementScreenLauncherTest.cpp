@@ -92,7 +92,8 @@ TEST_F(StatementScreenLauncherTest, ThePrintButtonsAskTheLauncherForTheirReports
 
 // Disk writes the Borang E file of the launcher's year and tax area: of the
 // company's three statements only the one of 2025 in KUC is written, the
-// line of a statement holding nothing but its employee's tax number.
+// line of a statement holding its employee's tax number and benefits in
+// kind alone.
 TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxArea) {
   const QByteArray home = qgetenv("HOME");
   qputenv("HOME", folder.Path().toUtf8());
@@ -102,8 +103,8 @@ TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxAre
            "VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', '12345678901')",
            "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Tax_Area) VALUES "
            "('E001', 'x', 'SG 12', 'KUC'), ('E002', 'x', 'SG 34', 'KUC'), ('E003', 'x', 'SG 56', 'KL')",
-           "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES "
-           "('E001', '2025', 'KUC'), ('E002', '2024', 'KUC'), ('E003', '2025', 'KL')",
+           "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Benefits_Amt) VALUES "
+           "('E001', '2025', 'KUC', 1400), ('E002', '2024', 'KUC', 1400), ('E003', '2025', 'KL', 1400)",
            "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES ('P1', 'E001', '2025-06-30 00:00:00'), "
            "('P2', 'E002', '2024-06-30 00:00:00'), ('P3', 'E003', '2025-06-30 00:00:00')",
        })
@@ -118,7 +119,7 @@ TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxAre
 
   QFile written(QDir(desktop).filePath("P0123456708_2025.TXT"));
   EXPECT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_EQ(written.readAll(), QByteArray("|00000000012||||||||||||||||\r\n"));
+  EXPECT_EQ(written.readAll(), QByteArray("|00000000012|||||||1400|||||||||\r\n"));
   EXPECT_EQ(QSet<QString>(launcher.asked.begin(), launcher.asked.end()),
             (QSet<QString>{"TextField1", "ComboBoxField1"}));
   EXPECT_EQ(launcher.asked.size(), 2);

@@ -19,7 +19,7 @@ const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
 
 // The year 2024, which the demo company does not pay: AR1 (KUC) is paid
 // twice in it, AR2 (KUC) once, AR3 is of MIRI, AR4 (KUC) is paid only in
-// 2023; each has a statement of 2024.
+// 2023; each has a statement of 2024 holding his pay of it, AR4's nothing.
 const char* const kYear[] = {
     "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area) VALUES "
     "('AR1', 'ALPHA', 'KUC'), ('AR2', 'BRAVO', 'KUC'), ('AR3', 'CHARLIE', 'MIRI'), ('AR4', 'DELTA', 'KUC')",
@@ -27,8 +27,9 @@ const char* const kYear[] = {
     "('ARP1', 'AR1', '2024-01-31 00:00:00', 1000), ('ARP2', 'AR1', '2024-12-31 00:00:00', 1000), "
     "('ARP3', 'AR2', '2024-03-31 00:00:00', 900), ('ARP4', 'AR3', '2024-03-31 00:00:00', 800), "
     "('ARP5', 'AR4', '2023-12-31 00:00:00', 700)",
-    "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES "
-    "('AR1', '2024', 'KUC'), ('AR2', '2024', 'KUC'), ('AR3', '2024', 'MIRI'), ('AR4', '2024', 'KUC')",
+    "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Gross_Salary_Amt) VALUES "
+    "('AR1', '2024', 'KUC', 2000), ('AR2', '2024', 'KUC', 900), ('AR3', '2024', 'MIRI', 800), "
+    "('AR4', '2024', 'KUC', 0)",
 };
 
 class AnnualReturnReportsTest : public LauncherTest {

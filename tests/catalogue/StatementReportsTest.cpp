@@ -23,8 +23,8 @@ const std::string kCompanyLine = "DEMO PLANTATION & ENGINEERING SDN BHD (2008010
 
 // The year 2024, which the demo company does not pay, in the tax areas KUC
 // and MIRI: EA1 is paid twice in it, EA2 once, EA3 is of MIRI, EA4 has a
-// statement but is paid only in 2023. Gross salaries 40,000, 20,000, 50,000
-// and 36,000; monthly tax on EA1 and EA3 only.
+// statement that holds nothing and is paid only in 2023. Gross salaries
+// 40,000, 20,000 and 50,000; monthly tax on EA1 and EA3 only.
 const char* const kStatements[] = {
     "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code) VALUES "
     "('EA1', 'ALPHA', 'KUC', 'SG 1'), ('EA2', 'BRAVO', 'KUC', 'SG 2'), ('EA3', 'CHARLIE', 'MIRI', 'SG 3'), "
@@ -35,7 +35,7 @@ const char* const kStatements[] = {
     "('EAP5', 'EA4', '2023-12-31 00:00:00')",
     "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, Gross_Salary_Amt, Monthly_Tax_Amt) "
     "VALUES ('EA1', '2024', 'KUC', 'ALPHA', 40000, 1200), ('EA2', '2024', 'KUC', 'BRAVO', 20000, 0), "
-    "('EA3', '2024', 'MIRI', 'CHARLIE', 50000, 900), ('EA4', '2024', 'KUC', 'DELTA', 36000, NULL)",
+    "('EA3', '2024', 'MIRI', 'CHARLIE', 50000, 900), ('EA4', '2024', 'KUC', 'DELTA', 0, NULL)",
 };
 
 // The statement screen as the launcher leaves it for the year and tax area,
@@ -152,8 +152,8 @@ class StatementReportsTest : public LauncherTest {
   frmEA_Form* screen = nullptr;
 };
 
-// The EA statements of the area's employees paid in the year, one row per
-// payslip, the area compared as chosen ("KUC", not "KUC "); the employer's
+// The EA statements of the area that hold an amount, one row per payslip
+// of the year, the area compared as chosen ("KUC", not "KUC "); the employer's
 // particulars by position; the Tag cleared.
 TEST_F(StatementReportsTest, EaStatementsCoverTheAreasEmployeesPaidInTheYear) {
   List({}, {"EA1", "EA2", "EA4"});
@@ -207,7 +207,7 @@ TEST_F(StatementReportsTest, AnEmptyListPrintsNoStatements) {
 // C.P. 8D: the statements of the year and area at or above the least gross
 // remuneration, or, when the setting says "YES", those with monthly tax;
 // the branch parameters; the Tag kept. Like the EA forms, it holds the
-// employees paid in the year only: never DELTA.
+// statements that hold an amount only: never DELTA's.
 TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
   struct Case {
     const char* threshold;
@@ -310,8 +310,8 @@ TEST_F(StatementReportsTest, TheDetailsListingIsExportedWithThePrompt) {
 }
 
 // Disk writes the Borang E file of the launcher's year and tax area: MIRI
-// files under Kuching's number, with the KUC statements of the employees
-// paid in the year (DELTA's is not).
+// files under Kuching's number, with the KUC statements that hold an amount
+// (DELTA's does not).
 TEST_F(StatementReportsTest, DiskWritesTheFileOfTheLaunchersYearAndArea) {
   const QByteArray home = qgetenv("HOME");
   qputenv("HOME", folder.Path().toUtf8());
@@ -521,9 +521,15 @@ TEST_F(StatementReportsTest, EachYearIsPrintedAndWrittenOnceAndWhoeverIsLeftOutI
     screen->cmdDisk.Press();
     const QString fileName = kuching ? "Desktop/P9123456708_2029.TXT" : "Desktop/P9123456716_2029.TXT";
     QFile written(folder.File(fileName));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
-    EXPECT_EQ(written.readAll(), file) << name;
-    written.remove();
+    if (file.isEmpty()) {
+      // Nothing to file: no file, and the clerk is told why.
+      EXPECT_FALSE(written.exists()) << name;
+      EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).back().text.startsWith("No record to proceed with."));
+    } else {
+      ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
+      EXPECT_EQ(written.readAll(), file) << name;
+      written.remove();
+    }
     const QString fileNote = note("the file", kuching ? QStringList{"KUC", "MIRI"} : QStringList{"KL"});
     const QString done = ui->Prompts(forms::PromptKind::MsgBox).back().text;
     if (fileNote.isEmpty())
@@ -716,9 +722,15 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
     ui->Answer(forms::vbYes);
     screen->cmdDisk.Press();
     QFile written(folder.File(kuching ? "Desktop/P9123456708_2030.TXT" : "Desktop/P9123456716_2030.TXT"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
-    EXPECT_EQ(written.readAll(), file) << name;
-    written.remove();
+    if (file.isEmpty()) {
+      // Nothing to file: no file, and the clerk is told why.
+      EXPECT_FALSE(written.exists()) << name;
+      EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).back().text.startsWith("No record to proceed with."));
+    } else {
+      ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
+      EXPECT_EQ(written.readAll(), file) << name;
+      written.remove();
+    }
     const QString done = ui->Prompts(forms::PromptKind::MsgBox).back().text;
     EXPECT_TRUE(done.endsWith("\n\n" + note("the file", kuching ? QStringList{"KUC", "MIRI"} : QStringList{"KL"})))
         << name << ": " << done.toStdString();
@@ -773,6 +785,178 @@ TEST_F(StatementReportsTest, TheFirstSeedCarriesWhatWasTypedOnTheOneStatementOfA
   EXPECT_EQ(Messages(""), kTypedLead.arg("2031") +
                               "\nS03 UMAR (now in KUC): Benefits-in-kind 1,400.00 on the statement of KL; Gratuity "
                               "500.00 on the statement of MIRI");
+}
+
+// The year 2032 in KUC and KL; each employee's statements, of one area or
+// two, sum his whole year:
+// - T01 ANUAR, paid twice in the year;
+// - T02 BETTY, gone in 2031 and not paid in 2032, her company car typed on
+//   her statement (benefits-in-kind 1,400.00);
+// - T03 CHONG, never paid by the payroll, a gratuity paid outside it typed
+//   on his statement, and a tax-exempt allowance;
+// - T04 DIANA, not paid in the year, her statement holding nothing;
+// - T05 EDDY, moved from KL to KUC and not paid in the year: his KL
+//   statement holds the car typed there, the KUC one made for him nothing;
+// - T06 FATIMAH, moved from KL to KUC and paid in the year, with both
+//   statements.
+const char* const kHoldingStatements = R"(
+  INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code, New_IC_No, IC_No, Terminate_Date) VALUES
+    ('T01', 'ANUAR', 'KUC', 'SG 40000000010', '920101-13-0001', '920101-13-0001', ''),
+    ('T02', 'BETTY', 'KUC', 'SG 40000000020', '920202-13-0002', '920202-13-0002', '2031-12-31'),
+    ('T03', 'CHONG', 'KUC', 'SG 40000000030', '920303-13-0003', '920303-13-0003', ''),
+    ('T04', 'DIANA', 'KUC', 'SG 40000000040', '920404-13-0004', '920404-13-0004', ''),
+    ('T05', 'EDDY', 'KUC', 'SG 40000000050', '920505-13-0005', '920505-13-0005', ''),
+    ('T06', 'FATIMAH', 'KUC', 'SG 40000000060', '920606-13-0006', '920606-13-0006', '');
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Pay_Period, Basic, TaxAfterZakat) VALUES
+    ('TY11', 'T01', 'M', '2032-01-31 00:00:00', '2032-01-01 00:00:00', 1000, 20),
+    ('TY12', 'T01', 'M', '2032-02-29 00:00:00', '2032-02-01 00:00:00', 1000, 20),
+    ('TY21', 'T02', 'M', '2031-12-31 00:00:00', '2031-12-01 00:00:00', 1500, 30),
+    ('TY41', 'T04', 'M', '2031-06-30 00:00:00', '2031-06-01 00:00:00', 900, 0),
+    ('TY61', 'T06', 'M', '2032-01-31 00:00:00', '2032-01-01 00:00:00', 3000, 60);
+  INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Category_Of_Employee,
+      Tax_Borne_By_Employee, Gross_Salary_Amt, Monthly_Tax_Amt, Benefits, Benefits_Amt, Gratuity_Amt,
+      Tax_Exempted_Amout_1) VALUES
+    ('T01', '2032', 'KUC', 'ANUAR', '920101-13-0001', '1', '2', 2000, 40, '', 0, 0, 0),
+    ('T02', '2032', 'KUC', 'BETTY', '920202-13-0002', '1', '2', 0, 0, 'CAR', 1400, 0, 0),
+    ('T03', '2032', 'KUC', 'CHONG', '920303-13-0003', '1', '2', NULL, NULL, '', NULL, 5000, 250),
+    ('T04', '2032', 'KUC', 'DIANA', '920404-13-0004', '1', '2', 0, 0, '', 0, 0, 0),
+    ('T05', '2032', 'KL', 'EDDY', '920505-13-0005', '1', '2', 0, 0, 'CAR', 1400, 0, 0),
+    ('T05', '2032', 'KUC', 'EDDY', '920505-13-0005', '1', '2', 0, 0, '', 0, 0, 0),
+    ('T06', '2032', 'KL', 'FATIMAH', '920606-13-0006', '1', '2', 3000, 60, '', 0, 0, 0),
+    ('T06', '2032', 'KUC', 'FATIMAH', '920606-13-0006', '1', '2', 3000, 60, '', 0, 0, 0);
+)";
+
+// A statement is printed and written when it holds any amount, paid or
+// typed, by every output alike: the EA and EC prints, C.P. 8D by the
+// threshold and by monthly tax, the EA summary, the details listing and the
+// Borang E file; one that holds nothing is in none and named by no note. A
+// moved employee's year goes where his statement holding it is, and the
+// other area's outputs name him. A year with nothing to file writes no
+// Borang E file and says why.
+TEST_F(StatementReportsTest, EveryStatementThatHoldsAnAmountIsInEveryOutput) {
+  DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kHoldingStatements));
+  struct Statement {
+    const char* number;
+    const char* name;
+    const char* printedUnder;  // "" where no output holds the year
+    bool monthlyTax;           // on the statement printed
+    int payslips;              // rows the EA summary sums
+    QByteArray fileLine;
+    const char* namedUnder;    // the area whose outputs name him as declared elsewhere
+  };
+  const Statement statements[] = {
+      {"T01", "ANUAR", "KUC", true, 2, "ANUAR|40000000010|920101130001|1|2|||2000|||||||||40.00|\r\n", ""},
+      {"T02", "BETTY", "KUC", false, 1, "BETTY|40000000020|920202130002|1|2||||1400|||||||||\r\n", ""},
+      {"T03", "CHONG", "KUC", false, 1, "CHONG|40000000030|920303130003|1|2|||||||||||||\r\n", ""},
+      {"T04", "DIANA", "", false, 0, "", ""},
+      {"T05", "EDDY", "KL", false, 1, "EDDY|40000000050|920505130005|1|2||||1400|||||||||\r\n", "KUC"},
+      {"T06", "FATIMAH", "KUC", true, 1, "FATIMAH|40000000060|920606130006|1|2|||3000|||||||||60.00|\r\n", "KL"},
+  };
+  const QStringList listed{"T01", "T02", "T03", "T04", "T05", "T06"};
+  const auto note = [&](const QString& leftOutOf, const QString& area) {
+    QStringList lines;
+    for (const Statement& e : statements)
+      if (QLatin1String(e.namedUnder) == area)
+        lines << QStringLiteral("%1 %2 (now in KUC): declared on the statement of %3").arg(e.number, e.name,
+                                                                                          e.printedUnder);
+    return lines.isEmpty() ? QString() : kLeftOutLead.arg(leftOutOf, "2032") + "\n" + lines.join('\n');
+  };
+  const auto distinct = [](QStringList people) {
+    people.removeDuplicates();
+    return people;
+  };
+
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.Path().toUtf8());
+  QDir().mkpath(folder.File("Desktop"));
+  for (const char* area : {"KUC", "KL"}) {
+    const std::string name = area;
+    QStringList people, names, withTax, summary;
+    QByteArray file;
+    for (const Statement& e : statements)
+      if (QLatin1String(e.printedUnder) == QLatin1String(area)) {
+        people << e.number;
+        names << e.name;
+        if (e.monthlyTax) withTax << e.name;
+        summary << QStringLiteral("%1 x%2").arg(e.number).arg(e.payslips);
+        file += e.fileLine;
+      }
+    names.sort();
+    withTax.sort();
+    ChooseArea(area, "2032");
+    List(listed);
+
+    for (const char* caption : {"Print EA Form", "Print EC Form"}) {
+      ui->Clear();
+      screen->cmdPrint.SetCaption(caption);
+      screen->cmdPrint.Press();
+      EXPECT_EQ(distinct(HandedEmployees()), people) << name << " " << caption;
+      EXPECT_EQ(Messages("Left out"), note("this print", area)) << name << " " << caption;
+    }
+    for (const auto& [showMtd, lines] : {std::pair{"NO", names}, {"YES", withTax}}) {
+      ui->Clear();
+      SetBorangE("", showMtd);
+      screen->cmdBorangE.Press();
+      QStringList printed = BorangENames();
+      printed.sort();
+      EXPECT_EQ(printed, lines) << name << " C.P. 8D, monthly tax only: " << showMtd;
+      EXPECT_EQ(Messages("Left out"), note("this print", area)) << name << " C.P. 8D " << showMtd;
+    }
+
+    ui->Clear();
+    const QString pdf = folder.File(QStringLiteral("holding-%1").arg(area));
+    ui->AnswerSave(pdf, 3);
+    forms::Forms::get<frmCrystal_Report>().Show();
+    launcher->mnEADetailsReport_Click();
+    QStringList exported;
+    const QRegularExpression number(QStringLiteral("\\bT0\\d\\b"));
+    for (const QString& page : PdfPages(pdf + ".pdf"))
+      for (auto it = number.globalMatch(page); it.hasNext();) exported << it.next().captured();
+    EXPECT_EQ(exported, people) << name << " listing";
+
+    ui->Clear();
+    ui->Answer(forms::vbYes);
+    screen->cmdDisk.Press();
+    QFile written(folder.File(area == std::string("KL") ? "Desktop/P9123456716_2032.TXT"
+                                                        : "Desktop/P9123456708_2032.TXT"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(written.readAll(), file) << name;
+    written.remove();
+    const QString done = ui->Prompts(forms::PromptKind::MsgBox).back().text;
+    const QString fileNote = note("the file", area);
+    EXPECT_TRUE(done.startsWith("Process Complete.")) << name << ": " << done.toStdString();
+    EXPECT_EQ(done.contains("Left out"), !fileNote.isEmpty()) << name << ": " << done.toStdString();
+    if (!fileNote.isEmpty()) EXPECT_TRUE(done.endsWith("\n\n" + fileNote)) << name << ": " << done.toStdString();
+  }
+
+  // The wrong year: nothing to file, no file, and the reason.
+  ChooseArea("KUC", "2033");
+  ui->Clear();
+  ui->Answer(forms::vbYes);
+  screen->cmdDisk.Press();
+  EXPECT_TRUE(QDir(folder.File("Desktop")).entryList(QDir::Files).isEmpty());
+  const QString refused = ui->Prompts(forms::PromptKind::MsgBox).back().text;
+  EXPECT_TRUE(refused.startsWith("No record to proceed with.  Operation cancelled.\n\nNo statement of 2033 of KUC or "
+                                 "MIRI holds an amount, so no file was written."))
+      << refused.toStdString();
+  qputenv("HOME", home);
+
+  Restart();
+  frmReport& summaryLauncher = Launch("EA Summary Return");
+  for (const char* area : {"KUC", "KL"}) {
+    QStringList summary;
+    for (const Statement& e : statements)
+      if (QLatin1String(e.printedUnder) == QLatin1String(area))
+        summary << QStringLiteral("%1 x%2").arg(e.number).arg(e.payslips);
+    summaryLauncher.TextField(1).SetText("2032");
+    summaryLauncher.ComboBoxField(1).SetText(QString::fromLatin1(area));
+    ui->Clear();
+    summaryLauncher.cmdViewReport_Click();
+    QStringList handed;
+    for (const QString& sums : HandedBasicByEmployee()) handed << sums.section(' ', 0, 0) + " " + sums.section(' ', 2);
+    EXPECT_EQ(handed, summary) << area << " EA summary";
+    EXPECT_EQ(Messages("Left out"), note("this summary", area)) << area << " EA summary";
+  }
 }
 
 }  // namespace

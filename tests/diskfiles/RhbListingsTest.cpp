@@ -163,14 +163,27 @@ TEST_F(RhbListingsTest, EpfListingOfEveryTickedRow) {
                 {"Numeric", "120.01", "General"}, kEmpty, Amount("909")}});
 }
 
-// Nothing to list still saves the headings, and the number is used.
-TEST_F(RhbListingsTest, NothingTickedSavesTheHeadingsAlone) {
-  for (int i = 1; i <= screen->ListViewAdvance.ListItems().Count(); ++i)
-    screen->ListViewAdvance.ListItems()(i).SetChecked(false);
-  const auto book = Make("SOCSO", "RHB Socso Excel Listing", "4", "SOCSO_March_2024_1.xls");
-  ASSERT_TRUE(book);
-  ExpectSheet(*book, {"EMPLOYEE", "ICNO", "SOCSO", "AMOUNT"}, {});
-  EXPECT_EQ(RunningNumbers(), "4:20240410:1");
+// Nothing ticked on the EPF screen: the listing is refused before the
+// dialog, as the SOCSO and EIS formats are; no number is used, no file
+// written.
+TEST_F(RhbListingsTest, AnEpfListingWithNothingTickedIsRefused) {
+  auto& epf = forms::Forms::get<frmMonthly_EPF_Return>();
+  epf.txtPay_Period.SetText("12-2024");
+  forms::ListView& list = epf.ListViewAdvance;
+  while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
+  list.SetCheckboxes(true);
+  list.ListItems().Add("Not Ticked").SetChecked(false);
+
+  Ui().Clear();
+  Ui().AnswerSave(Out("EPF_January_2025_1.xls"));
+  Choose("EPF", "RHB EPF Excel Listing", "2");
+  const auto& prompts = Ui().Prompts();
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0].text.toStdString(),
+            "No record to proceed with.  Operation cancelled.\n\nNone of the rows ticked on the return screen goes "
+            "into this file, which takes the ticked rows. No file was written and no number was used.");
+  EXPECT_EQ(RunningNumbers(), "");
+  EXPECT_TRUE(OutFiles().isEmpty());
 }
 
 // The bank reads the first sheet alone: 65,536 ticked employees under the

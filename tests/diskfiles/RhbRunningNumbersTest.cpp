@@ -20,6 +20,16 @@ using forms::PromptKind;
 
 class RhbRunningNumbersTest : public RhbCompanyTest {
  protected:
+  // The EPF screen lists one ticked row, so that its listing has a line to
+  // write, as the SOCSO screen's do.
+  void SetUp() override {
+    RhbCompanyTest::SetUp();
+    forms::ListView& list = forms::Forms::get<frmMonthly_EPF_Return>().ListViewAdvance;
+    while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
+    list.SetCheckboxes(true);
+    list.ListItems().Add("Ahmad bin Abu").SetChecked(true);
+  }
+
   // Runs the chooser's entry with the save dialog answered (or cancelled
   // when answer is empty) and returns the name it proposed.
   QString Propose(const char* description, const char* idd, const QString& answer) {

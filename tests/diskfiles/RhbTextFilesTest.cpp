@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,17 +82,45 @@ TEST_F(RhbTextFilesTest, AnExistingFileIsReplaced) {
   EXPECT_EQ(OutFiles(), QStringList{"SIP_March_2024_1.txt"});
 }
 
-// Nothing to write still gives a file, empty, and uses the number.
-TEST_F(RhbTextFilesTest, NoRowToWriteGivesAnEmptyFile) {
-  for (int i = 1; i <= screen->ListViewAdvance.ListItems().Count(); ++i)
-    screen->ListViewAdvance.ListItems()(i).SetChecked(false);
-  const QString target = Out("SOCSO_March_2024_1.txt");
-  Ui().AnswerSave(target);
+// A file or listing that would hold no line is refused before the dialog,
+// saying which ticked rows it takes: no file is written and no number is
+// used. Nothing ticked, or only rows the format does not take (no foreign
+// worker for the foreign files, no EIS amount above 0 for the EIS ones).
+TEST_F(RhbTextFilesTest, AFormatWithNoLineToWriteIsRefused) {
+  struct Case {
+    const char* description;
+    const char* idd;
+    std::vector<int> ticked;  // rows of the list, from 1
+    const char* takes;
+  };
+  const Case cases[] = {
+      {"RHB Socso Text Format", "6", {}, "the ticked rows"},
+      {"RHB Socso Text Format (Foreign Worker)", "7", {1, 2, 4}, "the ticked rows of foreign workers"},
+      {"RHB EIS Text Format", "10", {2, 4}, "the ticked rows with an EIS amount above 0"},
+      {"RHB Socso Excel Listing", "4", {3}, "the ticked rows of local workers"},
+      {"RHB Socso Excel Listing (Foreign Worker)", "5", {1, 7}, "the ticked rows of foreign workers"},
+      {"RHB EIS Excel Listing", "9", {2, 3}, "the ticked rows of local workers with an EIS amount above 0"},
+  };
+  forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+  for (const Case& c : cases) {
+    for (int i = 1; i <= rows.Count(); ++i)
+      rows(i).SetChecked(std::find(c.ticked.begin(), c.ticked.end(), i) != c.ticked.end());
+    Ui().Clear();
+    Ui().AnswerSave(Out("any.txt"));
 
-  Choose("SOCSO", "RHB Socso Text Format", "6");
+    Choose("SOCSO", c.description, c.idd);
 
-  EXPECT_EQ(ReadFile(target), QByteArray());
-  EXPECT_EQ(RunningNumbers(), "6:20240410:1");
+    const auto& prompts = Ui().Prompts();
+    ASSERT_EQ(prompts.size(), 1u) << c.description << ": " << Texts(prompts);
+    EXPECT_EQ(prompts[0].text, QStringLiteral("No record to proceed with.  Operation cancelled.\n\nNone of the rows "
+                                              "ticked on the return screen goes into this file, which takes %1. No "
+                                              "file was written and no number was used.")
+                                   .arg(c.takes))
+        << c.description;
+    EXPECT_EQ(prompts[0].title, c.description);
+  }
+  EXPECT_TRUE(OutFiles().isEmpty());
+  EXPECT_EQ(RunningNumbers(), "");
 }
 
 // An amount of RM 100 or more has five or more digits in sen: it is written

@@ -14,7 +14,7 @@ namespace {
 // March 2024: E001 (Bumiputra, clerk, monthly) is paid on 31 March with 22
 // days and 10 overtime hours, and in December 2024; E002 (foreign worker,
 // harvester, daily) is paid twice in March; E003 is paid in April only. E001
-// and E002 have statements of 2024.
+// and E002 have statements of 2024 holding their pay of it.
 constexpr const char* kCompany = R"(
   INSERT INTO Nationality (Nationality_Code, Description) VALUES ('MY', 'MALAYSIAN'), ('ID', 'INDONESIAN');
   INSERT INTO Race (Race_Code, Description, Category_Code) VALUES ('ML', 'MALAY', 'BUMIPURA');
@@ -38,7 +38,8 @@ constexpr const char* kCompany = R"(
   INSERT INTO Payslip_Detail_Basic (PaySlip_No, Employee_No, Total_Unit) VALUES
     ('P1', 'E001', 22), ('P3', 'E002', 12), ('P4', 'E002', 13);
   INSERT INTO Payslip_Detail_Overtime (PaySlip_No, Employee_No, OT_Hrs) VALUES ('P1', 'E001', 10);
-  INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area) VALUES ('E001', '2024', 'KUC'), ('E002', '2024', 'KUC');
+  INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Gross_Salary_Amt, Bonus_Amt) VALUES
+    ('E001', '2024', 'KUC', 5620.5, 1000), ('E002', '2024', 'KUC', 1345, 0);
 )";
 
 class AnnualReturnFilesTest : public testing::Test {

@@ -18,8 +18,8 @@ namespace {
 // 2024) and has a full statement, designated ESTATE MANAGER on it (the
 // position of the year reads otherwise, as Generate EA of another area
 // leaves it); E002 is paid once, has a statement of a few amounts and no
-// designation; E003 is of the tax area KL; E004 has a statement but no
-// payslip of the year.
+// designation; E003 is of the tax area KL; E004 has a statement that holds
+// nothing and no payslip of the year.
 constexpr const char* kStatements = R"(
   INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, New_IC_No, IC_No, Passport_No, EPF_Code, SOCSO_Code,
       Tax_Area) VALUES
@@ -51,7 +51,7 @@ constexpr const char* kStatements = R"(
     ('E003', '2025', 'KL', 'SITI AMINAH', '900202-13-1234', NULL, '31-12-2025', NULL, 0, '', '', 30000, 0, NULL, NULL,
      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1500, NULL,
      NULL, NULL, NULL, NULL, NULL, 'KWSP', 3300, NULL, NULL, '1', '2', NULL, NULL, NULL, NULL, NULL, NULL),
-    ('E004', '2025', 'KUC', 'ZAINAB BINTI OMAR', '910101-01-0101', NULL, '31-12-2025', NULL, 0, '', '', 100, 0, NULL,
+    ('E004', '2025', 'KUC', 'ZAINAB BINTI OMAR', '910101-01-0101', NULL, '31-12-2025', NULL, 0, '', '', 0, 0, NULL,
      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
      NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '1', '2', NULL, NULL, NULL, NULL, NULL, NULL);
 )";
@@ -104,7 +104,7 @@ TEST_F(StatementFilesTest, EcFormPrintsTheAllowancesByTypeAndTheEmployersAddress
   EXPECT_EQ(fixture.RenderText(document).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("EC Form.txt")).toStdString());
   const QStringList pages = PdfOf(fixture.Compute(document), QStringLiteral("EC Form"));
-  ASSERT_EQ(pages.size(), 3);
+  ASSERT_EQ(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(QRegularExpression("TRAVEL ALLOWANCE +1,200\\.00"))) << pages[0].toStdString();
   EXPECT_TRUE(pages[0].contains("LOT 1234, JALAN DATUK ABANG ABDUL RAHIM, KUCHING")) << pages[0].toStdString();
 }
@@ -169,6 +169,40 @@ TEST_F(StatementFilesTest, TheDetailsListingListsTheStatementsOfTheYearAndArea) 
             ReportFileFixture::ExpectedText(QStringLiteral("EA Datails Report Listing.txt")).toStdString());
 }
 
+// Read by the files' own queries, a statement of someone not paid in the
+// year is printed by every file when it holds an amount typed on it, and by
+// none when it holds nothing.
+TEST_F(StatementFilesTest, EveryFilePrintsAStatementOfSomeoneNotPaidWhenItHoldsAnAmount) {
+  const QVariantList lists = {"2025", "KUC", "SYARIKAT CONTOH SDN BHD", "E 9123456708", "KUC"};
+  struct File {
+    const char* name;
+    QVariantList parameters;
+    bool narrowed;  // to the year and area by the caller, as the program does
+  };
+  const File files[] = {
+      {"EA Form.rpt", kEmployer, false},
+      {"EC Form.rpt", kEmployer + QVariantList{"KUCHING"}, true},
+      {"Borang E.rpt", lists, true},
+      {"EA Datails Report Listing.rpt", lists, false},
+      {"EA Summary Return.rpt", {"2025", "NO"}, false},
+  };
+  struct Case {
+    const char* typed;
+    bool printed;
+  };
+  for (const Case& c : {Case{"Benefits_Amt = 1400", true}, Case{"Benefits_Amt = 0", false},
+                        Case{"Tax_Exempted_Amout_4 = -5", true}, Case{"Benefits_Amt = NULL", false}}) {
+    fixture.Insert(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE Employee_No = 'E004';").arg(c.typed));
+    for (const File& file : files) {
+      report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(file.name), file.parameters);
+      if (file.narrowed) document.SetRecordSelectionFormula(kYearAndArea);
+      EXPECT_EQ(fixture.RenderText(document).contains("ZAINAB BINTI OMAR"), c.printed) << file.name << ", " << c.typed;
+    }
+    fixture.Insert(QStringLiteral("UPDATE EA_Form_New SET Benefits_Amt = NULL, Tax_Exempted_Amout_4 = NULL "
+                                  "WHERE Employee_No = 'E004';"));
+  }
+}
+
 // Statements of two years and of an employee in two tax areas in one year.
 class StatementYearsFilesTest : public testing::Test {
  protected:
@@ -223,7 +257,8 @@ TEST_F(StatementYearsFilesTest, EachYearPrintsOnceOnTheStatementThatDeclaresItWi
 
 // Every file that reads the statements reads, when nothing is handed to
 // it, those the program prints and writes: its own query holds the
-// program's one condition of a statement that declares its employee's year.
+// program's one condition of a statement that holds an amount and declares
+// its employee's year.
 TEST(StatementFilesConditionTest, EveryStatementFileReadsTheStatementsThatDeclareTheYear) {
   const QString condition = annual::DeclaresTheYear().simplified();
   for (const char* file :
@@ -232,10 +267,14 @@ TEST(StatementFilesConditionTest, EveryStatementFileReadsTheStatementsThatDeclar
     EXPECT_TRUE(document.SQLQueryString().simplified().contains(condition))
         << file << ": " << document.SQLQueryString().toStdString();
   }
-  // C.P. 8D holds, as the Borang E file does, the employees paid in the year.
-  const report::ReportDocument cp8d = ReportFileFixture::OpenReport(QStringLiteral("Borang E.rpt"));
-  EXPECT_TRUE(cp8d.SQLQueryString().simplified().contains(annual::PaidInTheYear().simplified()))
-      << cp8d.SQLQueryString().toStdString();
+  // The files that read payslips with the statements read those of the
+  // statement's year, as the program does, keeping a statement of someone
+  // not paid in it.
+  for (const char* file : {"EA Form.rpt", "EC Form.rpt", "EA Summary Return.rpt"}) {
+    const report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(file));
+    EXPECT_TRUE(document.SQLQueryString().simplified().contains(annual::PayslipsOfTheYear().simplified()))
+        << file << ": " << document.SQLQueryString().toStdString();
+  }
 }
 
 }  // namespace

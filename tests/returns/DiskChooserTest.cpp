@@ -198,10 +198,11 @@ TEST_F(DiskChooserTest, DiskFileRunsTheEpfScreensFormAFileOnItsListOfTheMoment) 
   EXPECT_TRUE(ui->Prompts().empty()) << "an empty employee list returns without a message";
 }
 
-// The RHB listing proposes its workbook on the desktop; a cancelled dialog
-// ends it with nothing written and the day's number unused.
+// The RHB listing of a ticked row proposes its workbook on the desktop; a
+// cancelled dialog ends it with nothing written and the day's number unused.
 TEST_F(DiskChooserTest, TheRhbEpfListingAsksForItsWorkbookOnTheDesktop) {
   frmEPF_Socso_Disk& chooser = Open("EPF");
+  Forms::get<frmMonthly_EPF_Return>().ListViewAdvance.ListItems().Add("Someone").SetChecked(true);
   Select(chooser, 2);
   chooser.cmdPrint_Click();
 
