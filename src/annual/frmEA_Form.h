@@ -175,6 +175,14 @@ class frmEA_Form : public forms::Form {
   void cmdBorangE_Click();
   void cmdDisk_Click();
   void ConnectPrintButtons();  // the Click handlers of the three
+  // The Borang E file's filters: the decimal digits of the employer's tax
+  // code and of the employee's tax number, in their order ("" when none);
+  // the argument is left as it is.
+  QString Return_TaxCode(const QString& Tax_Code) const;
+  QString Return_EmployeeTax(const QString& Employee_Tax_Code) const;
+  // The user's desktop folder, where the Borang E file goes, without a
+  // separator at its end.
+  QString sGetDesktop() const;
 
  protected:
   void Form_Load() override;

@@ -1,6 +1,8 @@
 // The statement screen's print buttons and its Disk button.
 #include "annual/BorangEFile.h"
+#include "annual/BorangERecords.h"
 #include "annual/frmEA_Form.h"
+#include "diskfiles/FileProcedures.h"
 #include "foundation/LauncherService.h"
 
 void frmEA_Form::ConnectPrintButtons() {
@@ -23,3 +25,11 @@ void frmEA_Form::cmdDisk_Click() {
   LauncherService& launcher = LauncherService::Current();
   BorangE::WriteFile(launcher.TextField1(), launcher.ComboBoxField1());
 }
+
+QString frmEA_Form::Return_TaxCode(const QString& Tax_Code) const { return BorangE::DigitsOf(Tax_Code); }
+
+QString frmEA_Form::Return_EmployeeTax(const QString& Employee_Tax_Code) const {
+  return BorangE::DigitsOf(Employee_Tax_Code);
+}
+
+QString frmEA_Form::sGetDesktop() const { return OutputEPFSOCSOTAXToDisk::GetDesktopPath(); }
