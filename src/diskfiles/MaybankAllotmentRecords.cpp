@@ -55,6 +55,9 @@ diskfiles::LineFaults OnlineFaults(const Payment& payment) {
   diskfiles::CheckTotalDigits(faults, payment.accountNo, OnlineHashAccount(payment.accountNo), 6,
                               QStringLiteral("hash total"));
   diskfiles::CheckAmount(faults, payment.sen, 15);
+  // The record routes the payment by this code: without one it reaches no bank.
+  if (payment.onlineBankCode.trimmed().isEmpty())
+    faults.push_back({diskfiles::LineValue::Bank, QStringLiteral("its employee's bank has no online bank code")});
   diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Bank, QStringLiteral("bank code"), payment.onlineBankCode);
   diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kNewIc, IcField(payment.holderNewIc));
   diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kOldIc, IcField(payment.holderOldIc).left(8));

@@ -1,8 +1,8 @@
 // The home allotment screen's two Maybank files of the ticked lines: the
 // diskette file on drive A: (Disk) and the online upload file in the root of
 // drive C: (Disk (Online)). Exactly the ticked lines of employees banking
-// with Maybank are written, and the completion says how many ticked lines,
-// of which total, the file leaves out. A file is written whole or not at
+// with Maybank are written, and the completion names every ticked line the
+// file leaves out, with why. A file is written whole or not at
 // all: the lines are checked and the totals made before the file is begun,
 // the lines that cannot be written refuse the file in one message naming
 // each with every reason and its remedy on this screen, and a file that
@@ -10,8 +10,8 @@
 // stored with the file, never without it.
 #include <QDate>
 #include <QHash>
-#include <QSet>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "diskfiles/ControlCharacters.h"
@@ -68,7 +68,9 @@ void CloseReportViewer() {
 QDate PaymentDate(const QString& text) {
   const QDate date = QDate::fromString(text.trimmed(), SystemFunction::DateText::kDayMonthYear);
   if (!date.isValid())
-    throw DiskFileError(QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy.").arg(text));
+    throw DiskFileError(
+        QStringLiteral("The payment date %1 is not a date written dd-mm-yyyy.").arg(diskfiles::QuotedValue(text)));
+
   return date;
 }
 
@@ -109,46 +111,60 @@ void RefuseFaults(const std::vector<SelectedLine>& lines, LineCheck check) {
   refused.RefuseAny();
 }
 
-// The amount of a line as the list shows it; one it could not show as an
-// amount counts as none.
-qint64 ShownSen(const forms::ListItem& line) {
-  try {
-    return diskfiles::SenOfText(line.SubItems(frmHomeAllotment::kAmount).remove(','));
-  } catch (const DiskFileError&) {
-    return 0;
-  }
-}
+// Why a ticked line whose employee does not bank with Maybank is not in the
+// file. The bank tested is the employee's own, as the payroll keeps it.
+const QString kOtherBank = QStringLiteral(
+    "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays "
+    "only Maybank accounts; no file of this program pays a home allotment line at another bank: pay it by other "
+    "means, or untick it");
+const QString kBelowZero = QStringLiteral("its amount is below zero, and a bank pays no negative amount");
+const QString kNoLongerStored =
+    QStringLiteral("it is no longer stored in the batch: click the batch in Search again to see it as stored");
 
-// The ticked lines of the batch's Maybank lines, and what of the ticked
-// lines they leave out.
+// The ticked lines of the batch's Maybank lines, and the ticked lines they
+// leave out, each with why.
 struct Selection {
   std::vector<SelectedLine> lines;
-  diskfiles::LeftOut ticked;
+  int ticked = 0;
+  std::vector<std::pair<int, diskfiles::LeftOutLine>> leftOut;  // by the number the screen shows
 };
 
-QString LeftOutSentence(const Selection& selection) {
-  return diskfiles::LeftOutSentence(selection.ticked, QStringLiteral("ticked line"),
-                                    QStringLiteral("this file pays only the lines of employees whose bank in the "
-                                                   "payroll's employee records is Maybank (Malayan Banking), and the "
-                                                   "other banks' lines are paid by their own files"));
+QString LeftOutText(Selection selection) {
+  std::stable_sort(selection.leftOut.begin(), selection.leftOut.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<diskfiles::LeftOutLine> lines;
+  lines.reserve(selection.leftOut.size());
+  for (auto& [shownNo, line] : selection.leftOut) lines.push_back(std::move(line));
+  return diskfiles::LeftOutLinesText(selection.ticked, QStringLiteral("ticked line"), lines);
 }
 
-// The ticked lines of employees whose own bank is Maybank, by employee name.
-// The batch's Maybank lines are read once and the ticked ones kept, rather
-// than naming every ticked line in the statement.
+// A line of another bank is left out whatever it holds: its amount is named
+// as stored, and one below zero apart from the salaries.
+void LeaveOut(Selection& selection, const SelectedLine& line, const QVariant& amount, const QString& why) {
+  QString shown;
+  bool belowZero = false;
+  try {
+    const qint64 sen = diskfiles::SenOf(amount);
+    shown = diskfiles::ShownRinggit(sen);
+    belowZero = sen < 0;
+  } catch (const DiskFileError&) {
+    shown = diskfiles::ShownValue(amount.toString());
+  }
+  selection.leftOut.push_back({line.shownNo.toInt(), {LineName(line) + ", RM " + shown, belowZero ? kBelowZero : why}});
+}
+
+// The ticked lines, read with the batch in one pass: those of employees whose
+// own bank is Maybank are the file's, by employee name; every other is named
+// with why it is left out.
 Selection SelectedLines(const frmHomeAllotment& screen) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   Selection selection;
-  // Each ticked line by its ID, with its amount as the list shows it.
-  QHash<int, std::pair<const forms::ListItem*, qint64>> ticked;
+  selection.ticked = static_cast<int>(tickedLines.size());
+  // Each ticked line by its ID; a line read is taken out, so that what stays
+  // is no longer stored.
+  QHash<int, const forms::ListItem*> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
-  for (const forms::ListItem* line : tickedLines) {
-    const qint64 sen = ShownSen(*line);
-    ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), {line, sen});
-    ++selection.ticked.chosen;
-    selection.ticked.chosenSen += sen;
-  }
-  QSet<int> taken;
+  for (const forms::ListItem* line : tickedLines) ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), line);
   QString reference = screen.cboReferenceNo.Text();
   db::Connection& company = DBConnection::CompanyConnection();
   company.ReadNative(
@@ -156,17 +172,22 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
           "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
           "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
-          "Account_Holder_New_IC, Home_Allotment.Employee_No FROM Employee, Bank, Home_Allotment WHERE "
-          "Employee.Employee_No = Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
-          "Home_Allotment.Reference_No = '" +
-          SystemFunction::DoubleApostrophe(reference) +
-          "' AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
+          "Account_Holder_New_IC, Home_Allotment.Employee_No, Employee.Bank, Bank.Bank_Code, Bank.Description "
+          "FROM (Home_Allotment INNER JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No) "
+          "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code WHERE Home_Allotment.Reference_No = '" +
+          SystemFunction::DoubleApostrophe(reference) + "' Order By Employee.[Employee_Name], Home_Allotment.ID"),
       [&](const db::RowView& row) {
-        const int id = row.Value(1).toInt();
-        const auto shown = ticked.constFind(id);
+        const auto shown = ticked.constFind(row.Value(1).toInt());
         if (shown == ticked.constEnd()) return;
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
-                          shown->first->Text(), row.Text(8)};
+                          (*shown)->Text(), row.Text(8)};
+        ticked.erase(shown);
+        const bool known = !db::Recordset::IsNull(row.Value(10));
+        if (!known || !row.Text(11).startsWith(QLatin1String("MALAYAN"), Qt::CaseInsensitive)) {
+          LeaveOut(selection, line, row.Value(3),
+                   known ? kOtherBank : diskfiles::WithoutBankRow(row.Text(9)) + QStringLiteral(", or untick it"));
+          return;
+        }
         line.payment.whose = "of " + LineName(line);
         try {
           line.payment.sen = diskfiles::SenOf(row.Value(3));
@@ -174,13 +195,15 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           throw DiskFileError(
               QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
         }
-        taken.insert(id);
         selection.lines.push_back(std::move(line));
       });
-  for (auto each = ticked.constBegin(); each != ticked.constEnd(); ++each) {
-    if (taken.contains(each.key())) continue;
-    ++selection.ticked.leftOut;
-    selection.ticked.leftOutSen += each->second;
+  // A line deleted since the batch was shown: named as the list shows it.
+  for (const forms::ListItem* gone : std::as_const(ticked)) {
+    const SelectedLine line{{}, gone->SubItems(frmHomeAllotment::kEmployeeName), gone->Text(),
+                            gone->SubItems(frmHomeAllotment::kEmployeeNo)};
+    selection.leftOut.push_back(
+        {line.shownNo.toInt(),
+         {LineName(line) + ", RM " + gone->SubItems(frmHomeAllotment::kAmount).trimmed(), kNoLongerStored}});
   }
   return selection;
 }
@@ -225,7 +248,7 @@ void WriteFile(const frmHomeAllotment& screen, const Selection& selection, const
   } catch (const db::DbError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
   }
-  const QString leftOut = LeftOutSentence(selection);
+  const QString leftOut = LeftOutText(selection);
   diskfiles::ShowWrittenFile(
       QStringLiteral("Operation completed.") + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut), path,
       forms::vbOKOnly);
@@ -243,7 +266,7 @@ std::optional<Selection> LinesToWrite(const frmHomeAllotment& screen, LineCheck 
   Selection selection = SelectedLines(screen);
   if (selection.lines.empty()) {
     forms::Ui::Current().MsgBox(
-        QStringLiteral("No record to proceed with.  Operation cancelled.\n\n") + LeftOutSentence(selection),
+        QStringLiteral("No record to proceed with.  Operation cancelled.\n\n") + LeftOutText(selection),
         forms::vbInformation, QStringLiteral(" "));
     return std::nullopt;
   }

@@ -20,14 +20,28 @@ using diskfiles::FixedWidthRecord;
 using PaymentToDiskRun::DiskPayment;
 using PaymentToDiskRun::Named;
 
-// The payslip numbers and disk amounts of the list's rows (only the ticked
-// ones when asked), in list order.
-std::vector<PaymentToDiskRun::ChosenRow> Rows(const forms::ListView& list, int payslipColumn, int amountColumn,
+// The columns of a tab's list that name a row and its payment.
+struct ListColumns {
+  int payslip;
+  int employeeNo;
+  int employeeName;
+  int amount;
+};
+constexpr ListColumns kPaymentTab{frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kEmployeeNo,
+                                  frmPaymentToDisk::kEmployeeName, frmPaymentToDisk::kDiskAmount};
+constexpr ListColumns kHeldTab{frmPaymentToDisk::kHeldPayslipNo, frmPaymentToDisk::kHeldEmployeeNo,
+                               frmPaymentToDisk::kHeldEmployeeName, frmPaymentToDisk::kHeldDiskAmount};
+
+// The list's rows (only the ticked ones when asked) as the clerk finds them,
+// in list order.
+std::vector<PaymentToDiskRun::ChosenRow> Rows(const forms::ListView& list, const ListColumns& columns,
                                               bool tickedOnly) {
   std::vector<PaymentToDiskRun::ChosenRow> rows;
   for (int i = 1; i <= list.ListItems().Count(); ++i) {
     const forms::ListItem& row = list.ListItems()(i);
-    if (!tickedOnly || row.Checked()) rows.push_back({row.SubItems(payslipColumn), row.SubItems(amountColumn)});
+    if (!tickedOnly || row.Checked())
+      rows.push_back({row.Text(), row.SubItems(columns.payslip), row.SubItems(columns.employeeNo),
+                      row.SubItems(columns.employeeName), row.SubItems(columns.amount)});
   }
   return rows;
 }
@@ -140,7 +154,7 @@ QString Today(const char* format) { return winenv::Clock::Now().date().toString(
 void WritePaymentDataFile(const QString&) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   PaymentToDiskRun::DiskFileJob job;
-  job.rows = Rows(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kDiskAmount, false);
+  job.rows = Rows(screen.ListViewPaymentToDisk, kPaymentTab, false);
   job.ticked = false;
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = QStringLiteral("A:\\DATAFILE");
@@ -153,8 +167,9 @@ void WritePaymentDataFile(const QString&) {
 void WritePaymentDailyFile(const QString&) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   PaymentToDiskRun::DiskFileJob job;
-  job.rows = Rows(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, frmPaymentToDisk::kHeldDiskAmount,
-                  true);
+  job.rows = Rows(screen.ListViewPaymentToDisk2, kHeldTab, true);
+  job.heldTab = true;
+  job.maybankOnly = true;
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = "A:\\Daily_" + Today("ddMMyyyy") + ".TXT";
   job.markSent = true;
@@ -171,7 +186,7 @@ void WritePaymentDailyFile(const QString&) {
 void WritePaymentOnlineFile(const QString&) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   PaymentToDiskRun::DiskFileJob job;
-  job.rows = Rows(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kDiskAmount, true);
+  job.rows = Rows(screen.ListViewPaymentToDisk, kPaymentTab, true);
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = OnlinePaymentRecords::FileName(winenv::Clock::Now().date());
   job.markSent = true;

@@ -1,5 +1,7 @@
 #include "payments/PaymentToDiskRun.h"
 
+#include <algorithm>
+
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
@@ -33,7 +35,9 @@ QDate PaymentDate(const QString& text) {
   const QDate date = QDate::fromString(text.trimmed(), SystemFunction::DateText::kDayMonthYear);
   if (!date.isValid())
     throw DiskFileError(
-        QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy. No file was written.").arg(text));
+        QStringLiteral("The payment date %1 is not a date written dd-mm-yyyy. No file was written.")
+            .arg(diskfiles::QuotedValue(text)));
+
   return date;
 }
 
@@ -73,66 +77,75 @@ void WriteFile(const DiskFileJob& job, const QString& path, const std::vector<di
 
 // What the clerk does about a value of a payment: the employee's bank
 // account is read from the payroll's employee records as the file is
-// written, the disk amount from this screen.
+// written, the disk amount from this screen, where the first tab edits it.
 const diskfiles::Corrections kCorrections{
     QStringLiteral("correct the employee's bank account in the payroll's employee records"),
     QStringLiteral("give the employee's bank account its holder in the payroll's employee records"),
     QStringLiteral("correct the holder's identity card numbers of the employee's bank account in the payroll's "
                    "employee records"),
-    QStringLiteral("correct its Disk Amount on this screen and press Update"),
+    QStringLiteral("click its line, correct its Disk Amount and press Update"),
     QStringLiteral("correct the codes of the employee's bank in the payroll's bank codes"),
     QStringLiteral("correct it in the payroll's records")};
 
 QString RemedyOf(const DiskFileJob& job, diskfiles::LineValue value) {
-  return kCorrections.Of(value) + (job.ticked ? QStringLiteral("; or untick it")
-                                              : QStringLiteral("; or set its Disk Amount to 0.00 on this screen "
-                                                               "and press Update"));
+  const QString correction = value == diskfiles::LineValue::Amount && job.heldTab
+                                 ? QStringLiteral("click its line on the Payment tab, correct its Disk Amount and "
+                                                  "press Update")
+                                 : kCorrections.Of(value);
+  return correction + (job.ticked ? QStringLiteral("; or untick it")
+                                  : QStringLiteral("; or click its line, set its Disk Amount to 0.00 and press "
+                                                   "Update"));
+}
+
+// A chosen row as the clerk finds it on the screen.
+QString RowName(const ChosenRow& row) {
+  return QStringLiteral("line No. %1 of employee %2, payslip %3 (%4)")
+      .arg(row.shownNo, diskfiles::ShownValue(row.employeeNo), diskfiles::ShownValue(row.payslipNo),
+           diskfiles::ShownValue(row.employeeName.trimmed()));
+}
+
+// The chosen rows by payslip, to name a payment as its row does.
+QHash<QString, const ChosenRow*> RowsByPayslip(const DiskFileJob& job) {
+  QHash<QString, const ChosenRow*> rows;
+  rows.reserve(static_cast<qsizetype>(job.rows.size()));
+  for (const ChosenRow& row : job.rows) rows.insert(row.payslipNo, &row);
+  return rows;
 }
 
 void RefuseFaults(const DiskFileJob& job, const std::vector<DiskPayment>& payments) {
+  const QHash<QString, const ChosenRow*> rows = RowsByPayslip(job);
+  std::vector<std::pair<const ChosenRow*, std::pair<const DiskPayment*, diskfiles::LineFaults>>> faulty;
+  for (const DiskPayment& payment : payments) {
+    diskfiles::LineFaults faults = job.faults(payment);
+    if (!faults.empty()) faulty.push_back({rows.value(payment.payslipNo), {&payment, std::move(faults)}});
+  }
+  // Named in the order the screen shows them.
+  std::stable_sort(faulty.begin(), faulty.end(),
+                   [](const auto& a, const auto& b) { return a.first->shownNo.toInt() < b.first->shownNo.toInt(); });
   diskfiles::RefusedLines refused;
-  for (const DiskPayment& payment : payments)
-    refused.Add(QStringLiteral("employee %1, %2, RM %3")
-                    .arg(diskfiles::ShownValue(payment.employeeNo), Named(payment), diskfiles::ShownRinggit(payment.sen)),
-                job.faults(payment), [&job](diskfiles::LineValue value) { return RemedyOf(job, value); });
+  for (const auto& [row, fault] : faulty)
+    refused.Add(QStringLiteral("line No. %1 of employee %2, %3, RM %4")
+                    .arg(row->shownNo, diskfiles::ShownValue(fault.first->employeeNo), Named(*fault.first),
+                         diskfiles::ShownRinggit(fault.first->sen)),
+                fault.second, [&job](diskfiles::LineValue value) { return RemedyOf(job, value); });
   refused.RefuseAny();
 }
 
-// The rows chosen whose payslips the file does not hold, with their disk
-// amounts as the list shows them; and whether one of them shows an amount
-// above zero, which only a payslip its employee's bank leaves out has.
-struct LeftOutRows {
-  diskfiles::LeftOut rows;
-  bool aboveZero = false;
-};
-
-LeftOutRows LeftOutOf(const DiskFileJob& job, const QSet<QString>& written) {
-  LeftOutRows left;
-  for (const ChosenRow& row : job.rows) {
-    qint64 sen = 0;
-    try {
-      sen = diskfiles::SenOfText(QString(row.diskAmount).remove(','));
-    } catch (const DiskFileError&) {
-      // A row shows its amount as the screen formats it; one it could not is
-      // counted without it.
+// Every chosen row the file does not write, named in the list's order with
+// why.
+QString LeftOutText(const DiskFileJob& job, const Payments& payments) {
+  std::vector<diskfiles::LeftOutLine> lines;
+  if (!payments.leftOut.isEmpty()) {
+    for (const ChosenRow& row : job.rows) {
+      const auto left = payments.leftOut.constFind(row.payslipNo);
+      if (left == payments.leftOut.constEnd()) continue;
+      const QString amount = left->sen ? diskfiles::ShownRinggit(*left->sen) : row.diskAmount.trimmed();
+      lines.push_back({RowName(row) + ", RM " + amount, left->why});
     }
-    ++left.rows.chosen;
-    left.rows.chosenSen += sen;
-    if (written.contains(row.payslipNo)) continue;
-    ++left.rows.leftOut;
-    left.rows.leftOutSen += sen;
-    left.aboveZero = left.aboveZero || sen > 0;
   }
-  return left;
-}
-
-QString LeftOutSentence(const DiskFileJob& job, const QSet<QString>& written) {
-  const LeftOutRows left = LeftOutOf(job, written);
-  const QString why = left.aboveZero ? QStringLiteral("a payslip is written only when its Disk Amount is above zero "
-                                                      "and its employee's bank is in the payroll's bank codes")
-                                     : QStringLiteral("a payslip is written only when its Disk Amount is above zero");
-  return diskfiles::LeftOutSentence(
-      left.rows, job.ticked ? QStringLiteral("ticked payslip") : QStringLiteral("listed payslip"), why);
+  return diskfiles::LeftOutLinesText(static_cast<int>(job.rows.size()),
+                                     job.ticked ? QStringLiteral("ticked payslip") : QStringLiteral("listed payslip"),
+                                     lines);
 }
 
 QStringList Payslips(const DiskFileJob& job) {
@@ -143,21 +156,21 @@ QStringList Payslips(const DiskFileJob& job) {
 
 void Write(const DiskFileJob& job) {
   const QDate paymentDate = PaymentDate(job.paymentDateText);
-  const std::vector<DiskPayment> payments = PaymentsOf(Payslips(job));
-  if (payments.empty()) {
-    const QString none = LeftOutSentence(job, {});
+  const Payments payments = PaymentsOf(Payslips(job), job.maybankOnly);
+  if (payments.written.empty()) {
+    const QString none = LeftOutText(job, payments);
     forms::Ui::Current().MsgBox(
         QStringLiteral("No record to output to disk.") + (none.isEmpty() ? QString() : "\n\n" + none),
         forms::vbInformation, QStringLiteral(" "));
     return;
   }
-  RefuseFaults(job, payments);
-  const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments, paymentDate);
+  RefuseFaults(job, payments.written);
+  const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments.written, paymentDate);
   const QString path = winenv::MapPath(job.windowsPath);
   // A file of the same name is replaced only when the clerk agrees.
   if (!diskfiles::MayReplace(path, kTitle)) return;
   QSet<QString> written;
-  for (const DiskPayment& payment : payments) written.insert(payment.payslipNo);
+  for (const DiskPayment& payment : payments.written) written.insert(payment.payslipNo);
   try {
     WriteFile(job, path, records, written);
   } catch (const diskfiles::WholeFailure&) {
@@ -168,7 +181,7 @@ void Write(const DiskFileJob& job) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
   }
   if (job.markRows) job.markRows(written);
-  const QString leftOut = LeftOutSentence(job, written);
+  const QString leftOut = LeftOutText(job, payments);
   diskfiles::ShowWrittenFile(
       QStringLiteral("Operation completed.") + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut), path,
       forms::vbOKOnly);
@@ -176,30 +189,66 @@ void Write(const DiskFileJob& job) {
 
 }  // namespace
 
+// Why a chosen payslip is not written, each reason the first of these that
+// holds: a payment below zero is named apart from the salaries.
+const QString kGone =
+    QStringLiteral("its payslip, its employee or its stored payment is no longer in the company's records");
+const QString kBelowZero = QStringLiteral("its Disk Amount is below zero, and a bank pays no negative amount");
+const QString kNoAmount = QStringLiteral(
+    "it has no Disk Amount stored: click its line on the Payment tab and press Update to store the one it shows");
+const QString kNothingToPay = QStringLiteral("its Disk Amount is 0.00");
+const QString kOtherBank = QStringLiteral(
+    "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays "
+    "only Maybank accounts");
+
 // The payslips go bound as one text the query reads as a table: a mark per
-// payslip would pass the engine's limit of marks in a large company.
-std::vector<DiskPayment> PaymentsOf(const QStringList& payslips) {
+// payslip would pass the engine's limit of marks in a large company. Every
+// chosen payslip comes back, with what it lacks, so that each one the file
+// does not write is named with why; one read, in the file's order.
+Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
   const db::Recordset rows = db::OpenBound(DBConnection::CompanyConnection(),
-      "SELECT Payslip.Payslip_No, Employee.[Employee_Name], Employee.[Bank_Account_No], Payment_To_Disk.[Amount], "
+      "SELECT Chosen.value, Employee.[Employee_Name], Employee.[Bank_Account_No], Payment_To_Disk.[Amount], "
       "Bank.Online_Bank_Code, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
-      "Employee.Account_Holder_New_IC, Employee.Employee_No FROM Employee, Payslip, Bank, Payment_To_Disk WHERE "
-      "Employee.Employee_No = Payslip.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
-      "Payment_To_Disk.Payslip_No = Payslip.Payslip_No AND Payment_To_Disk.[Amount] > 0 AND "
-      "Payment_To_Disk.Payslip_No IN (SELECT value FROM json_each(?)) "
+      "Employee.Account_Holder_New_IC, Employee.Employee_No, Employee.Bank, Bank.Bank_Code, Bank.Description, "
+      "Payment_To_Disk.Payslip_No FROM (SELECT DISTINCT value FROM json_each(?)) AS Chosen "
+      "LEFT JOIN Payment_To_Disk ON Payment_To_Disk.Payslip_No = Chosen.value "
+      "LEFT JOIN Payslip ON Payslip.Payslip_No = Payment_To_Disk.Payslip_No "
+      "LEFT JOIN Employee ON Employee.Employee_No = Payslip.Employee_No "
+      "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
       "ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
       {db::JsonTextList(payslips)});
-  std::vector<DiskPayment> payments;
-  payments.reserve(static_cast<size_t>(rows.RecordCount()));
+  Payments payments;
+  payments.written.reserve(static_cast<size_t>(rows.RecordCount()));
   for (const db::Recordset::Row& row : rows.Rows()) {
     DiskPayment payment{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[5]), Text(row[6]), Text(row[7]),
                         Text(row[4]), db::Recordset::IsNull(row[5]), 0,
                         Text(row[8])};
+    const auto leaveOut = [&](std::optional<qint64> sen, const QString& why) {
+      payments.leftOut.insert(payment.payslipNo, {sen, why});
+    };
+    if (db::Recordset::IsNull(row[12]) || db::Recordset::IsNull(row[8])) {
+      leaveOut(std::nullopt, kGone);
+      continue;
+    }
+    if (db::Recordset::IsNull(row[3])) {
+      leaveOut(std::nullopt, kNoAmount);
+      continue;
+    }
     try {
       payment.sen = diskfiles::SenOf(row[3]);
     } catch (const DiskFileError& error) {
       throw DiskFileError(QStringLiteral("The amount of %1 cannot be written: %2").arg(Named(payment), error.Text()));
     }
-    payments.push_back(payment);
+    if (payment.sen < 0)
+      leaveOut(payment.sen, kBelowZero);
+    else if (payment.sen == 0)
+      leaveOut(payment.sen, kNothingToPay);
+    else if (db::Recordset::IsNull(row[10]))
+      leaveOut(payment.sen, diskfiles::WithoutBankRow(Text(row[9])) + QStringLiteral(", and press Confirm again"));
+    else if (maybankOnly && !Text(row[11]).startsWith(QLatin1String("MALAYAN"), Qt::CaseInsensitive))
+      leaveOut(payment.sen, kOtherBank);
+    else
+      payments.written.push_back(payment);
   }
   return payments;
 }

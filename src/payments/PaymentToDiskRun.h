@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "diskfiles/FixedWidthRecord.h"
@@ -32,24 +34,42 @@ struct DiskPayment {
   QString employeeNo;
 };
 
-// The payments of the payslips, in one query, by employee name.
-std::vector<DiskPayment> PaymentsOf(const QStringList& payslips);
-
 // What names a payment to the clerk when it cannot be written.
 QString Named(const DiskPayment& payment);
 
-// A row of the screen's list that a file takes: its payslip and its disk
-// amount as the list shows it.
+// A row of the screen's list that a file takes: the number the list shows it
+// under, its payslip, employee and disk amount as the list shows them.
 struct ChosenRow {
+  QString shownNo;
   QString payslipNo;
+  QString employeeNo;
+  QString employeeName;
   QString diskAmount;
 };
+
+// The payments of the chosen payslips a file can write, by employee name, and
+// why each other payslip is left out, by payslip number. maybankOnly: the
+// file writes every payment into a Maybank account.
+struct LeftOutPayment {
+  std::optional<qint64> sen;  // the disk amount stored; none: named as the list shows it
+  QString why;
+};
+struct Payments {
+  std::vector<DiskPayment> written;
+  QHash<QString, LeftOutPayment> leftOut;
+};
+Payments PaymentsOf(const QStringList& payslips, bool maybankOnly);
 
 struct DiskFileJob {
   std::vector<ChosenRow> rows;  // the rows chosen, in list order
   // Whether the file takes the ticked rows, or every row listed: a payment it
   // cannot carry is left out by its tick, or by its disk amount set to 0.
   bool ticked = true;
+  // The rows are those of the second tab, where a payment above zero is not
+  // edited: its Disk Amount is corrected on the first.
+  bool heldTab = false;
+  // The file credits Maybank accounts alone: another bank's payment is left out.
+  bool maybankOnly = false;
   QString paymentDateText;  // dd-mm-yyyy
   QString windowsPath;
   bool markSent = false;

@@ -110,14 +110,19 @@ void frmPaymentToDisk::DesignTab(forms::ListView& list, bool secondTab) {
   PlaceCaption(remarkLabel, "Remark", 240, 1050, 800);
   remark.Move(1080, 1020, 4800, 315);
   PlaceCaption(amountLabel, "Disk Amount", 6000, 1050, 1000);
-  Hidden(amountLabel);
   amount.SetText("0.00");
   amount.SetAlignment(forms::vbRightJustify);
   amount.Move(7040, 1020, 1200, 315);
-  Hidden(amount);
+  // The first tab's Disk Amount is shown: the clerk holds a payment back, or
+  // corrects the amount a file cannot carry, there. The second tab edits
+  // only the remark of a payment already held.
+  if (secondTab) {
+    Hidden(amountLabel);
+    Hidden(amount);
+  }
   forms::CommandButton& update = secondTab ? cmdAdd2 : cmdAdd;
   update.SetCaption("Update");
-  update.Move(6000, 990, 1095, 375);
+  update.Move(secondTab ? 6000 : 8400, 990, 1095, 375);
   // Update writes the row clicked: until a click there is none.
   update.SetEnabled(false);
   forms::CommandButton& select = secondTab ? cmdSelect2 : cmdSelect;
@@ -202,8 +207,8 @@ void frmPaymentToDisk::SSTab1_Click() { ShowChosenTab(); }
 void frmPaymentToDisk::ShowChosenTab() {
   const bool first = !SSTab1.SelectedItem() || SSTab1.SelectedItem()->Index() == 1;
   for (forms::Control* control : std::initializer_list<forms::Control*>{
-           &lblRemark, &txtRemark, &cmdAdd, &ListViewPaymentToDisk, &lblTotal, &lblTotalDiskAmt, &cmdPrint, &cmdSave,
-           &cmdCancel})
+           &lblRemark, &txtRemark, &lblDiskAmount, &txtDiskAmount, &cmdAdd, &ListViewPaymentToDisk, &lblTotal,
+           &lblTotalDiskAmt, &cmdPrint, &cmdSave, &cmdCancel})
     control->SetVisible(first);
   for (forms::Control* control : std::initializer_list<forms::Control*>{
            &lblRemark2, &txtRemark2, &cmdAdd2, &ListViewPaymentToDisk2, &lblTotal2, &lblTotalDiskAmt2, &cmdPrint2,

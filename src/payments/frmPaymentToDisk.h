@@ -40,6 +40,7 @@ class frmPaymentToDisk : public forms::Form {
     kPayslipNo = 17,
     // The columns of ListViewPaymentToDisk2.
     kHeldStatus = 3,
+    kHeldEmployeeNo = 4,
     kHeldEmployeeName = 5,
     kHeldDiskAmount = 6,
     kHeldPayslipAmount = 7,

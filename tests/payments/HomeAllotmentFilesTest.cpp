@@ -26,10 +26,13 @@ constexpr const char* kBatchA = R"(
 const QString kDisk = QStringLiteral("a/ADV_05122022.TXT");
 const QString kOnline = QStringLiteral("c/ADV_05122022143015.TXT");
 
-// Why a file leaves out the lines of other banks.
-const QString kNotMaybank = QStringLiteral(
-    "this file pays only the lines of employees whose bank in the payroll's employee records is Maybank (Malayan "
-    "Banking), and the other banks' lines are paid by their own files.");
+// Why a file leaves out the lines of other banks, and what the clerk may do.
+const QString kOtherBank = QStringLiteral(
+    "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays "
+    "only Maybank accounts; no file of this program pays a home allotment line at another bank: pay it by other "
+    "means, or untick it");
+// E002's line of Public Bank, as the screen shows it.
+const QString kTanLine = QStringLiteral("line No. 4 of employee E002 (TAN MEI LING), RM 300.00");
 
 // What the clerk does about a line's account, and its amount, on this screen.
 const QString kAccountRemedy =
@@ -76,7 +79,7 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
   EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
   // The message names where drive A: lands on this machine.
   // E002's line of Public Bank is left out, and said so.
-  const QString leftOut = "1 of the 3 ticked lines, 300.00 of 2,034.56, is not in the file: " + kNotMaybank;
+  const QString leftOut = "1 of the 3 ticked lines is not in the file:\n" + kOtherBank + ":\n" + kTanLine + ".";
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
                                      "Operation completed.\n\n" + leftOut + "\n\nThe file was written to:\n" +
                                          folder.File("drives/" + kDisk)}));
@@ -96,10 +99,10 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
 }
 
 // The files pay the ticked lines of employees banking with Maybank; the
-// completion says how many ticked lines, of which total, are not in the
-// file, and why, so that a file paying less than was ticked never says only
-// that it is complete. Ticked lines all of Maybank are all in it.
-TEST_F(HomeAllotmentFilesTest, TheCompletionNamesTheTickedLinesLeftOutAndTheirTotal) {
+// completion names every ticked line that is not in the file, by its number
+// on the screen, and why, so that a file paying less than was ticked never
+// says only that it is complete. Ticked lines all of Maybank are all in it.
+TEST_F(HomeAllotmentFilesTest, TheCompletionNamesEveryTickedLineLeftOut) {
   Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
        "(5, 'HA/DEC/22', '01-12-2022', 'E002', 200, 'TAN AH KOW', '3012345678')");
   struct Case {
@@ -107,8 +110,10 @@ TEST_F(HomeAllotmentFilesTest, TheCompletionNamesTheTickedLinesLeftOutAndTheirTo
     QString leftOut;  // none: every ticked line is in the file
   };
   const Case cases[] = {
-      {{1, 2, 3, 4, 5}, "2 of the 5 ticked lines, 500.00 of 2,309.56, are not in the file: " + kNotMaybank},
-      {{1, 2, 3, 4}, "1 of the 4 ticked lines, 300.00 of 2,109.56, is not in the file: " + kNotMaybank},
+      {{1, 2, 3, 4, 5},
+       "2 of the 5 ticked lines are not in the file:\n" + kOtherBank + ":\n" + kTanLine +
+           ";\nline No. 5 of employee E002 (TAN MEI LING), RM 200.00."},
+      {{1, 2, 3, 4}, "1 of the 4 ticked lines is not in the file:\n" + kOtherBank + ":\n" + kTanLine + "."},
       {{1, 3}, {}},
   };
   for (const bool online : {false, true}) {
@@ -121,6 +126,132 @@ TEST_F(HomeAllotmentFilesTest, TheCompletionNamesTheTickedLinesLeftOutAndTheirTo
                                        "The file was written to:\n" + path);
       ASSERT_TRUE(QFile::remove(path));
     }
+  }
+}
+
+// A ticked line no file can route to a bank is never written: one whose
+// employee's bank code has no row, or who has none, or one of another bank
+// (below zero or not), is left out and named apart with why and what to do;
+// a Maybank line where the online file would write an empty bank code
+// refuses that file, naming each such line. E006's line (No. 5) carries the
+// fault; the written files are those of E001's and E003's lines alone.
+TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
+  Exec("INSERT INTO Employee (Employee_No, Employee_Name, Bank, Pay_Mode) VALUES ('E006', 'YUSOF BIN HAMID', 'AMB', 'M');"
+       "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
+       "(5, 'HA/DEC/22', '01-12-2022', 'E006', 610, 'HAMIDAH', '112233445566')");
+  const QString yusof = QStringLiteral("line No. 5 of employee E006 (YUSOF BIN HAMID), RM ");
+  const QString untick = QStringLiteral(", or untick it");
+  const auto leftOut = [&](const QString& why, const QString& amount) {
+    return why == kOtherBank
+               ? "2 of the 4 ticked lines are not in the file:\n" + kOtherBank + ":\n" + kTanLine + ";\n" + yusof +
+                     amount + "."
+               : "2 of the 4 ticked lines are not in the file:\n" + kOtherBank + ":\n" + kTanLine + ".\n" + why +
+                     ":\n" + yusof + amount + ".";
+  };
+  const QString noRow = QStringLiteral(
+      "its employee's bank code \"AMB\" has no row in the payroll's bank codes, so the file cannot tell which bank "
+      "pays it: correct the employee's bank code in the payroll's employee records") + untick;
+  const QString noCode = QStringLiteral(
+      "its employee has no bank code in the payroll's employee records, so the file cannot tell which bank pays it: "
+      "give the employee his bank code there") + untick;
+  const QString belowZero = QStringLiteral("its amount is below zero, and a bank pays no negative amount");
+  const QString noOnlineCode = QStringLiteral(
+      ": its employee's bank has no online bank code: correct the codes of the employee's bank in the payroll's bank "
+      "codes; or untick it");
+  struct Case {
+    const char* line;
+    const char* change;
+    QString disk;    // the completion's left-out lines, or the refusal
+    QString online;
+    bool onlineWritten;
+  };
+  const Case cases[] = {
+      {"a bank code without a row", "", leftOut(noRow, "610.00"), leftOut(noRow, "610.00"), true},
+      {"no bank code", "UPDATE Employee SET Bank = '' WHERE Employee_No = 'E006'", leftOut(noCode, "610.00"),
+       leftOut(noCode, "610.00"), true},
+      {"another bank's line below zero",
+       "UPDATE Employee SET Bank = 'PBB' WHERE Employee_No = 'E006'; UPDATE Home_Allotment SET Amount = -610 WHERE ID = 5",
+       leftOut(belowZero, "-610.00"), leftOut(belowZero, "-610.00"), true},
+      {"another bank's line", "UPDATE Employee SET Bank = 'PBB' WHERE Employee_No = 'E006'",
+       leftOut(kOtherBank, "610.00"), leftOut(kOtherBank, "610.00"), true},
+      {"an empty online bank code",
+       "UPDATE Employee SET Bank = 'PBB' WHERE Employee_No = 'E006'; "
+       "UPDATE Bank SET Online_Bank_Code = '' WHERE Bank_Code = 'MBB'",
+       leftOut(kOtherBank, "610.00"),
+       Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 1,234.56" + noOnlineCode,
+                "line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 500.00" + noOnlineCode}),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Exec(QString::fromUtf8(c.change));
+    Prepare("HA/DEC/22", {1, 2, 4, 5});
+    Screen().cmdDisk_Click();
+    EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
+    EXPECT_EQ(Messages().last(),
+              "Operation completed.\n\n" + c.disk + "\n\nThe file was written to:\n" + folder.File("drives/" + kDisk));
+    Ui().Clear();
+    Screen().cmdOnline_Click();
+    if (c.onlineWritten) {
+      EXPECT_EQ(Drive(kOnline), Expected("ADV_05122022143015.TXT"));
+      EXPECT_EQ(Messages().last(), "Operation completed.\n\n" + c.online + "\n\nThe file was written to:\n" +
+                                       folder.File("drives/" + kOnline));
+    } else {
+      EXPECT_FALSE(Written(kOnline));
+      EXPECT_EQ(Messages().last(), c.online);
+    }
+    QFile::remove(folder.File("drives/" + kDisk));
+    QFile::remove(folder.File("drives/" + kOnline));
+    Exec("UPDATE Employee SET Bank = 'AMB' WHERE Employee_No = 'E006'; UPDATE Home_Allotment SET Amount = 610 WHERE "
+         "ID = 5; UPDATE Bank SET Online_Bank_Code = 'MBBEMYKL' WHERE Bank_Code = 'MBB'");
+  }
+}
+
+// What the new messages tell the clerk to do, done, writes the file: the
+// employee's bank code corrected puts his line in both files; the bank's
+// online code given writes the online file; a line unticked is no longer
+// named.
+TEST_F(HomeAllotmentFilesTest, EachRemedyOfALineLeftOutOrRefusedWritesTheFile) {
+  struct Case {
+    const char* remedy;
+    const char* fault;
+    const char* mend;  // the remedy carried out in the payroll's records; none: the line unticked
+    bool online;
+  };
+  const Case cases[] = {
+      {"the employee's bank code corrected", "UPDATE Employee SET Bank = 'AMB' WHERE Employee_No = 'E001'",
+       "UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E001'", false},
+      {"the employee's bank code given", "UPDATE Employee SET Bank = NULL WHERE Employee_No = 'E001'",
+       "UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E001'", true},
+      {"the bank's online code given", "UPDATE Bank SET Online_Bank_Code = '' WHERE Bank_Code = 'MBB'",
+       "UPDATE Bank SET Online_Bank_Code = 'MBBEMYKL' WHERE Bank_Code = 'MBB'", true},
+      {"the line unticked", "UPDATE Employee SET Bank = 'AMB' WHERE Employee_No = 'E001'", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.remedy);
+    const QString file = c.online ? kOnline : kDisk;
+    const auto write = [&](std::initializer_list<int> ticked) {
+      Prepare("HA/DEC/22", ticked);
+      c.online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    };
+    Exec(QString::fromUtf8(c.fault));
+    write({1, 2, 4});
+    const QString told = Messages().last();
+    EXPECT_TRUE(told.contains("line No. 1 of employee E001 (AHMAD BIN ALI), RM 1,234.56")) << told.toStdString();
+    QFile::remove(folder.File("drives/" + file));
+    if (c.mend) {
+      Exec(QString::fromUtf8(c.mend));
+      write({1, 2, 4});
+      EXPECT_EQ(Drive(file), Expected(c.online ? "ADV_05122022143015.TXT" : "ADV_05122022.TXT"));
+    } else {
+      write({2, 4});
+      EXPECT_TRUE(Written(file));
+      EXPECT_TRUE(Drive(file).contains("NUR AINA"));
+    }
+    EXPECT_FALSE(Messages().last().contains("AHMAD BIN ALI")) << Messages().last().toStdString();
+    EXPECT_TRUE(Messages().last().startsWith("Operation completed.")) << Messages().last().toStdString();
+    QFile::remove(folder.File("drives/" + file));
+    Exec("UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E001'");
   }
 }
 
@@ -217,7 +348,7 @@ TEST_F(HomeAllotmentFilesTest, RefusesWhatCannotBeWrittenWithNeitherFileNorStore
   const QString huge = Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 10,000,000,000,000.00: its amount in "
                                 "sen, 1000000000000000, has more than the 15 digits of this file's field: " +
                                 kAmountRemedy});
-  const QString oneLine = "The ticked line, 300.00, is not in the file: " + kNotMaybank;
+  const QString oneLine = "The ticked line is not in the file:\n" + kOtherBank + ":\n" + kTanLine + ".";
   struct Case {
     const char* reference;
     std::vector<int> ticked;

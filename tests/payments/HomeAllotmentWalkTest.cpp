@@ -165,10 +165,29 @@ TEST_F(HomeAllotmentWalkTest, TheMonthsBatchFromSearchToTheBankFiles) {
   // ticked, 3 are of employees banking with Maybank. Every line ticked came
   // to 8,240.00, the line below zero of -150.00 among them.
   EXPECT_EQ(screen.txtTotalAmountSelected.Caption(), "8,240.00");
-  const QString written = QStringLiteral(
-      "Operation completed.\n\n15 of the 18 ticked lines, 6,840.00 of 8,390.00, are not in the file: this file pays "
-      "only the lines of employees whose bank in the payroll's employee records is Maybank (Malayan Banking), and the "
-      "other banks' lines are paid by their own files.\n\nThe file was written to:\n");
+  // Each line left out is named by its number on the screen, with why.
+  const QString written =
+      QStringLiteral(
+          "Operation completed.\n\n15 of the 18 ticked lines are not in the file:\nits employee's bank in the "
+          "payroll's employee records is not Maybank (Malayan Banking), and this file pays only Maybank accounts; no "
+          "file of this program pays a home allotment line at another bank: pay it by other means, or untick it:\n") +
+      QStringList{"line No. 1 of employee E00007 (AISAH BINTI USMAN), RM 690.00",
+                  "line No. 2 of employee E00012 (AZMAN BIN ISMAIL), RM 130.00",
+                  "line No. 3 of employee E00006 (FAHMI BIN AWANG), RM 480.00",
+                  "line No. 4 of employee E00014 (JAINAL BIN AMAN), RM 500.00",
+                  "line No. 6 of employee E00020 (LAU CHEE KEONG), RM 720.00",
+                  "line No. 8 of employee E00022 (ONG KOK WAI), RM 360.00",
+                  "line No. 9 of employee E00023 (RAZAK BIN SULAIMAN), RM 790.00",
+                  "line No. 10 of employee E00003 (RENTAP ANAK JAWA), RM 120.00",
+                  "line No. 11 of employee E00011 (ROSNAH BINTI HASSAN), RM 260.00",
+                  "line No. 12 of employee E00010 (SHARIFAH NORLIZA BINTI ABDULLAH), RM 390.00",
+                  "line No. 13 of employee E00001 (SITI AMINAH BINTI ABDULLAH), RM 740.00",
+                  "line No. 14 of employee E00001 (SITI AMINAH BINTI ABDULLAH), RM 280.00",
+                  "line No. 16 of employee E00013 (TEO KHENG HUAT), RM 520.00",
+                  "line No. 17 of employee E00018 (TIONG YEW CHUNG), RM 460.00",
+                  "line No. 19 of employee E00005 (YAP JUN HAO), RM 400.00"}
+          .join(";\n") +
+      ".\n\nThe file was written to:\n";
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
                                      written + folder.File("drives/a/ADV_20062025.TXT"),
                                      "Confirm to export records to disk ",

@@ -18,6 +18,16 @@ namespace {
 
 using F = frmPaymentToDisk;
 
+// Why each file leaves a payment out.
+const QString kNoRow = QStringLiteral(
+    "its employee's bank code \"XXX\" has no row in the payroll's bank codes, so the file cannot tell which bank pays "
+    "it: correct the employee's bank code in the payroll's employee records, and press Confirm again");
+const QString kBelowZero = QStringLiteral("its Disk Amount is below zero, and a bank pays no negative amount");
+const QString kNothing = QStringLiteral("its Disk Amount is 0.00");
+const QString kOtherBank = QStringLiteral(
+    "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays only "
+    "Maybank accounts");
+
 class PaymentToDiskFilesTest : public PaymentToDiskTest {
  protected:
   // The monthly listing loaded, the payment date set, the export confirmed.
@@ -40,16 +50,173 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
   Confirm();
   Screen().cmdSave_Click();
   EXPECT_EQ(Drive("a/DATAFILE"), Expected("DATAFILE"));
-  // P003's amount below zero, P008's of nothing and P004, whose employee's
-  // bank code the payroll's bank list lacks, are left out, and said so.
+  // P004, whose employee's bank code the payroll's bank list lacks, P003's
+  // amount below zero and P008's of nothing are left out, each named by its
+  // line with why: the amount below zero apart, netted against no salary.
   EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
-                                     "Operation completed.\n\n3 of the 5 listed payslips, 1,480.00 of 4,723.25, are "
-                                     "not in the file: a payslip is written only when its Disk Amount is above zero "
-                                     "and its employee's bank is in the payroll's bank codes.\n\n"
-                                     "The file was written to:\n" +
+                                     "Operation completed.\n\n3 of the 5 listed payslips are not in the file:\n" +
+                                         kNoRow + ":\nline No. 2 of employee E004, payslip P004 (CHONG WEI), RM "
+                                         "1,500.00.\n" + kBelowZero + ":\nline No. 3 of employee E003, payslip P003 "
+                                         "(NUR AINA BINTI HASSAN), RM -20.00.\n" + kNothing + ":\nline No. 5 of "
+                                         "employee E007, payslip P008 (ZAINAL BIN OMAR), RM 0.00.\n\n"
+                                         "The file was written to:\n" +
                                          folder.File("drives/a/DATAFILE")}));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
   EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
+}
+
+// The completion of a file that leaves lines out: each named by its line
+// with why, the lines of one reason together.
+QString LeftOut(int chosen, const QString& chosenName, const std::vector<std::pair<QString, QString>>& lines) {
+  QStringList groups;
+  for (const auto& [line, why] : lines) groups << why + ":\n" + line + ".";
+  return QStringLiteral("%1 of the %2 %3s are not in the file:\n").arg(lines.size()).arg(chosen).arg(chosenName) +
+         groups.join("\n");
+}
+
+// No payment is written without a bank to route it, and none is left out
+// without a word: in each of the three files a payslip whose employee's bank
+// code has no row, one below zero, one of nothing and (in the daily file,
+// which credits Maybank accounts alone) one of another bank are each named
+// by their line with why, the one below zero apart from the salaries; the
+// file holds the others, as worked out by hand.
+TEST_F(PaymentToDiskFilesTest, EveryFileNamesEachPaymentItLeavesOutAndWritesNoneWithoutItsRoute) {
+  const QString chong = "line No. 2 of employee E004, payslip P004 (CHONG WEI), RM 1,500.00";
+  const QString nur = "line No. 3 of employee E003, payslip P003 (NUR AINA BINTI HASSAN), RM -20.00";
+  const QString zainal = "line No. 5 of employee E007, payslip P008 (ZAINAL BIN OMAR), RM 0.00";
+  struct File {
+    const char* name;
+    const char* written;  // on its drive, and worked out by hand under its name
+    const char* expected;
+    QString message;
+    QStringList sent;  // the payslips marked sent
+  };
+  const File files[] = {
+      {"data", "a/DATAFILE", "DATAFILE",
+       LeftOut(5, "listed payslip", {{chong, kNoRow}, {nur, kBelowZero}, {zainal, kNothing}}), {}},
+      {"online", "c/3825407032024.TXT", "3825407032024.TXT",
+       LeftOut(5, "ticked payslip", {{chong, kNoRow}, {nur, kBelowZero}, {zainal, kNothing}}), {"P001", "P002"}},
+      {"daily", "a/Daily_07032024.TXT", "Daily_07032024-maybank-only.TXT",
+       LeftOut(6, "ticked payslip",
+               {{"line No. 1 of employee E002, payslip P002 (TAN MEI LING), RM 250.50", kOtherBank},
+                {"line No. 4 of employee E004, payslip P004 (CHONG WEI), RM 50.00", kNoRow},
+                {"line No. 5 of employee E005, payslip P005 (RAVI A/L MUTHU), RM 0.00", kNothing},
+                {"line No. 6 of employee E001, payslip P001 (AHMAD BIN ALI), RM -5.00", kBelowZero}}),
+       {"P003", "P008"}},
+  };
+  for (const File& file : files) {
+    SCOPED_TRACE(file.name);
+    const std::string name = file.name;
+    if (name == "daily") {
+      Screen().txtPayment_Date.SetText("29-02-2024");
+      HeldRow("P002", "250.50", true);
+      HeldRow("P003", "100", true);
+      HeldRow("P008", "0.01", true);
+      HeldRow("P004", "50", true);
+      HeldRow("P005", "0", true);
+      HeldRow("P001", "-5", true);
+      Confirm();
+      Screen().cmdSave2_Click();
+    } else {
+      LoadAndDate(name == "data" ? "29-02-2024" : "31-05-2024");
+      Exec("UPDATE Payment_To_Disk SET Amount = 0 WHERE Payslip_No = 'P008'");
+      RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P008").SetSubItems(F::kDiskAmount, "0.00");
+      Confirm();
+      name == "data" ? Screen().cmdSave_Click() : Screen().cmdConfirm_New_Click();
+    }
+    EXPECT_EQ(Drive(file.written), Expected(file.expected));
+    EXPECT_EQ(Messages().constLast(), "Operation completed.\n\n" + file.message + "\n\nThe file was written to:\n" +
+                                          folder.File(QStringLiteral("drives/") + file.written));
+    // Only what a file holds is marked sent.
+    QStringList sent;
+    const db::Recordset marked =
+        DBConnection::CompanyConnection().OpenNative("SELECT Payslip_No FROM Payment_To_Disk WHERE Status = 'Y' ORDER BY 1");
+    for (const auto& row : marked.Rows()) sent << row[0].toString();
+    EXPECT_EQ(sent, file.sent);
+    QFile::remove(folder.File(QStringLiteral("drives/") + file.written));
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+  // A bank without the online code the online file routes by refuses it,
+  // naming the line; the data file, which writes no bank code, holds it.
+  Exec("UPDATE Bank SET Online_Bank_Code = '' WHERE Bank_Code = 'PBB'");
+  LoadAndDate("31-05-2024");
+  Confirm();
+  Screen().cmdConfirm_New_Click();
+  EXPECT_FALSE(DriveHas("c/3825407032024.TXT"));
+  EXPECT_TRUE(Messages().constLast().contains(
+      "line No. 4 of employee E002, payslip P002 (TAN MEI LING), RM 2,213.25: its employee's bank has no online bank "
+      "code: correct the codes of the employee's bank in the payroll's bank codes; or untick it"))
+      << Messages().constLast().toStdString();
+  EXPECT_EQ(Stored("P001"), "N");
+}
+
+// What the new messages tell the clerk to do, done, writes the file: the
+// employee's bank code corrected puts his payment in the data file; a
+// payment the data file cannot carry, its Disk Amount set to 0.00 in the
+// first tab's box and Update pressed, is held back; a daily payment whose
+// amount the file cannot carry, corrected on the Payment tab, is paid.
+TEST_F(PaymentToDiskFilesTest, EachRemedyOfAPaymentLeftOutOrRefusedWritesTheFile) {
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  const auto setDiskAmount = [&](const char* payslip, const char* amount) {
+    forms::ListItem& row = RowOf(list, F::kPayslipNo, payslip);
+    list.SetSelectedItem(&row);
+    Screen().ListViewPaymentToDisk_ItemClick(row);
+    ASSERT_TRUE(Screen().txtDiskAmount.Visible());
+    Screen().txtDiskAmount.SetText(amount);
+    Screen().cmdAdd_Click();
+  };
+  {
+    SCOPED_TRACE("the employee's bank code corrected");
+    LoadAndDate("29-02-2024");
+    setDiskAmount("P008", "0.00");
+    Exec("UPDATE Employee SET Bank = 'PBB' WHERE Employee_No = 'E004'");
+    Ui().Clear();
+    Confirm();
+    Screen().cmdSave_Click();
+    EXPECT_EQ(Drive("a/DATAFILE"), Expected("DATAFILE-bank-corrected"));
+    EXPECT_FALSE(Messages().constLast().contains("CHONG WEI")) << Messages().constLast().toStdString();
+    QFile::remove(folder.File("drives/a/DATAFILE"));
+  }
+  {
+    SCOPED_TRACE("its Disk Amount set to 0.00 on the screen");
+    Exec("UPDATE Employee SET Bank_Account_No = '12345' WHERE Employee_No = 'E004'");
+    Ui().Clear();
+    Confirm();
+    Screen().cmdSave_Click();
+    EXPECT_TRUE(Messages().constLast().contains(
+        "line No. 2 of employee E004, payslip P004 (CHONG WEI), RM 1,500.00: the account \"12345\" does not end in the "
+        "9 digits that this file's check total is made from: correct the employee's bank account in the payroll's "
+        "employee records; or click its line, set its Disk Amount to 0.00 and press Update"))
+        << Messages().constLast().toStdString();
+    EXPECT_FALSE(DriveHas("a/DATAFILE"));
+    setDiskAmount("P004", "0.00");
+    EXPECT_EQ(Stored("P004", "Amount").toDouble(), 0);
+    Ui().Clear();
+    Confirm();
+    Screen().cmdSave_Click();
+    EXPECT_EQ(Drive("a/DATAFILE"), Expected("DATAFILE"));
+  }
+  {
+    SCOPED_TRACE("the daily payment's Disk Amount corrected on the Payment tab");
+    Exec("UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E002'");
+    Screen().txtPayment_Date.SetText("29-02-2024");
+    HeldRow("P002", "10000000000000", true);
+    HeldRow("P003", "100", true);
+    HeldRow("P008", "0.01", true);
+    Ui().Clear();
+    Confirm();
+    Screen().cmdSave2_Click();
+    EXPECT_TRUE(Messages().constLast().contains("click its line on the Payment tab, correct its Disk Amount and press "
+                                                "Update; or untick it"))
+        << Messages().constLast().toStdString();
+    setDiskAmount("P002", "250.50");
+    Ui().Clear();
+    Confirm();
+    Screen().cmdSave2_Click();
+    EXPECT_EQ(Drive("a/Daily_07032024.TXT"), Expected("Daily_07032024.TXT"));
+  }
 }
 
 // A payment without an account to pay into refuses the file before it is
@@ -93,6 +260,8 @@ TEST_F(PaymentToDiskFilesTest, AnAccountMarkedMissingIsNoAccountInEveryFile) {
   const auto write = [this](const File& file) {
     const bool daily = std::string(file.name) == "daily";
     if (daily) {
+      // The daily file pays Maybank accounts alone.
+      Exec("UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E002'");
       Screen().txtPayment_Date.SetText("29-02-2024");
       HeldRow("P002", "250.50", true);
     } else {
@@ -105,6 +274,7 @@ TEST_F(PaymentToDiskFilesTest, AnAccountMarkedMissingIsNoAccountInEveryFile) {
       std::string(file.name) == "online" ? Screen().cmdConfirm_New_Click() : Screen().cmdSave_Click();
   };
   const auto reset = [this] {
+    Exec("UPDATE Employee SET Bank = 'PBB' WHERE Employee_No = 'E002'");
     forms::Forms::Unload<frmPaymentToDisk>();
     Exec("DELETE FROM Payment_To_Disk");
     Ui().Clear();
@@ -248,7 +418,8 @@ TEST_F(PaymentToDiskFilesTest, EveryFileNamesEveryPaymentItCannotCarryInOneMessa
   const char* const inside = "the account \"3012 345678\" holds a blank at position 5, which this file cannot carry";
   const Payment payments[] = {
       {"P001", "employee E001, payslip P001 (AHMAD BIN ALI), RM ", "10.00", {letter, letter, letter}},
-      {"P002", "employee E002, payslip P002 (TAN MEI LING), RM ", "20.00", {inside, inside, inside}},
+      // The daily file leaves out the payment of a bank other than Maybank.
+      {"P002", "employee E002, payslip P002 (TAN MEI LING), RM ", "20.00", {inside, nullptr, inside}},
       {"P004", "employee E004, payslip P004 (CHONG WEI), RM ", "30.00",
        {"the account \"12345\" does not end in the 9 digits that this file's check total is made from", nullptr,
         nullptr}},
@@ -275,7 +446,7 @@ TEST_F(PaymentToDiskFilesTest, EveryFileNamesEveryPaymentItCannotCarryInOneMessa
     EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
     const QString message = Messages().constLast();
     const QString leaveOut =
-        f == 0 ? "; or set its Disk Amount to 0.00 on this screen and press Update" : "; or untick it";
+        f == 0 ? "; or click its line, set its Disk Amount to 0.00 and press Update" : "; or untick it";
     int refused = 0;
     for (const Payment& payment : payments) {
       if (!payment.reasons[f]) {
@@ -443,6 +614,7 @@ TEST_F(PaymentToDiskFilesTest, AFailedCommitOfTheMarksPutsTheDaysEarlierFileBack
 // The ticked rows of the second tab above zero whose bank is known, in
 // Maybank's diskette layout; exactly those are marked.
 TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactlyThem) {
+  Exec("UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E002'");
   Screen().txtPayment_Date.SetText("29-02-2024");
   HeldRow("P002", "250.50", true);
   HeldRow("P003", "100", true);
@@ -455,9 +627,10 @@ TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactl
   EXPECT_EQ(Drive("a/Daily_07032024.TXT"), Expected("Daily_07032024.TXT"));
   // P004 of an unknown bank and P005 of nothing are left out, and said so.
   EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
-                                     "Operation completed.\n\n2 of the 5 ticked payslips, 50.00 of 400.51, are not in "
-                                     "the file: a payslip is written only when its Disk Amount is above zero and its "
-                                     "employee's bank is in the payroll's bank codes.\n\nThe file was written to:\n" +
+                                     "Operation completed.\n\n2 of the 5 ticked payslips are not in the file:\n" + kNoRow +
+                                         ":\nline No. 4 of employee E004, payslip P004 (CHONG WEI), RM 50.00.\n" +
+                                         kNothing + ":\nline No. 5 of employee E005, payslip P005 (RAVI A/L MUTHU), RM "
+                                         "0.00.\n\nThe file was written to:\n" +
                                          folder.File("drives/a/Daily_07032024.TXT")}));
   forms::ListView& list = Screen().ListViewPaymentToDisk2;
   for (const char* payslip : {"P002", "P003", "P008"}) {
@@ -478,6 +651,7 @@ TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactl
 
 // What the files refuse or find nothing in: a message, no file, no mark.
 TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
+  Exec("UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E002'");
   struct Case {
     const char* name;
     const char* payslip;
@@ -493,8 +667,8 @@ TEST_F(PaymentToDiskFilesTest, DailyFileRefusalsLeaveNothing) {
       {"a payment of zero", "P005", "0", "29-02-2024", "No record to output to disk."},
       {"an amount wider than its field", "P002", "10000000000000", "29-02-2024",
        "employee E002, payslip P002 (TAN MEI LING), RM 10,000,000,000,000.00: its amount in sen, 1000000000000000, "
-       "has more than the 15 digits of this file's field: correct its Disk Amount on this screen and press Update; "
-       "or untick it"},
+       "has more than the 15 digits of this file's field: click its line on the Payment tab, correct its Disk Amount "
+       "and press Update; or untick it"},
       {"no payment date", "P002", "10", "", "is not a date written dd-mm-yyyy"},
   };
   for (const Case& c : cases) {

@@ -132,6 +132,12 @@ class PaymentToDiskTest : public testing::Test {
     QStringList columns;
     for (int column = 1; column <= 19; ++column) columns << (column == frmPaymentToDisk::kHeldPayslipNo ? payslip : "");
     columns[frmPaymentToDisk::kHeldDiskAmount - 1] = amount;
+    // Named as the loader names it: by its employee.
+    columns[frmPaymentToDisk::kHeldEmployeeNo - 1] =
+        Scalar("SELECT Employee_No FROM Payslip WHERE PaySlip_No = '" + payslip + "'").toString();
+    columns[frmPaymentToDisk::kHeldEmployeeName - 1] =
+        Scalar("SELECT Employee_Name FROM Employee JOIN Payslip USING (Employee_No) WHERE PaySlip_No = '" + payslip +
+               "'").toString();
     SystemFunction::AddListViewRow(list, QString::number(list.ListItems().Count() + 1), columns);
     list.ListItems()(list.ListItems().Count()).SetChecked(ticked);
   }

@@ -117,8 +117,9 @@ TEST_F(PaymentToDiskWalkTest, TheMonthsBankPaymentsFromToDiskToTheFiles) {
   ui->Clear();
   screen.cmdSave2.Click();
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
-                                     "No record to output to disk.\n\nThe ticked payslip, -85.40, is not in the file: a "
-                                     "payslip is written only when its Disk Amount is above zero."}));
+                                     "No record to output to disk.\n\nThe ticked payslip is not in the file:\nits "
+                                     "Disk Amount is below zero, and a bank pays no negative amount:\nline No. 1 of "
+                                     "employee E00014, payslip PS0000050 (JAINAL BIN AMAN), RM -85.40."}));
 
   // The payment data file of the first tab; the online file's layout has
   // three places for the bank's code, which the demo's banks' codes do not
@@ -130,9 +131,13 @@ TEST_F(PaymentToDiskWalkTest, TheMonthsBankPaymentsFromToDiskToTheFiles) {
   const QStringList messages = Messages();
   ASSERT_EQ(messages.size(), 4);
   EXPECT_EQ(messages.mid(0, 3), (QStringList{"Confirm to export records to disk ",
-                                              "Operation completed.\n\n3 of the 26 listed payslips, -85.40 of "
-                                              "75,685.58, are not in the file: a payslip is written only when its "
-                                              "Disk Amount is above zero.\n\nThe file was written to:\n" +
+                                              "Operation completed.\n\n3 of the 26 listed payslips are not in the "
+                                              "file:\nits Disk Amount is below zero, and a bank pays no negative "
+                                              "amount:\nline No. 5 of employee E00014, payslip PS0000050 (JAINAL BIN "
+                                              "AMAN), RM -85.40.\nits Disk Amount is 0.00:\nline No. 17 of employee "
+                                              "E00003, payslip PS0000041 (RENTAP ANAK JAWA), RM 0.00;\nline No. 20 of "
+                                              "employee E00010, payslip PS0000046 (SHARIFAH NORLIZA BINTI ABDULLAH), "
+                                              "RM 0.00.\n\nThe file was written to:\n" +
                                                   folder.File("drives/a/DATAFILE"),
                                               "Confirm to export records to disk "}));
   EXPECT_TRUE(messages[3].contains("bank code")) << messages[3].toStdString();
