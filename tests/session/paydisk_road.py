@@ -2,8 +2,9 @@
 opener is the launcher's "To Disk" item, on a pop-up menu of a hidden
 button: the program is started by breltpay-screen-host, which chooses that
 item once the start-up has run. Then, as a clerk walks it: a remark on the
-first payment and Update, Print and the report, Confirm and the payment data
-file on drive A (every message answered), Cancel. After each step the
+first payment, its Disk Amount set to 0.00 to hold it back, and Update,
+Print and the report, Confirm and the payment data file on drive A (every
+message answered), Cancel. After each step the
 program and its screen must still be there, and what the step made must be
 right.
 
@@ -19,7 +20,8 @@ from xsession import wait_for
 
 # Places on the payment-to-disk screen (left, top, width, height in twips).
 REMARK = (1080, 1020, 4800, 315)
-UPDATE = (6000, 990, 1095, 375)
+DISK_AMOUNT = (7040, 1020, 1200, 315)
+UPDATE = (8400, 990, 1095, 375)
 PAYMENTS = (240, 1500, 10785, 4350)
 PRINT = (240, 6480, 1215, 420)
 CONFIRM = (8400, 6480, 1215, 420)
@@ -58,11 +60,14 @@ class Road(ReturnRoad):
         self.click(self.screen, REMARK)
         self.session.key("ctrl+a")
         self.session.type(REMARK_TEXT)
+        self.click(self.screen, DISK_AMOUNT)
+        self.session.key("ctrl+a")
+        self.session.type("0.00")
         area = area_of(*PAYMENTS)
         before = pixels(self.session, self.screen, area)
         self.click(self.screen, UPDATE)
-        wait_for("the remark to be stored", lambda: self.install.query(
-            "SELECT COUNT(*) FROM Payment_To_Disk WHERE Remark = ?", REMARK_TEXT)[0][0] == 1 or None)
+        wait_for("the remark and the payment held back to be stored", lambda: self.install.query(
+            "SELECT COUNT(*) FROM Payment_To_Disk WHERE Remark = ? AND Amount = 0", REMARK_TEXT)[0][0] == 1 or None)
         wait_changed(self.session, self.screen, area, before, "the remark to show in the list")
         self.still_there("Update")
         self.picture("remark-updated")
