@@ -4,6 +4,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/WrittenFile.h"
 #include "exports/OnlineBankingHash.h"
 #include "exports/OnlineBankingLayout.h"
@@ -21,11 +22,30 @@ namespace {
 
 const QString kExportTitle = QStringLiteral("Export");
 
-// The bank reads the workbook's one sheet, a row per record: records that
-// would run past it refuse the file before it is begun.
-void RefuseRecordsPastOneSheet(const onlinebanking::Layout& layout, const forms::ListItemCollection& rows) {
+qint64 TickedCount(const forms::ListItemCollection& rows) {
   qint64 ticked = 0;
   for (int i = 1; i <= rows.Count(); ++i) ticked += rows(i).Checked() ? 1 : 0;
+  return ticked;
+}
+
+// A file without a detail record would tell the bank of no employee while
+// the clerk is told it was written: it is refused before it is begun.
+void RefuseFileWithoutDetail(const onlinebanking::Layout& layout, qint64 ticked, const QString& fileFormat,
+                             const QString& paymentType) {
+  if (ticked == 0)
+    throw diskfiles::DiskFileError(QStringLiteral(
+        "No record to export: no employee is ticked on the return screen. Tick the employees to pay there. No file "
+        "was written."));
+  if (layout.detail.empty())
+    throw diskfiles::DiskFileError(
+        QStringLiteral("No record to export: the %1 %2 layout has no detail field, so the file would name no "
+                       "employee. Add the detail fields in File Format. No file was written.")
+            .arg(fileFormat, paymentType));
+}
+
+// The bank reads the workbook's one sheet, a row per record: records that
+// would run past it refuse the file before it is begun.
+void RefuseRecordsPastOneSheet(const onlinebanking::Layout& layout, qint64 ticked) {
   const qint64 records = (layout.header.empty() ? 0 : 1) + (layout.detail.empty() ? 0 : ticked) + (layout.footer.empty() ? 0 : 1);
   if (!sheet::FitsOneSheet(records))
     throw diskfiles::DiskFileError(sheet::RowsPastOneSheet(QStringLiteral("The online banking workbook"), records));
@@ -57,7 +77,8 @@ void frmOnline_Banking::ExportFile(const QString& FileFormat, const QString& Pay
   }
   const onlinebanking::OutputKind kind = onlinebanking::OutputKindOf(fileName);
   if (kind == onlinebanking::OutputKind::None) {
-    ui.MsgBox("The file name \"" + fileName + "\" names neither a text file (.TXT) nor a workbook (.XLS).",
+    ui.MsgBox("The file name " + diskfiles::QuotedValue(fileName) +
+                  " names neither a text file (.TXT) nor a workbook (.XLS).",
               forms::vbInformation, kExportTitle);
     return;
   }
@@ -86,7 +107,8 @@ bool frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Paym
   const QString payPeriod = returnScreen.payPeriod();
   onlinebanking::RecordContext context{totals, QString(), nullptr, screen, payPeriod};
   const forms::ListItemCollection& rows = list.ListItems();
-  if (kind == onlinebanking::OutputKind::Workbook) RefuseRecordsPastOneSheet(layout, rows);
+  const qint64 ticked = TickedCount(rows);
+  if (kind == onlinebanking::OutputKind::Workbook) RefuseRecordsPastOneSheet(layout, ticked);
 
   const std::unique_ptr<onlinebanking::Output> output = onlinebanking::OpenOutput(kind, path);
   onlinebanking::ExportProcess(*output, layout.header, context);
@@ -101,7 +123,9 @@ bool frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Paym
       list, FileFormat, Payment_Type,
       socsoHash ? SystemFunction::LookupValue("SOCSO_Code", "SA_Company_Profile", QString()) : QString());
   onlinebanking::ExportProcess(*output, layout.footer, context);
-  // Asked once every record is made, so that a refused file asks nothing.
+  // Refused, and asked, once every record is made, so that a layout's own
+  // faults are told first and a refused file asks nothing.
+  RefuseFileWithoutDetail(layout, ticked, FileFormat, Payment_Type);
   if (!diskfiles::MayReplace(path, kExportTitle)) return false;
   output->Finish();
   return true;

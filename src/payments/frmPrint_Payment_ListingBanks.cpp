@@ -111,6 +111,7 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
     const std::vector<diskfiles::FixedWidthRecord> records =
         IsMaybank == "YES" ? MaybankPayrollFile::Records(company, stamp, lines)
                            : std::vector<diskfiles::FixedWidthRecord>{};
+    if (records.empty()) return NoRecordToOutput();
     const QString path = payments::DesktopFile("RC_Payment_SP_" + stamp + ".TXT");
     if (!payments::WriteRecords(path, records, kPaymentToDisk)) return;
     diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), path, forms::vbOKOnly);

@@ -64,6 +64,50 @@ TEST_F(OnlineBankingRefusalTest, ALayoutThatCannotMakeTheFileWritesNothing) {
   }
 }
 
+// A file that would name no employee (nothing ticked on the return screen,
+// or a layout without a detail record) is refused with the reason: the
+// earlier file stays, and the export does not report success.
+TEST_F(OnlineBankingRefusalTest, AFileThatWouldNameNoEmployeeWritesNothing) {
+  struct Case {
+    const char* why;
+    std::vector<ReturnRow> rows;
+    std::vector<LayoutRow> layout;
+    const char* message;
+  };
+  const std::vector<LayoutRow> full{{"HEADER - STOP", "", "00", 0, "", ""},
+                                    {"DETAIL", "Employee No.", "", 0, "", "|"},
+                                    {"DETAIL - STOP", "Employee Contribution", "", 0, "", ""},
+                                    {"FOOTER - STOP", "", "99", 0, "", ""}};
+  const Case cases[] = {
+      {"nothing ticked",
+       {{"AHMAD", "E001", false, "2.00", "3.00", "123", "800101135001"}},
+       full,
+       "No record to export: no employee is ticked on the return screen. Tick the employees to pay there. No file "
+       "was written."},
+      {"no detail record",
+       kRows,
+       {{"HEADER - STOP", "", "00", 0, "", ""}, {"FOOTER - STOP", "", "99", 0, "", ""}},
+       "No record to export: the MAYBANK EPF layout has no detail field, so the file would name no employee. Add "
+       "the detail fields in File Format. No file was written."},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"EPF_UPLOAD.TXT", "EPF_UPLOAD.XLS"}) {
+      Exec("DELETE FROM tblOnline_Banking_Field_Link; DELETE FROM tblOnline_Banking_File_Name");
+      AddLayout("MAYBANK", "EPF", name, c.layout);
+      ReturnScreen("EPF", "01-2024", c.rows);
+      screen = &OpenExport("EPF", "MALAYAN BANKING BERHAD (MBB)");
+      WriteEarlierFile(name);
+      ui->Clear();
+
+      screen->ExportRecord("MBB", "MAYBANK", "EPF");
+
+      EXPECT_EQ(Read(Desktop() + "/" + name), "earlier export\r\n") << c.why << " " << name;
+      EXPECT_EQ(MessageTexts(), QStringList({"Ready to export file to your desktop.  Proceed?", c.message}))
+          << c.why << " " << name;
+    }
+  }
+}
+
 TEST_F(OnlineBankingRefusalTest, AFileOfNeitherKindIsRefused) {
   AddLayout("MAYBANK", "EPF", "EPF_UPLOAD.CSV", {{"HEADER - STOP", "", "00", 0, "", ""}});
 

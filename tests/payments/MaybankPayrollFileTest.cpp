@@ -86,6 +86,19 @@ TEST_F(MaybankPayrollFileTest, NothingIsWrittenWithoutAPaymentOrAConfirmation) {
   }
 }
 
+// Asked for any other format than Maybank's, the run has no record to
+// write: it writes no file and says so, whatever is ticked.
+TEST_F(MaybankPayrollFileTest, AFormatWithNoRecordWritesNoFile) {
+  Tick({1, 2});
+  ChoosePayType("Bank Transfer (B)");
+  screen->ConfirmPaymentToDiskNewFormat("D", {}, {}, {}, {}, {}, "NO");
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  const auto messages = Messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().text, "No record to output to disk.");
+  EXPECT_TRUE(Ui().Prompts(forms::PromptKind::OpenFile).empty());
+}
+
 TEST_F(MaybankPayrollFileTest, APayTypeIsRequired) {
   screen->mnMaybank_Click();
   const auto messages = Messages();
