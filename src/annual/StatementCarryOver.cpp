@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "annual/DeclaredYear.h"
 #include "annual/EaGeneration.h"
 #include "annual/EaStatementFields.h"
 #include "platform/db/Connection.h"
@@ -86,7 +87,8 @@ std::vector<TypedAmountLeft> TypedAmountsLeft(db::Connection& company, const QSt
       " FROM EA_Form_New AS Old JOIN Employee ON Old.Employee_No = Employee.Employee_No "
       "JOIN EA_Form_New AS Present ON Present.EA_Year = Old.EA_Year AND Present.TAX_Area = Employee.Tax_Area "
       "AND Present.Employee_No = Old.Employee_No WHERE Old.EA_Year = " +
-      db::SqlLiteral(year) + " AND Old.TAX_Area <> Present.TAX_Area AND (Old.TAX_Area IN " + inAreas +
+      db::SqlLiteral(year) + " AND Old.TAX_Area <> Present.TAX_Area AND " + HoldsAnAmount(QStringLiteral("Present")) +
+      " AND (Old.TAX_Area IN " + inAreas +
       " OR Present.TAX_Area IN " + inAreas + ")" + condition + " ORDER BY Old.Employee_No, Old.TAX_Area");
   std::vector<TypedAmountLeft> amounts;
   for (const db::Recordset::Row& row : rows.Rows())
