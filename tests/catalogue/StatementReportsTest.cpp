@@ -148,6 +148,41 @@ class StatementReportsTest : public LauncherTest {
     return texts.join("\n--\n");
   }
 
+  // Presses Disk and checks what it wrote at the desktop path given: the
+  // lines, or, with no line to write, no file and the clerk told why. The
+  // message that ended the run.
+  QString WriteBorangE(const QString& path, const QByteArray& lines, const std::string& name) {
+    ui->Clear();
+    ui->Answer(forms::vbYes);
+    screen->cmdDisk.Press();
+    QFile written(folder.File(path));
+    const QString told = ui->Prompts(forms::PromptKind::MsgBox).back().text;
+    if (lines.isEmpty()) {
+      EXPECT_FALSE(written.exists()) << name;
+      EXPECT_TRUE(told.startsWith("No record to proceed with.")) << name << ": " << told.toStdString();
+    } else {
+      EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << name;
+      EXPECT_EQ(written.readAll(), lines) << name;
+      written.remove();
+    }
+    return told;
+  }
+
+  // The employee numbers the details listing of the launcher's year and
+  // area exports to a PDF, those matching the pattern, in order.
+  QStringList ListedNumbers(const QString& name, const QString& pattern) {
+    ui->Clear();
+    const QString pdf = folder.File(name);
+    ui->AnswerSave(pdf, 3);
+    forms::Forms::get<frmCrystal_Report>().Show();
+    launcher->mnEADetailsReport_Click();
+    QStringList numbers;
+    const QRegularExpression number(pattern);
+    for (const QString& page : PdfPages(pdf + ".pdf"))
+      for (auto it = number.globalMatch(page); it.hasNext();) numbers << it.next().captured();
+    return numbers;
+  }
+
   frmReport* launcher = nullptr;
   frmEA_Form* screen = nullptr;
 };
@@ -504,34 +539,13 @@ TEST_F(StatementReportsTest, EachYearIsPrintedAndWrittenOnceAndWhoeverIsLeftOutI
       EXPECT_EQ(message("Left out"), note("this print", {area})) << name << " C.P. 8D " << showMtd;
     }
 
-    ui->Clear();
-    const QString pdf = folder.File(QStringLiteral("listing-%1").arg(area));
-    ui->AnswerSave(pdf, 3);
-    forms::Forms::get<frmCrystal_Report>().Show();
-    launcher->mnEADetailsReport_Click();
-    QStringList exported;
-    const QRegularExpression number(QStringLiteral("\\bD0\\d\\b"));
-    for (const QString& page : PdfPages(pdf + ".pdf"))
-      for (auto it = number.globalMatch(page); it.hasNext();) exported << it.next().captured();
-    EXPECT_EQ(exported, listing) << name << " listing";
+    EXPECT_EQ(ListedNumbers(QStringLiteral("listing-%1").arg(area), QStringLiteral("\\bD0\\d\\b")), listing)
+        << name << " listing";
     EXPECT_EQ(message("Left out"), note("this listing", {area})) << name << " listing";
 
-    ui->Clear();
-    ui->Answer(forms::vbYes);
-    screen->cmdDisk.Press();
-    const QString fileName = kuching ? "Desktop/P9123456708_2029.TXT" : "Desktop/P9123456716_2029.TXT";
-    QFile written(folder.File(fileName));
-    if (file.isEmpty()) {
-      // Nothing to file: no file, and the clerk is told why.
-      EXPECT_FALSE(written.exists()) << name;
-      EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).back().text.startsWith("No record to proceed with."));
-    } else {
-      ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
-      EXPECT_EQ(written.readAll(), file) << name;
-      written.remove();
-    }
+    const QString done =
+        WriteBorangE(kuching ? "Desktop/P9123456708_2029.TXT" : "Desktop/P9123456716_2029.TXT", file, name);
     const QString fileNote = note("the file", kuching ? QStringList{"KUC", "MIRI"} : QStringList{"KL"});
-    const QString done = ui->Prompts(forms::PromptKind::MsgBox).back().text;
     if (fileNote.isEmpty())
       EXPECT_FALSE(done.contains("Left out")) << name << ": " << done.toStdString();
     else
@@ -718,20 +732,8 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
     EXPECT_EQ(printed(), print) << name;
     EXPECT_EQ(Messages(""), note("this print", {area})) << name;
 
-    ui->Clear();
-    ui->Answer(forms::vbYes);
-    screen->cmdDisk.Press();
-    QFile written(folder.File(kuching ? "Desktop/P9123456708_2030.TXT" : "Desktop/P9123456716_2030.TXT"));
-    if (file.isEmpty()) {
-      // Nothing to file: no file, and the clerk is told why.
-      EXPECT_FALSE(written.exists()) << name;
-      EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).back().text.startsWith("No record to proceed with."));
-    } else {
-      ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
-      EXPECT_EQ(written.readAll(), file) << name;
-      written.remove();
-    }
-    const QString done = ui->Prompts(forms::PromptKind::MsgBox).back().text;
+    const QString done =
+        WriteBorangE(kuching ? "Desktop/P9123456708_2030.TXT" : "Desktop/P9123456716_2030.TXT", file, name);
     EXPECT_TRUE(done.endsWith("\n\n" + note("the file", kuching ? QStringList{"KUC", "MIRI"} : QStringList{"KL"})))
         << name << ": " << done.toStdString();
   }
@@ -903,26 +905,11 @@ TEST_F(StatementReportsTest, EveryStatementThatHoldsAnAmountIsInEveryOutput) {
       EXPECT_EQ(Messages("Left out"), note("this print", area)) << name << " C.P. 8D " << showMtd;
     }
 
-    ui->Clear();
-    const QString pdf = folder.File(QStringLiteral("holding-%1").arg(area));
-    ui->AnswerSave(pdf, 3);
-    forms::Forms::get<frmCrystal_Report>().Show();
-    launcher->mnEADetailsReport_Click();
-    QStringList exported;
-    const QRegularExpression number(QStringLiteral("\\bT0\\d\\b"));
-    for (const QString& page : PdfPages(pdf + ".pdf"))
-      for (auto it = number.globalMatch(page); it.hasNext();) exported << it.next().captured();
-    EXPECT_EQ(exported, people) << name << " listing";
+    EXPECT_EQ(ListedNumbers(QStringLiteral("holding-%1").arg(area), QStringLiteral("\\bT0\\d\\b")), people)
+        << name << " listing";
 
-    ui->Clear();
-    ui->Answer(forms::vbYes);
-    screen->cmdDisk.Press();
-    QFile written(folder.File(area == std::string("KL") ? "Desktop/P9123456716_2032.TXT"
-                                                        : "Desktop/P9123456708_2032.TXT"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
-    EXPECT_EQ(written.readAll(), file) << name;
-    written.remove();
-    const QString done = ui->Prompts(forms::PromptKind::MsgBox).back().text;
+    const QString done = WriteBorangE(
+        area == std::string("KL") ? "Desktop/P9123456716_2032.TXT" : "Desktop/P9123456708_2032.TXT", file, name);
     const QString fileNote = note("the file", area);
     EXPECT_TRUE(done.startsWith("Process Complete.")) << name << ": " << done.toStdString();
     EXPECT_EQ(done.contains("Left out"), !fileNote.isEmpty()) << name << ": " << done.toStdString();

@@ -11,6 +11,7 @@
 #include "platform/winenv/Clock.h"
 #include "returns/DiskFormatChoices.h"
 #include "returns/frmEPF_Socso_Disk.h"
+#include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 
 inline QByteArray ReadFile(const QString& path) {
@@ -75,6 +76,17 @@ class RhbCompanyTest : public CompanyDatabaseTest {
     winenv::Clock::Release();
     qputenv("HOME", previousHome);
     CompanyDatabaseTest::TearDown();
+  }
+
+  // The EPF screen's list, empty, for the period, with the columns and check
+  // boxes its rows are read by.
+  static forms::ListView& EpfList(const QString& period) {
+    auto& epf = forms::Forms::get<frmMonthly_EPF_Return>();
+    epf.txtPay_Period.SetText(period);
+    forms::ListView& list = epf.ListViewAdvance;
+    while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
+    list.SetCheckboxes(true);
+    return list;
   }
 
   static void FillList(forms::ListView& list, const std::vector<SocsoRow>& rows) {

@@ -124,11 +124,7 @@ TEST_F(RhbListingsTest, EisListingOfTheRowsWithAnAmount) {
 // listing leaves empty stay empty, and an employee without a new card number
 // gets no ICNO.
 TEST_F(RhbListingsTest, EpfListingOfEveryTickedRow) {
-  auto& epf = forms::Forms::get<frmMonthly_EPF_Return>();
-  epf.txtPay_Period.SetText("12-2024");
-  forms::ListView& list = epf.ListViewAdvance;
-  while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
-  list.SetCheckboxes(true);
+  forms::ListView& list = EpfList("12-2024");
   struct EpfRow {
     const char* name;
     const char* newIc;
@@ -163,54 +159,44 @@ TEST_F(RhbListingsTest, EpfListingOfEveryTickedRow) {
                 {"Numeric", "120.01", "General"}, kEmpty, Amount("909")}});
 }
 
-// Nothing ticked on the EPF screen: the listing is refused before the
-// dialog, as the SOCSO and EIS formats are; no number is used, no file
-// written.
-TEST_F(RhbListingsTest, AnEpfListingWithNothingTickedIsRefused) {
-  auto& epf = forms::Forms::get<frmMonthly_EPF_Return>();
-  epf.txtPay_Period.SetText("12-2024");
-  forms::ListView& list = epf.ListViewAdvance;
-  while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
-  list.SetCheckboxes(true);
-  list.ListItems().Add("Not Ticked").SetChecked(false);
+// An EPF listing the bank could not take is refused before the dialog,
+// with the reason; no number is used, no file written: nothing ticked (no
+// line to write), or 65,536 ticked employees under the headings, one row
+// more than the first sheet, which the bank reads alone, holds.
+TEST_F(RhbListingsTest, AnEpfListingTheBankCannotTakeIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* why;
+    int ticked;
+    int unticked;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"nothing ticked", 0, 1,
+       "No record to proceed with.  Operation cancelled.\n\nNone of the rows ticked on the return screen goes into "
+       "this file, which takes the ticked rows. No file was written and no number was used."},
+      {"past one sheet", 65536, 0,
+       "The RHB EPF Excel Listing needs 65,537 rows, more than the 65,536 rows of an Excel 97-2003 worksheet, and "
+       "it must stay on one worksheet. Nothing was written."},
+  };
+  for (const Case& c : cases) {
+    forms::ListView& list = EpfList("12-2024");
+    list.ListItems().Clear();
+    forms::ListRows rows(list);
+    rows.Reserve(c.ticked + c.unticked);
+    for (int i = 0; i < c.ticked + c.unticked; ++i)
+      rows.Add(QStringLiteral("Employee %1").arg(i)).SetChecked(i < c.ticked);
+    rows.AppendToList();
+    const QString numbers = RunningNumbers();
 
-  Ui().Clear();
-  Ui().AnswerSave(Out("EPF_January_2025_1.xls"));
-  Choose("EPF", "RHB EPF Excel Listing", "2");
-  const auto& prompts = Ui().Prompts();
-  ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(prompts[0].text.toStdString(),
-            "No record to proceed with.  Operation cancelled.\n\nNone of the rows ticked on the return screen goes "
-            "into this file, which takes the ticked rows. No file was written and no number was used.");
-  EXPECT_EQ(RunningNumbers(), "");
-  EXPECT_TRUE(OutFiles().isEmpty());
-}
-
-// The bank reads the first sheet alone: 65,536 ticked employees under the
-// headings are one row more than it holds, and the listing is refused before
-// the dialog, with the reason; no number is used, no file written.
-TEST_F(RhbListingsTest, AListingPastOneSheetIsRefusedBeforeAnythingIsWritten) {
-  auto& epf = forms::Forms::get<frmMonthly_EPF_Return>();
-  epf.txtPay_Period.SetText("12-2024");
-  forms::ListView& list = epf.ListViewAdvance;
-  while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
-  list.SetCheckboxes(true);
-  forms::ListRows rows(list);
-  rows.Reserve(65536);
-  for (int i = 0; i < 65536; ++i) rows.Add(QStringLiteral("Employee %1").arg(i)).SetChecked(true);
-  rows.AppendToList();
-  const QString numbers = RunningNumbers();
-
-  Ui().Clear();
-  Ui().AnswerSave(Out("EPF_January_2025_1.xls"));
-  Choose("EPF", "RHB EPF Excel Listing", "2");
-  const auto& prompts = Ui().Prompts();
-  ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(prompts[0].text.toStdString(),
-            "The RHB EPF Excel Listing needs 65,537 rows, more than the 65,536 rows of an Excel 97-2003 worksheet, and "
-            "it must stay on one worksheet. Nothing was written.");
-  EXPECT_EQ(RunningNumbers(), numbers);
-  EXPECT_TRUE(OutFiles().isEmpty());
+    Ui().Clear();
+    Ui().AnswerSave(Out("EPF_January_2025_1.xls"));
+    Choose("EPF", "RHB EPF Excel Listing", "2");
+    const auto& prompts = Ui().Prompts();
+    ASSERT_EQ(prompts.size(), 1u) << c.why;
+    EXPECT_EQ(prompts[0].text.toStdString(), c.message) << c.why;
+    EXPECT_EQ(RunningNumbers(), numbers) << c.why;
+    EXPECT_TRUE(OutFiles().isEmpty()) << c.why;
+  }
 }
 
 }  // namespace

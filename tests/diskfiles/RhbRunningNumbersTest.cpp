@@ -24,10 +24,7 @@ class RhbRunningNumbersTest : public RhbCompanyTest {
   // write, as the SOCSO screen's do.
   void SetUp() override {
     RhbCompanyTest::SetUp();
-    forms::ListView& list = forms::Forms::get<frmMonthly_EPF_Return>().ListViewAdvance;
-    while (list.ColumnHeaders().Count() < 17) list.ColumnHeaders().Add("Column");
-    list.SetCheckboxes(true);
-    list.ListItems().Add("Ahmad bin Abu").SetChecked(true);
+    EpfList("03-2024").ListItems().Add("Ahmad bin Abu").SetChecked(true);
   }
 
   // Runs the chooser's entry with the save dialog answered (or cancelled
