@@ -353,6 +353,11 @@ struct CountReport {
   // What of a printing must stay: a table whose columns are the kinds of a
   // look-up, as the races, moves people between them.
   QString (*kept)(const QStringList& printing);
+  // The layout chosen from the menu View Report offers, where it offers one.
+  const char* menu = nullptr;
+  // Whether its tables count the same people, so that each printing keeps
+  // the same total.
+  bool tablesAgree = false;
 };
 
 QString Whole(const QStringList& printing) { return printing.join("|"); }
@@ -386,7 +391,7 @@ struct LookupChange {
 // a payslip without a row is counted under his code or under "Others".
 TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDeleted) {
   const CountReport reports[] = {
-      {"Manpower Position Report", Dates, report::BandKind::GroupFooter, LastColumn},
+      {"Manpower Position Report", Dates, report::BandKind::GroupFooter, LastColumn, nullptr, true},
       {"Employment Structure and Payroll Cost", Dates, report::BandKind::ReportFooter, WithoutRaces},
       {"Position And Sex Statistics", Dates, report::BandKind::ReportFooter, Whole},
       {"Position And Sex Statistics",
@@ -401,6 +406,33 @@ TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDelet
       {"Months Worked Report", Dates, report::BandKind::ReportFooter, Whole},
       {"Monthly Advance Summary", Period, report::BandKind::ReportFooter, Whole},
       {"Monthly Manpower Cost Report", Dates, report::BandKind::ReportFooter, Whole},
+      {"Monthly Payroll Summary", Dates, report::BandKind::ReportFooter, Whole,
+       "mnMonthlyPayrollSummaryReportByProject"},
+      {"Monthly Payroll Summary", Dates, report::BandKind::ReportFooter, Whole, "mnMonthlyPayrollSummaryReportByBU"},
+      {"Monthly Payroll Summary", Dates, report::BandKind::ReportFooter, Whole, "mnMontlyStatutorySummaryReportByBU"},
+      {"Monthly PaySlip Summary", Dates, report::BandKind::ReportFooter, Whole, "mnDailyPayslipSummaryByBU"},
+      {"Monthly PaySlip Summary", Dates, report::BandKind::ReportFooter, Whole,
+       "mnDailyPayslipSummaryByBU_NoDetail"},
+      {"Daily PaySlip Summary By Project", Dates, report::BandKind::ReportFooter, Whole,
+       "mnDailyPaySlipSummaryByProjectA"},
+      {"Daily PaySlip Summary", Dates, report::BandKind::ReportFooter, Whole},
+      {"Daily PaySlip Expense Summary", Dates, report::BandKind::ReportFooter, Whole},
+      {"Yearly Payroll Summary",
+       [](frmReport& launcher, const PayMonth& month) {
+         launcher.TextField(1).SetText(month.period);
+         launcher.TextField(2).SetText(month.period);
+       },
+       report::BandKind::ReportFooter, Whole},
+      {"Pembangunan Sumber Manusia - Contribution", Period, report::BandKind::ReportFooter, Whole,
+       "mnPembangunanSumberManusiaBySite"},
+      {"Pembangunan Sumber Manusia - Contribution", Period, report::BandKind::ReportFooter, Whole,
+       "mnPembangunanSumberManusiaContributionByState"},
+      {"Pembangunan Sumber Manusia - Contribution", Period, report::BandKind::ReportFooter, Whole,
+       "mnPembangunanSumberManusiaContributionByLevel"},
+      {"Pembangunan Sumber Manusia - Contribution", Period, report::BandKind::ReportFooter, Whole,
+       "mnPembangunanSumberManusiaListing"},
+      {"Print Incentive Pay", Dates, report::BandKind::ReportFooter, Whole, "mnPrintIncentivePay"},
+      {"Print Incentive Pay", Dates, report::BandKind::ReportFooter, Whole, "mnPrintIncentivePayByProject"},
   };
   const LookupChange changes[] = {
       {"race", "DELETE FROM Race WHERE Race_Code = (SELECT e.Race FROM Payslip p JOIN Employee e "
@@ -443,12 +475,17 @@ TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDelet
     Open(r.name);
     frmReport& launcher = Forms::get<frmReport>();
     if (r.fill) r.fill(launcher, month);
+    if (r.menu) ui->AnswerMenu(r.menu);
     launcher.cmdViewReport_Click();
     const auto& content = Forms::get<frmCrystal_Report>().Content();
     QStringList printed;
-    if (!content) return QStringLiteral("<no report>");
-    for (const QStringList& band : BandTexts(*content, r.totals))
-      printed << r.kept(band);
+    if (!content) {
+      QStringList told;
+      for (const auto& prompt : ui->Prompts()) told << prompt.text;
+      return "<no report> " + told.join(" / ");
+    }
+    for (const QStringList& band : BandTexts(*content, r.totals)) printed << r.kept(band);
+    if (r.tablesAgree) EXPECT_EQ(printed.count(printed.value(0)), printed.size()) << printed.join("; ").toStdString();
     return printed.join("; ");
   };
   for (const LookupChange& change : changes) {
@@ -459,7 +496,8 @@ TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDelet
     QStringList before;
     for (const CountReport& r : reports) before << totals(r);
     for (const auto& print : returns) before << print();
-    for (const QString& printed : before) EXPECT_FALSE(printed.isEmpty() || printed.contains("<no report>"));
+    for (const QString& printed : before)
+      EXPECT_FALSE(printed.isEmpty() || printed.contains("<no report>")) << before.join("\n").toStdString();
     Restart();
     {
       db::Connection connection;
