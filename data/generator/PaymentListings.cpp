@@ -79,8 +79,9 @@ void AddPaymentAccounts(std::vector<Employee>& employees, std::uint64_t seed) {
 }
 
 void WriteOdbcBank(db::Connection& connection) {
-  RowWriter banks(connection, "Bank", {"Bank_Code", "Description", "Online_Bank_Code", "Is_Company_Bank_Account"});
-  banks.Insert({kOdbcBankCode, "ODBC BANK", "ODBCMYKL", "NO"});
+  RowWriter banks(connection, "Bank",
+                  {"Bank_Code", "Description", "Online_Bank_Code", "ACH_Code", "Rounting_ID", "Is_Company_Bank_Account"});
+  banks.Insert({kOdbcBankCode, "ODBC BANK", "ODBCMYKL", "53", "53", "NO"});
 }
 
 namespace {

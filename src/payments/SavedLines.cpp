@@ -92,7 +92,7 @@ constexpr size_t kEnd = static_cast<size_t>(-1);
 
 // The row claims the first line of its key still unclaimed that it shows;
 // false when it finds none.
-bool ClaimLine(const forms::ListItem& item, const std::vector<SavedLine>& lines,
+bool ClaimLine(const forms::ListItem& item, std::vector<SavedLine>& lines,
                const std::unordered_map<size_t, size_t>& first, const std::vector<size_t>& next,
                std::vector<bool>& claimed, BracketCodes& codes) {
   const std::optional<qint64> sen = SenOfRow(item);
@@ -103,12 +103,13 @@ bool ClaimLine(const forms::ListItem& item, const std::vector<SavedLine>& lines,
   for (size_t candidate = found->second; candidate != kEnd; candidate = next[candidate]) {
     if (claimed[candidate] || !RowShows(row, lines[candidate], codes)) continue;
     claimed[candidate] = true;
+    lines[candidate].shownNo = item.Text();
     return true;
   }
   return false;
 }
 
-constexpr int kRecognisedColumns = 12;
+constexpr int kRecognisedColumns = 13;
 
 using ReadField = void (*)(SavedLine&, const db::RowView&, int);
 
@@ -139,6 +140,8 @@ constexpr OptionalColumn kOptionalColumns[] = {
      [](SavedLine& line, const db::RowView& row, int at) { line.email = row.Text(at); }},
     {kOwnHolderOldIc, "e.Account_Holder_Old_IC",
      [](SavedLine& line, const db::RowView& row, int at) { line.ownHolderOldIc = row.Text(at); }},
+    {kBankRow, "b.Bank_Code IS NOT NULL",
+     [](SavedLine& line, const db::RowView& row, int at) { line.bankRow = row.Value(at).toBool(); }},
 };
 
 }  // namespace
@@ -149,7 +152,7 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
                                                         : QStringLiteral("d.IDD");
   QString columns = QStringLiteral(
       "d.IDD, d.Payslip_No, e.Employee_No, d.Amount, d.Relationship, d.Bank, d.Account_No, d.Account_Holder, "
-      "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Pay_Type, t.Description");
+      "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Pay_Type, t.Description, t.Pay_Type IS NOT NULL");
   std::vector<ReadField> asked;
   for (const OptionalColumn& column : kOptionalColumns) {
     if (!(fields & column.field)) continue;
@@ -191,6 +194,7 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
         line.holderNewNric = row.Text(9);
         line.payTypeCode = row.Text(10);
         line.payTypeName = row.Text(11);
+        line.payTypeRow = row.Value(12).toBool();
         int at = kRecognisedColumns;
         for (const ReadField read : asked) read(line, row, at++);
       });

@@ -17,6 +17,7 @@ class ListView;
 namespace payments {
 
 struct SavedLine {
+  QString shownNo;  // the "No." of the print screen's row that stands for it; empty when read alone
   QString idd;
   QString payslipNo;
   QString employeeNo;
@@ -25,6 +26,7 @@ struct SavedLine {
   bool amountNull = false;
   QString relationship;  // empty on the employee's own line
   QString bankCode;
+  bool bankRow = false;  // whether the bank code has its Bank row (read with kBankRow)
   QString bankName;
   QString onlineBankCode;
   QString achCode;
@@ -35,6 +37,7 @@ struct SavedLine {
   QString holderNewNric;
   QString payTypeCode;
   QString payTypeName;  // the pay type's description
+  bool payTypeRow = false;  // whether the pay type has its Pay_Type row
   // From the employee's records.
   QVariant foreignWorkers;  // Null when unknown
   QString icNo;
@@ -65,7 +68,8 @@ enum LineField : unsigned {
   kPassportNo = 1u << 8,
   kEmail = 1u << 9,
   kOwnHolderOldIc = 1u << 10,
-  kEveryLineField = (1u << 11) - 1
+  kBankRow = 1u << 11,
+  kEveryLineField = (1u << 12) - 1
 };
 using LineFields = unsigned;
 
@@ -79,9 +83,10 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
 // taken when `take` says so: a row stands for the line with the same
 // payslip, employee, amount, relationship, pay type, bank, account, holder
 // and identity numbers, each line for one row at most, so that one row of a
-// split payslip is one line. Rows without a line (lines deleted or changed
-// since) stand for nothing; their indexes (from 1) go to rowsWithoutLine
-// when given. The lines keep the order they are given in.
+// split payslip is one line; each line taken keeps the row's "No.". Rows
+// without a line (lines deleted or changed since) stand for nothing; their
+// indexes (from 1) go to rowsWithoutLine when given. The lines keep the
+// order they are given in.
 std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
                                    const std::function<bool(const forms::ListItem&)>& take,
                                    std::vector<int>* rowsWithoutLine = nullptr);

@@ -204,7 +204,13 @@ std::array<forms::MenuItem*, 5> frmPrint_Payment_Listing::UserDefineItems() {
 
 void frmPrint_Payment_Listing::Form_Load() {
   FillBusinessUnits();
-  FillCodeList(cboPay_Type, "SELECT Pay_Type, Description FROM Pay_Type ORDER BY Description;");
+  // A pay type the listing's lines carry without a row is offered by its
+  // code: unoffered, the files that pay one pay type could not pay its lines.
+  FillCodeList(cboPay_Type,
+               "SELECT Pay_Type, Description FROM Pay_Type UNION SELECT DISTINCT Pay_Type, Null FROM "
+               "tblPayment_Listing_Details WHERE Payment_Ref_No = " +
+                   db::SqlLiteral(forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text()) +
+                   " AND Pay_Type <> '' AND Pay_Type NOT IN (SELECT Pay_Type FROM Pay_Type) ORDER BY 2, 1;");
   FillCodeList(cboBank, "SELECT Bank_Code, Description FROM Bank ORDER BY Description;");
   cboAmount.SetListIndex(1);
   DisplayRecord();

@@ -53,6 +53,12 @@ class PrintPaymentListingTest : public PaymentListingTest {
   BankListingReport::Request previousRequest_;
 };
 
+std::vector<std::string> ComboEntries(const forms::ComboBox& box) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < box.ListCount(); ++i) entries.push_back(box.List(i).toStdString());
+  return entries;
+}
+
 const char* const kFormulaStart =
     "{tblPayment_Listing_Details.Payment_Ref_No} = '2025/06/001'  AND {Payslip.BU_Code} IN [ 'BU1',  'BU2'] ";
 
@@ -62,7 +68,8 @@ TEST_F(PrintPaymentListingTest, OpensOnTheLinesAboveZeroOfEveryUnit) {
   EXPECT_EQ(Column(screen.ListViewBusiness_Unit, 0), (std::vector<std::string>{"BU1", "BU2"}));
   EXPECT_EQ(Column(screen.ListViewBusiness_Unit, 1), (std::vector<std::string>{"HEAD OFFICE", "KUCHING PLANT"}));
   EXPECT_EQ(screen.cboAmount.Text(), ">0");
-  EXPECT_EQ(screen.cboPay_Type.List(0), "BANK (2)");
+  // The listing's pay type without a row first, by its code, as its lines show it.
+  EXPECT_EQ(ComboEntries(screen.cboPay_Type), (std::vector<std::string>{" (9)", "BANK (2)", "CASH (1)", "CHEQUE (3)"}));
   EXPECT_EQ(screen.cboBank.List(0), "MAYBANK (MBB)");
   EXPECT_EQ(Rows(screen.ListViewPaymentToDisk),
             (std::vector<std::vector<std::string>>{
@@ -97,6 +104,9 @@ TEST_F(PrintPaymentListingTest, EachFilterNarrowsTheListAndTheFormula) {
          s.cboPay_Type.SetText("CASH (1)");
        },
        {"E03 0.00"}, "0.00", " AND {tblPayment_Listing_Details.Pay_Type} = '1' "},
+      // Offered by its code alone, as the list shows it.
+      {"a pay type without its row", [](auto& s) { s.cboPay_Type.SetText(s.cboPay_Type.List(0)); }, {"E05 100.00"},
+       "100.00", " AND {tblPayment_Listing_Details.Pay_Type} = '9'  AND {tblPayment_Listing_Details.Amount} >0"},
       {"a bank", [](auto& s) { s.cboBank.SetText("RHB BANK (RHB)"); }, {"E02 300.00"}, "300.00",
        " AND {tblPayment_Listing_Details.Bank} = 'RHB'  AND {tblPayment_Listing_Details.Amount} >0"},
       {"a bank typed with an apostrophe", [](auto& s) { s.cboBank.SetText("X' OR 'A'='A"); }, {}, "0.00",

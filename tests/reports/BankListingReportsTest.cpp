@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <map>
 
 #include "PageImage.h"
 #include "PdfText.h"
@@ -184,6 +185,81 @@ TEST_F(BankListingReportsTest, AFormulaWithNoUnitTickedPrintsNoLine) {
     c.parameters = QString::fromLatin1(file).endsWith(QLatin1String("B.rpt")) ? QVariantList{kCompany, "", ""} : QVariantList{kCompany, ""};
     c.selection = none;
     EXPECT_EQ(fixture.Compute(Open(c)).body.rowCount, 0);
+  }
+}
+
+// A line is printed under the bank it is sent to: one whose bank code has no
+// bank row under that code, as a transfer, never among the cash and cheque
+// payments; a transfer naming no bank apart from them too; a pay type
+// without its row by its code. Layout B heads each bank's lines; layout A
+// names the bank and pay type on each line.
+TEST_F(BankListingReportsTest, EveryLineIsPrintedUnderTheBankItIsSentToOrByItsCode) {
+  fixture.Insert(QStringLiteral(R"(
+    INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank,
+        Account_No, Account_Holder, Account_Holder_Old_NRIC, Account_Holder_New_NRIC, IDD, Pay_Type, Foreigner_New)
+      VALUES
+      ('2024/03/003', 'P1', 'E001', 100, '', 'AMB', '165330367062', 'AHMAD BIN ALI', '', '', '00000001', 'B', 'NO'),
+      ('2024/03/003', 'P2', 'E002', 200, '', '', '', 'TAN MEI LING', '', '', '00000002', 'B', 'NO'),
+      ('2024/03/003', 'P4', 'E004', 300, '', '', '', 'MUTHU A/L RAMASAMY', '', '', '00000003', 'C', 'NO'),
+      ('2024/03/003', 'P3', 'E003', 400, '', 'RHB', '21200001234567890123', 'NUR AISYAH BINTI HASSAN', '', '',
+       '00000004', 'X', 'NO'),
+      ('2024/03/003', 'P5', 'E005', 500, '', '', '', 'WAN NORAZLINA', '', '', '00000005', 'X', 'NO');
+    INSERT INTO tblPayment_Listing_Header (Payment_Ref_No, Date_Create, Description, Pay_Date_From, Pay_Date_To, Batch)
+      VALUES ('2024/03/003', '31-03-2024', 'MARCH 2024 SALARY', '01-03-2024', '31-03-2024', 'M0324');
+  )"));
+  const QString selection = QStringLiteral("{tblPayment_Listing_Details.Payment_Ref_No} = '2024/03/003' ");
+  struct Line {
+    const char* employee;
+    const char* group;    // layout B's heading over it
+    const char* bank;     // layout A's bank column
+    const char* payType;  // layout A's pay type column
+  };
+  const Line lines[] = {
+      {"E001", "Bank code AMB: no such bank in the payroll's bank codes",
+       "AMB (no such bank in the payroll's bank codes)", "BANK"},
+      {"E002", "Bank transfer naming no bank", "", "BANK"},
+      {"E004", "No bank account (cash or cheque)", "", "CASH"},
+      {"E003", "RHB BANK BERHAD", "RHB BANK BERHAD", "X (no such pay type)"},
+      {"E005", "No bank account, and pay type X is not in the payroll's pay types", "", "X (no such pay type)"},
+  };
+  // Each printed text by its place: "x y" gives the text.
+  const auto texts = [this](const ListingCase& c) {
+    std::map<QString, QString> placed;
+    static const QRegularExpression kText(QStringLiteral("^(?:text|field) (\\S+) (\\S+) \\S+ \\S+ \"(.*)\""));
+    for (const QString& line : fixture.RenderText(Open(c)).split('\n')) {
+      const QRegularExpressionMatch match = kText.match(line);
+      // A text wrapped in its box reads as one.
+      if (match.hasMatch())
+        placed[match.captured(1) + ' ' + match.captured(2)] = match.captured(3).replace(QStringLiteral("\\n"), " ");
+    }
+    return placed;
+  };
+  ListingCase b = kCases[1];
+  b.selection = selection;
+  std::map<QString, QString> groupOf;  // by employee
+  QString group;
+  // Layout B, in the order printed: each heading at the left, each line's employee at 146 mm.
+  static const QRegularExpression kHeading(QStringLiteral("^text 15 \\S+ 180 5 \"(.*)\" bold$"));
+  static const QRegularExpression kEmployee(QStringLiteral("^text 146 \\S+ 24 5 \"(E\\d+)\""));
+  for (const QString& line : fixture.RenderText(Open(b)).split('\n')) {
+    const QRegularExpressionMatch heading = kHeading.match(line);
+    if (heading.hasMatch()) group = heading.captured(1);
+    const QRegularExpressionMatch employee = kEmployee.match(line);
+    if (employee.hasMatch()) groupOf[employee.captured(1)] = group;
+  }
+  ListingCase a = kCases[0];
+  a.selection = selection;
+  const std::map<QString, QString> placedA = texts(a);
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.employee);
+    EXPECT_EQ(groupOf[line.employee], line.group);
+    // Layout A: the line's row by its employee at 24 mm, its pay type at 91 and its bank at 108.
+    QString y;
+    for (const auto& [place, text] : placedA)
+      if (place.startsWith(QLatin1String("24 ")) && text == QLatin1String(line.employee)) y = place.mid(3);
+    ASSERT_FALSE(y.isEmpty());
+    EXPECT_EQ(placedA.count("91 " + y) ? placedA.at("91 " + y) : QString(), line.payType);
+    EXPECT_EQ(placedA.count("108 " + y) ? placedA.at("108 " + y) : QString(), line.bank);
   }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+#include "diskfiles/RefusedLines.h"
+#include "payments/SavedLines.h"
+
+// Whether a bank file can route a line of the listing to its bank. A file
+// routes a payment by codes of the bank's row (its online code, its ACH
+// code, its routing code); a line whose bank code names no bank, names one
+// without a row, or whose bank's row lacks a code the file writes has no
+// route, and is never written with an empty code or another bank's.
+namespace payments {
+
+// A code of the bank's row that a file writes: "online bank code (BIC)".
+struct RouteCode {
+  const char* name;
+  QString SavedLine::*value;
+};
+
+// Adds to the line's faults why the file cannot route it. ownBank: the line
+// pays into the file's own bank, which the file routes without a code (the
+// codes are then not asked for). The line must be read with kBankRow and
+// kBankName.
+void CheckRoute(diskfiles::LineFaults& faults, const SavedLine& line, std::initializer_list<RouteCode> codes,
+                bool ownBank = false);
+
+// Whether the bank's name, in any case, holds one of the names given: how a
+// file knows its own bank.
+bool BankNamed(const SavedLine& line, std::initializer_list<const char*> names);
+
+// Whether the fault of the line's bank lies in the employee's records (his
+// bank code) rather than in the bank's row.
+bool BankCodeAtFault(const SavedLine& line);
+
+}  // namespace payments
