@@ -465,11 +465,26 @@ TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDelet
   const PayMonth month{first.toString("dd-MM-yyyy"), first.addMonths(1).addDays(-1).toString("dd-MM-yyyy"),
                        first.toString("MM-yyyy")};
 
-  const std::function<QString()> returns[] = {
-      [&] { return ReturnTotals<frmMonthly_EPF_Return>("Monthly EPF Return", month.period); },
-      [&] {
-        return ReturnTotals<frmMonthly_Zakat_Return>("Monthly Zakat Return", month.period);
-      },
+  const std::pair<const char*, std::function<QString()>> returns[] = {
+      {"Monthly EPF Return", [&] { return ReturnTotals<frmMonthly_EPF_Return>("Monthly EPF Return", month.period); }},
+      {"Monthly SOCSO Return",
+       [&] {
+         return ReturnTotals<frmMonthly_SOCSO_Return>("Monthly SOCSO Return", month.period,
+                                                      [&](frmMonthly_SOCSO_Return&) { ui->AnswerMenu("mnBorang8A"); });
+       }},
+      {"Monthly TAX Return",
+       [&] {
+         return ReturnTotals<frmMonthly_Tax_Return>(
+             "Monthly TAX Return", month.period, [](frmMonthly_Tax_Return& screen) { screen.cboTax_Area.SetText("KUC"); });
+       }},
+      {"Monthly Zakat Return",
+       [&] { return ReturnTotals<frmMonthly_Zakat_Return>("Monthly Zakat Return", month.period); }},
+      {"Monthly BF Return",
+       [&] {
+         return ReturnTotals<frmMonthly_BF_Return>("Monthly BF Return", month.period, [&](frmMonthly_BF_Return& screen) {
+           screen.txtPay_Period_To.SetText(month.period);
+         });
+       }},
   };
   const auto totals = [&](const CountReport& r) {
     Open(r.name);
@@ -495,7 +510,7 @@ TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDelet
     ASSERT_TRUE(QFile::copy(saved, company.companyDatabase));
     QStringList before;
     for (const CountReport& r : reports) before << totals(r);
-    for (const auto& print : returns) before << print();
+    for (const auto& [name, print] : returns) before << print();
     for (const QString& printed : before)
       EXPECT_FALSE(printed.isEmpty() || printed.contains("<no report>")) << before.join("\n").toStdString();
     Restart();
@@ -509,8 +524,8 @@ TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDelet
       EXPECT_EQ(totals(reports[i]).toStdString(), before[static_cast<int>(i)].toStdString());
     }
     for (size_t i = 0; i < std::size(returns); ++i) {
-      SCOPED_TRACE(i == 0 ? "Monthly EPF Return" : "Monthly Zakat Return");
-      EXPECT_EQ(returns[i]().toStdString(), before[static_cast<int>(std::size(reports) + i)].toStdString());
+      SCOPED_TRACE(returns[i].first);
+      EXPECT_EQ(returns[i].second().toStdString(), before[static_cast<int>(std::size(reports) + i)].toStdString());
     }
   }
 }
