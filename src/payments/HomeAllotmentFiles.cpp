@@ -36,6 +36,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/SqlTextList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/Clock.h"
@@ -138,56 +139,50 @@ QString LeftOutText(Selection selection) {
   return diskfiles::LeftOutLinesText(selection.ticked, QStringLiteral("ticked line"), lines);
 }
 
-// A line of another bank is left out whatever it holds: its amount is named
-// as stored, and one below zero apart from the salaries.
-void LeaveOut(Selection& selection, const SelectedLine& line, const QVariant& amount, const QString& why) {
-  QString shown;
-  bool belowZero = false;
-  try {
-    const qint64 sen = diskfiles::SenOf(amount);
-    shown = diskfiles::ShownRinggit(sen);
-    belowZero = sen < 0;
-  } catch (const DiskFileError&) {
-    shown = diskfiles::ShownValue(amount.toString());
-  }
-  selection.leftOut.push_back({line.shownNo.toInt(), {LineName(line) + ", RM " + shown, belowZero ? kBelowZero : why}});
+// A ticked line left out, named as the list shows it (its number, employee
+// and amount), with why: an amount below zero apart from the salaries.
+void LeaveOut(Selection& selection, const forms::ListItem& line, const QString& why) {
+  const QString amount = line.SubItems(frmHomeAllotment::kAmount).trimmed();
+  const QString& shownNo = line.Text();
+  selection.leftOut.push_back(
+      {shownNo.toInt(),
+       {QStringLiteral("line No. ") + shownNo + QStringLiteral(" of employee ") +
+            diskfiles::ShownValue(line.SubItems(frmHomeAllotment::kEmployeeNo)) + QStringLiteral(" (") +
+            diskfiles::ShownValue(line.SubItems(frmHomeAllotment::kEmployeeName).trimmed()) +
+            QStringLiteral("), RM ") + amount,
+        why != kNoLongerStored && amount.startsWith('-') ? kBelowZero : why}});
 }
 
-// The ticked lines, read with the batch in one pass: those of employees whose
-// own bank is Maybank are the file's, by employee name; every other is named
-// with why it is left out.
+// The ticked lines of the batch: those of employees whose own bank is
+// Maybank are the file's, read whole by employee name, each ticked line
+// looked up once and taken out as it is read; of the lines that stay only
+// what says why each is left out is read, and each is named as the list
+// shows it.
 Selection SelectedLines(const frmHomeAllotment& screen) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   Selection selection;
   selection.ticked = static_cast<int>(tickedLines.size());
-  // Each ticked line by its ID; a line read is taken out, so that what stays
-  // is no longer stored.
   QHash<int, const forms::ListItem*> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
   for (const forms::ListItem* line : tickedLines) ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), line);
-  QString reference = screen.cboReferenceNo.Text();
+  QString typed = screen.cboReferenceNo.Text();
+  const QString reference = "'" + SystemFunction::DoubleApostrophe(typed) + "'";
   db::Connection& company = DBConnection::CompanyConnection();
   company.ReadNative(
       company.Translate(
           "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
           "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
           "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
-          "Account_Holder_New_IC, Home_Allotment.Employee_No, Employee.Bank, Bank.Bank_Code, Bank.Description "
-          "FROM (Home_Allotment INNER JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No) "
-          "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code WHERE Home_Allotment.Reference_No = '" +
-          SystemFunction::DoubleApostrophe(reference) + "' Order By Employee.[Employee_Name], Home_Allotment.ID"),
+          "Account_Holder_New_IC, Home_Allotment.Employee_No FROM Employee, Bank, Home_Allotment WHERE "
+          "Employee.Employee_No = Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
+          "Home_Allotment.Reference_No = " + reference +
+          " AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
       [&](const db::RowView& row) {
         const auto shown = ticked.constFind(row.Value(1).toInt());
         if (shown == ticked.constEnd()) return;
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
                           (*shown)->Text(), row.Text(8)};
         ticked.erase(shown);
-        const bool known = !db::Recordset::IsNull(row.Value(10));
-        if (!known || !row.Text(11).startsWith(QLatin1String("MALAYAN"), Qt::CaseInsensitive)) {
-          LeaveOut(selection, line, row.Value(3),
-                   known ? kOtherBank : diskfiles::WithoutBankRow(row.Text(9)) + QStringLiteral(", or untick it"));
-          return;
-        }
         line.payment.whose = "of " + LineName(line);
         try {
           line.payment.sen = diskfiles::SenOf(row.Value(3));
@@ -197,14 +192,32 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
         }
         selection.lines.push_back(std::move(line));
       });
-  // A line deleted since the batch was shown: named as the list shows it.
-  for (const forms::ListItem* gone : std::as_const(ticked)) {
-    const SelectedLine line{{}, gone->SubItems(frmHomeAllotment::kEmployeeName), gone->Text(),
-                            gone->SubItems(frmHomeAllotment::kEmployeeNo)};
-    selection.leftOut.push_back(
-        {line.shownNo.toInt(),
-         {LineName(line) + ", RM " + gone->SubItems(frmHomeAllotment::kAmount).trimmed(), kNoLongerStored}});
-  }
+  if (ticked.isEmpty()) return selection;
+  // Why a line is left out is its employee's bank. The lines left are
+  // looked up in the batch in one query, which returns only those whose
+  // employee's bank code has no row and those no longer stored: any other
+  // is another bank's.
+  QStringList left;
+  left.reserve(ticked.size());
+  for (auto line = ticked.constBegin(); line != ticked.constEnd(); ++line) left << QString::number(line.key());
+  QHash<int, QString> unrouted;
+  QHash<QString, QString> withoutRow;  // the why of each bank code, made once
+  company.ReadNative(
+      "SELECT CAST(Chosen.value AS INTEGER), Home_Allotment.ID, Employee.Bank FROM json_each(" +
+          db::SqlLiteral(db::JsonTextList(left)) + ") AS Chosen LEFT JOIN Home_Allotment ON "
+          "Home_Allotment.Reference_No = " + reference + " AND Home_Allotment.ID = CAST(Chosen.value AS INTEGER) "
+          "LEFT JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No LEFT JOIN Bank ON "
+          "Employee.Bank = Bank.Bank_Code WHERE Home_Allotment.ID IS NULL OR Bank.Bank_Code IS NULL",
+      [&](const db::RowView& row) {
+        if (db::Recordset::IsNull(row.Value(1))) return void(unrouted.insert(row.Value(0).toInt(), kNoLongerStored));
+        const QString code = row.Text(2);
+        auto why = withoutRow.constFind(code);
+        if (why == withoutRow.constEnd())
+          why = withoutRow.insert(code, diskfiles::WithoutBankRow(code) + QStringLiteral(", or untick it"));
+        unrouted.insert(row.Value(0).toInt(), *why);
+      });
+  for (auto line = ticked.constBegin(); line != ticked.constEnd(); ++line)
+    LeaveOut(selection, **line, unrouted.value(line.key(), kOtherBank));
   return selection;
 }
 
