@@ -41,11 +41,13 @@ QString QuotedList(const QStringList& employees) {
   return quoted.join(", ");
 }
 
+// A list the clerk sorted puts the row in its place, not at the end.
 void AppendTicked(forms::ListView& list, const annual::ListedEmployee& e) {
-  SystemFunction::AddListViewRow(list, QString::number(list.ListItems().Count() + 1),
-                                 {e.employeeNo, e.name, "", e.oldIcNo, e.newIcNo, e.position, e.epfNo, e.socsoNo,
-                                  e.taxNo, e.passportNo, "", e.department});
-  list.ListItems()(list.ListItems().Count()).SetChecked(true);
+  if (forms::ListItem* row = SystemFunction::AddListViewRow(
+          list, QString::number(list.ListItems().Count() + 1),
+          {e.employeeNo, e.name, "", e.oldIcNo, e.newIcNo, e.position, e.epfNo, e.socsoNo, e.taxNo, e.passportNo, "",
+           e.department}))
+    row->SetChecked(true);
 }
 
 std::vector<annual::StatementHeader> TickedHeaders(const forms::ListItemCollection& rows, const QStringList& kept) {

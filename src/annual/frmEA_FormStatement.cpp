@@ -74,10 +74,13 @@ void frmEA_Form::BackToNormal() {
   loadedTaxArea_.clear();
 }
 
+// The list is filled in the launcher's order and numbered from 1: a sort
+// the clerk chose for the list before is not kept.
 void frmEA_Form::StartAfresh() {
   ShowDesignTexts();
   loadedYear_.clear();
   loadedTaxArea_.clear();
+  ListViewEAForm.SetSorted(false);
   ListViewEAForm.ListItems().Clear();
   cboEmployee_From.Clear();
   cboEmployee_To.Clear();

@@ -29,8 +29,9 @@ inline constexpr const char* kListViewRowEnd = "|||||";
 // Adds a row with the item text and writes the sub-item texts into columns
 // 1, 2, ... in order: an empty text leaves its column blank, the end marker
 // "|||||" ends the row there. Any failure, such as a text past the list's
-// last column, ends the call quietly and keeps what was added.
-void AddListViewRow(forms::ListView& list, const QString& itemText, const QStringList& subItemTexts = {});
+// last column, ends the call quietly and keeps what was added. Returns the
+// row added, wherever a sorted list put it; null when none was.
+forms::ListItem* AddListViewRow(forms::ListView& list, const QString& itemText, const QStringList& subItemTexts = {});
 
 // Removes the chosen row when the key code is that of the Delete key (46);
 // does nothing for any other key or when no row is chosen.

@@ -7,19 +7,21 @@
 
 namespace SystemFunction {
 
-void AddListViewRow(forms::ListView& list, const QString& itemText, const QStringList& subItemTexts) {
+forms::ListItem* AddListViewRow(forms::ListView& list, const QString& itemText, const QStringList& subItemTexts) {
+  forms::ListItem* item = nullptr;
   try {
-    forms::ListItem& item = list.ListItems().Add(itemText);
+    item = &list.ListItems().Add(itemText);
     const int count = std::min<int>(static_cast<int>(subItemTexts.size()), kListViewRowSubItems);
     for (int column = 1; column <= count; ++column) {
       const QString& text = subItemTexts[column - 1];
-      if (text == QLatin1String(kListViewRowEnd)) return;
-      if (!text.isEmpty()) item.SetSubItems(column, text);
+      if (text == QLatin1String(kListViewRowEnd)) break;
+      if (!text.isEmpty()) item->SetSubItems(column, text);
     }
   } catch (const std::exception&) {
     // Callers fill rows of lists narrower than the texts they pass; the
     // columns written so far stay.
   }
+  return item;
 }
 
 void DeleteSelectedListItem(forms::ListView& list, int keyCode) {

@@ -73,13 +73,13 @@ QString StoredStatementsSql(const QString& year, const QString& branch) {
 }
 
 // Adds the employee's row to the statement list, numbered on from the rows
-// already there, and his number to the hidden employee lists.
-void AddEmployeeRow(frmEA_Form& screen, const db::Recordset& row, const QString& employeeNo,
-                    const QString& position) {
+// already there, and his number to the hidden employee lists; the row added.
+forms::ListItem* AddEmployeeRow(frmEA_Form& screen, const db::Recordset& row, const QString& employeeNo,
+                                const QString& position) {
   screen.cboEmployee_From.AddItem(employeeNo);
   screen.cboEmployee_To.AddItem(employeeNo);
   forms::ListView& list = screen.ListViewEAForm;
-  SystemFunction::AddListViewRow(
+  return SystemFunction::AddListViewRow(
       list, QString::number(list.ListItems().Count() + 1),
       {employeeNo, Text(row, "Employee_Name"), "", Text(row, "Old_IC_No"), Text(row, "New_IC_No"), position,
        Text(row, "EPF_Code"), Text(row, "SOCSO_Code"), Text(row, "Tax_Code"), Text(row, "Passport_No")});
@@ -147,12 +147,11 @@ QString QuotedList(const QStringList& employees) {
 }
 
 void ListStoredStatements(frmEA_Form& screen, const QString& year, const QString& branch) {
-  forms::ListView& list = screen.ListViewEAForm;
   db::Recordset stored = DBConnection::CompanyConnection().OpenRecordset(StoredStatementsSql(year, branch));
-  for (; !stored.Eof(); stored.MoveNext()) {
-    AddEmployeeRow(screen, stored, Text(stored, "Employee_No"), Text(stored, "Position_Description"));
-    list.ListItems()(list.ListItems().Count()).SetChecked(true);
-  }
+  for (; !stored.Eof(); stored.MoveNext())
+    if (forms::ListItem* row =
+            AddEmployeeRow(screen, stored, Text(stored, "Employee_No"), Text(stored, "Position_Description")))
+      row->SetChecked(true);
 }
 
 }  // namespace

@@ -176,10 +176,10 @@ void frmHomeAllotment::AddLine() {
   else
     columns << line.holder << line.holderOldIc << line.holderNewIc << line.accountNo;
   columns << bank << stamp << stamp << QString::number(id);
-  SystemFunction::AddListViewRow(ListViewHomeAllotment,
-                                 QString::number(ListViewHomeAllotment.ListItems().Count() + 1), columns);
-  forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
-  lines(lines.Count()).SetChecked(true);
+  // A list sorted by name puts the line in its place, not at the end.
+  if (forms::ListItem* added = SystemFunction::AddListViewRow(
+          ListViewHomeAllotment, QString::number(ListViewHomeAllotment.ListItems().Count() + 1), columns))
+    added->SetChecked(true);
   ClearEntry();
 }
 

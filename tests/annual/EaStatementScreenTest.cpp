@@ -527,6 +527,25 @@ TEST_F(EaStatementScreenTest, GenerateEaShowsTheHighlightedStatementAsComputed) 
   EXPECT_EQ(StatementValue("E901", "Gross_Salary_Amt").toDouble(), computed);
 }
 
+// An employee Generate EA adds to a list the clerk sorted is ticked where
+// the list put him, and his statement is computed.
+TEST_F(EaStatementScreenTest, AnEmployeeGenerateAddsToASortedListIsTickedAndComputed) {
+  frmEA_Form& screen = Open();
+  Company().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, Position, Tax_Area, Terminate_Date) VALUES "
+      "('E905', 'Mary', 'NEW5', 'PX', 'TST', '');"
+      "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, Basic) VALUES "
+      "('X6', 'E905', '2024-05-31 00:00:00', 900)");
+  forms::ListView& list = screen.ListViewEAForm;
+  list.ColumnClick(list.ColumnHeaders()(3));
+  ASSERT_TRUE(list.Sorted());
+  screen.cmdProcess.Click();
+  ASSERT_TRUE(Column(2).contains("Mary"));
+  for (int i = 1; i <= list.ListItems().Count(); ++i)
+    EXPECT_TRUE(list.ListItems()(i).Checked()) << list.ListItems()(i).SubItems(2).toStdString();
+  EXPECT_EQ(StatementValue("E905", "Gross_Salary_Amt").toDouble(), 900);
+}
+
 // A year of a hundred and more statements: every row shows its number
 // whole beside its tick box, the three-digit ones too, before and after a
 // sort renumbers the rows.

@@ -117,15 +117,20 @@ TEST_F(LauncherStatementsTest, LaterPressListsTheStoredStatementsAndCreatesNothi
 }
 
 // Each press starts afresh on the screen left open: the year's own
-// statements alone are listed, numbered from 1, with the hidden employee
+// statements alone are listed, in the launcher's order whatever sort the
+// clerk chose before, numbered from 1 and ticked, with the hidden employee
 // lists, and no statement is shown, whether the year's statements are
 // seeded now or were stored before.
 TEST_F(LauncherStatementsTest, AnotherYearListsItsOwnStatementsAlone) {
   frmReport& launcher = OpenStatements();
   launcher.cmdOther.Click();
   frmEA_Form& screen = Forms::get<frmEA_Form>();
-  for (const char* year : {"2023", "2024"}) {
+  forms::ListView& list = screen.ListViewEAForm;
+  for (const char* year : {"2024", "2023"}) {
     SCOPED_TRACE(year);
+    // The clerk sorted the list by name.
+    list.ColumnClick(list.ColumnHeaders()(3));
+    ASSERT_TRUE(list.Sorted());
     screen.ListViewEAForm.SetSelectedItem(&screen.ListViewEAForm.ListItems()(1));
     screen.txtEmployee_No.SetText("E902");
     screen.txtGross_Salary_Amt.SetText("17112.61");
@@ -135,8 +140,8 @@ TEST_F(LauncherStatementsTest, AnotherYearListsItsOwnStatementsAlone) {
     launcher.TextField(1).SetText(year);
     launcher.cmdOther.Click();
     const QStringList employees = QString(year) == "2023" ? QStringList{"E904"} : QStringList{"E902", "E901"};
-    EXPECT_EQ(Listed(1), employees);
-    EXPECT_EQ(Listed(0).first(), "1");
+    EXPECT_EQ(Listed(1), employees) << "in the launcher's order";
+    EXPECT_EQ(Listed(0), QString(year) == "2023" ? QStringList{"1"} : QStringList({"1", "2"}));
     EXPECT_TRUE(AllTicked());
     EXPECT_EQ(screen.ListViewEAForm.SelectedItem(), nullptr);
     EXPECT_EQ(screen.cboEmployee_From.ListCount(), employees.size());

@@ -80,6 +80,24 @@ TEST_F(HomeAllotmentScreenTest, AddStoresEachLineAtOnceNumberedAfterTheBatchsHig
   EXPECT_EQ(Screen().txtAmount.Text(), "0.00");
 }
 
+// A line added to a list sorted by name takes its place in it, ticked; the
+// lines ticked before stay as they were.
+TEST_F(HomeAllotmentScreenTest, ALineAddedToASortedListIsTheOneTicked) {
+  NewBatch("HA/001");
+  AddLine("E004", "50.00");
+  AddLine("E002", "20.00");
+  forms::ListView& list = Screen().ListViewHomeAllotment;
+  list.ListItems()(2).SetChecked(false);
+  Screen().ListViewHomeAllotment_ColumnClick(list.ColumnHeaders()(frmHomeAllotment::kEmployeeName + 1));
+  ASSERT_EQ(Column(frmHomeAllotment::kEmployeeNo), (QStringList{"E004", "E002"}));
+  AddLine("E001", "10.00");
+  EXPECT_EQ(Column(frmHomeAllotment::kEmployeeNo), (QStringList{"E001", "E004", "E002"}));
+  QStringList ticked;
+  for (const forms::ListItem* line : list.ListItems().CheckedItems())
+    ticked << line->SubItems(frmHomeAllotment::kEmployeeNo);
+  EXPECT_EQ(ticked, (QStringList{"E001", "E004"}));
+}
+
 // A failing insert leaves neither a line in the list nor a row in the table,
 // and the clerk sees why.
 TEST_F(HomeAllotmentScreenTest, AFailedInsertListsNoLine) {
