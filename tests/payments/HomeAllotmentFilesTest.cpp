@@ -158,12 +158,15 @@ TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
   const QString noOnlineCode = QStringLiteral(
       ": its employee's bank has no online bank code: correct the codes of the employee's bank in the payroll's bank "
       "codes; or untick it");
+  const QString gone = QStringLiteral("it is no longer stored in the batch: click the batch in Search again to see it "
+                                       "as stored");
   struct Case {
     const char* line;
     const char* change;
     QString disk;    // the completion's left-out lines, or the refusal
     QString online;
     bool onlineWritten;
+    const char* meanwhile = "";  // done by another clerk once the batch is shown
   };
   const Case cases[] = {
       {"a bank code without a row", "", leftOut(noRow, "610.00"), leftOut(noRow, "610.00"), true},
@@ -181,11 +184,14 @@ TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
        Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 1,234.56" + noOnlineCode,
                 "line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 500.00" + noOnlineCode}),
        false},
+      {"a line deleted since the batch was shown", "", leftOut(gone, "610.00"), leftOut(gone, "610.00"), true,
+       "DELETE FROM Home_Allotment WHERE ID = 5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Exec(QString::fromUtf8(c.change));
     Prepare("HA/DEC/22", {1, 2, 4, 5});
+    Exec(QString::fromUtf8(c.meanwhile));
     Screen().cmdDisk_Click();
     EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
     EXPECT_EQ(Messages().last(),
