@@ -13,8 +13,9 @@ is not put before it), the first row clicked again and the Down arrow
 pressed, an amount typed and saved (the statement saved is the highlighted
 row's, the first row's is untouched), last year typed on the launcher and
 its EA/EC Form pressed with that statement shown, then Save (refused, last
-year's statements unchanged) and this year listed again, Print and the
-viewer on the EA statements (the first
+year's statements unchanged) and this year listed again, a row
+right-clicked (highlighted, its statement shown, before the pop-up), Print
+and the viewer on the EA statements (the first
 shows this year's designation, not last year's), the EC form chosen, Print
 and the viewer on the EC statements, C.P. 8D and the viewer on it, each
 viewer closed, Exit on the screen (the launcher stays), Exit on the launcher.
@@ -38,7 +39,7 @@ import time
 
 import session_main
 from breltpay import ReturnRoad, walk_road
-from screen_check import area_of, pixels, require, require_centred, require_on_screen, twips, wait_changed
+from screen_check import area_of, centre, pixels, require, require_centred, require_on_screen, twips, wait_changed
 from xsession import wait_for
 
 # Places on the launcher (left, top, width, height in twips): its button
@@ -51,6 +52,7 @@ LAUNCHER_EXIT = (5500 + 120, 280 + 880, 1332, 650)
 STATEMENT_LIST = (120, 1080, 9432, 1812)
 EMPLOYEE_NO_HEADER = (120 + 840, 1080, 1200, 240)
 FIRST_ROW = (1000, 1080 + 300, 2000, 240)
+THIRD_ROW = (1000, 1080 + 300 + 2 * 200, 2000, 200)
 TABS = [(120 + 680 * i, 3000, 680, 330) for i in range(5)]
 TAB_PANEL = (240, 3360, 10785, 4710)
 JOB_DESIGNATION = (240 + 4560, 3360 + 270 + 3 * 315, 6000, 285)
@@ -83,6 +85,7 @@ class Road(ReturnRoad):
         self.correct_and_save()
         self.arrow_and_save()
         self.reopen_for_last_year_and_save()
+        self.right_click_a_row()
         self.view_report(PRINT, "print-ea", "Print EA Form")
         self.choose_ec()
         self.view_report(PRINT, "print-ec", "Print EC Form")
@@ -285,6 +288,21 @@ class Road(ReturnRoad):
         require(self.install.query(statements, last_year()) == before,
                 "Save after EA/EC Form for last year changed last year's statements")
         self.relist(time.strftime("%Y"))
+
+    def right_click_a_row(self):
+        """On the list just filled, with no row chosen: a right-click on the
+        third row highlights it and shows its statement on the tabs before
+        the pop-up opens; Escape closes the pop-up, the row stays chosen."""
+        area = area_of(*TAB_PANEL)
+        before = pixels(self.session, self.screen, area)
+        self.session.activate(self.screen.wid)
+        self.session.click(self.screen.wid, *centre(THIRD_ROW), button=3)
+        wait_changed(self.session, self.screen, area, before, "the right-clicked row's statement to show")
+        self.picture("row-right-clicked")
+        self.session.key("Escape")
+        time.sleep(0.5)
+        self.still_there("the pop-up closed")
+        self.picture("pop-up-closed")
 
     def relist(self, year):
         """The year typed on the launcher and EA/EC Form pressed, the
