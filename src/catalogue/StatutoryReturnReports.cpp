@@ -166,7 +166,7 @@ void ReadBaitumalSignatory(QString name, BaitumalFundValues& values) {
 bool PrepareBaitumalFundReturn() {
   if (!forms::Forms::IsLoaded<frmMonthly_BF_Return>()) return false;
   auto& screen = forms::Forms::get<frmMonthly_BF_Return>();
-  const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
+  const TickedReturnRows ticked = ReadTickedEmployees(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
 
   BaitumalFundValues values;

@@ -86,7 +86,7 @@ void PassSignatory(QString name) {
 bool PrepareTaxReturnReport() {
   if (!forms::Forms::IsLoaded<frmMonthly_Tax_Return>()) return false;
   auto& screen = forms::Forms::get<frmMonthly_Tax_Return>();
-  const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
+  const TickedReturnRows ticked = ReadTickedEmployees(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
 
   const QString period = screen.FormattedPeriod();

@@ -6,7 +6,9 @@
 #include "diskfiles/ReturnList.h"
 #include "platform/forms/ListView.h"
 
-TickedReturnRows ReadTickedRows(const forms::ListView& list) {
+namespace {
+
+TickedReturnRows ReadTicked(const forms::ListView& list, bool addAmounts) {
   TickedReturnRows ticked;
   const int rowCount = list.ListItems().Count();
   for (int index = 1; index <= rowCount; ++index) {
@@ -17,6 +19,7 @@ TickedReturnRows ReadTickedRows(const forms::ListView& list) {
       ticked.employees << row.SubItems(ReturnList::kEmployeeNo);
     } catch (const std::runtime_error&) {
     }
+    if (!addAmounts) continue;
     try {
       if (const auto sen = ReturnAmounts::ToSen(row.SubItems(ReturnList::kAmount))) ticked.totalSen += *sen;
     } catch (const std::runtime_error&) {
@@ -24,3 +27,9 @@ TickedReturnRows ReadTickedRows(const forms::ListView& list) {
   }
   return ticked;
 }
+
+}  // namespace
+
+TickedReturnRows ReadTickedRows(const forms::ListView& list) { return ReadTicked(list, true); }
+
+TickedReturnRows ReadTickedEmployees(const forms::ListView& list) { return ReadTicked(list, false); }

@@ -19,3 +19,9 @@ struct TickedReturnRows {
 // A row whose employee number or amount cannot be read still counts, and
 // adds nothing to the employees or the total respectively.
 TickedReturnRows ReadTickedRows(const forms::ListView& list);
+
+// The same rows' employees and count alone, the total left at 0: for a
+// report that prints no total of the list, or a list whose "Amount" column
+// holds no amount (the Baitumal fund's holds the row's month), where reading
+// every row's text as an amount would only cost.
+TickedReturnRows ReadTickedEmployees(const forms::ListView& list);

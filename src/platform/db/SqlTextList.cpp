@@ -1,8 +1,5 @@
 #include "platform/db/SqlTextList.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include "platform/db/SqlText.h"
 
 namespace db {
@@ -23,8 +20,33 @@ QString SqlTextList(const QStringList& texts) {
   return "SELECT value FROM json_each(" + SqlLiteral(JsonTextList(texts)) + ")";
 }
 
+// Written directly: a list of thousands of texts is written for every
+// report that selects by it, and only a quote, a backslash and a control
+// character need escaping.
 QString JsonTextList(const QStringList& texts) {
-  return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+  qsizetype length = 2;
+  for (const QString& text : texts) length += text.size() + 3;
+  QString json;
+  json.reserve(length);
+  json += QLatin1Char('[');
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    if (i > 0) json += QLatin1Char(',');
+    json += QLatin1Char('"');
+    for (const QChar character : texts[i]) {
+      const char16_t unit = character.unicode();
+      if (unit == u'"' || unit == u'\\') {
+        json += QLatin1Char('\\');
+        json += character;
+      } else if (unit < u' ') {
+        json += QStringLiteral("\\u%1").arg(static_cast<int>(unit), 4, 16, QLatin1Char('0'));
+      } else {
+        json += character;
+      }
+    }
+    json += QLatin1Char('"');
+  }
+  json += QLatin1Char(']');
+  return json;
 }
 
 }  // namespace db

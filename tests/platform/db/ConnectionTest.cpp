@@ -152,12 +152,15 @@ TEST_F(ConnectionTest, TheTranslationsKeptStayWithinTheirBytes) {
 
 // A few texts are literals; many are read from one JSON text. Either way
 // the list selects what its literals would: the column's case rule holds,
-// and apostrophes, quotes, backslashes and accents are the texts' own.
+// and apostrophes, quotes, backslashes, accents and control characters are
+// the texts' own.
 TEST_F(ConnectionTest, AListOfTextsSelectsTheSameRowsShortOrLong) {
   connection.ExecuteNative(
-      "INSERT INTO Emp (Employee_No) VALUES ('D''SOUZA'), ('A\\B\"C'), ('\u00c9X'), ('E9')");
+      "INSERT INTO Emp (Employee_No) VALUES ('D''SOUZA'), ('A\\B\"C'), ('\u00c9X'), ('E9'), "
+      "('T' || char(9) || 'A' || char(10) || 'B' || char(31))");
+  const QString controls = QString("T\tA\nB") + QChar(31);
   for (const int fillers : {0, 200}) {
-    QStringList texts = {"e1", "D'SOUZA", "A\\B\"C", "\u00c9X"};
+    QStringList texts = {"e1", "D'SOUZA", "A\\B\"C", "\u00c9X", controls};
     for (int i = 0; i < fillers; ++i) texts << QString("F%1").arg(i);
     SCOPED_TRACE(fillers);
     const QString list = db::SqlTextList(texts);
@@ -166,7 +169,7 @@ TEST_F(ConnectionTest, AListOfTextsSelectsTheSameRowsShortOrLong) {
         connection.OpenRecordset("SELECT Employee_No FROM Emp WHERE Employee_No IN (" + list + ") ORDER BY Employee_No");
     QStringList found;
     for (; !rows.Eof(); rows.MoveNext()) found << rows.Fields(0).toString();
-    EXPECT_EQ(found, (QStringList{"A\\B\"C", "D'SOUZA", "E1", "\u00c9X"}));
+    EXPECT_EQ(found, (QStringList{"A\\B\"C", "D'SOUZA", "E1", controls, "\u00c9X"}));
   }
 }
 

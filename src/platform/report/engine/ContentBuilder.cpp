@@ -17,6 +17,7 @@
 #include "platform/report/engine/ReportError.h"
 #include "platform/report/engine/ValueText.h"
 #include "platform/report/formula/Evaluator.h"
+#include "platform/report/formula/Folded.h"
 #include "platform/report/formula/FormulaError.h"
 #include "platform/report/formula/Parser.h"
 #include "platform/report/formula/Values.h"
@@ -92,6 +93,7 @@ class Builder {
     for (size_t i = 0; i < definition_.subreports.size(); ++i) PlaceSubreport(definition_.subreports[i]);
     if (!definition_.bands.empty()) layout_ = std::make_unique<LayoutBuilder>(definition_);
     CheckFields();
+    FoldRowFormulas();
   }
 
   ~Builder();
@@ -224,6 +226,7 @@ class Builder {
     if (sorted && groupKeys_.empty()) return;
     const std::optional<std::vector<int>> ranks = KeyRanks(rows);
     const size_t levels = groupKeys_.size();
+    if (ranks && sorted) return SortByRanks(rows, *ranks);
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
       for (size_t level = 0; level < levels; ++level) {
         const int order = ranks ? (*ranks)[a * levels + level] - (*ranks)[b * levels + level]
@@ -232,6 +235,24 @@ class Builder {
       }
       return !sorted && bySort(a, b);
     });
+  }
+
+  // The rows put in the order of their ranks, outermost level first, rows of
+  // equal ranks kept in their order: a stable counting sort per level, from
+  // the innermost out, in time linear in the rows.
+  void SortByRanks(std::vector<int>& rows, const std::vector<int>& ranks) const {
+    const size_t levels = groupKeys_.size();
+    std::vector<int> sorted(rows.size());
+    for (size_t level = levels; level-- > 0;) {
+      const auto rank = [&](int row) { return ranks[row * levels + level]; };
+      int highest = 0;
+      for (int row : rows) highest = std::max(highest, rank(row));
+      std::vector<size_t> next(static_cast<size_t>(highest) + 2, 0);
+      for (int row : rows) ++next[rank(row) + 1];
+      std::partial_sum(next.begin(), next.end(), next.begin());
+      for (int row : rows) sorted[next[rank(row)]++] = row;
+      rows.swap(sorted);
+    }
   }
 
   // Each row's key at every level as its place among the level's distinct
@@ -284,8 +305,8 @@ class Builder {
   static int Order(const QVariant& a, const QVariant& b) {
     if (formula::IsNull(a) || formula::IsNull(b)) return formula::IsNull(b) - formula::IsNull(a);
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
-      return QString::compare(*static_cast<const QString*>(a.constData()), *static_cast<const QString*>(b.constData()),
-                              Qt::CaseInsensitive);
+      return formula::CompareTexts(*static_cast<const QString*>(a.constData()),
+                                   *static_cast<const QString*>(b.constData()));
     }
     return *formula::CompareValues(a, b, 1);
   }
@@ -441,6 +462,15 @@ class Builder {
     } catch (const formula::FormulaError& error) {
       throw ReportError(QStringLiteral("%1: %2").arg(placed.document->Definition().fileName, error.Text()));
     }
+  }
+
+  // The formulas evaluated on every row, with this computation's parameters
+  // written in; their fields were checked as written, so that a field of an
+  // IIf's branch a parameter never chooses is still required.
+  void FoldRowFormulas() {
+    for (ExpressionPtr& column : columns_) column = formula::Folded(*column, definitions_);
+    for (ExpressionPtr& key : groupKeys_) key = formula::Folded(*key, definitions_);
+    if (sortKey_) sortKey_ = formula::Folded(*sortKey_, definitions_);
   }
 
   // Every field the layout prints must be in the data, even when no row is.

@@ -93,16 +93,26 @@ DocumentDefinitions::DocumentDefinitions(const ReportDocument& document) : docum
   for (const FormulaDefinition& definition : document.Definition().formulas) {
     formulas_.insert(definition.name.toLower(), formula::Parse(definition.text));
   }
+  for (const FormulaDefinition& definition : document.Definition().formulas) {
+    named_.insert(definition.name, formulas_.value(definition.name.toLower()));
+  }
 }
 
+// Both are asked for on every row a formula reads them: a name spelled as
+// declared, the usual case, is found without folding its case, and a name of
+// another length is passed over at once.
 std::optional<QVariant> DocumentDefinitions::ParameterValue(const QString& name) const {
   for (const ParameterField& parameter : document_.Parameters()) {
-    if (parameter.Name().compare(name, Qt::CaseInsensitive) == 0) return parameter.Value();
+    const QString& declared = parameter.Name();
+    if (declared.size() != name.size()) continue;
+    if (declared == name || declared.compare(name, Qt::CaseInsensitive) == 0) return parameter.Value();
   }
   return std::nullopt;
 }
 
 formula::ExpressionPtr DocumentDefinitions::FormulaField(const QString& name) const {
+  const auto declared = named_.constFind(name);
+  if (declared != named_.cend()) return *declared;
   return formulas_.value(name.toLower());
 }
 

@@ -63,7 +63,8 @@ class DocumentDefinitions : public formula::Definitions {
 
  private:
   const ReportDocument& document_;
-  QHash<QString, formula::ExpressionPtr> formulas_;
+  QHash<QString, formula::ExpressionPtr> formulas_;  // by name in lower case
+  QHash<QString, formula::ExpressionPtr> named_;     // by name as declared
 };
 
 // The rows of the report, selected: see ReportDocument.

@@ -324,6 +324,14 @@ class Paginator : public PiecewiseLayout {
     }
   }
 
+  // A field that prints a total alone holds a number, which never wraps: its
+  // band's height is known without adding up the total, so the count of
+  // pages leaves every total to the pages that print it.
+  static bool StaysOnItsLine(const ParsedElement& parsed) {
+    return parsed.definition->kind == ElementKind::Field && !parsed.definition->grow && parsed.parts.size() == 1 &&
+           parsed.parts[0].kind == TextPart::Kind::Total;
+  }
+
   // The band on the row at position, grown to its texts; false when suppressed.
   bool MakeInstance(const ParsedBand& band, int position, Instance& instance) {
     if (band.suppress && IsTrue(rows_.value(*band.suppress, Row(position)))) return false;
@@ -338,6 +346,7 @@ class Paginator : public PiecewiseLayout {
       const ElementDefinition& element = *parsed.definition;
       const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::Field;
       if (heightsOnly_ && element.kind != ElementKind::Subreport && !(text && canGrow)) continue;
+      if (heightsOnly_ && StaysOnItsLine(parsed)) continue;
       LayoutItem item{element.kind, QRectF(element.x, element.y, element.width, element.height), {}, parsed.style, {},
                       definition.kind};
       const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "platform/report/engine/FontFace.h"
 #include "platform/report/engine/LineShaper.h"
@@ -10,6 +12,21 @@ namespace report {
 namespace {
 
 constexpr double kLineSpacing = 1.2;
+
+// The width of a line of printable ASCII characters that the face has
+// glyphs for, as the shaper places them (one run of the face, each glyph at
+// its own advance), without making the run; nothing for any other line.
+std::optional<double> PlainWidth(QStringView line, const FontFace& face, double pointSize) {
+  int64_t pen = 0;
+  for (const QChar character : line) {
+    const char16_t unit = character.unicode();
+    if (unit < u' ' || unit > u'~') return std::nullopt;
+    const uint16_t glyph = face.Glyph(unit);
+    if (glyph == 0) return std::nullopt;
+    pen += face.Advance(glyph);
+  }
+  return static_cast<double>(pen) * face.MillimetresPerUnit(pointSize);
+}
 
 }  // namespace
 
@@ -35,8 +52,13 @@ double TextMeasure::Width(const QString& text, const FontDefinition& font) {
   qsizetype start = 0;
   while (true) {
     const qsizetype end = all.indexOf(QLatin1Char('\n'), start);
-    shaper_->Shape(all.mid(start, end < 0 ? all.size() - start : end - start), face, font.size);
-    widest = std::max(widest, shaper_->Width());
+    const QStringView line = all.mid(start, end < 0 ? all.size() - start : end - start);
+    std::optional<double> width = PlainWidth(line, face, font.size);
+    if (!width) {
+      shaper_->Shape(line, face, font.size);
+      width = shaper_->Width();
+    }
+    widest = std::max(widest, *width);
     if (end < 0) return widest;
     start = end + 1;
   }

@@ -1,7 +1,8 @@
 #include "platform/report/formula/Evaluator.h"
 
 #include <QDateTime>
-#include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
 
 #include "platform/db/JetDates.h"
 #include "platform/report/formula/FormulaError.h"
@@ -87,9 +88,9 @@ class Evaluation {
 
   Truth TruthOf(const Expression& e) {
     const QVariant value = Value(e);
-    if (IsNull(value)) return std::nullopt;
-    if (KindOf(value) != ValueKind::Boolean)
-      throw FormulaError(e.position, "true or false is expected here.");
+    const ValueKind kind = KindOf(value);
+    if (kind == ValueKind::Null) return std::nullopt;
+    if (kind != ValueKind::Boolean) throw FormulaError(e.position, "true or false is expected here.");
     return value.toBool();
   }
 
@@ -111,9 +112,9 @@ class Evaluation {
   QVariant FormulaFieldValue(const Expression& e) {
     const ExpressionPtr formula = definitions_.FormulaField(e.name);
     if (!formula) throw FormulaError(e.position, QStringLiteral("the formula field {@%1} is not defined.").arg(e.name));
-    if (inProgress_.contains(e.name, Qt::CaseInsensitive))
+    if (InProgress(e.name))
       throw FormulaError(e.position, QStringLiteral("the formula field {@%1} refers to itself.").arg(e.name));
-    inProgress_.push_back(e.name);
+    inProgress_.push_back(&e.name);
     try {
       QVariant value = Value(*formula);
       inProgress_.pop_back();
@@ -198,10 +199,11 @@ class Evaluation {
   QVariant Sum(const Expression& e) {
     const QVariant left = Value(e.Child(0));
     const QVariant right = Value(e.Child(1));
-    if (IsNull(left) || IsNull(right)) return {};
     const ValueKind a = KindOf(left);
-    if (a == KindOf(right) && a == ValueKind::Text) return left.toString() + right.toString();
-    if (a == KindOf(right) && a == ValueKind::Number) return left.toDouble() + right.toDouble();
+    const ValueKind b = KindOf(right);
+    if (a == ValueKind::Null || b == ValueKind::Null) return {};
+    if (a == b && a == ValueKind::Text) return left.toString() + right.toString();
+    if (a == b && a == ValueKind::Number) return left.toDouble() + right.toDouble();
     throw FormulaError(e.position, "'+' joins two texts or adds two numbers.");
   }
 
@@ -233,9 +235,17 @@ class Evaluation {
         TextPosition(TextOf(first, "InStr", e.position), TextOf(second, "InStr", e.position)));
   }
 
+  bool InProgress(const QString& name) const {
+    return std::any_of(inProgress_.begin(), inProgress_.end(), [&](const QString* open) {
+      return open->size() == name.size() && open->compare(name, Qt::CaseInsensitive) == 0;
+    });
+  }
+
   const Definitions& definitions_;
   const Row& row_;
-  QStringList inProgress_;
+  // The formula fields being evaluated, outermost first: a formula is
+  // evaluated on every row, so the names are kept without copying them.
+  QVarLengthArray<const QString*, 8> inProgress_;
 };
 
 }  // namespace

@@ -166,11 +166,13 @@ class Translation {
   }
 
   // A list of texts goes as SqlTextList writes it: thousands of ticked
-  // employees stay one literal to translate.
+  // employees stay one literal to translate. A text named twice (an
+  // employee ticked for each of his months) is one member.
   static Sql ListSql(const QVariantList& values) {
     if (std::all_of(values.begin(), values.end(), [](const QVariant& v) { return KindOf(v) == ValueKind::Text; })) {
       QStringList texts;
       for (const QVariant& value : values) texts << value.toString();
+      texts.removeDuplicates();
       return '(' + db::SqlTextList(texts) + ')';
     }
     QStringList items;

@@ -1,6 +1,7 @@
 #include "platform/report/formula/Values.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "platform/report/formula/FormulaError.h"
 
@@ -57,11 +58,27 @@ ValueKind KindOf(const QVariant& value) {
 
 bool IsNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
 
+int CompareTexts(const QString& left, const QString& right) {
+  if (left == right) return 0;
+  const qsizetype common = std::min(left.size(), right.size());
+  const QChar* a = left.constData();
+  const QChar* b = right.constData();
+  for (qsizetype i = 0; i < common; ++i) {
+    char16_t x = a[i].unicode();
+    char16_t y = b[i].unicode();
+    if (x >= 0x80 || y >= 0x80) return left.compare(right, Qt::CaseInsensitive);
+    if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
+    if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return Order(left.size(), right.size());
+}
+
 std::optional<int> CompareValues(const QVariant& left, const QVariant& right, int position) {
   const ValueKind a = KindOf(left);
   const ValueKind b = KindOf(right);
   if (a == ValueKind::Null || b == ValueKind::Null) return std::nullopt;
-  if (a == b && a == ValueKind::Text) return Order(left.toString().compare(right.toString(), Qt::CaseInsensitive), 0);
+  if (a == b && a == ValueKind::Text) return Order(CompareTexts(left.toString(), right.toString()), 0);
   if (a == b && a == ValueKind::Date) return Order(AsMoment(left), AsMoment(right));
   if (a == b && a == ValueKind::Boolean) return Order(left.toBool(), right.toBool());
   const bool numeric = (a == ValueKind::Number && (b == ValueKind::Number || b == ValueKind::Text)) ||

@@ -21,6 +21,11 @@ QDateTime AsMoment(const QVariant& value);
 // nothing for a text that reads as no number.
 std::optional<double> AsNumber(const QVariant& value);
 
+// Below, equal to or above 0 as the texts compare without regard to case, as
+// QString compares them: a text of plain ASCII, nearly every text a report
+// sorts or compares, is folded in place without Unicode's tables.
+int CompareTexts(const QString& left, const QString& right);
+
 // -1, 0 or 1; nothing when either side is Null. Texts compare without regard
 // to case; a text beside a number is read as a number. Throws FormulaError
 // (at position) for values that cannot be compared.

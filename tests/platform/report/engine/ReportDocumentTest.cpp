@@ -158,6 +158,24 @@ TEST_F(ReportDocumentTest, GroupsGatherKeysEqualButForCaseNullFirstAndNumbersByV
   }
 }
 
+// Nested groups follow the outer key first, then the inner one, whatever
+// order the inner keys take across the outer groups: here the daily-paid of
+// HQ come before its monthly-paid, which the query reads first.
+TEST_F(ReportDocumentTest, NestedGroupsGoByTheOuterKeyFirst) {
+  fixture.Database().ExecuteNative(QStringLiteral(
+      "INSERT INTO Payslip VALUES ('P6', 'E6', '2025-03-06 00:00:00', 20, 'M', 'HQ');"
+      "INSERT INTO Payslip VALUES ('P7', 'E7', '2025-03-07 00:00:00', 5, 'D', 'PG');"));
+  ReportDocument document = ReportDocument::Open(fixture.WriteReport(
+      QStringLiteral("Nested.rpt"),
+      QStringLiteral("table: Payslip\n"
+                     "query: SELECT PaySlip_No, Pay_Mode, BU_Code FROM Payslip ORDER BY PaySlip_No DESC\n"
+                     "column: Slip | {Payslip.PaySlip_No} | 4\n"
+                     "group: {Payslip.BU_Code}\n"
+                     "group: {Payslip.Pay_Mode}\n")));
+  document.Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), {}, {}, {});
+  EXPECT_EQ(DetailSlips(document.Compute().body), "[[P4,P1][P6]][[P3][P2]][[P7][P5]]");
+}
+
 // A set of values chosen by the caller keeps the rows whose field holds one
 // of them, whether the query reads them (the file's query, one with a UNION
 // that takes no condition) or they are handed over, beside a selection

@@ -5,9 +5,11 @@
 
 #include "FormulaDatabase.h"
 #include "platform/report/formula/Evaluator.h"
+#include "platform/report/formula/Folded.h"
 #include "platform/report/formula/FormulaError.h"
 #include "platform/report/formula/JetCondition.h"
 #include "platform/report/formula/Parser.h"
+#include "platform/report/formula/Values.h"
 
 namespace {
 
@@ -246,6 +248,76 @@ TEST(ConstructTest, PartsThatAreNotTrueOrFalseHaveNoSqlCondition) {
     EXPECT_FALSE(report::formula::JetCondition(*report::formula::Parse(formula), definitions).has_value());
   }
   EXPECT_THROW(report::formula::JetCondition(*report::formula::Parse("{@Loop}"), definitions), FormulaError);
+}
+
+// Folded for a computation, a formula gives every row the value, or the
+// error, it gives unfolded: parameters and their parts written in, formula
+// fields written out, an IIf chosen by a parameter; what does not evaluate
+// (an unknown name, a formula field that refers to itself, a condition that
+// is no truth) is left to fail on the row.
+TEST(ConstructTest, AFoldedFormulaGivesEveryRowTheSameValueOrError) {
+  const MapDefinitions definitions(
+      {{"By", "Name"}, {"Nothing", QVariant()}, {"Units", QVariantList{"text", "KL"}}, {"Number", 3.0}},
+      {{"Key", "IIf({?By} = 'name', {T.Name} + ' ' + {T.Code}, {T.Code})"},
+       {"Twice", "{@Key} + {@Key}"},
+       {"Loop", "{@Back} = 1"},
+       {"Back", "{@Loop}"},
+       {"Unknown", "{?Q} + 'x'"}});
+  const char* formulas[] = {
+      "{@Key}",
+      "{@Twice}",
+      "IIf({?Nothing} = 'x', 'chosen', 'other')",
+      "IIf({?Number} > 2 and {?By} = 'NAME', {T.Amount} + {?Number}, 0)",
+      "{T.Name} in {?Units}",
+      "{T.Name} = {?Units}",
+      "Totext({T.Date}, 'MM-yyyy') = '03-2025' or {?By} = 'x'",
+      "'a' + 'b' + {T.Name}",
+      "{T.Code} in [{?By}, 'x', 'TEXT']",
+      "{T.Name} like {?By} + '*'",
+      "{@Loop}",
+      "{T.Amount} = 1 and {@Back}",
+      "{@Unknown}",
+      "{@None} = 1",
+      "IIf({?Number}, 1, 2) = 1",
+      "IIf({T.Amount} > 5, 'big', {?Number} + 'x')",
+      "{?Number} + 'x' = 'y'",
+  };
+  const FixedRow row;
+  const auto outcome = [&](const report::formula::Expression& formula) {
+    try {
+      return report::formula::Evaluate(formula, definitions, row).toString().toStdString();
+    } catch (const FormulaError& e) {
+      return "error: " + e.Text().toStdString();
+    }
+  };
+  for (const char* formula : formulas) {
+    SCOPED_TRACE(formula);
+    const auto parsed = report::formula::Parse(formula);
+    EXPECT_EQ(outcome(*report::formula::Folded(*parsed, definitions)), outcome(*parsed));
+  }
+  // The key is chosen once: what is left reads the row's fields alone.
+  const auto key = report::formula::Folded(*report::formula::Parse("{@Key}"), definitions);
+  EXPECT_EQ(key->kind, report::formula::NodeKind::Add);
+  EXPECT_EQ(key->Child(1).kind, report::formula::NodeKind::Field);
+}
+
+// Texts compare regardless of case as Qt compares them, the plain ASCII ones
+// folded in place: the characters between the capitals and the small
+// letters ([ _ `) sort before every letter, an accent as Unicode folds it.
+TEST(ConstructTest, TextsCompareRegardlessOfCaseAsQtComparesThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ahmad", "AHMAD"}, {"_x", "Ax"},   {"[", "a"},         {"`", "A"},    {"Zeta", "alpha"}, {"abc", "ABCD"},
+      {"", "a"},          {"a1", "A1"},   {"E00010", "e0009"}, {"@", "a"},   {"\u00c9t\u00e9", "\u00e9T\u00c9"},
+      {"\u00e9", "f"},    {"e", "\u00e9"}, {"Employee Name", "Employee No."}, {"~", "z"},
+  };
+  const auto sign = [](int order) { return order < 0 ? -1 : (order > 0 ? 1 : 0); };
+  for (const auto& [left, right] : cases) {
+    SCOPED_TRACE(std::string(left) + " / " + right);
+    const QString a = QString::fromUtf8(left);
+    const QString b = QString::fromUtf8(right);
+    EXPECT_EQ(sign(report::formula::CompareTexts(a, b)), sign(a.compare(b, Qt::CaseInsensitive)));
+    EXPECT_EQ(sign(report::formula::CompareTexts(b, a)), sign(b.compare(a, Qt::CaseInsensitive)));
+  }
 }
 
 }  // namespace
