@@ -63,7 +63,7 @@ QString Name(const Statement& s) {
 
 // An identifier or code under the one rule on identifiers.
 QString Identifier(const Statement& s, const char* field, const QString& text) {
-  const QString whose = QStringLiteral("of the statement of employee %1").arg(s.employeeNo);
+  const QString whose = QStringLiteral("of the statement of employee %1").arg(diskfiles::ShownValue(s.employeeNo));
   return Checked(s, field, diskfiles::Identifier(text, QString::fromUtf8(field), whose));
 }
 

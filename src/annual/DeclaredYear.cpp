@@ -4,6 +4,7 @@
 
 #include "annual/EaStatementFields.h"
 #include "annual/StatementCarryOver.h"
+#include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -35,7 +36,8 @@ QString AreasText(const QStringList& areas) {
 }
 
 QString Line(const LeftOutYear& e, const QString& year) {
-  const QString who = e.employeeNo + " " + e.name + " (now in " + AreaText(e.presentArea) + "): ";
+  const QString who = diskfiles::ShownValue(e.employeeNo) + " " + diskfiles::ShownValue(e.name) + " (now in " +
+                      AreaText(e.presentArea) + "): ";
   if (e.declaredArea.isEmpty() && e.undeclaredAreas.isEmpty())
     return who + "no statement of " + year + ": Generate EA for " + year + " in " + e.presentArea + " makes it";
   if (!e.declaredArea.isEmpty()) return who + "declared on the statement of " + e.declaredArea;

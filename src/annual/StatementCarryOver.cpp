@@ -5,6 +5,7 @@
 #include "annual/DeclaredYear.h"
 #include "annual/EaGeneration.h"
 #include "annual/EaStatementFields.h"
+#include "diskfiles/ShownValue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
@@ -37,6 +38,37 @@ std::vector<const EaStatement::FieldRule*> TypedAmountRules() {
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
     if (Typed(rule) && IsAmount(rule.value)) rules.push_back(&rule);
   return rules;
+}
+
+// A tax-exempt allowance is named by the type stored beside its amount, not
+// by its box's number, which would read as the amount's first digit
+// ("Tax-exempt allowance 1 430.00").
+struct AllowanceBox {
+  const char* amountColumn;
+  const char* typeColumn;
+};
+constexpr AllowanceBox kAllowanceBoxes[] = {{"Tax_Exempted_Amout_1", "Tax_Exempted_Type_1"},
+                                            {"Tax_Exempted_Amout_2", "Tax_Exempted_Type_2"},
+                                            {"Tax_Exempted_Amout_3", "Tax_Exempted_Type_3"},
+                                            {"Tax_Exempted_Amout_4", "Tax_Exempted_Type_4"}};
+
+const AllowanceBox* AllowanceOf(const char* amountColumn) {
+  for (const AllowanceBox& box : kAllowanceBoxes)
+    if (QLatin1String(box.amountColumn) == QLatin1String(amountColumn)) return &box;
+  return nullptr;
+}
+
+// The old statement's column naming what the amount is; NULL for an amount
+// named by its box alone.
+QString TypeColumnOf(const char* amountColumn) {
+  const AllowanceBox* box = AllowanceOf(amountColumn);
+  return box ? "Old." + QString::fromLatin1(box->typeColumn) : QStringLiteral("NULL");
+}
+
+QString AllowanceName(const QVariant& type) {
+  const QString stored = db::Recordset::IsNull(type) ? QString() : type.toString().trimmed();
+  return stored.isEmpty() ? QStringLiteral("Tax-exempt allowance of no stated type")
+                          : "Tax-exempt allowance " + diskfiles::QuotedValue(stored);
 }
 
 double Amount(const QVariant& value) { return db::Recordset::IsNull(value) ? 0.0 : value.toDouble(); }
@@ -77,7 +109,8 @@ std::vector<TypedAmountLeft> TypedAmountsLeft(db::Connection& company, const QSt
   const std::vector<const EaStatement::FieldRule*> rules = TypedAmountRules();
   QStringList columns;
   for (const EaStatement::FieldRule* rule : rules)
-    columns << QStringLiteral("Old.%1 AS Old_%1, Present.%1 AS Present_%1").arg(QString::fromLatin1(rule->column));
+    columns << QStringLiteral("Old.%1 AS Old_%1, Present.%1 AS Present_%1, %2")
+                   .arg(QString::fromLatin1(rule->column), TypeColumnOf(rule->column));
   QStringList quotedAreas;
   for (const QString& area : areas) quotedAreas << db::SqlLiteral(area);
   const QString inAreas = "(" + quotedAreas.join(", ") + ")";
@@ -93,10 +126,11 @@ std::vector<TypedAmountLeft> TypedAmountsLeft(db::Connection& company, const QSt
   std::vector<TypedAmountLeft> amounts;
   for (const db::Recordset::Row& row : rows.Rows())
     for (int i = 0; i < std::ssize(rules); ++i) {
-      const double left = Amount(row[4 + 2 * i]);
-      if (left != 0 && Amount(row[5 + 2 * i]) == 0)
-        amounts.push_back({Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), QString::fromUtf8(rules[i]->name),
-                           left});
+      const double left = Amount(row[4 + 3 * i]);
+      if (left == 0 || Amount(row[5 + 3 * i]) != 0) continue;
+      const QString box =
+          AllowanceOf(rules[i]->column) ? AllowanceName(row[6 + 3 * i]) : QString::fromUtf8(rules[i]->name);
+      amounts.push_back({Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), box, left});
     }
   return amounts;
 }
@@ -112,7 +146,8 @@ QString TypedAmountsLeftNote(const std::vector<TypedAmountLeft>& amounts, const 
     const auto first = it;
     for (; it != amounts.cend() && it->employeeNo == first->employeeNo; ++it)
       typed << it->box + " " + figures.toString(it->amount, 'f', 2) + " on the statement of " + it->statementArea;
-    lines << first->employeeNo + " " + first->name + " (now in " + first->presentArea + "): " + typed.join("; ");
+    lines << diskfiles::ShownValue(first->employeeNo) + " " + diskfiles::ShownValue(first->name) + " (now in " +
+                 first->presentArea + "): " + typed.join("; ");
   }
   return lines.join('\n');
 }

@@ -42,7 +42,6 @@ struct TypedAmountLeft {
   QString box;            // as the statement screen names it; a tax-exempt
                           // allowance by its stored type
   double amount = 0;
-
 };
 
 // Those of the year where either statement is of one of the areas, by

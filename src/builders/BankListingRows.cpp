@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/DbError.h"
@@ -12,7 +13,8 @@ namespace {
 
 QString SortableDate(const QString& text) {
   const QDate date = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
-  if (!date.isValid()) throw db::DbError(QStringLiteral("\"%1\" is not a date of the form dd-mm-yyyy.").arg(text));
+  if (!date.isValid())
+    throw db::DbError(QStringLiteral("%1 is not a date of the form dd-mm-yyyy.").arg(diskfiles::QuotedValue(text)));
   return db::SqlLiteral(date.toString(QStringLiteral("yyyy-MM-dd")));
 }
 

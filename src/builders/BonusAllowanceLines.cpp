@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "diskfiles/ShownValue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
@@ -11,7 +12,8 @@ namespace {
 QString SortableDate(const QString& text, const char* which) {
   const QDate date = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
   if (!date.isValid())
-    throw db::DbError(QStringLiteral("The %1 date \"%2\" is not a date of the form dd-mm-yyyy.").arg(which, text));
+    throw db::DbError(QStringLiteral("The %1 date %2 is not a date of the form dd-mm-yyyy.")
+                          .arg(which, diskfiles::QuotedValue(text)));
   return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "builders/MonthlyTaxTable.h"
 #include "builders/VarianceRowWriters.h"
+#include "diskfiles/ShownValue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
@@ -46,7 +47,8 @@ void BonusRows(db::Connection& company, db::Connection& temp, const Request& req
   const db::Recordset rows = company.OpenNative(
       "SELECT p.Pay_Date, p.BU_Code, c.Description, p.Employee_No, e.Employee_Name, p.Bonus, e.EPF_Scheme, "
       "s.MTDTax, s.Gross FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No "
-      "LEFT JOIN Category c ON c.Category_Code = p.BU_Code LEFT JOIN (SELECT Employee_No, sum(TaxAfterZakat) AS MTDTax, "
+      "LEFT JOIN Category c ON c.Category_Code = p.BU_Code LEFT JOIN (SELECT Employee_No, sum(TaxAfterZakat) AS "
+      "MTDTax, "
       "sum(Basic + Overtime + \"Allowance\" + LeavePay + AdjPay + Others) AS Gross FROM Payslip WHERE 1 = 1" +
       MonthRange("Pay_Date", month) + " GROUP BY Employee_No) s ON s.Employee_No = p.Employee_No WHERE" +
       EmployeeRange(request) + " AND p.Bonus > 0 AND p.Pay_Mode = 'M'" + Units("p.BU_Code", request.businessUnits) +
@@ -100,7 +102,8 @@ double EpfRate(int payYear, const QString& scheme) {
 void Build(db::Connection& company, db::Connection& temp, const Request& request) {
   const QDate present = QDate::fromString("01-" + request.month.trimmed(), QStringLiteral("dd-MM-yyyy"));
   if (!present.isValid())
-    throw db::DbError(QStringLiteral("The month \"%1\" is not a month of the form mm-yyyy.").arg(request.month));
+    throw db::DbError(
+        QStringLiteral("The month %1 is not a month of the form mm-yyyy.").arg(diskfiles::QuotedValue(request.month)));
   const QDate previous = present.addMonths(-1);
   db::Transaction transaction(temp);
   temp.ExecuteNative("DELETE FROM Variance_Report WHERE Variance_Side = " + db::SqlLiteral(kSide));

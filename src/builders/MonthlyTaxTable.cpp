@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
 #include "platform/db/DbError.h"
@@ -23,7 +24,7 @@ QDate DateOf(const QString& text, const QString& what) {
   static const QRegularExpression form(QStringLiteral("^(\\d\\d)-(\\d\\d)-(\\d{4})$"));
   const QRegularExpressionMatch parts = form.match(text);
   if (!parts.hasMatch() || parts.captured(2).toInt() < 1 || parts.captured(2).toInt() > 12)
-    Fail(QStringLiteral("The %1 \"%2\" is not a date of the form dd-mm-yyyy.").arg(what, text));
+    Fail(QStringLiteral("The %1 %2 is not a date of the form dd-mm-yyyy.").arg(what, diskfiles::QuotedValue(text)));
   return CarriedDate(parts.captured(3).toInt(), parts.captured(2).toInt(), parts.captured(1).toInt());
 }
 

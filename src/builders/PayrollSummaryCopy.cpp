@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/AttachedDatabase.h"
 #include "platform/db/Connection.h"
@@ -91,13 +92,15 @@ QString EmployeeCopyStatement(const QStringList& tempColumns, const QStringList&
 QString SortableDate(const QString& text, const char* which) {
   const QDate date = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
   if (!date.isValid())
-    throw db::DbError(QStringLiteral("The %1 date \"%2\" is not a date of the form dd-mm-yyyy.").arg(which, text));
+    throw db::DbError(QStringLiteral("The %1 date %2 is not a date of the form dd-mm-yyyy.")
+                          .arg(which, diskfiles::QuotedValue(text)));
   return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString BusinessUnitCondition(const QString& businessUnits) {
   if (businessUnits.size() < 2)
-    throw db::DbError(QStringLiteral("The list of business units \"%1\" is cut short.").arg(businessUnits));
+    throw db::DbError(
+        QStringLiteral("The list of business units %1 is cut short.").arg(diskfiles::QuotedValue(businessUnits)));
   return " AND BU_Code IN (" + diskfiles::SqlInList(diskfiles::EmployeeNumbersOf(businessUnits.chopped(2))) + ") ";
 }
 

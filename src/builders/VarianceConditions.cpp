@@ -1,5 +1,6 @@
 #include "builders/VarianceConditions.h"
 
+#include "diskfiles/ShownValue.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 
@@ -35,9 +36,9 @@ std::optional<Comparison> ComparisonOf(const QString& condition, const QString& 
   bool number = false;
   const double amount = blank < 0 ? 0 : text.mid(blank + 1).trimmed().toDouble(&number);
   if (!kOperators.contains(op) || !number)
-    throw db::DbError(QStringLiteral("The condition \"%1\" of the field \"%2\" is not an operator (>, >=, <, <= "
+    throw db::DbError(QStringLiteral("The condition %1 of the field %2 is not an operator (>, >=, <, <= "
                                      "or =) followed by an amount.")
-                          .arg(condition, fieldDescription));
+                          .arg(diskfiles::QuotedValue(condition), diskfiles::QuotedValue(fieldDescription)));
   return Comparison{op, amount};
 }
 

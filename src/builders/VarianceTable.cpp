@@ -4,6 +4,7 @@
 
 #include "builders/VarianceConditions.h"
 #include "builders/VarianceElements.h"
+#include "diskfiles/ShownValue.h"
 #include "platform/db/AttachedDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -19,7 +20,8 @@ constexpr const char* kCompany = "variance_company";
 QDate MonthOf(const QString& text) {
   const QDate month = QDate::fromString("01-" + text.trimmed(), QStringLiteral("dd-MM-yyyy"));
   if (!month.isValid())
-    throw db::DbError(QStringLiteral("The period \"%1\" is not a month of the form mm-yyyy.").arg(text));
+    throw db::DbError(
+        QStringLiteral("The period %1 is not a month of the form mm-yyyy.").arg(diskfiles::QuotedValue(text)));
   return month;
 }
 
@@ -55,10 +57,10 @@ QString PayslipSelection(const VarianceChoice& choice, Side side) {
 // The columns every row takes from its payslip, then the element's.
 QString RowColumns(const QString& sort, const QString& description, const QString& type, const QString& amount,
                    const QString& companyCode) {
-  return "s.Row_BU_Code AS BU_Code, s.Row_BU_Description AS BU_Description, " +
-         db::SqlLiteral(companyCode.trimmed()) +
-         " AS Company_Code, s.Row_Employee_No AS Employee_No, s.Row_Employee_Name AS Employee_Name, " + sort + " AS Element_Sort, " + description +
-         " AS Element_Decription, " + db::SqlLiteral(type) + " AS Type, ifnull(" + amount + ", 0) AS Amount";
+  return "s.Row_BU_Code AS BU_Code, s.Row_BU_Description AS BU_Description, " + db::SqlLiteral(companyCode.trimmed()) +
+         " AS Company_Code, s.Row_Employee_No AS Employee_No, s.Row_Employee_Name AS Employee_Name, " + sort +
+         " AS Element_Sort, " + description + " AS Element_Decription, " + db::SqlLiteral(type) + " AS Type, ifnull(" +
+         amount + ", 0) AS Amount";
 }
 
 QString ElementRows(const Element& element, const std::optional<VarianceConditions::Comparison>& comparison,
@@ -95,7 +97,8 @@ QString DetailRows(const Element& element, const QStringList& codes,
            ? QStringLiteral(", %1 AS Code, t.Description AS Description, ifnull(sum(%2), 0) AS LineAmount, "
                             "0 AS LineId %3 GROUP BY s.Seq, %1, t.Description")
                  .arg(code, QLatin1String(kind.amount), lines)
-           : QStringLiteral(", %1 AS Code, t.Description AS Description, ifnull(%2, 0) AS LineAmount, d.ID AS LineId %3")
+           : QStringLiteral(
+                 ", %1 AS Code, t.Description AS Description, ifnull(%2, 0) AS LineAmount, d.ID AS LineId %3")
                  .arg(code, QLatin1String(kind.amount), lines));
   QString kept = "SELECT * FROM (" + line + ")";
   if (comparison) kept += " WHERE " + comparison->Sql("LineAmount");

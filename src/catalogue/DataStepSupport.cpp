@@ -69,7 +69,8 @@ QString TickedHeading(const QStringList& ticked, int listed) {
   constexpr int kNamed = 12;
   if (ticked.isEmpty() || ticked.size() == listed) return QStringLiteral("All");
   if (ticked.size() <= kNamed) return ticked.join(QStringLiteral(", "));
-  return QStringLiteral("%1 and %2 more").arg(ticked.first(kNamed).join(QStringLiteral(", "))).arg(ticked.size() - kNamed);
+  return QStringLiteral("%1 and %2 more")
+      .arg(ticked.first(kNamed).join(QStringLiteral(", ")), QString::number(ticked.size() - kNamed));
 }
 
 std::optional<db::Recordset> FirstRow(const QString& jetQuery) {

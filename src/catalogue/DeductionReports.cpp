@@ -2,6 +2,7 @@
 
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/ShownValue.h"
 #include "foundation/Clocks.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/SqlText.h"
@@ -34,10 +35,10 @@ QString PtptnSignatory() {
 bool RefuseUnknownSignatory(const QString& signatory) {
   forms::Forms::Unload<frmCrystal_Report>();
   forms::Ui::Current().MsgBox(
-      QStringLiteral("The PTPTN list is signed by \"%1\" (the setting PTPTN/Signatory of breltpay.ini), who is not "
+      QStringLiteral("The PTPTN list is signed by %1 (the setting PTPTN/Signatory of breltpay.ini), who is not "
                      "in the person-in-charge list. Add that person to the list, or name another person in the "
                      "setting, and ask for the report again.")
-          .arg(signatory),
+          .arg(diskfiles::QuotedValue(signatory)),
       forms::vbExclamation, QStringLiteral("PTPTN"));
   return false;
 }

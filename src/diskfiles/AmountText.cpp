@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ShownValue.h"
 
 namespace diskfiles {
 namespace {
@@ -14,7 +15,7 @@ bool AllDigits(const QString& text) {
 }  // namespace
 
 void NotAnAmount(const QString& shown) {
-  throw DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not an amount.").arg(shown));
+  throw DiskFileError(QStringLiteral("Type mismatch: %1 is not an amount.").arg(QuotedValue(shown)));
 }
 
 AmountText ReadAmountText(const QString& text) {

@@ -6,8 +6,6 @@
 namespace diskfiles {
 namespace {
 
-const QString kLineBreakMark = QStringLiteral("\u21B5");
-
 // One character of a text: its code point and how many UTF-16 units it
 // takes. A surrogate without its partner is no character any file holds.
 struct CodePoint {
@@ -28,10 +26,6 @@ CodePoint At(const QString& text, qsizetype i) {
 bool Holds(CodePage page, char32_t c) {
   if (c == kNoCharacter) return false;
   return page == CodePage::Unicode || winenv::InCp1252(c);
-}
-
-bool IsLineBreak(char32_t c) {
-  return c == u'\r' || c == u'\n' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 // The control character as the clerk is told of it.
@@ -65,8 +59,29 @@ QString ControlRefusal(char32_t c, qsizetype position) { return Refusal(Named(c)
 // shows as nothing can still be found.
 QString LackingRefusal(const QString& text, CodePoint c, qsizetype i, qsizetype position) {
   if (c.value == kNoCharacter) return Refusal(QStringLiteral("a broken character"), AtPosition(position));
-  return Refusal("the character \"" + text.mid(i, c.units) + '"',
-                 "U+" + QString::number(c.value, 16).toUpper().rightJustified(4, u'0') + ", " + AtPosition(position));
+  return Refusal("the character \"" + text.mid(i, c.units) + '"', CharacterCode(c.value) + ", " + AtPosition(position));
+}
+
+// The first character that cannot stand in the identifier, with its place
+// (from 1); no fault and 0 when there is none.
+struct IdentifierCharacter {
+  QString fault;
+  qsizetype position = 0;
+};
+
+IdentifierCharacter FirstFault(const QString& text, CodePage page) {
+  qsizetype position = 0;
+  for (qsizetype i = 0; i < text.size(); i += At(text, i).units) {
+    const CodePoint c = At(text, i);
+    ++position;
+    if (IsControlCharacter(c.value)) return {ControlRefusal(c.value, position), position};
+    // One that shows as nothing or turns the text round is never part of
+    // a number, even where the code page has a byte for it.
+    if (const QString kind = c.value == kNoCharacter ? QString() : UnseenKind(c.value); !kind.isEmpty())
+      return {Refusal(kind, CharacterCode(c.value) + ", " + AtPosition(position)), position};
+    if (!Holds(page, c.value)) return {LackingRefusal(text, c, i, position), position};
+  }
+  return {};
 }
 
 }  // namespace
@@ -104,45 +119,23 @@ QString FreeText(const QString& text, CodePage page) {
   return written;
 }
 
-QString IdentifierFault(const QString& text, CodePage page) {
-  qsizetype position = 0;
-  for (qsizetype i = 0; i < text.size(); i += At(text, i).units) {
-    const CodePoint c = At(text, i);
-    ++position;
-    if (IsControlCharacter(c.value)) return ControlRefusal(c.value, position);
-    if (!Holds(page, c.value)) return LackingRefusal(text, c, i, position);
-  }
-  return {};
-}
+QString IdentifierFault(const QString& text, CodePage page) { return FirstFault(text, page).fault; }
+
+qsizetype IdentifierFaultPosition(const QString& text, CodePage page) { return FirstFault(text, page).position; }
 
 QString Identifier(const QString& text, const QString& field, const QString& whose, CodePage page) {
   const QString fault = IdentifierFault(text, page);
   if (fault.isEmpty()) return text;
-  const QString owner = whose.isEmpty() ? QString() : " " + ShownValue(whose);
+  const QString owner = whose.isEmpty() ? QString() : " " + whose;
   throw DiskFileError(QStringLiteral("The %1%2 %3.").arg(field, owner, fault));
 }
 
 QString NamedCharacter(char32_t c) {
   if (c == u' ') return QStringLiteral("a blank");
   if (IsControlCharacter(c)) return Named(c);
+  if (const QString kind = UnseenKind(c); !kind.isEmpty()) return kind + ", " + CharacterCode(c);
+  if (QChar::category(c) == QChar::Separator_Space) return "a blank other than the plain one, " + CharacterCode(c);
   return '"' + QString::fromUcs4(&c, 1) + '"';
-}
-
-QString ShownValue(const QString& value) {
-  QString shown;
-  shown.reserve(value.size());
-  for (qsizetype i = 0; i < value.size(); ++i) {
-    const char32_t c = value[i].unicode();
-    if (IsLineBreak(c)) {
-      shown += kLineBreakMark;
-      if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n') ++i;
-    } else if (IsControlCharacter(c)) {
-      shown += u' ';
-    } else {
-      shown += value[i];
-    }
-  }
-  return shown;
 }
 
 }  // namespace diskfiles

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "diskfiles/ShownValue.h"
+
 // The one rule every statutory and bank file applies to the values it takes
 // from the data.
 //
@@ -18,7 +20,8 @@
 //
 // An identifier (an account, an identity card or passport number, an EPF,
 // SOCSO or tax number, an employee number, a code, a reference) is never
-// guessed at: one that holds either kind of character refuses the file.
+// guessed at: one that holds either kind of character, or one that shows as
+// nothing or turns the text round (ShownValue.h), refuses the file.
 namespace diskfiles {
 
 // What a file can hold besides the control characters: a text file one
@@ -34,21 +37,21 @@ QString FreeText(const QString& text, CodePage page = CodePage::Windows1252);
 // which cannot stand in the file"), or empty when it can.
 QString IdentifierFault(const QString& text, CodePage page = CodePage::Windows1252);
 
+// The place (from 1) of the character IdentifierFault names; 0 for none.
+qsizetype IdentifierFaultPosition(const QString& text, CodePage page = CodePage::Windows1252);
+
 // The identifier, unchanged. One that cannot stand in the file is a
 // DiskFileError that names the field and whose it is (whose: "of line 3
-// (AHMAD BIN ALI)"): "The account number of line 3 (AHMAD BIN ALI) holds a
-// tab (at position 5), which cannot stand in the file." An empty whose
-// leaves it to the caller to say whose it is.
+// (AHMAD BIN ALI)", its values shown by ShownValue): "The account number of
+// line 3 (AHMAD BIN ALI) holds a tab (at position 5), which cannot stand in
+// the file." An empty whose leaves it to the caller to say whose it is.
 QString Identifier(const QString& text, const QString& field, const QString& whose = {},
                    CodePage page = CodePage::Windows1252);
 
 // One character of a value as a message names it: "a blank", "a tab", "a
-// line feed", "the control character 0x7F", any other between double quotes.
+// line feed", "the control character 0x7F", "an invisible character,
+// U+200B", "a blank other than the plain one, U+00A0", any other between
+// double quotes.
 QString NamedCharacter(char32_t c);
-
-// A value of the data as a message quotes it: each line break (a carriage
-// return and line feed together count as one) shown as "↵", any other
-// control character as one blank, so that the message stays whole.
-QString ShownValue(const QString& value);
 
 }  // namespace diskfiles

@@ -44,7 +44,7 @@ QString EmployerNumberField(const QString& stored) {
   const QString digits = OutputEPFSOCSOTAXToDisk::NumericField10(stored);
   if (digits.isEmpty())
     throw DiskFileError(
-        QStringLiteral("The employer's income-tax number \"%1\" holds no digit.").arg(diskfiles::ShownValue(stored)));
+        QStringLiteral("The employer's income-tax number %1 holds no digit.").arg(diskfiles::QuotedValue(stored)));
   return digits;
 }
 
@@ -59,7 +59,8 @@ QString TaxReferenceField(const QString& stored) {
 void PeriodFields(FixedWidthRecord& record, const QString& payPeriod) {
   const bool month = payPeriod.size() == 7 && payPeriod[2] == '-' && payPeriod.left(2).toInt() >= 1 &&
                      payPeriod.left(2).toInt() <= 12 && payPeriod.right(4).toInt() > 0;
-  if (!month) throw DiskFileError(QStringLiteral("\"%1\" is not a pay period (mm-yyyy).").arg(payPeriod));
+  if (!month)
+    throw DiskFileError(QStringLiteral("%1 is not a pay period (mm-yyyy).").arg(diskfiles::QuotedValue(payPeriod)));
   record.Text(payPeriod.right(4), 4).Text(payPeriod.left(2), 2);
 }
 
@@ -84,8 +85,8 @@ FixedWidthRecord DetailRecord(const Employee& employee) {
     throw DiskFileError(
         QStringLiteral("The employee %1 has no name to write.").arg(diskfiles::ShownValue(employee.employeeNo)));
   if (!employee.countryCode.isEmpty() && employee.countryCode.size() != 2)
-    throw DiskFileError(QStringLiteral("The country code \"%1\" %2 is not of two characters.")
-                            .arg(diskfiles::ShownValue(employee.countryCode), whose));
+    throw DiskFileError(QStringLiteral("The country code %1 %2 is not of two characters.")
+                            .arg(diskfiles::QuotedValue(employee.countryCode), whose));
   const bool marriedWoman = employee.maritalStatus == QLatin1String("M") && employee.sex == QLatin1String("F");
   FixedWidthRecord record;
   record.Literal("D")

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/EpfFormAQueries.h"
 #include "diskfiles/EpfFormARecords.h"
@@ -57,15 +58,17 @@ QString AskForFile(forms::CommonDialog& dialog) {
 // The month contributed for: the month after the pay period ("mm-yyyy").
 QDate ContributionMonth(const QString& payPeriod) {
   const QDate first = QDate::fromString("01-" + payPeriod, QStringLiteral("dd-MM-yyyy"));
-  if (!first.isValid()) throw DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not a pay period.").arg(payPeriod));
+  if (!first.isValid())
+    throw DiskFileError(
+        QStringLiteral("Type mismatch: %1 is not a pay period.").arg(diskfiles::QuotedValue(payPeriod)));
   return first.addMonths(1);
 }
 
 // The hash total adds each member's EPF number in full, however long.
 void AddToHashTotal(diskfiles::WholeNumberSum& hashTotal, const EpfFormA::Member& member) {
   if (!hashTotal.Add(SystemFunction::TrimBlanks(member.epfNumber)))
-    throw DiskFileError(QStringLiteral("Type mismatch: the EPF number \"%1\" of the employee %2 is not a number.")
-                            .arg(member.epfNumber, member.employeeNo));
+    throw DiskFileError(QStringLiteral("Type mismatch: the EPF number %1 of the employee %2 is not a number.")
+                            .arg(diskfiles::QuotedValue(member.epfNumber), diskfiles::ShownValue(member.employeeNo)));
 }
 
 // Writes the whole file, not yet in place; returns the employees written.

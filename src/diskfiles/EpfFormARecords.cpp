@@ -11,6 +11,7 @@ using diskfiles::FixedWidthRecord;
 using diskfiles::FreeText;
 using diskfiles::FittingIdentifier;
 using diskfiles::Identifier;
+using diskfiles::ShownValue;
 using SystemFunction::TrimBlanks;
 
 const QString kEmployeeRecord = QStringLiteral("the employee's record");
@@ -55,7 +56,8 @@ FixedWidthRecord EmployerRecord(const QString& employerField, const QDate& contr
 }
 
 FixedWidthRecord MemberRecord(const Member& member) {
-  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(member.employeeNo, member.employeeName);
+  const QString whose =
+      QStringLiteral("of the employee %1 (%2)").arg(ShownValue(member.employeeNo), ShownValue(member.employeeName));
   FixedWidthRecord record;
   record.Literal("02")
       .ZeroFilledTail(Identifier(TrimBlanks(member.epfNumber), QStringLiteral("EPF number"), whose), 19)
@@ -67,7 +69,7 @@ FixedWidthRecord MemberRecord(const Member& member) {
       // clerk cannot shorten it, so the layout's first twenty characters
       // stand.
       .Text(Identifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose), 20);
-  const QString of = QStringLiteral(" of employee %1").arg(member.employeeNo);
+  const QString of = QStringLiteral(" of employee %1").arg(ShownValue(member.employeeNo));
   return record.Amount(member.employerShareSen, 9, "employer's share" + of)
       .Amount(member.employeeShareSen, 9, "employee's share" + of)
       .Amount(member.wagesSen, 15, "amount of wages" + of);

@@ -1,6 +1,7 @@
 #include "diskfiles/FileProcedures.h"
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ShownValue.h"
 #include "platform/winenv/WinEnv.h"
 
 namespace OutputEPFSOCSOTAXToDisk {
@@ -25,10 +26,13 @@ QString NumericField10(const QString& Text) {
 QString SumLastSixDigits(QString& Text) {
   Text = Text.right(kDigitsSummed);
   if (Text.size() < kDigitsSummed)
-    throw diskfiles::DiskFileError(QStringLiteral("Type mismatch: \"%1\" has fewer than six digits.").arg(Text));
+    throw diskfiles::DiskFileError(
+        QStringLiteral("Type mismatch: %1 has fewer than six digits.").arg(diskfiles::QuotedValue(Text)));
   int sum = 0;
   for (const QChar c : Text) {
-    if (!IsDigit(c)) throw diskfiles::DiskFileError(QStringLiteral("Type mismatch: \"%1\" is not a digit.").arg(c));
+    if (!IsDigit(c))
+      throw diskfiles::DiskFileError(
+          QStringLiteral("Type mismatch: %1 is not a digit.").arg(diskfiles::QuotedValue(QString(c))));
     sum += c.unicode() - '0';
   }
   return QString::number(sum);

@@ -2,6 +2,7 @@
 
 #include "platform/winenv/Cp1252Text.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/SenAmount.h"
 
 namespace diskfiles {
@@ -52,20 +53,22 @@ bool FitsDigits(qint64 number, int width) { return number >= 0 && QByteArray::nu
 FixedWidthRecord& FixedWidthRecord::Amount(qint64 sen, int width, const QString& field) {
   if (!FitsDigits(sen, width))
     throw DiskFileError(
-        QStringLiteral("The %1, RM %2, does not fit its field of %3 digits.").arg(field, ShownRinggit(sen)).arg(width));
+        QStringLiteral("The %1, RM %2, does not fit its field of %3 digits.")
+            .arg(field, ShownRinggit(sen), QString::number(width)));
   return ZeroFilled(sen, width);
 }
 
 FixedWidthRecord& FixedWidthRecord::Count(qint64 count, int width, const QString& field) {
   if (!FitsDigits(count, width))
-    throw DiskFileError(QStringLiteral("The %1, %2, does not fit its field of %3 digits.").arg(field).arg(count).arg(width));
+    throw DiskFileError(QStringLiteral("The %1, %2, does not fit its field of %3 digits.")
+                            .arg(field, QString::number(count), QString::number(width)));
   return ZeroFilled(count, width);
 }
 
 FixedWidthRecord& FixedWidthRecord::ZeroFilledDigits(const QString& digits, int width) {
   for (const QChar c : digits)
     if (c < '0' || c > '9')
-      throw DiskFileError(QStringLiteral("\"%1\" cannot be written in a field of digits.").arg(digits));
+      throw DiskFileError(QStringLiteral("%1 cannot be written in a field of digits.").arg(QuotedValue(digits)));
   QByteArray number = digits.toLatin1();
   while (number.startsWith('0')) number.remove(0, 1);
   return RightAligned(number, width, '0');

@@ -9,12 +9,10 @@ QString FittingIdentifier(const QString& text, const QString& field, const QStri
                           const QString& where) {
   const QString identifier = Identifier(text, field, whose);
   if (identifier.size() > width)
-    throw DiskFileError(QStringLiteral("The %1 %2, \"%3\", has %4 characters, and its field in the file holds %5; "
+    throw DiskFileError(QStringLiteral("The %1 %2, %3, has %4 characters, and its field in the file holds %5; "
                                        "correct it in %6.")
-                            .arg(field, ShownValue(whose), identifier)
-                            .arg(identifier.size())
-                            .arg(width)
-                            .arg(where));
+                            .arg(field, whose, QuotedValue(identifier), QString::number(identifier.size()),
+                                 QString::number(width), where));
   return identifier;
 }
 

@@ -12,8 +12,9 @@ namespace diskfiles {
 
 // The identifier, checked as Identifier (ControlCharacters.h) checks it. One
 // longer than width is a DiskFileError naming the field and whose it is
-// (whose: "of the employee E001 (ALI BIN ABU)"), how long it is, how long its
-// field is, and where to correct it (where: "the employee's record").
+// (whose: "of the employee E001 (ALI BIN ABU)", its values shown by
+// ShownValue), how long it is, how long its field is, and where to correct
+// it (where: "the employee's record").
 QString FittingIdentifier(const QString& text, const QString& field, const QString& whose, int width,
                           const QString& where);
 

@@ -3,22 +3,9 @@
 #include <QHash>
 #include <QStringList>
 
-#include "diskfiles/ControlCharacters.h"
-#include "diskfiles/SenAmount.h"
+#include "diskfiles/ShownValue.h"
 
 namespace diskfiles {
-
-QString LeftOutSentence(const LeftOut& lines, const QString& chosen, const QString& why) {
-  if (lines.leftOut <= 0) return {};
-  const QString total = ShownRinggit(lines.chosenSen);
-  if (lines.chosen == 1) return QStringLiteral("The %1, %2, is not in the file: %3.").arg(chosen, total, why);
-  const QString all = QString::number(lines.chosen);
-  if (lines.leftOut >= lines.chosen)
-    return QStringLiteral("None of the %1 %2s, %3, is in the file: %4.").arg(all, chosen, total, why);
-  return QStringLiteral("%1 of the %2 %3s, %4 of %5, %6 not in the file: %7.")
-      .arg(QString::number(lines.leftOut), all, chosen, ShownRinggit(lines.leftOutSen), total,
-           lines.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"), why);
-}
 
 QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vector<LeftOutLine>& lines) {
   if (lines.empty()) return {};
@@ -56,9 +43,9 @@ QString WithoutBankRow(const QString& bankCode) {
   if (bankCode.trimmed().isEmpty())
     return QStringLiteral("its employee has no bank code in the payroll's employee records, so the file cannot tell "
                           "which bank pays it: give the employee his bank code there");
-  return QStringLiteral("its employee's bank code \"%1\" has no row in the payroll's bank codes, so the file cannot "
+  return QStringLiteral("its employee's bank code %1 has no row in the payroll's bank codes, so the file cannot "
                         "tell which bank pays it: correct the employee's bank code in the payroll's employee records")
-      .arg(ShownValue(bankCode));
+      .arg(QuotedValue(bankCode));
 }
 
 }  // namespace diskfiles

@@ -13,18 +13,24 @@ bool HasDigitOtherThanZero(const QString& text) {
   return false;
 }
 
-QString Quoted(const QString& stored) { return '"' + ShownValue(stored) + '"'; }
-
-// The place in the stored account (from 1) of the character at `index` of
-// its written form: the form only leaves characters out, so the written
-// characters are found in the stored one in their order.
+// The place in the stored account, in characters from 1, of the character
+// at `index` of its written form: the form only leaves characters out, so
+// the written characters are found in the stored one in their order.
 qsizetype StoredPosition(const QString& stored, const QString& written, qsizetype index) {
   qsizetype at = 0;
   for (qsizetype i = 0; i <= index; ++i) {
     while (at < stored.size() && stored[at] != written[i]) ++at;
     if (i < index) ++at;
   }
-  return at + 1;
+  qsizetype position = 1;
+  for (qsizetype i = 0; i < at; ++i)
+    if (!stored[i].isLowSurrogate() || i == 0 || !stored[i - 1].isHighSurrogate()) ++position;
+  return position;
+}
+
+bool Unseen(QChar c) {
+  return c == ' ' || IsControlCharacter(c.unicode()) || !UnseenKind(c.unicode()).isEmpty() ||
+         c.category() == QChar::Separator_Space;
 }
 
 bool HasAccountFault(const LineFaults& faults) {
@@ -42,27 +48,30 @@ void CheckAccount(LineFaults& faults, const QString& stored, AccountWriting writ
     return;
   }
   if (!HasDigitOtherThanZero(written)) {
-    faults.push_back({LineValue::Account, QStringLiteral("the account %1 is no account number").arg(Quoted(stored))});
+    faults.push_back(
+        {LineValue::Account, QStringLiteral("the account %1 is no account number").arg(QuotedValue(stored))});
     return;
   }
   const QLatin1StringView separators(writing.separatorsKept);
   for (qsizetype i = 0; i < written.size(); ++i) {
     const QChar c = written[i];
     if (IsDigit(c) || separators.contains(c)) continue;
-    // A character that shows as nothing is found by its place.
-    const bool unseen = c == ' ' || IsControlCharacter(c.unicode());
-    const QString place =
-        unseen ? QStringLiteral(" at position %1").arg(StoredPosition(stored, written, i)) : QString();
+    // One that shows as nothing or as a blank is found by its place, after
+    // a comma where it is named with its code.
+    const QString named = NamedCharacter(c.unicode());
+    const qsizetype position = Unseen(c) ? StoredPosition(stored, written, i) : 0;
+    const QString place = position == 0 ? QString()
+                                        : QStringLiteral("%1at position %2")
+                                              .arg(named.contains(u',') ? QStringLiteral(", ") : QStringLiteral(" "),
+                                                   QString::number(position));
     faults.push_back({LineValue::Account, QStringLiteral("the account %1 holds %2%3, which this file cannot carry")
-                                              .arg(Quoted(stored), NamedCharacter(c.unicode()), place)});
+                                              .arg(QuotedValue(stored, position), named, place)});
     return;
   }
   if (width > 0 && written.size() > width)
     faults.push_back({LineValue::Account,
                       QStringLiteral("the account %1 has %2 characters as this file writes it, and its field holds %3")
-                          .arg(Quoted(stored))
-                          .arg(written.size())
-                          .arg(width)});
+                          .arg(QuotedValue(stored), QString::number(written.size()), QString::number(width))});
 }
 
 void CheckTotalDigits(LineFaults& faults, const QString& stored, const QString& readAccount, int digits,
@@ -74,27 +83,28 @@ void CheckTotalDigits(LineFaults& faults, const QString& stored, const QString& 
   if (!allDigits)
     faults.push_back({LineValue::Account, QStringLiteral("the account %1 does not end in the %2 digits that this "
                                                          "file's %3 is made from")
-                                              .arg(Quoted(stored))
-                                              .arg(digits)
-                                              .arg(total)});
+                                              .arg(QuotedValue(stored), QString::number(digits), total)});
 }
 
 void CheckAmount(LineFaults& faults, qint64 sen, int digits) {
   if (sen < 0) {
-    faults.push_back({LineValue::Amount, QStringLiteral("its amount is below zero, and a bank pays no negative amount")});
+    faults.push_back(
+        {LineValue::Amount, QStringLiteral("its amount is below zero, and a bank pays no negative amount")});
     return;
   }
   if (digits > 0 && QString::number(sen).size() > digits)
     faults.push_back({LineValue::Amount, QStringLiteral("its amount in sen, %1, has more than the %2 digits of this "
                                                         "file's field")
-                                             .arg(sen)
-                                             .arg(digits)});
+                                             .arg(QString::number(sen), QString::number(digits))});
 }
 
 void CheckIdentifier(LineFaults& faults, LineValue value, const QString& field, const QString& identifier,
                      CodePage page) {
   const QString fault = IdentifierFault(identifier, page);
-  if (!fault.isEmpty()) faults.push_back({value, QStringLiteral("the %1 %2 %3").arg(field, Quoted(identifier), fault)});
+  if (!fault.isEmpty())
+    faults.push_back(
+        {value, QStringLiteral("the %1 %2 %3")
+                    .arg(field, QuotedValue(identifier, IdentifierFaultPosition(identifier, page)), fault)});
 }
 
 void CheckSeparators(LineFaults& faults, LineValue value, const QString& field, const QString& text,
@@ -102,7 +112,7 @@ void CheckSeparators(LineFaults& faults, LineValue value, const QString& field, 
   for (const QChar c : text) {
     if (!separators.contains(c)) continue;
     faults.push_back({value, QStringLiteral("the %1 %2 holds %3, which separates this file's fields")
-                                 .arg(field, Quoted(text), NamedCharacter(c.unicode()))});
+                                 .arg(field, QuotedValue(text), NamedCharacter(c.unicode()))});
     return;
   }
 }
@@ -110,9 +120,7 @@ void CheckSeparators(LineFaults& faults, LineValue value, const QString& field, 
 void CheckWidth(LineFaults& faults, LineValue value, const QString& field, const QString& text, int width) {
   if (text.size() > width)
     faults.push_back({value, QStringLiteral("the %1 %2 has %3 characters, and its field in this file holds %4")
-                                 .arg(field, Quoted(text))
-                                 .arg(text.size())
-                                 .arg(width)});
+                                 .arg(field, QuotedValue(text), QString::number(text.size()), QString::number(width))});
 }
 
 }  // namespace diskfiles

@@ -35,9 +35,8 @@ QString Description(const QDate& paymentDate) {
 
 QString Fitting(const QString& value, int width, const char* what) {
   if (value.size() > width)
-    throw DiskFileError(QStringLiteral("The %1 \"%2\" is longer than the file's %3 places.")
-                            .arg(QString::fromUtf8(what), value)
-                            .arg(width));
+    throw DiskFileError(QStringLiteral("The %1 %2 is longer than the file's %3 places.")
+                            .arg(QString::fromUtf8(what), diskfiles::QuotedValue(value), QString::number(width)));
   return value;
 }
 

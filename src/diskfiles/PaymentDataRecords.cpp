@@ -35,14 +35,13 @@ QString AccountField(const QString& accountNo) {
   const QString field = diskfiles::Identifier(AccountAsWritten(accountNo), QStringLiteral("account number"));
   if (field.isEmpty()) throw DiskFileError(QStringLiteral("There is no account number."));
   if (field.size() > kAccountWidth)
-    throw DiskFileError(QStringLiteral("The account number \"%1\" is longer than the file's %2 places.")
-                            .arg(field)
-                            .arg(kAccountWidth));
+    throw DiskFileError(QStringLiteral("The account number %1 is longer than the file's %2 places.")
+                            .arg(diskfiles::QuotedValue(field), QString::number(kAccountWidth)));
   for (const QChar c : field.right(kCheckDigits))
     if (c < '0' || c > '9')
       throw DiskFileError(
-          QStringLiteral("The account number \"%1\" does not end in digits, so the file's check total cannot be made.")
-              .arg(field));
+          QStringLiteral("The account number %1 does not end in digits, so the file's check total cannot be made.")
+              .arg(diskfiles::QuotedValue(field)));
   return field;
 }
 

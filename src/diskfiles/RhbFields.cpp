@@ -42,7 +42,8 @@ QString ReplaceSpecialChar(const QString& text) {
 QString ProposedName(const QString& prefix, const QString& payPeriod, NamedMonth month, const QString& runningNumber,
                      const QString& suffix) {
   QDate first = QDate::fromString("01-" + payPeriod, QStringLiteral("dd-MM-yyyy"));
-  if (!first.isValid()) throw diskfiles::DiskFileError(QStringLiteral("\"%1\" is not a pay period.").arg(payPeriod));
+  if (!first.isValid())
+    throw diskfiles::DiskFileError(QStringLiteral("%1 is not a pay period.").arg(diskfiles::QuotedValue(payPeriod)));
   if (month == NamedMonth::Contribution) first = first.addMonths(1);
   return prefix + QLocale(QLocale::English).monthName(first.month()) + "_" + QString::number(first.year()) + "_" +
          runningNumber + suffix;
@@ -50,7 +51,8 @@ QString ProposedName(const QString& prefix, const QString& payPeriod, NamedMonth
 
 diskfiles::FixedWidthRecord TextRecord(const TextLine& line) {
   const QString sen = QString(line.amount).remove('.');
-  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(line.employeeNo, line.name);
+  const QString whose = QStringLiteral("of the employee %1 (%2)")
+                            .arg(diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(line.name));
   diskfiles::FixedWidthRecord record;
   record.Literal(QString(9, ' '))
       .Text(diskfiles::Identifier(WhenExactly(line.icNo, kIcWidth), QStringLiteral("identity card number"), whose),

@@ -40,8 +40,7 @@ QString Fitting(qint64 sen, int width, const QString& field, const Employee& emp
   const QString text = SenText(sen);
   if (text.size() > width)
     throw DiskFileError(QStringLiteral("The %1 %2, %3, is wider than its field of %4 characters.")
-                            .arg(field, Whose(employee), Ringgit(sen))
-                            .arg(width));
+                            .arg(field, Whose(employee), Ringgit(sen), QString::number(width)));
   return text;
 }
 
@@ -66,11 +65,10 @@ Employer EmployerFields(const QString& socsoCode, const QString& registrationNum
   const QString code = Identifier(Trimmed(QString(Trimmed(socsoCode)).remove('-')), QStringLiteral("SOCSO code"),
                                   QStringLiteral("of the company"));
   if (code.size() > kEmployerCodeWidth)
-    throw DiskFileError(QStringLiteral("The employer's SOCSO code \"%1\" has %2 characters without its dashes; "
+    throw DiskFileError(QStringLiteral("The employer's SOCSO code %1 has %2 characters without its dashes; "
                                        "its field holds %3.")
-                            .arg(code)
-                            .arg(code.size())
-                            .arg(kEmployerCodeWidth));
+                            .arg(diskfiles::QuotedValue(code), QString::number(code.size()),
+                                 QString::number(kEmployerCodeWidth)));
   const QString registration = Identifier(Trimmed(registrationNumber), QStringLiteral("registration number"),
                                           QStringLiteral("of the company"));
   return {code.leftJustified(kEmployerCodeWidth, ' '), Cut(registration, kRegistrationWidth)};

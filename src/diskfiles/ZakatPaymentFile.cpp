@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
@@ -45,13 +46,15 @@ bool Confirmed() {
 QDate PaymentDate(const QString& text) {
   const QDate date = QDate::fromString(text.trimmed(), SystemFunction::DateText::kDayMonthYear);
   if (!date.isValid())
-    throw DiskFileError(QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy.").arg(text));
+    throw DiskFileError(
+        QStringLiteral("The payment date %1 is not a date written dd-mm-yyyy.").arg(diskfiles::QuotedValue(text)));
   return date;
 }
 
 QDate MonthOf(const QString& payPeriod) {
   const QDate month = QDate::fromString("01-" + payPeriod, SystemFunction::DateText::kDayMonthYear);
-  if (!month.isValid()) throw DiskFileError(QStringLiteral("\"%1\" is not a pay period.").arg(payPeriod));
+  if (!month.isValid())
+    throw DiskFileError(QStringLiteral("%1 is not a pay period.").arg(diskfiles::QuotedValue(payPeriod)));
   return month;
 }
 

@@ -3,6 +3,7 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/SenAmount.h"
+#include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/SqlText.h"
@@ -42,7 +43,8 @@ std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& e
     try {
       detail.zakatSen = diskfiles::SenOf(rows.Fields("TotalZakat"));
     } catch (const diskfiles::DiskFileError& error) {
-      throw diskfiles::DiskFileError(QStringLiteral("The employee %1: %2").arg(detail.employeeNo, error.Text()));
+      throw diskfiles::DiskFileError(
+          QStringLiteral("The employee %1: %2").arg(diskfiles::ShownValue(detail.employeeNo), error.Text()));
     }
     details.push_back(detail);
   }

@@ -14,6 +14,7 @@ using diskfiles::DiskFileError;
 using diskfiles::FixedWidthRecord;
 using diskfiles::FreeText;
 using diskfiles::Identifier;
+using diskfiles::ShownValue;
 
 constexpr int kAmountWidth = 15;
 constexpr int kCountWidth = 5;
@@ -56,9 +57,10 @@ FixedWidthRecord DetailRecord(const Detail& detail) {
   try {
     CheckAmount(detail.zakatSen, QStringLiteral("zakat"));
   } catch (const DiskFileError& error) {
-    throw DiskFileError(QStringLiteral("The employee %1: %2").arg(detail.employeeNo, error.Text()));
+    throw DiskFileError(QStringLiteral("The employee %1: %2").arg(ShownValue(detail.employeeNo), error.Text()));
   }
-  const QString whose = QStringLiteral("of the employee %1 (%2)").arg(detail.employeeNo, detail.employeeName);
+  const QString whose =
+      QStringLiteral("of the employee %1 (%2)").arg(ShownValue(detail.employeeNo), ShownValue(detail.employeeName));
   return FixedWidthRecord()
       .Literal("D")
       .Text(QString(), 6)

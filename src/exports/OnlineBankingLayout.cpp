@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ShownValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 
@@ -125,18 +126,19 @@ Layout ReadLayout(db::Connection& connection, const QString& fileFormat, const Q
       field.recordLink = link;
       if (!field.source)
         throw diskfiles::DiskFileError(
-            QStringLiteral("The field No. %1 (%2) of the %3 %4 layout has the record link \"%5\", which names no "
+            QStringLiteral("The field No. %1 (%2) of the %3 %4 layout has the record link %5, which names no "
                            "data. Correct the layout in File Format.")
-                .arg(field.sortId)
-                .arg(field.formatType, fileFormat, paymentType, link));
+                .arg(QString::number(field.sortId), diskfiles::ShownValue(field.formatType),
+                     diskfiles::ShownValue(fileFormat), diskfiles::ShownValue(paymentType),
+                     diskfiles::QuotedValue(link)));
     }
     record.push_back(field);
     if (workbook && static_cast<int>(record.size()) > kWorkbookColumns)
       throw diskfiles::DiskFileError(
           QStringLiteral("The %1 record of the %2 %3 layout has more than %4 fields, more than a workbook row of "
                          "the upload file holds.")
-              .arg(kind, fileFormat, paymentType)
-              .arg(kWorkbookColumns));
+              .arg(kind, diskfiles::ShownValue(fileFormat), diskfiles::ShownValue(paymentType),
+                   QString::number(kWorkbookColumns)));
   }
   return layout;
 }

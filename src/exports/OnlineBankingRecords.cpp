@@ -109,10 +109,13 @@ QString WrittenValue(const FieldRow& field, const RecordContext& context, diskfi
     return diskfiles::FreeText(value, page);
   const bool employees = field.source && ReadsEmployeeRow(*field.source) && context.row;
   const QString whose = employees ? QStringLiteral("of the employee %1 (%2)")
-                                        .arg(context.row->SubItems(ReturnList::kEmployeeNo), context.row->Text())
+                                        .arg(diskfiles::ShownValue(context.row->SubItems(ReturnList::kEmployeeNo)),
+                                             diskfiles::ShownValue(context.row->Text()))
                                   : QStringLiteral("of the export screen");
   const QString name = field.keyword ? field.defaultValue : field.recordLink;
-  return diskfiles::Identifier(value, QStringLiteral("field No. %1 \"%2\"").arg(field.sortId).arg(name), whose, page);
+  return diskfiles::Identifier(
+      value, QStringLiteral("field No. %1 %2").arg(QString::number(field.sortId), diskfiles::QuotedValue(name)), whose,
+      page);
 }
 
 }  // namespace
@@ -162,7 +165,7 @@ void ExportProcess(Output& output, const std::vector<FieldRow>& fields, const Re
     } catch (const diskfiles::DiskFileError& error) {
       throw diskfiles::DiskFileError(QStringLiteral("The field No. %1 (%2) of the layout: %3")
                                          .arg(field.sortId)
-                                         .arg(field.formatType, error.Text()));
+                                         .arg(diskfiles::ShownValue(field.formatType), error.Text()));
     }
     output.Field(column, shaped + field.splitter);
     if (field.Stops()) output.EndLine();

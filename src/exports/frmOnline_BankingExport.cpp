@@ -4,6 +4,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/WrittenFile.h"
 #include "exports/OnlineBankingHash.h"
 #include "exports/OnlineBankingLayout.h"
@@ -76,7 +77,8 @@ void frmOnline_Banking::ExportFile(const QString& FileFormat, const QString& Pay
   }
   const onlinebanking::OutputKind kind = onlinebanking::OutputKindOf(fileName);
   if (kind == onlinebanking::OutputKind::None) {
-    ui.MsgBox("The file name \"" + fileName + "\" names neither a text file (.TXT) nor a workbook (.XLS).",
+    ui.MsgBox("The file name " + diskfiles::QuotedValue(fileName) +
+                  " names neither a text file (.TXT) nor a workbook (.XLS).",
               forms::vbInformation, kExportTitle);
     return;
   }

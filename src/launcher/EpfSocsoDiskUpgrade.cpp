@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "foundation/DBConnection.h"
+#include "diskfiles/ShownValue.h"
 #include "launcher/frmReport.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
@@ -44,8 +45,8 @@ constexpr const char* kCompanyTables[] = {"SA_Company_Profile", "SA_Users", "Emp
 // company database or whose file is damaged, before anything is written
 // into it.
 void RequireSoundCompanyDatabase(db::Connection& connection) {
-  const QString name = QStringLiteral("The database \"%1\" of the company \"%2\"")
-                           .arg(connection.DatabasePath(), SystemFunction::CompanyId);
+  const QString name = QStringLiteral("The database \"%1\" of the company %2")
+                           .arg(connection.DatabasePath(), diskfiles::QuotedValue(SystemFunction::CompanyId));
   for (const char* table : kCompanyTables)
     if (connection.ColumnsOf(table).isEmpty())
       throw db::DbError(QStringLiteral("%1 is not a company database: it has no table %2. Nothing was written "

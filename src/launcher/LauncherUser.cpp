@@ -1,6 +1,7 @@
 #include "launcher/LauncherUser.h"
 #include "platform/db/SqlText.h"
 
+#include "diskfiles/ShownValue.h"
 #include "foundation/Lookup.h"
 #include "foundation/ProgramEnd.h"
 #include "foundation/SystemGlobals.h"
@@ -21,9 +22,9 @@ void RequireUserOfCompany() {
   if (!found.isEmpty()) return;
   const QString message =
       QStringLiteral(
-          "The user \"%1\" is not a user of the company \"%2\", so no report can be opened. Ask the "
+          "The user %1 is not a user of the company %2, so no report can be opened. Ask the "
           "administrator to add the user to the company.")
-          .arg(UserId, CompanyId);
+          .arg(diskfiles::QuotedValue(UserId), diskfiles::QuotedValue(CompanyId));
   forms::Ui::Current().MsgBox(message, forms::vbOKOnly + forms::vbCritical);
   throw ProgramEnd(message);
 }

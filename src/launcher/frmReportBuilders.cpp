@@ -8,6 +8,7 @@
 #include "builders/VarianceRowWriters.h"
 #include "builders/VarianceTable.h"
 #include "builders/frmVariance_Report.h"
+#include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/frmReport.h"
@@ -91,7 +92,7 @@ namespace {
 double AmountOf(const QString& text) {
   bool number = false;
   const double amount = text.trimmed().toDouble(&number);
-  if (!number) throw db::DbError(QStringLiteral("\"%1\" is not an amount.").arg(text));
+  if (!number) throw db::DbError(QStringLiteral("%1 is not an amount.").arg(diskfiles::QuotedValue(text)));
   return amount;
 }
 
@@ -116,7 +117,8 @@ void frmReport::InsertDetailsIntoVarianceTemp(const QString& GetType, const QStr
                                               const QString& Employee_No, const QString& Employee_Name,
                                               const QString& SorID, const QString& Present_Previous) {
   const VarianceElements::DetailKind* kind = VarianceElements::KindNamed(GetType);
-  if (kind == nullptr) throw db::DbError(QStringLiteral("\"%1\" is not a kind of payslip line.").arg(GetType));
+  if (kind == nullptr)
+    throw db::DbError(QStringLiteral("%1 is not a kind of payslip line.").arg(diskfiles::QuotedValue(GetType)));
   VarianceRowWriters::WriteDetailRows(DBConnection::CompanyConnection(), DBConnection::TempDbConnection(), *kind,
                                       PayslipNo, VarianceConditions::CodesOf(PayDetailsCode),
                                       {BU_Code, BU_Description, Company_Code, Employee_No, Employee_Name}, SorID,

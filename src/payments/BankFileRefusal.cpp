@@ -8,13 +8,16 @@ void Refuse(const QString& employeeNo, const QString& reason) {
   if (employeeNo.isEmpty())
     throw diskfiles::DiskFileError(QStringLiteral("The file cannot be written: %1. No file was written.").arg(reason));
   throw diskfiles::DiskFileError(
-      QStringLiteral("The payment of employee %1 cannot be written: %2. No file was written.").arg(employeeNo, reason));
+      QStringLiteral("The payment of employee %1 cannot be written: %2. No file was written.")
+          .arg(diskfiles::ShownValue(employeeNo), reason));
 }
 
 QString Identifier(const QString& employeeNo, const QString& field, const QString& value, diskfiles::CodePage page) {
   const QString fault = diskfiles::IdentifierFault(value, page);
   if (!fault.isEmpty())
-    Refuse(employeeNo, QStringLiteral("%1 \"%2\" %3").arg(field, diskfiles::ShownValue(value), fault));
+    Refuse(employeeNo, QStringLiteral("%1 %2 %3")
+                           .arg(field, diskfiles::QuotedValue(value, diskfiles::IdentifierFaultPosition(value, page)),
+                                fault));
   return value;
 }
 
@@ -23,14 +26,14 @@ void RefuseSeparators(const QString& employeeNo, const QString& field, const QSt
   for (const QChar c : value)
     for (const QChar separator : separators)
       if (c == separator)
-        Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds the separator \"%3\"")
-                               .arg(field, diskfiles::ShownValue(value), QString(c)));
+        Refuse(employeeNo, QStringLiteral("%1 %2 holds the separator %3")
+                               .arg(field, diskfiles::QuotedValue(value), diskfiles::NamedCharacter(c.unicode())));
 }
 
 void RefuseWider(const QString& employeeNo, const QString& field, const QString& value, int width) {
   if (value.size() > width)
-    Refuse(employeeNo, QStringLiteral("%1 \"%2\" is longer than its %3 characters")
-                           .arg(field, diskfiles::ShownValue(value), QString::number(width)));
+    Refuse(employeeNo, QStringLiteral("%1 %2 is longer than its %3 characters")
+                           .arg(field, diskfiles::QuotedValue(value), QString::number(width)));
 }
 
 }  // namespace payments

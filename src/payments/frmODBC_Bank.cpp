@@ -7,6 +7,7 @@
 #include "controls/frmCalendar.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/WrittenFile.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
@@ -69,7 +70,8 @@ void SaveParameters(const frmODBC_Bank& dialog) {
 QDate PaymentDate(const QString& text) {
   const QDate date(text.right(4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt());
   if (!date.isValid())
-    throw diskfiles::DiskFileError(QStringLiteral("The payment date \"%1\" is not a date.").arg(text));
+    throw diskfiles::DiskFileError(
+        QStringLiteral("The payment date %1 is not a date.").arg(diskfiles::QuotedValue(text)));
   return date;
 }
 

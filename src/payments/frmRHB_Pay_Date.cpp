@@ -4,6 +4,7 @@
 #include <QFont>
 #include <algorithm>
 
+#include "diskfiles/ShownValue.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Forms.h"
@@ -55,8 +56,8 @@ void frmRHB_Pay_Date::cmdConfirm_Click() {
     return;
   }
   if (!IsPayDate(payDate)) {
-    forms::Ui::Current().MsgBox("\"" + payDate +
-                                    "\" is not a pay date. Type the day, the month and the year as eight digits, "
+    forms::Ui::Current().MsgBox(diskfiles::QuotedValue(payDate) +
+                                    " is not a pay date. Type the day, the month and the year as eight digits, "
                                     "DDMMYYYY, of a date of the calendar: 05012026 for 5 January 2026.",
                                 forms::vbExclamation, "Payment Date");
     // The box takes its date in a form no input format of the date fields

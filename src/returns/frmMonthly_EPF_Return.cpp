@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "diskfiles/EpfFormAFile.h"
+#include "diskfiles/ShownValue.h"
 #include "foundation/ComboInList.h"
 #include "foundation/FieldProcedures.h"
 #include "platform/forms/Forms.h"
@@ -126,8 +127,8 @@ void frmMonthly_EPF_Return::cmdViewReport_Click() {
   const QString type = cboReport_Type.Text();
   if (AnyRowTicked() && type != kEpfReturnType && type != kBbcdType) {
     forms::Ui::Current().MsgBox(
-        QStringLiteral("The report type \"%1\" cannot be printed. Choose \"%2\" or \"%3\".")
-            .arg(type, kEpfReturnType, kBbcdType),
+        QStringLiteral("The report type %1 cannot be printed. Choose \"%2\" or \"%3\".")
+            .arg(diskfiles::QuotedValue(type), kEpfReturnType, kBbcdType),
         forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Report Type"));
     cboReport_Type.SetFocus();
     return;

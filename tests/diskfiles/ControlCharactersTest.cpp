@@ -105,8 +105,16 @@ TEST(ControlCharactersTest, AnIdentifierHoldingACharacterItsFileCannotHoldIsRefu
       {QString::fromUtf8("A林1"), diskfiles::CodePage::Windows1252,
        "holds the character \"林\" (U+6797, at position 2), which cannot stand in the file"},
       {QString::fromUtf8("A林1"), diskfiles::CodePage::Unicode, ""},
+      // One that shows as nothing or turns the text round is named by what
+      // it is, whatever the code page holds.
       {QString("12") + QChar(0x200B) + "3", diskfiles::CodePage::Windows1252,
-       "holds the character \"\u200B\" (U+200B, at position 3), which cannot stand in the file"},
+       "holds an invisible character (U+200B, at position 3), which cannot stand in the file"},
+      {QString("12") + QChar(0x00AD) + "3", diskfiles::CodePage::Windows1252,
+       "holds an invisible character (U+00AD, at position 3), which cannot stand in the file"},
+      {QString("1") + QChar(0x202E) + "23", diskfiles::CodePage::Unicode,
+       "holds a direction character (U+202E, at position 2), which cannot stand in the file"},
+      {QString("123") + QChar(0xFEFF), diskfiles::CodePage::Unicode,
+       "holds an invisible character (U+FEFF, at position 4), which cannot stand in the file"},
       {QString::fromUtf8("😀1"), diskfiles::CodePage::Windows1252,
        "holds the character \"😀\" (U+1F600, at position 1), which cannot stand in the file"},
       {QString("1") + QChar(0xDC00) + "2", diskfiles::CodePage::Unicode,
@@ -117,7 +125,8 @@ TEST(ControlCharactersTest, AnIdentifierHoldingACharacterItsFileCannotHoldIsRefu
     EXPECT_EQ(diskfiles::IdentifierFault(c.text, c.page), QString::fromUtf8(c.fault));
   }
   try {
-    diskfiles::Identifier(QString::fromUtf8("A12林"), "passport number", "of the employee E007 (LIM\r\nMEI)");
+    diskfiles::Identifier(QString::fromUtf8("A12林"), "passport number",
+                          "of the employee E007 (" + diskfiles::ShownValue("LIM\r\nMEI") + ")");
     ADD_FAILURE() << "not refused";
   } catch (const DiskFileError& error) {
     EXPECT_EQ(error.Text(), QString::fromUtf8("The passport number of the employee E007 (LIM↵MEI) holds the character "
@@ -162,15 +171,15 @@ TEST(ControlCharactersTest, AnIdentifierHoldingAControlCharacterIsRefusedNamingT
                                          "cannot stand in the file."},
       {QString("1") + QChar(0x7F) + "\t", "",
        "The account number holds the control character 0x7F (at position 2), which cannot stand in the file."},
-      // The owner's name shows its line break as a mark: the message stays on
-      // one line.
+      // The owner's name, shown as messages show values, shows its line
+      // break as a mark: the message stays on one line.
       {"1\t", "of the employee E001 (A\r\nB)",
        "The account number of the employee E001 (A↵B) holds a tab (at position 2), which cannot stand in the "
        "file."},
   };
   for (const Case& c : cases) {
     try {
-      diskfiles::Identifier(c.text, "account number", c.whose);
+      diskfiles::Identifier(c.text, "account number", diskfiles::ShownValue(QString::fromUtf8(c.whose)));
       ADD_FAILURE() << "not refused: " << c.told;
     } catch (const DiskFileError& error) {
       EXPECT_EQ(error.Text(), QString::fromUtf8(c.told));

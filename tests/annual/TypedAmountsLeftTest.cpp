@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "Schemas.h"
+#include "TempFolder.h"
+#include "annual/StatementCarryOver.h"
+#include "foundation/DBConnection.h"
+
+namespace {
+
+// E143, now in KUC, whose 2025 statement there holds his gross only, and
+// whose statement of MIRI, an area he has left, holds what the clerk typed:
+// tax-exempt allowances of a stored type, of none, and of a type holding
+// "%1" and a direction character, and a living accommodation.
+class TypedAmountsLeftTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString path = folder.File(QStringLiteral("company.db"));
+    demo::schemas::CreateDatabase(path, demo::schemas::CompanySql());
+    DBConnection::CompanyConnection().OpenFile(path);
+    DBConnection::CompanyConnection().ExecuteNative(
+        "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area) VALUES ('E143', 'AHMAD BIN ALI', 'KUC');"
+        "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Gross_Salary_Amt) VALUES "
+        "('E143', '2025', 'KUC', 17112.61), ('E143', '2025', 'MIRI', 0)");
+  }
+  void TearDown() override { DBConnection::CompanyConnection().Close(); }
+
+  static void Type(const QString& assignments) {
+    DBConnection::CompanyConnection().ExecuteNative("UPDATE EA_Form_New SET " + assignments +
+                                                    " WHERE TAX_Area = 'MIRI'");
+  }
+  static QString Note() {
+    return annual::TypedAmountsLeftNote(annual::TypedAmountsLeft(DBConnection::CompanyConnection(), "2025", {"KUC"}),
+                                        "2025");
+  }
+
+  TempFolder folder;
+};
+
+const QString kLead = QStringLiteral(
+    "Typed on statements of 2025 of areas the employee has left, and not on his statement of the area he is in "
+    "now, which declares the year: on the statement screen, type each there that belongs to his year.\n"
+    "E143 AHMAD BIN ALI (now in KUC): ");
+
+// A tax-exempt allowance is named by the type stored beside it, never by
+// the number of its box, which would read as the amount's first digit.
+TEST_F(TypedAmountsLeftTest, AnAllowanceIsNamedByItsStoredType) {
+  const struct {
+    const char* typed;
+    const char* named;
+  } cases[] = {
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
+       "Tax-exempt allowance \"PETROL\" 430.00 on the statement of MIRI"},
+      {"Tax_Exempted_Type_2 = '  ', Tax_Exempted_Amout_2 = 430",
+       "Tax-exempt allowance of no stated type 430.00 on the statement of MIRI"},
+      {"Tax_Exempted_Type_4 = 'A24B20C%1D', Tax_Exempted_Amout_4 = 1430",
+       "Tax-exempt allowance \"A24B20C%1D\" 1,430.00 on the statement of MIRI"},
+      {"Tax_Exempted_Type_3 = 'TRAVEL' || char(8238) || '1', Tax_Exempted_Amout_3 = 25.5",
+       "Tax-exempt allowance \"TRAVEL◌1\" (a direction character, U+202E, at position 7) 25.50 on the statement of "
+       "MIRI"},
+      {"Values_Of_Living_Amt = 450", "Value of living accommodation 450.00 on the statement of MIRI"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Type(QString::fromLatin1(c.typed));
+    EXPECT_EQ(Note().toStdString(), (kLead + QString::fromUtf8(c.named)).toStdString());
+    Type("Tax_Exempted_Amout_1 = 0, Tax_Exempted_Amout_2 = 0, Tax_Exempted_Amout_3 = 0, Tax_Exempted_Amout_4 = 0, "
+         "Values_Of_Living_Amt = 0");
+  }
+}
+
+}  // namespace
