@@ -10,6 +10,7 @@
 // stored with the file, never without it.
 #include <QDate>
 #include <QHash>
+#include <QStringBuilder>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/SqlTextList.h"
+#include "platform/db/BoundQuery.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/Clock.h"
@@ -130,12 +131,10 @@ struct Selection {
   std::vector<std::pair<int, diskfiles::LeftOutLine>> leftOut;  // by the number the screen shows
 };
 
-QString LeftOutText(Selection selection) {
-  std::stable_sort(selection.leftOut.begin(), selection.leftOut.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+QString LeftOutText(const Selection& selection) {
   std::vector<diskfiles::LeftOutLine> lines;
   lines.reserve(selection.leftOut.size());
-  for (auto& [shownNo, line] : selection.leftOut) lines.push_back(std::move(line));
+  for (const auto& [shownNo, line] : selection.leftOut) lines.push_back(line);
   return diskfiles::LeftOutLinesText(selection.ticked, QStringLiteral("ticked line"), lines);
 }
 
@@ -144,13 +143,13 @@ QString LeftOutText(Selection selection) {
 void LeaveOut(Selection& selection, const forms::ListItem& line, const QString& why) {
   const QString amount = line.SubItems(frmHomeAllotment::kAmount).trimmed();
   const QString& shownNo = line.Text();
+  // Made in one piece: a batch may leave thousands of lines out.
+  QString named = QStringLiteral("line No. ") % shownNo % QStringLiteral(" of employee ") %
+                  diskfiles::ShownValue(line.SubItems(frmHomeAllotment::kEmployeeNo)) % QStringLiteral(" (") %
+                  diskfiles::ShownValue(line.SubItems(frmHomeAllotment::kEmployeeName).trimmed()) %
+                  QStringLiteral("), RM ") % amount;
   selection.leftOut.push_back(
-      {shownNo.toInt(),
-       {QStringLiteral("line No. ") + shownNo + QStringLiteral(" of employee ") +
-            diskfiles::ShownValue(line.SubItems(frmHomeAllotment::kEmployeeNo)) + QStringLiteral(" (") +
-            diskfiles::ShownValue(line.SubItems(frmHomeAllotment::kEmployeeName).trimmed()) +
-            QStringLiteral("), RM ") + amount,
-        why != kNoLongerStored && amount.startsWith('-') ? kBelowZero : why}});
+      {shownNo.toInt(), {std::move(named), why != kNoLongerStored && amount.startsWith('-') ? kBelowZero : why}});
 }
 
 // The ticked lines of the batch: those of employees whose own bank is
@@ -197,27 +196,36 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
   // looked up in the batch in one query, which returns only those whose
   // employee's bank code has no row and those no longer stored: any other
   // is another bank's.
-  QStringList left;
-  left.reserve(ticked.size());
-  for (auto line = ticked.constBegin(); line != ticked.constEnd(); ++line) left << QString::number(line.key());
+  QString left = QStringLiteral("[");
+  left.reserve(ticked.size() * 7);
+  for (auto line = ticked.constBegin(); line != ticked.constEnd(); ++line)
+    left += QString::number(line.key()) + QLatin1Char(',');
+  left.back() = QLatin1Char(']');
   QHash<int, QString> unrouted;
   QHash<QString, QString> withoutRow;  // the why of each bank code, made once
-  company.ReadNative(
-      "SELECT CAST(Chosen.value AS INTEGER), Home_Allotment.ID, Employee.Bank FROM json_each(" +
-          db::SqlLiteral(db::JsonTextList(left)) + ") AS Chosen LEFT JOIN Home_Allotment ON "
-          "Home_Allotment.Reference_No = " + reference + " AND Home_Allotment.ID = CAST(Chosen.value AS INTEGER) "
-          "LEFT JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No LEFT JOIN Bank ON "
-          "Employee.Bank = Bank.Bank_Code WHERE Home_Allotment.ID IS NULL OR Bank.Bank_Code IS NULL",
-      [&](const db::RowView& row) {
-        if (db::Recordset::IsNull(row.Value(1))) return void(unrouted.insert(row.Value(0).toInt(), kNoLongerStored));
-        const QString code = row.Text(2);
-        auto why = withoutRow.constFind(code);
-        if (why == withoutRow.constEnd())
-          why = withoutRow.insert(code, diskfiles::WithoutBankRow(code) + QStringLiteral(", or untick it"));
-        unrouted.insert(row.Value(0).toInt(), *why);
-      });
+  const db::Recordset rows = db::OpenBound(
+      company,
+      "SELECT Chosen.value, Home_Allotment.ID, Employee.Bank FROM json_each(?) AS Chosen LEFT JOIN Home_Allotment ON "
+      "Home_Allotment.Reference_No = " + reference + " AND Home_Allotment.ID = Chosen.value LEFT JOIN Employee ON "
+      "Employee.Employee_No = Home_Allotment.Employee_No LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code WHERE "
+      "Home_Allotment.ID IS NULL OR Bank.Bank_Code IS NULL",
+      {left});
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    if (db::Recordset::IsNull(row[1])) {
+      unrouted.insert(row[0].toInt(), kNoLongerStored);
+      continue;
+    }
+    const QString code = row[2].toString();
+    auto why = withoutRow.constFind(code);
+    if (why == withoutRow.constEnd())
+      why = withoutRow.insert(code, diskfiles::WithoutBankRow(code) + QStringLiteral(", or untick it"));
+    unrouted.insert(row[0].toInt(), *why);
+  }
   for (auto line = ticked.constBegin(); line != ticked.constEnd(); ++line)
     LeaveOut(selection, **line, unrouted.value(line.key(), kOtherBank));
+  // Named in the order the screen shows them.
+  std::sort(selection.leftOut.begin(), selection.leftOut.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   return selection;
 }
 
