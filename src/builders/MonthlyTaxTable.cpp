@@ -91,7 +91,8 @@ double TaxFor(double taxBase, const QString& payDate, const QString& employeeNo)
 
   const db::Recordset employee = company.OpenRecordset(
       "SELECT M_Status, Sex, Wife_Work, No_Children FROM Employee WHERE Employee_No = '" + quotedNo + "'");
-  if (employee.RecordCount() == 0) Fail(QStringLiteral("There is no employee %1.").arg(employeeNo));
+  if (employee.RecordCount() == 0)
+    Fail(QStringLiteral("There is no employee %1.").arg(diskfiles::ShownValue(employeeNo)));
   const auto text = [&employee](const char* column) {
     const QVariant value = employee.Fields(column);
     return IsNull(value) ? QString() : value.toString();

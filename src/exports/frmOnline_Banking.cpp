@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controls/frmCalendar.h"
+#include "diskfiles/ShownValue.h"
 #include "exports/frmOnline_Banking_File_Format.h"
 #include "foundation/BracketCode.h"
 #include "foundation/Clocks.h"
@@ -243,7 +244,7 @@ bool frmOnline_Banking::SaveBankDetails(bool tellSuccess) {
       ", State_Code = " + db::SqlLiteral(SystemFunction::GetBracketCode(cboState_Code.Text())) +
       " WHERE Bank_Code = " + db::SqlLiteral(code));
   if (updated == 0) {
-    ui.MsgBox("No bank has the code \"" + code + "\".", forms::vbInformation, kRequiredTitle);
+    ui.MsgBox("No bank has the code " + diskfiles::QuotedValue(code) + ".", forms::vbInformation, kRequiredTitle);
     cboBank.SetFocus();
     return false;
   }

@@ -72,7 +72,7 @@ void frmReport::ManPowerPositionReport() {
     const ManpowerPositionTables::GroupCompany group = ManpowerPositionTables::GroupOf(SystemFunction::CompanyId);
     DBConnection::OpenOtherCompanyConnection(group.sisterDataSource);
     if (!ManpowerPositionTables::Rebuild(SystemFunction::CompanyId, TextField(1).Text(), TextField(2).Text()))
-      forms::Ui::Current().MsgBox("The sister company's database " + group.sisterDataSource +
+      forms::Ui::Current().MsgBox("The sister company's database " + diskfiles::ShownValue(group.sisterDataSource) +
                                       " could not be opened: the report counts this company's staff only.",
                                   forms::vbOKOnly + forms::vbExclamation);
   } catch (const db::DbError& error) {

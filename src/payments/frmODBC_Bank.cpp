@@ -140,8 +140,8 @@ void frmODBC_Bank::cmdConfirm_Click() {
     }
   }
   if (!IsBranchNumber(txtBranch_No.Text().trimmed())) {
-    ui.MsgBox("Branch No. \"" + txtBranch_No.Text().trimmed() +
-                  "\" is not a branch number: type the branch's number at the bank in digits alone, up to five.",
+    ui.MsgBox("Branch No. " + diskfiles::QuotedValue(txtBranch_No.Text().trimmed()) +
+                  " is not a branch number: type the branch's number at the bank in digits alone, up to five.",
               forms::vbInformation, "Required");
     txtBranch_No.SetFocus();
     return;

@@ -2,6 +2,7 @@
 // query, restricted by pay mode, the ticked business units and the user's
 // access, then their print and disk marks for the period. The list is
 // refilled whole, every row unticked.
+#include "diskfiles/ShownValue.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
@@ -49,7 +50,8 @@ void MonthlyReturnScreen::DispalyEmployee() {
   // An empty list would otherwise leave the clerk guessing whether Display
   // ran at all.
   if (!businessUnits.isEmpty() && ListViewAdvance.ListItems().Count() == 0)
-    forms::Ui::Current().MsgBox("No record for " + txtPay_Period.Text().trimmed() + ".", forms::vbInformation,
+    forms::Ui::Current().MsgBox("No record for " + diskfiles::ShownValue(txtPay_Period.Text().trimmed()) + ".",
+                                forms::vbInformation,
                                 QStringLiteral("No Record"));
 }
 
