@@ -244,7 +244,7 @@ Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
     else if (payment.sen == 0)
       leaveOut(payment.sen, kNothingToPay);
     else if (db::Recordset::IsNull(row[10]))
-      leaveOut(payment.sen, diskfiles::WithoutBankRow(Text(row[9])) + QStringLiteral(", and press Confirm again"));
+      leaveOut(payment.sen, diskfiles::WithoutBankRow(Text(row[9])) + QStringLiteral(", then write the file again"));
     else if (maybankOnly && !Text(row[11]).startsWith(QLatin1String("MALAYAN"), Qt::CaseInsensitive))
       leaveOut(payment.sen, kOtherBank);
     else

@@ -21,7 +21,7 @@ using F = frmPaymentToDisk;
 // Why each file leaves a payment out.
 const QString kNoRow = QStringLiteral(
     "its employee's bank code \"XXX\" has no row in the payroll's bank codes, so the file cannot tell which bank pays "
-    "it: correct the employee's bank code in the payroll's employee records, and press Confirm again");
+    "it: correct the employee's bank code in the payroll's employee records, then write the file again");
 const QString kBelowZero = QStringLiteral("its Disk Amount is below zero, and a bank pays no negative amount");
 const QString kNothing = QStringLiteral("its Disk Amount is 0.00");
 const QString kOtherBank = QStringLiteral(
