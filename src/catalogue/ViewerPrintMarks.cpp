@@ -50,9 +50,6 @@ struct PrintedReturn {
   const char* reportName;
   const char* markTable;
   MarkSource (*source)();
-  // The list does not show the stored marks: a row printed before reads
-  // "No" again after Display, and must not be marked twice.
-  bool listForgetsMarks = false;
   // The zakat list has a row per employee and distinct amount; its marks go
   // once per employee and period.
   bool rowsPerAmount = false;
@@ -63,8 +60,8 @@ const PrintedReturn kPrintedReturns[] = {
     {"Monthly TAX Return", "MonthlyTaxReport", TaxMarks},
     {"Monthly EPF Return", "MonthlyEPFReport", ScreenPeriodMarks<frmMonthly_EPF_Return>},
     {"Monthly SOCSO Return", "MonthlySOCSOReport", ScreenPeriodMarks<frmMonthly_SOCSO_Return>},
-    {"Monthly BF Return", "MonthlyBFReport", RowPeriodMarks, true},
-    {"Monthly Zakat Return", "MonthlyZakatReport", ScreenPeriodMarks<frmMonthly_Zakat_Return>, false, true},
+    {"Monthly BF Return", "MonthlyBFReport", RowPeriodMarks},
+    {"Monthly Zakat Return", "MonthlyZakatReport", ScreenPeriodMarks<frmMonthly_Zakat_Return>, true},
 };
 
 const PrintedReturn* PrintedReturnNamed(const QString& reportName) {
@@ -83,10 +80,7 @@ void MarkPrintedReturns() {
   ReturnMarks::Admits admits;
   if (printed->rowsPerAmount) admits = [&once](const QString& employeeNo) { return once.Admits(employeeNo); };
   try {
-    if (printed->listForgetsMarks)
-      ReturnMarks::MarkTickedRowsOnce(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues);
-    else
-      ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues, admits);
+    ReturnMarks::MarkTickedRows(source.list, ReturnList::kPrinted, printed->markTable, source.periodValues, admits);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
   }

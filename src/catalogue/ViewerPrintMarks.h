@@ -10,6 +10,7 @@
 // keep their marks, that row and the rows after it stay "No", and the
 // database's message is shown once.
 //
-// The Baitumal fund list shows no stored marks, so a row printed before
-// reads "No" again after Display: its employee and month are marked once.
+// A mark the table holds already is not written again: an employee is
+// marked once per period, though the list shows no stored marks (the
+// Baitumal fund's) or another program marked him after the list was filled.
 void MarkPrintedReturns();

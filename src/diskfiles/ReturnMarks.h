@@ -5,6 +5,10 @@
 #include <functional>
 #include <vector>
 
+namespace db {
+class Connection;
+}
+
 namespace forms {
 class ListItem;
 class ListView;
@@ -14,7 +18,10 @@ class ListView;
 // marks alike: each ticked row whose mark column reads "No" (and that the
 // caller admits) gets "INSERT INTO <markTable> VALUES(employee number, the
 // row's mark values..., 'Yes')", every value bound as text, and then reads
-// "Yes".
+// "Yes". A list shows the marks as they were when it was filled: a mark that
+// the table holds already (another program stored it meanwhile, or the list
+// does not show the stored marks) is not written again, and its row reads
+// "Yes" too, so that each employee has one mark per period (see MarkTable).
 //
 // The marks go in one transaction, committed up to the first that fails: the
 // rows before it keep their marks and read "Yes", that row and the rows
@@ -41,17 +48,12 @@ struct DiskMarks {
 void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
                     const Admits& admits = {});
 
-// The same marks where the list does not show the stored ones (its column
-// reads "No" after every Display): a mark is written only when the table
-// holds none of the same employee and values yet, so that printing a row
-// again never marks it twice. The row reads "Yes" either way.
-void MarkTickedRowsOnce(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values);
-
 // The same marks for an output that the marks record (a submission file),
 // every mark carrying the same values: the ticked rows whose mark column
 // reads "No" and that the caller admits, as they are when the object is
-// made. Store() writes the marks, a few hundred to a statement, inside the
-// transaction that puts the output in place, so that output and marks go
+// made. Store() writes the marks the table holds none of yet, a few hundred
+// to a statement, inside the transaction that puts the output in place (on
+// the company connection, or the one named), so that output and marks go
 // together, all or nothing; Show() makes the rows read "Yes" once both
 // stand.
 class OutputMarks {
@@ -60,10 +62,12 @@ class OutputMarks {
               const Admits& admits);
 
   void Store() const;
+  void Store(db::Connection& connection) const;
   void Show() const;
 
  private:
   std::vector<forms::ListItem*> rows_;
+  QStringList employees_;  // the rows' employees, read when the object is made
   int markColumn_;
   QString markTable_;
   QStringList markValues_;

@@ -111,13 +111,10 @@ void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& l
     output.Write(line.record);
     written.insert(line.employeeNo);
   }
-  const QSet<QString> stored = SocsoFile::MarkedEmployees(disk.values.value(0));
   OneMarkPerEmployee once(disk.list, ReturnList::kDisk);
-  const ReturnMarks::OutputMarks marks(disk.list, ReturnList::kDisk, kMarkTable, disk.values,
-                                       [&](const QString& employeeNo) {
-                                         return written.contains(employeeNo) && !stored.contains(employeeNo) &&
-                                                once.Admits(employeeNo);
-                                       });
+  const ReturnMarks::OutputMarks marks(
+      disk.list, ReturnList::kDisk, kMarkTable, disk.values,
+      [&](const QString& employeeNo) { return written.contains(employeeNo) && once.Admits(employeeNo); });
   try {
     output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
   } catch (const db::DbError& error) {

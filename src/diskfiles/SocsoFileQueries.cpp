@@ -69,12 +69,4 @@ std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& 
   return employees;
 }
 
-QSet<QString> MarkedEmployees(const QString& period) {
-  const db::Recordset marks = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Employee_No FROM MonthlySOCSODisk WHERE Pay_Period = " + db::SqlLiteral(period));
-  QSet<QString> employees;
-  for (const db::Recordset::Row& row : marks.Rows()) employees.insert(TextOf(row[0]));
-  return employees;
-}
-
 }  // namespace SocsoFile

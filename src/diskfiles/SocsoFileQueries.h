@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,8 +27,5 @@ enum class Contribution { Socso, Eis };
 // payslips summed, by employee number.
 std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
                                       const QStringList& employeeNumbers);
-
-// The employees that already carry a disk mark of the period as stored.
-QSet<QString> MarkedEmployees(const QString& period);
 
 }  // namespace SocsoFile

@@ -179,6 +179,24 @@ TEST_P(EachReturn, MarksItsTickedRowsInItsOwnTable) {
     EXPECT_EQ(Marks(table), table == c.table ? c.marks : QStringList{}) << table.toStdString();
 }
 
+// Another program (a second copy of the return screen) stored the first
+// row's mark after this list was filled: the print writes the other marks
+// only.
+TEST_P(EachReturn, AMarkStoredAfterTheListWasFilledIsNotWrittenAgain) {
+  const ReturnCase& c = GetParam();
+  c.prepare();
+  const QStringList stored = c.marks.first().split('|');
+  const auto insert = DBConnection::CompanyConnection().Prepare(
+      "INSERT INTO " + QString(c.table) + " VALUES(" + QStringList(stored.size(), "?").join(", ") + ")");
+  for (int i = 0; i < stored.size(); ++i) insert->Bind(i + 1, stored[i]);
+  insert->Run();
+
+  Print(c.reportName);
+
+  EXPECT_EQ(Marks(c.table), c.marks);
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(PrintMarks, AnyOtherReportNameWritesNothing) {
   auto& screen = Forms::get<frmMonthly_EPF_Return>();
   screen.txtPay_Period.SetText("03-2025");

@@ -147,6 +147,19 @@ TEST_F(Cp39FileTest, ASecondRunWritesANewFileAndMarksNobodyTwice) {
   EXPECT_EQ(Marks().size(), 5);
 }
 
+// A second copy of the screen sent E002 after this list was filled: the
+// file holds him, his mark is not stored twice, and his row reads "Yes".
+TEST_F(Cp39FileTest, AMarkStoredByAnotherCopyMeanwhileIsNotStoredTwice) {
+  Exec("INSERT INTO MonthlyTaxDisk VALUES ('E002', '12-2025', 'KUC', 'Yes')");
+
+  EXPECT_EQ(Write(), 5);
+
+  EXPECT_EQ(Read(QDir(desktop).filePath(kFileName)), ExpectedFile());
+  EXPECT_EQ(Marks(), (QStringList{"E002|12-2025|KUC|Yes", "E001|12-2025|KUC|Yes", "E004|12-2025|KUC|Yes",
+                                  "E005|12-2025|KUC|Yes", "E007|12-2025|KUC|Yes"}));
+  EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "Yes", "Yes", "Yes", "Yes", "No", "Yes", "No", "No"}));
+}
+
 // A control character never splits a line: an identity card number that
 // holds one refuses the file, naming the employee and the field, and in a
 // name each is written as one blank.

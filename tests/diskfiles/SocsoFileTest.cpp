@@ -125,7 +125,8 @@ class SocsoFileTest : public ReturnFileTest<frmMonthly_SOCSO_Return> {
 };
 
 // Each file against its lines worked out by hand; the marks go to the
-// employees with a line, once each, and not to those marked before.
+// employees with a line, once each, and not to those marked before, whose
+// rows read "Yes" as their marks stand (E007).
 TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
   struct Case {
     File file;
@@ -138,15 +139,15 @@ TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
       // E003's contribution rounds to 0000: no line, no mark.
       {File::Borang8A, "BRG8A_March2024.txt", "BRG8A_",
        {"E001|03-2024|Yes", "E002|03-2024|Yes"},
-       {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "No"}},
+       {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "Yes"}},
       // Every employee with SOCSO shares has a line here, E003 too.
       {File::SocsoAndEis, "SOCSO_SIP_March2024.txt", "SOCSO_SIP_",
        {"E001|03-2024|Yes", "E002|03-2024|Yes", "E003|03-2024|Yes"},
-       {"Yes", "Yes", "Yes", "Yes", "No", "Yes", "No", "No"}},
+       {"Yes", "Yes", "Yes", "Yes", "No", "Yes", "No", "Yes"}},
       // E002 has no EIS shares; E003's round to 0000; E004 has EIS only.
       {File::Eis, "SIP_March2024.txt", "SIP_",
        {"E001|03-2024|Yes", "E004|03-2024|Yes"},
-       {"Yes", "Yes", "No", "No", "Yes", "Yes", "No", "No"}},
+       {"Yes", "Yes", "No", "No", "Yes", "Yes", "No", "Yes"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -1,0 +1,170 @@
+#include "diskfiles/MarkTable.h"
+
+#include <QSet>
+#include <algorithm>
+#include <memory>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/JetTokenizer.h"
+
+namespace MarkTable {
+namespace {
+
+using db::jet::QuotedName;
+
+// The keys looked for, in the connection's own temporary database (never in
+// the company's file), one row per key in the keys' order: its rowid is the
+// key's place from 1.
+const QString kWanted = QStringLiteral("temp.Wanted_Marks");
+
+// Rows of bound values per statement: a few hundred, within the engine's
+// smallest limit of variables (999).
+constexpr qsizetype kRowsPerStatement = 200;
+
+QStringList KeyNames(qsizetype keyCount) {
+  QStringList names;
+  for (qsizetype position = 1; position <= keyCount; ++position) names << "Key" + QString::number(position);
+  return names;
+}
+
+// "(?, ?), (?, ?), ..." for `rows` rows of `width` values.
+QString ValueRows(qsizetype rows, qsizetype width) {
+  const QString row = "(" + QStringList(width, QStringLiteral("?")).join(", ") + ")";
+  return QStringList(rows, row).join(", ");
+}
+
+void FillWanted(db::Connection& connection, const std::vector<Key>& keys, qsizetype keyCount) {
+  connection.ExecuteNative("DROP TABLE IF EXISTS " + kWanted);
+  connection.ExecuteNative("CREATE TABLE " + kWanted + " (" + KeyNames(keyCount).join(", ") + ")");
+  const qsizetype total = static_cast<qsizetype>(keys.size());
+  for (qsizetype first = 0; first < total; first += kRowsPerStatement) {
+    const qsizetype count = std::min(kRowsPerStatement, total - first);
+    const std::unique_ptr<db::Statement> insert =
+        connection.Prepare("INSERT INTO " + kWanted + " VALUES " + ValueRows(count, keyCount));
+    int position = 1;
+    for (qsizetype row = first; row < first + count; ++row)
+      for (qsizetype column = 0; column < keyCount; ++column) insert->Bind(position++, keys[row].value(column));
+    insert->Run();
+  }
+}
+
+// The places (from 1) of the wanted keys that the table holds a mark of.
+// The table's marks of the wanted periods are read once into `held`, whose
+// columns keep the table's collations: each comparison has the table's
+// column on its left, so that it compares as the table does.
+QString HeldPlaces(const QString& table, const QStringList& keyColumns) {
+  const QStringList keys = KeyNames(keyColumns.size());
+  QStringList selected, same;
+  for (qsizetype i = 0; i < keyColumns.size(); ++i) {
+    selected << QuotedName(keyColumns[i]) + " AS " + keys[i];
+    same << "held." + keys[i] + " = w." + keys[i];
+  }
+  QString periods;
+  if (keyColumns.size() > 1)
+    periods = " WHERE " + QuotedName(keyColumns[1]) + " IN (SELECT " + keys[1] + " FROM " + kWanted + ")";
+  return "WITH held AS MATERIALIZED (SELECT " + selected.join(", ") + " FROM " + QuotedName(table) + periods +
+         ") SELECT w.rowid FROM " + kWanted + " w WHERE EXISTS (SELECT 1 FROM held WHERE " + same.join(" AND ") +
+         ")";
+}
+
+// The marks of `count` employees in one statement: the mark values shared
+// by every row bound first (?1, ?2...), then each employee's number.
+QString MarksStatement(const QString& table, qsizetype markValueCount, qsizetype count) {
+  QString shared;
+  for (qsizetype position = 1; position <= markValueCount; ++position) shared += ", ?" + QString::number(position);
+  QStringList rows;
+  rows.reserve(count);
+  for (qsizetype row = 1; row <= count; ++row)
+    rows << "(?" + QString::number(markValueCount + row) + shared + ", 'Yes')";
+  return "INSERT INTO " + table + " VALUES " + rows.join(", ");
+}
+
+// Marks per statement: a few hundred rows of bound values, far below the
+// engine's limit of variables.
+constexpr qsizetype kMarksPerStatement = 256;
+
+void InsertMarks(db::Connection& connection, const QString& table, const QStringList& markValues,
+                 const QStringList& employees) {
+  std::unique_ptr<db::Statement> full;  // prepared at the first full batch
+  for (qsizetype first = 0; first < employees.size(); first += kMarksPerStatement) {
+    const qsizetype count = std::min(kMarksPerStatement, employees.size() - first);
+    std::unique_ptr<db::Statement> last;
+    if (count < kMarksPerStatement)
+      last = connection.Prepare(MarksStatement(table, markValues.size(), count));
+    else if (!full)
+      full = connection.Prepare(MarksStatement(table, markValues.size(), count));
+    db::Statement& insert = last ? *last : *full;
+    int position = 1;
+    for (const QString& value : markValues) insert.Bind(position++, value);
+    for (qsizetype row = first; row < first + count; ++row) insert.Bind(position++, employees[row]);
+    insert.Run();
+  }
+}
+
+// One statement serves every key: its values are bound, so that a list of
+// thousands of rows is not thousands of statements to translate and prepare.
+QString MarkStatement(const QString& table, qsizetype keyCount) {
+  return "INSERT INTO " + table + " VALUES(" + QStringList(keyCount + 1, QStringLiteral("?")).join(", ") + ")";
+}
+
+void Mark(db::Statement& statement, const Key& key) {
+  int position = 1;
+  for (const QString& value : key) statement.Bind(position++, value);
+  statement.Bind(position, QStringLiteral("Yes"));
+  statement.Run();
+}
+
+}  // namespace
+
+std::vector<bool> Held(db::Connection& connection, const QString& table, const std::vector<Key>& keys) {
+  std::vector<bool> held(keys.size(), false);
+  if (keys.empty()) return held;
+  const qsizetype keyCount = keys.front().size();
+  const QStringList columns = connection.ColumnsOf(table);
+  if (columns.size() > keyCount) {
+    FillWanted(connection, keys, keyCount);
+    connection.ReadNative(HeldPlaces(table, columns.mid(0, keyCount)),
+                          [&held](const db::RowView& row) { held[row.Value(0).toLongLong() - 1] = true; });
+    connection.ExecuteNative("DROP TABLE " + kWanted);
+  }
+  QSet<Key> seen;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (!held[i] && seen.contains(keys[i]))
+      held[i] = true;
+    else
+      seen.insert(keys[i]);
+  return held;
+}
+
+void AddMissing(db::Connection& connection, const QString& table, const QStringList& values,
+                const QStringList& employees) {
+  std::vector<Key> keys;
+  keys.reserve(employees.size());
+  for (const QString& employeeNo : employees) keys.push_back(Key{employeeNo} + values);
+  const std::vector<bool> held = Held(connection, table, keys);
+  QStringList missing;
+  for (qsizetype i = 0; i < employees.size(); ++i)
+    if (!held[i]) missing << employees[i];
+  InsertMarks(connection, table, values, missing);
+}
+
+std::size_t AddEach(db::Connection& connection, const QString& table, const std::vector<Key>& keys,
+                    std::optional<db::DbError>& failure) {
+  const std::vector<bool> held = Held(connection, table, keys);
+  std::unique_ptr<db::Statement> insert;  // prepared at the first mark written
+  std::size_t standing = 0;
+  for (; standing < keys.size(); ++standing) {
+    if (held[standing]) continue;
+    try {
+      if (!insert) insert = connection.Prepare(MarkStatement(table, keys[standing].size()));
+      Mark(*insert, keys[standing]);
+    } catch (const db::DbError& error) {
+      failure = error;
+      break;
+    }
+  }
+  return standing;
+}
+
+}  // namespace MarkTable
