@@ -86,12 +86,7 @@ IdentifierCharacter FirstFault(const QString& text, CodePage page) {
 
 }  // namespace
 
-bool IsControlCharacter(char32_t c) {
-  if (c == kNoCharacter) return false;
-  const QChar::Category category = QChar::category(c);
-  return category == QChar::Other_Control || category == QChar::Separator_Line ||
-         category == QChar::Separator_Paragraph;
-}
+bool IsControlCharacter(char32_t c) { return c != kNoCharacter && SystemFunction::IsControlCharacter(c); }
 
 QString FreeText(const QString& text, CodePage page) {
   QString written;

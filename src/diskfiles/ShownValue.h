@@ -1,32 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "foundation/ShownValue.h"
 
-// How a message shows a value that was stored or typed, so that the clerk
-// reads it as it is and the message around it stays whole and in its order.
+// The files' messages show the values they quote the one way every message
+// does (foundation/ShownValue.h).
 namespace diskfiles {
 
-// The code of a character as the clerk is told it: "U+200B", "U+1F600".
-QString CharacterCode(char32_t c);
-
-// What a character is that shows as nothing ("an invisible character": a
-// zero-width space, a soft hyphen, a byte order mark, a joiner) or that
-// turns the text around it ("a direction character": a left-to-right or
-// right-to-left mark, embedding, override or isolate); empty for any other.
-QString UnseenKind(char32_t c);
-
-// The value on one line and in the message's order: each line break shown
-// as "↵" (a carriage return and line feed together as one), any other
-// control character as one blank, and each character UnseenKind names as
-// "◌", named after the value by its code and place, counted in characters
-// from 1: "1234◌5678 (an invisible character, U+200B, at position 5)". A
-// value written right to left is set apart, so that neither it nor the
-// message reorders the other. namedAt: the place of a character that the
-// message names itself, not named again after the value (0: none).
-QString ShownValue(const QString& value, qsizetype namedAt = 0);
-
-// The value between double quotes, shown as ShownValue shows it:
-// "\"1234◌5678\" (an invisible character, U+200B, at position 5)".
-QString QuotedValue(const QString& value, qsizetype namedAt = 0);
+using SystemFunction::CharacterCode;
+using SystemFunction::QuotedValue;
+using SystemFunction::ShownValue;
+using SystemFunction::UnseenKind;
 
 }  // namespace diskfiles

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/DateText.h"
+#include "foundation/ShownValue.h"
 #include "platform/winenv/Clock.h"
 
 namespace SystemFunction {
@@ -11,7 +12,7 @@ namespace {
 int Number(const QString& text) {
   bool ok = false;
   const int number = text.toInt(&ok);
-  if (!ok) throw std::invalid_argument(QStringLiteral("Type mismatch: '%1'").arg(text).toStdString());
+  if (!ok) throw std::invalid_argument(QStringLiteral("Type mismatch: %1").arg(QuotedValue(text)).toStdString());
   return number;
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "foundation/DBConnection.h"
+#include "foundation/ShownValue.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqliteValues.h"
@@ -18,7 +19,8 @@ const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 QDateTime AsMoment(const QVariant& value) {
   if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
   const QDateTime moment = QDateTime::fromString(value.toString(), db::kStoredDateFormat);
-  if (!moment.isValid()) throw db::DbError(QStringLiteral("Type mismatch: '%1' is not a date").arg(value.toString()));
+  if (!moment.isValid())
+    throw db::DbError(QStringLiteral("Type mismatch: %1 is not a date").arg(QuotedValue(value.toString())));
   return moment;
 }
 

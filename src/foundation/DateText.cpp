@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "foundation/ShownValue.h"
+
 namespace SystemFunction::DateText {
 
 QDate DateSerial(int year, int month, int day) {
@@ -12,7 +14,8 @@ QDate DateSerial(int year, int month, int day) {
 
 QDate ReadDayMonthYear(const QString& text) {
   const QDate date = QDate::fromString(text, QStringLiteral("d-M-yyyy"));
-  if (!date.isValid()) throw std::invalid_argument(QStringLiteral("Type mismatch: '%1' is not a date").arg(text).toStdString());
+  if (!date.isValid())
+    throw std::invalid_argument(QStringLiteral("Type mismatch: %1 is not a date").arg(QuotedValue(text)).toStdString());
   return date;
 }
 

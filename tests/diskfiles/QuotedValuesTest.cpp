@@ -3,6 +3,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
@@ -11,6 +12,7 @@
 #include "diskfiles/LineRules.h"
 #include "diskfiles/ShownValue.h"
 #include "diskfiles/SocsoFileRecords.h"
+#include "foundation/DateText.h"
 #include "payments/BankFileRefusal.h"
 
 namespace {
@@ -117,6 +119,14 @@ const Message kEpfMember = [](const QString& name) {
 const Message kBankReference = [](const QString& employeeNo) {
   return Refusal([&] { payments::RefuseWider(employeeNo, "the reference", "REF%1%2", 5); });
 };
+const Message kTypedDate = [](const QString& typed) {
+  try {
+    SystemFunction::DateText::ReadDayMonthYear(typed);
+  } catch (const std::invalid_argument& error) {
+    return QString::fromStdString(error.what());
+  }
+  return QString();
+};
 
 // Each value through the messages that quote it: what shows as nothing is
 // named by its code and place, and the numbers of the message stay its own
@@ -174,6 +184,8 @@ TEST(QuotedValuesTest, EachMessageQuotesTheValueAsItIsWithItsNumbers) {
       {"an employee number with a right-to-left override", kBankReference, With("E001", 1, kRightToLeftOverride),
        "The payment of employee E◌001 (a direction character, U+202E, at position 2) cannot be written: the "
        "reference \"REF%1%2\" is longer than its 5 characters. No file was written."},
+      {"a typed date with a zero-width space", kTypedDate, With("01-01-2025", 4, kZeroWidthSpace),
+       "Type mismatch: \"01-0◌1-2025\" (an invisible character, U+200B, at position 5) is not a date"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

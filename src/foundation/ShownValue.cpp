@@ -1,12 +1,10 @@
-#include "diskfiles/ShownValue.h"
+#include "foundation/ShownValue.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
 
-#include "diskfiles/ControlCharacters.h"
-
-namespace diskfiles {
+namespace SystemFunction {
 namespace {
 
 const QString kLineBreakMark = QStringLiteral("\u21B5");
@@ -99,6 +97,12 @@ Shown Show(const QString& value, qsizetype namedAt) {
 
 }  // namespace
 
+bool IsControlCharacter(char32_t c) {
+  const QChar::Category category = QChar::category(c);
+  return category == QChar::Other_Control || category == QChar::Separator_Line ||
+         category == QChar::Separator_Paragraph;
+}
+
 QString CharacterCode(char32_t c) { return "U+" + QString::number(c, 16).toUpper().rightJustified(4, u'0'); }
 
 QString UnseenKind(char32_t c) {
@@ -117,4 +121,4 @@ QString QuotedValue(const QString& value, qsizetype namedAt) {
   return '"' + shown.text + '"' + shown.Named();
 }
 
-}  // namespace diskfiles
+}  // namespace SystemFunction
