@@ -1,10 +1,13 @@
 #include "payments/BankFileLines.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
+#include "foundation/BracketCode.h"
+#include "payments/BankRoute.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/forms/Forms.h"
@@ -26,12 +29,17 @@ QString ShownPayType(const SavedLine& line) {
   return QStringLiteral("%1 (%2)").arg(line.payTypeName, line.payTypeCode);
 }
 
-// What the clerk corrects for a value of a bank transfer, and where.
+QString Allotment(const SavedLine& line) {
+  return QStringLiteral("the employee's allotment to %1").arg(diskfiles::ShownValue(line.relationship.trimmed()));
+}
+
+// What the clerk corrects for a value of a bank transfer, and where. A
+// bank code without a bank is the employee's (or his allotment's) to
+// correct; a bank's missing code is its row's.
 QString Correction(const SavedLine& line, diskfiles::LineValue value) {
-  const QString account = line.relationship.trimmed().isEmpty()
-                              ? QStringLiteral("the employee's bank account")
-                              : QStringLiteral("the account of the employee's allotment to %1")
-                                    .arg(diskfiles::ShownValue(line.relationship.trimmed()));
+  if (value == diskfiles::LineValue::Bank && BankCodeAtFault(line)) return BankCodeCorrection(line);
+  const QString account = line.relationship.trimmed().isEmpty() ? QStringLiteral("the employee's bank account")
+                                                                : "the account of " + Allotment(line);
   const diskfiles::Corrections corrections{
       QStringLiteral("correct %1 in the payroll's employee records").arg(account),
       QStringLiteral("correct the holder's name of %1 in the payroll's employee records").arg(account),
@@ -42,13 +50,48 @@ QString Correction(const SavedLine& line, diskfiles::LineValue value) {
   return corrections.Of(value);
 }
 
+// The entries of the screen's Pay Type list that name a bank transfer, as
+// the clerk reads them: "Bank Transfer (B)", or "A or B".
+QString TransferEntries(const frmPrint_Payment_Listing& screen) {
+  QStringList entries;
+  for (int i = 0; i < screen.cboPay_Type.ListCount(); ++i)
+    if (NamesBankTransfer(screen.cboPay_Type.List(i))) entries << screen.cboPay_Type.List(i).trimmed();
+  if (entries.size() < 2) return entries.join(QString());
+  const QString last = entries.takeLast();
+  return entries.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// A pay type the payroll holds no row of: neither a bank transfer nor cash
+// as far as anything can tell. A file of every bank transfer cannot choose
+// its lines, and names them.
+diskfiles::LineFaults PayTypeWithoutRow(const SavedLine& line) {
+  return {{diskfiles::LineValue::Record,
+           QStringLiteral("its pay type %1 has no row in the payroll's pay types, so this file cannot tell "
+                          "whether it is a bank transfer")
+               .arg(diskfiles::QuotedValue(line.payTypeCode))}};
+}
+
+// Where a line's faults are looked at: a line of a pay type without a row,
+// in a file of every bank transfer, for that alone.
+diskfiles::LineFaults FaultsOf(const SavedLine& line, LineCheck check, RowsPaid rows) {
+  return rows == RowsPaid::EveryBankTransfer && !line.payTypeRow ? PayTypeWithoutRow(line) : check(line);
+}
+
 // The listing holds the values it was made with: a correction reaches the
-// file only through the listing made again and shown anew.
-QString RemedyOf(const SavedLine& line, RowsPaid rows, diskfiles::LineValue value) {
-  const QString again = QStringLiteral("press Process Payment, Update and Print on the Payment Listing screen");
-  if (!NamesBankTransfer(ShownPayType(line)))
-    return QStringLiteral("it is a cash or cheque payment: untick it, or choose the pay type of bank transfers in "
-                          "Pay Type on this screen");
+// file only through the listing made again and shown anew. A cash or cheque
+// line is left out by its tick, or by the choice of a bank transfer's pay
+// type, which lists the transfers alone.
+QString RemedyOf(const SavedLine& line, RowsPaid rows, diskfiles::LineValue value, const QString& transferEntries) {
+  const QString& again = kListingMadeAgain;
+  if (rows == RowsPaid::EveryBankTransfer && !line.payTypeRow)
+    return QStringLiteral("add the pay type %1 to the payroll's pay types, then press Cancel on the Print screen and "
+                          "Print on the Payment Listing screen")
+        .arg(diskfiles::QuotedValue(line.payTypeCode));
+  if (line.payTypeRow && !NamesBankTransfer(ShownPayType(line)))
+    return transferEntries.isEmpty()
+               ? QStringLiteral("it is a cash or cheque payment: untick it")
+               : QStringLiteral("it is a cash or cheque payment: untick it, or choose %1 in Pay Type on the Print screen")
+                     .arg(transferEntries);
   if (rows == RowsPaid::Ticked) return QStringLiteral("%1, then %2; or untick it").arg(Correction(line, value), again);
   return QStringLiteral("%1, or make its pay type cash or cheque in the payroll's employee records; then %2 (this "
                         "file pays every bank transfer, ticked or not)")
@@ -56,6 +99,15 @@ QString RemedyOf(const SavedLine& line, RowsPaid rows, diskfiles::LineValue valu
 }
 
 }  // namespace
+
+const QString kListingMadeAgain =
+    QStringLiteral("press Process Payment, Update and Print on the Payment Listing screen");
+
+QString BankCodeCorrection(const SavedLine& line) {
+  return line.relationship.trimmed().isEmpty()
+             ? QStringLiteral("correct the employee's bank code in the payroll's employee records")
+             : QStringLiteral("correct the bank code of %1 in the payroll's employee records").arg(Allotment(line));
+}
 
 bool NamesBankTransfer(const QString& payType) { return payType.toUpper().contains(QStringLiteral("BANK")); }
 
@@ -65,9 +117,10 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                                    const std::function<bool(const forms::ListItem&)>& take) {
   const QString reference = ShownReference();
   std::vector<int> rowsWithoutLine;
-  std::vector<SavedLine> lines = LinesOfRows(screen.ListViewPaymentToDisk,
-                                             ReadSavedLines(reference, order, fields | kEmployeeName), take,
-                                             &rowsWithoutLine);
+  std::vector<SavedLine> lines =
+      LinesOfRows(screen.ListViewPaymentToDisk,
+                  ReadSavedLines(reference, order, fields | kEmployeeName | kBankName | kBankRow), take,
+                  &rowsWithoutLine);
   if (rowsWithoutLine.empty()) return lines;
   QStringList rows;
   for (const int index : rowsWithoutLine) rows << ShownRow(screen.ListViewPaymentToDisk.ListItems()(index));
@@ -79,13 +132,28 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                diskfiles::ShownValue(reference), rows.join(QStringLiteral("; "))));
 }
 
-void RefuseLines(const std::vector<SavedLine>& lines, LineCheck check, RowsPaid rows) {
+QString LineName(const SavedLine& line) {
+  return QStringLiteral("line No. %1 of employee %2 (%3)")
+      .arg(line.shownNo, diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(line.employeeName.trimmed()));
+}
+
+// Most lines have no fault: only the faulty ones are named, in the order the
+// screen numbers them.
+void RefuseLines(const frmPrint_Payment_Listing& screen, const std::vector<SavedLine>& lines, LineCheck check,
+                 RowsPaid rows) {
+  std::vector<std::pair<const SavedLine*, diskfiles::LineFaults>> faulty;
+  for (const SavedLine& line : lines) {
+    diskfiles::LineFaults faults = FaultsOf(line, check, rows);
+    if (!faults.empty()) faulty.emplace_back(&line, std::move(faults));
+  }
+  if (faulty.empty()) return;
+  std::stable_sort(faulty.begin(), faulty.end(),
+                   [](const auto& a, const auto& b) { return a.first->shownNo.toInt() < b.first->shownNo.toInt(); });
+  const QString transferEntries = TransferEntries(screen);
   diskfiles::RefusedLines refused;
-  for (const SavedLine& line : lines)
-    refused.Add(QStringLiteral("employee %1 (%2), RM %3")
-                    .arg(diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(line.employeeName.trimmed()),
-                         diskfiles::ShownRinggit(line.sen)),
-                check(line), [&](diskfiles::LineValue value) { return RemedyOf(line, rows, value); });
+  for (const auto& [line, faults] : faulty)
+    refused.Add(LineName(*line) + QStringLiteral(", RM ") + diskfiles::ShownRinggit(line->sen), faults,
+                [&](diskfiles::LineValue value) { return RemedyOf(*line, rows, value, transferEntries); });
   refused.RefuseAny();
 }
 
@@ -93,15 +161,19 @@ std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineF
                                    LineCheck check) {
   std::vector<SavedLine> lines =
       ChosenLines(screen, order, fields, [](const forms::ListItem& row) { return row.Checked(); });
-  RefuseLines(lines, check, RowsPaid::Ticked);
+  RefuseLines(screen, lines, check, RowsPaid::Ticked);
   return lines;
 }
 
+// A row whose pay type shows no description may be one without a row; its
+// line tells.
 std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check) {
   std::vector<SavedLine> lines = ChosenLines(screen, LineOrder::Listing, fields, [](const forms::ListItem& row) {
-    return NamesBankTransfer(row.SubItems(kPayType));
+    const QString payType = row.SubItems(kPayType);
+    return NamesBankTransfer(payType) || SystemFunction::RemoveBracketCode(payType).isEmpty();
   });
-  RefuseLines(lines, check, RowsPaid::EveryBankTransfer);
+  std::erase_if(lines, [](const SavedLine& line) { return line.payTypeRow && !NamesBankTransfer(line.payTypeName); });
+  RefuseLines(screen, lines, check, RowsPaid::EveryBankTransfer);
   return lines;
 }
 

@@ -25,6 +25,14 @@ QString ShownReference();
 // only.
 enum class RowsPaid { Ticked, EveryBankTransfer };
 
+// How a correction in the payroll reaches the files: the listing made again
+// and shown anew.
+extern const QString kListingMadeAgain;
+
+// The correction of a line's bank code that names no bank: the employee's,
+// or his allotment's, in the payroll's employee records.
+QString BankCodeCorrection(const SavedLine& line);
+
 // Whether a pay type, as the list shows it ("Bank Transfer (B)"), names a
 // bank transfer: "BANK" in its text, in any case.
 bool NamesBankTransfer(const QString& payType);
@@ -38,11 +46,13 @@ std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineF
                                    LineCheck check);
 
 // The lines of every row, ticked or not, whose pay type names a bank
-// transfer, with the fields asked for, looked at alike.
+// transfer, with the fields asked for, looked at alike; a line whose pay
+// type has no row cannot be told a transfer or not, and refuses the file.
 std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check);
 
 // The lines of the rows taken (LinesOfRows), read with the employee's name
-// besides the fields asked for. A row taken that finds no saved line (the
+// and whether and what bank the line's code names, besides the fields asked
+// for. A row taken that finds no saved line (the
 // listing was saved again since the list was shown) refuses the file,
 // naming every such row: paying the others alone would leave it unpaid
 // without a word.
@@ -50,15 +60,20 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                                    const std::function<bool(const forms::ListItem&)>& take);
 
 // Refuses the file when it cannot carry one of the lines under its rules,
-// naming every such line with its employee, its amount, each reason and the
-// remedy that works for it in a file that pays those rows. The listing holds
+// naming every such line by the "No." the screen shows it under, with its
+// employee, its amount, each reason and the remedy that works for it in a
+// file that pays those rows. The listing holds
 // the values it was made with, and nothing on the listing's screens edits a
 // line: a cash or cheque line is left out by its tick or the pay type
 // chosen; a bank transfer's value is corrected in the payroll's records and
 // the listing made again, or the line left out by its tick where the file
 // pays the ticked rows, and by its pay type made cash or cheque where the
 // file pays every bank transfer.
-void RefuseLines(const std::vector<SavedLine>& lines, LineCheck check, RowsPaid rows);
+void RefuseLines(const frmPrint_Payment_Listing& screen, const std::vector<SavedLine>& lines, LineCheck check,
+                 RowsPaid rows);
+
+// "line No. 4 of employee E003 (Chong Wei)", as the screen shows the line.
+QString LineName(const SavedLine& line);
 
 bool AnyRowTicked(const frmPrint_Payment_Listing& screen);
 

@@ -2,6 +2,7 @@
 
 #include "diskfiles/ControlCharacters.h"
 #include "payments/BankFileRefusal.h"
+#include "payments/BankRoute.h"
 
 namespace CimbPaymentFile {
 namespace {
@@ -19,17 +20,17 @@ constexpr int kTotalDigits = 13;
 // telling the clerk which bank's row to correct and how long it may be.
 QString RoutingCode(const payments::SavedLine& line) {
   const QString code = payments::Identifier(
-      line.employeeNo, QStringLiteral("the routing code of the bank %1").arg(line.bankCode), line.routingId.trimmed());
+      line.employeeNo, QStringLiteral("the routing code of the bank %1").arg(diskfiles::ShownValue(line.bankCode)),
+      line.routingId.trimmed());
   if (code.isEmpty()) return QStringLiteral("35");
   if (code.size() == 1) return code + '0';
   if (code.size() > kRoutingWidth)
     payments::Refuse(line.employeeNo,
-                     QStringLiteral("the bank %1 (%2) has the routing code \"%3\" in the Routing ID column of its "
+                     QStringLiteral("the bank %1 (%2) has the routing code %3 in the Routing ID column of its "
                                     "row in the Bank table, and the CIMB file takes a routing code of at most %4 "
                                     "characters; correct that bank's Routing ID in the bank codes of the payroll")
                          .arg(diskfiles::ShownValue(line.bankCode), diskfiles::ShownValue(line.bankName.trimmed()),
-                              code)
-                         .arg(kRoutingWidth));
+                              diskfiles::QuotedValue(code), QString::number(kRoutingWidth)));
   return code;
 }
 
@@ -76,17 +77,20 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   const QString identity = Identity(line);
   diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("identity number"), identity);
   diskfiles::CheckWidth(faults, LineValue::Identity, QStringLiteral("identity number"), identity, kIdentityWidth);
+  // "35", written for a bank without a routing code, is CIMB's own: only a
+  // CIMB account may go without one.
+  payments::CheckRoute(faults, line, {{"routing code (Routing ID)", &payments::SavedLine::routingId}},
+                       payments::BankNamed(line, {"CIMB"}));
   const QString routing = line.routingId.trimmed();
   diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("routing code of the bank %1").arg(line.bankCode),
                              routing);
   if (routing.size() > kRoutingWidth)
-    faults.push_back({LineValue::Bank, QStringLiteral("its bank %1 (%2) has the routing code \"%3\" in the Routing ID "
+    faults.push_back({LineValue::Bank, QStringLiteral("its bank %1 (%2) has the routing code %3 in the Routing ID "
                                                       "column of its row in the Bank table, and this file takes a "
                                                       "routing code of at most %4 characters")
                                            .arg(diskfiles::ShownValue(line.bankCode),
                                                 diskfiles::ShownValue(line.bankName.trimmed()),
-                                                diskfiles::ShownValue(routing))
-                                           .arg(kRoutingWidth)});
+                                                diskfiles::QuotedValue(routing), QString::number(kRoutingWidth))});
   return faults;
 }
 

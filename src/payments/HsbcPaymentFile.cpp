@@ -5,6 +5,7 @@
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
+#include "payments/BankRoute.h"
 
 namespace HsbcPaymentFile {
 namespace {
@@ -47,6 +48,7 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting, kAccountWidth);
   diskfiles::CheckAmount(faults, line.sen);
+  payments::CheckRoute(faults, line, {{"ACH code", &payments::SavedLine::achCode}});
   diskfiles::CheckSeparators(faults, LineValue::Holder, QStringLiteral("account holder"),
                              diskfiles::FreeText(line.accountHolder).trimmed().left(20), kSeparator);
   struct Code {

@@ -9,6 +9,7 @@
 #include "diskfiles/MaybankHashTotal.h"
 #include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
+#include "payments/BankRoute.h"
 
 namespace MaybankPayrollFile {
 namespace {
@@ -83,6 +84,9 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::CheckSeparators(faults, LineValue::Identity, QStringLiteral("identity card number"),
                              line.holderNewNric, kSeparator);
   MaybankNames names;
+  // A Maybank line goes under Maybank's own code; another bank's under its BIC.
+  payments::CheckRoute(faults, line, {{"online bank code (BIC)", &payments::SavedLine::onlineBankCode}},
+                       names.Holds(line.bankName));
   if (!names.Holds(line.bankName)) {
     diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank code"), line.onlineBankCode);
     diskfiles::CheckSeparators(faults, LineValue::Bank, QStringLiteral("bank code"), line.onlineBankCode, kSeparator);
@@ -119,8 +123,8 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
       hash.Add(line.sen, account);
     } catch (const diskfiles::DiskFileError&) {
       payments::Refuse(line.employeeNo,
-                       QStringLiteral("its account number \"%1\" does not end in the six digits of the hash total")
-                           .arg(account));
+                       QStringLiteral("its account number %1 does not end in the six digits of the hash total")
+                           .arg(diskfiles::QuotedValue(account)));
     }
     totalSen += line.sen;
     records.push_back(Line(kDetailFields, {{1, u"01"},

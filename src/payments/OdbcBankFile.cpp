@@ -4,6 +4,7 @@
 
 #include "diskfiles/ControlCharacters.h"
 #include "payments/BankFileRefusal.h"
+#include "payments/BankRoute.h"
 
 namespace OdbcBankFile {
 namespace {
@@ -43,6 +44,7 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting, kAccountWidth);
   diskfiles::CheckAmount(faults, line.sen, kAmountDigits);
+  payments::CheckRoute(faults, line, {{"routing code (Routing ID)", &payments::SavedLine::routingId}});
   diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank's routing code"), line.routingId);
   diskfiles::CheckIdentifier(faults, LineValue::Record, QStringLiteral("payslip number"), line.payslipNo.trimmed());
   return faults;

@@ -6,6 +6,7 @@
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "payments/BankFileRefusal.h"
+#include "payments/BankRoute.h"
 #include "platform/sheet/OneSheet.h"
 #include "platform/sheet/Workbook.h"
 
@@ -86,6 +87,9 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting);
   diskfiles::CheckAmount(faults, line.sen);
+  payments::CheckRoute(faults, line,
+                       {{"ACH code (its payment type)", &payments::SavedLine::achCode},
+                        {"online bank code (BIC)", &payments::SavedLine::onlineBankCode}});
   struct Field {
     LineValue value;
     QString name;
@@ -105,9 +109,9 @@ QString DebitAccount(const QString& addressLine3) {
   if (account.isEmpty() ||
       !std::all_of(account.begin(), account.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
     payments::Refuse({}, QStringLiteral("the company's debit account number, kept in address line 3 of the company "
-                                        "profile, reads \"%1\"; it must be the account number in digits alone. "
+                                        "profile, reads %1; it must be the account number in digits alone. "
                                         "Correct address line 3 in the company profile")
-                             .arg(diskfiles::ShownValue(addressLine3)));
+                             .arg(diskfiles::QuotedValue(addressLine3)));
   return account;
 }
 

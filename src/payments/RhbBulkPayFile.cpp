@@ -5,6 +5,7 @@
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
+#include "payments/BankRoute.h"
 
 namespace RhbBulkPayFile {
 namespace {
@@ -21,8 +22,8 @@ bool AllDigits(const QString& text) {
 QString StrQ(const QString& employeeNo, const QString& field, const QString& value) {
   if (!value.contains(',')) return value;
   if (value.contains('"'))
-    payments::Refuse(employeeNo, QStringLiteral("%1 \"%2\" holds both a comma and a double quote")
-                                     .arg(field, diskfiles::ShownValue(value)));
+    payments::Refuse(employeeNo, QStringLiteral("%1 %2 holds both a comma and a double quote")
+                                     .arg(field, diskfiles::QuotedValue(value)));
   return '"' + value + '"';
 }
 
@@ -70,8 +71,8 @@ QString AccountAsWritten(const QString& accountNo) {
 QString AccountNumber(const payments::SavedLine& line) {
   const QString digits = AccountAsWritten(line.accountNo);
   if (!AllDigits(digits))
-    payments::Refuse(line.employeeNo, QStringLiteral("its account number \"%1\" is not a number")
-                                          .arg(diskfiles::ShownValue(line.accountNo)));
+    payments::Refuse(line.employeeNo, QStringLiteral("its account number %1 is not a number")
+                                          .arg(diskfiles::QuotedValue(line.accountNo)));
   return digits;
 }
 
@@ -80,11 +81,14 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting);
   diskfiles::CheckAmount(faults, line.sen);
+  // RHB's own accounts go without a bank code, as the file writes RHB's.
+  payments::CheckRoute(faults, line, {{"online bank code", &payments::SavedLine::onlineBankCode}},
+                       payments::BankNamed(line, {"RHB"}));
   const auto quotable = [&](LineValue value, const QString& field, const QString& text) {
     if (text.contains(',') && text.contains('"'))
-      faults.push_back({value, QStringLiteral("the %1 \"%2\" holds both a comma and a double quote, which this file "
+      faults.push_back({value, QStringLiteral("the %1 %2 holds both a comma and a double quote, which this file "
                                               "cannot carry together")
-                                   .arg(field, diskfiles::ShownValue(text))});
+                                   .arg(field, diskfiles::QuotedValue(text))});
   };
   quotable(LineValue::Holder, QStringLiteral("account holder"), diskfiles::FreeText(line.accountHolder));
   struct Id {

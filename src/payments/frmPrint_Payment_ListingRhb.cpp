@@ -1,4 +1,6 @@
 #include <QFileInfo>
+#include <algorithm>
+#include <optional>
 #include <memory>
 
 #include "diskfiles/DiskFileError.h"
@@ -12,6 +14,7 @@
 #include "foundation/Lookup.h"
 #include "payments/BankFileLines.h"
 #include "payments/BankFileRun.h"
+#include "payments/BankRoute.h"
 #include "payments/RhbBulkPayFile.h"
 #include "payments/RhbBulkPayListing.h"
 #include "payments/RhbRunningNumber.h"
@@ -34,8 +37,6 @@ namespace {
 const QString kTitle = QStringLiteral("RHB BulkPay");
 const QString kNumberNotUsed = QStringLiteral("The running number of the day was not used.");
 const QString kNothingDone = QStringLiteral(" No file was written and the running number of the day was not used.");
-constexpr int kAmountColumn = 4;
-constexpr int kBankColumn = 7;
 
 // The path the user chose, "" when cancelled. The clerk is asked once about
 // the file and its listing beside it, whichever of them exists.
@@ -95,28 +96,43 @@ void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecor
   }
 }
 
-// The ticked rows of the list and those of them the file does not hold,
-// with the amounts the list shows.
-QString LeftOutSentence(const forms::ListView& list, const std::vector<payments::SavedLine>& written) {
-  diskfiles::LeftOut rows;
-  for (int index = 1; index <= list.ListItems().Count(); ++index) {
-    const forms::ListItem& row = list.ListItems()(index);
-    if (!row.Checked()) continue;
-    ++rows.chosen;
-    try {
-      rows.chosenSen += diskfiles::SenOfText(row.SubItems(kAmountColumn).remove(','));
-    } catch (const diskfiles::DiskFileError&) {
-      // A row shows its amount as the screen formats it; one it could not is
-      // counted without it.
-    }
-  }
-  qint64 writtenSen = 0;
-  for (const payments::SavedLine& line : written) writtenSen += line.sen;
-  rows.leftOut = rows.chosen - static_cast<int>(written.size());
-  rows.leftOutSen = rows.chosenSen - writtenSen;
-  return diskfiles::LeftOutSentence(rows, QStringLiteral("ticked line"),
-                                    QStringLiteral("this file pays only the ticked lines whose bank is RHB and "
-                                                   "whose amount is not zero"));
+// Whether a line is of RHB as the list shows its bank: "RHB" in its text.
+bool ShownAsRhb(const payments::SavedLine& line) {
+  return (line.bankName + QStringLiteral(" (") + line.bankCode + QLatin1Char(')')).contains(QLatin1String("RHB"));
+}
+
+// Why the file does not hold a ticked line, with what the clerk may do:
+// amounts below zero apart from the others, as no bank pays them.
+QString WhyLeftOut(const payments::SavedLine& line) {
+  const QString untick = QStringLiteral("; or untick it");
+  if (line.sen < 0) return QStringLiteral("its amount is below zero, and a bank pays no negative amount");
+  if (ShownAsRhb(line)) return QStringLiteral("it pays 0.00, and this file holds no payment of 0.00");
+  const bool transfer = !line.payTypeRow || payments::NamesBankTransfer(line.payTypeName);
+  if (line.bankCode.trimmed().isEmpty() && !transfer)
+    return QStringLiteral("it is a cash or cheque payment, which no bank's file pays: untick it");
+  if (payments::BankCodeAtFault(line))
+    return (line.bankCode.trimmed().isEmpty()
+                ? QStringLiteral("it names no bank, so this file cannot tell which bank pays it: ")
+                : QStringLiteral("its bank code \"%1\" has no row in the payroll's bank codes, so this file cannot "
+                                 "tell which bank pays it: ")
+                      .arg(diskfiles::ShownValue(line.bankCode))) +
+           payments::BankCodeCorrection(line) + QStringLiteral(", then ") + payments::kListingMadeAgain + untick;
+  return QStringLiteral("its bank is not RHB, and this file pays only accounts at RHB: pay it by another bank file "
+                        "of the Print screen, or untick it");
+}
+
+// The ticked lines the file does not hold, each named as the screen shows
+// it, in the screen's order.
+QString LeftOutText(int ticked, std::vector<payments::SavedLine> leftOut) {
+  std::stable_sort(leftOut.begin(), leftOut.end(), [](const payments::SavedLine& a, const payments::SavedLine& b) {
+    return a.shownNo.toInt() < b.shownNo.toInt();
+  });
+  std::vector<diskfiles::LeftOutLine> named;
+  named.reserve(leftOut.size());
+  for (const payments::SavedLine& line : leftOut)
+    named.push_back({payments::LineName(line) + QStringLiteral(", RM ") + diskfiles::ShownRinggit(line.sen),
+                     WhyLeftOut(line)});
+  return diskfiles::LeftOutLinesText(ticked, QStringLiteral("ticked line"), named);
 }
 
 std::optional<RhbBulkPayFile::Company> Company() {
@@ -141,15 +157,24 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     forms::Ui& ui = forms::Ui::Current();
     const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
     const QString reference = listing.txtPayment_Ref_No.Text();
-    const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(payments::ChosenLines(
+    // Every ticked line is read, so that each one the file leaves out is
+    // named with why.
+    std::vector<payments::SavedLine> ticked = payments::ChosenLines(
         *this, payments::LineOrder::EmployeeName,
         payments::kOnlineBankCode | payments::kForeignWorkers | payments::kIcNo | payments::kNewIcNo |
             payments::kPassportNo,
-        [](const forms::ListItem& row) { return row.Checked() && row.SubItems(kBankColumn).contains("RHB"); }));
-    payments::RefuseLines(written, &RhbBulkPayFile::Faults, payments::RowsPaid::Ticked);
-    const QString leftOut = LeftOutSentence(ListViewPaymentToDisk, written);
+        [](const forms::ListItem& row) { return row.Checked(); });
+    const int tickedCount = static_cast<int>(ticked.size());
+    std::vector<payments::SavedLine> rhb;
+    std::vector<payments::SavedLine> leftOut;
+    for (payments::SavedLine& line : ticked) (ShownAsRhb(line) ? rhb : leftOut).push_back(std::move(line));
+    const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(rhb);
+    payments::RefuseLines(*this, written, &RhbBulkPayFile::Faults, payments::RowsPaid::Ticked);
+    for (const payments::SavedLine& line : rhb)
+      if (line.amountNull || line.sen == 0) leftOut.push_back(line);
+    const QString leftOutText = LeftOutText(tickedCount, std::move(leftOut));
     if (written.empty()) {
-      ui.MsgBox("No record to disk." + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut), forms::vbInformation,
+      ui.MsgBox("No record to disk." + (leftOutText.isEmpty() ? QString() : "\n\n" + leftOutText), forms::vbInformation,
                 "No Record");
       return;
     }
@@ -182,7 +207,7 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     } catch (const diskfiles::DiskFileError& error) {
       throw diskfiles::DiskFileError(notTheListing + diskfiles::Sentence(error.Text()));
     }
-    ui.MsgBox(diskfiles::WrittenTo("Process completed." + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut),
+    ui.MsgBox(diskfiles::WrittenTo("Process completed." + (leftOutText.isEmpty() ? QString() : "\n\n" + leftOutText),
                                    QStringList{path, RhbBulkPayListing::PdfPath(path)}),
               forms::vbInformation, kTitle);
   });

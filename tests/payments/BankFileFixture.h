@@ -28,7 +28,8 @@ inline QByteArray ExpectedBankFile(const QString& name) {
 }
 
 // A company ACME with a saved listing "2022/12/001" of six lines, its print
-// screen showing them all, ticked, as the print screen lists them:
+// screen showing them all, ticked, as the print screen lists them (its Pay
+// Type list offering the three pay types):
 //   1 P001 E001 Ahmad bin Abu       1,234.56  own line       Maybank      1234-5678-9012
 //   2 P002 E002 Siti Aminah           500.00  MOTHER         Public Bank  0000111222 (another holder)
 //   3 P002 E002 Siti Aminah           300.00  own line, cash, no bank
@@ -109,16 +110,24 @@ class BankFileTest : public CompanyDatabaseTest {
   // The listing's lines in the print screen's list, as the print screen
   // shows them, every row ticked.
   void ShowListing() {
+    // The Pay Type list's entries, as the screen's load makes them, the text
+    // chosen kept; filled first, as a change of the box refreshes the list.
+    const QString chosen = screen->cboPay_Type.Text();
+    screen->cboPay_Type.Clear();
+    const db::Recordset payTypes = DBConnection::CompanyConnection().OpenNative(
+        "SELECT Description || ' (' || Pay_Type || ')' FROM Pay_Type ORDER BY Description");
+    for (const db::Recordset::Row& row : payTypes.Rows()) screen->cboPay_Type.AddItem(row[0].toString());
+    screen->cboPay_Type.SetText(chosen);
     forms::ListView& list = screen->ListViewPaymentToDisk;
     list.SetCheckboxes(true);
     while (list.ColumnHeaders().Count() < 13) list.ColumnHeaders().Add("Column");
     list.ListItems().Clear();
     const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
         "SELECT d.Payslip_No, e.Employee_No, e.Employee_Name, d.Amount, d.Relationship, "
-        "t.Description || ' (' || d.Pay_Type || ')', IFNULL(b.Description, '') || ' (' || d.Bank || ')', "
+        "IFNULL(t.Description, '') || ' (' || d.Pay_Type || ')', IFNULL(b.Description, '') || ' (' || d.Bank || ')', "
         "d.Account_No, d.Account_Holder, d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Foreigner_New "
         "FROM tblPayment_Listing_Details d JOIN Employee e ON e.Employee_No = d.Employee_No "
-        "JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type LEFT JOIN Bank b ON b.Bank_Code = d.Bank ORDER BY d.IDD");
+        "LEFT JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type LEFT JOIN Bank b ON b.Bank_Code = d.Bank ORDER BY d.IDD");
     for (const db::Recordset::Row& row : rows.Rows()) {
       forms::ListItem& item = list.ListItems().Add(QString::number(list.ListItems().Count() + 1));
       for (int column = 0; column < 12; ++column) {

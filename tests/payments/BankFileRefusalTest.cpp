@@ -1,6 +1,8 @@
 #include <QDir>
-#include <array>
 #include <algorithm>
+#include <array>
+#include <map>
+#include <set>
 
 #include "BankFileFixture.h"
 #include "AccountCases.h"
@@ -85,9 +87,10 @@ class BankFileRefusalTest : public BankFileTest {
   }
 };
 
+// The Pay Type list's entry of bank transfers leaves a cash or cheque line out.
 constexpr const char* kNoAccount =
-    "it has no account number: it is a cash or cheque payment: untick it, or choose the pay type of bank transfers in "
-    "Pay Type on this screen";
+    "it has no account number: it is a cash or cheque payment: untick it, or choose Bank Transfer (B) in Pay Type on "
+    "the Print screen";
 
 // How a correction reaches a file of the listing's ticked rows, and one of
 // every bank transfer, ticked or not.
@@ -108,12 +111,13 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
     bool anyTickedRowOnly;    // only the files of any ticked row take them
     QStringList named;        // each in the one message
   };
-  const QString cheque = QStringLiteral("employee E005 (Kumar a/l Raju), RM 0.05: ") + kNoAccount;
-  const QString cash = QStringLiteral("employee E002 (Siti Aminah), RM 300.00: ") + kNoAccount;
+  const QString cheque = QStringLiteral("line No. 6 of employee E005 (Kumar a/l Raju), RM 0.05: ") + kNoAccount;
+  const QString cash = QStringLiteral("line No. 3 of employee E002 (Siti Aminah), RM 300.00: ") + kNoAccount;
   // Each with the remedy of its file (EachLineIsGivenTheRemedyThatWorksInItsFile).
-  const QString noAccount = QStringLiteral("employee E003 (Chong Wei), RM 1,500.75: it has no account number: correct");
+  const QString noAccount =
+      QStringLiteral("line No. 4 of employee E003 (Chong Wei), RM 1,500.75: it has no account number: correct");
   const QString negative = QStringLiteral(
-      "employee E004 (Lim Ah Kow), RM -100.50: its amount is below zero, and a bank pays no negative amount: correct");
+      "line No. 5 of employee E004 (Lim Ah Kow), RM -100.50: its amount is below zero, and a bank pays no negative amount: correct");
   const std::vector<BadLines> cases = {
       {"cash and cheque lines ticked", "", {1, 2, 3, 4, 5, 6}, true, {cash, cheque}},
       {"a bank transfer without its account",
@@ -157,7 +161,7 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
 // dash a word processor made typographic, "N/A" that one file writes "NA",
 // the letter O); a number with leading zeros is written whole.
 TEST_F(BankFileRefusalTest, EveryFileTakesAnAccountNumberAndNothingElse) {
-  const char* const refused = "employee E003 (Chong Wei), RM 1,500.75: ";
+  const char* const refused = "line No. 4 of employee E003 (Chong Wei), RM 1,500.75: ";
   for (const char* account : kNotAccountNumbers) {
     for (const BankFile& file : Files()) {
       SCOPED_TRACE(std::string(file.name) + " / \"" + account + "\"");
@@ -233,22 +237,23 @@ TEST_F(BankFileRefusalTest, EachLineIsGivenTheRemedyThatWorksInItsFile) {
     QString correction;  // for a bank transfer; none: a cash or cheque line, which the other files do not take
   };
   const QString cashOrCheque =
-      "it is a cash or cheque payment: untick it, or choose the pay type of bank transfers in Pay Type on this screen";
+      "it is a cash or cheque payment: untick it, or choose Bank Transfer (B) in Pay Type on the Print screen";
   const Line lines[] = {
       {"cash", "UPDATE tblPayment_Listing_Details SET Bank = 'RHB' WHERE IDD = '00000003'", 3,
-       "employee E002 (Siti Aminah), RM 300.00: it has no account number", {}},
+       "line No. 3 of employee E002 (Siti Aminah), RM 300.00: it has no account number", {}},
       {"cheque", "UPDATE tblPayment_Listing_Details SET Bank = 'RHB' WHERE IDD = '00000006'", 6,
-       "employee E005 (Kumar a/l Raju), RM 0.05: it has no account number", {}},
+       "line No. 6 of employee E005 (Kumar a/l Raju), RM 0.05: it has no account number", {}},
       {"bank transfer without an account",
        "UPDATE tblPayment_Listing_Details SET Account_No = '' WHERE IDD = '00000004'", 4,
-       "employee E003 (Chong Wei), RM 1,500.75: it has no account number",
+       "line No. 4 of employee E003 (Chong Wei), RM 1,500.75: it has no account number",
        "correct the employee's bank account in the payroll's employee records"},
       {"allotment by bank transfer without an account",
        "UPDATE tblPayment_Listing_Details SET Account_No = 'N/A' WHERE IDD = '00000005'", 5,
-       "employee E004 (Lim Ah Kow), RM 250.00: the account \"N/A\" is no account number",
+       "line No. 5 of employee E004 (Lim Ah Kow), RM 250.00: the account \"N/A\" is no account number",
        "correct the account of the employee's allotment to WIFE in the payroll's employee records"},
       {"bank transfer below zero", "UPDATE tblPayment_Listing_Details SET Amount = -100.5 WHERE IDD = '00000005'", 5,
-       "employee E004 (Lim Ah Kow), RM -100.50: its amount is below zero, and a bank pays no negative amount",
+       "line No. 5 of employee E004 (Lim Ah Kow), RM -100.50: its amount is below zero, and a bank pays no negative "
+       "amount",
        "correct its payslip in the payroll"},
   };
   for (const Line& line : lines) {
@@ -315,22 +320,22 @@ TEST_F(BankFileRefusalTest, EveryFileNamesEveryLineItCannotCarryWithItsReasonsAn
   const char* const belowZero = "its amount is below zero, and a bank pays no negative amount";
   const char* const own = "correct the employee's bank account in the payroll's employee records";
   const Line lines[] = {
-      {"employee E001 (Ahmad bin Abu), RM 1,234.56", own, {letter, letter, letter, letter, letter, letter}},
-      {"employee E002 (Siti Aminah), RM 500.00",
+      {"line No. 1 of employee E001 (Ahmad bin Abu), RM 1,234.56", own, {letter, letter, letter, letter, letter, letter}},
+      {"line No. 2 of employee E002 (Siti Aminah), RM 500.00",
        "correct the account of the employee's allotment to MOTHER in the payroll's employee records",
        {inside, inside, nullptr, nullptr, inside, inside}},
-      {"employee E002 (Siti Aminah), RM 300.00", own,
+      {"line No. 3 of employee E002 (Siti Aminah), RM 300.00", own,
        {"the account \"12345\" does not end in the 6 digits that this file's hash total is made from", nullptr, nullptr,
         nullptr, nullptr, nullptr}},
-      {"employee E003 (Chong Wei), RM 1,500.75", own, {atEnd, atEnd, nullptr, nullptr, atEnd, atEnd}},
-      {"employee E004 (Lim Ah Kow), RM 250.00",
+      {"line No. 4 of employee E003 (Chong Wei), RM 1,500.75", own, {atEnd, atEnd, nullptr, nullptr, atEnd, atEnd}},
+      {"line No. 5 of employee E004 (Lim Ah Kow), RM 250.00",
        "correct the holder's name of the account of the employee's allotment to WIFE in the payroll's employee records",
        {"the account holder \"Lim, \"Mei\" | Ling\" holds \"|\", which separates this file's fields",
         "the account holder \"Lim, \"Mei\" | Ling\" holds \",\", which separates this file's fields", nullptr,
         "the account holder \"Lim, \"Mei\" | Ling\" holds both a comma and a double quote, which this file cannot "
         "carry together",
         nullptr, nullptr}},
-      {"employee E005 (Kumar a/l Raju), RM -20.00", "correct its payslip in the payroll",
+      {"line No. 6 of employee E005 (Kumar a/l Raju), RM -20.00", "correct its payslip in the payroll",
        {belowZero, belowZero, belowZero, belowZero, belowZero, belowZero}},
   };
   const std::vector<BankFile> files = Files();
@@ -410,6 +415,222 @@ TEST_F(BankFileRefusalTest, AHugePaymentIsWrittenOrRefusedNeverLeftOut) {
   ASSERT_FALSE(Messages().empty());
   EXPECT_TRUE(Messages().back().text.contains("employee E001")) << Messages().back().text.toStdString();
   EXPECT_TRUE(Messages().back().text.contains("12345678901234567")) << Messages().back().text.toStdString();
+}
+
+// Every file routes each payment by its bank's codes: a line whose bank
+// code has no bank row, or whose bank lacks the code the file writes, is
+// refused naming its line as the screen numbers it, never written with an
+// empty code or another bank's (a bank's own file routes its own accounts
+// without one); a line whose pay type has no row refuses the files that pay
+// every bank transfer, which cannot tell what it is, while the files of
+// the ticked rows pay it; an amount below zero is refused everywhere; RHB
+// names every ticked line of another bank that it leaves out. Every remedy
+// the message gives, carried out, writes the file: byte for byte the file
+// worked out by hand where the lines are those of that file.
+TEST_F(BankFileRefusalTest, EveryFileRoutesEachLineByItsBankOrNamesItAndEachRemedyWritesTheFile) {
+  struct Sound {
+    const char* file;
+    std::vector<int> ticked;  // the rows of its file worked out by hand
+    const char* expected;     // that file; none: a workbook, looked at by its bytes
+  };
+  const Sound sounds[] = {{"Maybank", {1, 2}, "RC_Payment_SP_05122022143015.TXT"},
+                          {"HSBC", {1, 2}, "HSBC_RC_Payment_SP_05122022143015.TXT"},
+                          {"ODBC Bank", {1, 2}, "ODBC_Pay05122022143015.TXT"},
+                          {"RHB BulkPay", {4, 5}, "Payroll_ORG123_31122022_PAY4.csv"},
+                          {"CIMB", {}, "AP05122022143015.txt"},
+                          {"Public Bank", {}, nullptr}};
+  const auto soundOf = [&](const BankFile& file) -> const Sound& {
+    return *std::find_if(std::begin(sounds), std::end(sounds),
+                         [&](const Sound& sound) { return QString(sound.file) == file.name; });
+  };
+  const QString chong = QStringLiteral("line No. 4 of employee E003 (Chong Wei), RM 1,500.75: ");
+  const QString lim = QStringLiteral("line No. 5 of employee E004 (Lim Ah Kow), RM 250.00: ");
+  const QString noRow = QStringLiteral(
+      "its bank code \"RHBX\" has no row in the payroll's bank codes, so this file cannot tell which bank pays it");
+  const auto noCode = [](const char* code) {
+    return QStringLiteral("its bank RHB (RHB Bank Berhad) has no %1 in the payroll's bank codes, and this file routes "
+                          "the payment by it")
+        .arg(code);
+  };
+  const QString payType = QStringLiteral(
+      "its pay type \"B\" has no row in the payroll's pay types, so this file cannot tell whether it is a bank "
+      "transfer: add the pay type \"B\" to the payroll's pay types, then press Cancel on the Print screen and Print on "
+      "the Payment Listing screen");
+  const QString belowZero = QStringLiteral("its amount is below zero, and a bank pays no negative amount");
+  const QString bankCode = QStringLiteral("correct the employee's bank code in the payroll's employee records");
+  const QString bankCodes = QStringLiteral("correct the bank's codes in the payroll's bank codes");
+  const QString payslip = QStringLiteral("correct its payslip in the payroll");
+  const QString restoreBank =
+      "UPDATE Bank SET Online_Bank_Code = 'RHBBMYKL', ACH_Code = 'IBG', Rounting_ID = '18' WHERE Bank_Code = 'RHB'";
+
+  // What a file does with the case's lines: refuses naming each `named`, or
+  // writes its file worked out by hand, its completion naming each `named`.
+  struct Outcome {
+    bool refused;
+    QStringList named;
+  };
+  // A remedy as the clerk carries it out: a change to the payroll and the
+  // listing made again, or the line unticked, or made cash.
+  struct Remedy {
+    const char* name;
+    QString told;    // what the message says of it
+    QString change;  // on top of the case's
+    bool untick = false;
+  };
+  const Remedy kUnticked{"unticked", "; or untick it", {}, true};
+  const Remedy kMadeCash{"made cash", "make its pay type cash or cheque",
+                         "UPDATE tblPayment_Listing_Details SET Pay_Type = 'C' WHERE IDD = '00000004'"};
+  struct Case {
+    const char* name;
+    QString change;
+    int row;  // the faulty row, ticked besides the file's own; 0: none
+    std::map<std::string, Outcome> outcomes;
+    std::vector<Remedy> remedies;  // each of every refused file's remedies
+    std::map<std::string, std::vector<int>> ticked = {};  // other than the file's own and the faulty row
+  };
+  const auto refusedEverywhere = [](const QStringList& named) {
+    std::map<std::string, Outcome> outcomes;
+    for (const char* file : {"Maybank", "HSBC", "ODBC Bank", "RHB BulkPay", "CIMB", "Public Bank"})
+      outcomes[file] = {true, named};
+    return outcomes;
+  };
+  const Case cases[] = {
+      {"a bank code without a row",
+       "UPDATE tblPayment_Listing_Details SET Bank = 'RHBX' WHERE IDD = '00000004'",
+       4,
+       refusedEverywhere({chong + noRow + ": "}),
+       {{"the bank code corrected and the listing made again", bankCode,
+         "UPDATE tblPayment_Listing_Details SET Bank = 'RHB' WHERE IDD = '00000004'"},
+        kUnticked,
+        kMadeCash}},
+      {"a bank without the code the file routes by",
+       "UPDATE Bank SET Online_Bank_Code = '', ACH_Code = '', Rounting_ID = '' WHERE Bank_Code = 'RHB'",
+       4,
+       {{"Maybank", {true, {chong + noCode("online bank code (BIC)") + ": " + TickedRemedy(bankCodes)}}},
+        {"HSBC", {true, {chong + noCode("ACH code") + ": " + TickedRemedy(bankCodes)}}},
+        {"ODBC Bank", {true, {chong + noCode("routing code (Routing ID)") + ": " + TickedRemedy(bankCodes)}}},
+        {"RHB BulkPay", {false, {}}},
+        {"CIMB",
+         {true,
+          {chong + noCode("routing code (Routing ID)") + ": " + EveryTransferRemedy(bankCodes),
+           lim + noCode("routing code (Routing ID)") + ": " + EveryTransferRemedy(bankCodes)}}},
+        {"Public Bank",
+         {true,
+          {chong + noCode("ACH code (its payment type)") + " and " + noCode("online bank code (BIC)") + ": " +
+               EveryTransferRemedy(bankCodes),
+           lim + noCode("ACH code (its payment type)")}}}},
+       {{"the bank's codes corrected", bankCodes, restoreBank},
+        kUnticked,
+        {"made cash", "make its pay type cash or cheque",
+         "UPDATE tblPayment_Listing_Details SET Pay_Type = 'C' WHERE Bank = 'RHB'"}}},
+      {"a pay type without a row",
+       "DELETE FROM Pay_Type WHERE Pay_Type = 'B'",
+       0,
+       {{"Maybank", {false, {}}},
+        {"HSBC", {false, {}}},
+        {"ODBC Bank", {false, {}}},
+        {"RHB BulkPay", {false, {}}},
+        {"CIMB",
+         {true,
+          {"line No. 1 of employee E001 (Ahmad bin Abu), RM 1,234.56: " + payType,
+           "line No. 2 of employee E002 (Siti Aminah), RM 500.00: " + payType, chong + payType, lim + payType,
+           "4 of its lines"}}},
+        {"Public Bank", {true, {chong + payType, "4 of its lines"}}}},
+       {{"the pay type added and the list shown anew", "add the pay type \"B\" to the payroll's pay types",
+         "INSERT INTO Pay_Type (Pay_Type, Description) VALUES ('B', 'Bank Transfer')"}}},
+      {"an amount below zero",
+       "UPDATE tblPayment_Listing_Details SET Amount = -100.5 WHERE IDD = '00000004'",
+       4,
+       refusedEverywhere({"line No. 4 of employee E003 (Chong Wei), RM -100.50: " + belowZero + ": "}),
+       {{"the payslip corrected and the listing made again", payslip,
+         "UPDATE tblPayment_Listing_Details SET Amount = 1500.75 WHERE IDD = '00000004'"},
+        kUnticked,
+        kMadeCash}},
+      {"another bank's line, and one below zero",
+       "UPDATE tblPayment_Listing_Details SET Amount = -20 WHERE IDD = '00000006'",
+       0,
+       {{"Maybank", {false, {}}},
+        {"HSBC", {false, {}}},
+        {"ODBC Bank", {false, {}}},
+        {"RHB BulkPay",
+         {false,
+          {"3 of the 5 ticked lines are not in the file:\nits bank is not RHB, and this file pays only accounts at "
+           "RHB: pay it by another bank file of the Print screen, or untick it:\nline No. 1 of employee E001 (Ahmad bin "
+           "Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00.\nits amount is below zero, "
+           "and a bank pays no negative amount:\nline No. 6 of employee E005 (Kumar a/l Raju), RM -20.00."}}},
+        {"CIMB", {false, {}}},
+        {"Public Bank", {false, {}}}},
+       {},
+       {{"RHB BulkPay", {1, 2, 6}}}},
+  };
+  for (const Case& c : cases) {
+    for (const BankFile& file : Files()) {
+      SCOPED_TRACE(std::string(c.name) + " / " + file.name);
+      const Sound& sound = soundOf(file);
+      const Outcome& outcome = c.outcomes.at(file.name);
+      std::set<int> ticked(sound.ticked.begin(), sound.ticked.end());
+      if (c.row) ticked.insert(c.row);
+      if (c.ticked.count(file.name)) ticked.insert(c.ticked.at(file.name).begin(), c.ticked.at(file.name).end());
+      // The fixture's listing, the case's fault and what the clerk did after.
+      const auto prepare = [&](const QString& after) {
+        Exec(restoreBank);
+        Exec("INSERT OR IGNORE INTO Pay_Type (Pay_Type, Description) VALUES ('B', 'Bank Transfer')");
+        Listing("");
+        Exec(c.change);
+        if (!after.isEmpty()) Exec(after);
+        ShowListing();
+      };
+      prepare({});
+      const auto run = [&](const std::set<int>& rows) {
+        forms::ListItemCollection& items = screen->ListViewPaymentToDisk.ListItems();
+        for (int row = 1; row <= items.Count(); ++row) items(row).SetChecked(rows.count(row) > 0);
+        Ui().Clear();
+        file.run();
+      };
+      // The file written, compared with the one worked out by hand where it
+      // holds that file's lines (its rows ticked, or every bank transfer of
+      // the fixture's listing), then taken away with whatever else was
+      // written.
+      const auto written = [&](bool soundLines, const std::set<int>& rows) {
+        const bool toExpected =
+            soundLines && (file.everyBankTransfer || rows == std::set<int>(sound.ticked.begin(), sound.ticked.end()));
+        QStringList names = Written();
+        names.removeIf([](const QString& name) { return name.endsWith(".pdf"); });
+        EXPECT_EQ(names.size(), 1) << (Messages().empty() ? std::string() : Messages().back().text.toStdString());
+        if (names.size() == 1) {
+          const QString path = (DesktopFiles().contains(names[0]) ? Desktop() : folder.Path()) + "/" + names[0];
+          if (toExpected && sound.expected) EXPECT_EQ(ReadBytes(path), ExpectedBankFile(sound.expected));
+          // Another bank's line goes under its bank's code, never without one.
+          if (toExpected && !sound.expected) EXPECT_TRUE(ReadBytes(path).contains(QByteArray("\x08\x00\x00" "RHBBMYKL", 11)));
+        }
+        for (const QString& each : Written())
+          QFile::remove((DesktopFiles().contains(each) ? Desktop() : folder.Path()) + "/" + each);
+      };
+      run(ticked);
+      ASSERT_FALSE(Messages().empty());
+      const QString message = Messages().back().text;
+      for (const QString& named : outcome.named) EXPECT_TRUE(message.contains(named)) << message.toStdString();
+      if (!outcome.refused) {
+        written(true, ticked);
+        continue;
+      }
+      EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+      EXPECT_TRUE(message.startsWith("The file cannot be written: ")) << message.toStdString();
+      for (const Remedy& remedy : c.remedies) {
+        // Unticking is the remedy of the files of the ticked rows, making
+        // the line cash or cheque that of the files of every bank transfer.
+        const bool madeCash = remedy.change.contains("Pay_Type = 'C'");
+        if ((remedy.untick && file.everyBankTransfer) || (madeCash && !file.everyBankTransfer)) continue;
+        SCOPED_TRACE(remedy.name);
+        EXPECT_TRUE(message.contains(remedy.told)) << message.toStdString();
+        prepare(remedy.change);
+        std::set<int> rows = ticked;
+        if (remedy.untick) rows.erase(c.row);
+        run(rows);
+        written(!madeCash, rows);
+      }
+    }
+  }
 }
 
 }  // namespace

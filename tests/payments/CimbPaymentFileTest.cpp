@@ -120,7 +120,8 @@ TEST_F(CimbPaymentFileTest, ALongerRoutingCodeIsRefusedNamingTheBanksRow) {
       "Process Payment, Update and Print on the Payment Listing screen (this file pays every bank transfer, ticked "
       "or not)";
   EXPECT_EQ(Messages()[0].text, "The file cannot be written: 2 of its lines cannot go into it as they stand:\n"
-                                "employee E003 (Chong Wei), RM 1,500.75" + line + ";\nemployee E004 (Lim Ah Kow), RM 250.00" +
+                                "line No. 4 of employee E003 (Chong Wei), RM 1,500.75" + line +
+                                    ";\nline No. 5 of employee E004 (Lim Ah Kow), RM 250.00" +
                                     line + ".\nNo file was written.");
 }
 

@@ -96,11 +96,16 @@ TEST_F(RhbBulkPayFileTest, WritesTheTickedRhbLinesWithTheirHashTotalAndListing) 
   EXPECT_EQ(RunningNumbers(), "20221205:4");
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  // The four ticked lines of other banks are left out, and said so.
-  EXPECT_EQ(messages[0].text, "Process completed.\n\n4 of the 6 ticked lines, 2,034.61 of 3,785.36, are not in the "
-                              "file: this file pays only the ticked lines whose bank is RHB and whose amount is not "
-                              "zero.\n\nThe files were written to:\n" +
-                                  Chosen() + "\n" + Chosen("Payroll_ORG123_31122022_PAY4.pdf"));
+  // The four ticked lines of other banks or none are left out, each named
+  // with why, in the order of the screen.
+  EXPECT_EQ(messages[0].text,
+            "Process completed.\n\n4 of the 6 ticked lines are not in the file:\nits bank is not RHB, and this file "
+            "pays only accounts at RHB: pay it by another bank file of the Print screen, or untick it:\nline No. 1 of "
+            "employee E001 (Ahmad bin Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00.\nit "
+            "is a cash or cheque payment, which no bank's file pays: untick it:\nline No. 3 of employee E002 (Siti "
+            "Aminah), RM 300.00;\nline No. 6 of employee E005 (Kumar a/l Raju), RM 0.05.\n\nThe files were written "
+            "to:\n" +
+                Chosen() + "\n" + Chosen("Payroll_ORG123_31122022_PAY4.pdf"));
   EXPECT_EQ(messages[0].title, "RHB BulkPay");
 
   const QStringList pages = PdfPages(Chosen("Payroll_ORG123_31122022_PAY4.pdf"));

@@ -1,16 +1,20 @@
 """The bank files that a bank cannot pay refused in a real window session on
-the demo company, as a clerk meets them: the month's saved listing, its
-print screen opened with every row ticked, then ODBC Bank, which asks for no
-pay type, with the cash and cheque lines ticked among the others; then the
-cheque pay type chosen and HSBC Bank. Each file is refused before anything
+the demo company, as a clerk meets them: the month's saved listing, one of
+its bank transfers paid into a bank code that has no bank row, its print
+screen opened with every row ticked, then ODBC Bank, which asks for no pay
+type, with the cash and cheque lines ticked among the others; Public Bank,
+which pays every bank transfer and cannot route that one; then the cheque
+pay type chosen and HSBC Bank. Each file is refused before anything
 is written, in one message that names every line it cannot pay; no file is
 left on the desktop, the dialog stays for the clerk, and the program and
 its screens stay. The messages are in the road's pictures.
 
     bankrefusal_road.py --bin build/bin --renders build/renders/session"""
 
+import contextlib
 import glob
 import os
+import sqlite3
 import sys
 import time
 
@@ -31,14 +35,34 @@ class Road(BankFilesRoad):
             "WHERE d.Payment_Ref_No = ? AND t.Description = 'CHEQUE' AND trim(coalesce(d.Account_No, '')) = ''",
             reference)[0][0]
         require(unpaid > 0, f"the demo listing {reference} has cheque lines without an account")
+        self.unrouted_transfer(reference)
         self.start()
         self.find(reference)
         printing = self.print_screen(lines)
         self.odbc_refused(printing)
+        self.public_bank_refused(printing)
         self.cheque_pay_type(printing)
         self.hsbc_refused(printing)
         self.cancel(printing)
         self.exit()
+
+    def unrouted_transfer(self, reference):
+        """One bank transfer of the listing paid into the bank code AMB, which
+        the payroll's bank codes do not hold: no file can route it."""
+        with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
+            changed = db.execute(
+                "UPDATE tblPayment_Listing_Details SET Bank = 'AMB' WHERE rowid = (SELECT d.rowid FROM "
+                "tblPayment_Listing_Details d JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type WHERE d.Payment_Ref_No = ? "
+                "AND t.Description = 'BANK' AND trim(coalesce(d.Account_No, '')) <> '' ORDER BY d.IDD LIMIT 1)",
+                (reference,)).rowcount
+            db.commit()
+        require(changed == 1, f"the demo listing {reference} has a bank transfer")
+        require(not self.install.query("SELECT 1 FROM Bank WHERE Bank_Code = 'AMB'"), "AMB has no bank row")
+
+    def public_bank_refused(self, printing):
+        self.bank_item(printing, 1)
+        self.answer_message("public bank refused")
+        self.no_file("*.xls", "Public Bank")
 
     def no_file(self, pattern, name):
         written = glob.glob(os.path.join(self.install.desktop, pattern))
