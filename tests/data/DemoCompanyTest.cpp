@@ -89,7 +89,8 @@ TEST_F(DemoCompanyTest, HoldsTheValuesTheProgramComparesWith) {
       "SELECT COUNT(*) FROM Bank WHERE Description LIKE 'MALAYAN%'",
       "SELECT COUNT(*) FROM Bank WHERE Online_Bank_Code = 'RHBBMYKL'",
       "SELECT COUNT(*) FROM Bank WHERE Is_Company_Bank_Account = 'YES' COLLATE BINARY",
-      "SELECT COUNT(*) = 6 FROM Bank WHERE Online_Bank_Code <> '' AND ACH_Code <> ''",
+      // Every bank of the demo, its ODBC bank too, has the codes the bank files route a payment by.
+      "SELECT COUNT(*) = 7 FROM Bank WHERE Online_Bank_Code <> '' AND ACH_Code <> '' AND Rounting_ID <> ''",
       "SELECT COUNT(*) = 4 FROM Nationality WHERE Country_Code IN ('ID', 'NP', 'BD', 'PH')",
       "SELECT COUNT(*) FROM tblPerson_In_Charge WHERE Name = 'ZORV KELU ANIX' COLLATE BINARY",
       "SELECT COUNT(*) = 9 FROM tblPerson_In_Charge_Screen WHERE Screen_Type IN ('TAX', 'EPF', 'SOCSO', 'BF', "
