@@ -633,4 +633,26 @@ TEST_F(BankFileRefusalTest, EveryFileRoutesEachLineByItsBankOrNamesItAndEachReme
   }
 }
 
+// With no pay type of bank transfers in the Pay Type list (its row deleted,
+// its lines offered by the code alone), a cash line's remedy names only what
+// the screen holds: its tick. Unticked, the file is written.
+TEST_F(BankFileRefusalTest, ACashLinesRemedyNamesOnlyWhatThePrintScreenOffers) {
+  Exec("DELETE FROM Pay_Type WHERE Pay_Type = 'B'");
+  ShowListing();
+  const BankFile odbc = Files()[2];
+  ASSERT_EQ(QString(odbc.name), "ODBC Bank");
+  Tick({1, 3});
+  odbc.run();
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back().text,
+            "The file cannot be written: one of its lines cannot go into it as it stands:\nline No. 3 of employee E002 "
+            "(Siti Aminah), RM 300.00: it has no account number: it is a cash or cheque payment: untick it.\nNo file "
+            "was written.");
+  EXPECT_TRUE(Written().isEmpty());
+  Tick({1});
+  Ui().Clear();
+  odbc.run();
+  EXPECT_EQ(Written().size(), 1) << Messages().back().text.toStdString();
+}
+
 }  // namespace
