@@ -37,7 +37,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/BoundQuery.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "platform/winenv/Clock.h"
@@ -152,11 +151,11 @@ void LeaveOut(Selection& selection, const forms::ListItem& line, const QString& 
       {shownNo.toInt(), {std::move(named), why != kNoLongerStored && amount.startsWith('-') ? kBelowZero : why}});
 }
 
-// The ticked lines of the batch: those of employees whose own bank is
-// Maybank are the file's, read whole by employee name, each ticked line
-// looked up once and taken out as it is read; of the lines that stay only
-// what says why each is left out is read, and each is named as the list
-// shows it.
+// The ticked lines of the batch, in one pass over it by employee name: those
+// of employees whose own bank is Maybank are the file's, read whole; of the
+// others only what says why each is left out is read (its employee's bank
+// code has no row, or the bank is another), and a ticked line the batch no
+// longer holds is left out as such. Each is named as the list shows it.
 Selection SelectedLines(const frmHomeAllotment& screen) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   Selection selection;
@@ -166,19 +165,35 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
   for (const forms::ListItem* line : tickedLines) ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), line);
   QString typed = screen.cboReferenceNo.Text();
   const QString reference = "'" + SystemFunction::DoubleApostrophe(typed) + "'";
+  QHash<int, QString> otherwise;       // why each ticked line met that is not the file's is left out
+  QHash<QString, QString> withoutRow;  // the why of each bank code, made once
   db::Connection& company = DBConnection::CompanyConnection();
   company.ReadNative(
       company.Translate(
           "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
           "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
           "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
-          "Account_Holder_New_IC, Home_Allotment.Employee_No FROM Employee, Bank, Home_Allotment WHERE "
-          "Employee.Employee_No = Home_Allotment.Employee_No AND Employee.Bank = Bank.Bank_Code AND "
-          "Home_Allotment.Reference_No = " + reference +
-          " AND Bank.Description Like 'MALAYAN%' Order By Employee.[Employee_Name], Home_Allotment.ID"),
+          "Account_Holder_New_IC, Home_Allotment.Employee_No, Employee.Bank, Bank.Bank_Code, "
+          "Bank.Description Like 'MALAYAN%' AS Maybank FROM (Home_Allotment LEFT JOIN Employee ON "
+          "Employee.Employee_No = Home_Allotment.Employee_No) LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
+          "WHERE Home_Allotment.Reference_No = " + reference +
+          " Order By Employee.[Employee_Name], Home_Allotment.ID"),
       [&](const db::RowView& row) {
-        const auto shown = ticked.constFind(row.Value(1).toInt());
+        const int id = row.Value(1).toInt();
+        const auto shown = ticked.constFind(id);
         if (shown == ticked.constEnd()) return;
+        if (row.Value(11).toInt() != 1) {
+          if (!row.IsNull(10)) {
+            otherwise.insert(id, kOtherBank);
+            return;
+          }
+          const QString code = row.Text(9);
+          auto why = withoutRow.constFind(code);
+          if (why == withoutRow.constEnd())
+            why = withoutRow.insert(code, diskfiles::WithoutBankRow(code) + QStringLiteral(", or untick it"));
+          otherwise.insert(id, *why);
+          return;
+        }
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
                           (*shown)->Text(), row.Text(8)};
         ticked.erase(shown);
@@ -192,37 +207,9 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
         selection.lines.push_back(std::move(line));
       });
   if (ticked.isEmpty()) return selection;
-  // Why a line is left out is its employee's bank. The lines left are
-  // looked up in the batch in one query, which returns only those whose
-  // employee's bank code has no row and those no longer stored: any other
-  // is another bank's.
-  QString left = QStringLiteral("[");
-  left.reserve(ticked.size() * 7);
+  // A ticked line the pass did not meet is no longer stored.
   for (auto line = ticked.constBegin(); line != ticked.constEnd(); ++line)
-    left += QString::number(line.key()) + QLatin1Char(',');
-  left.back() = QLatin1Char(']');
-  QHash<int, QString> unrouted;
-  QHash<QString, QString> withoutRow;  // the why of each bank code, made once
-  const db::Recordset rows = db::OpenBound(
-      company,
-      "SELECT Chosen.value, Home_Allotment.ID, Employee.Bank FROM json_each(?) AS Chosen LEFT JOIN Home_Allotment ON "
-      "Home_Allotment.Reference_No = " + reference + " AND Home_Allotment.ID = Chosen.value LEFT JOIN Employee ON "
-      "Employee.Employee_No = Home_Allotment.Employee_No LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code WHERE "
-      "Home_Allotment.ID IS NULL OR Bank.Bank_Code IS NULL",
-      {left});
-  for (const db::Recordset::Row& row : rows.Rows()) {
-    if (db::Recordset::IsNull(row[1])) {
-      unrouted.insert(row[0].toInt(), kNoLongerStored);
-      continue;
-    }
-    const QString code = row[2].toString();
-    auto why = withoutRow.constFind(code);
-    if (why == withoutRow.constEnd())
-      why = withoutRow.insert(code, diskfiles::WithoutBankRow(code) + QStringLiteral(", or untick it"));
-    unrouted.insert(row[0].toInt(), *why);
-  }
-  for (auto line = ticked.constBegin(); line != ticked.constEnd(); ++line)
-    LeaveOut(selection, **line, unrouted.value(line.key(), kOtherBank));
+    LeaveOut(selection, **line, otherwise.value(line.key(), kNoLongerStored));
   // Named in the order the screen shows them.
   std::sort(selection.leftOut.begin(), selection.leftOut.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

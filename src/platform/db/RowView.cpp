@@ -8,16 +8,19 @@ namespace db {
 
 RowView::RowView(sqlite3_stmt* stmt) : stmt_(stmt) {
   const int columns = sqlite3_column_count(stmt);
-  dated_.reserve(static_cast<size_t>(columns));
-  for (int column = 0; column < columns; ++column) dated_.push_back(IsDateType(sqlite3_column_decltype(stmt, column)));
+  declared_.reserve(static_cast<size_t>(columns));
+  for (int column = 0; column < columns; ++column)
+    declared_.push_back(DeclaredKind(sqlite3_column_decltype(stmt, column)));
 }
 
-QVariant RowView::Value(int column) const { return ColumnValue(stmt_, column); }
+QVariant RowView::Value(int column) const {
+  return ColumnValue(stmt_, column, declared_[static_cast<size_t>(column)]);
+}
 
 // Plain text is the common case and needs no value in between; text in a
 // date column, and numbers, read as their values do.
 QString RowView::Text(int column) const {
-  if (sqlite3_column_type(stmt_, column) == SQLITE_TEXT && !dated_[static_cast<size_t>(column)])
+  if (sqlite3_column_type(stmt_, column) == SQLITE_TEXT && declared_[static_cast<size_t>(column)] != Declared::Date)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
                              sqlite3_column_bytes(stmt_, column));
   return Value(column).toString();

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <vector>
 
+#include "platform/db/SqliteValues.h"
+
 struct sqlite3_stmt;
 
 namespace db {
@@ -24,9 +26,9 @@ class RowView {
 
  private:
   sqlite3_stmt* stmt_;
-  // Whether each column is declared a date's, asked once per statement
-  // rather than for every value read.
-  std::vector<bool> dated_;
+  // What each column is declared (a date's, a Yes/No), asked once per
+  // statement rather than for every value read.
+  std::vector<Declared> declared_;
 };
 
 }  // namespace db

@@ -12,16 +12,6 @@ QString Text(const unsigned char* text, int bytes) {
   return QString::fromUtf8(reinterpret_cast<const char*>(text), bytes);
 }
 
-enum class Declared { Plain, Date, YesNo };
-
-Declared DeclaredKind(const char* decltype_) {
-  if (!decltype_) return Declared::Plain;
-  if (IsDateType(decltype_)) return Declared::Date;
-  const QByteArray type = QByteArray(decltype_).toUpper();
-  if (type == "YESNO" || type == "BIT" || type == "BOOLEAN" || type == "LOGICAL") return Declared::YesNo;
-  return Declared::Plain;
-}
-
 QVariant AsDate(const QString& text) {
   QDateTime moment = QDateTime::fromString(text, kStoredDateFormat);
   if (!moment.isValid()) moment = QDateTime(QDate::fromString(text, "yyyy-MM-dd"), QTime(0, 0));
@@ -83,10 +73,23 @@ QVariant ArgumentValue(sqlite3_value* value) {
   }
 }
 
+Declared DeclaredKind(const char* decltype_) {
+  if (!decltype_) return Declared::Plain;
+  if (IsDateType(decltype_)) return Declared::Date;
+  const QByteArray type = QByteArray(decltype_).toUpper();
+  if (type == "YESNO" || type == "BIT" || type == "BOOLEAN" || type == "LOGICAL") return Declared::YesNo;
+  return Declared::Plain;
+}
+
 QVariant ColumnValue(sqlite3_stmt* stmt, int index) {
+  if (sqlite3_column_type(stmt, index) == SQLITE_NULL) return QVariant();
+  return ColumnValue(stmt, index, DeclaredKind(sqlite3_column_decltype(stmt, index)));
+}
+
+QVariant ColumnValue(sqlite3_stmt* stmt, int index, Declared kind) {
   const int type = sqlite3_column_type(stmt, index);
   if (type == SQLITE_NULL) return QVariant();
-  switch (DeclaredKind(sqlite3_column_decltype(stmt, index))) {
+  switch (kind) {
     case Declared::Date:
       if (type == SQLITE_TEXT) return StoredDate(sqlite3_column_text(stmt, index), sqlite3_column_bytes(stmt, index));
       break;

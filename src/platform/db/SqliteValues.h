@@ -14,9 +14,16 @@ inline constexpr const char* kStoredDateFormat = "yyyy-MM-dd HH:mm:ss";
 // Whether a declared column type is a date's (DATETIME, DATE, TIMESTAMP...).
 bool IsDateType(const char* declaredType);
 
+// What a column's declared type makes of its values.
+enum class Declared { Plain, Date, YesNo };
+Declared DeclaredKind(const char* declaredType);
+
 // A column of the current row; a column declared as a date or Yes/No comes
 // back as a QDateTime or bool. Null is an invalid QVariant.
 QVariant ColumnValue(sqlite3_stmt* stmt, int index);
+// The same, its declared kind known already (a reader of many rows asks
+// for it once per statement).
+QVariant ColumnValue(sqlite3_stmt* stmt, int index, Declared kind);
 
 // A function argument as a plain value (integer, double, text or Null).
 QVariant ArgumentValue(sqlite3_value* value);
