@@ -40,15 +40,20 @@ diskfiles::FixedWidthRecord Line(int count, std::initializer_list<Field> fields)
   return record;
 }
 
-// Whether the bank is Maybank by its name; a file's lines name few banks, so
-// each name is looked at once.
+// Whether the bank is Maybank by its name.
+bool NamesMaybank(const QString& bankName) {
+  const QString name = bankName.toUpper();
+  return name.contains("MAYBANK") || name.contains("MALAYAN");
+}
+
+// The same for the lines of a file, which name few banks: each name is
+// looked at once.
 class MaybankNames {
  public:
   bool Holds(const QString& bankName) {
     const auto known = seen_.constFind(bankName);
     if (known != seen_.cend()) return *known;
-    const QString name = bankName.toUpper();
-    return *seen_.insert(bankName, name.contains("MAYBANK") || name.contains("MALAYAN"));
+    return *seen_.insert(bankName, NamesMaybank(bankName));
   }
 
  private:
@@ -83,11 +88,10 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
                              line.holderNewNric);
   diskfiles::CheckSeparators(faults, LineValue::Identity, QStringLiteral("identity card number"),
                              line.holderNewNric, kSeparator);
-  MaybankNames names;
   // A Maybank line goes under Maybank's own code; another bank's under its BIC.
-  payments::CheckRoute(faults, line, {{"online bank code (BIC)", &payments::SavedLine::onlineBankCode}},
-                       names.Holds(line.bankName));
-  if (!names.Holds(line.bankName)) {
+  const bool maybank = NamesMaybank(line.bankName);
+  payments::CheckRoute(faults, line, {{"online bank code (BIC)", &payments::SavedLine::onlineBankCode}}, maybank);
+  if (!maybank) {
     diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank code"), line.onlineBankCode);
     diskfiles::CheckSeparators(faults, LineValue::Bank, QStringLiteral("bank code"), line.onlineBankCode, kSeparator);
   }
