@@ -1,5 +1,7 @@
 #include "diskfiles/ControlCharacters.h"
 
+#include <algorithm>
+
 #include "diskfiles/DiskFileError.h"
 #include "platform/winenv/Cp1252Text.h"
 
@@ -22,6 +24,12 @@ CodePoint At(const QString& text, qsizetype i) {
   if (c.isSurrogate()) return {kNoCharacter, 1};
   return {c.unicode(), 1};
 }
+
+// A printable ASCII character: no control, nothing unseen, held by every
+// code page. Most values are of these alone, and need no closer look.
+bool Plain(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; }
+
+bool AllPlain(const QString& text) { return std::all_of(text.cbegin(), text.cend(), Plain); }
 
 bool Holds(CodePage page, char32_t c) {
   if (c == kNoCharacter) return false;
@@ -70,6 +78,7 @@ struct IdentifierCharacter {
 };
 
 IdentifierCharacter FirstFault(const QString& text, CodePage page) {
+  if (AllPlain(text)) return {};
   qsizetype position = 0;
   for (qsizetype i = 0; i < text.size(); i += At(text, i).units) {
     const CodePoint c = At(text, i);
@@ -89,6 +98,7 @@ IdentifierCharacter FirstFault(const QString& text, CodePage page) {
 bool IsControlCharacter(char32_t c) { return c != kNoCharacter && SystemFunction::IsControlCharacter(c); }
 
 QString FreeText(const QString& text, CodePage page) {
+  if (AllPlain(text)) return text;
   QString written;
   written.reserve(text.size());
   // Whether a character was left out since the last one written other than

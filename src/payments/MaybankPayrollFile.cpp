@@ -40,8 +40,24 @@ diskfiles::FixedWidthRecord Line(int count, std::initializer_list<Field> fields)
   return record;
 }
 
-// Whether the bank is Maybank by its name.
+// Whether the ASCII text holds the upper-case word in any case: as an
+// upper-case copy would, without the copy.
+bool HoldsAsciiWord(QStringView text, QLatin1StringView word) {
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
+  for (qsizetype at = 0; at + word.size() <= text.size(); ++at) {
+    qsizetype i = 0;
+    while (i < word.size() && upper(text[at + i].unicode()) == static_cast<char16_t>(word[i].unicode())) ++i;
+    if (i == word.size()) return true;
+  }
+  return false;
+}
+
+// Whether the bank is Maybank by its name. Bank names are ASCII, looked at
+// without an upper-case copy of each.
 bool NamesMaybank(const QString& bankName) {
+  if (QtPrivate::isAscii(bankName))
+    return HoldsAsciiWord(bankName, QLatin1StringView("MAYBANK")) ||
+           HoldsAsciiWord(bankName, QLatin1StringView("MALAYAN"));
   const QString name = bankName.toUpper();
   return name.contains("MAYBANK") || name.contains("MALAYAN");
 }
@@ -73,7 +89,10 @@ QString Identifier(const QString& employeeNo, const QString& field, const QStrin
 
 }  // namespace
 
-QString AccountAsWritten(const QString& accountNo) { return QString(accountNo).remove('-'); }
+// Most accounts are written as they are kept, and need no copy.
+QString AccountAsWritten(const QString& accountNo) {
+  return accountNo.contains(u'-') ? QString(accountNo).remove(u'-') : accountNo;
+}
 
 diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   using diskfiles::LineValue;

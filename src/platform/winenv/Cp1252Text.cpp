@@ -44,7 +44,9 @@ void AppendCp1252(QByteArray& bytes, QStringView text) {
   const QChar* const end = in + text.size();
   // By code point, so that a character outside the basic plane is one "?".
   for (; in != end; ++in) {
-    if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate()) {
+    if (in->unicode() < 0x80) {
+      *out++ = static_cast<char>(in->unicode());
+    } else if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate()) {
       *out++ = kUnknown;
       ++in;
     } else {
