@@ -18,11 +18,13 @@ QVariant RowView::Value(int column) const {
 }
 
 // Plain text is the common case and needs no value in between; text in a
-// date column, and numbers, read as their values do.
+// date column, and numbers, read as their values do. The column is asked
+// for once: each question to the statement takes the connection's lock, and
+// a text value is read as it is stored, without a conversion.
 QString RowView::Text(int column) const {
-  if (sqlite3_column_type(stmt_, column) == SQLITE_TEXT && declared_[static_cast<size_t>(column)] != Declared::Date)
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-                             sqlite3_column_bytes(stmt_, column));
+  sqlite3_value* const value = sqlite3_column_value(stmt_, column);
+  if (sqlite3_value_type(value) == SQLITE_TEXT && declared_[static_cast<size_t>(column)] != Declared::Date)
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
   return Value(column).toString();
 }
 
