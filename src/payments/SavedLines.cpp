@@ -1,8 +1,9 @@
 #include "payments/SavedLines.h"
 
 #include <QHash>
+#include <array>
+#include <bit>
 #include <optional>
-#include <unordered_map>
 
 #include "diskfiles/SenAmount.h"
 #include "foundation/BracketCode.h"
@@ -35,8 +36,14 @@ enum Column {
 size_t KeyHash(QStringView payslipNo, QStringView employeeNo, qint64 sen) {
   size_t hash = qHash(sen);
   for (const QStringView text : {payslipNo, employeeNo}) {
-    for (const QChar c : text)
-      if (!c.isSurrogate()) hash = hash * 31 + c.toCaseFolded().unicode();
+    for (const QChar c : text) {
+      // ASCII folds to its lower case, without Unicode's tables.
+      const char16_t unit = c.unicode();
+      if (unit < 0x80)
+        hash = hash * 31 + (unit >= u'A' && unit <= u'Z' ? unit + 0x20 : unit);
+      else if (!c.isSurrogate())
+        hash = hash * 31 + c.toCaseFolded().unicode();
+    }
     hash = hash * 31 + 0x1f;
   }
   return hash;
@@ -90,17 +97,48 @@ std::optional<qint64> SenOfRow(const forms::ListItem& row) {
 
 constexpr size_t kEnd = static_cast<size_t>(-1);
 
+// The first line of each key, in one table probed in place: a listing's
+// lines are many, and a table of a node for each would be looked up all
+// over memory.
+class FirstLines {
+ public:
+  explicit FirstLines(size_t lines) : slots_(std::bit_ceil(lines * 2 + 2)) {}
+
+  // The first line of the key, kEnd until one is set.
+  size_t& Of(size_t hash) {
+    Slot& slot = slots_[SlotOf(hash)];
+    slot.hash = hash;
+    return slot.line;
+  }
+  size_t Find(size_t hash) const { return slots_[SlotOf(hash)].line; }
+
+ private:
+  struct Slot {
+    size_t hash = 0;
+    size_t line = kEnd;
+  };
+
+  // The key's slot, or the empty one it would take.
+  size_t SlotOf(size_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    size_t at = (hash * 0x9E3779B97F4A7C15u) >> 17 & mask;
+    while (slots_[at].line != kEnd && slots_[at].hash != hash) at = (at + 1) & mask;
+    return at;
+  }
+
+  std::vector<Slot> slots_;
+};
+
 // The row claims the first line of its key still unclaimed that it shows;
 // false when it finds none.
 bool ClaimLine(const forms::ListItem& item, std::vector<SavedLine>& lines,
-               const std::unordered_map<size_t, size_t>& first, const std::vector<size_t>& next,
+               const FirstLines& first, const std::vector<size_t>& next,
                std::vector<bool>& claimed, BracketCodes& codes) {
   const std::optional<qint64> sen = SenOfRow(item);
   if (!sen) return false;
   const Row row{item, item.SubItems(kPayslipNo), item.SubItems(kEmployeeNo), *sen};
-  const auto found = first.find(KeyHash(row.payslipNo, row.employeeNo, row.sen));
-  if (found == first.end()) return false;
-  for (size_t candidate = found->second; candidate != kEnd; candidate = next[candidate]) {
+  for (size_t candidate = first.Find(KeyHash(row.payslipNo, row.employeeNo, row.sen)); candidate != kEnd;
+       candidate = next[candidate]) {
     if (claimed[candidate] || !RowShows(row, lines[candidate], codes)) continue;
     claimed[candidate] = true;
     lines[candidate].shownNo = item.Text();
@@ -110,6 +148,31 @@ bool ClaimLine(const forms::ListItem& item, std::vector<SavedLine>& lines,
 }
 
 constexpr int kRecognisedColumns = 13;
+
+// Texts most lines of a listing share, their bank's and their pay type's:
+// a line whose text is the line before's holds that one, rather than a copy
+// of its own, so that the lines take less room and what the files look at
+// again and again is at hand.
+constexpr QString SavedLine::*kSharedTexts[] = {&SavedLine::bankCode,    &SavedLine::bankName,
+                                                &SavedLine::onlineBankCode, &SavedLine::achCode,
+                                                &SavedLine::routingId,   &SavedLine::payTypeCode,
+                                                &SavedLine::payTypeName};
+
+class SharedTexts {
+ public:
+  void Share(SavedLine& line) {
+    for (size_t i = 0; i < std::size(kSharedTexts); ++i) {
+      QString& text = line.*kSharedTexts[i];
+      if (text == last_[i])
+        text = last_[i];
+      else
+        last_[i] = text;
+    }
+  }
+
+ private:
+  std::array<QString, std::size(kSharedTexts)> last_;
+};
 
 using ReadField = void (*)(SavedLine&, const db::RowView&, int);
 
@@ -179,7 +242,7 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
           "LEFT JOIN Employee_B eb ON eb.Employee_No = d.Employee_No "
           "WHERE d.Payment_Ref_No = " +
           db::SqlLiteral(paymentRefNo) + " ORDER BY " + sort,
-      [&lines, &asked](const db::RowView& row) {
+      [&lines, &asked, shared = SharedTexts()](const db::RowView& row) mutable {
         SavedLine& line = lines.emplace_back();
         line.idd = row.Text(0);
         line.payslipNo = row.Text(1);
@@ -197,6 +260,7 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
         line.payTypeRow = row.Value(12).toBool();
         int at = kRecognisedColumns;
         for (const ReadField read : asked) read(line, row, at++);
+        shared.Share(line);
       });
   return lines;
 }
@@ -206,15 +270,12 @@ std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<Save
                                    std::vector<int>* rowsWithoutLine) {
   // The lines of a key are chained from the first in the given order, and a
   // row takes the first one still unclaimed that it shows.
-  std::unordered_map<size_t, size_t> first;
-  first.reserve(lines.size());
+  FirstLines first(lines.size());
   std::vector<size_t> next(lines.size(), kEnd);
   for (size_t i = lines.size(); i-- > 0;) {
-    const auto [slot, added] = first.try_emplace(KeyHash(lines[i].payslipNo, lines[i].employeeNo, lines[i].sen), i);
-    if (!added) {
-      next[i] = slot->second;
-      slot->second = i;
-    }
+    size_t& slot = first.Of(KeyHash(lines[i].payslipNo, lines[i].employeeNo, lines[i].sen));
+    next[i] = slot;
+    slot = i;
   }
   std::vector<bool> claimed(lines.size(), false);
   BracketCodes codes;

@@ -49,6 +49,21 @@ TEST_F(MaybankPayrollFileTest, OneTickedLineOfASplitPayslipIsThatLineAlone) {
   EXPECT_EQ(lines[2], "99|1|500.00|20" + QByteArray(26, '|') + "\r");
 }
 
+// A row finds its saved line by its payslip and employee numbers in any
+// letters' case, as the numbers compare: the file is the one its lines make.
+TEST_F(MaybankPayrollFileTest, ARowFindsItsLineWhateverTheLettersCaseOfItsNumbers) {
+  Tick({1, 2});
+  const forms::ListItemCollection& rows = screen->ListViewPaymentToDisk.ListItems();
+  for (int index = 1; index <= rows.Count(); ++index)
+    for (const int column : {1, 2}) {
+      const QString shown = rows(index).SubItems(column);
+      rows(index).SetSubItems(column, index % 2 ? shown.toLower() : shown.toUpper());
+    }
+  Export();
+
+  EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile(kFileName));
+}
+
 TEST_F(MaybankPayrollFileTest, NothingIsWrittenWithoutAPaymentOrAConfirmation) {
   struct Case {
     const char* name;
