@@ -23,12 +23,21 @@ QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vecto
   QStringList reasons;
   QList<QStringList> named;
   QHash<QString, qsizetype> reasonAt;
+  qsizetype last = -1;
   for (const LeftOutLine& line : lines) {
-    const auto found = reasonAt.constFind(line.why);
-    if (found != reasonAt.constEnd()) {
-      named[*found] << line.line;
+    // Lines left out run mostly under one reason, held as one shared text:
+    // that one is known without hashing its long text again.
+    if (last >= 0 && line.why.constData() == reasons[last].constData() && line.why.size() == reasons[last].size()) {
+      named[last] << line.line;
       continue;
     }
+    const auto found = reasonAt.constFind(line.why);
+    if (found != reasonAt.constEnd()) {
+      last = *found;
+      named[last] << line.line;
+      continue;
+    }
+    last = reasons.size();
     reasonAt.insert(line.why, reasons.size());
     reasons << line.why;
     named << QStringList{line.line};

@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QStringBuilder>
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -151,7 +153,36 @@ void LeaveOut(Selection& selection, const forms::ListItem& line, const QString& 
       {shownNo.toInt(), {std::move(named), why != kNoLongerStored && amount.startsWith('-') ? kBelowZero : why}});
 }
 
-// The ticked lines of the batch, in one pass over it by employee name: those
+// A line of the file's place in it: by employee name as the payroll
+// compares names (letters A to Z whatever their case; a line without a name
+// first), then by its stored ID.
+struct NameKey {
+  std::optional<QByteArray> name;
+  int id;
+  std::size_t line;
+};
+
+std::optional<QByteArray> NameOrder(const db::RowView& row, int column) {
+  if (row.IsNull(column)) return std::nullopt;
+  QByteArray name = row.Text(column).toUtf8();
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+// Only the file's lines are put in order, after the pass: the batch's other
+// lines are named in the screen's order, so sorting them all is wasted.
+void InNameOrder(std::vector<SelectedLine>& lines, std::vector<NameKey>& keys) {
+  std::sort(keys.begin(), keys.end(), [](const NameKey& a, const NameKey& b) {
+    return std::tie(a.name, a.id) < std::tie(b.name, b.id);
+  });
+  std::vector<SelectedLine> ordered;
+  ordered.reserve(lines.size());
+  for (const NameKey& key : keys) ordered.push_back(std::move(lines[key.line]));
+  lines = std::move(ordered);
+}
+
+// The ticked lines of the batch, in one pass over it: those
 // of employees whose own bank is Maybank are the file's, read whole; of the
 // others only what says why each is left out is read (its employee's bank
 // code has no row, or the bank is another), and a ticked line the batch no
@@ -162,11 +193,18 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
   selection.ticked = static_cast<int>(tickedLines.size());
   QHash<int, const forms::ListItem*> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
-  for (const forms::ListItem* line : tickedLines) ticked.insert(line->SubItems(frmHomeAllotment::kId).toInt(), line);
+  std::vector<int> tickedIds;
+  tickedIds.reserve(tickedLines.size());
+  for (const forms::ListItem* line : tickedLines) {
+    tickedIds.push_back(line->SubItems(frmHomeAllotment::kId).toInt());
+    ticked.insert(tickedIds.back(), line);
+  }
   QString typed = screen.cboReferenceNo.Text();
   const QString reference = "'" + SystemFunction::DoubleApostrophe(typed) + "'";
   QHash<int, QString> otherwise;       // why each ticked line met that is not the file's is left out
   QHash<QString, QString> withoutRow;  // the why of each bank code, made once
+  std::vector<NameKey> named;          // the file's lines, to be put in name order
+  otherwise.reserve(ticked.size());
   db::Connection& company = DBConnection::CompanyConnection();
   company.ReadNative(
       company.Translate(
@@ -176,8 +214,7 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           "Account_Holder_New_IC, Home_Allotment.Employee_No, Employee.Bank, Bank.Bank_Code, "
           "Bank.Description Like 'MALAYAN%' AS Maybank FROM (Home_Allotment LEFT JOIN Employee ON "
           "Employee.Employee_No = Home_Allotment.Employee_No) LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
-          "WHERE Home_Allotment.Reference_No = " + reference +
-          " Order By Employee.[Employee_Name], Home_Allotment.ID"),
+          "WHERE Home_Allotment.Reference_No = " + reference),
       [&](const db::RowView& row) {
         const int id = row.Value(1).toInt();
         const auto shown = ticked.constFind(id);
@@ -204,15 +241,21 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           throw DiskFileError(
               QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
         }
+        named.push_back({NameOrder(row, 0), id, selection.lines.size()});
         selection.lines.push_back(std::move(line));
       });
+  InNameOrder(selection.lines, named);
   if (ticked.isEmpty()) return selection;
-  // A ticked line the pass did not meet is no longer stored.
-  for (auto line = ticked.constBegin(); line != ticked.constEnd(); ++line)
-    LeaveOut(selection, **line, otherwise.value(line.key(), kNoLongerStored));
+  // A ticked line the pass did not meet is no longer stored. The lines are
+  // taken as the list holds them, which is most often by their number.
+  selection.leftOut.reserve(static_cast<std::size_t>(ticked.size()));
+  for (std::size_t i = 0; i < tickedLines.size(); ++i)
+    if (ticked.contains(tickedIds[i]))
+      LeaveOut(selection, *tickedLines[i], otherwise.value(tickedIds[i], kNoLongerStored));
   // Named in the order the screen shows them.
-  std::sort(selection.leftOut.begin(), selection.leftOut.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto byNo = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(selection.leftOut.begin(), selection.leftOut.end(), byNo))
+    std::stable_sort(selection.leftOut.begin(), selection.leftOut.end(), byNo);
   return selection;
 }
 

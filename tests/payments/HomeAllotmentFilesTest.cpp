@@ -98,6 +98,17 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
                                          folder.File("drives/" + kOnline)}));
 }
 
+// The file's lines run by employee name as the payroll compares names, a
+// small letter the same as its capital: E003's "abu hafiz" comes before
+// E001's "AHMAD BIN ALI", though a capital's code is below a small letter's
+// and E003's line was stored after E001's.
+TEST_F(HomeAllotmentFilesTest, TheDisketteFileRunsByEmployeeNameWhateverItsLettersCase) {
+  Exec("UPDATE Employee SET Employee_Name = 'abu hafiz' WHERE Employee_No = 'E003'");
+  Prepare("HA/DEC/22", {1, 2, 4});
+  Screen().cmdDisk_Click();
+  EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022-name-order.TXT"));
+}
+
 // The files pay the ticked lines of employees banking with Maybank; the
 // completion names every ticked line that is not in the file, by its number
 // on the screen, and why, so that a file paying less than was ticked never
