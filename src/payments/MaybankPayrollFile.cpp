@@ -1,6 +1,5 @@
 #include "payments/MaybankPayrollFile.h"
 
-#include <QHash>
 #include <initializer_list>
 
 #include "diskfiles/ControlCharacters.h"
@@ -62,20 +61,6 @@ bool NamesMaybank(const QString& bankName) {
   return name.contains("MAYBANK") || name.contains("MALAYAN");
 }
 
-// The same for the lines of a file, which name few banks: each name is
-// looked at once.
-class MaybankNames {
- public:
-  bool Holds(const QString& bankName) {
-    const auto known = seen_.constFind(bankName);
-    if (known != seen_.cend()) return *known;
-    return *seen_.insert(bankName, NamesMaybank(bankName));
-  }
-
- private:
-  QHash<QString, bool> seen_;
-};
-
 // A value of the data as its field takes it: refused when it would split
 // the line or shift the fields after it.
 QString Checked(const QString& employeeNo, const QString& field, const QString& value) {
@@ -128,9 +113,8 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   records.push_back(Line(kHeaderFields, {{1, u"00"}, {2, company.organisationId}, {3, headerStamp}}));
   diskfiles::MaybankHashTotal hash;
   qint64 totalSen = 0;
-  MaybankNames maybankNames;
   for (const payments::SavedLine& line : lines) {
-    const bool maybank = maybankNames.Holds(line.bankName);
+    const bool maybank = NamesMaybank(line.bankName);
     const QString account =
         Identifier(line.employeeNo, QStringLiteral("the account number"), AccountAsWritten(line.accountNo));
     const QString holder = Checked(line.employeeNo, QStringLiteral("the account holder"),

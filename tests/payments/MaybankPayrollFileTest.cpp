@@ -64,6 +64,29 @@ TEST_F(MaybankPayrollFileTest, ARowFindsItsLineWhateverTheLettersCaseOfItsNumber
   EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile(kFileName));
 }
 
+// A line pays into Maybank ("IT") when its bank's name holds "MAYBANK" or
+// "MALAYAN" in any case; into another bank ("IG") otherwise.
+TEST_F(MaybankPayrollFileTest, ALineIsMaybanksByItsBanksNameInAnyCase) {
+  struct Case {
+    const char* name;
+    const char* kind;
+  };
+  const Case cases[] = {{"maybank islamic berhad", "01|IT|"},  {"MALAYAN BANKING", "01|IT|"},
+                        {"Bank mAyBaNk", "01|IT|"},            {"Maybank \u00c9tranger", "01|IT|"},
+                        {"Mayban Finance", "01|IG|"},          {"Malaysia Building Society", "01|IG|"},
+                        {"\uff2daybank", "01|IG|"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("UPDATE Bank SET Description = '" + QString::fromUtf8(c.name) + "' WHERE Bank_Code = 'MBB'");
+    QFile::remove(Target());
+    Tick({1});
+    Export();
+    const QList<QByteArray> lines = ReadBytes(Target()).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith(c.kind)) << lines[1].constData();
+  }
+}
+
 TEST_F(MaybankPayrollFileTest, NothingIsWrittenWithoutAPaymentOrAConfirmation) {
   struct Case {
     const char* name;
