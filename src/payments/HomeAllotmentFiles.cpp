@@ -162,9 +162,9 @@ struct NameKey {
   std::size_t line;
 };
 
-std::optional<QByteArray> NameOrder(const db::RowView& row, int column) {
-  if (row.IsNull(column)) return std::nullopt;
-  QByteArray name = row.Text(column).toUtf8();
+std::optional<QByteArray> NameOrder(bool stored, const QString& employeeName) {
+  if (!stored) return std::nullopt;
+  QByteArray name = employeeName.toUtf8();
   for (char& c : name)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return name;
@@ -241,7 +241,7 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           throw DiskFileError(
               QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
         }
-        named.push_back({NameOrder(row, 0), id, selection.lines.size()});
+        named.push_back({NameOrder(!row.IsNull(0), line.employeeName), id, selection.lines.size()});
         selection.lines.push_back(std::move(line));
       });
   InNameOrder(selection.lines, named);
