@@ -4,11 +4,15 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QtMath>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <climits>
 
 #include "platform/forms/MessageLines.h"
@@ -47,10 +51,13 @@ MessageBoxWindow::MessageBoxWindow(Icon icon, const QString& title, const QStrin
 
 // The text is broken into lines by this box's own rule (MessageLines), not
 // by the label's, which breaks a path after any "/" and cuts one wider than
-// the box: the label is kept as wide as its widest line. The box sizes itself
-// to its layout's minimum: the message's label, moved into a scroll area of
-// a fixed height, no longer stretches it, and the scroll area's minimum
-// width keeps the lines as wide as a long message's.
+// the box: the label is kept as wide as its widest line. A text taller than
+// the room (a completion naming thousands of lines) is shown instead in a
+// read-only text view of a fixed height, which lays out only the lines in
+// sight: a label lays its whole text out on every size asked and every
+// paint, which for 20,000 lines kept the box from opening for seconds. The
+// box sizes itself to its layout's minimum; the view's minimum width keeps
+// the lines as wide as a long message's.
 void MessageBoxWindow::LayOutText(QGridLayout& grid, const QString& text) {
   auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   const int index = label ? grid.indexOf(label) : -1;
@@ -61,27 +68,59 @@ void MessageBoxWindow::LayOutText(QGridLayout& grid, const QString& text) {
   const int narrowest = std::min(kShortTextWidth, area.width() / 2);
   const QFontMetrics metrics(label->font());
   const MessageLines::Width widthOf = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
-  const QString shortLines = MessageLines::Wrapped(text, widthOf, narrowest);
-  const bool scrolls = metrics.boundingRect(QRect(0, 0, INT_MAX, INT_MAX), Qt::AlignLeft, shortLines).height() > room;
-  const QString lines = scrolls ? MessageLines::Wrapped(text, widthOf, width) : shortLines;
-  label->setText(lines);
-  int widest = 0;
-  for (const QString& line : lines.split('\n')) widest = std::max(widest, widthOf(line));
-  label->setMinimumWidth(widest + kLineSlack);
-  if (!scrolls) return;
+  // Measuring a line shapes it, which for a completion naming 20,000 lines
+  // took most of the time to open; a line of Latin-1 characters is first
+  // told by its characters' own advances, with room to spare for kerning.
+  std::array<qreal, 256> advances{};
+  const QFontMetricsF exact(label->font());
+  for (int c = 0; c < 256; ++c) advances[c] = exact.horizontalAdvance(QChar(c));
+  const MessageLines::Width atMost = [&advances](const QString& line) {
+    qreal sum = 0;
+    for (const QChar c : line) {
+      if (c.unicode() < 0x20 || c.unicode() > 255) return INT_MAX;
+      sum += advances[c.unicode()];
+    }
+    return static_cast<int>(std::ceil(sum * 1.05)) + 2;
+  };
+  const auto tallerThanRoom = [&](const QString& lines) {
+    return (lines.count('\n') + 1) * metrics.lineSpacing() > room;
+  };
+  // A text of more lines than the room holds scrolls however it is broken:
+  // it is broken once, at the scrolling width.
+  bool scrolls = tallerThanRoom(text);
+  QString lines;
+  if (!scrolls) {
+    lines = MessageLines::Wrapped(text, widthOf, narrowest, atMost);
+    scrolls = tallerThanRoom(lines);
+  }
+  if (!scrolls) {
+    label->setText(lines);
+    int widest = 0;
+    for (const QString& line : lines.split('\n')) widest = std::max(widest, widthOf(line));
+    label->setMinimumWidth(widest + kLineSlack);
+    return;
+  }
+  lines = MessageLines::Wrapped(text, widthOf, width, atMost);
   int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
   grid.getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
   grid.removeWidget(label);
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("messageScroll"));
-  scroll->setWidgetResizable(true);
-  scroll->setWidget(label);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  scroll->setFixedHeight(room);
-  scroll->setMinimumWidth(width + kLineSlack + scroll->verticalScrollBar()->sizeHint().width() +
-                          2 * scroll->frameWidth());
-  grid.addWidget(scroll, row, column, rowSpan, columnSpan);
+  label->hide();
+  auto* view = new QPlainTextEdit(this);
+  view->setObjectName(QStringLiteral("messageScroll"));
+  view->setReadOnly(true);
+  // The lines are broken already, by the box's rule.
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view->setFont(label->font());
+  // Read as the box's own text, on the box's colour; the clerk may still
+  // select and copy it.
+  QPalette colours = view->palette();
+  colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+  view->setPalette(colours);
+  view->setPlainText(lines);
+  view->setFixedHeight(room);
+  view->setMinimumWidth(width + kLineSlack + view->verticalScrollBar()->sizeHint().width() +
+                        2 * view->frameWidth() + 2 * qCeil(view->document()->documentMargin()));
+  grid.addWidget(view, row, column, rowSpan, columnSpan);
 }
 
 int MessageBoxWindow::TitleBarWidth(const QString& title) {

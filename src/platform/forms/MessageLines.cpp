@@ -18,7 +18,10 @@ qsizetype PieceLength(const QString& word, const Width& widthOf, int lineWidth) 
   return fits;
 }
 
-QStringList WrappedParagraph(const QString& paragraph, const Width& widthOf, int lineWidth) {
+QStringList WrappedParagraph(const QString& paragraph, const Width& widthOf, int lineWidth, const Width& atMost) {
+  // Most lines of a message fit whole: one measure says so, where a word
+  // at a time would measure the line once per word.
+  if ((atMost && atMost(paragraph) <= lineWidth) || widthOf(paragraph) <= lineWidth) return {paragraph};
   QStringList lines;
   QString line;
   bool started = false;  // the line holds its first word (which may be empty)
@@ -45,9 +48,9 @@ QStringList WrappedParagraph(const QString& paragraph, const Width& widthOf, int
 
 }  // namespace
 
-QString Wrapped(const QString& text, const Width& widthOf, int lineWidth) {
+QString Wrapped(const QString& text, const Width& widthOf, int lineWidth, const Width& atMost) {
   QStringList lines;
-  for (const QString& paragraph : text.split('\n')) lines << WrappedParagraph(paragraph, widthOf, lineWidth);
+  for (const QString& paragraph : text.split('\n')) lines << WrappedParagraph(paragraph, widthOf, lineWidth, atMost);
   return lines.join('\n');
 }
 

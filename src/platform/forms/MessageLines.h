@@ -14,7 +14,9 @@ namespace MessageLines {
 
 using Width = std::function<int(const QString&)>;
 
-QString Wrapped(const QString& text, const Width& widthOf, int lineWidth);
+// atMost, where given, is a cheap width never below widthOf's: a line it
+// says fits is taken whole without measuring it.
+QString Wrapped(const QString& text, const Width& widthOf, int lineWidth, const Width& atMost = {});
 
 }  // namespace MessageLines
 }  // namespace forms

@@ -36,3 +36,24 @@ TEST(MessageLinesTest, LinesBreakAtBlanksAndOnlyAPathWiderThanALineIsBroken) {
     EXPECT_EQ(forms::MessageLines::Wrapped(QString::fromUtf8(c.text), Characters, 20).toStdString(), c.lines)
         << c.name;
 }
+
+// A message of thousands of lines is measured once a line at most: a line
+// that fits is taken whole, and where a cheap width says it fits it is not
+// measured at all. The lines come out as measuring each word would make them.
+TEST(MessageLinesTest, ALineThatFitsIsMeasuredOnceOrNotAtAll) {
+  const QString text = "Operation completed.\nline No. 1 of employee E1, RM 5.00;\nline No. 2 of employee E2 "
+                       "(NUR AINA BINTI ABDULLAH), RM 7.00.";
+  const QString lines = "Operation completed.\nline No. 1 of employee E1, RM 5.00;\nline No. 2 of employee E2 (NUR "
+                        "AINA\nBINTI ABDULLAH), RM 7.00.";
+  int measured = 0;
+  const forms::MessageLines::Width counted = [&measured](const QString& line) {
+    ++measured;
+    return static_cast<int>(line.size());
+  };
+  EXPECT_EQ(forms::MessageLines::Wrapped(text, counted, 40).toStdString(), lines.toStdString());
+  EXPECT_LE(measured, 2 + 14) << "the two lines that fit once each, the long one a word at a time";
+  measured = 0;
+  const forms::MessageLines::Width atMost = [](const QString& line) { return static_cast<int>(line.size()) + 1; };
+  EXPECT_EQ(forms::MessageLines::Wrapped(text, counted, 40, atMost).toStdString(), lines.toStdString());
+  EXPECT_LE(measured, 14) << "only the line the cheap width does not say fits";
+}

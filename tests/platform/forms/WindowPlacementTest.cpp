@@ -2,9 +2,11 @@
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <ctime>
 
 #include "FormsTestSupport.h"
 #include "platform/forms/Controls.h"
@@ -131,7 +133,7 @@ TEST_F(WindowPlacement, AMessageBoxOfHundredsOfLinesFitsTheScreenWithItsButton) 
     EXPECT_TRUE(WorkArea().contains(box.frameGeometry())) << box.frameGeometry().height();
     ASSERT_TRUE(ok->isVisible());
     EXPECT_TRUE(WorkArea().contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
-    auto* scroll = box.findChild<QScrollArea*>();
+    auto* scroll = box.findChild<QAbstractScrollArea*>();
     ASSERT_EQ(scroll != nullptr, many);
     if (many) {
       EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
@@ -140,6 +142,53 @@ TEST_F(WindowPlacement, AMessageBoxOfHundredsOfLinesFitsTheScreenWithItsButton) 
     }
     box.close();
   }
+}
+
+// The processor time this thread has used, in seconds: a bound on it holds
+// however busy the machine is.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A completion naming 20,000 lines opens at once, scrolls to its last line
+// and keeps its answer on the default button: laid out in a label, such a
+// text took seconds to show, and as long again at each paint.
+TEST_F(WindowPlacement, AMessageBoxOfTwentyThousandLinesOpensAtOnce) {
+  QString text = "Operation completed.\n\n14,800 of the 20,004 ticked lines are not in the file:\n"
+                 "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this "
+                 "file pays only Maybank accounts: pay it by other means, or untick it:";
+  for (int line = 1; line <= 20000; ++line)
+    text += QStringLiteral("\nline No. %1 of employee E%2 (SITI AMINAH BINTI ABDULLAH), RM 300.00;")
+                .arg(line)
+                .arg(line, 5, 10, QLatin1Char('0'));
+  text += "\n\nThe file was written to:\n/home/clerk/ADV_15122026.TXT";
+  const double started = ThreadSeconds();
+  MessageBoxWindow box(QMessageBox::Information, "Home Allotment to Disk", text);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  box.setDefaultButton(ok);
+  box.show();
+  QCoreApplication::processEvents();
+  box.repaint();
+  const double taken = ThreadSeconds() - started;
+
+  EXPECT_LT(taken, 1.5) << "seconds of processor time to open";
+  EXPECT_TRUE(WorkArea().contains(box.frameGeometry()));
+  EXPECT_TRUE(ok->isVisible());
+  EXPECT_TRUE(ok->isDefault());
+  auto* scroll = box.findChild<QAbstractScrollArea*>();
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the lines fit the box's width";
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  scroll->viewport()->repaint();
+  const auto* view = qobject_cast<QPlainTextEdit*>(scroll);
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->toPlainText().endsWith("/home/clerk/ADV_15122026.TXT"));
+  EXPECT_TRUE(
+      view->toPlainText().contains("line No. 20000 of employee E20000 (SITI AMINAH BINTI ABDULLAH), RM 300.00;"));
+  EXPECT_LT(ThreadSeconds() - started, 1.5) << "seconds of processor time to open and scroll to the end";
+  box.close();
 }
 
 // A path in a message stays inside the box: one of 240 characters is broken
