@@ -23,6 +23,10 @@ QString WholeNumber(const ExactAmount& amount) {
   return whole == QLatin1String("0") ? QString() : whole;
 }
 
+// An amount that rounds to no sen is the remainder of a computation, not
+// a payment: it prints as 0.00, and the file writes nothing for it.
+bool RoundsToNothing(const ExactAmount& amount) { return amount.Rounded(2) == QLatin1String("0.00"); }
+
 // Two decimals after a point, rounded half away from zero; empty under the
 // whole-number rule's condition on the value itself, so an amount below 1
 // is left out even when it would round to 1.00.
@@ -124,7 +128,7 @@ QString Line(const Statement& s) {
       Identifier(s, "tax borne by the employer", TextOf(s.taxBorne)),
       hasChildren ? children.Rounded(0) : QString(),
       hasChildren ? Held(s, "qualifying child relief", {s.childRelief}, 0).Rounded(0) : QString(),
-      gross.IsZero() ? QString() : gross.WholePart(),
+      RoundsToNothing(gross) ? QString() : gross.WholePart(),
       WholeNumber(Held(s, "benefits-in-kind", {s.benefits}, 0)),
       WholeNumber(Held(s, "value of living accommodation", {s.living}, 0)),
       WholeNumber(Held(s, "share option benefit", {s.shareOption}, 0)),

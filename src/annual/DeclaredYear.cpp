@@ -1,6 +1,7 @@
 #include "annual/DeclaredYear.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "annual/EaStatementFields.h"
 #include "annual/StatementCarryOver.h"
@@ -35,43 +36,74 @@ QString AreasText(const QStringList& areas) {
   return areas.size() < 2 ? areas.join(QString()) : areas.mid(0, areas.size() - 1).join(", ") + " and " + areas.last();
 }
 
+// How far from 0 an amount is at least to round to a sen: half of one.
+constexpr double kLeastShown = 0.005;
+
+QString StatementsText(const QStringList& areas) {
+  return areas.size() == 1 ? "his statement of " + areas.front() + " holds"
+                           : "his statements of " + AreasText(areas) + " hold";
+}
+
 QString Line(const LeftOutYear& e, const QString& year) {
   const QString who = diskfiles::ShownValue(e.employeeNo) + " " + diskfiles::ShownValue(e.name) + " (now in " +
                       AreaText(e.presentArea) + "): ";
+  const QString generate = "Generate EA for " + year + " in " + e.presentArea;
+  if (!e.emptyAreas.isEmpty()) {
+    const QString remedy = !e.emptyAreas.contains(e.presentArea) ? "makes his statement of " + e.presentArea
+                           : e.emptyAreas.size() == 1            ? QStringLiteral("fills it")
+                                                                 : "fills his statement of " + e.presentArea;
+    return who + "paid in " + year + ", and " + StatementsText(e.emptyAreas) + " no amount: " + generate + " " +
+           remedy;
+  }
   if (e.declaredArea.isEmpty() && e.undeclaredAreas.isEmpty())
-    return who + "no statement of " + year + ": Generate EA for " + year + " in " + e.presentArea + " makes it";
+    return who + "no statement of " + year + ": " + generate + " makes it";
   if (!e.declaredArea.isEmpty()) return who + "declared on the statement of " + e.declaredArea;
   QString line = who + "declared on no statement, those of " + AreasText(e.undeclaredAreas) +
                  " being of areas left";
-  if (!e.presentArea.isEmpty()) line += "; Generate EA for " + year + " in " + e.presentArea + " declares the year";
+  if (!e.presentArea.isEmpty()) line += "; " + generate + " declares the year";
   return line;
 }
 
 // The employees of the areas paid in the year who hold no statement of it
-// in any area: no print or file holds their year.
-std::vector<LeftOutYear> WithoutAnyStatement(db::Connection& company, const QString& year, const QStringList& areas,
+// in any area that holds an amount: no print or file holds their year. One
+// whose statements all hold nothing (Generate EA has not been run for him)
+// comes with their areas.
+std::vector<LeftOutYear> WithoutStatedAmount(db::Connection& company, const QString& year, const QStringList& areas,
                                              const QString& condition) {
   const QString next = QString::number(year.toInt() + 1);
+  const QString sqlYear = db::SqlLiteral(year);
   db::Recordset rows = company.OpenNative(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Tax_Area FROM Employee "
-      "WHERE Employee.Tax_Area IN (" + db::SqlTextList(areas) + ") AND EXISTS (SELECT 1 FROM Payslip "
-      "WHERE Payslip.Employee_No = Employee.Employee_No AND Payslip.Pay_Date >= " + db::SqlLiteral(year + "-01-01") +
+      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Tax_Area, Empty_Statement.TAX_Area AS "
+      "Statement_Area FROM Employee LEFT JOIN EA_Form_New AS Empty_Statement ON Empty_Statement.EA_Year = " +
+      sqlYear + " AND " + kEveryStatementArea.arg("Empty_Statement") +
+      " AND Empty_Statement.Employee_No = Employee.Employee_No WHERE Employee.Tax_Area IN (" +
+      db::SqlTextList(areas) + ") AND EXISTS (SELECT 1 FROM Payslip WHERE Payslip.Employee_No = "
+      "Employee.Employee_No AND Payslip.Pay_Date >= " + db::SqlLiteral(year + "-01-01") +
       " AND Payslip.Pay_Date < " + db::SqlLiteral(next + "-01-01") + ") AND NOT EXISTS (SELECT 1 FROM EA_Form_New "
-      "WHERE EA_Form_New.EA_Year = " + db::SqlLiteral(year) + " AND " + kEveryStatementArea.arg("EA_Form_New") +
-      " AND EA_Form_New.Employee_No = Employee.Employee_No)" + condition + " ORDER BY Employee.Employee_No");
+      "WHERE EA_Form_New.EA_Year = " + sqlYear + " AND " + kEveryStatementArea.arg("EA_Form_New") +
+      " AND EA_Form_New.Employee_No = Employee.Employee_No AND " + HoldsAnAmount() + ")" + condition +
+      " ORDER BY Employee.Employee_No, Empty_Statement.TAX_Area");
   std::vector<LeftOutYear> employees;
-  for (; !rows.Eof(); rows.MoveNext())
-    employees.push_back({Text(rows, "Employee_No"), Text(rows, "Employee_Name"), Text(rows, "Tax_Area"), {}, {}});
+  for (; !rows.Eof(); rows.MoveNext()) {
+    const QString employeeNo = Text(rows, "Employee_No");
+    if (employees.empty() || employees.back().employeeNo != employeeNo)
+      employees.push_back({employeeNo, Text(rows, "Employee_Name"), Text(rows, "Tax_Area"), {}, {}, {}});
+    if (!db::Recordset::IsNull(rows.Fields("Statement_Area")))
+      employees.back().emptyAreas << Text(rows, "Statement_Area");
+  }
   return employees;
 }
 
 }  // namespace
 
+bool ShowsAnAmount(double amount) { return std::abs(amount) >= kLeastShown; }
+
 QString HoldsAnAmount(const QString& statement) {
   QStringList boxes;
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
     if (rule.column && (rule.value == EaStatement::Value::Amount || rule.value == EaStatement::Value::AmountOrZero))
-      boxes << statement + "." + QString::fromLatin1(rule.column) + " <> 0";
+      boxes << QStringLiteral("%1.%2 >= %3 OR %1.%2 <= -%3")
+                   .arg(statement, QString::fromLatin1(rule.column), QString::number(kLeastShown));
   return "(" + boxes.join(" OR ") + ")";
 }
 
@@ -119,7 +151,7 @@ std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& ye
   for (; !rows.Eof(); rows.MoveNext()) {
     const QString employeeNo = Text(rows, "Employee_No");
     if (years.empty() || years.back().employeeNo != employeeNo)
-      years.push_back({employeeNo, Text(rows, "Employee_Name"), Text(rows, "Present_Area"), {}, {}});
+      years.push_back({employeeNo, Text(rows, "Employee_Name"), Text(rows, "Present_Area"), {}, {}, {}});
     const QString area = Text(rows, "Statement_Area");
     if (rows.Fields("Declares").toInt() == 1)
       years.back().declaredArea = area;
@@ -135,7 +167,7 @@ std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& ye
                                        [&](const QString& area) { return areas.contains(area); });
     return !concerned || areas.contains(e.declaredArea);
   });
-  const std::vector<LeftOutYear> unstated = WithoutAnyStatement(company, year, areas, condition);
+  const std::vector<LeftOutYear> unstated = WithoutStatedAmount(company, year, areas, condition);
   years.insert(years.end(), unstated.begin(), unstated.end());
   std::sort(years.begin(), years.end(),
             [](const LeftOutYear& a, const LeftOutYear& b) { return a.employeeNo < b.employeeNo; });

@@ -23,9 +23,14 @@ class Connection;
 // agree, and names the employees it leaves out.
 namespace annual {
 
+// Whether an amount shows on a print or in a file: at least a sen once
+// rounded to the sen, so that a remainder of a computation (0.0000001)
+// counts as nothing, as it prints 0.00.
+bool ShowsAnAmount(double amount);
+
 // The condition under which the statement row `statement` (an EA_Form_New
-// row or an alias of one) holds an amount: one of its amount boxes is
-// neither empty nor 0. SQL that both dialects read.
+// row or an alias of one) holds an amount: one of its amount boxes shows
+// one (ShowsAnAmount). SQL that both dialects read.
 QString HoldsAnAmount(const QString& statement = QStringLiteral("EA_Form_New"));
 
 // The condition under which the statement row `statement` of the employee
@@ -55,6 +60,8 @@ struct LeftOutYear {
   QString declaredArea;          // the area of the statement declaring it; "" for none
   QStringList undeclaredAreas;   // the areas of his statements holding an amount that do not; none for one
                                  // without any
+  QStringList emptyAreas;        // for one paid in the year whose statements all hold nothing, their areas;
+                                 // none for one without a statement
 };
 
 // The employees with a statement of the year holding an amount, of an area
@@ -62,7 +69,8 @@ struct LeftOutYear {
 // statement's area is one of the areas and the statement declaring the year
 // (if any) is of none of them: a print or file of the areas leaves the year
 // out, declared elsewhere or nowhere. With them, the employees of the areas paid in the
-// year who have no statement of it in any area. By employee number; the
+// year who have no statement of it in any area that holds an amount (none,
+// or only statements Generate EA has not filled). By employee number; the
 // condition (" AND Employee...", or "") narrows them as the user's access
 // does.
 std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& year, const QStringList& areas,

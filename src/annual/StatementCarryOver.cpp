@@ -1,6 +1,7 @@
 #include "annual/StatementCarryOver.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "annual/DeclaredYear.h"
 #include "annual/EaGeneration.h"
@@ -75,6 +76,54 @@ double Amount(const QVariant& value) { return db::Recordset::IsNull(value) ? 0.0
 
 QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
 
+bool SameToTheSen(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
+
+// The typed amounts of one statement row, read from the columns named
+// prefix + "_" + column.
+struct TypedBoxes {
+  std::vector<double> amounts;  // by TypedAmountRules()
+  QStringList types;            // of the four allowances, trimmed
+};
+
+QString TypedBoxColumns(const QString& statement, const QString& prefix,
+                        const std::vector<const EaStatement::FieldRule*>& rules) {
+  QStringList columns;
+  for (const EaStatement::FieldRule* rule : rules)
+    columns << QStringLiteral("%1.%2 AS %3_%2").arg(statement, QString::fromLatin1(rule->column), prefix);
+  for (const AllowanceBox& box : kAllowanceBoxes)
+    columns << QStringLiteral("%1.%2 AS %3_%2").arg(statement, QString::fromLatin1(box.typeColumn), prefix);
+  return columns.join(", ");
+}
+
+TypedBoxes ReadTypedBoxes(const db::Recordset& rows, const QString& prefix,
+                          const std::vector<const EaStatement::FieldRule*>& rules) {
+  TypedBoxes boxes;
+  for (const EaStatement::FieldRule* rule : rules)
+    boxes.amounts.push_back(Amount(rows.Fields(prefix + "_" + QString::fromLatin1(rule->column))));
+  for (const AllowanceBox& box : kAllowanceBoxes)
+    boxes.types << Text(rows.Fields(prefix + "_" + QString::fromLatin1(box.typeColumn))).trimmed();
+  return boxes;
+}
+
+// The allowance's type beside the amount column, trimmed.
+QString AllowanceType(const TypedBoxes& boxes, const char* amountColumn) {
+  for (int i = 0; i < std::ssize(kAllowanceBoxes); ++i)
+    if (QLatin1String(kAllowanceBoxes[i].amountColumn) == QLatin1String(amountColumn)) return boxes.types[i];
+  return {};
+}
+
+// Whether the amount of rule i on `here` stands on `declaring`.
+bool StandsOn(const TypedBoxes& here, const TypedBoxes& declaring,
+              const std::vector<const EaStatement::FieldRule*>& rules, int i) {
+  if (!AllowanceOf(rules[i]->column)) return SameToTheSen(here.amounts[i], declaring.amounts[i]);
+  const QString type = AllowanceType(here, rules[i]->column);
+  for (int j = 0; j < std::ssize(rules); ++j)
+    if (AllowanceOf(rules[j]->column) && SameToTheSen(here.amounts[i], declaring.amounts[j]) &&
+        AllowanceType(declaring, rules[j]->column).compare(type, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 QStringList TypedColumns() {
@@ -127,7 +176,7 @@ std::vector<TypedAmountLeft> TypedAmountsLeft(db::Connection& company, const QSt
   for (const db::Recordset::Row& row : rows.Rows())
     for (int i = 0; i < std::ssize(rules); ++i) {
       const double left = Amount(row[4 + 3 * i]);
-      if (left == 0 || Amount(row[5 + 3 * i]) != 0) continue;
+      if (!ShowsAnAmount(left) || ShowsAnAmount(Amount(row[5 + 3 * i]))) continue;
       const QString box =
           AllowanceOf(rules[i]->column) ? AllowanceName(row[6 + 3 * i]) : QString::fromUtf8(rules[i]->name);
       amounts.push_back({Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), box, left});
@@ -150,6 +199,45 @@ QString TypedAmountsLeftNote(const std::vector<TypedAmountLeft>& amounts, const 
                  first->presentArea + "): " + typed.join("; ");
   }
   return lines.join('\n');
+}
+
+std::vector<TypedStatement> TypedStatements(db::Connection& company, const QString& year, const QString& area,
+                                            const QStringList& employees) {
+  if (employees.isEmpty()) return {};
+  const std::vector<const EaStatement::FieldRule*> rules = TypedAmountRules();
+  db::Recordset rows = company.OpenNative(
+      "SELECT Here.Employee_No, Employee.Employee_Name, Employee.Tax_Area AS Present_Area, "
+      "CASE WHEN Nz(Employee.Terminate_Date, '') = '' THEN '' ELSE Format(Employee.Terminate_Date, 'dd-mm-yyyy') "
+      "END AS Left_On, Declaring.TAX_Area AS Declaring_Area, " +
+      TypedBoxColumns(QStringLiteral("Here"), QStringLiteral("Here"), rules) + ", " +
+      TypedBoxColumns(QStringLiteral("Declaring"), QStringLiteral("Declaring"), rules) +
+      " FROM (EA_Form_New AS Here LEFT JOIN Employee ON Employee.Employee_No = Here.Employee_No) "
+      "LEFT JOIN EA_Form_New AS Declaring ON Declaring.EA_Year = Here.EA_Year AND "
+      "Declaring.Employee_No = Here.Employee_No AND " +
+      DeclaresTheYear(QStringLiteral("Declaring"), QStringLiteral("Employee")) +
+      " WHERE Here.EA_Year = " + db::SqlLiteral(year) + " AND Here.TAX_Area = " + db::SqlLiteral(area) +
+      " AND Here.Employee_No IN (" + db::SqlTextList(employees) + ") ORDER BY Here.Employee_No");
+  std::vector<TypedStatement> statements;
+  for (; !rows.Eof(); rows.MoveNext()) {
+    TypedStatement statement{Text(rows.Fields("Employee_No")), Text(rows.Fields("Employee_Name")),
+                             Text(rows.Fields("Present_Area")), Text(rows.Fields("Left_On")), area,
+                             Text(rows.Fields("Declaring_Area")), false, {}};
+    const TypedBoxes here = ReadTypedBoxes(rows, QStringLiteral("Here"), rules);
+    const TypedBoxes declaring = ReadTypedBoxes(rows, QStringLiteral("Declaring"), rules);
+    // The statement declaring the year is this one: what it holds stands
+    // nowhere else.
+    const bool elsewhere = !statement.declaringArea.isEmpty() && statement.declaringArea != area;
+    for (int i = 0; i < std::ssize(rules); ++i) {
+      if (!ShowsAnAmount(here.amounts[i])) continue;
+      statement.holdsTyped = true;
+      if (elsewhere && StandsOn(here, declaring, rules, i)) continue;
+      const QString box = AllowanceOf(rules[i]->column) ? AllowanceName(AllowanceType(here, rules[i]->column))
+                                                        : QString::fromUtf8(rules[i]->name);
+      statement.onlyHere.push_back({box, here.amounts[i]});
+    }
+    statements.push_back(std::move(statement));
+  }
+  return statements;
 }
 
 }  // namespace annual

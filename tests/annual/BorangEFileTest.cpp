@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "CompanyDatabase.h"
 #include "Schemas.h"
 #include "annual/BorangEFile.h"
+#include "annual/DeclaredYear.h"
 #include "diskfiles/FileProcedures.h"
 #include "foundation/SystemGlobals.h"
 
@@ -33,8 +35,8 @@ QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_ANNU
 //        number, children 0 with a relief amount, gross 0.40, benefits 0.40;
 //   E003 KUC: a name of 76 characters, no tax number, no IC number or
 //        passport but an old IC number, 1.5 children, negative amounts;
-//   E006 KUC: nothing but a tax number, a statement that holds no amount
-//        and is not written;
+//   E006 KUC: nothing but a tax number, a statement that holds no amount:
+//        not written, and named, as he is paid in the year;
 //   E004 KL; E005 KUC of 2024; E009 KUC without an employee row.
 // Each is paid in the year of his statements.
 const char* const kCompany[] = {
@@ -97,6 +99,14 @@ class BorangEFileTest : public ::testing::Test {
   QString Desktop(const char* name) const { return QDir(desktop).filePath(QString::fromLatin1(name)); }
   // The message that ends the run, naming the file written.
   QString Done(const char* name) const { return QString(kDone) + "\n\nThe file was written to:\n" + Desktop(name); }
+  // The end of a 2025 run of the Kuching file, which names E006.
+  QString DoneNamingE006() const {
+    return Done(kKuchingFile) +
+           "\n\nLeft out of the file: an employee's year of 2025 is declared on one statement only, that of the tax "
+           "area the employee is in now or, where there is none, the one statement of another area.\n"
+           "E006 x (now in KUC): paid in 2025, and his statement of KUC holds no amount: Generate EA for 2025 in KUC "
+           "fills it";
+  }
   QString LastMessage() const { return ui->Prompts().back().text; }
   // The refusal of a run with no line to write.
   static QString NothingToFile(const QString& year, const QString& areas) {
@@ -118,7 +128,7 @@ TEST_F(BorangEFileTest, WritesEveryKuchingStatementOfTheYearByEmployeeNumber) {
   ASSERT_EQ(ui->Prompts().size(), 2u);
   EXPECT_EQ(ui->Prompts().front().text, kConfirm);
   EXPECT_EQ(ui->Prompts().front().title, "Borang E Return");
-  EXPECT_EQ(LastMessage(), Done(kKuchingFile));
+  EXPECT_EQ(LastMessage(), DoneNamingE006());
 }
 
 // The Kuala Lumpur number has eleven digits and names the file whole.
@@ -161,7 +171,7 @@ TEST_F(BorangEFileTest, ASecondRunWritesTheFileAfresh) {
   const auto& prompts = ui->Prompts();
   ASSERT_EQ(prompts.size(), 5u);
   EXPECT_EQ(prompts[3].text, "The file " + Desktop(kKuchingFile) + " already exists. Replace it?");
-  EXPECT_EQ(LastMessage(), Done(kKuchingFile));
+  EXPECT_EQ(LastMessage(), DoneNamingE006());
 }
 
 // MIRI files under Kuching's number: its file is the same file, and holds
@@ -170,7 +180,7 @@ TEST_F(BorangEFileTest, MiriWritesTheSameFileAsKuching) {
   Export("KUC");
   Export("MIRI");
   EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
-  EXPECT_EQ(LastMessage(), Done(kKuchingFile));
+  EXPECT_EQ(LastMessage(), DoneNamingE006());
 }
 
 // A name holding "|", or a line break in the identity number, would split
@@ -347,6 +357,106 @@ TEST_F(BorangEFileTest, AYearWithNothingToFileWritesNoFileAndSaysWhy) {
     EXPECT_EQ(LastMessage(), NothingToFile(c.year, "KUC or MIRI")) << c.year << " " << c.area;
     EXPECT_EQ(ui->Prompts().back().title, "Borang E Return");
     EXPECT_EQ(Read(path), c.former.isEmpty() ? "<missing " + path.toUtf8() + ">" : c.former) << c.year << " " << c.area;
+  }
+}
+
+// An employee paid in the year whose statements all hold nothing (Generate
+// EA has not been run for him) is in no print or file of the year: the
+// Borang E run and the print of his present area name him with what makes
+// his year's statement, as they name one paid without any statement. One
+// not paid in the year whose statement holds nothing is named by neither.
+// In 2029, all of KUC: E021's KUC statement holds nothing; E022's of KUC
+// and MIRI hold nothing; E023 has an empty one of MIRI only; E024, paid in
+// 2028 only, has an empty one of KUC; E025's is filed; E026's holds the
+// remainder 0.0000001 only; E027 has none.
+TEST_F(BorangEFileTest, APaidEmployeeWhoseStatementsHoldNothingIsNamedWithTheRemedy) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Tax_Area) VALUES ('E021', 'NUR', 'SG 21', 'KUC'), "
+      "('E022', 'ONG', 'SG 22', 'KUC'), ('E023', 'PUA', 'SG 23', 'KUC'), ('E024', 'RAHIM', 'SG 24', 'KUC'), "
+      "('E025', 'SAMY', 'SG 25', 'KUC'), ('E026', 'TAY', 'SG 26', 'KUC'), ('E027', 'UMI', 'SG 27', 'KUC');"
+      "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES ('Q21', 'E021', '2029-01-31 00:00:00'), "
+      "('Q22', 'E022', '2029-02-28 00:00:00'), ('Q23', 'E023', '2029-12-31 00:00:00'), "
+      "('Q24', 'E024', '2028-12-31 00:00:00'), ('Q25', 'E025', '2029-03-31 00:00:00'), "
+      "('Q26', 'E026', '2029-03-31 00:00:00'), ('Q27', 'E027', '2029-03-31 00:00:00');"
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Gross_Salary_Amt, "
+      "Benefits_Amt) VALUES ('E021', '2029', 'KUC', 'NUR', '1', 0, NULL), ('E022', '2029', 'KUC', 'ONG', '1', 0, 0), "
+      "('E022', '2029', 'MIRI', 'ONG', '1', NULL, NULL), ('E023', '2029', 'MIRI', 'PUA', '1', 0, 0), "
+      "('E024', '2029', 'KUC', 'RAHIM', '1', 0, 0), ('E025', '2029', 'KUC', 'SAMY', '1', 1000, NULL), "
+      "('E026', '2029', 'KUC', 'TAY', '1', 0.0000001, 0)");
+  const QString named = QStringLiteral(
+      "Left out of %1: an employee's year of 2029 is declared on one statement only, that of the tax area the "
+      "employee is in now or, where there is none, the one statement of another area.\n"
+      "E021 NUR (now in KUC): paid in 2029, and his statement of KUC holds no amount: Generate EA for 2029 in KUC "
+      "fills it\n"
+      "E022 ONG (now in KUC): paid in 2029, and his statements of KUC and MIRI hold no amount: Generate EA for 2029 "
+      "in KUC fills his statement of KUC\n"
+      "E023 PUA (now in KUC): paid in 2029, and his statement of MIRI holds no amount: Generate EA for 2029 in KUC "
+      "makes his statement of KUC\n"
+      "E026 TAY (now in KUC): paid in 2029, and his statement of KUC holds no amount: Generate EA for 2029 in KUC "
+      "fills it\n"
+      "E027 UMI (now in KUC): no statement of 2029: Generate EA for 2029 in KUC makes it");
+  struct Case {
+    const char* output;
+    std::function<void()> run;
+    QString told;  // "" for nothing
+  };
+  const Case cases[] = {
+      {"the Borang E file of KUC", [&] { Export("KUC", "2029"); },
+       Done("P0123456708_2029.TXT") + "\n\n" + named.arg("the file")},
+      {"the Borang E file of MIRI", [&] { Export("MIRI", "2029"); },
+       Done("P0123456708_2029.TXT") + "\n\n" + named.arg("the file")},
+      {"the print of KUC", [] { annual::TellLeftOut("2029", "KUC", {}, "this print", "EA/EC Form"); },
+       named.arg("this print")},
+      {"the print of MIRI", [] { annual::TellLeftOut("2029", "MIRI", {}, "this print", "EA/EC Form"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    ui->Clear();
+    c.run();
+    const QString told = ui->Prompts().empty() ? QString() : LastMessage();
+    EXPECT_EQ(told.toStdString(), c.told.toStdString());
+    EXPECT_EQ(Read(Desktop("P0123456708_2029.TXT")), "SAMY|00000000025|1|||||1000||||||||||\r\n");
+  }
+}
+
+// An amount counts when it shows in the file or on the print: at least a
+// sen once rounded to the sen. A statement holding only a remainder of a
+// computation (0.0000001) or less than half a sen is in no file, and the
+// run writes none; half a sen, which prints as 0.01, is written. Beside an
+// amount that counts, a gross remuneration that rounds to no sen is left
+// empty, as an empty one is, where it would write "0".
+TEST_F(BorangEFileTest, AnAmountCountsWhenItShowsToTheSen) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No) VALUES "
+      "('E001', '2032', 'KUC', 'AHMAD BIN ALI', '1')");
+  const char* const kFile = "P0123456708_2032.TXT";
+  struct Case {
+    const char* typed;
+    QByteArray line;  // "" for no file
+  };
+  const Case cases[] = {
+      {"Gross_Salary_Amt = 0.0000001", ""},
+      {"Gross_Salary_Amt = 0.0049", ""},
+      {"Tax_Exempted_Amout_4 = -0.0049", ""},
+      {"Gross_Salary_Amt = 0.005", "AHMAD BIN ALI|01023456708|1|||||0||||||||||\r\n"},
+      {"Benefits_Amt = -0.005", "AHMAD BIN ALI|01023456708|1|||||||||||||||\r\n"},
+      {"Gross_Salary_Amt = 0.0000001, Benefits_Amt = 500", "AHMAD BIN ALI|01023456708|1||||||500|||||||||\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QFile::remove(Desktop(kFile));
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("UPDATE EA_Form_New SET Gross_Salary_Amt = NULL, Benefits_Amt = NULL, Tax_Exempted_Amout_4 = "
+                       "NULL WHERE EA_Year = '2032'; UPDATE EA_Form_New SET %1 WHERE EA_Year = '2032'")
+            .arg(QLatin1String(c.typed)));
+    Export("KUC", "2032");
+    if (c.line.isEmpty()) {
+      EXPECT_EQ(LastMessage(), NothingToFile("2032", "KUC or MIRI"));
+      EXPECT_FALSE(QFile::exists(Desktop(kFile)));
+    } else {
+      EXPECT_EQ(LastMessage(), Done(kFile));
+      EXPECT_EQ(Read(Desktop(kFile)), c.line);
+    }
   }
 }
 

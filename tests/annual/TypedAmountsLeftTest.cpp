@@ -68,4 +68,30 @@ TEST_F(TypedAmountsLeftTest, AnAllowanceIsNamedByItsStoredType) {
   }
 }
 
+// An amount counts when it prints as one, at least a sen once rounded to the
+// sen: a remainder of a computation typed on the statement left is not
+// named, and his present statement's remainder in a box holds nothing there.
+TEST_F(TypedAmountsLeftTest, AnAmountCountsWhenItShowsToTheSen) {
+  const struct {
+    const char* typed;    // on the statement of MIRI
+    const char* present;  // on the statement of KUC
+    const char* named;    // "" for none
+  } cases[] = {
+      {"Values_Of_Living_Amt = 0.0000001", "Values_Of_Living_Amt = NULL", ""},
+      {"Values_Of_Living_Amt = -0.0049", "Values_Of_Living_Amt = NULL", ""},
+      {"Values_Of_Living_Amt = 0.005", "Values_Of_Living_Amt = NULL",
+       "Value of living accommodation 0.01 on the statement of MIRI"},
+      {"Values_Of_Living_Amt = 450", "Values_Of_Living_Amt = 0.0000001",
+       "Value of living accommodation 450.00 on the statement of MIRI"},
+      {"Values_Of_Living_Amt = 450", "Values_Of_Living_Amt = 450", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed + std::string(" / ") + c.present);
+    Type(QString::fromLatin1(c.typed));
+    DBConnection::CompanyConnection().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE TAX_Area = 'KUC'")
+                                                        .arg(QLatin1String(c.present)));
+    EXPECT_EQ(Note().toStdString(), *c.named ? (kLead + QString::fromUtf8(c.named)).toStdString() : std::string());
+  }
+}
+
 }  // namespace

@@ -171,7 +171,8 @@ TEST_F(StatementFilesTest, TheDetailsListingListsTheStatementsOfTheYearAndArea) 
 
 // Read by the files' own queries, a statement of someone not paid in the
 // year is printed by every file when it holds an amount typed on it, and by
-// none when it holds nothing.
+// none when it holds nothing: an amount that prints as 0.00 (a remainder of
+// a computation) is nothing, one that prints as 0.01 counts.
 TEST_F(StatementFilesTest, EveryFilePrintsAStatementOfSomeoneNotPaidWhenItHoldsAnAmount) {
   const QVariantList lists = {"2025", "KUC", "SYARIKAT CONTOH SDN BHD", "E 9123456708", "KUC"};
   struct File {
@@ -191,7 +192,9 @@ TEST_F(StatementFilesTest, EveryFilePrintsAStatementOfSomeoneNotPaidWhenItHoldsA
     bool printed;
   };
   for (const Case& c : {Case{"Benefits_Amt = 1400", true}, Case{"Benefits_Amt = 0", false},
-                        Case{"Tax_Exempted_Amout_4 = -5", true}, Case{"Benefits_Amt = NULL", false}}) {
+                        Case{"Tax_Exempted_Amout_4 = -5", true}, Case{"Benefits_Amt = NULL", false},
+                        Case{"Benefits_Amt = 0.0000001", false}, Case{"Tax_Exempted_Amout_4 = -0.0049", false},
+                        Case{"Benefits_Amt = 0.005", true}}) {
     fixture.Insert(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE Employee_No = 'E004';").arg(c.typed));
     for (const File& file : files) {
       report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(file.name), file.parameters);
