@@ -50,12 +50,22 @@ const char* const kLoadFloor =
     "JOIN \"Position\" p ON p.Position_Code = e.\"Position\" LEFT JOIN Bank b ON b.Bank_Code = e.Bank "
     "WHERE h.Reference_No = 'BENCH/BATCH' ORDER BY e.Employee_Name, h.ID";
 
-// The lines the files write: every line of the batch paid into Maybank.
+// The work the files do: every ticked line (the bench ticks the whole batch)
+// read with its employee and its employee's bank, whether that bank is
+// Maybank's, in the file's order (employee name, then ID). A file writes only
+// the Maybank lines but names every other ticked line with why it is left
+// out, so no cheaper query yields what it needs: reading only the Maybank
+// lines would leave the others unexplained.
 const char* const kFileFloor =
     "SELECT e.Employee_Name, h.ID, h.Ac_No, h.Amount, h.Ac_Holder, b.Online_Bank_Code, h.Ac_Holder_Old_IC, "
-    "h.Ac_Holder_New_IC FROM Home_Allotment h JOIN Employee e ON e.Employee_No = h.Employee_No "
-    "JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'BENCH/BATCH' AND b.Description LIKE 'MALAYAN%' "
-    "ORDER BY e.Employee_Name, h.ID";
+    "h.Ac_Holder_New_IC, h.Employee_No, e.Bank, b.Bank_Code, b.Description LIKE 'MALAYAN%' AS Maybank "
+    "FROM Home_Allotment h LEFT JOIN Employee e ON e.Employee_No = h.Employee_No "
+    "LEFT JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'BENCH/BATCH' ORDER BY e.Employee_Name, h.ID";
+
+// The lines the files write: the batch's lines paid into Maybank.
+const char* const kFileLines =
+    "SELECT count(*) FROM Home_Allotment h JOIN Employee e ON e.Employee_No = h.Employee_No "
+    "JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'BENCH/BATCH' AND b.Description LIKE 'MALAYAN%'";
 
 class HomeAllotmentBench {
  public:
@@ -75,8 +85,12 @@ class HomeAllotmentBench {
                 .arg(screen_.ListViewHomeAllotment.ListItems().Count())
                 .arg(lines));
 
-    int written = 0;
-    timings.fileFloor.Keep(MillisecondsOf([&] { written = company.OpenNative(kFileFloor).RecordCount(); }));
+    const auto ticked = static_cast<int>(screen_.TickedLines().size());
+    Require(ticked == lines, QString("the screen ticks %1 of its %2 lines").arg(ticked).arg(lines));
+    int read = 0;
+    timings.fileFloor.Keep(MillisecondsOf([&] { read = company.OpenNative(kFileFloor).RecordCount(); }));
+    Require(read == ticked, QString("the files' floor reads %1 lines of the %2 ticked").arg(read).arg(ticked));
+    const int written = company.OpenNative(kFileLines).Fields(0).toInt();
     RemoveFiles();
     timings.disk.Keep(MillisecondsOf([&] { screen_.cmdDisk.Click(); }));
     timings.online.Keep(MillisecondsOf([&] { screen_.cmdOnline.Click(); }));
@@ -125,12 +139,12 @@ int main(int argc, char** argv) {
     HomeAllotmentBench bench(screen, run.ui);
     Timings timings;
     run.Repeat([&] { bench.Run(timings); });
-    std::printf("\n%s: %d lines loaded, %d written to each file\n", qPrintable(kReference), bench.Lines(),
+    std::printf("\n%s: %d lines loaded and ticked, %d written to each file\n", qPrintable(kReference), bench.Lines(),
                 bench.Written());
     std::printf("%-44s %9s %8s %10s\n", "step", "best ms", "x floor", "1st run ms");
     PrintStep(kColumns, "(a) the batch's lines (native)", timings.loadFloor, timings.loadFloor, 0);
     PrintStep(kColumns, "(b) load the batch (search line click)", timings.load, timings.loadFloor, kTarget);
-    PrintStep(kColumns, "(a') the files' lines (native)", timings.fileFloor, timings.fileFloor, 0);
+    PrintStep(kColumns, "(a') the ticked lines with banks (native)", timings.fileFloor, timings.fileFloor, 0);
     PrintStep(kColumns, "(c) Disk: the diskette file", timings.disk, timings.fileFloor, kTarget);
     PrintStep(kColumns, "(d) Disk (Online): the online file", timings.online, timings.fileFloor, kTarget);
   });
