@@ -1,10 +1,12 @@
 #include "payments/BankFileLines.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/LeftOutLines.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/BracketCode.h"
 #include "payments/BankRoute.h"
@@ -166,15 +168,33 @@ std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineF
 }
 
 // A row whose pay type shows no description may be one without a row; its
-// line tells.
-std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check) {
-  std::vector<SavedLine> lines = ChosenLines(screen, LineOrder::Listing, fields, [](const forms::ListItem& row) {
+// line tells. The ticked rows are read too, so that each one the file leaves
+// out is named.
+TransferLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check) {
+  int ticked = 0;
+  QSet<QString> tickedNos;
+  std::vector<SavedLine> lines = ChosenLines(screen, LineOrder::Listing, fields, [&](const forms::ListItem& row) {
+    if (row.Checked()) {
+      ++ticked;
+      tickedNos.insert(row.Text());
+    }
     const QString payType = row.SubItems(kPayType);
-    return NamesBankTransfer(payType) || SystemFunction::RemoveBracketCode(payType).isEmpty();
+    return row.Checked() || NamesBankTransfer(payType) || SystemFunction::RemoveBracketCode(payType).isEmpty();
   });
-  std::erase_if(lines, [](const SavedLine& line) { return line.payTypeRow && !NamesBankTransfer(line.payTypeName); });
-  RefuseLines(screen, lines, check, RowsPaid::EveryBankTransfer);
-  return lines;
+  TransferLines chosen;
+  std::vector<diskfiles::LeftOutLine> leftOut;
+  for (SavedLine& line : lines) {
+    if (!line.payTypeRow || NamesBankTransfer(line.payTypeName)) {
+      chosen.lines.push_back(std::move(line));
+    } else if (tickedNos.contains(line.shownNo)) {
+      leftOut.push_back({LineName(line) + QStringLiteral(", RM ") + diskfiles::ShownRinggit(line.sen),
+                         QStringLiteral("its pay type %1 is cash or cheque, which no bank's file pays: untick it")
+                             .arg(diskfiles::ShownValue(ShownPayType(line)))});
+    }
+  }
+  RefuseLines(screen, chosen.lines, check, RowsPaid::EveryBankTransfer);
+  chosen.leftOut = diskfiles::LeftOutLinesText(ticked, QStringLiteral("ticked line"), leftOut);
+  return chosen;
 }
 
 bool AnyRowTicked(const frmPrint_Payment_Listing& screen) {

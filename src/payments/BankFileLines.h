@@ -48,7 +48,14 @@ std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineF
 // The lines of every row, ticked or not, whose pay type names a bank
 // transfer, with the fields asked for, looked at alike; a line whose pay
 // type has no row cannot be told a transfer or not, and refuses the file.
-std::vector<SavedLine> BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check);
+// leftOut names every ticked line of another pay type, which the file does
+// not hold (diskfiles/LeftOutLines.h), for the file's completion to tell:
+// "" when every ticked line is in it.
+struct TransferLines {
+  std::vector<SavedLine> lines;
+  QString leftOut;
+};
+TransferLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check);
 
 // The lines of the rows taken (LinesOfRows), read with the employee's name
 // and whether and what bank the line's code names, besides the fields asked

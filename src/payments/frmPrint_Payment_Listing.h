@@ -58,8 +58,10 @@ class frmPrint_Payment_Listing : public forms::Form {
                                      const QString& Batch, const QString& EmpFrom, const QString& EmpTo,
                                      const QString& IsMaybank);
   // The Public Bank workbook of the list's bank lines; the full path saved,
-  // or "" when nothing was saved (the user has been told why).
-  QString Generate_Pbb_Excel();
+  // or "" when nothing was saved (the user has been told why). leftOut, when
+  // given, receives the naming of the ticked lines the workbook does not
+  // hold, "" when it holds them all.
+  QString Generate_Pbb_Excel(QString* leftOut = nullptr);
   // Frames the cell RangeName (an address such as "C2") of the sheet: a
   // thin line on each of its four edges.
   void SetOutLine(const QString& RangeName, sheet::Worksheet& oSheet);

@@ -47,8 +47,13 @@ std::pair<int, int> CellOf(const QString& address) {
   return {row - 1, column - 1};
 }
 
-void NoRecordToOutput() {
-  forms::Ui::Current().MsgBox(QStringLiteral("No record to output to disk."), forms::vbInformation, kNoTitle);
+// A completion's account of the ticked lines left out, after its own words.
+QString Told(const QString& leftOut) { return leftOut.isEmpty() ? QString() : QStringLiteral("\n\n") + leftOut; }
+
+// leftOut names the ticked lines the file would not hold, if any.
+void NoRecordToOutput(const QString& leftOut = {}) {
+  forms::Ui::Current().MsgBox(QStringLiteral("No record to output to disk.") + Told(leftOut), forms::vbInformation,
+                              kNoTitle);
 }
 
 // The HSBC parameter kept for the company, "" when there is none.
@@ -121,21 +126,24 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
 void frmPrint_Payment_Listing::mnPublic_Bank_Click() {
   const forms::Hourglass hourglass(*this);
   payments::RunShowingFailure(QStringLiteral("Disk"), [this] {
-    const QString path = Generate_Pbb_Excel();
+    QString leftOut;
+    const QString path = Generate_Pbb_Excel(&leftOut);
     if (path.isEmpty()) return;
-    forms::Ui::Current().MsgBox("File already export to (" + QDir::toNativeSeparators(path) + ")",
+    forms::Ui::Current().MsgBox("File already export to (" + QDir::toNativeSeparators(path) + ")" + Told(leftOut),
                                 forms::vbOKOnly + forms::vbInformation, QStringLiteral("Disk"));
   });
 }
 
-QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
-  const std::vector<payments::SavedLine> lines =
+QString frmPrint_Payment_Listing::Generate_Pbb_Excel(QString* leftOut) {
+  const payments::TransferLines chosen =
       payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail,
                                   &PublicBankWorkbook::Faults);
+  const std::vector<payments::SavedLine>& lines = chosen.lines;
   if (lines.empty()) {
-    NoRecordToOutput();
+    NoRecordToOutput(chosen.leftOut);
     return {};
   }
+  if (leftOut) *leftOut = chosen.leftOut;
   const QString payDateTo = forms::Forms::get<frmPayment_Listing>().txtPay_Date_To.Text();
   const QString path = payments::DesktopFile(
       PublicBankWorkbook::FileName(PublicBankWorkbook::DebitAccount(payments::CompanyProfile("Company_Address_Line_3")),
@@ -149,11 +157,12 @@ QString frmPrint_Payment_Listing::Generate_Pbb_Excel() {
 void frmPrint_Payment_Listing::mnCIMB_Bulkpay_Click() { forms::Forms::get<frmCIMB_Disk>().ShowModal(); }
 
 void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
-  const std::vector<payments::SavedLine> lines =
+  const payments::TransferLines chosen =
       payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kBankName |
                                              payments::kOwnHolderOldIc | payments::kPassportNo,
                                   &CimbPaymentFile::Faults);
-  if (lines.empty()) return NoRecordToOutput();
+  const std::vector<payments::SavedLine>& lines = chosen.lines;
+  if (lines.empty()) return NoRecordToOutput(chosen.leftOut);
   const frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
   const CimbPaymentFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                          payments::CompanyProfile("Company_Name")};
@@ -162,7 +171,8 @@ void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
                                                        dialog.txtPaymentDescription.Text(), lines),
                               dialog.Caption()))
     return;
-  diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), StrFileName, forms::vbOKOnly);
+  diskfiles::ShowWrittenFile(QStringLiteral("Operation completed.") + Told(chosen.leftOut), StrFileName,
+                             forms::vbOKOnly);
 }
 
 void frmPrint_Payment_Listing::mnHSBC_Click() {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -653,6 +654,65 @@ TEST_F(BankFileRefusalTest, ACashLinesRemedyNamesOnlyWhatThePrintScreenOffers) {
   Ui().Clear();
   odbc.run();
   EXPECT_EQ(Written().size(), 1) << Messages().back().text.toStdString();
+}
+
+// A file of every bank transfer, ticked or not, holds no cash or cheque line:
+// its completion names each ticked one it leaves out, by the number the
+// screen shows it under, so that a clerk who ticked them knows they are
+// unpaid; with nothing to write it says so and names them alike.
+TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferNamesEachTickedLineItLeavesOut) {
+  const QString leftOut =
+      "2 of the 6 ticked lines are not in the file:\n"
+      "its pay type Cash (C) is cash or cheque, which no bank's file pays: untick it:\n"
+      "line No. 3 of employee E002 (Siti Aminah), RM 300.00.\n"
+      "its pay type Cheque (Q) is cash or cheque, which no bank's file pays: untick it:\n"
+      "line No. 6 of employee E005 (Kumar a/l Raju), RM 0.05.";
+  const QString cimbFile = Desktop() + "/AP05122022143015.txt";
+  const QString publicBankFile = Desktop() + "/514012345678PR22123101.xls";
+  struct Case {
+    const char* file;
+    std::initializer_list<int> ticked;
+    QString completion;
+  };
+  const Case cases[] = {
+      {"CIMB", {1, 2, 3, 4, 5, 6}, "Operation completed.\n\n" + leftOut + "\n\nThe file was written to:\n" + cimbFile},
+      {"CIMB", {1, 2, 4, 5}, "Operation completed.\n\nThe file was written to:\n" + cimbFile},
+      {"Public Bank", {1, 2, 3, 4, 5, 6}, "File already export to (" + publicBankFile + ")\n\n" + leftOut},
+      {"Public Bank", {2, 5}, "File already export to (" + publicBankFile + ")"},
+      {"Public Bank", {3},
+       "File already export to (" + publicBankFile +
+           ")\n\nThe ticked line is not in the file:\nits pay type Cash (C) is cash or cheque, which no bank's file "
+           "pays: untick it:\nline No. 3 of employee E002 (Siti Aminah), RM 300.00."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + (" ticked " + QString::number(c.ticked.size())).toStdString());
+    for (const QString& name : DesktopFiles()) QFile::remove(Desktop() + "/" + name);
+    Ui().Clear();
+    Listing({});
+    Tick(c.ticked);
+    for (const BankFile& file : Files())
+      if (QString(file.name) == c.file) file.run();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back().text, c.completion);
+    if (QString(c.file) == "CIMB") EXPECT_EQ(ReadBytes(cimbFile), ExpectedBankFile("AP05122022143015.txt"));
+    EXPECT_EQ(DesktopFiles().size(), 1);
+  }
+
+  // Nothing to write: no file, and the ticked lines are named all the same.
+  for (const char* file : {"CIMB", "Public Bank"}) {
+    SCOPED_TRACE(file);
+    for (const QString& name : DesktopFiles()) QFile::remove(Desktop() + "/" + name);
+    Ui().Clear();
+    Listing("UPDATE tblPayment_Listing_Details SET Pay_Type = 'Q' WHERE Pay_Type = 'B'");
+    Tick({3});
+    for (const BankFile& bankFile : Files())
+      if (QString(bankFile.name) == file) bankFile.run();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back().text,
+              "No record to output to disk.\n\nThe ticked line is not in the file:\nits pay type Cash (C) is cash or "
+              "cheque, which no bank's file pays: untick it:\nline No. 3 of employee E002 (Siti Aminah), RM 300.00.");
+    EXPECT_TRUE(DesktopFiles().isEmpty());
+  }
 }
 
 }  // namespace

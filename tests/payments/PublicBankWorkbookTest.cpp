@@ -103,7 +103,10 @@ TEST_F(PublicBankWorkbookTest, TheListingsBankLinesReadBackCellByCell) {
 
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "File already export to (" + Desktop() + "/" + kFileName + ")");
+  EXPECT_EQ(messages[0].text, "File already export to (" + Desktop() + "/" + kFileName +
+                                  ")\n\nThe ticked line is not in the file:\nits pay type Cash (C) is cash or cheque, "
+                                  "which no bank's file pays: untick it:\nline No. 3 of employee E002 (Siti Aminah), "
+                                  "RM 300.00.");
   EXPECT_EQ(messages[0].title, "Disk");
 }
 
@@ -119,14 +122,20 @@ TEST_F(PublicBankWorkbookTest, LongAccountsStayText) {
   EXPECT_EQ(account->value, "1234567890123456789");
 }
 
-// Without a bank line nothing is saved, and the user is told.
+// Without a bank line nothing is saved, and the user is told, each ticked
+// line named.
 TEST_F(PublicBankWorkbookTest, NoBankLineSavesNothing) {
   Exec("UPDATE tblPayment_Listing_Details SET Pay_Type = 'C'");
   ShowListing();
   screen->mnPublic_Bank_Click();
   EXPECT_TRUE(DesktopFiles().isEmpty());
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text, "No record to output to disk.");
+  EXPECT_EQ(Messages()[0].text,
+            "No record to output to disk.\n\nNone of the 6 ticked lines is in the file:\nits pay type Cash (C) is "
+            "cash or cheque, which no bank's file pays: untick it:\nline No. 1 of employee E001 (Ahmad bin Abu), RM "
+            "1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00;\nline No. 3 of employee E002 (Siti "
+            "Aminah), RM 300.00;\nline No. 4 of employee E003 (Chong Wei), RM 1,500.75;\nline No. 5 of employee E004 "
+            "(Lim Ah Kow), RM 250.00;\nline No. 6 of employee E005 (Kumar a/l Raju), RM 0.05.");
 }
 
 // The workbook is named after the company's debit account, which address
