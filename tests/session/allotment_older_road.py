@@ -10,7 +10,6 @@ of employees banking with Maybank, each account whole in its field.
 import glob
 import os
 import sys
-import time
 
 import session_main
 from allotment_road import DISK, SEARCH, SEARCH_LIST, VIEW, Road
@@ -43,7 +42,7 @@ class OlderRoad(Road):
 
     def search_every_batch(self):
         self.click(self.screen, SEARCH)
-        time.sleep(1)
+        self.session.wait_idle("the search to show")
         self.click(self.screen, DATE_FROM)
         self.session.key("End", "shift+Home")
         self.session.type("01-01-2000")

@@ -17,7 +17,6 @@ import glob
 import os
 import sqlite3
 import sys
-import time
 
 import session_main
 from breltpay import ReturnRoad, walk_road
@@ -113,7 +112,7 @@ class Road(ReturnRoad):
         self.click(self.screen, PRINT)
         # The pop-up menu holds the keyboard: its first item is the Maybank
         # report.
-        time.sleep(1)
+        self.session.wait_idle("the pop-up menu to open")
         self.session.key("Down", "Return")
         viewer = self.session.wait_window(self.run.pid, "Report", timeout=60)
         self.known.append(viewer.wid)
@@ -146,7 +145,7 @@ class Road(ReturnRoad):
         self.answer_message("second diskette confirmation")
         # The question names the file; Enter answers No.
         self.answer_message("replace the day's diskette file")
-        time.sleep(1)
+        self.session.wait_idle("the program to be done once the file is kept")
         require(len(self.session.windows(self.run.pid)) == 1, "nothing more is asked once the file is kept")
         require(open(path, "rb").read() == kept, "the day's first diskette file is kept")
         self.still_there("keeping the day's diskette file")
@@ -176,7 +175,7 @@ class Road(ReturnRoad):
         self.still_there("typing 80 into the amount")
         self.picture("amount-typed")
         self.click(self.screen, ADD)
-        time.sleep(1)
+        self.session.wait_idle("Update to be done")
         self.still_there("Update")
         now = self.lines_stored()
         changed = [(old, new) for old, new in zip(stored, now) if old != new]

@@ -14,7 +14,6 @@ import datetime
 import glob
 import os
 import sys
-import time
 
 import session_main
 from breltpay import walk_road
@@ -64,12 +63,12 @@ class Road(ListingRoad):
         # The pay types are listed by name: "BANK (2)" comes first.
         self.click(printing, PAY_TYPE)
         self.session.key("Down")
-        time.sleep(1)
+        self.session.wait_idle("the pay type to be chosen")
 
     def bank_item(self, printing, position):
         """Chooses the bank menu's item at position (1 for Public Bank)."""
         self.click(printing, PRINT_DISK)
-        time.sleep(1)
+        self.session.wait_idle("the bank menu to open")
         self.session.key(*(["Down"] * position), "Return")
 
     def dialog(self, name):

@@ -16,7 +16,6 @@ import glob
 import os
 import sqlite3
 import sys
-import time
 
 import session_main
 from bankfiles_road import HSBC_CONFIRM, HSBC_EXIT, ODBC_CLOSE, ODBC_CONFIRM, Road as BankFilesRoad
@@ -88,7 +87,7 @@ class Road(BankFilesRoad):
         # The pay types are listed by name: BANK, CASH, CHEQUE.
         self.click(printing, PAY_TYPE)
         self.session.key("Down", "Down", "Down")
-        time.sleep(1)
+        self.session.wait_idle("the pay type to be chosen")
         self.picture("cheque-pay-type")
 
     def hsbc_refused(self, printing):

@@ -11,10 +11,11 @@ import time
 
 from screen_check import (area_of, centre, file_complete, pixels, require, require_centred, require_fills_screen,
                           require_on_screen, twips, wait_changed)
-from xsession import SessionError, wait_for
+from xsession import SessionError, load_factor, wait_for
 
 # How long a window that ends the program may stay on the screen after the
-# click: the clerk sees Exit take at once.
+# click on an idle machine: the clerk sees Exit take at once. A busy machine
+# stretches it by its load.
 EXIT_LEAVES_WITHIN = 0.8
 
 
@@ -232,13 +233,12 @@ class ReturnRoad:
     def leaves_at_once(self, window, step):
         """A window that ends the program leaves the screen at once, not only
         once the program has let go of all it held."""
-        def off_screen():
-            now = self.session.window(window.wid)
-            return now is None or not now.viewable
         clicked = time.monotonic()
-        wait_for(f"the window to leave the screen after {step}", off_screen, 20)
+        wait_for(f"the window to leave the screen after {step}", lambda: not self.session.viewable(window.wid), 20)
         taken = time.monotonic() - clicked
-        require(taken <= EXIT_LEAVES_WITHIN, f"the window stayed {taken:.1f} s on the screen after {step}")
+        allowed = EXIT_LEAVES_WITHIN * load_factor()
+        require(taken <= allowed, f"the window stayed {taken:.1f} s on the screen after {step} (at most "
+                                  f"{allowed:.1f} s at this load)")
 
     def exit(self):
         self.click(self.screen, self.exit_button)

@@ -13,7 +13,6 @@ in the road's pictures.
 
 import subprocess
 import sys
-import time
 
 import session_main
 from bankrefusal_road import Road as BankRefusalRoad
@@ -91,7 +90,7 @@ class Road(NewListingRoad, BankRefusalRoad):
         # The pay types are listed by name: BANK, CASH, CHEQUE.
         self.click(printing, PAY_TYPE)
         self.session.key("Down", "Down")
-        time.sleep(1)
+        self.session.wait_idle("the pay type to be chosen")
         self.picture("cash-pay-type")
 
     def maybank_refused(self, printing):

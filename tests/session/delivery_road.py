@@ -11,7 +11,6 @@ fixed place on drive C:, the message naming it), and again (No keeps it).
 
 import os
 import sys
-import time
 
 import payslip_road
 import session_main
@@ -95,7 +94,7 @@ class Road(payslip_road.Road):
         again = self.save_dialog("export-again-back-in-dialog")
         self.session.key("Escape")
         self.session.wait_gone(self.run.pid, again.wid)
-        time.sleep(0.5)
+        self.session.wait_idle("the refused export to end")
         require(open(workbook, "rb").read() == before, "No replaced the first export")
         self.still_there("Export refused")
         require(self.session.window(viewer.wid) is not None, "the viewer is gone after a refused Export")
@@ -125,7 +124,7 @@ class Road(payslip_road.Road):
         self.session.key("ctrl+a")
         self.session.type("Employee Listing")
         self.session.key("Tab")
-        time.sleep(0.5)
+        self.session.wait_idle("the listing to be chosen")
         workbook = os.path.join(self.install.folder, "drives", "c", "EmployeeDetails.xls")
         self.click(self.screen, LISTING_EXPORT)
         wait_for("the employee details workbook", lambda: file_complete(workbook), timeout=60)
@@ -136,7 +135,7 @@ class Road(payslip_road.Road):
         before = open(workbook, "rb").read()
         self.click(self.screen, LISTING_EXPORT)
         self.told("listing-export-again-asks")
-        time.sleep(0.5)
+        self.session.wait_idle("the refused export to end")
         require(open(workbook, "rb").read() == before, "No replaced the first employee details workbook")
         self.still_there("the listing's Export refused")
         self.exit_place = LISTING_EXIT

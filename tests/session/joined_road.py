@@ -60,7 +60,7 @@ class Road(ReturnRoad):
         self.session.key("ctrl+a")
         self.session.type("Date Joined/Ceased Report")
         self.session.key("Tab")
-        time.sleep(0.5)
+        self.session.wait_idle("the listing to be chosen")
         self.run.require_alive("choosing the listing")
         self.picture("listing-chosen")
 
@@ -88,7 +88,7 @@ class Road(ReturnRoad):
         self.click(self.screen, MONTH)
         self.session.type(self.month)
         self.session.key("Tab")
-        time.sleep(0.5)
+        self.session.wait_idle("the month to be taken")
         self.still_there("typing the month")
         self.picture("month-typed")
 

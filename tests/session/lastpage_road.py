@@ -14,13 +14,12 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import payslip_road
 import session_main
 from breltpay import walk_road
 from screen_check import file_complete, require
-from xsession import SessionError, wait_for
+from xsession import wait_for
 
 # The viewer's toolbar: the last-page button is the fourth of the page buttons.
 VIEWER_LAST_PAGE = (60 + 3 * 1060, 30, 1000, 360)
@@ -69,7 +68,7 @@ class MonthsWorked(payslip_road.Road):
         self.picture("first-page")
         self.click(viewer, VIEWER_LAST_PAGE)
         # The viewer lays out the pages it has not laid out yet and draws the last.
-        time.sleep(2.5)
+        self.session.wait_idle("the last page to be laid out and drawn")
         self.still_there("the last page")
         self.picture("last-page")
         pdf = os.path.join(self.install.folder, f"{self.picture_prefix}export.pdf")
@@ -90,11 +89,14 @@ class MonthsWorked(payslip_road.Road):
         self.still_there("Export")
 
     def answer_written_message(self):
-        """The message naming the file written, where the export shows one."""
-        try:
-            box = self.session.wait_window(self.run.pid, exclude=self.known, timeout=5)
-        except SessionError:
+        """The message naming the file written, where the export shows one:
+        once the program is done with the export, it is on the screen or
+        there is none."""
+        self.session.wait_idle("the export to end")
+        shown = [w for w in self.session.windows(self.run.pid) if w.wid not in self.known]
+        if not shown:
             return
+        box = self.session.settled(shown[0].wid)
         self.picture("export-message")
         self.session.activate(box.wid)
         self.session.key("Return")

@@ -9,7 +9,6 @@ Exit.
     listing_choices_road.py --bin build/bin --renders build/renders/session"""
 
 import sys
-import time
 
 import session_main
 from breltpay import walk_road
@@ -51,7 +50,7 @@ class ChoicesRoad(Road):
         area = area_of(*PRINT_LINES)
         before = pixels(self.session, printing, area)
         self.click(printing, SORT_BY_ARROW)
-        time.sleep(1)
+        self.session.wait_idle("the Sort By list to open")
         self.picture("sort-by-list")
         # The list holds "Employee No." and "Employee Name": the second.
         self.session.key("Down", "Down", "Return")
@@ -63,7 +62,7 @@ class ChoicesRoad(Road):
         self.click(self.screen, DELETE)
         # Enter answers the question with its default button, No.
         self.answer_message("delete question")
-        time.sleep(1)
+        self.session.wait_idle("the answer to be taken")
         kept = self.install.query("SELECT count(*) FROM tblPayment_Listing_Header WHERE Payment_Ref_No = ?", reference)
         require(kept[0][0] == 1, f"Enter at the delete question keeps the listing {reference}")
         self.picture("listing-kept")

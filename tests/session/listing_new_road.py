@@ -152,7 +152,7 @@ class Road(ReturnRoad):
     def open_pay_date(self, printing):
         self.click(printing, PRINT_DISK)
         # The bank menu: RHB BulkPay is its third item.
-        time.sleep(1)
+        self.session.wait_idle("the bank menu to open")
         self.session.key("Down", "Down", "Down", "Return")
         prompt = self.session.wait_window(self.run.pid, "Payment Date")
         self.known.append(prompt.wid)

@@ -10,7 +10,6 @@ must be right.
 import glob
 import os
 import sys
-import time
 
 import session_main
 from breltpay import ReturnRoad, walk_road
@@ -87,7 +86,7 @@ class Road(ReturnRoad):
     def bank_listing_b(self, printing):
         self.click(printing, PRINT_PRINT)
         # The pop-up menu holds the keyboard: layout B is its second item.
-        time.sleep(1)
+        self.session.wait_idle("the pop-up menu to open")
         self.session.key("Down", "Down", "Return")
         viewer = self.session.wait_window(self.run.pid, "Report", timeout=60)
         self.known.append(viewer.wid)
@@ -99,12 +98,12 @@ class Road(ReturnRoad):
         # The pay types are listed by name: "BANK (2)" comes first.
         self.click(printing, PAY_TYPE)
         self.session.key("Down")
-        time.sleep(1)
+        self.session.wait_idle("the pay type to be chosen")
         self.picture("bank-pay-type")
         before = set(glob.glob(os.path.join(self.install.desktop, "RC_Payment_SP_*.TXT")))
         self.click(printing, PRINT_DISK)
         # The bank menu: Maybank is its second item.
-        time.sleep(1)
+        self.session.wait_idle("the bank menu to open")
         self.session.key("Down", "Down", "Return")
         self.answer_message("maybank confirmation")
         self.answer_message("maybank written")

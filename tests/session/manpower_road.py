@@ -19,7 +19,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import payslip_road
 import session_main
@@ -120,10 +119,10 @@ class StructureRoad(Road):
     def pick_last_pay_mode(self):
         """Opens the pay mode's list by its button and picks its last row."""
         self.click(self.screen, STRUCTURE_PAY_MODE_BUTTON)
-        time.sleep(1)
+        self.session.wait_idle("the pay mode list to open")
         self.picture("pay-mode-list")
         self.session.key("End", "Return")
-        time.sleep(0.5)
+        self.session.wait_idle("the pay mode to be picked")
         self.still_there("picking the pay mode")
         self.picture("pay-mode-picked")
 

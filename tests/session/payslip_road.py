@@ -11,7 +11,6 @@ PDFs' pages are drawn to PNGs beside the screenshots, to be looked at.
 import os
 import subprocess
 import sys
-import time
 
 import session_main
 from breltpay import ReturnRoad, walk_road
@@ -82,7 +81,7 @@ class Road(ReturnRoad):
         self.session.key("End", *["BackSpace"] * 12)
         self.session.type(text)
         self.session.key("Tab")
-        time.sleep(0.3)
+        self.session.wait_idle("the date to be taken")
 
     def set_range(self, label, first, last, number):
         self.enter(PAY_DATE_FROM, first)
@@ -98,7 +97,7 @@ class Road(ReturnRoad):
         viewer = require_fills_screen(self.session, viewer)
         self.known.append(viewer.wid)
         # The viewer draws its first page once the report is laid out.
-        time.sleep(1.5)
+        self.session.wait_idle("the first page to be drawn")
         self.still_there("View Report")
         return viewer
 

@@ -10,7 +10,6 @@ import configparser
 import os
 import re
 import sys
-import time
 
 import session_main
 from breltpay import read_database
@@ -69,7 +68,7 @@ def view_choice(session, install, run, window, renders, number, name):
     session.key("ctrl+a")
     session.type(choice)
     session.key("Tab")
-    time.sleep(0.5)
+    session.wait_idle("the report to be chosen")
     session.click(window.wid, *centre(view_report))
     viewer = session.wait_window(run.pid, "Report", timeout=60, exclude=[window.wid])
     viewer = require_fills_screen(session, viewer)

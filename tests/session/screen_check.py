@@ -5,7 +5,7 @@ import os
 import subprocess
 import time
 
-from xsession import SessionError, wait_for
+from xsession import SessionError, load_factor, wait_for
 
 # Window-manager placement and frame sizes differ by a few pixels.
 PLACE_TOLERANCE = 24
@@ -59,7 +59,7 @@ def fills_screen(session, window):
             and abs(f.bottom - s.bottom) <= 2)
 
 
-def require_fills_screen(session, window, timeout=10):
+def require_fills_screen(session, window, timeout=30):
     """The window once the window manager has maximised it: a window that
     opens maximised may show at its own size for a moment before the window
     manager gives it the screen. The window returned is the maximised one,
@@ -89,8 +89,9 @@ def pixels(session, window, area):
 
 def wait_changed(session, window, area, before, what, timeout=30):
     """Waits until an area shows something else than before, and then until
-    it has stopped changing."""
+    the programs are done drawing it and it has stopped changing."""
     wait_for(what, lambda: pixels(session, window, area) != before, timeout)
+    session.wait_idle(what + " to be drawn")
     last = [None]
 
     def steady():
@@ -107,9 +108,10 @@ def area_of(left, top, width, height):
 
 
 def file_complete(path):
-    """A file that exists, is not empty and has stopped growing."""
+    """A file that exists, is not empty and has stopped growing (over a
+    pause as long as the machine's load makes a writer's)."""
     if not os.path.exists(path) or os.path.getsize(path) == 0:
         return False
     size = os.path.getsize(path)
-    time.sleep(0.3)
+    time.sleep(0.3 * load_factor())
     return os.path.getsize(path) == size

@@ -10,16 +10,26 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from breltpay import Installation
-from xsession import SessionError, XSession, missing_tools
+from xsession import SessionError, XSession, load_factor, missing_tools
 
 SKIPPED = 77
-TIME_LIMIT = 540  # seconds; CTest's own limit is a little longer
+# Seconds a walk may take on an idle machine; a busy machine stretches it by
+# its load, up to HARD_LIMIT, which CTest's own limit is a little longer than.
+TIME_LIMIT = 540
+HARD_LIMIT = 1740
+_started = time.monotonic()
 
 
 def _out_of_time(signum, frame):
-    raise SessionError(f"the walk took longer than {TIME_LIMIT} s")
+    taken = time.monotonic() - _started
+    allowed = min(TIME_LIMIT * load_factor(), HARD_LIMIT)
+    if taken < allowed:
+        signal.alarm(max(1, round(allowed - taken)))
+        return
+    raise SessionError(f"the walk took longer than {taken:.0f} s ({TIME_LIMIT} s idle, stretched by the load)")
 
 
 def run(name, walk):

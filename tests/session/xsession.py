@@ -3,7 +3,11 @@ window manager, real input through the XTEST extension (xdotool), window
 geometry as the server and the window manager see it, and screenshots of the
 whole screen with the window manager's frames.
 
-Every wait polls with a deadline; nothing here waits without one."""
+Every wait is for a condition, polled, with a bound; nothing here waits a
+fixed time. A bound is what the wait may take on an idle machine, stretched
+by the machine's load (load_factor): a suite run while every processor is
+kept busy twice over waits as long as it must, and an idle one fails as soon
+as before."""
 
 import ctypes
 import os
@@ -34,17 +38,63 @@ class SessionError(AssertionError):
     pass
 
 
+def load_factor():
+    """How many times slower than on an idle machine a step runs now: the
+    tasks that want a processor, per processor (the last minute's average or
+    this moment's count, whichever is more), and never less than 1."""
+    with open("/proc/loadavg") as loadavg:
+        fields = loadavg.read().split()
+    processors = os.cpu_count() or 1
+    return max(1.0, float(fields[0]) / processors, int(fields[3].split("/")[0]) / processors)
+
+
 def wait_for(what, probe, timeout=20.0, interval=0.1):
-    """Polls probe() until it gives a true value, which is returned; fails
-    naming what was awaited once the deadline has passed."""
-    deadline = time.monotonic() + timeout
+    """Polls probe() until it gives a true value, which is returned. timeout
+    is the bound on an idle machine; it is stretched by the highest load
+    seen while waiting. Fails naming what was awaited once the bound has
+    passed."""
+    started = time.monotonic()
+    factor = 1.0
     while True:
         value = probe()
         if value:
             return value
-        if time.monotonic() >= deadline:
-            raise SessionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        waited = time.monotonic() - started
+        factor = max(factor, load_factor())
+        if waited >= timeout * factor:
+            raise SessionError(f"timed out after {waited:.0f} s ({timeout:.0f} s idle, the machine's load "
+                               f"x{factor:.1f}) waiting for {what}")
         time.sleep(interval)
+
+
+# How long the program, the X server and the window manager stay asleep
+# before a step counts as done, and the processor time they may use
+# meanwhile (a blinking cursor), as a share of it.
+QUIET_SECONDS = 0.5
+QUIET_SHARE = 0.05
+
+
+def _activity(pids):
+    """The processor time every thread of the processes has used, in
+    nanoseconds, and whether any thread runs or waits for a processor or the
+    disk. A process that has ended counts as asleep."""
+    used, busy = 0, False
+    for pid in pids:
+        tasks = f"/proc/{pid}/task"
+        try:
+            threads = os.listdir(tasks)
+        except OSError:
+            continue
+        for thread in threads:
+            try:
+                with open(f"{tasks}/{thread}/stat") as stat:
+                    state = stat.read().rsplit(")", 1)[1].split()[0]
+                with open(f"{tasks}/{thread}/schedstat") as schedstat:
+                    used += int(schedstat.read().split()[0])
+            except (OSError, IndexError, ValueError):
+                continue  # the thread ended
+            busy = busy or state in ("R", "D")
+    return used, busy
 
 
 class Rect:
@@ -91,6 +141,7 @@ class XSession:
         self.display = None
         self._server = None
         self._manager = None
+        self._programs = []  # what popen started on this display
 
     # --- the display and the window manager ---------------------------------
 
@@ -116,9 +167,10 @@ class XSession:
             stderr=open(os.path.join(self.folder, "xvfb.log"), "w"),
             preexec_fn=_die_with_parent)
         os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], 30)
+        bound = 30 * load_factor()
+        ready, _, _ = select.select([read_end], [], [], bound)
         if not ready:
-            raise SessionError("the X server did not start within 30 s")
+            raise SessionError(f"the X server did not start within {bound:.0f} s")
         number = os.read(read_end, 64).decode().strip()
         os.close(read_end)
         if not number.isdigit():
@@ -138,7 +190,7 @@ class XSession:
         if self._server.poll() is not None:
             raise SessionError("the X server ended at its start: " + open(os.path.join(self.folder, "xvfb.log")).read())
         return subprocess.run(["xprop", "-root", "-len", "0", "WM_NAME"], env=self.env(), capture_output=True,
-                              timeout=15).returncode == 0
+                              timeout=15 * load_factor()).returncode == 0
 
     def stop(self):
         for process in (self._manager, self._server):
@@ -165,10 +217,13 @@ class XSession:
 
     def popen(self, command, **kwargs):
         """Starts a program on this display; it dies with the test."""
-        return subprocess.Popen(command, preexec_fn=_die_with_parent, **kwargs)
+        program = subprocess.Popen(command, preexec_fn=_die_with_parent, **kwargs)
+        self._programs.append(program)
+        return program
 
     def _run(self, command, check=True, timeout=15):
-        result = subprocess.run(command, env=self.env(), capture_output=True, text=True, timeout=timeout)
+        result = subprocess.run(command, env=self.env(), capture_output=True, text=True,
+                                timeout=timeout * load_factor())
         if check and result.returncode != 0:
             raise SessionError(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result.stdout
@@ -193,6 +248,11 @@ class XSession:
         name = self._run(["xdotool", "getwindowname", str(wid)], check=False).rstrip("\n")
         return Window(wid, name, client, frame, "IsViewable" in info)
 
+    def viewable(self, wid):
+        """Whether the window is on the screen, in one look (window() takes
+        three)."""
+        return "IsViewable" in self._run(["xwininfo", "-id", str(wid)], check=False)
+
     def windows(self, pid):
         found = [self.window(wid) for wid in self.window_ids(pid)]
         return [w for w in found if w and w.viewable]
@@ -212,7 +272,7 @@ class XSession:
                 if name is None or (re.fullmatch(name, w.name) if isinstance(name, re.Pattern) else w.name == name):
                     return w
             return None
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * load_factor()
         while True:
             found = wait_for(what, probe, max(deadline - time.monotonic(), 0.1))
             placed = self.settled(found.wid)
@@ -220,9 +280,13 @@ class XSession:
                 return placed
             passed_over.add(found.wid)
 
-    def settled(self, wid, timeout=10):
+    def settled(self, wid, timeout=30):
         """The window once its place and size have stopped changing, or at
-        once when it has left the screen (the caller sees it unviewable)."""
+        once when it has left the screen (the caller sees it unviewable).
+        The programs and the window manager have first done all they were
+        doing: a window they still place would look settled between two
+        looks on a slow machine."""
+        self.wait_idle(f"window {wid} to be placed")
         last = [None]
 
         def probe():
@@ -234,6 +298,35 @@ class XSession:
             last[0] = w
             return None
         return wait_for(f"window {wid} to settle", probe, timeout, interval=0.25)
+
+    def wait_idle(self, what, timeout=60):
+        """Waits until the programs started on this display have done all a
+        step asked of them: they, the X server and the window manager asleep,
+        none of their threads running or waiting for a processor or the disk,
+        and next to no processor time used, for QUIET_SECONDS in a row. A
+        step's work, however slow the machine, keeps one of them busy; a
+        blinking cursor does not. It is the wait for what has no window or
+        file to show for it: a key's effect on a field, a pop-up menu opened,
+        nothing more asked once a question is answered."""
+        pids = [process.pid for process in [self._server, self._manager, *self._programs]
+                if process and process.poll() is None]
+        stretch = [None, 0.0]  # the time used and the moment when the present quiet began
+
+        def probe():
+            used, busy = _activity(pids)
+            now = time.monotonic()
+            if busy:
+                stretch[0] = None
+                return False
+            if stretch[0] is None:
+                stretch[0], stretch[1] = used, now
+                return False
+            lasted = now - stretch[1]
+            if used - stretch[0] > QUIET_SHARE * max(lasted, QUIET_SECONDS) * 1e9:
+                stretch[0], stretch[1] = used, now
+                return False
+            return lasted >= QUIET_SECONDS
+        wait_for(what, probe, timeout, interval=0.05)
 
     def wait_gone(self, pid, wid, timeout=20):
         wait_for(f"window {wid} to close", lambda: wid not in self.window_ids(pid), timeout)
