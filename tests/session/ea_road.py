@@ -193,7 +193,7 @@ class Road(ReturnRoad):
     def look_at_tabs(self):
         for rect, name in zip(TABS, TAB_NAMES):
             self.click(self.screen, rect)
-            time.sleep(0.3)
+            self.session.wait_idle(f"the tab {name} to show")
             self.still_there(f"the tab {name}")
             self.picture(f"tab-{name}")
 
@@ -242,7 +242,7 @@ class Road(ReturnRoad):
         # The first row's statement is the one shown already: clicking it
         # again changes nothing to wait for.
         self.click(self.screen, FIRST_ROW)
-        time.sleep(0.5)
+        self.session.wait_idle("the click on the first row again to be taken")
         self.still_there("clicking the first row again")
         self.picture("first-row-clicked-again")
         area = area_of(*TAB_PANEL)
@@ -282,7 +282,7 @@ class Road(ReturnRoad):
         self.relist(last_year())
         self.click(self.screen, SAVE)
         self.answer_message("save refused after another year listed")
-        time.sleep(1)
+        self.session.wait_idle("the program to be done once the refusal is answered")
         more = [w.name for w in self.session.windows(self.run.pid) if w.wid not in self.known]
         require(not more, f"Save on a list filled again went on to {more}")
         require(self.install.query(statements, last_year()) == before,
@@ -300,7 +300,7 @@ class Road(ReturnRoad):
         wait_changed(self.session, self.screen, area, before, "the right-clicked row's statement to show")
         self.picture("row-right-clicked")
         self.session.key("Escape")
-        time.sleep(0.5)
+        self.session.wait_idle("the pop-up to close")
         self.still_there("the pop-up closed")
         self.picture("pop-up-closed")
 
@@ -331,7 +331,7 @@ class Road(ReturnRoad):
 
     def choose_ec(self):
         self.click(self.screen, EC_FORM)
-        time.sleep(0.3)
+        self.session.wait_idle("the EC form to be chosen")
         self.still_there("choosing the EC form")
         self.picture("ec-form")
 
