@@ -177,6 +177,7 @@ TEST_F(WindowPlacement, AMessageBoxOfTwentyThousandLinesOpensAtOnce) {
   EXPECT_TRUE(WorkArea().contains(box.frameGeometry()));
   EXPECT_TRUE(ok->isVisible());
   EXPECT_TRUE(ok->isDefault());
+  EXPECT_EQ(box.focusWidget(), ok) << "Enter answers the box, the text view takes no focus first";
   auto* scroll = box.findChild<QAbstractScrollArea*>();
   ASSERT_TRUE(scroll);
   EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the lines fit the box's width";
