@@ -88,6 +88,12 @@ IdentifierCharacter FirstFault(const QString& text, CodePage page) {
     // a number, even where the code page has a byte for it.
     if (const QString kind = c.value == kNoCharacter ? QString() : UnseenKind(c.value); !kind.isEmpty())
       return {Refusal(kind, CharacterCode(c.value) + ", " + AtPosition(position)), position};
+    // Nor is one that shows as a blank but is none: the bank or agency
+    // would read a byte of no number there.
+    if (c.value != u' ' && c.value != kNoCharacter && QChar::category(c.value) == QChar::Separator_Space)
+      return {Refusal(QStringLiteral("a blank other than the plain one"), CharacterCode(c.value) + ", " +
+                                                                          AtPosition(position)),
+              position};
     if (!Holds(page, c.value)) return {LackingRefusal(text, c, i, position), position};
   }
   return {};
@@ -140,6 +146,10 @@ QString NamedCharacter(char32_t c) {
   if (IsControlCharacter(c)) return Named(c);
   if (const QString kind = UnseenKind(c); !kind.isEmpty()) return kind + ", " + CharacterCode(c);
   if (QChar::category(c) == QChar::Separator_Space) return "a blank other than the plain one, " + CharacterCode(c);
+  if (c == kNoCharacter || QChar::isSurrogate(c)) return QStringLiteral("a broken character");
+  // Beyond ASCII a character may show as a box or as one like it: its code
+  // tells which it is.
+  if (c >= 0x80) return "the character \"" + QString::fromUcs4(&c, 1) + "\", " + CharacterCode(c);
   return '"' + QString::fromUcs4(&c, 1) + '"';
 }
 

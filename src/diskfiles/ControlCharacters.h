@@ -20,8 +20,11 @@
 //
 // An identifier (an account, an identity card or passport number, an EPF,
 // SOCSO or tax number, an employee number, a code, a reference) is never
-// guessed at: one that holds either kind of character, or one that shows as
-// nothing or turns the text round (ShownValue.h), refuses the file.
+// guessed at: one that holds either kind of character, one that shows as
+// nothing, as part of the character before it or turns the text round
+// (ShownValue.h), or a blank other than the plain one, refuses the file,
+// whatever the file's code page, the character named by its code and its
+// place in the value as stored.
 namespace diskfiles {
 
 // What a file can hold besides the control characters: a text file one
@@ -50,8 +53,10 @@ QString Identifier(const QString& text, const QString& field, const QString& who
 
 // One character of a value as a message names it: "a blank", "a tab", "a
 // line feed", "the control character 0x7F", "an invisible character,
-// U+200B", "a blank other than the plain one, U+00A0", any other between
-// double quotes.
+// U+200B", "a combining mark, U+0301", "a blank other than the plain one,
+// U+00A0", "a broken character" (half of a pair), any other beyond ASCII
+// between double quotes with its code ("the character \"😀\", U+1F600"), and
+// an ASCII one between double quotes.
 QString NamedCharacter(char32_t c);
 
 }  // namespace diskfiles

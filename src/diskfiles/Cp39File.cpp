@@ -13,6 +13,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
@@ -50,8 +51,8 @@ std::vector<FixedWidthRecord> Records(const QString& payPeriod, const QString& t
   std::vector<FixedWidthRecord> records(1);
   for (const Cp39::Employee& e : employees) {
     records.push_back(Cp39::DetailRecord(e));
-    header.taxSen += e.taxSen;
-    header.cp38Sen += e.cp38Sen;
+    header.taxSen = diskfiles::AddedSen(header.taxSen, e.taxSen);
+    header.cp38Sen = diskfiles::AddedSen(header.cp38Sen, e.cp38Sen);
     if (e.taxSen > 0) ++header.taxCount;
     if (e.cp38Sen > 0) ++header.cp38Count;
   }

@@ -32,8 +32,8 @@ std::optional<QString> EmployerEpfNumber() {
 Totals TotalsOf(const std::vector<MemberRow>& members) {
   Totals totals;
   for (const MemberRow& row : members) {
-    totals.employerShareSen += row.member.employerShareSen;
-    totals.employeeShareSen += row.member.employeeShareSen;
+    totals.employerShareSen = diskfiles::AddedSen(totals.employerShareSen, row.member.employerShareSen);
+    totals.employeeShareSen = diskfiles::AddedSen(totals.employeeShareSen, row.member.employeeShareSen);
   }
   return totals;
 }

@@ -28,9 +28,16 @@ qsizetype StoredPosition(const QString& stored, const QString& written, qsizetyp
   return position;
 }
 
-bool Unseen(QChar c) {
-  return c == ' ' || IsControlCharacter(c.unicode()) || !UnseenKind(c.unicode()).isEmpty() ||
-         c.category() == QChar::Separator_Space;
+// A character whose place the message gives: one that shows as nothing, as
+// a blank, or as something it may not be (anything beyond ASCII).
+bool Placed(char32_t c) { return c == ' ' || c >= 0x80 || IsControlCharacter(c); }
+
+// The character at `i` of the text, whole where it is a pair of halves; a
+// half alone is given as it is.
+char32_t CharacterAt(const QString& text, qsizetype i) {
+  if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+    return QChar::surrogateToUcs4(text[i], text[i + 1]);
+  return text[i].unicode();
 }
 
 bool HasAccountFault(const LineFaults& faults) {
@@ -54,12 +61,13 @@ void CheckAccount(LineFaults& faults, const QString& stored, AccountWriting writ
   }
   const QLatin1StringView separators(writing.separatorsKept);
   for (qsizetype i = 0; i < written.size(); ++i) {
-    const QChar c = written[i];
-    if (IsDigit(c) || separators.contains(c)) continue;
-    // One that shows as nothing or as a blank is found by its place, after
-    // a comma where it is named with its code.
-    const QString named = NamedCharacter(c.unicode());
-    const qsizetype position = Unseen(c) ? StoredPosition(stored, written, i) : 0;
+    const QChar unit = written[i];
+    if (IsDigit(unit) || separators.contains(unit)) continue;
+    // One that shows as nothing, as a blank or as something else is found by
+    // its place, after a comma where it is named with its code.
+    const char32_t c = CharacterAt(written, i);
+    const QString named = NamedCharacter(c);
+    const qsizetype position = Placed(c) ? StoredPosition(stored, written, i) : 0;
     const QString place = position == 0 ? QString()
                                         : QStringLiteral("%1at position %2")
                                               .arg(named.contains(u',') ? QStringLiteral(", ") : QStringLiteral(" "),

@@ -44,8 +44,8 @@ diskfiles::LineFaults DiskFaults(const Payment& payment) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, payment.accountNo, kDiskAccountWriting, kDiskAccountWidth);
   diskfiles::CheckAmount(faults, payment.sen, 15);
-  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kOldIc, IcField(payment.holderOldIc));
-  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kNewIc, IcField(payment.holderNewIc));
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kOldIc, payment.holderOldIc);
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kNewIc, payment.holderNewIc);
   return faults;
 }
 
@@ -59,8 +59,8 @@ diskfiles::LineFaults OnlineFaults(const Payment& payment) {
   if (payment.onlineBankCode.trimmed().isEmpty())
     faults.push_back({diskfiles::LineValue::Bank, QStringLiteral("its employee's bank has no online bank code")});
   diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Bank, QStringLiteral("bank code"), payment.onlineBankCode);
-  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kNewIc, IcField(payment.holderNewIc));
-  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kOldIc, IcField(payment.holderOldIc).left(8));
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kNewIc, payment.holderNewIc);
+  diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kOldIc, payment.holderOldIc);
   return faults;
 }
 
@@ -87,8 +87,8 @@ FixedWidthRecord DiskCredit(const Payment& payment) {
       .Amount(payment.sen, 15, "amount " + payment.whose)
       .Text(FreeText(TrimBlanks(payment.holder)), 40)
       .Repeated(' ', 2)
-      .Literal(Identifier(IcField(payment.holderOldIc), kOldIc, payment.whose))
-      .Literal(Identifier(IcField(payment.holderNewIc), kNewIc, payment.whose))
+      .Literal(IcField(Identifier(payment.holderOldIc, kOldIc, payment.whose)))
+      .Literal(IcField(Identifier(payment.holderNewIc, kNewIc, payment.whose)))
       .Repeated(' ', 12 + 20 + 40 + 20)
       .Literal(QStringLiteral("0000"));
   return record;
@@ -133,7 +133,7 @@ FixedWidthRecord OnlineHeader(const QDate& paymentDate, const QString& time, boo
 FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate, const Company& company) {
   static const QString kPaymentKind = QStringLiteral("SALARY");
   const QString date = Yyyymmdd(paymentDate);
-  const QString oldIc = IcField(payment.holderOldIc);
+  const QString oldIc = IcField(Identifier(payment.holderOldIc, kOldIc, payment.whose));
   FixedWidthRecord record(1200);
   record.Literal(QStringLiteral("D"))
       .Repeated(' ', 20)
@@ -148,9 +148,9 @@ FixedWidthRecord OnlinePayment(const Payment& payment, const QDate& paymentDate,
       .Text(Identifier(payment.onlineBankCode, QStringLiteral("bank code"), payment.whose), 8)
       .Text(Identifier(OnlineAccountAsWritten(payment.accountNo), kAccountNumber, payment.whose), kOnlineAccountWidth)
       .Text(FreeText(TrimBlanks(payment.holder)), 40)
-      .Literal(Identifier(IcField(payment.holderNewIc), kNewIc, payment.whose))
+      .Literal(IcField(Identifier(payment.holderNewIc, kNewIc, payment.whose)))
       .Repeated(' ', 3)
-      .Literal(Identifier(oldIc.left(8), kOldIc, payment.whose))
+      .Literal(oldIc.left(8))
       .Repeated(' ', 20 + 20 + 850);
   return record;
 }

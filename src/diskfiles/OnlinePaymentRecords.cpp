@@ -71,9 +71,9 @@ diskfiles::LineFaults Faults(const QString& holderOldIc, const QString& holderNe
   diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank code"), onlineBankCode);
   diskfiles::CheckWidth(faults, LineValue::Bank, QStringLiteral("bank code"), onlineBankCode, kBankCodeWidth);
   diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("holder's old identity card number"),
-                             IcField(holderOldIc));
+                             holderOldIc);
   diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("holder's new identity card number"),
-                             IcField(holderNewIc));
+                             holderNewIc);
   return faults;
 }
 
@@ -82,8 +82,8 @@ FixedWidthRecord Detail(const QString& holder, const QString& holderOldIc, const
   FixedWidthRecord record;
   record.Literal("D0000000 ")
       .Text(FreeText(TrimBlanks(holder)), 40)
-      .Literal(Identifier(IcField(holderOldIc), QStringLiteral("holder's old identity card number")))
-      .Literal(Identifier(IcField(holderNewIc), QStringLiteral("holder's new identity card number")))
+      .Literal(IcField(Identifier(holderOldIc, QStringLiteral("holder's old identity card number"))))
+      .Literal(IcField(Identifier(holderNewIc, QStringLiteral("holder's new identity card number"))))
       .Literal(Blanks(12))
       .Literal(onlineBankCode == QLatin1String("001") ? "015" : "012")
       .Text(Fitting(Identifier(onlineBankCode, QStringLiteral("bank code")), kBankCodeWidth, "bank code"),

@@ -20,11 +20,10 @@ constexpr int kWidth = 79;
 
 QString IcField(const QString& ic) { return OutputEPFSOCSOTAXToDisk::FormatICField(ic, QStringLiteral("-")); }
 
-// The holder's new identity card number, or the old one where the new one is
-// blank.
+// The holder's new identity card number as stored, or the old one where the
+// new one is blank; a refusal quotes it so, and the file writes its field.
 QString HolderIc(const QString& holderNewIc, const QString& holderOldIc) {
-  const QString newIc = IcField(holderNewIc);
-  return SystemFunction::TrimBlanks(newIc).isEmpty() ? IcField(holderOldIc) : newIc;
+  return SystemFunction::TrimBlanks(IcField(holderNewIc)).isEmpty() ? holderOldIc : holderNewIc;
 }
 
 }  // namespace
@@ -73,7 +72,8 @@ FixedWidthRecord Detail(const QString& accountField, qint64 sen, const QString& 
       .Text(accountField, kAccountWidth)
       .Amount(sen, 15, QStringLiteral("amount"))
       .Text(diskfiles::FreeText(SystemFunction::TrimBlanks(employeeName)), 20)
-      .Literal(diskfiles::Identifier(HolderIc(holderNewIc, holderOldIc), QStringLiteral("holder's identity card number")))
+      .Literal(IcField(
+          diskfiles::Identifier(HolderIc(holderNewIc, holderOldIc), QStringLiteral("holder's identity card number"))))
       .Literal(QString(3, ' '));
   return record;
 }

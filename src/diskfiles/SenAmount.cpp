@@ -2,9 +2,11 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "diskfiles/AmountText.h"
+#include "diskfiles/DiskFileError.h"
 #include "platform/db/DecimalDigits.h"
 
 namespace diskfiles {
@@ -93,6 +95,15 @@ QString ShownRinggit(qint64 sen) {
   const qsizetype firstDigit = sen < 0 ? 1 : 0;
   for (qsizetype at = text.size() - 6; at > firstDigit; at -= 3) text.insert(at, ',');
   return text;
+}
+
+qint64 AddedSen(qint64 totalSen, qint64 sen) {
+  qint64 sum = 0;
+  if (__builtin_add_overflow(totalSen, sen, &sum))
+    throw DiskFileError(QStringLiteral("The amounts of the file's lines add up to more than %1, the most a total can "
+                                       "hold. No file was written; check the amounts of the lines chosen.")
+                            .arg(ShownRinggit(std::numeric_limits<qint64>::max())));
+  return sum;
 }
 
 }  // namespace diskfiles

@@ -32,4 +32,10 @@ QString RinggitText(qint64 sen);
 // them: thousands separators and two decimals (16,154.50, 0.05, -1,020.00).
 QString ShownRinggit(qint64 sen);
 
+// A file's running total in sen with one more amount added. A total beyond
+// what whole sen can count (92,233,720,368,547,758.07) would wrap round to a
+// wrong, even negative, one: it is a DiskFileError saying so, raised while
+// the records are made and so before anything is written.
+qint64 AddedSen(qint64 totalSen, qint64 sen);
+
 }  // namespace diskfiles

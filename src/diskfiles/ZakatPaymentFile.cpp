@@ -12,6 +12,7 @@
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/ZakatPaymentQueries.h"
@@ -66,7 +67,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const ZakatPayment::Header& hea
   qint64 totalSen = 0;
   for (const ZakatPayment::Detail& detail : details) {
     records.push_back(ZakatPayment::DetailRecord(detail));
-    totalSen += detail.zakatSen;
+    totalSen = diskfiles::AddedSen(totalSen, detail.zakatSen);
   }
   records.push_back(ZakatPayment::TrailerRecord(static_cast<int>(details.size()), totalSen));
   return records;

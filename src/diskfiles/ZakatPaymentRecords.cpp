@@ -64,10 +64,10 @@ FixedWidthRecord DetailRecord(const Detail& detail) {
   return FixedWidthRecord()
       .Literal("D")
       .Text(QString(), 6)
-      .Literal(Identifier(OutputEPFSOCSOTAXToDisk::FormatICField(detail.oldIcNo, "-"),
-                          QStringLiteral("old identity card number"), whose))
-      .Literal(Identifier(OutputEPFSOCSOTAXToDisk::FormatICField(detail.newIcNo, "-"),
-                          QStringLiteral("new identity card number"), whose))
+      .Literal(OutputEPFSOCSOTAXToDisk::FormatICField(
+          Identifier(detail.oldIcNo, QStringLiteral("old identity card number"), whose), "-"))
+      .Literal(OutputEPFSOCSOTAXToDisk::FormatICField(
+          Identifier(detail.newIcNo, QStringLiteral("new identity card number"), whose), "-"))
       .ZeroFilled(detail.zakatSen, kAmountWidth)
       .Text(FreeText(detail.employeeName.toUpper()), 40)
       .Text("PENDAPATAN", 40);

@@ -130,11 +130,11 @@ Totals TickedTotals(const forms::ListView& list) {
     const qint64 employer = ListAmountSen(row.SubItems(ReturnList::kEmployerAmount));
     if (employee > 0) {
       ++employees;
-      employeeSen += employee;
+      employeeSen = diskfiles::AddedSen(employeeSen, employee);
     }
     if (employer > 0) {
       ++employers;
-      employerSen += employer;
+      employerSen = diskfiles::AddedSen(employerSen, employer);
     }
     ++ticked;
   }

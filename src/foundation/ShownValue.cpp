@@ -30,17 +30,28 @@ bool ShowsAsNothing(char32_t c) {
          std::find(std::begin(kWithoutWidth), std::end(kWithoutWidth), c) != std::end(kWithoutWidth);
 }
 
+bool IsVariationSelector(char32_t c) {
+  return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180D) ||
+         c == 0x180F;
+}
+
+bool IsMark(char32_t c) {
+  const QChar::Category category = QChar::category(c);
+  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+         category == QChar::Mark_Enclosing;
+}
+
 bool RightToLeft(char32_t c) {
   const QChar::Direction direction = QChar::direction(c);
   return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
 }
 
 // Whether the value needs more than to be copied: below U+0590 only the
-// control characters, the soft hyphen and the grapheme joiner do.
+// control characters, the soft hyphen and the combining marks do.
 bool AsItStands(const QString& value) {
   for (const QChar unit : value) {
     const char16_t c = unit.unicode();
-    if (c < 0x20 || (c >= 0x7F && c <= 0xAD) || c == 0x034F || c >= 0x0590) return false;
+    if (c < 0x20 || (c >= 0x7F && c <= 0xAD) || (c >= 0x0300 && c <= 0x036F) || c >= 0x0483) return false;
   }
   return true;
 }
@@ -59,6 +70,10 @@ Shown Show(const QString& value, qsizetype namedAt) {
   Shown shown;
   shown.text.reserve(value.size());
   bool rightToLeft = false;
+  // Whether the character shown last is a letter, on which a combining mark
+  // is part of its letter (the accent of a name, a vowel sign of a script
+  // written with them) rather than a character of its own.
+  bool afterLetter = false;
   qsizetype position = 0;
   for (qsizetype i = 0; i < value.size();) {
     const QChar unit = value[i];
@@ -71,6 +86,9 @@ Shown Show(const QString& value, qsizetype namedAt) {
       c = kBroken;
     }
     ++position;
+    const bool letterMark =
+        afterLetter && position != namedAt && IsMark(c) && !IsVariationSelector(c) && !ShowsAsNothing(c);
+    afterLetter = false;
     if (IsLineBreak(c)) {
       shown.text += kLineBreakMark;
       if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n') {
@@ -82,12 +100,13 @@ Shown Show(const QString& value, qsizetype namedAt) {
       if (position != namedAt) shown.named << "a broken character " + AtPosition(position);
     } else if (IsControlCharacter(c)) {
       shown.text += u' ';
-    } else if (const QString kind = UnseenKind(c); !kind.isEmpty()) {
+    } else if (const QString kind = UnseenKind(c); !kind.isEmpty() && !letterMark) {
       shown.text += kUnseenMark;
       if (position != namedAt) shown.named << kind + ", " + CharacterCode(c) + ", " + AtPosition(position);
     } else {
       shown.text += QStringView(value).mid(i, units);
       rightToLeft = rightToLeft || RightToLeft(c);
+      afterLetter = letterMark || QChar::isLetter(c);
     }
     i += units;
   }
@@ -108,6 +127,8 @@ QString CharacterCode(char32_t c) { return "U+" + QString::number(c, 16).toUpper
 QString UnseenKind(char32_t c) {
   if (TurnsText(c)) return QStringLiteral("a direction character");
   if (ShowsAsNothing(c)) return QStringLiteral("an invisible character");
+  if (IsVariationSelector(c)) return QStringLiteral("a variation selector");
+  if (IsMark(c)) return QStringLiteral("a combining mark");
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "payments/CimbPaymentFile.h"
 
 #include "diskfiles/ControlCharacters.h"
+#include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
 #include "payments/BankRoute.h"
 
@@ -82,7 +83,8 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   payments::CheckRoute(faults, line, {{"routing code (Routing ID)", &payments::SavedLine::routingId}},
                        payments::BankNamed(line, {"CIMB"}));
   const QString routing = line.routingId.trimmed();
-  diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("routing code of the bank %1").arg(line.bankCode),
+  diskfiles::CheckIdentifier(faults, LineValue::Bank,
+                             QStringLiteral("routing code of the bank %1").arg(diskfiles::ShownValue(line.bankCode)),
                              routing);
   if (routing.size() > kRoutingWidth)
     faults.push_back({LineValue::Bank, QStringLiteral("its bank %1 (%2) has the routing code %3 in the Routing ID "
@@ -126,7 +128,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
         .Literal("2")
         .Text(diskfiles::FreeText(description), 20);
     records.push_back(detail);
-    totalSen += line.sen;
+    totalSen = diskfiles::AddedSen(totalSen, line.sen);
   }
   const qint64 count = static_cast<qint64>(lines.size());
   RefuseDigits({}, "the number of payments", count, kCountDigits);

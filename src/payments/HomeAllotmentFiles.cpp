@@ -332,7 +332,7 @@ void WriteDiskette(const frmHomeAllotment& screen) {
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   qint64 totalSen = 0;
-  for (const SelectedLine& line : *lines) totalSen += line.payment.sen;
+  for (const SelectedLine& line : *lines) totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
   const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
   WriteFile(screen, *selection, "A:\\ADV_" + date + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
     output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
@@ -354,7 +354,7 @@ void WriteOnline(const frmHomeAllotment& screen) {
   qint64 totalSen = 0;
   diskfiles::MaybankHashTotal hash;
   for (const SelectedLine& line : *lines) {
-    totalSen += line.payment.sen;
+    totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
     hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
   }
   const QString stamp = QString(SystemFunction::TodayDate).remove('-') + time;

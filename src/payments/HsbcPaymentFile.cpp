@@ -84,7 +84,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::
                              Of(line, "the bank code", line.achCode.left(2)), {}, {},
                              line.amountNull ? QString() : diskfiles::RinggitText(line.sen), batch.valueDate, {}, {},
                              {}, {}, {}, "N", "N"}));
-    totalSen += line.sen;
+    totalSen = diskfiles::AddedSen(totalSen, line.sen);
   }
   const int count = static_cast<int>(lines.size());
   std::vector<diskfiles::FixedWidthRecord> records{

@@ -133,7 +133,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
                        QStringLiteral("its account number %1 does not end in the six digits of the hash total")
                            .arg(diskfiles::QuotedValue(account)));
     }
-    totalSen += line.sen;
+    totalSen = diskfiles::AddedSen(totalSen, line.sen);
     records.push_back(Line(kDetailFields, {{1, u"01"},
                                            {2, maybank ? u"IT" : u"IG"},
                                            {3, u"Staff Payroll"},

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "diskfiles/ControlCharacters.h"
+#include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
 #include "payments/BankRoute.h"
 
@@ -98,7 +99,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
     reference.Literal("21").Text(
         payments::Identifier(line.employeeNo, "the payslip number", line.payslipNo.trimmed()), 75);
     records.push_back(reference);
-    totalSen += line.sen;
+    totalSen = diskfiles::AddedSen(totalSen, line.sen);
   }
   const qint64 count = static_cast<qint64>(lines.size());
   RefuseDigits({}, "the number of payments", count, kCountDigits);

@@ -6,6 +6,7 @@
 #include "diskfiles/MaybankAllotmentRecords.h"
 #include "diskfiles/OnlinePaymentRecords.h"
 #include "diskfiles/PaymentDataRecords.h"
+#include "diskfiles/SenAmount.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/PaymentToDiskRun.h"
 #include "payments/frmPaymentToDisk.h"
@@ -101,7 +102,7 @@ std::vector<FixedWidthRecord> DataRecords(const std::vector<DiskPayment>& paymen
     } catch (const DiskFileError& error) {
       throw DiskFileError(QStringLiteral("%1: %2 No file was written.").arg(Named(payment), error.Text()));
     }
-    totalSen += payment.sen;
+    totalSen = diskfiles::AddedSen(totalSen, payment.sen);
     checkTotal += PaymentDataRecords::CheckPart(account);
   }
   records.push_back(PaymentDataRecords::Trailer(static_cast<int>(payments.size()), totalSen, checkTotal));
@@ -122,7 +123,7 @@ std::vector<FixedWidthRecord> DailyRecords(const std::vector<DiskPayment>& payme
   qint64 totalSen = 0;
   for (const DiskPayment& payment : payments) {
     records.push_back(MaybankAllotment::DiskCredit(DailyPayment(payment)));
-    totalSen += payment.sen;
+    totalSen = diskfiles::AddedSen(totalSen, payment.sen);
   }
   records.push_back(MaybankAllotment::DiskContra(totalSen, company));
   records.push_back(MaybankAllotment::DiskTrailer(static_cast<int>(payments.size()), totalSen));
@@ -139,7 +140,7 @@ std::vector<FixedWidthRecord> OnlineRecords(const std::vector<DiskPayment>& paym
     } catch (const DiskFileError& error) {
       throw DiskFileError(QStringLiteral("%1: %2 No file was written.").arg(Named(payment), error.Text()));
     }
-    totalSen += payment.sen;
+    totalSen = diskfiles::AddedSen(totalSen, payment.sen);
   }
   std::vector<FixedWidthRecord> records{OnlinePaymentRecords::Header(paymentDate, totalSen)};
   records.insert(records.end(), details.begin(), details.end());

@@ -5,6 +5,7 @@
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
 #include "payments/BankRoute.h"
 #include "platform/sheet/OneSheet.h"
@@ -66,7 +67,8 @@ sheet::CellStyle Base() {
 }
 
 // An identifier of the line, which the workbook holds in any script: refused
-// only for a control character.
+// only for a control character, or one that shows as nothing, as part of
+// another or as a blank (diskfiles/ControlCharacters.h).
 QString Id(const payments::SavedLine& line, const QString& field, const QString& value) {
   return payments::Identifier(line.employeeNo, field, value, diskfiles::CodePage::Unicode);
 }
@@ -175,7 +177,7 @@ void Save(const QString& path, const QDate& today, const std::vector<payments::S
         sheet.SetText(row, column, values[column], text);
     }
     sheet.SetRowHeight(row, 45);
-    totalSen += line.sen;
+    totalSen = diskfiles::AddedSen(totalSen, line.sen);
     ++row;
   }
   sheet::CellStyle totalLabel = plain;

@@ -120,7 +120,7 @@ Totals TotalsOf(const std::vector<payments::SavedLine>& written) {
     const qint64 account = AccountNumber(line).right(kHashDigits).toLongLong();
     const qint64 ringgit = QString::number(line.sen / 100).right(kHashDigits).toLongLong();
     sum += account * ringgit;
-    totals.totalSen += line.sen;
+    totals.totalSen = diskfiles::AddedSen(totals.totalSen, line.sen);
     ++totals.count;
   }
   // Every term is positive, so the quotient rounds down as integers divide.

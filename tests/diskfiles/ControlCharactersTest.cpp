@@ -409,10 +409,11 @@ TEST(ControlCharactersTest, EveryWriterKeepsANameOnOneLineAndRefusesSuchAnIdenti
        "D" + Blanks(20) + "SALARY" + Blanks(14) + "000000000123456" + Blanks(62) + "20221205" "20221205" +
            Blanks(1) + "MBBEMYKL" "5140-1234-5678" + Blanks(6) + "NUR AINA" + Blanks(32) + "900202131234" +
            Blanks(3) + "A1234567" + Blanks(890)},
+      // Its place is counted in the number as stored, dashes and all.
       {"home allotment online payment, a carriage return ending the holder's new identity card number",
        [] { return AllotmentOnline("NUR AINA", "900202-13-123\r"); },
        {},
-       "The holder's new identity card number of line 4 (NUR AINA) holds a carriage return (at position 12), which "
+       "The holder's new identity card number of line 4 (NUR AINA) holds a carriage return (at position 14), which "
        "cannot stand in the file."},
       {"payment data detail, a line feed in the name",
        [] { return PaymentData("ALI\nBIN ABU", "1234-5678901234"); },
