@@ -1,16 +1,20 @@
 // The payment-to-disk screen's row click, ticks, Update, Select menus,
 // totals, Print and Confirm.
+#include <QHash>
+#include <utility>
+
+#include "diskfiles/ShownValue.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
-#include "foundation/Quoting.h"
 #include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "payments/PaymentToDiskFiles.h"
 #include "payments/PaymentToDiskReportRequest.h"
 #include "payments/frmPaymentToDisk.h"
+#include "platform/db/BoundQuery.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SqlText.h"
+#include "platform/db/SqlTextList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
@@ -20,6 +24,7 @@ using PaymentToDiskAmounts::AmountOf;
 using PaymentToDiskAmounts::Standard;
 
 struct TabControls {
+  frmPaymentToDisk::ClickedValues& clicked;
   forms::ListView& list;
   forms::TextBox& amount;
   forms::TextBox& remark;
@@ -31,12 +36,12 @@ struct TabControls {
 };
 
 TabControls FirstTab(frmPaymentToDisk& s) {
-  return {s.ListViewPaymentToDisk, s.txtDiskAmount, s.txtRemark, s.cmdAdd, frmPaymentToDisk::kDiskAmount,
+  return {s.clicked[0], s.ListViewPaymentToDisk, s.txtDiskAmount, s.txtRemark, s.cmdAdd, frmPaymentToDisk::kDiskAmount,
           frmPaymentToDisk::kRemark, frmPaymentToDisk::kUpdateUser, frmPaymentToDisk::kPayslipNo};
 }
 
 TabControls SecondTab(frmPaymentToDisk& s) {
-  return {s.ListViewPaymentToDisk2, s.txtDiskAmount2, s.txtRemark2, s.cmdAdd2, frmPaymentToDisk::kHeldDiskAmount,
+  return {s.clicked[1], s.ListViewPaymentToDisk2, s.txtDiskAmount2, s.txtRemark2, s.cmdAdd2, frmPaymentToDisk::kHeldDiskAmount,
           frmPaymentToDisk::kHeldRemark, frmPaymentToDisk::kHeldUpdateUser, frmPaymentToDisk::kHeldPayslipNo};
 }
 
@@ -63,10 +68,15 @@ void RecomputeTotals(bool secondTab) {
   else OutputEPFSOCSOTAXToDisk::TotalPaymentToDiskAmount();
 }
 
-// Writes the edit boxes into the clicked row and its Payment_To_Disk row. The
-// button is enabled only by a row click, so an Update never writes the empty
-// boxes into a row the clerk did not choose.
-void Update(const TabControls& tab, bool secondTab) {
+// Writes what the clerk changed in the edit boxes of the clicked row into
+// its Payment_To_Disk row, with the update stamps, and shows the stored
+// payment on both tabs. A value the clerk left as the click showed it is not
+// written: the row may show a disk amount the other tab or a file has
+// changed since (the second tab's amount box is hidden, and holds what the
+// row showed), and writing it back would undo that change without a word.
+// The button is enabled only by a row click, so an Update never writes the
+// empty boxes into a row the clerk did not choose.
+void Update(const TabControls& tab) {
   forms::ListItem* row = tab.list.SelectedItem();
   if (!tab.update.Enabled() || !row) return;
   const double amount = AmountOf(tab.amount.Text());
@@ -75,25 +85,89 @@ void Update(const TabControls& tab, bool secondTab) {
     tab.remark.SetFocus();
     return;
   }
+  const QString payslip = row->SubItems(tab.payslipColumn);
+  const QString remark = tab.remark.Text().trimmed();
+  const bool amountChanged =
+      PaymentToDiskAmounts::SenOfShown(tab.amount.Text()) != PaymentToDiskAmounts::SenOfShown(tab.clicked.amount);
+  const bool remarkChanged = remark != tab.clicked.remark.trimmed();
   SystemFunction::RunShowingErrors([&] {
     SystemFunction::GetServerDateTime();
-    QString remark = tab.remark.Text().trimmed();
-    const QString shownRemark = remark;
-    DBConnection::CompanyConnection().Execute(
-        "UPDATE Payment_To_Disk SET AMOUNT = '" + PaymentToDiskAmounts::PlainNumber(amount) + "' , REMARK = '" +
-        SystemFunction::DoubleApostrophe(remark) + "', UPDATE_USER = '" + db::SqlText(SystemFunction::UserId) +
-        "', UPDATE_DATE = '" + SystemFunction::ServerDate + "', UPDATE_TIME = '" + SystemFunction::ServerTime +
-        "' WHERE PAYSLIP_NO = '" + db::SqlText(row->SubItems(tab.payslipColumn)) + "'");
-    row->SetSubItems(tab.amountColumn, Standard(amount));
-    row->SetSubItems(tab.remarkColumn, shownRemark);
-    row->SetSubItems(tab.stampColumn, SystemFunction::UserId);
-    row->SetSubItems(tab.stampColumn + 1, SystemFunction::ServerDate);
-    row->SetSubItems(tab.stampColumn + 2, SystemFunction::ServerTime);
+    QString sets;
+    QVariantList values;
+    if (amountChanged) {
+      sets += QStringLiteral("Amount = ?, ");
+      values << PaymentToDiskAmounts::PlainNumber(amount);
+    }
+    if (remarkChanged) {
+      sets += QStringLiteral("Remark = ?, ");
+      values << remark;
+    }
+    values << SystemFunction::UserId << SystemFunction::ServerDate << SystemFunction::ServerTime << payslip;
+    const auto update = DBConnection::CompanyConnection().Prepare(
+        "UPDATE Payment_To_Disk SET " + sets + "Update_User = ?, Update_Date = ?, Update_Time = ? WHERE Payslip_No = ?");
+    for (int i = 0; i < values.size(); ++i) update->Bind(i + 1, values[i]);
+    update->Run();
+    if (OutputEPFSOCSOTAXToDisk::ShowStoredPayments({payslip}) == 0) {
+      forms::Ui::Current().MsgBox(
+          QStringLiteral("The payment of payslip %1 is no longer stored, so nothing was written. Load the payments "
+                         "again.")
+              .arg(diskfiles::ShownValue(payslip)),
+          forms::vbInformation, QStringLiteral("Payment to disk"));
+      return;
+    }
     tab.amount.SetText("0.00");
     tab.remark.SetText("");
     tab.update.SetEnabled(false);
   });
-  RecomputeTotals(secondTab);
+}
+
+// The payments of the payslips as stored, by payslip.
+struct StoredPayment {
+  QString status;
+  QString amount;  // as the lists show it; empty when none is stored
+  QString remark;
+  QString stamps[3];
+};
+
+QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
+  const db::Recordset rows = db::OpenBound(
+      DBConnection::CompanyConnection(),
+      "SELECT Payment_To_Disk.Payslip_No, Status, Amount, Remark, Update_User, Update_Date, Update_Time FROM "
+      "Payment_To_Disk WHERE Payslip_No IN (SELECT value FROM json_each(?))",
+      {db::JsonTextList(payslips)});
+  QHash<QString, StoredPayment> stored;
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    const auto text = [&row](int i) { return db::Recordset::IsNull(row[i]) ? QString() : row[i].toString(); };
+    stored.insert(text(0).toUpper(),
+                  {db::Recordset::IsNull(row[1]) ? QStringLiteral("N") : text(1),
+                   db::Recordset::IsNull(row[2]) ? QString() : Standard(row[2].toDouble()), text(3),
+                   {text(4), text(5), text(6)}});
+  }
+  return stored;
+}
+
+struct ShownColumns {
+  int status;
+  int amount;
+  int remark;
+  int stamp;
+  int payslip;
+};
+
+// The first tab shows no remark for the mark "?-" a held payment may carry;
+// the second shows it as stored.
+void ShowStored(forms::ListView& list, const ShownColumns& columns, bool firstTab,
+                const QHash<QString, StoredPayment>& stored) {
+  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+    forms::ListItem& row = list.ListItems()(i);
+    const auto payment = stored.constFind(row.SubItems(columns.payslip).trimmed().toUpper());
+    if (payment == stored.constEnd()) continue;
+    row.SetSubItems(columns.status, payment->status);
+    if (!payment->amount.isEmpty()) row.SetSubItems(columns.amount, payment->amount);
+    row.SetSubItems(columns.remark,
+                    firstTab && payment->remark == QLatin1String("?-") ? QString() : payment->remark);
+    for (int s = 0; s < 3; ++s) row.SetSubItems(columns.stamp + s, payment->stamps[s]);
+  }
 }
 
 QString PayMode() {
@@ -118,14 +192,41 @@ void TotalPaymentToDiskAmount2() {
          screen.txtTotalDiskAmountSelected2);
 }
 
+int ShowStoredPayments(const QStringList& payslips) {
+  if (payslips.isEmpty()) return 0;
+  frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+  const QHash<QString, StoredPayment> stored = StoredPayments(payslips);
+  ShowStored(screen.ListViewPaymentToDisk,
+             {frmPaymentToDisk::kStatus, frmPaymentToDisk::kDiskAmount, frmPaymentToDisk::kRemark,
+              frmPaymentToDisk::kUpdateUser, frmPaymentToDisk::kPayslipNo},
+             true, stored);
+  ShowStored(screen.ListViewPaymentToDisk2,
+             {frmPaymentToDisk::kHeldStatus, frmPaymentToDisk::kHeldDiskAmount, frmPaymentToDisk::kHeldRemark,
+              frmPaymentToDisk::kHeldUpdateUser, frmPaymentToDisk::kHeldPayslipNo},
+             false, stored);
+  TotalPaymentToDiskAmount();
+  TotalPaymentToDiskAmount2();
+  return static_cast<int>(stored.size());
+}
+
+QStringList ListedPayslips() {
+  frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+  QStringList payslips;
+  for (const auto& [list, column] : {std::pair{&screen.ListViewPaymentToDisk, int{frmPaymentToDisk::kPayslipNo}},
+                                     std::pair{&screen.ListViewPaymentToDisk2, int{frmPaymentToDisk::kHeldPayslipNo}}})
+    for (int i = 1; i <= list->ListItems().Count(); ++i) payslips << list->ListItems()(i).SubItems(column);
+  return payslips;
+}
+
 }  // namespace OutputEPFSOCSOTAXToDisk
 
-void frmPaymentToDisk::cmdAdd_Click() { Update(FirstTab(*this), false); }
-void frmPaymentToDisk::cmdAdd2_Click() { Update(SecondTab(*this), true); }
+void frmPaymentToDisk::cmdAdd_Click() { Update(FirstTab(*this)); }
+void frmPaymentToDisk::cmdAdd2_Click() { Update(SecondTab(*this)); }
 
 void frmPaymentToDisk::ListViewPaymentToDisk_ItemClick(forms::ListItem& item) {
   txtDiskAmount.SetText(item.SubItems(kDiskAmount));
   txtRemark.SetText(item.SubItems(kRemark).trimmed());
+  clicked[0] = {txtDiskAmount.Text(), txtRemark.Text()};
   cmdAdd.SetEnabled(true);
 }
 
@@ -142,6 +243,7 @@ void frmPaymentToDisk::ListViewPaymentToDisk2_ItemClick(forms::ListItem& item) {
   }
   txtDiskAmount2.SetText(item.SubItems(kHeldDiskAmount));
   txtRemark2.SetText(item.SubItems(kHeldRemark).trimmed());
+  clicked[1] = {txtDiskAmount2.Text(), txtRemark2.Text()};
   cmdAdd2.SetEnabled(true);
 }
 

@@ -2,6 +2,8 @@
 // rows each file takes, its records and what it marks.
 #include "payments/PaymentToDiskFiles.h"
 
+#include <utility>
+
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/MaybankAllotmentRecords.h"
 #include "diskfiles/OnlinePaymentRecords.h"
@@ -47,18 +49,18 @@ std::vector<PaymentToDiskRun::ChosenRow> Rows(const forms::ListView& list, const
   return rows;
 }
 
-// The written rows, unticked, with the user and server clock of the marks.
-void MarkRows(forms::ListView& list, int payslipColumn, int stampColumn, int statusColumn,
-              const QSet<QString>& written) {
-  for (int i = 1; i <= list.ListItems().Count(); ++i) {
-    forms::ListItem& row = list.ListItems()(i);
-    if (!row.Checked() || !written.contains(row.SubItems(payslipColumn))) continue;
-    row.SetChecked(false);
-    if (statusColumn) row.SetSubItems(statusColumn, "Y");
-    row.SetSubItems(stampColumn, SystemFunction::UserId);
-    row.SetSubItems(stampColumn + 1, SystemFunction::ServerDate);
-    row.SetSubItems(stampColumn + 2, SystemFunction::ServerTime);
-  }
+// The payments a file marked sent are unticked on both tabs, where a
+// payslip may stand twice, so that no file pays them again; both tabs then
+// show what is stored of every payment listed.
+void ShowSent(const QSet<QString>& written) {
+  frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+  for (const auto& [list, column] : {std::pair{&screen.ListViewPaymentToDisk, int{frmPaymentToDisk::kPayslipNo}},
+                                     std::pair{&screen.ListViewPaymentToDisk2, int{frmPaymentToDisk::kHeldPayslipNo}}})
+    for (int i = 1; i <= list->ListItems().Count(); ++i) {
+      forms::ListItem& row = list->ListItems()(i);
+      if (row.Checked() && written.contains(row.SubItems(column))) row.SetChecked(false);
+    }
+  ShowStoredPayments(ListedPayslips());
 }
 
 // The files that name the account's holder cannot do without one.
@@ -161,7 +163,7 @@ void WritePaymentDataFile(const QString&) {
   job.windowsPath = QStringLiteral("A:\\DATAFILE");
   job.faults = DataFaults;
   job.records = DataRecords;
-  job.markRows = [](const QSet<QString>&) { TotalPaymentToDiskAmount(); };
+  job.markRows = [](const QSet<QString>&) { ShowStoredPayments(ListedPayslips()); };
   PaymentToDiskRun::Run(job);
 }
 
@@ -176,11 +178,7 @@ void WritePaymentDailyFile(const QString&) {
   job.markSent = true;
   job.faults = DailyFaults;
   job.records = DailyRecords;
-  job.markRows = [&screen](const QSet<QString>& written) {
-    MarkRows(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo, frmPaymentToDisk::kHeldUpdateUser, 0,
-             written);
-    TotalPaymentToDiskAmount2();
-  };
+  job.markRows = ShowSent;
   PaymentToDiskRun::Run(job);
 }
 
@@ -193,11 +191,7 @@ void WritePaymentOnlineFile(const QString&) {
   job.markSent = true;
   job.faults = OnlineFaults;
   job.records = OnlineRecords;
-  job.markRows = [&screen](const QSet<QString>& written) {
-    MarkRows(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kUpdateUser,
-             frmPaymentToDisk::kStatus, written);
-    TotalPaymentToDiskAmount();
-  };
+  job.markRows = ShowSent;
   PaymentToDiskRun::Run(job);
 }
 

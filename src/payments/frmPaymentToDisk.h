@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -125,6 +128,16 @@ class frmPaymentToDisk : public forms::Form {
   // Shows the controls of the chosen tab.
   void ShowChosenTab();
 
+  // What the last row click put into each tab's boxes (0 the first tab, 1
+  // the second): Update writes only what the clerk changed from it, so that
+  // a value the row showed before the other tab, the files or another clerk
+  // changed the payment is not written back over it.
+  struct ClickedValues {
+    QString amount;
+    QString remark;
+  };
+  ClickedValues clicked[2];
+
  protected:
   void Form_KeyPress(int& KeyAscii) override;
 
@@ -141,4 +154,13 @@ class frmPaymentToDisk : public forms::Form {
 namespace OutputEPFSOCSOTAXToDisk {
 void TotalPaymentToDiskAmount();
 void TotalPaymentToDiskAmount2();
+// Shows in every row of both tabs whose payslip is given what is stored of
+// its payment (status, disk amount, remark and update stamps), and
+// recomputes both tabs' totals: a payslip may stand on both tabs, and what
+// one tab, a file or another clerk changes is then what the other shows.
+// A payment no longer stored leaves its rows as they were. Returns how many
+// of the payslips have their payment stored.
+int ShowStoredPayments(const QStringList& payslips);
+// The payslips of every row of both tabs.
+QStringList ListedPayslips();
 }  // namespace OutputEPFSOCSOTAXToDisk

@@ -334,6 +334,7 @@ TEST_F(PaymentToDiskFilesTest, AFileSavedAtItsNameMeanwhileIsToldOnceAndNothingI
 TEST_F(PaymentToDiskFilesTest, DataFileOfMorePayslipsThanTheEngineBindsValues) {
   LoadAndDate("29-02-2024");
   Exec("UPDATE Payment_To_Disk SET Amount = 0 WHERE Payslip_No = 'P008'");
+  RowOf(Screen().ListViewPaymentToDisk, F::kPayslipNo, "P008").SetSubItems(F::kDiskAmount, "0.00");
   sqlite3* const handle = DBConnection::CompanyConnection().Handle();
   const int limit = sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, 3);
   Confirm();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include <functional>
 
 #include "PaymentToDiskFixture.h"
 #include "platform/forms/Colors.h"
@@ -274,6 +275,97 @@ TEST_F(PaymentToDiskTest, SelectMenusSetTheTicksAndTheTotals) {
   Ui().AnswerMenu("mnSelectAll");
   screen.cmdSelect.Click();
   EXPECT_EQ(screen.txtTotalDiskAmountSelected.Caption(), "6,510.00");
+}
+
+// A held payment open on both tabs: its Disk Amount released on the Payment
+// tab and a remark given on Tab 1, in either order. Each Update writes only
+// what the clerk changed on its row, never the other tab's stale box over
+// the other's change; after each, both tabs show what is stored; the daily
+// file pays the amount both show, and both show it sent.
+TEST_F(PaymentToDiskTest, BothTabsShowWhatIsStoredAfterEachUpdateAndTheDailyFile) {
+  const bool paymentTabFirst[] = {true, false};
+  for (const bool paymentFirst : paymentTabFirst) {
+    SCOPED_TRACE(paymentFirst ? "the Payment tab's Update first" : "Tab 1's Update first");
+    ASSERT_TRUE(Load("M"));
+    Exec("UPDATE Payment_To_Disk SET Amount = 0 WHERE Payslip_No = 'P008'");
+    ASSERT_TRUE(Load("M"));
+    ASSERT_TRUE(Load("M", "Tab2"));
+    frmPaymentToDisk& screen = Screen();
+    screen.txtPayment_Date.SetText("29-02-2024");
+    forms::ListView& payments = screen.ListViewPaymentToDisk;
+    forms::ListView& held = screen.ListViewPaymentToDisk2;
+    forms::ListItem& paymentRow = RowOf(payments, F::kPayslipNo, "P008");
+    forms::ListItem& heldRow = RowOf(held, F::kHeldPayslipNo, "P008");
+    // Both rows open for Update before either is pressed.
+    payments.SetSelectedItem(&paymentRow);
+    screen.ListViewPaymentToDisk_ItemClick(paymentRow);
+    held.SetSelectedItem(&heldRow);
+    screen.ListViewPaymentToDisk2_ItemClick(heldRow);
+    ASSERT_EQ(screen.txtDiskAmount2.Text(), "0.00");
+    const std::function<void()> release = [&] {
+      screen.txtDiskAmount.SetText("2,000.00");
+      screen.cmdAdd_Click();
+    };
+    const std::function<void()> remark = [&] {
+      screen.txtRemark2.SetText("released by hand");
+      screen.cmdAdd2_Click();
+    };
+    (paymentFirst ? release : remark)();
+    const char* const firstAmount = paymentFirst ? "2,000.00" : "0.00";
+    const char* const firstRemark = paymentFirst ? "" : "released by hand";
+    EXPECT_EQ(paymentRow.SubItems(F::kDiskAmount), firstAmount);
+    EXPECT_EQ(heldRow.SubItems(F::kHeldDiskAmount), firstAmount);
+    EXPECT_EQ(paymentRow.SubItems(F::kRemark), firstRemark);
+    EXPECT_EQ(heldRow.SubItems(F::kHeldRemark), firstRemark);
+    (paymentFirst ? remark : release)();
+    EXPECT_EQ(Stored("P008", "Amount"), "2000");
+    EXPECT_EQ(Stored("P008", "Remark"), "released by hand");
+    for (forms::ListItem* row : {&paymentRow, &heldRow}) {
+      const bool first = row == &paymentRow;
+      EXPECT_EQ(row->SubItems(first ? F::kDiskAmount : F::kHeldDiskAmount), "2,000.00");
+      EXPECT_EQ(row->SubItems(first ? F::kRemark : F::kHeldRemark), "released by hand");
+      EXPECT_EQ(row->SubItems((first ? F::kUpdateUser : F::kHeldUpdateUser) + 2), "10:15:30");
+    }
+    EXPECT_EQ(screen.lblTotalDiskAmt2.Caption(), "1,980.00");
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+
+    // The daily file of Tab 1's rows pays what both tabs show, and both show
+    // the payment sent and unticked, so that no file pays it again.
+    Ui().AnswerMenu("mnSelectAll2");
+    screen.cmdSelect2.Click();
+    Ui().Answer(forms::vbOK);
+    screen.cmdSave2_Click();
+    EXPECT_EQ(Drive("a/Daily_07032024.TXT"), Expected("Daily_07032024-released.TXT"));
+    EXPECT_TRUE(Messages().constLast().startsWith("Operation completed.")) << Messages().constLast().toStdString();
+    EXPECT_EQ(Stored("P008"), "Y");
+    EXPECT_EQ(paymentRow.SubItems(F::kStatus), "Y");
+    EXPECT_EQ(heldRow.SubItems(F::kHeldStatus), "Y");
+    EXPECT_FALSE(paymentRow.Checked());
+    EXPECT_FALSE(heldRow.Checked());
+    EXPECT_EQ(heldRow.SubItems(F::kHeldDiskAmount), "2,000.00");
+    EXPECT_EQ(screen.txtTotalDiskAmountSelected.Caption(), "4,723.25");
+    QFile::remove(folder.File("drives/a/Daily_07032024.TXT"));
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+}
+
+// An Update on a payment another clerk deleted meanwhile says so, and the
+// boxes keep what the clerk typed.
+TEST_F(PaymentToDiskTest, UpdateOfAPaymentNoLongerStoredSaysSo) {
+  ASSERT_TRUE(Load("M"));
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  forms::ListItem& row = RowOf(list, F::kPayslipNo, "P001");
+  list.SetSelectedItem(&row);
+  Screen().ListViewPaymentToDisk_ItemClick(row);
+  Exec("DELETE FROM Payment_To_Disk WHERE Payslip_No = 'P001'");
+  Screen().txtRemark.SetText("held");
+  Screen().cmdAdd_Click();
+  EXPECT_EQ(Messages(), QStringList({"The payment of payslip P001 is no longer stored, so nothing was written. Load "
+                                     "the payments again."}));
+  EXPECT_EQ(Screen().txtRemark.Text(), "held");
+  EXPECT_EQ(row.SubItems(F::kRemark), "");
 }
 
 // Both tabs can be chosen, each showing its own controls.
