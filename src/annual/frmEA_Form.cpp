@@ -68,6 +68,12 @@ void frmEA_Form::DesignHeader() {
   lblRemark.SetCaption("Date");
   lblRemark.Move(1680, 156, 480, 252);
   txtRemark.Move(2160, 120, 1215, kRowHeight);
+  // The tax area beside the EA/EC choice, named as the launcher names it.
+  lblTax_Area.SetCaption("Branch");
+  lblTax_Area.Move(3960, 606, 720, 252);
+  txtTax_Area.Move(4680, 570, 855, kRowHeight);
+  txtTax_Area.SetLocked(true);
+  txtTax_Area.SetBackColor(kGrey);
   chkOnly_Generate_EAForm_For_Employee_Work_This_Year.SetCaption(
       "Generate EA forms only for employees who are still working in the company");
   chkOnly_Generate_EAForm_For_Employee_Work_This_Year.Move(3600, 120, 7425, kRowHeight);

@@ -19,8 +19,11 @@
 
 // The EA/EC statement screen: the statements of one year and tax area,
 // listed with a tick each; a clicked row's statement is shown on five tabs,
-// corrected and saved back. The launcher presets the year, the date and the
-// list. The members are declared in the screen's tab order.
+// corrected and saved back. The launcher presets the year, the tax area, the
+// date and the list at the press of its button; the screen keeps the year and
+// the tax area in its two locked boxes, and every load, save, Generate, print
+// and file of it is theirs, whatever the launcher shows since. The members
+// are declared in the screen's tab order.
 class frmEA_Form : public forms::Form {
  public:
   frmEA_Form();
@@ -29,6 +32,8 @@ class frmEA_Form : public forms::Form {
   forms::TextBox txtYear{this, "txtYear"};  // locked
   forms::Label lblRemark{this, "lblRemark"};
   forms::TextBox txtRemark{this, "txtRemark"};  // the statement date, "Date"
+  forms::Label lblTax_Area{this, "lblTax_Area"};
+  forms::TextBox txtTax_Area{this, "txtTax_Area"};  // locked: the tax area listed, "Branch"
   forms::Label lblEmployee_From{this, "lblEmployee_From"};  // hidden
   forms::ComboBox cboEmployee_From{this, "cboEmployee_From"};  // hidden
   forms::Label lblEmployee_To{this, "lblEmployee_To"};  // hidden
@@ -144,8 +149,8 @@ class frmEA_Form : public forms::Form {
 
   // Statement records and their generation (EaGeneration, frmEA_FormRecords, frmEA_FormGenerate).
   // Computes the statements of the listed employees (each number quoted,
-  // joined by ", ") that are ticked in the list, for the year and the
-  // launcher's tax area; a blank list does nothing. The list is rewritten
+  // joined by ", ") that are ticked in the list, for the screen's year and
+  // tax area; a blank list does nothing. The list is rewritten
   // into the condition " AND Employee.Employee_No IN (...)". The writes are
   // all or nothing, and a part of the caller's transaction when one is open.
   void GenerateEARecord(QString& EmployeeNotInEAForm);
@@ -158,14 +163,16 @@ class frmEA_Form : public forms::Form {
   // Generate EA: regenerates the ticked statements, all or nothing.
   void cmdProcess_Click();
 
-  // Dates every statement of the year and the launcher's tax area.
+  // Dates every statement of the screen's year and tax area.
   void UpdateHeader(const QString& ThisYear, const QString& Remark);
   // Empties the statement boxes before a statement is loaded.
   void BackToNormal();
-  // Before the list is filled again: no statement shown (every box back to
-  // its design text), no row listed, the hidden employee lists empty. Save
-  // then waits for a row of the new list to be chosen.
-  void StartAfresh();
+  // Before the list is filled again for the year and tax area, which the
+  // screen then holds: no statement shown (every box back to its design
+  // text), no row listed and the list scrolled to its start, the hidden
+  // employee lists empty. Save then waits for a row of the new list to be
+  // chosen.
+  void StartAfresh(const QString& year, const QString& taxArea);
   // Ticks the rows whose employee lies in the hidden employee range.
   void SetSelectedEmployee();
 
@@ -212,12 +219,11 @@ class frmEA_Form : public forms::Form {
   void txtRemark_GotFocus();
   void txtRemark_LostFocus();
   void ShowFieldOf(forms::TextBox& box);
-  // Whether the boxes hold the statement of the row highlighted in the list
-  // now shown, of the year and tax area now in force.
+  // Whether the boxes hold the statement of the row highlighted in the list.
   bool ShowsHighlightedStatement() const;
+  // Why Save has nothing to write: no row chosen, or the chosen row's
+  // statement not shown or not stored.
+  QString NothingToSave() const;
 
   std::vector<std::unique_ptr<forms::Label>> captions_;
-  // The year and tax area of the statement in the boxes; empty while none is.
-  QString loadedYear_;
-  QString loadedTaxArea_;
 };

@@ -1,7 +1,6 @@
 // The statement screen's field handlers, the EA/EC switch and the date that
 // re-dates the year's statements.
 #include "annual/EaStatementFields.h"
-#include "annual/LauncherTaxArea.h"
 #include "annual/frmEA_Form.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
@@ -103,7 +102,7 @@ void frmEA_Form::txtRemark_LostFocus() {
 void frmEA_Form::UpdateHeader(const QString& ThisYear, const QString& Remark) {
   QString date = Remark;
   QString year = ThisYear;
-  QString taxArea = EaStatement::LauncherTaxArea();
+  QString taxArea = txtTax_Area.Text();
   const QString sql = "UPDATE EA_Form_New Set EA_Date = '" + SystemFunction::DoubleApostrophe(date) +
                       "' WHERE EA_YEAR = '" + SystemFunction::DoubleApostrophe(year) + "' AND TAX_Area = '" +
                       SystemFunction::DoubleApostrophe2(taxArea) + "' ";

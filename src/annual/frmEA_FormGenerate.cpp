@@ -102,13 +102,12 @@ void frmEA_Form::cmdProcess_Click() {
     launcher.InsertEmployeePosition();
     forms::Hourglass busy(*this);
     const QString year = txtYear.Text();
-    const QString launcherYear = launcher.TextField1();
-    const QString taxArea = launcher.ComboBoxField1();
+    const QString taxArea = txtTax_Area.Text();
 
     const QStringList listed = ListedEmployees(rows, false);
     if (!listed.isEmpty())
       for (const annual::ListedEmployee& employee :
-           annual::MissingEmployees(company, taxArea, listed, onlyWorking, launcherYear))
+           annual::MissingEmployees(company, taxArea, listed, onlyWorking, year))
         AppendTicked(ListViewEAForm, employee);
 
     const QStringList kept =
@@ -128,7 +127,7 @@ void frmEA_Form::cmdProcess_Click() {
     const QStringList everyone = ListedEmployees(rows, false);
     const QSet<QString> staying = onlyWorking
                                       ? annual::PaidInPeriod(company, everyone, EAPeriodFrom, EAPeriodTo, taxArea)
-                                      : annual::StillEmployed(company, everyone, taxArea, launcherYear);
+                                      : annual::StillEmployed(company, everyone, taxArea, year);
     QStringList gone;
     for (const QString& employeeNo : everyone)
       if (!staying.contains(employeeNo.toUpper()) && !kept.contains(employeeNo)) gone << employeeNo;

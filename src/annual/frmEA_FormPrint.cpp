@@ -14,17 +14,15 @@ void frmEA_Form::ConnectPrintButtons() {
 void frmEA_Form::cmdPrint_Click() {
   if (ListViewEAForm.ListItems().Count() == 0) return;
   const bool ea = cmdPrint.Caption().contains(QLatin1String("Print EA Form"));
-  LauncherService::Current().RunReportWithTag(ea ? QStringLiteral("EA_Form") : QStringLiteral("EC_Form"));
+  LauncherService::Current().RunStatementReport(ea ? QStringLiteral("EA_Form") : QStringLiteral("EC_Form"),
+                                                txtYear.Text(), txtTax_Area.Text());
 }
 
 void frmEA_Form::cmdBorangE_Click() {
-  LauncherService::Current().RunReportWithTag(QStringLiteral("Borang E"));
+  LauncherService::Current().RunStatementReport(QStringLiteral("Borang E"), txtYear.Text(), txtTax_Area.Text());
 }
 
-void frmEA_Form::cmdDisk_Click() {
-  LauncherService& launcher = LauncherService::Current();
-  BorangE::WriteFile(launcher.TextField1(), launcher.ComboBoxField1());
-}
+void frmEA_Form::cmdDisk_Click() { BorangE::WriteFile(txtYear.Text(), txtTax_Area.Text()); }
 
 QString frmEA_Form::Return_TaxCode(const QString& Tax_Code) const { return BorangE::DigitsOf(Tax_Code); }
 

@@ -5,7 +5,6 @@
 #include "annual/frmEA_Form.h"
 #include "diskfiles/EmployeeListText.h"
 #include "foundation/DBConnection.h"
-#include "foundation/LauncherService.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/DbError.h"
 
@@ -41,7 +40,7 @@ void frmEA_Form::GenerateEARecord(QString& EmployeeNotInEAForm) {
   for (const QString& employeeNo : TickedEmployees(ListViewEAForm))
     if (listedSet.contains(employeeNo)) run.employees << employeeNo;
   run.year = txtYear.Text();
-  run.taxArea = LauncherService::Current().ComboBoxField1();
+  run.taxArea = txtTax_Area.Text();
   run.taxBorne = cboTax_Borne_By_Employer.Text() == QLatin1String("No") ? "2" : "1";
   annual::ComputeStatements(DBConnection::CompanyConnection(), run);
 }

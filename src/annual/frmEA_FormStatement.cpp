@@ -2,7 +2,6 @@
 #include <QStringList>
 
 #include "annual/EaStatementFields.h"
-#include "annual/LauncherTaxArea.h"
 #include "annual/frmEA_Form.h"
 #include "foundation/DBConnection.h"
 #include "foundation/NumericText.h"
@@ -70,27 +69,42 @@ std::optional<QString> SavedValue(const FieldRule& rule, const QString& text) {
 void frmEA_Form::BackToNormal() {
   for (const FieldRule& rule : EaStatement::FieldRules())
     if (rule.cleared) (this->*rule.box).SetText("");
-  loadedYear_.clear();
-  loadedTaxArea_.clear();
 }
 
 // The list is filled in the launcher's order and numbered from 1: a sort
 // the clerk chose for the list before is not kept.
-void frmEA_Form::StartAfresh() {
+void frmEA_Form::StartAfresh(const QString& year, const QString& taxArea) {
   ShowDesignTexts();
-  loadedYear_.clear();
-  loadedTaxArea_.clear();
   ListViewEAForm.SetSorted(false);
   ListViewEAForm.ListItems().Clear();
   cboEmployee_From.Clear();
   cboEmployee_To.Clear();
+  txtYear.SetText(year);
+  txtTax_Area.SetText(taxArea);
 }
 
 bool frmEA_Form::ShowsHighlightedStatement() const {
   const forms::ListItem* selected = ListViewEAForm.SelectedItem();
-  return selected && !txtEmployee_No.Text().isEmpty() &&
-         selected->SubItems(kEmployeeNoColumn) == txtEmployee_No.Text() && loadedYear_ == txtYear.Text() &&
-         loadedTaxArea_ == EaStatement::LauncherTaxArea();
+  return selected && !txtEmployee_No.Text().isEmpty() && selected->SubItems(kEmployeeNoColumn) == txtEmployee_No.Text();
+}
+
+QString frmEA_Form::NothingToSave() const {
+  const forms::ListItem* selected = ListViewEAForm.SelectedItem();
+  if (!selected) return QStringLiteral("Please choose an employee in the list first.");
+  const QString employeeNo = selected->SubItems(kEmployeeNoColumn);
+  const QString year = txtYear.Text();
+  const QString taxArea = txtTax_Area.Text();
+  const bool stored = !DBConnection::CompanyConnection()
+                           .OpenRecordset("SELECT Employee_No FROM EA_Form_New " +
+                                          StatementKey(employeeNo, year, taxArea))
+                           .Eof();
+  if (stored)
+    return QStringLiteral("The tabs do not show the statement of employee %1 of %2 in %3: click his row to show it, "
+                          "then save.")
+        .arg(employeeNo, year, taxArea);
+  return QStringLiteral("Employee %1 has no statement of %2 in %3 to save: tick his row and press Generate EA to "
+                        "make it.")
+      .arg(employeeNo, year, taxArea);
 }
 
 void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
@@ -99,13 +113,11 @@ void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
   if (ListViewEAForm.ListItems().Count() == 0 || !selected) return;
   const QString employeeNo = selected->SubItems(kEmployeeNoColumn);
   const QString year = txtYear.Text();
-  const QString taxArea = EaStatement::LauncherTaxArea();
+  const QString taxArea = txtTax_Area.Text();
   SystemFunction::RunShowingErrors([&] {
     const db::Recordset statement = DBConnection::CompanyConnection().OpenRecordset(
         "SELECT * FROM EA_Form_New " + StatementKey(employeeNo, year, taxArea));
     if (statement.Eof()) return;
-    loadedYear_ = year;
-    loadedTaxArea_ = taxArea;
     cboCategory_Of_Employee.SetText(
         EaStatement::CategoryText(SystemFunction::DatabaseValueText(statement.Fields("Category_Of_Employee"))));
     cboTax_Borne_By_Employer.SetText(
@@ -123,16 +135,18 @@ void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
 
 // Writes the loaded statement back, with the position it prints for the
 // year. Only the statement of the row highlighted in the list now shown is
-// written, for the year and tax area it was loaded for: after the list is
-// filled again, or the launcher's year or tax area changed, a row is chosen
-// first. Amounts are checked before anything is asked or written; the
-// statement and its position are written together or not at all.
+// written, for the screen's year and tax area: after the list is filled
+// again a row is chosen first. Amounts are checked before anything is asked
+// or written; the statement and its position are written together or not
+// at all.
 void frmEA_Form::cmdSave_Click() {
   if (ListViewEAForm.ListItems().Count() == 0) return;
   forms::Ui& ui = forms::Ui::Current();
   const QString employeeNo = txtEmployee_No.Text();
   if (!ShowsHighlightedStatement()) {
-    ui.MsgBox("Please choose an employee in the list first.", forms::vbExclamation, kTitle);
+    QString reason;
+    SystemFunction::RunShowingErrors([&] { reason = NothingToSave(); });
+    if (!reason.isEmpty()) ui.MsgBox(reason, forms::vbExclamation, kTitle);
     return;
   }
   for (const FieldRule& rule : EaStatement::FieldRules()) {
@@ -155,8 +169,8 @@ void frmEA_Form::cmdSave_Click() {
       assignments << QString::fromUtf8(rule.column) + " = " + *SavedValue(rule, (this->*rule.box).Text());
   assignments << "Category_Of_Employee = " + db::SqlLiteral(EaStatement::CategoryCode(cboCategory_Of_Employee.Text()))
               << "Tax_Borne_By_Employee = " + db::SqlLiteral(EaStatement::TaxBorneCode(cboTax_Borne_By_Employer.Text()));
-  const QString year = loadedYear_;
-  const QString taxArea = loadedTaxArea_;
+  const QString year = txtYear.Text();
+  const QString taxArea = txtTax_Area.Text();
 
   bool saved = false;
   SystemFunction::RunShowingErrors([&] {

@@ -53,6 +53,15 @@ QString EmployeeCondition(const QStringList& employees) {
   return employees.isEmpty() ? QString() : " AND Employee.Employee_No IN (" + db::SqlTextList(employees) + ") ";
 }
 
+// The ticks of the statement screen limit a print of the year and tax area
+// it lists; a print of another (the launcher's own View Report, its Year or
+// Branch changed since the screen was opened) takes every statement.
+QString ScreenEmployeeCondition(const QString& year, const QString& taxArea) {
+  const frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
+  if (screen.txtYear.Text() != year || screen.txtTax_Area.Text() != taxArea) return {};
+  return EmployeeCondition(TickedEmployees(screen));
+}
+
 // The two statement queries up to their payslips. Their rows carry the
 // statement's year and tax area, by which the definition files select and
 // page the statements, and the statement's own designation, as the
@@ -167,7 +176,8 @@ QString BorangEQuery(const QString& taxArea, const QString& year, const QString&
          " ORDER BY `Employee`.`Employee_Name`";
 }
 
-void PrepareStatements(const QString& tag, const QString& taxArea, const std::optional<db::Recordset>& company) {
+void PrepareStatements(const QString& tag, const QString& year, const QString& taxArea,
+                       const std::optional<db::Recordset>& company) {
   Pass(4, ColumnText(company, BranchTaxNumberColumn(taxArea)));
   if (company)
     Pass(3, ColumnText(company, "Company_Name").value_or(QString()) + " (" +
@@ -176,9 +186,7 @@ void PrepareStatements(const QString& tag, const QString& taxArea, const std::op
     if (company) Pass(position, ColumnText(company, column).value_or(QString()));
   if (tag == kEcForm && company) Pass(8, ColumnText(company, "Company_Address_Line_1").value_or(QString()));
 
-  const frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
-  const QString year = screen.txtYear.Text();
-  const QString employees = EmployeeCondition(TickedEmployees(screen));
+  const QString employees = ScreenEmployeeCondition(year, taxArea);
   const QString query = StatementQuery(tag, taxArea, year, employees, AccessCondition());
   report::ReportDocument& report = ReportDeclare::OpenedReport();
   report.SetSQLQueryString(query);
@@ -190,26 +198,26 @@ void PrepareStatements(const QString& tag, const QString& taxArea, const std::op
 
 void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps) {
   const QString tag = launcher.tag;
+  const QString year = DataStep::TextField(launcher, 1);
   const QString taxArea = DataStep::ComboBoxField(launcher, 1);
   const std::optional<db::Recordset> company = DataStep::FirstRow(
       "SELECT Kuching_Tax_Code, Company_Registration_Number, Kuala_Lumpur_Tax_Code, Kota_Kinabalu_Tax_Code, "
       "Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code, "
       "Contact_Telephone_1 FROM SA_Company_Profile WHERE Company_Id = " +
       db::SqlLiteral(SystemFunction::CompanyId));
-  Pass(1, DataStep::TextField(launcher, 1));
+  Pass(1, year);
   Pass(2, taxArea);
   if (tag == kEaForm || tag == kEcForm) {
-    Guarded([&] { PrepareStatements(tag, taxArea, company); });
+    Guarded([&] { PrepareStatements(tag, year, taxArea, company); });
     steps.SetTag(QString());
     return;
   }
   Guarded([&] { steps.PrintBrangEAOrEAPayslipDetail(); });
   if (tag != kBorangE) {
-    Guarded([&] { TellLeftOut(DataStep::TextField(launcher, 1), taxArea, QStringLiteral("this listing")); });
+    Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this listing")); });
     return;
   }
-  const frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
-  const QString employees = EmployeeCondition(TickedEmployees(screen));
-  Guarded([&] { ReportDeclare::OpenedReport().SetSQLQueryString(BorangEQuery(taxArea, screen.txtYear.Text(), employees)); });
-  Guarded([&] { TellLeftOut(screen.txtYear.Text(), taxArea, QStringLiteral("this print")); });
+  const QString employees = ScreenEmployeeCondition(year, taxArea);
+  Guarded([&] { ReportDeclare::OpenedReport().SetSQLQueryString(BorangEQuery(taxArea, year, employees)); });
+  Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this print")); });
 }

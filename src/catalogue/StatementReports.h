@@ -7,9 +7,11 @@ struct LauncherValues;
 // tax area ("EA_Form", "EC_Form": the employer's particulars as parameters,
 // the statement query as the query and as rows), the C.P. 8D return
 // ("Borang E": the branch parameters and its list query) and the EA details
-// listing (Tag "": the branch parameters). The statements are limited to the
-// employees ticked on the statement screen (all when none is ticked) and to
-// those the user may see. The statements and C.P. 8D cover the employees
+// listing (Tag "": the branch parameters), of the year and tax area of the
+// request (the statement screen's for its own prints). The statements are
+// limited to the employees ticked on the statement screen when it lists that
+// year and area (all when none is ticked or it lists others) and to those
+// the user may see. The statements and C.P. 8D cover the employees
 // now in the tax area, each with his statement of that area; the clerk is
 // told whose statement of another area is left out.
 void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps);

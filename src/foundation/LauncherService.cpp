@@ -11,6 +11,7 @@ class NoLauncher final : public LauncherService {
   QString ComboBoxField1() override { return {}; }
   void InsertEmployeePosition() override {}
   void RunReportWithTag(const QString&) override {}
+  void RunStatementReport(const QString&, const QString&, const QString&) override {}
   void SetTag(const QString&) override {}
   void OpenReport() override {}
   void ShowViewerModally() override {}

@@ -29,6 +29,10 @@ class LauncherService {
   // viewer visible and has the catalogue open the report; the catalogue
   // handles its own failures.
   virtual void RunReportWithTag(const QString& tag) = 0;
+  // The same for a report of the statement screen, run for the year and tax
+  // area the screen lists in place of the launcher's first text and
+  // drop-down fields, which the launcher keeps as the clerk left them.
+  virtual void RunStatementReport(const QString& tag, const QString& year, const QString& taxArea) = 0;
   // Writes the sub-report key into the launcher's tag.
   virtual void SetTag(const QString& tag) = 0;
   // Has the catalogue open the report into the viewer, which is left as it

@@ -18,6 +18,9 @@ class ReportLauncher final : public LauncherService {
   QString ComboBoxField1() override { return Forms::get<frmReport>().ComboBoxField(1).Text(); }
   void InsertEmployeePosition() override { Forms::get<frmReport>().InsertEmployeePosition(); }
   void RunReportWithTag(const QString& tag) override { Launcher::RunReportWithTag(Forms::get<frmReport>(), tag); }
+  void RunStatementReport(const QString& tag, const QString& year, const QString& taxArea) override {
+    Launcher::RunStatementReport(Forms::get<frmReport>(), tag, year, taxArea);
+  }
   void SetTag(const QString& tag) override { Forms::get<frmReport>().SetTag(tag); }
   void OpenReport() override { Forms::get<frmReport>().OpenReport(); }
   void ShowViewerModally() override { Forms::get<frmCrystal_Report>().ShowModal(); }

@@ -16,4 +16,10 @@ void RunReportWithTag(frmReport& launcher, const QString& tag) {
   RunReportStep(launcher);
 }
 
+void RunStatementReport(frmReport& launcher, const QString& tag, const QString& year, const QString& taxArea) {
+  launcher.SetTag(tag);
+  forms::Forms::get<frmCrystal_Report>().Show();
+  launcher.OpenStatementReport(year, taxArea);
+}
+
 }  // namespace Launcher

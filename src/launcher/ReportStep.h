@@ -13,4 +13,8 @@ void RunReportStep(frmReport& launcher);
 // Writes the sub-report key into the launcher's tag, then the report step.
 void RunReportWithTag(frmReport& launcher, const QString& tag);
 
+// The same for the year and tax area of the statement screen, which the
+// report reads in place of the launcher's Year and Branch.
+void RunStatementReport(frmReport& launcher, const QString& tag, const QString& year, const QString& taxArea);
+
 }  // namespace Launcher

@@ -162,10 +162,10 @@ void HandOverToStatements(frmReport& launcher) {
   frmEA_Form& screen = forms::Forms::get<frmEA_Form>();
   screen.Show();
   // A screen left open shows the statement and the list of the year and
-  // branch it was opened for: none of them is this press's.
-  screen.StartAfresh();
+  // branch it was opened for: none of them is this press's. The screen keeps
+  // this press's year and branch for all it does until the next press.
+  screen.StartAfresh(year, branch);
   screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(1));
-  screen.txtYear.SetText(year);
   try {
     screen.txtRemark.SetText(StatementDate(year, branch));
     const QString anyStatement = SystemFunction::LookupValue(

@@ -41,9 +41,14 @@ class frmReport : public forms::Form {
   // and the asking screen's controls, read as they stand now; always returns
   // to its caller.
   void OpenReport();
+  // The same for a report of the statement screen, with its year and tax
+  // area in place of the first text and drop-down fields.
+  void OpenStatementReport(const QString& year, const QString& taxArea);
 
-  // The statement helpers of the EA/EC hand-over.
+  // The statement helpers of the EA/EC hand-over. The branch is the first
+  // drop-down field's text, or the one given.
   void PrintBrangEAOrEAPayslipDetail();
+  void PrintBrangEAOrEAPayslipDetail(const QString& branch);
   void InsertEmployeePosition();
 
   // Report data builders that no screen calls.

@@ -101,7 +101,9 @@ void frmReport::cmdOther_Click() {
   }
 }
 
-void frmReport::PrintBrangEAOrEAPayslipDetail() {
+void frmReport::PrintBrangEAOrEAPayslipDetail() { PrintBrangEAOrEAPayslipDetail(ComboBoxField(1).Text()); }
+
+void frmReport::PrintBrangEAOrEAPayslipDetail(const QString& branch) {
   QString companyId = SystemFunction::CompanyId;
   db::Recordset profile = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Kuching_Tax_Code, Kuala_Lumpur_Tax_Code, Kota_Kinabalu_Tax_Code, Company_Id, Company_Name, "
@@ -110,7 +112,6 @@ void frmReport::PrintBrangEAOrEAPayslipDetail() {
       SystemFunction::DoubleApostrophe(companyId) + "'");
   if (profile.Eof()) throw db::DbError(QStringLiteral("No current record."));
   report::ReportDocument& report = ReportDeclare::OpenedReport();
-  const QString branch = ComboBoxField(1).Text();
   for (const auto& [code, column] : kBranchTaxFileColumns)
     if (branch == QLatin1String(code)) report.ParameterFields(kTaxFileParameter).SetValue(profile.Fields(column).toString());
   report.ParameterFields(kCompanyNameParameter).SetValue(profile.Fields("Company_Name").toString());

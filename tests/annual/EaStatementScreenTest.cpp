@@ -219,14 +219,16 @@ TEST_F(EaStatementScreenTest, SaveWithNothingLoadedOrNothingFoundReportsNoSucces
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Please choose an employee in the list first.");
 
-  // A row whose statement is missing loads nothing either.
+  // A row whose statement is missing loads nothing either: the refusal says
+  // so, although a row is chosen.
   Company().ExecuteNative("DELETE FROM EA_Form_New WHERE Employee_No = 'E902'");
   ClickRow(1);
   ui->Clear();
   screen.cmdSave.Click();
   boxes = Messages();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Please choose an employee in the list first.");
+  EXPECT_EQ(boxes[0].text,
+            "Employee E902 has no statement of 2024 in TST to save: tick his row and press Generate EA to make it.");
 
   // A statement removed after it was loaded is not found at the save, and
   // its position is not written either.

@@ -200,8 +200,6 @@ std::vector<Case> RefilledListSaveTest::Cases() {
          EXPECT_EQ(Column(1), QStringList{"E904"}) << "only the new year's statements are listed";
        },
        saveStatement, [] { return ChooseStatement("E904", "E904 2023 TST"); }, statements},
-      {"StatementScreenAfterTheLaunchersBranchChanged", openStatement,
-       [] { Launcher().ComboBoxField(1).SetText("TS2"); }, saveStatement, nullptr, statements},
       {"OlderStatementScreenListingAnotherYear", openOld,
        [] {
          frmEA_Form_OLD& old = Forms::get<frmEA_Form_OLD>();

@@ -68,6 +68,7 @@ class StatementTest : public LauncherTest {
     launcher->ComboBoxField(1).SetText("TST");
     screen = &forms::Forms::get<frmEA_Form>();
     screen->txtYear.SetText("2023");
+    screen->txtTax_Area.SetText("TST");
     screen->txtRemark.SetText("31-12-2023");
     SystemFunction::EAPeriodFrom.clear();
     SystemFunction::EAPeriodTo.clear();

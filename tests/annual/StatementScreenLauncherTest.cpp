@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QStringList>
 
 #include "RecordingLauncher.h"
@@ -23,9 +22,9 @@ namespace {
 using forms::Forms;
 
 // The statement screens with no launcher built: they reach the launcher's
-// year and tax area, its positions and its reports only through the service
-// that the test installs (the year 2025, the tax area "KUC"), on an empty
-// company database.
+// positions and its reports only through the service that the test installs,
+// on an empty company database. The screen lists 2025 and "KUC", as the
+// launcher's button left it; the launcher has shown 2026 and "KL" since.
 class StatementScreenLauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -35,8 +34,14 @@ class StatementScreenLauncherTest : public ::testing::Test {
     SystemFunction::EAPeriodFrom.clear();
     SystemFunction::EAPeriodTo.clear();
     ui = &FreshScriptedUi();
-    launcher.textField1 = "2025";
-    launcher.comboBoxField1 = "KUC";
+    launcher.textField1 = "2026";
+    launcher.comboBoxField1 = "KL";
+  }
+
+  static frmEA_Form& Listed() {
+    auto& screen = Forms::get<frmEA_Form>();
+    screen.StartAfresh("2025", "KUC");
+    return screen;
   }
 
   void TearDown() override {
@@ -62,21 +67,22 @@ class StatementScreenLauncherTest : public ::testing::Test {
   forms::ScriptedUi* ui = nullptr;
 };
 
-// Print asks for the statements of the kind its caption names, and only
-// when the list has a row; C.P. 8D is asked for whatever the list holds.
+// Print asks for the statements of the kind its caption names, of the year
+// and tax area listed, and only when the list has a row; C.P. 8D is asked
+// for whatever the list holds. Neither reads the launcher's fields.
 TEST_F(StatementScreenLauncherTest, ThePrintButtonsAskTheLauncherForTheirReports) {
   const struct {
     const char* caption;
     bool listed;
     QStringList asked;
   } cases[] = {
-      {"&Print EA Form", true, {"RunReportWithTag EA_Form"}},
-      {"Print EC Form", true, {"RunReportWithTag EC_Form"}},
+      {"&Print EA Form", true, {"RunStatementReport EA_Form 2025 KUC"}},
+      {"Print EC Form", true, {"RunStatementReport EC_Form 2025 KUC"}},
       {"Print EA Form", false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
-    auto& screen = Forms::get<frmEA_Form>();
+    auto& screen = Listed();
     if (c.listed) ListTicked(screen.ListViewEAForm, "E001");
     screen.cmdPrint.SetCaption(c.caption);
     launcher.asked.clear();
@@ -84,17 +90,17 @@ TEST_F(StatementScreenLauncherTest, ThePrintButtonsAskTheLauncherForTheirReports
     EXPECT_EQ(launcher.asked, c.asked);
     screen.Unload();
   }
-  auto& screen = Forms::get<frmEA_Form>();
+  auto& screen = Listed();
   launcher.asked.clear();
   screen.cmdBorangE.Click();
-  EXPECT_EQ(launcher.asked, QStringList{"RunReportWithTag Borang E"});
+  EXPECT_EQ(launcher.asked, QStringList{"RunStatementReport Borang E 2025 KUC"});
 }
 
-// Disk writes the Borang E file of the launcher's year and tax area: of the
-// company's three statements only the one of 2025 in KUC is written, the
-// line of a statement holding its employee's tax number and benefits in
-// kind alone.
-TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxArea) {
+// Disk writes the Borang E file of the year and tax area listed, without
+// asking the launcher: of the company's three statements only the one of
+// 2025 in KUC is written, the line of a statement holding its employee's tax
+// number and benefits in kind alone.
+TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheListedYearAndTaxArea) {
   const QByteArray home = qgetenv("HOME");
   qputenv("HOME", folder.Path().toUtf8());
   SystemFunction::CompanyId = "ACME";
@@ -112,7 +118,7 @@ TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxAre
   const QString desktop = OutputEPFSOCSOTAXToDisk::GetDesktopPath();
   QDir().mkpath(desktop);
 
-  auto& screen = Forms::get<frmEA_Form>();
+  auto& screen = Listed();
   launcher.asked.clear();
   ui->Answer(forms::vbYes);
   screen.cmdDisk.Click();
@@ -120,35 +126,26 @@ TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheLaunchersYearAndTaxAre
   QFile written(QDir(desktop).filePath("P0123456708_2025.TXT"));
   EXPECT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_EQ(written.readAll(), QByteArray("|00000000012|||||||1400|||||||||\r\n"));
-  EXPECT_EQ(QSet<QString>(launcher.asked.begin(), launcher.asked.end()),
-            (QSet<QString>{"TextField1", "ComboBoxField1"}));
-  EXPECT_EQ(launcher.asked.size(), 2);
+  EXPECT_EQ(launcher.asked, QStringList());
   SystemFunction::CompanyId.clear();
   qputenv("HOME", home);
 }
 
 // Generate has the launcher rebuild the statement positions first, inside
-// the run, then reads the launcher's year and tax area; the computation of
-// the ticked statements reads the tax area again.
-TEST_F(StatementScreenLauncherTest, GenerateRebuildsThePositionsBeforeReadingTheLaunchersYearAndTaxArea) {
-  const struct {
-    bool listed;
-    QStringList asked;
-  } cases[] = {
-      {false, {"InsertEmployeePosition", "TextField1", "ComboBoxField1"}},
-      {true, {"InsertEmployeePosition", "TextField1", "ComboBoxField1", "ComboBoxField1"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.listed);
-    auto& screen = Forms::get<frmEA_Form>();
-    screen.txtYear.SetText("2025");
-    if (c.listed) ListTicked(screen.ListViewEAForm, "E001");
+// the run, and reads neither its year nor its tax area: the run is of the
+// year and tax area listed.
+TEST_F(StatementScreenLauncherTest, GenerateRebuildsThePositionsAndReadsNoLauncherField) {
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed);
+    auto& screen = Listed();
+    if (listed) ListTicked(screen.ListViewEAForm, "E001");
     launcher.asked.clear();
     ui->Clear();
     ui->Answer(forms::vbOK);
     screen.cmdProcess.Click();
-    EXPECT_EQ(launcher.asked, c.asked);
-    EXPECT_EQ(Messages().value(1), "EA has been successfully generated.");
+    EXPECT_EQ(launcher.asked, QStringList{"InsertEmployeePosition"});
+    EXPECT_TRUE(Messages().value(1).startsWith("EA has been successfully generated."))
+        << Messages().join(" | ").toStdString();
     screen.Unload();
   }
 }

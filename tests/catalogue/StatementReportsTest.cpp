@@ -60,6 +60,7 @@ class StatementReportsTest : public LauncherTest {
     launcher->TextField(1).SetText(year);
     launcher->ComboBoxField(1).SetText(area);
     screen->txtYear.SetText(year);
+    screen->txtTax_Area.SetText(area);
   }
 
   void List(const QStringList& ticked, const QStringList& unticked = {}) {

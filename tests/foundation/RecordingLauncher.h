@@ -37,6 +37,9 @@ class RecordingLauncher final : public LauncherService {
   }
   void InsertEmployeePosition() override { record_.Ask("InsertEmployeePosition"); }
   void RunReportWithTag(const QString& tag) override { record_.Ask("RunReportWithTag " + tag); }
+  void RunStatementReport(const QString& tag, const QString& year, const QString& taxArea) override {
+    record_.Ask("RunStatementReport " + tag + " " + year + " " + taxArea);
+  }
   void SetTag(const QString& tag) override { record_.Ask("SetTag " + tag); }
   void OpenReport() override { record_.Ask("OpenReport"); }
   void ShowViewerModally() override { record_.Ask("ShowViewerModally"); }

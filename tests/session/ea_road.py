@@ -11,7 +11,9 @@ corrected and saved (the confirmation and the success answered), an amount
 of tab D clicked into and typed over (what is typed replaces the figure, it
 is not put before it), the first row clicked again and the Down arrow
 pressed, an amount typed and saved (the statement saved is the highlighted
-row's, the first row's is untouched), last year typed on the launcher and
+row's, the first row's is untouched), the launcher's Branch typed KL and
+not pressed and an amount typed on a row and saved (it goes to that row's
+statement of KUC, the area listed), last year typed on the launcher and
 its EA/EC Form pressed with that statement shown, then Save (refused, last
 year's statements unchanged) and this year listed again, a row
 right-clicked (highlighted, its statement shown, before the pop-up), Print
@@ -46,6 +48,7 @@ from xsession import wait_for
 # frame stands at 5500, 280; the year's box stands right of its label.
 EA_EC_FORM = (5500 + 120, 280, 1332, 650)
 YEAR = (300 + 1200, 300, 2500 - 1200, 285)
+BRANCH = (300 + 1200, 900, 4000 - 1200, 285)
 LAUNCHER_EXIT = (5500 + 120, 280 + 880, 1332, 650)
 
 # Places on the statement screen.
@@ -69,6 +72,8 @@ TAB_NAMES = ["a-particulars", "b-income", "c-arrears-benefits", "d-deductions", 
 DESIGNATION = "SENIOR FIELD SUPERVISOR"
 # The gratuity typed on the row the Down arrow highlights.
 ARROWED_GRATUITY = "1234"
+# The donations typed on a row while the launcher's Branch shows another area.
+BRANCH_TYPED_DONATIONS = "321"
 
 
 class Road(ReturnRoad):
@@ -84,6 +89,7 @@ class Road(ReturnRoad):
         self.look_at_tabs()
         self.correct_and_save()
         self.arrow_and_save()
+        self.save_with_another_branch_typed()
         self.reopen_for_last_year_and_save()
         self.right_click_a_row()
         self.view_report(PRINT, "print-ea", "Print EA Form")
@@ -268,6 +274,45 @@ class Road(ReturnRoad):
             "SELECT Gratuity_Amt FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Employee_No = ?",
             year, first)[0][0]
         require(kept == 2500, f"{first}'s statement, clicked first, now holds the gratuity {kept}")
+
+    def save_with_another_branch_typed(self):
+        """KL typed in the launcher's Branch, its EA/EC Form not pressed: the
+        screen still lists this year's KUC statements and says so. The third
+        row clicked shows its KUC statement; the donations typed there and
+        saved go into it, and no statement of KL changes. KUC typed back."""
+        year = time.strftime("%Y")
+        statements = "SELECT * FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KL' ORDER BY Employee_No"
+        other_area = self.install.query(statements, year)
+        self.type_branch("KL")
+        self.picture("branch-typed-not-pressed")
+        area = area_of(*TAB_PANEL)
+        before = pixels(self.session, self.screen, area)
+        self.click(self.screen, THIRD_ROW)
+        wait_changed(self.session, self.screen, area, before, "the third row's statement of KUC to show")
+        self.still_there("clicking a row with another branch typed")
+        self.click(self.screen, TABS[3])
+        self.click(self.screen, APPROVED_DONATIONS)
+        self.session.key("End", "shift+Home")
+        self.session.type(BRANCH_TYPED_DONATIONS)
+        self.session.key("Tab")
+        self.picture("donations-typed-with-another-branch-typed")
+        self.click(self.screen, SAVE)
+        self.answer_message("save confirmation with another branch typed")
+        self.answer_message("saved with another branch typed")
+        saved = wait_for("the donations typed with another branch typed", lambda: self.install.query(
+            "SELECT Employee_No, TAX_Area FROM EA_Form_New WHERE EA_Year = ? AND Approved_Donations = ?",
+            year, int(BRANCH_TYPED_DONATIONS)) or None)
+        require(len(saved) == 1 and saved[0][1] == "KUC",
+                f"the donations typed on a row of the KUC list were saved into {saved}, not one statement of KUC")
+        require(self.install.query(statements, year) == other_area, "a statement of KL changed")
+        self.type_branch("KUC")
+
+    def type_branch(self, branch):
+        self.click(self.launcher, BRANCH)
+        self.session.key("End", "shift+Home")
+        self.session.type(branch)
+        self.session.key("Tab")
+        self.run.require_alive(f"typing the branch {branch}")
 
     def reopen_for_last_year_and_save(self):
         """With the highlighted row's statement of this year shown, last year

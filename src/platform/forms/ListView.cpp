@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -254,7 +255,13 @@ void ListItemCollection::Remove(int index) {
   delete view_.tree_->takeTopLevelItem(index - 1);
 }
 
-void ListItemCollection::Clear() { view_.tree_->clear(); }
+// An emptied list is scrolled back to its first column and row, so that
+// the rows it is filled with next show from their start.
+void ListItemCollection::Clear() {
+  view_.tree_->clear();
+  view_.tree_->horizontalScrollBar()->setValue(0);
+  view_.tree_->verticalScrollBar()->setValue(0);
+}
 
 // In one walk of the rows: asking for each row by its index looks the
 // list's model up again for every row.
