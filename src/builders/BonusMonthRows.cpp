@@ -6,6 +6,7 @@
 #include "builders/MonthlyTaxTable.h"
 #include "builders/VarianceRowWriters.h"
 #include "diskfiles/ShownValue.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
@@ -17,9 +18,7 @@ const QString kSide = QStringLiteral("Bonus");
 
 QString Units(const QString& column, const QStringList& codes) {
   if (codes.isEmpty()) return {};
-  QStringList literals;
-  for (const QString& code : codes) literals << db::SqlLiteral(code);
-  return " AND " + column + " IN (" + literals.join(", ") + ")";
+  return " AND " + SystemFunction::ChosenCodesCondition(column, codes);
 }
 
 // The month's pay dates, "yyyy-MM-dd ..." text, as a range.

@@ -12,14 +12,16 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JetTokenizer.h"
 #include "foundation/TrimBlanks.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/db/SqlText.h"
 
 namespace PayrollSummaryCopy {
 namespace {
 
-// How a copied value is taken: a code is trimmed of blanks and must not be
-// empty of value; an amount must hold a value; any other value is copied as
-// it is, nothing as an empty text.
+// How a copied value is taken: a code is trimmed of blanks, and a code that
+// holds nothing is the blank code, as every list and report reads it; an
+// amount must hold a value; any other value is copied as it is, nothing as
+// an empty text.
 enum class Form { Code, Amount, Value };
 
 struct Column {
@@ -101,15 +103,16 @@ QString BusinessUnitCondition(const QString& businessUnits) {
   if (businessUnits.size() < 2)
     throw db::DbError(
         QStringLiteral("The list of business units %1 is cut short.").arg(diskfiles::QuotedValue(businessUnits)));
-  return " AND BU_Code IN (" + diskfiles::SqlInList(diskfiles::EmployeeNumbersOf(businessUnits.chopped(2))) + ") ";
+  return " AND " + SystemFunction::ChosenCodesCondition(QStringLiteral("BU_Code"), diskfiles::CodesOf(businessUnits.chopped(2))) +
+         " ";
 }
 
 QVariant Copied(const QVariant& value, const Column& column, const QString& whose) {
   const bool null = db::Recordset::IsNull(value);
-  if (null && column.form != Form::Value)
+  if (null && column.form == Form::Amount)
     throw db::DbError(QStringLiteral("%1 has no %2: nothing was copied.").arg(whose, column.name));
   switch (column.form) {
-    case Form::Code: return SystemFunction::TrimBlanks(value.toString());
+    case Form::Code: return null ? QString() : SystemFunction::TrimBlanks(value.toString());
     case Form::Amount: return value;
     case Form::Value: break;
   }

@@ -31,6 +31,9 @@ class AttachedCompany {
   db::Connection& temp_;
 };
 
+// The unit and project are the copy's, where a code that holds nothing is
+// the blank code, so that the summaries group such payslips with the blank
+// code's rather than apart from every unit.
 QString StageStatement(const QString& stagingTable, bool inRange) {
   const QString c = kCompany + '.';
   return "INSERT INTO main." + stagingTable +
@@ -38,16 +41,16 @@ QString StageStatement(const QString& stagingTable, bool inRange) {
          "Project_Description, Position_Description, Basic, Overtime, \"Allowance\", Bonus, LeavePay, AdjPay, "
          "Others, Gross, Advance, EESEPF, EEREPF, EESSOCSO, EERSOCSO, EESSIP, EERSIP, BF, ThisZakat, "
          "TaxAfterZakat, CP38, Deduction, TotalDeduction, NettPay) "
-         "SELECT p.PaySlip_No, p.Pay_Date, p.Pay_Mode, p.Employee_No, e.Employee_Name, p.BU_Code, "
-         "c.Description, p.Project, j.Description, o.Position_Description, p.Basic, p.Overtime, p.\"Allowance\", "
+         "SELECT p.PaySlip_No, p.Pay_Date, p.Pay_Mode, p.Employee_No, e.Employee_Name, t.BU_Code, "
+         "c.Description, t.Project, j.Description, o.Position_Description, p.Basic, p.Overtime, p.\"Allowance\", "
          "p.Bonus, p.LeavePay, p.AdjPay, p.Others, p.Gross, p.Advance, p.EESEPF, p.EEREPF, p.EESSOCSO, "
          "p.EERSOCSO, p.EESSIP, p.EERSIP, p.BF, p.ThisZakat, p.TaxAfterZakat, p.CP38, p.Deduction, "
          "p.TotalDeduction, p.NettPay "
          "FROM main.Payslip t INNER JOIN " + c + "View_Payslip_Totals p ON p.PaySlip_No = t.PaySlip_No "
          "LEFT JOIN " + c + "Employee e ON e.Employee_No = p.Employee_No "
-         "LEFT JOIN " + c + "Category c ON c.Category_Code = p.BU_Code "
-         "LEFT JOIN " + c + "Project j ON j.Project_Code = p.Project "
-         "LEFT JOIN " + c + "\"Position\" o ON o.Position_Code = p.Position_Code "
+         "LEFT JOIN " + c + "Category c ON c.Category_Code = t.BU_Code "
+         "LEFT JOIN " + c + "Project j ON j.Project_Code = t.Project "
+         "LEFT JOIN " + c + "\"Position\" o ON o.Position_Code = t.Position_Code "
          + (inRange ? QStringLiteral("WHERE t.Employee_No BETWEEN ? AND ?") : QString());
 }
 

@@ -5,6 +5,7 @@
 #include "builders/VarianceConditions.h"
 #include "builders/VarianceElements.h"
 #include "diskfiles/ShownValue.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/db/AttachedDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -27,9 +28,7 @@ QDate MonthOf(const QString& text) {
 
 QString InList(const QString& column, const QStringList& codes) {
   if (codes.isEmpty()) return {};
-  QStringList literals;
-  for (const QString& code : codes) literals << db::SqlLiteral(code);
-  return " AND " + column + " IN (" + literals.join(", ") + ")";
+  return " AND " + SystemFunction::ChosenCodesCondition(column, codes);
 }
 
 // A text column as it is stored: Null as "", without outer blanks.

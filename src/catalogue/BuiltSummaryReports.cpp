@@ -6,9 +6,13 @@
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/LauncherSteps.h"
 #include "catalogue/ReportDeclare.h"
+#include "catalogue/frmCrystal_Report.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
 
 namespace {
 
@@ -51,23 +55,40 @@ QString PayModePattern(const QString& payMode) {
   return code == QLatin1String("ALL") ? QStringLiteral("%") : code + '%';
 }
 
-// Copies the payroll of the launcher's range, pay mode and business units
-// into the temporary database and lays out the summary's rows there. When
-// the copy cannot be made (it is told) the summary is emptied, so that no
-// earlier request's payroll is printed under this request's heading.
-void BuildPayrollSummary(LauncherSteps& steps, QString payMode, QString businessUnits,
-                         const std::optional<PayrollSummaryRows::EmployeeRange>& employees) {
-  bool copied = false;
-  Guarded([&] { copied = steps.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits); });
-  if (!copied) {
-    Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Report_Payslip_Summary_Temp"); });
-    return;
+// The viewer is closed and the clerk told why when a builder fails: a report
+// of what it could not build would print none or another request's figures.
+bool NotBuilt(const QString& what, const QString& reason) {
+  forms::Forms::Unload<frmCrystal_Report>();
+  if (!reason.isEmpty())
+    forms::Ui::Current().MsgBox(what + " could not be prepared, so it is not shown: " + reason,
+                                forms::vbOKOnly + forms::vbExclamation);
+  return false;
+}
+
+// Runs a builder; false (the clerk told why) when it fails.
+template <class Operation>
+bool Built(const QString& what, Operation operation) {
+  try {
+    return operation() || NotBuilt(what, QString());
+  } catch (const db::DbError& error) {
+    return NotBuilt(what, error.Text());
+  } catch (const std::runtime_error& error) {
+    return NotBuilt(what, QString::fromStdString(error.what()));
   }
-  Guarded([&] {
-    PayrollSummaryRows::Stage(DBConnection::TempDbConnection(), DBConnection::CompanyConnection().DatabasePath(),
-                              kStaging, employees);
-    steps.RunUpdateSQL(QStringLiteral("A"));
-  });
+}
+
+// Copies the payroll of the launcher's range, pay mode and business units
+// into the temporary database and lays out the summary's rows there. The
+// copy tells its own failure; either failure shows no report.
+bool BuildPayrollSummary(const QString& what, LauncherSteps& steps, QString payMode, QString businessUnits,
+                         const std::optional<PayrollSummaryRows::EmployeeRange>& employees) {
+  return Built(what, [&] { return steps.InsertIntoMonthlyPayrollSummaryTemp(payMode, businessUnits); }) &&
+         Built(what, [&] {
+           PayrollSummaryRows::Stage(DBConnection::TempDbConnection(),
+                                     DBConnection::CompanyConnection().DatabasePath(), kStaging, employees);
+           steps.RunUpdateSQL(QStringLiteral("A"));
+           return true;
+         });
 }
 
 std::optional<QString> CompanyName() {
@@ -76,13 +97,14 @@ std::optional<QString> CompanyName() {
 
 // "Daily PaySlip Summary By Project" and "Monthly PaySlip Summary": the
 // daily-paid or the monthly-paid, in the employee range.
-void PayslipSummary(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps) {
+bool PayslipSummary(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps) {
   const bool daily = reportName.startsWith(QLatin1String("Daily"));
   const BusinessUnits units = ChosenUnits(launcher);
   const QString employeeFrom = ComboBoxField(launcher, 1);
   const QString employeeTo = ComboBoxField(launcher, 2);
-  BuildPayrollSummary(steps, daily ? QStringLiteral("D") : QStringLiteral("M"), units.list,
-                      PayrollSummaryRows::EmployeeRange{employeeFrom, employeeTo});
+  if (!BuildPayrollSummary("The payslip summary", steps, daily ? QStringLiteral("D") : QStringLiteral("M"),
+                           units.list, PayrollSummaryRows::EmployeeRange{employeeFrom, employeeTo}))
+    return false;
   Pass(1, CompanyName());
   Pass(2, daily ? QStringLiteral("Daily") : QStringLiteral("Monthly"));
   Pass(3, DataStep::DayMonthYear(TextField(launcher, 1)));
@@ -90,22 +112,26 @@ void PayslipSummary(const QString& reportName, const LauncherValues& launcher, L
   Pass(5, employeeFrom);
   Pass(6, employeeTo);
   Pass(7, units.heading);
+  return true;
 }
 
-void MonthlyPayrollSummary(const LauncherValues& launcher, LauncherSteps& steps) {
+bool MonthlyPayrollSummary(const LauncherValues& launcher, LauncherSteps& steps) {
   const BusinessUnits units = ChosenUnits(launcher);
   const QString payMode = ComboBoxField(launcher, 1);
-  BuildPayrollSummary(steps, PayModePattern(payMode), units.list, std::nullopt);
+  if (!BuildPayrollSummary("The payroll summary", steps, PayModePattern(payMode), units.list, std::nullopt))
+    return false;
   Pass(1, CompanyName());
   Pass(2, DataStep::DayMonthYear(TextField(launcher, 1)));
   Pass(3, DataStep::DayMonthYear(TextField(launcher, 2)));
   Pass(4, DataStep::PayModeWord(payMode));
   Pass(5, units.heading);
+  return true;
 }
 
 // The statutory summary of the same menu reads the company's payroll itself:
 // the payslips of the screen's pay dates and pay mode, of the ticked business
-// units only when not every unit is ticked; its heading names each choice.
+// units only when not every unit is ticked (the blank unit holding those
+// without a code); its heading names each choice.
 void StatutorySummary(const LauncherValues& launcher) {
   const BusinessUnits units = ChosenUnits(launcher);
   Pass(1, TextField(launcher, 1));
@@ -115,7 +141,7 @@ void StatutorySummary(const LauncherValues& launcher) {
   Pass(5, units.heading);
   if (units.codes.isEmpty()) return;
   Guarded([&] {
-    ReportDeclare::OpenedReport().SelectOnly({QStringLiteral("Payslip"), QStringLiteral("BU_Code"), units.codes});
+    ReportDeclare::OpenedReport().SelectOnly({QStringLiteral("Payslip"), QStringLiteral("BU_Code"), units.codes, true});
   });
 }
 
@@ -131,16 +157,17 @@ void PassStatisticsChoices(const LauncherValues& launcher) {
 // "Race And Sex Statistics Report", a choice of "Position And Sex
 // Statistics": the employees of the payroll copied for the screen's pay dates
 // and pay mode, every business unit (the screen lists none). When the copy
-// cannot be made (it is told) the copy's employees are emptied, so that no
-// earlier request's employees are counted under this request's heading.
-void RaceAndSexStatistics(const LauncherValues& launcher, LauncherSteps& steps) {
-  DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+// cannot be made (it is told) no report is shown.
+bool RaceAndSexStatistics(const LauncherValues& launcher, LauncherSteps& steps) {
   QString pattern = PayModePattern(ComboBoxField(launcher, 1));
   QString everyUnit;
-  bool copied = false;
-  Guarded([&] { copied = steps.InsertIntoMonthlyPayrollSummaryTemp(pattern, everyUnit); });
-  if (!copied) Guarded([] { DBConnection::TempDbConnection().ExecuteNative("DELETE FROM Employee"); });
+  if (!Built("The race and sex statistics", [&] {
+        DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+        return steps.InsertIntoMonthlyPayrollSummaryTemp(pattern, everyUnit);
+      }))
+    return false;
   PassStatisticsChoices(launcher);
+  return true;
 }
 
 // The screen's own report counts the same people as its race and sex
@@ -170,17 +197,25 @@ void ManpowerPosition(const LauncherValues& launcher, LauncherSteps& steps) {
 
 }  // namespace
 
-void PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps) {
+bool PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps) {
   if (reportName == QLatin1String("Position And Sex Statistics")) {
     if (ComboBoxField(launcher, 2) == kRaceAndSex) return RaceAndSexStatistics(launcher, steps);
-    return PositionAndSexStatistics(launcher);
+    PositionAndSexStatistics(launcher);
+    return true;
   }
-  if (reportName == QLatin1String("Manpower Position Report")) return ManpowerPosition(launcher, steps);
+  if (reportName == QLatin1String("Manpower Position Report")) {
+    ManpowerPosition(launcher, steps);
+    return true;
+  }
   if (launcher.tag == kStatutorySummary) {
     if (reportName == QLatin1String("Monthly Payroll Summary")) StatutorySummary(launcher);
-    return;
+    return true;
   }
-  DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+  if (!Built("The summary", [] {
+        DBConnection::OpenTempConnection(QStringLiteral("Temp"));
+        return true;
+      }))
+    return false;
   if (reportName == QLatin1String("Monthly Payroll Summary")) return MonthlyPayrollSummary(launcher, steps);
-  PayslipSummary(reportName, launcher, steps);
+  return PayslipSummary(reportName, launcher, steps);
 }

@@ -12,5 +12,7 @@ struct LauncherValues;
 // The builders run for the launcher's fields and ticked business units, so
 // that the report holds the payroll the clerk asked for, and the report is
 // handed the company, the selection and its title as parameters. The
-// statutory summary reads the company database and is left alone.
-void PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps);
+// statutory summary reads the company database and is left alone. Returns
+// whether the report is shown: a builder that fails closes the viewer and
+// tells why, rather than show a report of none or another request's figures.
+bool PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& launcher, LauncherSteps& steps);

@@ -1,10 +1,12 @@
 #include "catalogue/DataStepSupport.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QStringList>
 
 #include "catalogue/ReportDeclare.h"
 #include "foundation/DBConnection.h"
+#include "foundation/UnitsWithoutRow.h"
 
 namespace DataStep {
 namespace {
@@ -68,9 +70,11 @@ QStringList TickedBusinessUnits(const LauncherValues& launcher) {
 QString TickedHeading(const QStringList& ticked, int listed) {
   constexpr int kNamed = 12;
   if (ticked.isEmpty() || ticked.size() == listed) return QStringLiteral("All");
-  if (ticked.size() <= kNamed) return ticked.join(QStringLiteral(", "));
-  return QStringLiteral("%1 and %2 more")
-      .arg(ticked.first(kNamed).join(QStringLiteral(", ")), QString::number(ticked.size() - kNamed));
+  QStringList named;
+  for (const QString& code : ticked.first(std::min<qsizetype>(ticked.size(), kNamed)))
+    named << (SystemFunction::IsBlankCode(code) ? kBlankCodeShown : code);
+  if (ticked.size() <= kNamed) return named.join(QStringLiteral(", "));
+  return QStringLiteral("%1 and %2 more").arg(named.join(QStringLiteral(", ")), QString::number(ticked.size() - kNamed));
 }
 
 std::optional<db::Recordset> FirstRow(const QString& jetQuery) {

@@ -49,9 +49,13 @@ QString PayModeWord(const QString& payMode);
 // The codes of the launcher's ticked business units, in the list's order.
 QStringList TickedBusinessUnits(const LauncherValues& launcher);
 
+// How a heading names the blank code (the rows that carry no code).
+inline const QString kBlankCodeShown = QStringLiteral("(no code)");
+
 // The codes of a list's ticked rows as a heading names them: "All" when none
 // is ticked (none restricts nothing) or every listed row is; else the codes,
-// the first twelve of a longer list followed by how many more.
+// the blank one as kBlankCodeShown, the first twelve of a longer list
+// followed by how many more.
 QString TickedHeading(const QStringList& ticked, int listed);
 
 // The rows of a company query that returned at least one; nullopt when it

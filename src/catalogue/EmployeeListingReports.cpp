@@ -1,6 +1,7 @@
 #include "catalogue/EmployeeListingReports.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/DateJoinedCeasedReport.h"
@@ -8,6 +9,7 @@
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/db/SqlText.h"
 
 namespace {
@@ -67,16 +69,21 @@ QString AccessCondition(const QString& prefix) {
   return filter.isEmpty() ? QString() : prefix + filter;
 }
 
-// The ticked business units, each quoted, joined by ", "; "" for none.
-QString BusinessUnitList(const LauncherValues& launcher) {
-  QStringList units;
-  for (const QString& code : DataStep::TickedBusinessUnits(launcher)) units << db::SqlLiteral(code);
-  return units.join(QStringLiteral(", "));
-}
+// The ticked business units' codes; none when none is ticked.
+QStringList BusinessUnitCodes(const LauncherValues& launcher) { return DataStep::TickedBusinessUnits(launcher); }
 
-// The listings whose business units go into the file's selection.
-void SelectByFormula(const QString& view, const QString& column, const QString& units) {
-  const QString unitTerm = units.isEmpty() ? QString() : " and {" + view + ".BU}  in [" + units + "]";
+// The listings whose business units go into the file's selection. An
+// employee without a unit is the blank unit's: a Null test takes IIf's
+// second value.
+void SelectByFormula(const QString& view, const QString& column, const QStringList& codes) {
+  QStringList units;
+  for (const QString& code : codes) units << db::SqlLiteral(code);
+  const QString unit = "{" + view + ".BU}";
+  const bool blank = std::any_of(codes.begin(), codes.end(), SystemFunction::IsBlankCode);
+  const QString unitTerm = codes.isEmpty() ? QString()
+                           : blank ? " and IIf(" + unit + " in [" + units.join(", ") + "], 1, IIf(" + unit +
+                                         " <> '', 0, 1)) = 1"
+                                   : " and " + unit + "  in [" + units.join(", ") + "]";
   Guarded([&] {
     ReportDeclare::OpenedReport().SetRecordSelectionFormula("{" + view + "." + column + "} like {?PayMode} " +
                                                            unitTerm);
@@ -106,7 +113,7 @@ void EmploymentHistory(const LauncherValues& launcher, const QString& payMode, c
       "FROM   View_Employee_Listing_Employment_History WHERE  Pay_Mode IN " +
       modes + " " + AccessCondition(QStringLiteral("AND [Employee_No]")) + " ORDER BY Employee_No, Employee_Name";
   SelectByFormula(QStringLiteral("View_Employee_Listing_Employment_History"), QStringLiteral("Pay_Mode"),
-                  BusinessUnitList(launcher));
+                  BusinessUnitCodes(launcher));
   PassChoices(launcher, payMode, Listing::EmploymentHistory);
   SetQuery(query);
 }
@@ -119,7 +126,7 @@ void Allowances(const LauncherValues& launcher, const QString& payMode, const QS
       "WHERE  Pay_Mode IN " +
       modes + " " + AccessCondition(QStringLiteral("AND [Employee_No]"));
   SelectByFormula(QStringLiteral("View_Employee_Allowance_Listing"), QStringLiteral("Pay_Mode"),
-                  BusinessUnitList(launcher));
+                  BusinessUnitCodes(launcher));
   PassChoices(launcher, payMode, Listing::Allowances);
   SetQuery(query);
 }
@@ -140,7 +147,7 @@ void ListingA(const LauncherValues& launcher, const QString& payMode, const QStr
       "`View_KGJ_Salary`.`Amount` " +
       kSalaryJoin + "WHERE View_Employee_Details.[Pay Mode] IN " + modes + " " +
       AccessCondition(QStringLiteral("AND [Employee No]")) + ResignTail(launcher);
-  SelectByFormula(QStringLiteral("View_Employee_Details"), QStringLiteral("Pay Mode"), BusinessUnitList(launcher));
+  SelectByFormula(QStringLiteral("View_Employee_Details"), QStringLiteral("Pay Mode"), BusinessUnitCodes(launcher));
   PassChoices(launcher, payMode, Listing::ListingA);
   SetQuery(query);
 }
@@ -157,8 +164,11 @@ bool SalaryViewHasRows() {
 
 void Details(const LauncherValues& launcher, const QString& payMode, const QString& modes) {
   const QString access = AccessCondition(QStringLiteral("AND [Employee No]"));
-  const QString units = BusinessUnitList(launcher);
-  const QString unitCondition = units.isEmpty() ? QString() : " and View_Employee_Details.BU  in (" + units + ") ";
+  const QStringList units = BusinessUnitCodes(launcher);
+  const QString unitCondition =
+      units.isEmpty() ? QString()
+                      : " and " + SystemFunction::ChosenCodesCondition(QStringLiteral("View_Employee_Details.BU"), units) +
+                            " ";
   const bool resigned = launcher.employeeResignTicked;
   const QString tail = ResignTail(launcher);
   QString query;

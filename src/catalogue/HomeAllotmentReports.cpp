@@ -24,10 +24,14 @@ QString TickedEmployees(const frmHomeAllotment& screen) {
   return employees.join(',');
 }
 
-// The bank condition that closes the query, by the report asked for.
+// The bank condition that closes the query, by the report asked for. The
+// other banks' report takes every line the Maybank one does not, a line
+// whose bank has no row (no description) among them, so that each line is
+// on one of the two.
 std::optional<QString> BankCondition(const QString& tag) {
   if (tag == QLatin1String("Home Allotment Report(All)"))
-    return QStringLiteral(" ) AND `View_Home_Allotment`.`Description` NOT LIKE 'MALAYAN%'");
+    return QStringLiteral(" ) AND (`View_Home_Allotment`.`Description` IS NULL OR "
+                          "`View_Home_Allotment`.`Description` NOT LIKE 'MALAYAN%')");
   if (tag.isEmpty()) return QStringLiteral(" ) AND `View_Home_Allotment`.`Description` LIKE 'MALAYAN%'");
   if (tag == QLatin1String("Home Allotment Activities Tracking Report")) return QStringLiteral(" )");
   return std::nullopt;

@@ -98,7 +98,7 @@ bool RunDataStep(ReportFamily family, const LauncherValues& launcher, LauncherSt
     case ReportFamily::ManpowerCost: PrepareManpowerCostReport(reportName, launcher); return true;
     case ReportFamily::Statistics: PrepareStatisticsReport(reportName, launcher); return true;
     case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
-    case ReportFamily::BuiltSummaries: PrepareBuiltSummaryReport(reportName, launcher, steps); return true;
+    case ReportFamily::BuiltSummaries: return PrepareBuiltSummaryReport(reportName, launcher, steps);
     case ReportFamily::Variance: PrepareVarianceReport(); return true;
     case ReportFamily::AllotmentsAndDisk:
       if (launcher.tag.contains(QLatin1String("Online Payment To Disk")))

@@ -35,15 +35,15 @@ QString QuotedNumber(const QString& text, qsizetype open, qsizetype& position) {
   return number;
 }
 
-}  // namespace
-
-QStringList EmployeeNumbersOf(const QString& employeeList) {
+QStringList ItemsOf(const QString& employeeList, bool keepQuotedEmpty) {
   QStringList numbers;
   qsizetype position = 0;
   while (position < employeeList.size()) {
     while (position < employeeList.size() && employeeList[position] == ' ') ++position;
     QString number;
+    bool quoted = false;
     if (position < employeeList.size() && employeeList[position] == kQuote) {
+      quoted = true;
       number = QuotedNumber(employeeList, position, position);
       while (position < employeeList.size() && employeeList[position] != kSeparator) ++position;
     } else {
@@ -51,11 +51,17 @@ QStringList EmployeeNumbersOf(const QString& employeeList) {
       number = employeeList.mid(position, end < 0 ? -1 : end - position).trimmed();
       position = end < 0 ? employeeList.size() : end;
     }
-    if (!number.isEmpty()) numbers << number;
+    if (!number.isEmpty() || (quoted && keepQuotedEmpty)) numbers << number;
     ++position;  // past the separator
   }
   return numbers;
 }
+
+}  // namespace
+
+QStringList EmployeeNumbersOf(const QString& employeeList) { return ItemsOf(employeeList, false); }
+
+QStringList CodesOf(const QString& codeList) { return ItemsOf(codeList, true); }
 
 QString SqlInList(const QStringList& employeeNumbers) { return db::SqlTextList(employeeNumbers); }
 

@@ -13,6 +13,10 @@ namespace diskfiles {
 // taken as it stands, without surrounding blanks; empty items are dropped.
 QStringList EmployeeNumbersOf(const QString& employeeList);
 
+// The codes of a list in the same form, where a quoted empty item ('') is
+// the blank code "" and is kept.
+QStringList CodesOf(const QString& codeList);
+
 // The numbers as the inside of a SQL IN list (db::SqlTextList): quoted
 // literals joined by ", ", or for many numbers a query reading them.
 QString SqlInList(const QStringList& employeeNumbers);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/db/SqlText.h"
 
 namespace ExportConditions {
@@ -55,7 +56,7 @@ QString Condition(const ExportRequest& request, Names names) {
       "substr(" + n.payDate + ", -4) || '-' || substr(" + n.payDate + ", 4, 2) || '-' || substr(" + n.payDate + ", 1, 2)";
   QString condition = " AND " + payDate + " BETWEEN " + db::SqlLiteral(IsoDate(request.payDateFrom).value_or("")) +
                       " AND " + db::SqlLiteral(IsoDate(request.payDateTo).value_or(""));
-  condition += " AND " + n.businessUnit + " IN (" + LiteralList(request.businessUnits) + ")";
+  condition += " AND " + SystemFunction::ChosenCodesCondition(n.businessUnit, request.businessUnits);
   if (BothGiven(request.employeeFrom, request.employeeTo))
     condition += " AND " + n.employeeNo + " BETWEEN " + db::SqlLiteral(request.employeeFrom) + " AND " +
                  db::SqlLiteral(request.employeeTo);

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace SystemFunction {
 
 // The codes of a payslip column (business unit, project) that hold no row
 // of their look-up table, as the UNION part of a two-column query of codes:
 // the code, and a Null description. A list that offers only the codes with
-// a row would leave such payslips out of every output it chooses. The blank
-// code "" is offered too when payslips carry it and it has no row, so that
-// a list ticked whole chooses every payslip. A Null code, no code at all,
-// cannot be chosen by a code.
+// a row would leave such payslips out of every output it chooses. A Null
+// code is offered as the blank code "", which stands for both, so that a
+// list ticked whole chooses every payslip; the blank code is offered too
+// when its look-up row, if any, is one the list leaves out.
 // payslipCondition narrows the payslips read ("" for all of them).
 QString PaidCodesWithoutRow(const QString& payslipColumn, const QString& table, const QString& codeColumn,
                             const QString& payslipCondition);
@@ -19,5 +20,14 @@ QString PaidCodesWithoutRow(const QString& payslipColumn, const QString& table, 
 // access filter's condition (" IN (...)", or "") narrows them as it narrows
 // the units with a row.
 QString PaidUnitsWithoutRow(const QString& accessFilter, const QString& payslipCondition = QString());
+
+// The condition that column holds one of the chosen codes (at least one).
+// The blank code stands for a Null code too, so choosing it also takes the
+// rows without a code: "(column IN (...) OR column IS NULL)"; without a
+// blank code among them it is "column IN (...)".
+QString ChosenCodesCondition(const QString& column, const QStringList& codes);
+
+// Whether a chosen code is the blank one (empty or only blanks).
+bool IsBlankCode(const QString& code);
 
 }  // namespace SystemFunction

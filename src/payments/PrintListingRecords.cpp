@@ -1,12 +1,14 @@
 // The print screen's lines of the saved listing: the filters as the report's
 // selection formula and as SQL, the list and its total.
 #include <QStringList>
+#include <algorithm>
 
 #include "foundation/AccessFilter.h"
 #include "foundation/BracketCode.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "foundation/ValueText.h"
 #include "payments/ListingAmounts.h"
 #include "payments/frmPayment_Listing.h"
@@ -56,13 +58,19 @@ const char* const kLinesSql =
 
 void frmPrint_Payment_Listing::DisplayRecord() {
   Filter filter;
-  QStringList units;
+  QStringList codes, units;
   for (int i = 1; i <= ListViewBusiness_Unit.ListItems().Count(); ++i)
-    if (ListViewBusiness_Unit.ListItems()(i).Checked())
-      units << db::SqlLiteral(ListViewBusiness_Unit.ListItems()(i).Text());
+    if (ListViewBusiness_Unit.ListItems()(i).Checked()) codes << ListViewBusiness_Unit.ListItems()(i).Text();
+  for (const QString& code : codes) units << db::SqlLiteral(code);
   if (!units.isEmpty()) {
-    filter.formula += " AND {Payslip.BU_Code} IN [ " + units.join(",  ") + "] ";
-    filter.sql += " AND Payslip.BU_Code IN ( " + units.join(",  ") + ") ";
+    // The blank unit holds the payslips without a unit code: a Null test
+    // takes IIf's second value.
+    const bool blank = std::any_of(codes.cbegin(), codes.cend(), SystemFunction::IsBlankCode);
+    filter.formula += blank ? " AND IIf({Payslip.BU_Code} IN [ " + units.join(",  ") +
+                                  "], 1, IIf({Payslip.BU_Code} <> '', 0, 1)) = 1 "
+                            : " AND {Payslip.BU_Code} IN [ " + units.join(",  ") + "] ";
+    filter.sql += blank ? " AND " + SystemFunction::ChosenCodesCondition(QStringLiteral("Payslip.BU_Code"), codes) + " "
+                        : " AND Payslip.BU_Code IN ( " + units.join(",  ") + ") ";
   } else {
     filter.Add("tblPayment_Listing_Details.Payment_Ref_No", "= '' ");
   }

@@ -206,11 +206,14 @@ void frmPrint_Payment_Listing::Form_Load() {
   FillBusinessUnits();
   // A pay type the listing's lines carry without a row is offered by its
   // code: unoffered, the files that pay one pay type could not pay its lines.
+  // A Pay_Type row without a code must not hide them (NOT IN a list holding
+  // Null holds for no code).
   FillCodeList(cboPay_Type,
                "SELECT Pay_Type, Description FROM Pay_Type UNION SELECT DISTINCT Pay_Type, Null FROM "
                "tblPayment_Listing_Details WHERE Payment_Ref_No = " +
                    db::SqlLiteral(forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text()) +
-                   " AND Pay_Type <> '' AND Pay_Type NOT IN (SELECT Pay_Type FROM Pay_Type) ORDER BY 2, 1;");
+                   " AND Pay_Type <> '' AND Pay_Type NOT IN (SELECT Pay_Type FROM Pay_Type WHERE Pay_Type IS NOT NULL) "
+                   "ORDER BY 2, 1;");
   FillCodeList(cboBank, "SELECT Bank_Code, Description FROM Bank ORDER BY Description;");
   cboAmount.SetListIndex(1);
   DisplayRecord();

@@ -7,6 +7,7 @@
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
@@ -78,11 +79,11 @@ QStringList MonthlyReturnScreen::TickedBusinessUnits() const {
   return codes;
 }
 
-// The codes of the ticked units, quoted; "" when none is ticked.
+// The ticked units' condition; "" when none is ticked. The blank unit holds
+// the payslips without a unit code.
 QString MonthlyReturnScreen::BusinessUnitClause() const {
-  QStringList codes;
-  for (const QString& code : TickedBusinessUnits()) codes << db::SqlLiteral(code);
-  return codes.isEmpty() ? QString() : " AND Payslip.BU_Code IN (" + codes.join(", ") + ")";
+  const QStringList codes = TickedBusinessUnits();
+  return codes.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", codes);
 }
 
 QString MonthlyReturnScreen::OrderClause() const {

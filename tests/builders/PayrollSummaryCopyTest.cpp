@@ -115,10 +115,40 @@ TEST_F(PayrollSummaryCopyTest, TheCopiedEmployeesCarryTheirCompanyRows) {
             (QStringList{"E1|ALI BIN ABU|MLY|M|CLK|-", "E2|NULL|NULL|NULL|NULL|NULL"}));
 }
 
+// A code that holds nothing is the blank code, as the lists offer it: it is
+// copied as "", and choosing the blank unit takes the payslips of either.
+TEST_F(PayrollSummaryCopyTest, ACodeThatHoldsNothingIsTheBlankCode) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  company.ExecuteNative("UPDATE Payslip SET BU_Code = NULL, Project = NULL, Position_Code = NULL, Batch = NULL "
+                        "WHERE PaySlip_No = 'P1'");
+  company.ExecuteNative("UPDATE Payslip SET BU_Code = '' WHERE PaySlip_No = 'P3'");
+  company.ExecuteNative("UPDATE Payslip_Detail_Allowance SET Allowance_Code = NULL");
+  const struct {
+    QString units;
+    QString condition;
+    QStringList payslips;
+  } cases[] = {
+      {"'', ", " AND (BU_Code IN ('') OR BU_Code IS NULL) ", {"P1||||", "P3||B1|PR|PO"}},
+      {"'', 'B', ", " AND (BU_Code IN ('', 'B') OR BU_Code IS NULL) ", {"P1||||", "P2|B|B1|PR|PO", "P3||B1|PR|PO"}},
+      {"'B', ", " AND BU_Code IN ('B') ", {"P2|B|B1|PR|PO"}},
+      {"", "", {"P1||||", "P2|B|B1|PR|PO", "P3||B1|PR|PO"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.units.toStdString());
+    QString units = c.units;
+    Copy("M", units);
+    EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+    EXPECT_EQ(units, c.condition);
+    EXPECT_EQ(Temp("SELECT PaySlip_No, BU_Code, Batch, Project, Position_Code FROM Payslip ORDER BY 1"),
+              c.payslips);
+  }
+  EXPECT_EQ(Temp("SELECT PaySlip_No, Allowance_Code, Amount FROM Payslip_Detail_Allowance"), QStringList{"P1||20"});
+}
+
 TEST_F(PayrollSummaryCopyTest, AFailureIsToldOnceAndKeepsThePreviousCopy) {
   QString units;
   Copy("M", units);
-  DBConnection::CompanyConnection().ExecuteNative("UPDATE Payslip SET Batch = NULL WHERE PaySlip_No = 'P3'");
+  DBConnection::CompanyConnection().ExecuteNative("UPDATE Payslip SET Basic = NULL WHERE PaySlip_No = 'P3'");
   DBConnection::CompanyConnection().ExecuteNative("UPDATE Category SET Description = 'Renamed'");
   Copy("M", units);
   const auto boxes = ui->Prompts(forms::PromptKind::MsgBox);

@@ -195,11 +195,12 @@ TEST_F(ReportRunnerTest, ExportsWriteTheWorkbookCloseTheViewerAndOpenTheDetails)
   frmReport& launcher = Launch("Daily PaySlip Summary By Project");
   ASSERT_TRUE(launcher.ComboBoxField.Exists(5));
   launcher.ComboBoxField(5).SetText("Yes");
-  launcher.TextField(1).SetText("01-2024");
+  launcher.TextField(1).SetText("01-03-2025");
+  launcher.TextField(2).SetText("31-03-2025");
   ui->AnswerInput("Summary");
   Request("Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject");
 
-  const QString book = winenv::MapPath("C:\\Book-01-2024.xls");
+  const QString book = winenv::MapPath("C:\\Book-01-03-2025.xls");
   EXPECT_TRUE(QFile::exists(book)) << book.toStdString();
   EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
   EXPECT_TRUE(ui->Prompts(PromptKind::OpenFile).empty());
@@ -286,11 +287,13 @@ TEST_F(ReportRunnerTest, AnExportNameThatWouldLeaveTheRootFolderIsRefused) {
   launcher.TextField(1).SetText("..\\..\\x");
   Request("Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject");
 
-  // The builders that run first are told that the field holds no date.
+  // The builders that run first are told that the field holds no date, and
+  // with no summary built nothing is exported.
   const auto messages = ui->Prompts(PromptKind::MsgBox);
-  ASSERT_EQ(messages.size(), 2u);
+  ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.startsWith("The payroll could not be copied for the summary")) << messages[0].text.toStdString();
-  EXPECT_EQ(messages[1].text, "The export file name \"C:\\Book-..\\..\\x.xls\" is not valid.");
+  EXPECT_FALSE(QFile::exists(winenv::MapPath("C:\\x.xls")));
+  EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
 }
 
 TEST_F(ReportRunnerTest, TheViewersExportAsksForFormatAndFile) {

@@ -7,13 +7,13 @@ namespace {
 
 using forms::Forms;
 
-// The launcher's steps as a data step asks for them, recorded; the payroll
-// copy is refused, as when the copy fails.
+// The launcher's steps as a data step asks for them, recorded; each builder
+// reports its tables made.
 class RecordedSteps final : public LauncherSteps {
  public:
   bool InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo) override {
     copies << QPair<QString, QString>(GetPayMode, BUNo);
-    return false;
+    return true;
   }
   void RunUpdateSQL(const QString& GetType) override { calls << "RunUpdateSQL " + GetType; }
   void ManPowerPositionReport() override { calls << "ManPowerPositionReport"; }
@@ -50,7 +50,7 @@ TEST_F(PayslipDataStepsTest, TheRunnerPreparesTheReportFromTheValuesItIsHanded) 
       {"Manpower Position Report", "", {"ManPowerPositionReport"}, {}, {"01-03-2025", "31-03-2025"}},
       {"Monthly Payroll Summary",
        "Monthly Payroll Summary By BU",
-       {},
+       {"RunUpdateSQL A"},
        {{"D%", "'HQ', 'MRI', "}},
        {"DEMO PLANTATION & ENGINEERING SDN BHD", "01-03-2025", "31-03-2025", "Daily", "HQ, MRI"}},
   };

@@ -207,16 +207,18 @@ TEST_F(BuiltSummaryReportsTest, EachSelectingFieldOfTheScreenChangesThePayslips)
   }
 }
 
-// A copy that cannot be made is told, and the summary then holds nothing:
-// never the payroll of the request before under this request's heading.
-TEST_F(BuiltSummaryReportsTest, ACopyThatFailsLeavesNoEarlierPayrollInTheSummary) {
+// A copy that cannot be made is told, and no report is shown: neither one
+// of nothing nor the payroll of the request before under this request's
+// heading.
+TEST_F(BuiltSummaryReportsTest, ACopyThatFailsShowsNoReport) {
   WritePayroll();
   frmReport& launcher = Launch(QStringLiteral("Daily PaySlip Summary By Project"));
   Request(QStringLiteral("Daily PaySlip Summary By Project"), QStringLiteral("DailyPayslipSummaryByBU"));
   ASSERT_EQ(SummaryPayslips().size(), 4);
+  ASSERT_TRUE(Forms::IsLoaded<frmCrystal_Report>());
   launcher.TextField(1).SetText(QStringLiteral("31-02-2025"));
   Request(QStringLiteral("Daily PaySlip Summary By Project"), QStringLiteral("DailyPayslipSummaryByBU"));
-  EXPECT_TRUE(SummaryPayslips().isEmpty());
+  EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
   const auto messages = ui->Prompts(forms::PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.contains(QStringLiteral("31-02-2025"))) << messages[0].text.toStdString();

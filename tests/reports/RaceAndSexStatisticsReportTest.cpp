@@ -138,18 +138,21 @@ TEST_F(RaceAndSexStatisticsReportTest, EachSelectingFieldOfTheScreenChangesTheEm
   }
 }
 
-// A copy that cannot be made is told, and the report then counts no one:
-// never the employees of the request before under this request's heading.
-TEST_F(RaceAndSexStatisticsReportTest, ACopyThatFailsLeavesNoEarlierEmployees) {
+// A copy that cannot be made is told, and no report is shown: neither a
+// count of no one nor the employees of the request before under this
+// request's heading.
+TEST_F(RaceAndSexStatisticsReportTest, ACopyThatFailsShowsNoReport) {
   WritePayroll();
   frmReport& launcher = Screen(QStringLiteral("01-03-2025"), QStringLiteral("31-03-2025"), QStringLiteral("ALL"));
   Request();
   ASSERT_EQ(CopiedEmployees().size(), 4);
+  ASSERT_TRUE(forms::Forms::IsLoaded<frmCrystal_Report>());
   launcher.TextField(2).SetText(QStringLiteral("32-03-2025"));
   Request();
-  EXPECT_TRUE(CopiedEmployees().isEmpty());
-  EXPECT_EQ(Computed().body.rowCount, 0);
-  EXPECT_EQ(ui->Prompts(forms::PromptKind::MsgBox).size(), 1u);
+  EXPECT_FALSE(forms::Forms::IsLoaded<frmCrystal_Report>());
+  const auto messages = ui->Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QStringLiteral("32-03-2025"))) << messages[0].text.toStdString();
 }
 
 // The screen's own report reads the company as it stands: no copy is made.

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlTextList.h"
@@ -16,11 +17,18 @@ namespace report {
 
 namespace {
 
+bool TakesNull(const ReportDocument::ValueSet& only) {
+  return only.blankTakesNull && std::any_of(only.values.cbegin(), only.values.cend(),
+                                            [](const QString& value) { return value.trimmed().isEmpty(); });
+}
+
 // The value set as a condition of the query: one text the database reads
 // as a table, however many values it holds.
 QString ValuesCondition(const ReportDocument::ValueSet& only) {
   if (only.values.isEmpty()) return QStringLiteral("1 = 0");
-  return "[" + only.table + "].[" + only.column + "] IN (" + db::SqlTextList(only.values) + ")";
+  const QString column = "[" + only.table + "].[" + only.column + "]";
+  const QString in = column + " IN (" + db::SqlTextList(only.values) + ")";
+  return TakesNull(only) ? in + " OR " + column + " IS NULL" : in;
 }
 
 bool HoldsOneOf(const DataRows::RowView& row, const ReportDocument::ValueSet& only, const QSet<QString>& values,
@@ -30,7 +38,7 @@ bool HoldsOneOf(const DataRows::RowView& row, const ReportDocument::ValueSet& on
     throw ReportError(QStringLiteral("%1 has no field {%2.%3} to select its rows by")
                           .arg(document.Definition().fileName, only.table, only.column));
   }
-  return !value->isNull() && values.contains(value->toString());
+  return value->isNull() ? TakesNull(only) : values.contains(value->toString());
 }
 
 quint64 NextSerial() {

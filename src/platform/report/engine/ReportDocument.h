@@ -53,10 +53,14 @@ class ReportDocument {
   // thousands of lines of a bank file, far more than a formula may hold).
   // A query reads the values from one text as a table, so they compare as
   // the database compares the column; handed rows compare them exactly.
+  // With blankTakesNull, a blank value among `values` also keeps the rows
+  // whose column holds nothing, for the columns where a Null code is read
+  // as the blank code.
   struct ValueSet {
     QString table;
     QString column;
     QStringList values;
+    bool blankTakesNull = false;
   };
   void SelectOnly(ValueSet values) { selectedValues_ = std::move(values); }
   const std::optional<ValueSet>& SelectedValues() const { return selectedValues_; }
