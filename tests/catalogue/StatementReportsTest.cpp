@@ -268,6 +268,32 @@ TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
   }
 }
 
+// The launcher's own View Report prints C.P. 8D of the Year and Branch it
+// shows: the statement screen's ticks limit it only when the screen lists
+// that year and area, as its own C.P. 8D does whatever the launcher shows.
+TEST_F(StatementReportsTest, TheLaunchersBorangETakesTheScreensTicksOnlyForTheAreaTheScreenLists) {
+  struct Case {
+    const char* launcherArea;
+    QStringList names;
+  };
+  const Case cases[] = {
+      {"KUC", {"BRAVO"}},
+      {"MIRI", {"CHARLIE"}},
+  };
+  SetBorangE("", "NO");
+  screen->txtTax_Area.SetText("KUC");
+  List({"EA2"}, {"EA1"});
+  for (const Case& c : cases) {
+    launcher->ComboBoxField(1).SetText(c.launcherArea);
+    launcher->cmdViewReport.Press();
+    EXPECT_EQ(BorangENames(), c.names) << c.launcherArea;
+    EXPECT_EQ(PassedParameters()[1], c.launcherArea);
+    screen->cmdBorangE.Press();
+    EXPECT_EQ(BorangENames(), QStringList{"BRAVO"}) << "the screen's own, with " << c.launcherArea << " shown";
+    EXPECT_EQ(PassedParameters()[1], "KUC");
+  }
+}
+
 // Two statement years, and an employee moved from KL to KUC in 2023 with a
 // statement in each of 2023, each summing her whole year, and one of 2022 in
 // KL only: her 2023 prints once, under KUC, where she is now, with her KUC
