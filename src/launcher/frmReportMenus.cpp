@@ -10,6 +10,7 @@
 #include "launcher/LauncherHandlers.h"
 #include "launcher/ReportStep.h"
 #include "launcher/frmReport.h"
+#include "payments/BankRoute.h"
 #include "payments/PaymentToDiskLoad.h"
 #include "payments/PaymentToDiskReportRequest.h"
 #include "payments/frmPaymentToDisk.h"
@@ -77,7 +78,7 @@ PayingBank BankOf(const frmReport& launcher, const BankListingFields& listing) {
   QString quoted = code;
   const QString description = SystemFunction::LookupValue(
       "Description", "Bank", "Bank_Code = '" + SystemFunction::DoubleApostrophe3(quoted) + "'");
-  if (description.toUpper().contains("MALAYAN")) return {};
+  if (payments::IsOwnBank(description, payments::OwnBank::Maybank)) return {};
   return {false, code};
 }
 

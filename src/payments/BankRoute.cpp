@@ -1,5 +1,7 @@
 #include "payments/BankRoute.h"
 
+#include <span>
+
 #include "diskfiles/ControlCharacters.h"
 #include "payments/BankFileLines.h"
 
@@ -7,9 +9,34 @@ namespace payments {
 
 bool BankCodeAtFault(const SavedLine& line) { return line.bankCode.trimmed().isEmpty() || !line.bankRow; }
 
-bool BankNamed(const SavedLine& line, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (line.bankName.contains(QLatin1String(name), Qt::CaseInsensitive)) return true;
+namespace {
+
+// Whether the ASCII text holds the upper-case word in any case: as an
+// upper-case copy would, without the copy.
+bool HoldsAsciiWord(QStringView text, QLatin1StringView word) {
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
+  for (qsizetype at = 0; at + word.size() <= text.size(); ++at) {
+    qsizetype i = 0;
+    while (i < word.size() && upper(text[at + i].unicode()) == static_cast<char16_t>(word[i].unicode())) ++i;
+    if (i == word.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Bank names are ASCII, looked at without an upper-case copy of each: the
+// Maybank files ask it of every line.
+bool IsOwnBank(const QString& bankName, OwnBank bank) {
+  static constexpr QLatin1StringView kMaybank[] = {QLatin1StringView("MAYBANK"), QLatin1StringView("MALAYAN")};
+  static constexpr QLatin1StringView kRhb[] = {QLatin1StringView("RHB")};
+  static constexpr QLatin1StringView kCimb[] = {QLatin1StringView("CIMB")};
+  using Names = std::span<const QLatin1StringView>;
+  const Names names = bank == OwnBank::Maybank ? Names(kMaybank) : bank == OwnBank::Rhb ? Names(kRhb) : Names(kCimb);
+  const bool ascii = QtPrivate::isAscii(bankName);
+  const QString upper = ascii ? QString() : bankName.toUpper();
+  for (const QLatin1StringView name : names)
+    if (ascii ? HoldsAsciiWord(bankName, name) : upper.contains(name)) return true;
   return false;
 }
 

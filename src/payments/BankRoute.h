@@ -26,9 +26,14 @@ struct RouteCode {
 void CheckRoute(diskfiles::LineFaults& faults, const SavedLine& line, std::initializer_list<RouteCode> codes,
                 bool ownBank = false);
 
-// Whether the bank's name, in any case, holds one of the names given: how a
-// file knows its own bank.
-bool BankNamed(const SavedLine& line, std::initializer_list<const char*> names);
+// The banks whose files pay their own accounts apart from the others'.
+enum class OwnBank { Maybank, Rhb, Cimb };
+
+// Whether a bank's name in the payroll's bank codes (its description) is
+// the given bank's: every file knows its own bank by this one rule. The
+// name holds one of the bank's names anywhere, in any case: Maybank's
+// "MAYBANK" or "MALAYAN" (Malayan Banking), RHB's "RHB", CIMB's "CIMB".
+bool IsOwnBank(const QString& bankName, OwnBank bank);
 
 // Whether the fault of the line's bank lies in the employee's records (his
 // bank code) rather than in the bank's row.

@@ -81,7 +81,7 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   // "35", written for a bank without a routing code, is CIMB's own: only a
   // CIMB account may go without one.
   payments::CheckRoute(faults, line, {{"routing code (Routing ID)", &payments::SavedLine::routingId}},
-                       payments::BankNamed(line, {"CIMB"}));
+                       payments::IsOwnBank(line.bankName, payments::OwnBank::Cimb));
   const QString routing = line.routingId.trimmed();
   diskfiles::CheckIdentifier(faults, LineValue::Bank,
                              QStringLiteral("routing code of the bank %1").arg(diskfiles::ShownValue(line.bankCode)),

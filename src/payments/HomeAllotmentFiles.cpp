@@ -33,6 +33,7 @@
 #include "foundation/DateText.h"
 #include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
+#include "payments/BankRoute.h"
 #include "payments/HomeAllotmentBankSettings.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/db/Connection.h"
@@ -212,14 +213,14 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
           "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
           "Account_Holder_New_IC, Home_Allotment.Employee_No, Employee.Bank, Bank.Bank_Code, "
-          "Bank.Description Like 'MALAYAN%' AS Maybank FROM (Home_Allotment LEFT JOIN Employee ON "
+          "Bank.Description FROM (Home_Allotment LEFT JOIN Employee ON "
           "Employee.Employee_No = Home_Allotment.Employee_No) LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
           "WHERE Home_Allotment.Reference_No = " + reference),
       [&](const db::RowView& row) {
         const int id = row.Value(1).toInt();
         const auto shown = ticked.constFind(id);
         if (shown == ticked.constEnd()) return;
-        if (row.Value(11).toInt() != 1) {
+        if (!payments::IsOwnBank(row.Text(11), payments::OwnBank::Maybank)) {
           if (!row.IsNull(10)) {
             otherwise.insert(id, kOtherBank);
             return;

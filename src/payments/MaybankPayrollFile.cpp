@@ -39,28 +39,6 @@ diskfiles::FixedWidthRecord Line(int count, std::initializer_list<Field> fields)
   return record;
 }
 
-// Whether the ASCII text holds the upper-case word in any case: as an
-// upper-case copy would, without the copy.
-bool HoldsAsciiWord(QStringView text, QLatin1StringView word) {
-  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
-  for (qsizetype at = 0; at + word.size() <= text.size(); ++at) {
-    qsizetype i = 0;
-    while (i < word.size() && upper(text[at + i].unicode()) == static_cast<char16_t>(word[i].unicode())) ++i;
-    if (i == word.size()) return true;
-  }
-  return false;
-}
-
-// Whether the bank is Maybank by its name. Bank names are ASCII, looked at
-// without an upper-case copy of each.
-bool NamesMaybank(const QString& bankName) {
-  if (QtPrivate::isAscii(bankName))
-    return HoldsAsciiWord(bankName, QLatin1StringView("MAYBANK")) ||
-           HoldsAsciiWord(bankName, QLatin1StringView("MALAYAN"));
-  const QString name = bankName.toUpper();
-  return name.contains("MAYBANK") || name.contains("MALAYAN");
-}
-
 // A value of the data as its field takes it: refused when it would split
 // the line or shift the fields after it.
 QString Checked(const QString& employeeNo, const QString& field, const QString& value) {
@@ -93,7 +71,7 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::CheckSeparators(faults, LineValue::Identity, QStringLiteral("identity card number"),
                              line.holderNewNric, kSeparator);
   // A Maybank line goes under Maybank's own code; another bank's under its BIC.
-  const bool maybank = NamesMaybank(line.bankName);
+  const bool maybank = payments::IsOwnBank(line.bankName, payments::OwnBank::Maybank);
   payments::CheckRoute(faults, line, {{"online bank code (BIC)", &payments::SavedLine::onlineBankCode}}, maybank);
   if (!maybank) {
     diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank code"), line.onlineBankCode);
@@ -114,7 +92,7 @@ std::vector<diskfiles::FixedWidthRecord> Records(const Company& company, const Q
   diskfiles::MaybankHashTotal hash;
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
-    const bool maybank = NamesMaybank(line.bankName);
+    const bool maybank = payments::IsOwnBank(line.bankName, payments::OwnBank::Maybank);
     const QString account =
         Identifier(line.employeeNo, QStringLiteral("the account number"), AccountAsWritten(line.accountNo));
     const QString holder = Checked(line.employeeNo, QStringLiteral("the account holder"),

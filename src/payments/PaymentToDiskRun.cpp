@@ -15,6 +15,7 @@
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
 #include "foundation/SystemGlobals.h"
+#include "payments/BankRoute.h"
 #include "platform/db/BoundQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -245,7 +246,7 @@ Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
       leaveOut(payment.sen, kNothingToPay);
     else if (db::Recordset::IsNull(row[10]))
       leaveOut(payment.sen, diskfiles::WithoutBankRow(Text(row[9])) + QStringLiteral(", then write the file again"));
-    else if (maybankOnly && !Text(row[11]).startsWith(QLatin1String("MALAYAN"), Qt::CaseInsensitive))
+    else if (maybankOnly && !payments::IsOwnBank(Text(row[11]), payments::OwnBank::Maybank))
       leaveOut(payment.sen, kOtherBank);
     else
       payments.written.push_back(payment);

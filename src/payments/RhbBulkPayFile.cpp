@@ -83,7 +83,7 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::CheckAmount(faults, line.sen);
   // RHB's own accounts go without a bank code, as the file writes RHB's.
   payments::CheckRoute(faults, line, {{"online bank code", &payments::SavedLine::onlineBankCode}},
-                       payments::BankNamed(line, {"RHB"}));
+                       payments::IsOwnBank(line.bankName, payments::OwnBank::Rhb));
   const auto quotable = [&](LineValue value, const QString& field, const QString& text) {
     if (text.contains(',') && text.contains('"'))
       faults.push_back({value, QStringLiteral("the %1 %2 holds both a comma and a double quote, which this file "

@@ -96,9 +96,16 @@ void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecor
   }
 }
 
-// Whether a line is of RHB as the list shows its bank: "RHB" in its text.
-bool ShownAsRhb(const payments::SavedLine& line) {
-  return (line.bankName + QStringLiteral(" (") + line.bankCode + QLatin1Char(')')).contains(QLatin1String("RHB"));
+// Whether a line is of RHB, by the rule every file knows its own bank by.
+bool OfRhb(const payments::SavedLine& line) {
+  return payments::IsOwnBank(line.bankName, payments::OwnBank::Rhb);
+}
+
+// Whether the file takes a ticked line to pay or to refuse: RHB's, and one
+// whose bank code has no row, which cannot be told RHB's or not and so
+// refuses the file, as it does every bank file.
+bool Taken(const payments::SavedLine& line) {
+  return OfRhb(line) || (!line.bankCode.trimmed().isEmpty() && !line.bankRow);
 }
 
 // Why the file does not hold a ticked line, with what the clerk may do:
@@ -106,7 +113,7 @@ bool ShownAsRhb(const payments::SavedLine& line) {
 QString WhyLeftOut(const payments::SavedLine& line) {
   const QString untick = QStringLiteral("; or untick it");
   if (line.sen < 0) return QStringLiteral("its amount is below zero, and a bank pays no negative amount");
-  if (ShownAsRhb(line)) return QStringLiteral("it pays 0.00, and this file holds no payment of 0.00");
+  if (OfRhb(line)) return QStringLiteral("it pays 0.00, and this file holds no payment of 0.00");
   const bool transfer = !line.payTypeRow || payments::NamesBankTransfer(line.payTypeName);
   if (line.bankCode.trimmed().isEmpty() && !transfer)
     return QStringLiteral("it is a cash or cheque payment, which no bank's file pays: untick it");
@@ -167,7 +174,7 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     const int tickedCount = static_cast<int>(ticked.size());
     std::vector<payments::SavedLine> rhb;
     std::vector<payments::SavedLine> leftOut;
-    for (payments::SavedLine& line : ticked) (ShownAsRhb(line) ? rhb : leftOut).push_back(std::move(line));
+    for (payments::SavedLine& line : ticked) (Taken(line) ? rhb : leftOut).push_back(std::move(line));
     const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(rhb);
     payments::RefuseLines(*this, written, &RhbBulkPayFile::Faults, payments::RowsPaid::Ticked);
     for (const payments::SavedLine& line : rhb)

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <array>
 
@@ -606,6 +607,25 @@ TEST_F(HomeAllotmentFilesTest, ASecondDisketteFileOfTheDayAsksBeforeReplacingThe
   EXPECT_EQ(Messages()[1], question);
   EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
   EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "05-12-2022"));
+}
+
+// The Maybank files know a Maybank line by the rule every file knows its
+// own bank by: "MAYBANK" or "MALAYAN" anywhere in the bank's name, in any
+// case, not only a name that begins with MALAYAN.
+TEST_F(HomeAllotmentFilesTest, BothFilesKnowMaybankByTheOneRuleOfEveryFile) {
+  for (const char* name : {"MAYBANK ISLAMIC BERHAD", "Bank Malayan Banking", "malayan banking berhad"}) {
+    SCOPED_TRACE(name);
+    Exec(QStringLiteral("UPDATE Bank SET Description = '%1' WHERE Bank_Code = 'MBB'").arg(name));
+    for (const QString& file : {kDisk, kOnline}) {
+      QFile::remove(folder.File("drives/" + file));
+      Prepare("HA/DEC/22", {1, 2, 4});
+      file == kDisk ? Screen().cmdDisk_Click() : Screen().cmdOnline_Click();
+      EXPECT_EQ(Drive(file), Expected(file == kDisk ? "ADV_05122022.TXT" : "ADV_05122022143015.TXT"));
+      EXPECT_TRUE(Messages().constLast().contains("1 of the 3 ticked lines is not in the file:\n" + kOtherBank + ":\n" +
+                                                  kTanLine + "."))
+          << Messages().constLast().toStdString();
+    }
+  }
 }
 
 }  // namespace

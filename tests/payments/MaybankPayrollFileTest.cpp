@@ -1,4 +1,5 @@
 #include "BankFileFixture.h"
+#include "payments/BankRoute.h"
 
 namespace {
 
@@ -182,6 +183,34 @@ TEST_F(MaybankPayrollFileTest, ValuesThatBreakTheFileRefuseIt) {
     Exec("UPDATE tblPayment_Listing_Details SET Account_No = '1234-5678-9012', Account_Holder = 'Ahmad bin Abu' "
          "WHERE IDD = '00000001'");
   }
+}
+
+// Every file knows its own bank by one rule: the bank's name holds one of
+// that bank's names, anywhere and in any case.
+TEST(OwnBankTest, EveryFileKnowsItsOwnBankByItsNameAnywhereInAnyCase) {
+  using payments::OwnBank;
+  struct Case {
+    const char* name;
+    OwnBank bank;
+    bool own;
+  };
+  const Case cases[] = {
+      {"MALAYAN BANKING BERHAD", OwnBank::Maybank, true},
+      {"Maybank Islamic Berhad", OwnBank::Maybank, true},
+      {"Bank: malayan banking", OwnBank::Maybank, true},
+      {"MAYBANK (\u00c9PARGNE)", OwnBank::Maybank, true},
+      {"Public Bank Berhad", OwnBank::Maybank, false},
+      {"MALAYA BANK", OwnBank::Maybank, false},
+      {"", OwnBank::Maybank, false},
+      {"RHB Bank Berhad", OwnBank::Rhb, true},
+      {"rhb islamic", OwnBank::Rhb, true},
+      {"Maybank", OwnBank::Rhb, false},
+      {"CIMB Bank Berhad", OwnBank::Cimb, true},
+      {"cimb islamic", OwnBank::Cimb, true},
+      {"RHB Bank Berhad", OwnBank::Cimb, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(payments::IsOwnBank(QString::fromUtf8(c.name), c.bank), c.own) << c.name << " " << static_cast<int>(c.bank);
 }
 
 }  // namespace

@@ -715,4 +715,32 @@ TEST_F(PaymentToDiskFilesTest, ConfirmDoesNothingUnderAnotherReportName) {
   EXPECT_FALSE(DriveHas("a/DATAFILE"));
 }
 
+// The daily diskette file knows a Maybank account by the rule every file
+// knows its own bank by: "MAYBANK" or "MALAYAN" anywhere in the bank's name,
+// in any case.
+TEST_F(PaymentToDiskFilesTest, DailyFileKnowsMaybankByTheOneRuleOfEveryFile) {
+  struct Case {
+    const char* name;
+    bool maybank;
+  };
+  const Case cases[] = {{"MAYBANK ISLAMIC BERHAD", true},
+                        {"Bank Malayan Banking", true},
+                        {"malayan banking berhad", true},
+                        {"MALAYA BANK", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec(QStringLiteral("UPDATE Bank SET Description = '%1' WHERE Bank_Code = 'MBB'").arg(c.name));
+    Screen().txtPayment_Date.SetText("29-02-2024");
+    HeldRow("P003", "100", true);
+    Confirm();
+    Screen().cmdSave2_Click();
+    EXPECT_EQ(DriveHas("a/Daily_07032024.TXT"), c.maybank);
+    EXPECT_EQ(Messages().constLast().contains(kOtherBank), !c.maybank) << Messages().constLast().toStdString();
+    QFile::remove(folder.File("drives/a/Daily_07032024.TXT"));
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+}
+
 }  // namespace
