@@ -1,7 +1,10 @@
 #include "annual/EaRegeneration.h"
 
+#include <QLocale>
+
 #include "annual/EaGeneration.h"
 #include "annual/EaStatementFields.h"
+#include "diskfiles/ShownValue.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -140,12 +143,67 @@ QSet<QString> StillEmployed(db::Connection& company, const QStringList& listed, 
       ") AND Employee.TAX_Area = " + db::SqlLiteral(taxArea) + " AND " + NotTerminatedBefore(year)));
 }
 
-void DeleteStatements(db::Connection& company, const QString& year, const QString& taxArea,
-                      const QStringList& employees) {
-  if (employees.isEmpty()) return;
-  company.ExecuteNative("DELETE FROM EA_Form_New WHERE EA_Year = " + db::SqlLiteral(year) +
-                        " AND TAX_Area = " + db::SqlLiteral(taxArea) + " AND Employee_No IN (" +
-                        db::SqlTextList(employees) + ")");
+PrunedStatements PruneStatements(db::Connection& company, const QString& year, const QString& taxArea,
+                                 const QStringList& leaving) {
+  PrunedStatements pruned;
+  for (TypedStatement& statement : TypedStatements(company, year, taxArea, leaving))
+    (statement.MayBeDeleted() ? pruned.deleted : pruned.kept).push_back(std::move(statement));
+  QStringList deleted;
+  for (const TypedStatement& statement : pruned.deleted) deleted << statement.employeeNo;
+  if (!deleted.isEmpty())
+    company.ExecuteNative("DELETE FROM EA_Form_New WHERE EA_Year = " + db::SqlLiteral(year) +
+                          " AND TAX_Area = " + db::SqlLiteral(taxArea) + " AND Employee_No IN (" +
+                          db::SqlTextList(deleted) + ")");
+  return pruned;
+}
+
+QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QString& taxArea,
+                   const QString& period) {
+  const QLocale figures(QLocale::English);
+  const auto who = [&](const TypedStatement& s) {
+    QString why;
+    if (s.presentArea != taxArea)
+      why = s.presentArea.isEmpty() ? QStringLiteral("in no tax area now") : "now in " + s.presentArea;
+    else if (!period.isEmpty())
+      why = "not paid from " + period;
+    else
+      why = "left on " + s.terminateDate + ", before " + year;
+    return diskfiles::ShownValue(s.employeeNo) + " " + diskfiles::ShownValue(s.name) + " (" + why + ")";
+  };
+  const QString generateHere = "Generate EA for " + year + " in " + taxArea;
+  QStringList lines;
+  if (!pruned.kept.empty()) {
+    lines << "Kept, as amounts typed on them stand on no other statement of the employee's year (the employees "
+             "leave the list):";
+    for (const TypedStatement& s : pruned.kept) {
+      QStringList amounts;
+      for (const TypedAmount& typed : s.onlyHere) amounts << typed.box + " " + figures.toString(typed.amount, 'f', 2);
+      QString next;
+      if (!s.declaringArea.isEmpty() && s.declaringArea != taxArea)
+        next = "on the statement screen, type on his statement of " + s.declaringArea +
+               ", which declares his year, each that belongs to it; " + generateHere + " then removes this one.";
+      else if (s.presentArea != taxArea)
+        next = (s.presentArea.isEmpty() ? QStringLiteral("give him his tax area; Generate EA for ") + year +
+                                              " there declares his year, then type on that statement"
+                                        : "Generate EA for " + year + " in " + s.presentArea +
+                                              " declares his year there; then type on that statement") +
+               " each that belongs to his year; " + generateHere + " then removes this one.";
+      else
+        next = "it declares his year and is printed and filed with the statements of " + year +
+               " (\"EA/EC Form\" lists it again); clear on it each amount not of " + year + ", and " +
+               generateHere + " then removes it.";
+      lines << who(s) + ": his statement of " + taxArea + " holds " + amounts.join("; ") + ": " + next;
+    }
+  }
+  if (!pruned.deleted.empty()) {
+    if (!lines.isEmpty()) lines << QString();
+    lines << "Deleted, the employees leaving the list:";
+    for (const TypedStatement& s : pruned.deleted)
+      lines << who(s) + ": his statement of " + taxArea +
+                   (s.holdsTyped ? ", whose typed amounts stand on his statement of " + s.declaringArea
+                                 : QStringLiteral(", which held no typed amount"));
+  }
+  return lines.join('\n');
 }
 
 void RefreshDepartmentsAndDesignations(db::Connection& company, const QString& year, const QString& taxArea) {

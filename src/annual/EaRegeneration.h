@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "annual/StatementCarryOver.h"
+
 namespace db {
 class Connection;
 }
@@ -71,8 +73,23 @@ QSet<QString> PaidInPeriod(db::Connection& company, const QStringList& listed, c
 QSet<QString> StillEmployed(db::Connection& company, const QStringList& listed, const QString& taxArea,
                             const QString& year);
 
-void DeleteStatements(db::Connection& company, const QString& year, const QString& taxArea,
-                      const QStringList& employees);
+// The statements of the year and tax area of the employees leaving the
+// list: each is deleted unless it holds an amount the clerk typed that
+// stands on no statement declaring its employee's year; that one is kept,
+// as it stands, so that the amount reaches a print and the file.
+struct PrunedStatements {
+  std::vector<TypedStatement> kept;
+  std::vector<TypedStatement> deleted;
+};
+PrunedStatements PruneStatements(db::Connection& company, const QString& year, const QString& taxArea,
+                                 const QStringList& leaving);
+
+// The lines that name to the clerk each statement kept, with its amounts
+// and what to do next, and each one deleted; "" when there are none. The
+// period ("MM-YYYY to MM-YYYY") is that of a run keeping only the employees
+// paid in it, "" for one keeping those who had not left before the year.
+QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QString& taxArea,
+                   const QString& period);
 
 // Every statement of the year and tax area takes its employee's project
 // description as department and position description as designation, where

@@ -59,13 +59,6 @@ const AllowanceBox* AllowanceOf(const char* amountColumn) {
   return nullptr;
 }
 
-// The old statement's column naming what the amount is; NULL for an amount
-// named by its box alone.
-QString TypeColumnOf(const char* amountColumn) {
-  const AllowanceBox* box = AllowanceOf(amountColumn);
-  return box ? "Old." + QString::fromLatin1(box->typeColumn) : QStringLiteral("NULL");
-}
-
 QString AllowanceName(const QVariant& type) {
   const QString stored = db::Recordset::IsNull(type) ? QString() : type.toString().trimmed();
   return stored.isEmpty() ? QStringLiteral("Tax-exempt allowance of no stated type")
@@ -95,14 +88,17 @@ QString TypedBoxColumns(const QString& statement, const QString& prefix,
   return columns.join(", ");
 }
 
-TypedBoxes ReadTypedBoxes(const db::Recordset& rows, const QString& prefix,
-                          const std::vector<const EaStatement::FieldRule*>& rules) {
+// The boxes of TypedBoxColumns read from the row, from its column `first`
+// on.
+TypedBoxes ReadTypedBoxes(const db::Recordset::Row& row, int first, int amountCount) {
   TypedBoxes boxes;
-  for (const EaStatement::FieldRule* rule : rules)
-    boxes.amounts.push_back(Amount(rows.Fields(prefix + "_" + QString::fromLatin1(rule->column))));
-  for (const AllowanceBox& box : kAllowanceBoxes)
-    boxes.types << Text(rows.Fields(prefix + "_" + QString::fromLatin1(box.typeColumn))).trimmed();
+  for (int i = 0; i < amountCount; ++i) boxes.amounts.push_back(Amount(row[first + i]));
+  for (int i = 0; i < std::ssize(kAllowanceBoxes); ++i) boxes.types << Text(row[first + amountCount + i]).trimmed();
   return boxes;
+}
+
+int TypedBoxCount(const std::vector<const EaStatement::FieldRule*>& rules) {
+  return static_cast<int>(std::ssize(rules) + std::ssize(kAllowanceBoxes));
 }
 
 // The allowance's type beside the amount column, trimmed.
@@ -122,6 +118,21 @@ bool StandsOn(const TypedBoxes& here, const TypedBoxes& declaring,
         AllowanceType(declaring, rules[j]->column).compare(type, Qt::CaseInsensitive) == 0)
       return true;
   return false;
+}
+
+// The typed amounts shown on `here` that do not stand on `declaring` (an
+// empty TypedBoxes: none does).
+std::vector<TypedAmount> OnlyHere(const TypedBoxes& here, const TypedBoxes& declaring,
+                                  const std::vector<const EaStatement::FieldRule*>& rules) {
+  std::vector<TypedAmount> amounts;
+  for (int i = 0; i < std::ssize(rules); ++i) {
+    if (!ShowsAnAmount(here.amounts[i])) continue;
+    if (!declaring.amounts.empty() && StandsOn(here, declaring, rules, i)) continue;
+    amounts.push_back({AllowanceOf(rules[i]->column) ? AllowanceName(AllowanceType(here, rules[i]->column))
+                                                     : QString::fromUtf8(rules[i]->name),
+                       here.amounts[i]});
+  }
+  return amounts;
 }
 
 }  // namespace
@@ -156,31 +167,27 @@ void CarryOverTypedColumns(db::Connection& company, const QString& year, const Q
 std::vector<TypedAmountLeft> TypedAmountsLeft(db::Connection& company, const QString& year,
                                               const QStringList& areas, const QString& condition) {
   const std::vector<const EaStatement::FieldRule*> rules = TypedAmountRules();
-  QStringList columns;
-  for (const EaStatement::FieldRule* rule : rules)
-    columns << QStringLiteral("Old.%1 AS Old_%1, Present.%1 AS Present_%1, %2")
-                   .arg(QString::fromLatin1(rule->column), TypeColumnOf(rule->column));
   QStringList quotedAreas;
   for (const QString& area : areas) quotedAreas << db::SqlLiteral(area);
   const QString inAreas = "(" + quotedAreas.join(", ") + ")";
   const db::Recordset rows = company.OpenNative(
       "SELECT Old.Employee_No, Employee.Employee_Name, Employee.Tax_Area AS Present_Area, Old.TAX_Area AS Old_Area, " +
-      columns.join(", ") +
+      TypedBoxColumns(QStringLiteral("Old"), QStringLiteral("Old"), rules) + ", " +
+      TypedBoxColumns(QStringLiteral("Present"), QStringLiteral("Present"), rules) +
       " FROM EA_Form_New AS Old JOIN Employee ON Old.Employee_No = Employee.Employee_No "
       "JOIN EA_Form_New AS Present ON Present.EA_Year = Old.EA_Year AND Present.TAX_Area = Employee.Tax_Area "
       "AND Present.Employee_No = Old.Employee_No WHERE Old.EA_Year = " +
       db::SqlLiteral(year) + " AND Old.TAX_Area <> Present.TAX_Area AND " + HoldsAnAmount(QStringLiteral("Present")) +
       " AND (Old.TAX_Area IN " + inAreas +
       " OR Present.TAX_Area IN " + inAreas + ")" + condition + " ORDER BY Old.Employee_No, Old.TAX_Area");
+  const int count = static_cast<int>(std::ssize(rules));
   std::vector<TypedAmountLeft> amounts;
-  for (const db::Recordset::Row& row : rows.Rows())
-    for (int i = 0; i < std::ssize(rules); ++i) {
-      const double left = Amount(row[4 + 3 * i]);
-      if (!ShowsAnAmount(left) || ShowsAnAmount(Amount(row[5 + 3 * i]))) continue;
-      const QString box =
-          AllowanceOf(rules[i]->column) ? AllowanceName(row[6 + 3 * i]) : QString::fromUtf8(rules[i]->name);
-      amounts.push_back({Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), box, left});
-    }
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    const TypedBoxes old = ReadTypedBoxes(row, 4, count);
+    const TypedBoxes present = ReadTypedBoxes(row, 4 + TypedBoxCount(rules), count);
+    for (const TypedAmount& typed : OnlyHere(old, present, rules))
+      amounts.push_back({Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), typed.box, typed.amount});
+  }
   return amounts;
 }
 
@@ -205,7 +212,7 @@ std::vector<TypedStatement> TypedStatements(db::Connection& company, const QStri
                                             const QStringList& employees) {
   if (employees.isEmpty()) return {};
   const std::vector<const EaStatement::FieldRule*> rules = TypedAmountRules();
-  db::Recordset rows = company.OpenNative(
+  const db::Recordset rows = company.OpenNative(
       "SELECT Here.Employee_No, Employee.Employee_Name, Employee.Tax_Area AS Present_Area, "
       "CASE WHEN Nz(Employee.Terminate_Date, '') = '' THEN '' ELSE Format(Employee.Terminate_Date, 'dd-mm-yyyy') "
       "END AS Left_On, Declaring.TAX_Area AS Declaring_Area, " +
@@ -217,24 +224,18 @@ std::vector<TypedStatement> TypedStatements(db::Connection& company, const QStri
       DeclaresTheYear(QStringLiteral("Declaring"), QStringLiteral("Employee")) +
       " WHERE Here.EA_Year = " + db::SqlLiteral(year) + " AND Here.TAX_Area = " + db::SqlLiteral(area) +
       " AND Here.Employee_No IN (" + db::SqlTextList(employees) + ") ORDER BY Here.Employee_No");
+  const int count = static_cast<int>(std::ssize(rules));
   std::vector<TypedStatement> statements;
-  for (; !rows.Eof(); rows.MoveNext()) {
-    TypedStatement statement{Text(rows.Fields("Employee_No")), Text(rows.Fields("Employee_Name")),
-                             Text(rows.Fields("Present_Area")), Text(rows.Fields("Left_On")), area,
-                             Text(rows.Fields("Declaring_Area")), false, {}};
-    const TypedBoxes here = ReadTypedBoxes(rows, QStringLiteral("Here"), rules);
-    const TypedBoxes declaring = ReadTypedBoxes(rows, QStringLiteral("Declaring"), rules);
-    // The statement declaring the year is this one: what it holds stands
-    // nowhere else.
-    const bool elsewhere = !statement.declaringArea.isEmpty() && statement.declaringArea != area;
-    for (int i = 0; i < std::ssize(rules); ++i) {
-      if (!ShowsAnAmount(here.amounts[i])) continue;
-      statement.holdsTyped = true;
-      if (elsewhere && StandsOn(here, declaring, rules, i)) continue;
-      const QString box = AllowanceOf(rules[i]->column) ? AllowanceName(AllowanceType(here, rules[i]->column))
-                                                        : QString::fromUtf8(rules[i]->name);
-      statement.onlyHere.push_back({box, here.amounts[i]});
-    }
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    TypedStatement statement{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), area, Text(row[4]), false, {}};
+    const TypedBoxes here = ReadTypedBoxes(row, 5, count);
+    // When this statement declares the year itself, or none does, what it
+    // holds stands nowhere else.
+    const bool declaredElsewhere = !statement.declaringArea.isEmpty() && statement.declaringArea != area;
+    const TypedBoxes declaring =
+        declaredElsewhere ? ReadTypedBoxes(row, 5 + TypedBoxCount(rules), count) : TypedBoxes{};
+    statement.holdsTyped = !OnlyHere(here, TypedBoxes{}, rules).empty();
+    statement.onlyHere = OnlyHere(here, declaring, rules);
     statements.push_back(std::move(statement));
   }
   return statements;

@@ -31,9 +31,9 @@ QStringList TypedColumns();
 void CarryOverTypedColumns(db::Connection& company, const QString& year, const QString& taxArea,
                            const QStringList& employees);
 
-// An amount typed on an employee's statement of an area he has left, in a
-// box that his statement of his present area, which declares his year (it
-// holds an amount), holds nothing in.
+// An amount typed on an employee's statement of an area he has left that
+// does not stand on his statement of his present area, which declares his
+// year (it holds an amount): the rule of TypedStatement below.
 struct TypedAmountLeft {
   QString employeeNo;
   QString name;
@@ -52,5 +52,34 @@ std::vector<TypedAmountLeft> TypedAmountsLeft(db::Connection& company, const QSt
 
 // The lines that name them to the clerk; "" when there are none.
 QString TypedAmountsLeftNote(const std::vector<TypedAmountLeft>& amounts, const QString& year);
+
+// An amount typed on a statement, its box named as the statement screen
+// names it (a tax-exempt allowance by its stored type).
+struct TypedAmount {
+  QString box;
+  double amount = 0;
+};
+
+// An employee's statement of a year and area as a run that would delete it
+// sees it. A typed amount is safe to lose only where that same amount (to
+// the sen, in the same box; an allowance in any of the four under the same
+// type) stands on the statement that declares the employee's year; every
+// run that deletes or rewrites statements keeps the others.
+struct TypedStatement {
+  QString employeeNo;
+  QString name;           // of his employee record; "" without one
+  QString presentArea;    // his tax area now; "" for none
+  QString terminateDate;  // "dd-mm-yyyy"; "" for none
+  QString area;           // of this statement
+  QString declaringArea;  // of the statement declaring his year; "" for none
+  bool holdsTyped = false;              // some typed amount shows on it
+  std::vector<TypedAmount> onlyHere;    // its typed amounts that stand nowhere else
+
+  bool MayBeDeleted() const { return onlyHere.empty(); }
+};
+
+// These employees' statements of the year and area, by employee number.
+std::vector<TypedStatement> TypedStatements(db::Connection& company, const QString& year, const QString& area,
+                                            const QStringList& employees);
 
 }  // namespace annual

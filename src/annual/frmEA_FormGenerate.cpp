@@ -1,4 +1,5 @@
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 #include "annual/DeclaredYear.h"
@@ -79,7 +80,10 @@ void ToSortableMonth(QString& month) { month = month.right(4) + month.left(2); }
 // who has moved to another area is left whole, and listed, until his year
 // stands on a statement of his present area: it is then the only one that
 // declares his year, and the computation, which takes the employees of the
-// area, would leave it empty.
+// area, would leave it empty. An employee leaving the list takes his
+// statement with him only when every amount typed on it stands on the
+// statement declaring his year; one holding others is kept, and the closing
+// message names each statement kept, with its amounts, and each deleted.
 void frmEA_Form::cmdProcess_Click() {
   forms::Ui& ui = forms::Ui::Current();
   const bool onlyWorking = chkOnly_Generate_EAForm_For_Employee_Work_This_Year.Value() == forms::vbChecked;
@@ -97,6 +101,7 @@ void frmEA_Form::cmdProcess_Click() {
   const int rowsBefore = rows.Count();
   QSet<QString> leaving;
   QString typedLeft;
+  QString prunedNote;
   try {
     db::Transaction generate(company);
     launcher.InsertEmployeePosition();
@@ -122,6 +127,7 @@ void frmEA_Form::cmdProcess_Click() {
     annual::ZeroEmptyAmounts(company, year, taxArea, ticked);
     annual::SetPayslipTaxAreas(company, year, ticked);
 
+    const QString period = onlyWorking ? EAPeriodFrom + " to " + EAPeriodTo : QString();
     ToSortableMonth(EAPeriodFrom);
     ToSortableMonth(EAPeriodTo);
     const QStringList everyone = ListedEmployees(rows, false);
@@ -131,11 +137,21 @@ void frmEA_Form::cmdProcess_Click() {
     QStringList gone;
     for (const QString& employeeNo : everyone)
       if (!staying.contains(employeeNo.toUpper()) && !kept.contains(employeeNo)) gone << employeeNo;
-    annual::DeleteStatements(company, year, taxArea, gone);
+    annual::PrunedStatements pruned = annual::PruneStatements(company, year, taxArea, gone);
+    // One made by this run and deleted by it held nothing before it.
+    std::erase_if(pruned.deleted, [&](const annual::TypedStatement& s) { return made.contains(s.employeeNo); });
+    prunedNote = annual::PrunedNote(pruned, year, taxArea, period);
     leaving = QSet<QString>(gone.begin(), gone.end());
 
     annual::RefreshDepartmentsAndDesignations(company, year, taxArea);
-    typedLeft = annual::TypedAmountsLeftNote(annual::TypedAmountsLeft(company, year, {taxArea}), year);
+    // A statement kept is named with its amounts already.
+    std::vector<annual::TypedAmountLeft> left = annual::TypedAmountsLeft(company, year, {taxArea});
+    std::erase_if(left, [&](const annual::TypedAmountLeft& amount) {
+      return amount.statementArea == taxArea &&
+             std::any_of(pruned.kept.begin(), pruned.kept.end(),
+                         [&](const annual::TypedStatement& kept) { return kept.employeeNo == amount.employeeNo; });
+    });
+    typedLeft = annual::TypedAmountsLeftNote(left, year);
     generate.Commit();
   } catch (const db::DbError& error) {
     while (rows.Count() > rowsBefore) rows.Remove(rows.Count());
@@ -152,6 +168,7 @@ void frmEA_Form::cmdProcess_Click() {
     ListViewEAForm_ItemClick(*highlighted);
   else
     BackToNormal();
-  const QString done = QStringLiteral("EA has been successfully generated.");
-  ui.MsgBox(typedLeft.isEmpty() ? done : done + "\n\n" + typedLeft, forms::vbInformation + forms::vbOKOnly, kTitle);
+  QStringList done{QStringLiteral("EA has been successfully generated."), prunedNote, typedLeft};
+  done.removeAll(QString());
+  ui.MsgBox(done.join("\n\n"), forms::vbInformation + forms::vbOKOnly, kTitle);
 }

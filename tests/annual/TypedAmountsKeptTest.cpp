@@ -1,0 +1,255 @@
+#include <functional>
+
+#include "StatementFixture.h"
+#include "annual/frmEA_Form_OLD.h"
+#include "annual/frmEA_Period.h"
+#include "foundation/SystemGlobals.h"
+
+namespace {
+
+using forms::PromptKind;
+
+// Areas of the test's own: XKL where the moved employees are now, XKUC and
+// XMIRI which they left.
+//   E121 now in XKL, statements of 2023 in XKUC (benefits 1,200.00 and the
+//        allowance PETROL 430.00, typed) and XMIRI (living accommodation
+//        450.00, typed): moved from two areas
+//   E122 now in XKL, statement in XKUC with a gratuity of 800.00 typed:
+//        moved from one area
+//   E123 of XKUC, left at the end of 2022, his statement of 2023 holding a
+//        car of 1,400.00 typed (kept after leaving)
+//   E124 of XKUC, working, paid in February only, a gratuity of 300.00 typed
+//   E125 now in XKL with a statement there; his XKUC statement holds his
+//        gross only
+const char* const kSetUp[] = {
+    "INSERT INTO Tax_Area (Tax_Area_Code, Description) VALUES ('XKL', 'KL'), ('XKUC', 'Kuching'), "
+    "('XMIRI', 'Miri')",
+    "INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, Position, Tax_Area, Terminate_Date, M_Status, "
+    "Wife_Work, No_Children) VALUES "
+    "('E121', 'TAN AH KOW', 'N121', 'PX', 'XKL', '', 'S', 0, 0), "
+    "('E122', 'SITI AMINAH', 'N122', 'PX', 'XKL', '', 'S', 0, 0), "
+    "('E123', 'RAJU', 'N123', 'PX', 'XKUC', '31-12-2022', 'S', 0, 0), "
+    "('E124', 'WONG', 'N124', 'PX', 'XKUC', '', 'S', 0, 0), "
+    "('E125', 'LEE', 'N125', 'PX', 'XKL', '', 'S', 0, 0)",
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, Basic) VALUES "
+    "('Z121', 'E121', '2023-03-31 00:00:00', 3000), ('Z122', 'E122', '2023-03-31 00:00:00', 2000), "
+    "('Z124', 'E124', '2023-02-28 00:00:00', 1500), ('Z125', 'E125', '2023-03-31 00:00:00', 1000)",
+};
+
+// Their statements as each run finds them.
+const char* const kStatements[] = {
+    "DELETE FROM EA_Form_New WHERE Employee_No LIKE 'E12%'",
+    "DELETE FROM EA_Form",
+    "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, Gross_Salary_Amt, Benefits, "
+    "Benefits_Amt, Tax_Exempted_Type_1, Tax_Exempted_Amout_1, Values_Of_Living_Amt, Gratuity_Amt) VALUES "
+    "('E121', '2023', 'XKUC', 'TAN AH KOW', 2500, 'CAR', 1200, 'PETROL', 430, 0, 0), "
+    "('E121', '2023', 'XMIRI', 'TAN AH KOW', 0, '', 0, '', 0, 450, 0), "
+    "('E122', '2023', 'XKUC', 'SITI AMINAH', 0, '', 0, '', 0, 0, 800), "
+    "('E123', '2023', 'XKUC', 'RAJU', 0, 'CAR', 1400, '', 0, 0, 0), "
+    "('E124', '2023', 'XKUC', 'WONG', 1500, '', 0, '', 0, 0, 300), "
+    "('E125', '2023', 'XKUC', 'LEE', 900, '', 0, '', 0, 0, 0), "
+    "('E125', '2023', 'XKL', 'LEE', 1000, '', 0, '', 0, 0, 0)",
+    "INSERT INTO EA_Form (Employee_No, EA_Year, Remark, B2_A_I_Amt, B3_Amt) VALUES "
+    "('E121', '2023', '31-12-2023', 1200, 450)",
+};
+
+// Every amount the clerk typed on a statement of 2023 of the test's
+// employees, as "employee box amount" (an allowance as "Allowance type
+// amount", in whichever of its four boxes), and those of the older
+// statement table: an amount on any statement of the employee counts once.
+const char* const kTypedAmounts =
+    "SELECT group_concat(t, '; ') FROM (SELECT DISTINCT t FROM ("
+    "SELECT Employee_No || ' Benefits ' || printf('%.2f', Benefits_Amt) AS t FROM EA_Form_New "
+    "WHERE EA_Year = '2023' AND Benefits_Amt <> 0 AND Employee_No LIKE 'E12%' "
+    "UNION SELECT Employee_No || ' Gratuity ' || printf('%.2f', Gratuity_Amt) FROM EA_Form_New "
+    "WHERE EA_Year = '2023' AND Gratuity_Amt <> 0 AND Employee_No LIKE 'E12%' "
+    "UNION SELECT Employee_No || ' Living ' || printf('%.2f', Values_Of_Living_Amt) FROM EA_Form_New "
+    "WHERE EA_Year = '2023' AND Values_Of_Living_Amt <> 0 AND Employee_No LIKE 'E12%' "
+    "UNION SELECT Employee_No || ' Allowance ' || upper(Tax_Exempted_Type_1) || ' ' || "
+    "printf('%.2f', Tax_Exempted_Amout_1) FROM EA_Form_New WHERE EA_Year = '2023' AND Tax_Exempted_Amout_1 <> 0 "
+    "AND Employee_No LIKE 'E12%' "
+    "UNION SELECT Employee_No || ' Allowance ' || upper(Tax_Exempted_Type_2) || ' ' || "
+    "printf('%.2f', Tax_Exempted_Amout_2) FROM EA_Form_New WHERE EA_Year = '2023' AND Tax_Exempted_Amout_2 <> 0 "
+    "AND Employee_No LIKE 'E12%' "
+    "UNION SELECT Employee_No || ' old form ' || printf('%.2f|%.2f', B2_A_I_Amt, B3_Amt) FROM EA_Form "
+    "WHERE EA_Year = '2023') ORDER BY t)";
+
+const char* const kTypedAtStart =
+    "E121 Allowance PETROL 430.00; E121 Benefits 1200.00; E121 Living 450.00; E121 old form 1200.00|450.00; "
+    "E122 Gratuity 800.00; E123 Benefits 1400.00; E124 Gratuity 300.00";
+
+class TypedAmountsKeptTest : public StatementTest {
+ public:
+  void SetUp() override {
+    StatementTest::SetUp();
+    for (const char* sql : kSetUp) Company().ExecuteNative(sql);
+  }
+  void Reset() {
+    for (const char* sql : kStatements) Company().ExecuteNative(sql);
+    forms::Forms::get<frmEA_Form_OLD>().ListViewEAForm.ListItems().Clear();
+    ui->Clear();
+  }
+
+  // The clerk presses "EA/EC Form" for 2023 and the area, then Generate EA:
+  // unticked, or ticked with the months from and to.
+  void Press(const QString& area) {
+    launcher->TextField(1).SetText("2023");
+    launcher->ComboBoxField(1).SetText(area);
+    launcher->cmdOther.Click();
+  }
+  void Generate(const QString& area, const char* from = nullptr, const char* to = nullptr) {
+    Press(area);
+    screen->chkOnly_Generate_EAForm_For_Employee_Work_This_Year.SetValue(from ? forms::vbChecked
+                                                                              : forms::vbUnchecked);
+    if (from)
+      ui->AnswerModal([from, to](forms::Form& form) {
+        auto& chooser = dynamic_cast<frmEA_Period&>(form);
+        chooser.cboPeriod_From.SetText(from);
+        chooser.cboPeriod_To.SetText(to);
+        chooser.cmdOK_Click();
+      });
+    screen->cmdProcess.Click();
+  }
+  // The older screen listing E121 of 2023; his statement saved as loaded.
+  void SaveOnTheOlderScreen() {
+    frmEA_Form_OLD& old = forms::Forms::get<frmEA_Form_OLD>();
+    old.txtYear.SetText("2023");
+    old.txtRemark.SetText("31-12-2023");
+    SystemFunction::AddListViewRow(old.ListViewEAForm, "1", {"E121", "TAN AH KOW", "", "N121", "", ""});
+    old.Show();
+    forms::ListItem& row = old.ListViewEAForm.ListItems()(1);
+    old.ListViewEAForm.SetSelectedItem(&row);
+    old.ListViewEAForm.ItemClick(row);
+    ui->Answer(forms::vbOK);
+    old.cmdSave.Click();
+  }
+  // The clerk's remedy: the amounts of his year typed on E121's statement
+  // of XKL, the allowance in another box and case.
+  static void TypeOnThePresentStatement() {
+    Company().ExecuteNative(
+        "UPDATE EA_Form_New SET Benefits = 'CAR', Benefits_Amt = 1200, Tax_Exempted_Type_2 = 'petrol', "
+        "Tax_Exempted_Amout_2 = 430 WHERE Employee_No = 'E121' AND EA_Year = '2023' AND TAX_Area = 'XKL'");
+  }
+
+  // The test's employees' statements of 2023 as "employee area".
+  static QStringList Statements() {
+    return Value("SELECT group_concat(s, ',') FROM (SELECT Employee_No || ' ' || TAX_Area AS s FROM EA_Form_New "
+                 "WHERE EA_Year = '2023' AND Employee_No LIKE 'E12%' ORDER BY 1)")
+        .toString()
+        .split(',', Qt::SkipEmptyParts);
+  }
+};
+
+struct RunCase {
+  const char* name;
+  std::function<void(TypedAmountsKeptTest&)> before;  // the runs and typing that lead to it
+  std::function<void(TypedAmountsKeptTest&)> run;
+  // The lines its completion holds about the test's statements, each in
+  // full; a statement it kept or deleted is named in one of them.
+  std::vector<const char*> named;
+};
+
+const char* const kKeptHead =
+    "Kept, as amounts typed on them stand on no other statement of the employee's year (the employees leave the "
+    "list):";
+const char* const kDeletedHead = "Deleted, the employees leaving the list:";
+
+const char* const kE121KeptInKuc =
+    "E121 TAN AH KOW (now in XKL): his statement of XKUC holds Benefits-in-kind 1,200.00; Tax-exempt allowance "
+    "\"PETROL\" 430.00: on the statement screen, type on his statement of XKL, which declares his year, each that "
+    "belongs to it; Generate EA for 2023 in XKUC then removes this one.";
+const char* const kE121KeptInMiri =
+    "E121 TAN AH KOW (now in XKL): his statement of XMIRI holds Value of living accommodation 450.00: on the "
+    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it; Generate "
+    "EA for 2023 in XMIRI then removes this one.";
+const char* const kE123Kept =
+    "E123 RAJU (left on 31-12-2022, before 2023): his statement of XKUC holds Benefits-in-kind 1,400.00: it "
+    "declares his year and is printed and filed with the statements of 2023 (\"EA/EC Form\" lists it again); "
+    "clear on it each amount not of 2023, and Generate EA for 2023 in XKUC then removes it.";
+const char* const kE122Deleted =
+    "E122 SITI AMINAH (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL";
+const char* const kE125Deleted = "E125 LEE (now in XKL): his statement of XKUC, which held no typed amount";
+
+void GenerateInKl(TypedAmountsKeptTest& t) { t.Generate("XKL"); }
+
+// Every run that deletes or rewrites statements, on each kind of statement:
+// no typed amount is lost, and each statement kept or deleted is named.
+TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeletedIsNamed) {
+  const std::vector<RunCase> runs = {
+      {"Generate EA in the present area, unticked: the one area's amounts go with E122", {}, GenerateInKl,
+       {"E121 TAN AH KOW (now in XKL): Benefits-in-kind 1,200.00 on the statement of XKUC; Tax-exempt allowance "
+        "\"PETROL\" 430.00 on the statement of XKUC; Value of living accommodation 450.00 on the statement of "
+        "XMIRI"}},
+      {"Generate EA in the present area, ticked", {}, [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
+       {"E121 TAN AH KOW (now in XKL): Benefits-in-kind 1,200.00 on the statement of XKUC; Tax-exempt allowance "
+        "\"PETROL\" 430.00 on the statement of XKUC; Value of living accommodation 450.00 on the statement of "
+        "XMIRI"}},
+      {"Generate EA in an area left, unticked, before the present area's", {},
+       [](auto& t) { t.Generate("XKUC"); }, {kKeptHead, kE123Kept, kDeletedHead, kE125Deleted}},
+      {"Generate EA in an area left, unticked", GenerateInKl, [](auto& t) { t.Generate("XKUC"); },
+       {kKeptHead, kE121KeptInKuc, kE123Kept, kDeletedHead, kE122Deleted, kE125Deleted}},
+      {"Generate EA in an area left, ticked", GenerateInKl,
+       [](auto& t) { t.Generate("XKUC", "06-2023", "12-2023"); },
+       {kKeptHead, kE121KeptInKuc,
+        "E123 RAJU (not paid from 06-2023 to 12-2023): his statement of XKUC holds Benefits-in-kind 1,400.00: it "
+        "declares his year and is printed and filed with the statements of 2023 (\"EA/EC Form\" lists it again); "
+        "clear on it each amount not of 2023, and Generate EA for 2023 in XKUC then removes it.",
+        "E124 WONG (not paid from 06-2023 to 12-2023): his statement of XKUC holds Gratuity 300.00: it declares "
+        "his year and is printed and filed with the statements of 2023 (\"EA/EC Form\" lists it again); clear on "
+        "it each amount not of 2023, and Generate EA for 2023 in XKUC then removes it.",
+        kDeletedHead, kE122Deleted, kE125Deleted}},
+      {"Generate EA in the second area left, unticked", GenerateInKl, [](auto& t) { t.Generate("XMIRI"); },
+       {kKeptHead, kE121KeptInMiri}},
+      {"Generate EA in the second area left, ticked", GenerateInKl,
+       [](auto& t) { t.Generate("XMIRI", "01-2023", "12-2023"); }, {kKeptHead, kE121KeptInMiri}},
+      {"Generate EA rewriting ticked statements that hold typed amounts",
+       [](auto& t) {
+         t.Generate("XKL");
+         t.TypeOnThePresentStatement();
+       },
+       [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
+       {"E121 TAN AH KOW (now in XKL): Value of living accommodation 450.00 on the statement of XMIRI"}},
+      {"Generate EA in an area left once the amounts stand on the present statement",
+       [](auto& t) {
+         t.Generate("XKL");
+         t.TypeOnThePresentStatement();
+       },
+       [](auto& t) { t.Generate("XKUC"); },
+       {kKeptHead, kE123Kept, kDeletedHead,
+        "E121 TAN AH KOW (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL",
+        kE122Deleted, kE125Deleted}},
+      {"The launcher's first seed of the present area",
+       [](auto&) { Company().ExecuteNative("DELETE FROM EA_Form_New WHERE TAX_Area = 'XKL'"); },
+       [](auto& t) { t.Press("XKL"); }, {}},
+      {"The older screen's Save", {}, [](auto& t) { t.SaveOnTheOlderScreen(); }, {}},
+  };
+  for (const RunCase& r : runs) {
+    SCOPED_TRACE(r.name);
+    Reset();
+    if (r.before) r.before(*this);
+    const QStringList before = Statements();
+    ASSERT_EQ(Value(kTypedAmounts).toString().toStdString(), kTypedAtStart);
+    ui->Clear();
+    r.run(*this);
+
+    EXPECT_EQ(Value(kTypedAmounts).toString().toStdString(), kTypedAtStart);
+    const auto& boxes = ui->Prompts(PromptKind::MsgBox);
+    const QString completion = boxes.empty() ? QString() : boxes.back().text;
+    const QStringList lines = completion.split('\n');
+    for (const char* line : r.named) EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n---\n"
+                                                                                            << completion.toStdString();
+    // Each statement gone is named as deleted, and nothing else is.
+    const QStringList after = Statements();
+    const qsizetype deletedAt = lines.indexOf(kDeletedHead);
+    for (const QString& statement : before) {
+      const QString employee = statement.section(' ', 0, 0);
+      const QString named = "): his statement of " + statement.section(' ', 1) + ",";
+      const bool namedDeleted = deletedAt >= 0 && std::any_of(lines.begin() + deletedAt, lines.end(), [&](const QString& l) {
+                                  return l.startsWith(employee + " ") && l.contains(named);
+                                });
+      EXPECT_EQ(namedDeleted, !after.contains(statement)) << statement.toStdString();
+    }
+  }
+}
+
+}  // namespace
