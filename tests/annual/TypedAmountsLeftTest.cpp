@@ -94,4 +94,33 @@ TEST_F(TypedAmountsLeftTest, AnAmountCountsWhenItShowsToTheSen) {
   }
 }
 
+// An amount is left unless that same amount, to the sen, stands on his
+// present statement in its box (an allowance in any of the four under its
+// type, in any case): another figure there does not hold it.
+TEST_F(TypedAmountsLeftTest, AnAmountIsLeftUnlessTheSameAmountStandsOnThePresentStatement) {
+  const struct {
+    const char* typed;    // on the statement of MIRI
+    const char* present;  // on the statement of KUC
+    const char* named;    // "" for none
+  } cases[] = {
+      {"Benefits_Amt = 1200", "Benefits_Amt = 1000", "Benefits-in-kind 1,200.00 on the statement of MIRI"},
+      {"Benefits_Amt = 1200", "Benefits_Amt = 1200.004", ""},
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
+       "Tax_Exempted_Type_3 = ' petrol', Tax_Exempted_Amout_3 = 430", ""},
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
+       "Tax_Exempted_Type_1 = 'MEAL', Tax_Exempted_Amout_1 = 430",
+       "Tax-exempt allowance \"PETROL\" 430.00 on the statement of MIRI"},
+  };
+  const QString cleared = "UPDATE EA_Form_New SET Benefits_Amt = NULL, Tax_Exempted_Type_1 = NULL, "
+                          "Tax_Exempted_Amout_1 = NULL, Tax_Exempted_Type_3 = NULL, Tax_Exempted_Amout_3 = NULL";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed + std::string(" / ") + c.present);
+    DBConnection::CompanyConnection().ExecuteNative(cleared);
+    Type(QString::fromLatin1(c.typed));
+    DBConnection::CompanyConnection().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE TAX_Area = 'KUC'")
+                                                        .arg(QLatin1String(c.present)));
+    EXPECT_EQ(Note().toStdString(), *c.named ? (kLead + QString::fromUtf8(c.named)).toStdString() : std::string());
+  }
+}
+
 }  // namespace
