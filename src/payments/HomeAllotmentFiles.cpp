@@ -35,6 +35,7 @@
 #include "foundation/SystemGlobals.h"
 #include "payments/BankRoute.h"
 #include "payments/HomeAllotmentBankSettings.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -125,6 +126,40 @@ const QString kBelowZero = QStringLiteral("its amount is below zero, and a bank 
 const QString kNoLongerStored =
     QStringLiteral("it is no longer stored in the batch: click the batch in Search again to see it as stored");
 
+// A file pays what the list shows: what of a ticked line it would write but
+// is stored otherwise than the line shows it (another clerk's Update since
+// the batch was shown) is named, and refuses the file, as a bank file
+// refuses a row whose saved line changed.
+QStringList ChangedValues(const forms::ListItem& shown, const MaybankAllotment::Payment& stored) {
+  QStringList changed;
+  const qint64 shownSen = PaymentToDiskAmounts::SenOfShown(shown.SubItems(frmHomeAllotment::kAmount));
+  if (shownSen != stored.sen)
+    changed << QStringLiteral("its amount shows RM %1, but RM %2 is stored")
+                   .arg(diskfiles::ShownRinggit(shownSen), diskfiles::ShownRinggit(stored.sen));
+  const std::pair<int, const QString*> texts[] = {{frmHomeAllotment::kAccountNo, &stored.accountNo},
+                                                  {frmHomeAllotment::kHolder, &stored.holder},
+                                                  {frmHomeAllotment::kHolderOldIc, &stored.holderOldIc},
+                                                  {frmHomeAllotment::kHolderNewIc, &stored.holderNewIc}};
+  const char* const names[] = {"A/c No.", "A/c Holder", "A/c Holder Old IC", "A/c Holder New IC"};
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    if (shown.SubItems(texts[i].first) != *texts[i].second)
+      changed << QStringLiteral("its %1 is stored otherwise than it shows").arg(QLatin1String(names[i]));
+  return changed;
+}
+
+void RefuseChangedLines(std::vector<std::pair<int, QString>>& changed) {
+  if (changed.empty()) return;
+  std::sort(changed.begin(), changed.end());
+  QStringList lines;
+  for (const auto& [shownNo, line] : changed) lines << line;
+  throw DiskFileError(
+      QStringLiteral("The file cannot be written: %1 since the batch was shown: %2. Click the batch in Search again "
+                     "to see it as stored, and tick its lines anew. No file was written.")
+          .arg(lines.size() == 1 ? QStringLiteral("a ticked line was changed")
+                                 : QStringLiteral("%1 ticked lines were changed").arg(lines.size()),
+               lines.join(QStringLiteral("; "))));
+}
+
 // The ticked lines of the batch's Maybank lines, and the ticked lines they
 // leave out, each with why.
 struct Selection {
@@ -205,6 +240,7 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
   QHash<int, QString> otherwise;       // why each ticked line met that is not the file's is left out
   QHash<QString, QString> withoutRow;  // the why of each bank code, made once
   std::vector<NameKey> named;          // the file's lines, to be put in name order
+  std::vector<std::pair<int, QString>> changed;  // the file's lines stored otherwise than shown, by "No."
   otherwise.reserve(ticked.size());
   db::Connection& company = DBConnection::CompanyConnection();
   company.ReadNative(
@@ -234,6 +270,7 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
         }
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
                           (*shown)->Text(), row.Text(8)};
+        const forms::ListItem& shownLine = **shown;
         ticked.erase(shown);
         line.payment.whose = "of " + LineName(line);
         try {
@@ -242,9 +279,12 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           throw DiskFileError(
               QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
         }
+        if (const QStringList values = ChangedValues(shownLine, line.payment); !values.isEmpty())
+          changed.emplace_back(line.shownNo.toInt(), LineName(line) + ": " + values.join(QStringLiteral(", ")));
         named.push_back({NameOrder(!row.IsNull(0), line.employeeName), id, selection.lines.size()});
         selection.lines.push_back(std::move(line));
       });
+  RefuseChangedLines(changed);
   InNameOrder(selection.lines, named);
   if (ticked.isEmpty()) return selection;
   // A ticked line the pass did not meet is no longer stored. The lines are

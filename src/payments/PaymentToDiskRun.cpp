@@ -16,6 +16,7 @@
 #include "foundation/DateText.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/BankRoute.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "platform/db/BoundQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -149,6 +150,34 @@ QString LeftOutText(const DiskFileJob& job, const Payments& payments) {
                                      lines);
 }
 
+// A file pays what the list shows: a row whose stored disk amount is no
+// longer the one it shows (changed on the other tab, or by another clerk,
+// since the list was shown) refuses the file, naming every such row with
+// both amounts, as a bank file refuses a row whose saved line changed. A
+// row whose payment is gone is left out and named as such.
+void RefuseChangedAmounts(const DiskFileJob& job, const Payments& payments) {
+  QHash<QString, qint64> stored;
+  for (const DiskPayment& payment : payments.written) stored.insert(payment.payslipNo, payment.sen);
+  for (auto left = payments.leftOut.cbegin(); left != payments.leftOut.cend(); ++left)
+    if (left->sen) stored.insert(left.key(), *left->sen);
+  QStringList changed;
+  for (const ChosenRow& row : job.rows) {
+    const auto sen = stored.constFind(row.payslipNo);
+    if (sen == stored.constEnd() || *sen == PaymentToDiskAmounts::SenOfShown(row.diskAmount)) continue;
+    changed << QStringLiteral("%1 shows RM %2, but RM %3 is stored")
+                   .arg(RowName(row), row.diskAmount.trimmed(), diskfiles::ShownRinggit(*sen));
+  }
+  if (changed.isEmpty()) return;
+  throw DiskFileError(
+      QStringLiteral("The file cannot be written: %1 since the list was shown: %2. Load the payments again and "
+                     "choose them anew.")
+          .arg(changed.size() == 1 ? QStringLiteral("the Disk Amount of a row of the list was changed")
+                                   : QStringLiteral("the Disk Amounts of %1 rows of the list were changed")
+                                         .arg(changed.size()),
+               changed.join(QStringLiteral("; "))) +
+      NothingDone(job));
+}
+
 QStringList Payslips(const DiskFileJob& job) {
   QStringList payslips;
   for (const ChosenRow& row : job.rows) payslips << row.payslipNo;
@@ -158,6 +187,7 @@ QStringList Payslips(const DiskFileJob& job) {
 void Write(const DiskFileJob& job) {
   const QDate paymentDate = PaymentDate(job.paymentDateText);
   const Payments payments = PaymentsOf(Payslips(job), job.maybankOnly);
+  RefuseChangedAmounts(job, payments);
   if (payments.written.empty()) {
     const QString none = LeftOutText(job, payments);
     forms::Ui::Current().MsgBox(

@@ -225,6 +225,62 @@ TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
   }
 }
 
+// Both files pay a ticked line as the list shows it: a line another clerk
+// stored otherwise since the batch was shown (its amount, account, holder
+// or holder's identity numbers) refuses the file, naming each such line and
+// what changed, and neither file nor payment date is stored; a change to a
+// line the file does not pay (unticked, or of another bank) leaves the file
+// as worked out by hand.
+TEST_F(HomeAllotmentFilesTest, BothFilesPayOnlyWhatTheListShows) {
+  const QString ahmad = QStringLiteral("line No. 1 of employee E001 (AHMAD BIN ALI): its amount shows RM 1,234.56, but "
+                                       "RM 2,234.56 is stored");
+  const QString refused = QStringLiteral(
+      ". Click the batch in Search again to see it as stored, and tick its lines anew. No file was written.");
+  struct Case {
+    const char* name;
+    const char* meanwhile;  // done by another clerk once the batch is shown
+    QString refusal;        // none: the file is written as worked out by hand
+  };
+  const Case cases[] = {
+      {"an amount raised", "UPDATE Home_Allotment SET Amount = 2234.56 WHERE ID = 1",
+       "The file cannot be written: a ticked line was changed since the batch was shown: " + ahmad + refused},
+      {"an amount raised, and another line's account and holder's new IC",
+       "UPDATE Home_Allotment SET Amount = 2234.56 WHERE ID = 1; "
+       "UPDATE Home_Allotment SET Ac_No = '0000111333', Ac_Holder_New_IC = '850505135050' WHERE ID = 2",
+       "The file cannot be written: 2 ticked lines were changed since the batch was shown: " + ahmad +
+           "; line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH): its A/c No. is stored otherwise than it "
+           "shows, its A/c Holder New IC is stored otherwise than it shows" + refused},
+      {"a holder renamed, and a holder's old IC", "UPDATE Home_Allotment SET Ac_Holder = 'AHMAD ALI' WHERE ID = 1; "
+       "UPDATE Home_Allotment SET Ac_Holder_Old_IC = 'A7654321' WHERE ID = 2",
+       "The file cannot be written: 2 ticked lines were changed since the batch was shown: line No. 1 of employee "
+       "E001 (AHMAD BIN ALI): its A/c Holder is stored otherwise than it shows; line No. 2 of employee E003 "
+       "(MUHAMMAD HAFIZ BIN ABDULLAH): its A/c Holder Old IC is stored otherwise than it shows" + refused},
+      {"an unticked line's amount", "UPDATE Home_Allotment SET Amount = 999 WHERE ID = 3", {}},
+      {"another bank's line's amount", "UPDATE Home_Allotment SET Amount = 999 WHERE ID = 4", {}},
+  };
+  for (const bool online : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(online ? "online, " : "disk, ") + c.name);
+      Exec("DELETE FROM Home_Allotment");
+      Exec(QString::fromUtf8(kBatchA));
+      Prepare("HA/DEC/22", {1, 2, 4});
+      Exec(QString::fromUtf8(c.meanwhile));
+      online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+      const QString file = online ? kOnline : kDisk;
+      if (c.refusal.isEmpty()) {
+        EXPECT_EQ(Drive(file), Expected(online ? "ADV_05122022143015.TXT" : "ADV_05122022.TXT"));
+        EXPECT_TRUE(Messages().last().startsWith("Operation completed.")) << Messages().last().toStdString();
+        EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "05-12-2022"));
+      } else {
+        EXPECT_EQ(Messages().last().toStdString(), c.refusal.toStdString());
+        EXPECT_FALSE(Written(file));
+        EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+      }
+      QFile::remove(folder.File("drives/" + file));
+    }
+  }
+}
+
 // What the new messages tell the clerk to do, done, writes the file: the
 // employee's bank code corrected puts his line in both files; the bank's
 // online code given writes the online file; a line unticked is no longer

@@ -344,6 +344,79 @@ TEST_F(PaymentToDiskFilesTest, DataFileOfMorePayslipsThanTheEngineBindsValues) {
   EXPECT_EQ(Messages().size(), 2);
 }
 
+// Each file pays a payment at the Disk Amount its list shows: one stored
+// otherwise since the list was shown (another clerk's Update) refuses the
+// file, naming every such row with both amounts, and nothing is written or
+// marked; a payment deleted meanwhile is left out and named, and the file
+// holds the others, as worked out by hand.
+TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAmountItsListShows) {
+  const QString kGone =
+      QStringLiteral("its payslip, its employee or its stored payment is no longer in the company's records");
+  const QString ahmad = "line No. 1 of employee E001, payslip P001 (AHMAD BIN ALI)";
+  const QString chong = "line No. 2 of employee E004, payslip P004 (CHONG WEI), RM 1,500.00";
+  const QString nur = "line No. 3 of employee E003, payslip P003 (NUR AINA BINTI HASSAN), RM -20.00";
+  const QString zainalGone = "line No. 5 of employee E007, payslip P008 (ZAINAL BIN OMAR), RM 2,000.00";
+  const QString kReload = ". Load the payments again and choose them anew. No file was written";
+  enum Kind { kData, kOnline, kDaily };
+  struct Case {
+    const char* name;
+    Kind file;
+    const char* meanwhile;  // what another clerk stores after the list is shown
+    const char* written;    // the file on its drive, and worked out by hand; none when refused
+    const char* expected;
+    QString message;        // the last message
+  };
+  const Case cases[] = {
+      {"data file, an amount raised", kData, "UPDATE Payment_To_Disk SET Amount = 9999.99 WHERE Payslip_No = 'P001'",
+       nullptr, nullptr,
+       "The file cannot be written: the Disk Amount of a row of the list was changed since the list was shown: " +
+           ahmad + " shows RM 1,030.00, but RM 9,999.99 is stored" + kReload + "."},
+      {"online file, one raised and one held back", kOnline,
+       "UPDATE Payment_To_Disk SET Amount = CASE Payslip_No WHEN 'P001' THEN 9999.99 ELSE 0 END "
+       "WHERE Payslip_No IN ('P001', 'P002')",
+       nullptr, nullptr,
+       "The file cannot be written: the Disk Amounts of 2 rows of the list were changed since the list was shown: " +
+           ahmad + " shows RM 1,030.00, but RM 9,999.99 is stored; line No. 4 of employee E002, payslip P002 (TAN MEI "
+           "LING) shows RM 2,213.25, but RM 0.00 is stored" + kReload + " and no payment was marked as sent."},
+      {"daily file, a held payment released", kDaily,
+       "UPDATE Payment_To_Disk SET Amount = 50 WHERE Payslip_No = 'P008'", nullptr, nullptr,
+       "The file cannot be written: the Disk Amount of a row of the list was changed since the list was shown: line "
+       "No. 1 of employee E007, payslip P008 (ZAINAL BIN OMAR) shows RM 0.01, but RM 50.00 is stored" + kReload +
+           " and no payment was marked as sent."},
+      {"data file, a payment deleted", kData, "DELETE FROM Payment_To_Disk WHERE Payslip_No = 'P008'", "a/DATAFILE",
+       "DATAFILE", LeftOut(5, "listed payslip", {{chong, kNoRow}, {nur, kBelowZero}, {zainalGone, kGone}})},
+      {"online file, a payment deleted", kOnline, "DELETE FROM Payment_To_Disk WHERE Payslip_No = 'P008'",
+       "c/3825407032024.TXT", "3825407032024.TXT",
+       LeftOut(5, "ticked payslip", {{chong, kNoRow}, {nur, kBelowZero}, {zainalGone, kGone}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.file == kDaily) {
+      Screen().txtPayment_Date.SetText("29-02-2024");
+      HeldRow("P008", "0.01", true);
+    } else {
+      LoadAndDate(c.file == kData ? "29-02-2024" : "31-05-2024");
+    }
+    Exec(c.meanwhile);
+    Confirm();
+    c.file == kData ? Screen().cmdSave_Click() : c.file == kOnline ? Screen().cmdConfirm_New_Click()
+                                                                   : Screen().cmdSave2_Click();
+    const QString path = c.written ? folder.File(QStringLiteral("drives/") + c.written) : QString();
+    EXPECT_EQ(Messages().constLast(),
+              c.written ? "Operation completed.\n\n" + c.message + "\n\nThe file was written to:\n" + path : c.message);
+    if (c.written) {
+      EXPECT_EQ(Drive(c.written), Expected(c.expected));
+      QFile::remove(path);
+    } else {
+      EXPECT_FALSE(DriveHas("a/DATAFILE") || DriveHas("c/3825407032024.TXT") || DriveHas("a/Daily_07032024.TXT"));
+      EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+    }
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+}
+
 // The check total of more than a thousand long accounts has 13 digits: it
 // is written as its first 12, so that "N0" stays at offset 54, and the record
 // keeps its 79 characters.
