@@ -169,6 +169,66 @@ TEST_F(StatementFilesTest, TheDetailsListingListsTheStatementsOfTheYearAndArea) 
             ReportFileFixture::ExpectedText(QStringLiteral("EA Datails Report Listing.txt")).toStdString());
 }
 
+// Every name the employee record holds, up to 80 characters, prints whole
+// in its box on the EA and EC statements, on one line where it fits at the
+// smallest size a clerk reads and on two within the box beyond it, and each
+// statement stays one page: a realistic long name, and 80 of the widest
+// letter, with and without blanks.
+TEST_F(StatementFilesTest, EveryNameFitsItsBoxAndEachStatementIsOnePage) {
+  const QString names[] = {
+      QStringLiteral("SHARIFAH NUR AINA BINTI SYED MUHAMMAD HAFIZUDDIN AL-HAJ ABDUL RAHMAN KAMAL PASHA"),
+      QString(80, QLatin1Char('W')),
+      QStringLiteral("WWWWWWW ").repeated(10).left(80),
+  };
+  QVariantList ecParameters = kEmployer;
+  ecParameters << "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM, KUCHING";
+  for (const QString& name : names) {
+    ASSERT_EQ(name.size(), 80);
+    fixture.Insert(QStringLiteral("UPDATE Employee SET Employee_Name = '%1' WHERE Employee_No = 'E001';").arg(name));
+    for (const char* file : {"EA Form", "EC Form"}) {
+      SCOPED_TRACE(std::string(file) + ": " + name.toStdString());
+      report::ReportDocument document = ReportFileFixture::OpenReport(QString::fromLatin1(file) + ".rpt",
+                                                                      *file == 'E' && file[1] == 'A' ? kEmployer
+                                                                                                     : ecParameters);
+      document.SetRecordSelectionFormula(kYearAndArea);
+      const report::ReportContent content = fixture.Compute(document);
+      ASSERT_TRUE(content.layout);
+      EXPECT_EQ(content.layout->pages.size(), 2u) << "one page for each of the two statements";
+      const QString render = QStringLiteral("%1 long name %2.png")
+                                 .arg(QLatin1String(file))
+                                 .arg(name.contains(' ') ? (name.front() == 'W' ? 3 : 1) : 2);
+      // The page of the long name's statement (the statements print in name order).
+      const auto page = std::find_if(content.layout->pages.begin(), content.layout->pages.end(),
+                                     [&](const report::LayoutPage& p) {
+                                       return std::any_of(p.items.begin(), p.items.end(), [&](const report::LayoutItem& item) {
+                                         return item.text.startsWith(name.left(7));
+                                       });
+                                     });
+      ASSERT_NE(page, content.layout->pages.end());
+      SaveRender(PageImage(content, static_cast<int>(page - content.layout->pages.begin()) + 1),
+                 QStringLiteral(ANNUAL_RENDER_DIR), render);
+      const std::vector<report::LayoutItem>& items = page->items;
+      const auto printed = std::find_if(items.begin(), items.end(), [&](const report::LayoutItem& item) {
+        return QString(item.text).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')) == QString(name).remove(' ');
+      });
+      ASSERT_NE(printed, items.end());
+      EXPECT_GE(printed->style->font.size, 6.0);
+      EXPECT_LE(printed->text.count(QLatin1Char('\n')), 1) << printed->text.toStdString();
+      // The box drawn round the name holds the name's lines.
+      const auto box = std::find_if(items.begin(), items.end(), [&](const report::LayoutItem& item) {
+        return item.kind == report::ElementKind::Box && item.rect.contains(printed->rect.topLeft());
+      });
+      ASSERT_NE(box, items.end());
+      const double lines = printed->text.count(QLatin1Char('\n')) + 1;
+      const double pitch = 1.2 * (printed->style->lineSize > 0 ? printed->style->lineSize : printed->style->font.size) *
+                           25.4 / 72;
+      EXPECT_LE(printed->rect.top() + lines * pitch, box->rect.bottom() + 1e-6)
+          << "lines end at " << printed->rect.top() + lines * pitch << ", the box at " << box->rect.bottom();
+      EXPECT_LE(printed->rect.right(), box->rect.right() + 1e-6);
+    }
+  }
+}
+
 // Read by the files' own queries, a statement of someone not paid in the
 // year is printed by every file when it holds an amount typed on it, and by
 // none when it holds nothing: an amount that prints as 0.00 (a remainder of

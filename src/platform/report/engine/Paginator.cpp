@@ -275,6 +275,17 @@ class Paginator : public PiecewiseLayout {
     return measure_.Width(item.text, item.style->font) * smallest / size > element.width + kPlacementTolerance;
   }
 
+  // A text that may `shrink` and wraps all the same (a name too long for
+  // its box at the smallest size a clerk reads) stands its lines at the size
+  // it is set, not at its element's: its lines take no more room than they
+  // need, so that a box made tall enough for two of them holds them.
+  static void StandLinesAtTheirSize(LayoutItem& item) {
+    if (item.style->lineSize == 0) return;
+    auto style = std::make_shared<ItemStyle>(*item.style);
+    style->lineSize = 0;
+    item.style = std::move(style);
+  }
+
   // The height of a wrapped text's lines, as they are placed: a text set
   // smaller keeps its element's line.
   static double LinePitch(const ItemStyle& style) {
@@ -367,6 +378,7 @@ class Paginator : public PiecewiseLayout {
           FitWidestWord(item);
           const QStringList lines = measure_.Wrap(item.text, item.style->font, element.width);
           item.text = lines.join(QLatin1Char('\n'));
+          if (element.shrink && !element.grow && lines.size() > 1) StandLinesAtTheirSize(item);
           const double height = GrownHeight(element.height, static_cast<int>(lines.size()), LinePitch(*item.style));
           if (height > element.height) {
             growths.emplace_back(element.y + element.height, height - element.height);

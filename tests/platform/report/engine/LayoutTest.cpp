@@ -22,6 +22,7 @@
 #include "platform/report/engine/FontFace.h"
 #include "platform/report/engine/LineShaper.h"
 #include "platform/report/engine/TextGap.h"
+#include "platform/report/engine/TextFit.h"
 #include "platform/report/engine/TextMeasure.h"
 #include "platform/report/engine/TextPlacement.h"
 #include "platform/report/engine/TextRenderer.h"
@@ -271,8 +272,8 @@ TEST_F(LayoutTest, AWrappedTextBreaksAtItsSpacesAndNeverInsideAWordThatFitsReada
 // line of its row at its own size rather than be set smaller, and the row
 // grows by that line: the next row stands as far below the name's last line
 // as a row stands below a name of one line. A name that may `shrink` is set
-// smaller only down to the smallest size a clerk reads, and wraps beyond it;
-// a name that fits stays on its line.
+// smaller only down to the smallest size a clerk reads, and wraps beyond it,
+// its lines standing at that size; a name that fits stays on its line.
 TEST_F(LayoutTest, ALongNameWrapsOntoASecondLineOfItsRowBeforeItIsSetSmaller) {
   const QString text = QStringLiteral(
       "title: Statements\ntable: Payslip\n"
@@ -295,6 +296,8 @@ TEST_F(LayoutTest, ALongNameWrapsOntoASecondLineOfItsRowBeforeItIsSetSmaller) {
   EXPECT_NEAR(plain.rect.height(), 3.8 + line, 1e-6) << "the box grows by one line, keeping its room under it";
   EXPECT_EQ(shrunk.text.count(QLatin1Char('\n')), 1) << shrunk.text.toStdString();
   EXPECT_EQ(shrunk.style->font.size, 6);
+  EXPECT_NEAR(shrunk.rect.height(), report::GrownHeight(3.8, 2, 6 * 1.2 * 25.4 / 72), 1e-6)
+      << "its lines stand at the size it is set, not at its declared one";
   EXPECT_EQ(fits.text, QStringLiteral("P1 ALI"));
   EXPECT_EQ(fits.style->font.size, 6.5);
   const report::LayoutItem& next = *items[{10, QStringLiteral("P2")}];
