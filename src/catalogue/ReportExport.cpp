@@ -64,6 +64,11 @@ void ExportContent(const report::ReportContent& content, int formatType, const Q
   }
 }
 
+QString NothingToExport(const report::ReportContent& content) {
+  if (content.body.rowCount > 0) return {};
+  return QStringLiteral("No record to export: the report has no row. No file was written.");
+}
+
 QString ProposedFileName(const QString& title) {
   static const QRegularExpression kNotInAName(QStringLiteral(R"([\\/:*?"<>|])"));
   return QString(title).replace(kNotInAName, QStringLiteral("-"));
@@ -71,6 +76,10 @@ QString ProposedFileName(const QString& title) {
 
 QString ExportContentWithPrompt(const report::ReportContent& content) {
   forms::Ui& ui = forms::Ui::Current();
+  if (const QString nothing = NothingToExport(content); !nothing.isEmpty()) {
+    ui.MsgBox(nothing, forms::vbInformation, kExportTitle);
+    return {};
+  }
   int chosen = 1;
   forms::SaveDialogRequest request;
   request.title = kExportTitle;

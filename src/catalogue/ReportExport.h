@@ -13,6 +13,11 @@ constexpr int kExportWorkbookDataOnly = 36;  // a workbook of the detail rows on
 // the file cannot be written.
 void ExportContent(const report::ReportContent& content, int formatType, const QString& path);
 
+// Why an export of the content is refused before any file is asked for or
+// written: a report without a row would give a workbook of headings alone.
+// "" when it may be exported.
+QString NothingToExport(const report::ReportContent& content);
+
 // The file name a report's title proposes: a character no file name takes
 // ("Date Joined/Ceased Report") becomes a dash.
 QString ProposedFileName(const QString& title);
@@ -23,5 +28,6 @@ QString ProposedFileName(const QString& title);
 // listing. The file name gets the format's extension (in place of another
 // format's) before a file of that name is replaced, which asks first. The
 // message that follows names the file. Returns the path written, or "" when
-// the user cancelled or the file could not be written (the user is told why).
+// the report has no row, the user cancelled or the file could not be written
+// (the user is told why).
 QString ExportContentWithPrompt(const report::ReportContent& content);

@@ -313,4 +313,21 @@ TEST_F(ReportViewer, ShowsABandedReportsFirstPageAndCountsTheRestLater) {
   EXPECT_FALSE(viewer.cmdNextPage.Enabled());
 }
 
+// A report with no row is not exported: a workbook of headings alone would
+// pass for the report. Nothing is asked for and no file is written.
+TEST_F(ReportViewer, AReportWithNoRowIsNotExported) {
+  OwnHome home;
+  viewer.ShowContent(ManyLines(0));
+  auto& ui = dynamic_cast<forms::ScriptedUi&>(forms::Ui::Current());
+  ui.Clear();
+  ui.AnswerSave(winenv::DesktopFolder() + "/Advance Listing");
+  viewer.cmdExport.Click();
+  EXPECT_TRUE(ui.Prompts(forms::PromptKind::SaveDialog).empty());
+  const auto boxes = ui.Prompts(forms::PromptKind::MsgBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "No record to export: the report has no row. No file was written.");
+  EXPECT_EQ(boxes[0].title, "Export");
+  EXPECT_FALSE(QFile::exists(winenv::DesktopFolder() + "/Advance Listing.xls"));
+}
+
 }  // namespace
