@@ -22,6 +22,8 @@ QString Trimmed(const QString& text) { return db::SqlLiteral(SystemFunction::Tri
 
 }  // namespace
 
+// Only the pay type "2" is left out: an employee whose pay type holds
+// nothing is of no pay type, not of that one.
 bool AnyRow(const Choice& choice) {
   return DBConnection::CompanyConnection()
              .OpenRecordset(
@@ -31,7 +33,7 @@ bool AnyRow(const Choice& choice) {
                  " AND Employee.Pay_Mode = " + db::SqlLiteral(choice.payMode) +
                  " AND Format(Pay_Date, \"yyyy-mm-dd\") Between " + SortableDate(choice.dateFrom) + " AND " +
                  SortableDate(choice.dateTo) + " AND Payslip.Batch = " + Trimmed(choice.batch) +
-                 " AND Employee.Pay_Type <> '2' AND Employee.Employee_Name Between " + Trimmed(choice.nameFrom) +
+                 " AND Nz(Employee.Pay_Type, '') <> '2' AND Employee.Employee_Name Between " + Trimmed(choice.nameFrom) +
                  " AND " + Trimmed(choice.nameTo))
              .RecordCount() > 0;
 }

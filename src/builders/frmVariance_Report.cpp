@@ -201,9 +201,9 @@ void frmVariance_Report::AddListViewValue() {
   // The codes that payslips carry without a row are listed too: a ticked
   // list chooses the payslips, and one left off it would drop theirs.
   for (const Source& source :
-       {Source{ListViewBU, "SELECT Category_Code, Description FROM Category" +
+       {Source{ListViewBU, "SELECT Category_Code, Description FROM Category WHERE Category_Code <> ''" +
                                SystemFunction::PaidUnitsWithoutRow(QString()) + " ORDER BY 1"},
-        Source{ListViewProject, "SELECT Project_Code, Description FROM Project" +
+        Source{ListViewProject, "SELECT Project_Code, Description FROM Project WHERE Project_Code <> ''" +
                                     SystemFunction::PaidCodesWithoutRow(QStringLiteral("Project"),
                                                                         QStringLiteral("Project"),
                                                                         QStringLiteral("Project_Code"), QString()) +

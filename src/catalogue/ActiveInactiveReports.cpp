@@ -75,10 +75,12 @@ void PrepareActiveInactiveReport(const LauncherValues& launcher) {
   const QString monthTest = kMonthsBefore + PeriodPart(period.right(4)) + ", " + PeriodPart(period.left(2)) +
                             ", 0)) " + (active ? "<= " : "> ") + db::SqlLiteral(months) + " ";
   // An employee paid within the months is active, whatever older payslips
-  // show: the inactive listing leaves out everyone the active one lists.
+  // show: the inactive listing leaves out everyone the active one lists. A
+  // payslip without an employee must not empty the list NOT IN compares with.
   const QString stillPaid =
       active ? QString()
-             : "AND View_Employee_Details.[Employee No] NOT IN (SELECT Payslip.Employee_No FROM Payslip WHERE " +
+             : "AND View_Employee_Details.[Employee No] NOT IN (SELECT Payslip.Employee_No FROM Payslip WHERE "
+               "Payslip.Employee_No IS NOT NULL AND " +
                    kMonthsBefore + PeriodPart(period.right(4)) + ", " + PeriodPart(period.left(2)) + ", 0)) <= " +
                    db::SqlLiteral(months) + ") ";
   const QString query =

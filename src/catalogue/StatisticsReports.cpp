@@ -48,8 +48,9 @@ void HrdfContribution(const LauncherValues& launcher) {
   Pass(4, LastDayOfPeriod(period));
 
   // The typed period stays a text to compare with: its apostrophes doubled.
+  // A payslip whose state holds nothing is not of the state left out.
   const QString sql =
-      "SELECT * FROM View_Daily_Payslip_Summary_By_Batch WHERE  [HRDF] > 0 AND  State<>'03'  AND "
+      "SELECT * FROM View_Daily_Payslip_Summary_By_Batch WHERE  [HRDF] > 0 AND  Nz(State, '')<>'03'  AND "
       "format(Pay_Date,'mm-yyyy') = '" +
       db::SqlText(period) + "' " + accessCondition;
   Guarded([&] {

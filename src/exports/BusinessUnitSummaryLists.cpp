@@ -47,7 +47,7 @@ void frmBusinessUnitSummaryReport::AddListViewValue() {
   FillFieldList();
   // The units that payslips carry without a row are listed too: the ticked
   // units choose the payslips exported.
-  const db::Recordset units = Company("SELECT Category_Code, Description FROM Category" +
+  const db::Recordset units = Company("SELECT Category_Code, Description FROM Category WHERE Category_Code <> ''" +
                                       SystemFunction::PaidUnitsWithoutRow(QString()) + " ORDER BY 1");
   forms::ListItemCollection& unitRows = ListViewBusinessUnit.ListItems();
   for (const db::Recordset::Row& unit : units.Rows()) {

@@ -10,8 +10,9 @@ namespace SystemFunction {
 // the code, and a Null description. A list that offers only the codes with
 // a row would leave such payslips out of every output it chooses. A Null
 // code is offered as the blank code "", which stands for both, so that a
-// list ticked whole chooses every payslip; the blank code is offered too
-// when its look-up row, if any, is one the list leaves out.
+// list ticked whole chooses every payslip. The blank code is offered here
+// even when the look-up table holds a row of it, which the lists leave out
+// (code <> ''), so that it is listed once.
 // payslipCondition narrows the payslips read ("" for all of them).
 QString PaidCodesWithoutRow(const QString& payslipColumn, const QString& table, const QString& codeColumn,
                             const QString& payslipCondition);

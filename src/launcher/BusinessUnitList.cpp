@@ -40,7 +40,7 @@ void FillBusinessUnitsOfUser(frmReport& launcher) {
 }
 
 void FillAllBusinessUnits(frmReport& launcher) {
-  FillBusinessUnits(launcher, "SELECT Category_Code, Description FROM Category" +
+  FillBusinessUnits(launcher, "SELECT Category_Code, Description FROM Category WHERE Category_Code <> ''" +
                                   SystemFunction::PaidUnitsWithoutRow(QString()) + " ORDER BY Category_Code");
 }
 
