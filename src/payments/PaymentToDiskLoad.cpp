@@ -3,12 +3,14 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "foundation/ValueText.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmPaymentToDisk.h"
@@ -133,7 +135,10 @@ Recordset Payments(const LoadRequest& request) {
       marks << "?";
       values << unit;
     }
-    conditions += " AND Payslip.BU_Code IN (" + marks.join(", ") + ")";
+    // The blank unit holds the payslips without a unit code.
+    const bool blank = std::any_of(units.cbegin(), units.cend(), SystemFunction::IsBlankCode);
+    conditions += " AND (Payslip.BU_Code IN (" + marks.join(", ") + ")" +
+                  (blank ? QStringLiteral(" OR Payslip.BU_Code IS NULL)") : QStringLiteral(")"));
   }
   if (request.secondTab) conditions += " AND Payment_To_Disk.Amount <= 0";
   return db::OpenBound(DBConnection::CompanyConnection(), 
