@@ -165,7 +165,7 @@ void frmHomeAllotment::AddLine() {
     bank = HomeAllotmentStore::BankDescription(Text(employee.Fields("Bank")));
   }
   const QStringList stamp = Stamp();
-  const int id = HomeAllotmentStore::InsertLine(line, {stamp[0], stamp[1], stamp[2]});
+  const int id = HomeAllotmentStore::InsertRecord(line, {stamp[0], stamp[1], stamp[2]});
 
   // Without the employee's record the line shows no holder, as a load
   // would not show the line at all.
@@ -189,7 +189,7 @@ void frmHomeAllotment::UpdateSelectedLine() {
   if (!selected) return;
   const HomeAllotmentStore::Line line = EntryLine(*this);
   const QStringList stamp = Stamp();
-  HomeAllotmentStore::UpdateLine(selected->SubItems(kId).toInt(), line, {stamp[0], stamp[1], stamp[2]});
+  HomeAllotmentStore::UpdateRecord(selected->SubItems(kId).toInt(), line, {stamp[0], stamp[1], stamp[2]});
   const QString bank = HomeAllotmentStore::EmployeeBank(line.employeeNo);
   selected->SetSubItems(kEmployeeNo, line.employeeNo);
   selected->SetSubItems(kEmployeeName, txtEmployeeName.Text().trimmed());
@@ -232,7 +232,7 @@ void frmHomeAllotment::ListViewHomeAllotment_KeyUp(int& KeyCode, int) {
   forms::ListItem* selected = ListViewHomeAllotment.SelectedItem();
   if (!selected) return;
   SystemFunction::RunShowingErrors([this, selected] {
-    HomeAllotmentStore::DeleteLine(cboReferenceNo.Text(), selected->SubItems(kId).toInt());
+    HomeAllotmentStore::DeleteRecord(cboReferenceNo.Text(), selected->SubItems(kId).toInt());
     SystemFunction::DeleteSelectedListItem(ListViewHomeAllotment, kDeleteKey);
     const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
     for (int i = 1; i <= lines.Count(); ++i) lines(i).SetText(QString::number(i));

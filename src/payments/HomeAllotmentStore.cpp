@@ -58,7 +58,7 @@ QString BankDescription(const QString& bankCode) {
   return SystemFunction::LookupValue("Description", "Bank", "Bank_Code = " + Quoted(bankCode));
 }
 
-int InsertLine(const Line& line, const Stamp& stamp) {
+int InsertRecord(const Line& line, const Stamp& stamp) {
   db::Connection& company = Company();
   db::Transaction transaction(company);
   const db::Recordset max =
@@ -87,7 +87,7 @@ int InsertLine(const Line& line, const Stamp& stamp) {
   return id;
 }
 
-void UpdateLine(int id, const Line& line, const Stamp& stamp) {
+void UpdateRecord(int id, const Line& line, const Stamp& stamp) {
   Company().Execute("UPDATE Home_Allotment Set Payment_Date = " + db::SqlLiteral(line.paymentDate) +
                     ", Advance_Remark = " + Quoted(line.advanceRemark) + ", Employee_No = " + Quoted(line.employeeNo) +
                     ", Amount = " + Number(line.amount) + ", Remark = " + Quoted(line.remark) +
@@ -103,7 +103,7 @@ void UpdateHeader(const QString& reference, const QString& paymentDate, const QS
                     ", Remark = " + Quoted(remark) + " WHERE " + ReferenceIs(reference));
 }
 
-void DeleteLine(const QString& reference, int id) {
+void DeleteRecord(const QString& reference, int id) {
   Company().Execute("DELETE FROM Home_Allotment WHERE " + ReferenceIs(reference) + " AND ID = " + QString::number(id));
 }
 

@@ -49,10 +49,10 @@ QString BankDescription(const QString& bankCode);
 // Stores the line as the batch's next: the highest ID of the reference plus
 // one (1 for the first), read and written in one transaction, so that two
 // stations adding at once never share an ID. Returns the ID.
-int InsertLine(const Line& line, const Stamp& stamp);
-void UpdateLine(int id, const Line& line, const Stamp& stamp);
+int InsertRecord(const Line& line, const Stamp& stamp);
+void UpdateRecord(int id, const Line& line, const Stamp& stamp);
 void UpdateHeader(const QString& reference, const QString& paymentDate, const QString& remark);
-void DeleteLine(const QString& reference, int id);
+void DeleteRecord(const QString& reference, int id);
 void DeleteBatch(const QString& reference);
 
 // The batches whose payment date lies in the range (both "yyyyMMdd"), one

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "HomeAllotmentFixture.h"
+#include "payments/HomeAllotmentStore.h"
 #include "platform/forms/Colors.h"
 
 namespace {
@@ -78,6 +79,39 @@ TEST_F(HomeAllotmentScreenTest, AddStoresEachLineAtOnceNumberedAfterTheBatchsHig
   EXPECT_EQ(Screen().txtTotalAmountSelected.Caption(), "1,294.50");
   EXPECT_EQ(Screen().cmdAdd.Caption(), "Add");
   EXPECT_EQ(Screen().txtAmount.Text(), "0.00");
+}
+
+// The screen's three statements on one line, by name: InsertRecord numbers
+// the line after the batch's highest ID and stamps it added and updated;
+// UpdateRecord rewrites the one line of that ID and reference with the new
+// stamp, the batch's other lines and the same ID of another batch kept;
+// DeleteRecord removes only that line. A reference holding an apostrophe is
+// stored as typed.
+TEST_F(HomeAllotmentScreenTest, InsertRecordUpdateRecordAndDeleteRecordWriteOneLineEach) {
+  using HomeAllotmentStore::Line;
+  const Line first{"O'NEIL/1", "05-12-2022", "ADV", "E001", 100.5, "DEC", "AHMAD", "A1", "N1", "1234"};
+  const Line other{"HA/002", "06-12-2022", "", "E003", 20, "", "SITI", "", "N3", "5678"};
+  const HomeAllotmentStore::Stamp added{"admin", "05-12-2022", "10:00:00"};
+  const HomeAllotmentStore::Stamp changed{"clerk", "07-12-2022", "11:30:00"};
+  EXPECT_EQ(HomeAllotmentStore::InsertRecord(first, added), 1);
+  EXPECT_EQ(HomeAllotmentStore::InsertRecord(first, added), 2);
+  EXPECT_EQ(HomeAllotmentStore::InsertRecord(other, added), 1);
+  Line corrected = first;
+  corrected.employeeNo = "E004";
+  corrected.amount = -7.25;
+  corrected.holder = "ALI";
+  HomeAllotmentStore::UpdateRecord(2, corrected, changed);
+  HomeAllotmentStore::DeleteRecord("HA/002", 1);
+  EXPECT_EQ(HomeAllotmentStore::InsertRecord(first, added), 3);
+
+  const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
+      "SELECT Reference_No || '|' || ID || '|' || Employee_No || '|' || Amount || '|' || Ac_Holder || '|' || "
+      "Add_User || '|' || Update_User || '|' || Update_Time FROM Home_Allotment ORDER BY Reference_No, ID");
+  QStringList stored;
+  for (const auto& row : rows.Rows()) stored << row[0].toString();
+  EXPECT_EQ(stored, (QStringList{"O'NEIL/1|1|E001|100.5|AHMAD|admin|admin|10:00:00",
+                                 "O'NEIL/1|2|E004|-7.25|ALI|admin|clerk|11:30:00",
+                                 "O'NEIL/1|3|E001|100.5|AHMAD|admin|admin|10:00:00"}));
 }
 
 // A line added to a list sorted by name takes its place in it, ticked; the
