@@ -107,6 +107,10 @@ QString HoldsAnAmount(const QString& statement) {
   return "(" + boxes.join(" OR ") + ")";
 }
 
+QString ShowsAnAmountAboveNothing(const QString& column) {
+  return column + " >= " + QString::number(kLeastShown);
+}
+
 QString DeclaresTheYear(const QString& statement, const QString& employee) {
   return "(" + HoldsAnAmount(statement) + " AND (" + statement + ".TAX_Area = Nz(" + employee +
          ".Tax_Area, '') OR NOT EXISTS (SELECT 1 FROM EA_Form_New AS Other_Statement WHERE "

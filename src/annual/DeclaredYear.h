@@ -33,6 +33,10 @@ bool ShowsAnAmount(double amount);
 // one (ShowsAnAmount). SQL that both dialects read.
 QString HoldsAnAmount(const QString& statement = QStringLiteral("EA_Form_New"));
 
+// The condition under which the amount column `column` shows an amount above
+// nothing: a remainder below half a sen is none. SQL that both dialects read.
+QString ShowsAnAmountAboveNothing(const QString& column);
+
 // The condition under which the statement row `statement` of the employee
 // row `employee` is printed and written: it holds an amount and declares
 // its employee's year. SQL that both dialects read.

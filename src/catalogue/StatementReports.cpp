@@ -166,7 +166,8 @@ QString BorangEQuery(const QString& taxArea, const QString& year, const QString&
   });
   QString condition;
   if (switchText == QLatin1String("YES")) {
-    condition = AccessCondition() + employeeCondition + " AND `EA_Form_New`.`Monthly_Tax_Amt` > 0";
+    condition = AccessCondition() + employeeCondition + " AND " +
+                annual::ShowsAnAmountAboveNothing(QStringLiteral("`EA_Form_New`.`Monthly_Tax_Amt`"));
   } else {
     condition = employeeCondition;
     Guarded([&] { condition += ThresholdCondition(); });

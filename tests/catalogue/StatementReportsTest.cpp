@@ -268,6 +268,28 @@ TEST_F(StatementReportsTest, BorangEListsTheStatementsTheSettingChooses) {
   }
 }
 
+// With the setting "YES", C.P. 8D lists the statements whose monthly tax
+// shows on it: a remainder of a computation below half a sen is none.
+TEST_F(StatementReportsTest, BorangEOfMonthlyTaxTakesOnlyTaxThatShows) {
+  struct Case {
+    const char* bravoTax;
+    QStringList names;
+  };
+  const Case cases[] = {
+      {"0.0000001", {"ALPHA"}},
+      {"0.0049", {"ALPHA"}},
+      {"0.005", {"ALPHA", "BRAVO"}},
+  };
+  SetBorangE("", "YES");
+  for (const Case& c : cases) {
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("UPDATE EA_Form_New SET Monthly_Tax_Amt = %1 WHERE Employee_No = 'EA2'").arg(c.bravoTax));
+    List({}, {"EA1"});
+    screen->cmdBorangE.Press();
+    EXPECT_EQ(BorangENames(), c.names) << c.bravoTax;
+  }
+}
+
 // The launcher's own View Report prints C.P. 8D of the Year and Branch it
 // shows: the statement screen's ticks limit it only when the screen lists
 // that year and area, as its own C.P. 8D does whatever the launcher shows.
