@@ -56,7 +56,8 @@ bool NamesAFileInTheRoot(const QString& windowsPath) {
 const QString kExportTitle = QStringLiteral("Export");
 
 // Writes the report to its fixed file, asking first when it would replace
-// one; true once the file is written.
+// one; true once the file is written. A report without a row is refused
+// before anything is asked, as the viewer's Export refuses it.
 bool WriteExport(const ReportHandOver& handOver, const QString& reason, const QString& path) {
   forms::Ui& ui = forms::Ui::Current();
   report::ReportDocument* report = ReportDeclare::CurrentReport() ? &*ReportDeclare::CurrentReport() : nullptr;
@@ -69,6 +70,10 @@ bool WriteExport(const ReportHandOver& handOver, const QString& reason, const QS
   if (!report) return refuse(reason);
   const ComputedReport computed = ComputeReport(*report);
   if (!computed.content) return refuse(computed.failure);
+  if (const QString nothing = NothingToExport(*computed.content); !nothing.isEmpty()) {
+    ui.MsgBox(nothing, forms::vbInformation, kExportTitle);
+    return false;
+  }
   if (!diskfiles::MayReplace(path, kExportTitle)) return false;
   try {
     ExportContent(*computed.content, handOver.formatType, path);

@@ -45,6 +45,14 @@ const char* const kEmployeeDetails =
     "query: SELECT [Employee No] FROM View_Employee_Details\n"
     "column: No | {Employee.Employee_No} | 10\n";
 
+// The payslip summary's export over the summary its builder makes: a row for
+// each payslip line the builder copied.
+const char* const kSummaryExport =
+    "title: Summary Export\n"
+    "table: Report_Payslip_Summary_Temp\n"
+    "query: SELECT Report_Payslip_Summary_Temp.Project FROM Report_Payslip_Summary_Temp\n"
+    "column: Project | {Report_Payslip_Summary_Temp.Project} | 10\n";
+
 // The listing's name, the report name that no rule names.
 const QString kListingName = QStringLiteral("Runner Listing");
 
@@ -190,17 +198,16 @@ TEST_F(ReportRunnerTest, ACancelledPrintDialogPrintsNothing) {
 // The two spreadsheet exports of the hand-over: the summary by project named
 // after the first field, and the employee details opened afterwards.
 TEST_F(ReportRunnerTest, ExportsWriteTheWorkbookCloseTheViewerAndOpenTheDetails) {
-  AddReportFile("Daily PaySlip Summary By Project Export.rpt", kListing);
+  AddReportFile("Daily PaySlip Summary By Project Export.rpt", kSummaryExport);
   AddReportFile("Employee Detail Listing.rpt", kEmployeeDetails);
   frmReport& launcher = Launch("Daily PaySlip Summary By Project");
   ASSERT_TRUE(launcher.ComboBoxField.Exists(5));
   launcher.ComboBoxField(5).SetText("Yes");
-  launcher.TextField(1).SetText("01-03-2025");
-  launcher.TextField(2).SetText("31-03-2025");
-  ui->AnswerInput("Summary");
+  launcher.TextField(1).SetText("01-05-2025");
+  launcher.TextField(2).SetText("31-05-2025");
   Request("Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject");
 
-  const QString book = winenv::MapPath("C:\\Book-01-03-2025.xls");
+  const QString book = winenv::MapPath("C:\\Book-01-05-2025.xls");
   EXPECT_TRUE(QFile::exists(book)) << book.toStdString();
   EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
   EXPECT_TRUE(ui->Prompts(PromptKind::OpenFile).empty());
@@ -222,7 +229,7 @@ TEST_F(ReportRunnerTest, ExportsWriteTheWorkbookCloseTheViewerAndOpenTheDetails)
 // it), each file written is named, and the workbook opened afterwards is
 // said to be unopened, with why, when it could not be opened.
 TEST_F(ReportRunnerTest, TheFixedExportsAskBeforeReplacingAndNameTheFileWritten) {
-  AddReportFile("Daily PaySlip Summary By Project Export.rpt", kListing);
+  AddReportFile("Daily PaySlip Summary By Project Export.rpt", kSummaryExport);
   AddReportFile("Employee Detail Listing.rpt", kEmployeeDetails);
   struct Case {
     const char* reportName;
@@ -232,10 +239,11 @@ TEST_F(ReportRunnerTest, TheFixedExportsAskBeforeReplacingAndNameTheFileWritten)
     void (*fill)(frmReport&);
   };
   const Case cases[] = {
-      {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject", "C:\\Book-01-01-2024.xls", false,
+      {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject", "C:\\Book-01-05-2025.xls", false,
        [](frmReport& launcher) {
          launcher.ComboBoxField(5).SetText("Yes");
-         launcher.TextField(1).SetText("01-01-2024");
+         launcher.TextField(1).SetText("01-05-2025");
+         launcher.TextField(2).SetText("31-05-2025");
        }},
       {"Employee Detail Listing", "Export", "C:\\EmployeeDetails.xls", true,
        [](frmReport& launcher) { launcher.ComboBoxField(2).SetText("Employee Listing"); }},
@@ -278,6 +286,57 @@ TEST_F(ReportRunnerTest, TheFixedExportsAskBeforeReplacingAndNameTheFileWritten)
     EXPECT_EQ(opened(), c.opened ? 1 : 0) << c.reportName;
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.read(4), QByteArray("\xD0\xCF\x11\xE0", 4)) << c.reportName;
+  }
+}
+
+// A fixed-path export of a report with no row (the summary of a month without
+// payslips, the details of a pay mode nobody is paid by) writes no workbook of
+// headings alone and never says it exported one: it says why, asks nothing,
+// opens nothing, and an earlier export of the same name stays as it was.
+TEST_F(ReportRunnerTest, TheFixedExportOfAReportWithNoRowWritesNothing) {
+  AddReportFile("Daily PaySlip Summary By Project Export.rpt", kSummaryExport);
+  AddReportFile("Employee Detail Listing.rpt", kEmployeeDetails);
+  struct Case {
+    const char* reportName;
+    const char* tag;
+    const char* windowsPath;
+    void (*fill)(frmReport&);
+  };
+  const Case cases[] = {
+      {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject", "C:\\Book-01-01-2020.xls",
+       [](frmReport& launcher) {
+         launcher.ComboBoxField(5).SetText("Yes");
+         launcher.TextField(1).SetText("01-01-2020");
+         launcher.TextField(2).SetText("31-01-2020");
+       }},
+      {"Employee Detail Listing", "Export", "C:\\EmployeeDetails.xls",
+       [](frmReport& launcher) {
+         launcher.ComboBoxField(1).SetText("H");
+         launcher.ComboBoxField(2).SetText("Employee Listing");
+       }},
+  };
+  for (const Case& c : cases) {
+    const QString path = winenv::MapPath(c.windowsPath);
+    {
+      QFile earlier(path);
+      ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+      earlier.write("earlier");
+    }
+    Restart();
+    c.fill(Launch(c.reportName));
+    ui->Answer(forms::vbYes);
+    ui->AnswerOpen(true);
+    Request(c.reportName, c.tag);
+
+    QStringList told;
+    for (const auto& box : ui->Prompts(PromptKind::MsgBox)) told << box.text;
+    EXPECT_EQ(told, QStringList{"No record to export: the report has no row. No file was written."})
+        << c.reportName << ": " << told.join(" | ").toStdString();
+    EXPECT_TRUE(ui->Prompts(PromptKind::OpenFile).empty()) << c.reportName;
+    EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>()) << c.reportName;
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier") << c.reportName;
   }
 }
 
