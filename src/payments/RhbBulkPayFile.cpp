@@ -112,49 +112,59 @@ std::vector<payments::SavedLine> Payable(const std::vector<payments::SavedLine>&
   return written;
 }
 
-Totals TotalsOf(const std::vector<payments::SavedLine>& written) {
-  Totals totals;
+qint64 RhbHashTotal(const std::vector<payments::SavedLine>& written) {
   qint64 sum = 0;
   for (const payments::SavedLine& line : written) {
     // Leading zeros change nothing in the number of the last six digits.
     const qint64 account = AccountNumber(line).right(kHashDigits).toLongLong();
     const qint64 ringgit = QString::number(line.sen / 100).right(kHashDigits).toLongLong();
     sum += account * ringgit;
+  }
+  // Every term is positive, so the quotient rounds down as integers divide.
+  return (sum * 24 + 2994) / 285;
+}
+
+Totals TotalsOf(const std::vector<payments::SavedLine>& written) {
+  Totals totals;
+  totals.hashTotal = RhbHashTotal(written);
+  for (const payments::SavedLine& line : written) {
     totals.totalSen = diskfiles::AddedSen(totals.totalSen, line.sen);
     ++totals.count;
   }
-  // Every term is positive, so the quotient rounds down as integers divide.
-  totals.hashTotal = (sum * 24 + 2994) / 285;
   return totals;
+}
+
+diskfiles::FixedWidthRecord Generate_Header(const Company& company, const Batch& batch) {
+  return Line({"00", "02", Id({}, "the company's organisation id", company.organisationId), {},
+               Name({}, "the company name", company.name), Id({}, "the company's debit account", company.debitAccount),
+               Id({}, "the pay date", batch.payDate), batch.batchStamp,
+               Id({}, "the company's registration number", company.registrationNo), "A", "N", "Y", "N"},
+              6);
+}
+
+diskfiles::FixedWidthRecord Generate_Transaction(const QString& payrollCode, int sequence,
+                                                 const payments::SavedLine& line, const QString& reference) {
+  return Line({"10", "10", payrollCode + QStringLiteral("%1").arg(sequence, 4, 10, QLatin1Char('0')),
+               diskfiles::RinggitText(line.sen), Id(line.employeeNo, "the bank code", BankCode(line)), Bop(line),
+               Name(line.employeeNo, "the account holder", line.accountHolder), AccountNumber(line),
+               IdIndicator(line), Id(line.employeeNo, "the identity number", Identity(line)), {}, {}, {}, reference},
+              20);
+}
+
+diskfiles::FixedWidthRecord Generate_Footer(const QString& batchStamp, const Totals& totals) {
+  return Line({"99", batchStamp, QString::number(totals.count), diskfiles::RinggitText(totals.totalSen),
+               QString::number(totals.hashTotal)},
+              6);
 }
 
 std::vector<diskfiles::FixedWidthRecord> Records(const Batch& batch, const std::vector<payments::SavedLine>& written) {
   std::vector<diskfiles::FixedWidthRecord> records;
-  if (batch.company) {
-    const Company& company = *batch.company;
-    records.push_back(Line({"00", "02", Id({}, "the company's organisation id", company.organisationId), {},
-                            Name({}, "the company name", company.name),
-                            Id({}, "the company's debit account", company.debitAccount),
-                            Id({}, "the pay date", batch.payDate), batch.batchStamp,
-                            Id({}, "the company's registration number", company.registrationNo), "A", "N", "Y",
-                            "N"},
-                           6));
-  }
+  if (batch.company) records.push_back(Generate_Header(*batch.company, batch));
   const QString reference = Name({}, "the listing's description", batch.reference);
   int sequence = 0;
-  for (const payments::SavedLine& line : written) {
-    ++sequence;
-    records.push_back(Line({"10", "10", batch.payrollCode + QStringLiteral("%1").arg(sequence, 4, 10, QLatin1Char('0')),
-                            diskfiles::RinggitText(line.sen), Id(line.employeeNo, "the bank code", BankCode(line)),
-                            Bop(line), Name(line.employeeNo, "the account holder", line.accountHolder),
-                            AccountNumber(line), IdIndicator(line),
-                            Id(line.employeeNo, "the identity number", Identity(line)), {}, {}, {}, reference},
-                           20));
-  }
-  const Totals totals = TotalsOf(written);
-  records.push_back(Line({"99", batch.batchStamp, QString::number(totals.count),
-                          diskfiles::RinggitText(totals.totalSen), QString::number(totals.hashTotal)},
-                         6));
+  for (const payments::SavedLine& line : written)
+    records.push_back(Generate_Transaction(batch.payrollCode, ++sequence, line, reference));
+  records.push_back(Generate_Footer(batch.batchStamp, TotalsOf(written)));
   return records;
 }
 

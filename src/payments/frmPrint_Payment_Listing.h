@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -12,6 +13,18 @@
 
 namespace sheet {
 class Worksheet;
+}
+namespace diskfiles {
+class StatutoryFileOutput;
+}
+namespace payments {
+struct SavedLine;
+}
+namespace RhbBulkPayFile {
+struct Totals;
+}
+namespace RhbBulkPayListing {
+struct Values;
 }
 
 // The print screen of the saved payment listing whose reference the listing
@@ -106,6 +119,20 @@ class frmPrint_Payment_Listing : public forms::Form {
   void SetTitleName();
   // The RHB BulkPay file and its PDF listing of the ticked RHB lines.
   void RHB_BulkPay_Process(const QString& PayDate);
+  // The RHB BulkPay file of the Lines it pays, every one checked, at the path
+  // the clerk chooses, and its listing beside it; the completion names
+  // leftOut, the ticked lines the file does not hold ("" for none).
+  void Generate_RHB_CSV(const QString& Pay_Date, const std::vector<payments::SavedLine>& Lines,
+                        const QString& leftOut);
+  // The path the clerk chose for the RHB BulkPay file, "" when cancelled:
+  // the name proposed carries the pay date and the day's RunningNumber, and
+  // the clerk is asked once about the file and its listing beside it.
+  QString SaveAsPath(const QString& Pay_Date, const QString& RunningNumber);
+  // Writes the PDF listing of the Lines written into ThePath, opened before
+  // the file was, and puts it in place; a failure is a DiskFileError saying
+  // the file was written but not its listing.
+  void ExportBulkPayListing(diskfiles::StatutoryFileOutput& ThePath, const RhbBulkPayListing::Values& values,
+                            const RhbBulkPayFile::Totals& totals, const std::vector<payments::SavedLine>& Lines);
   // Adds the RHB file's running-number columns Last_Date and Last_No to
   // W_Payslip_Code and starts every row at number 0 today, all or nothing;
   // silent, so that on a database that has them nothing changes. Nothing in

@@ -38,28 +38,6 @@ const QString kTitle = QStringLiteral("RHB BulkPay");
 const QString kNumberNotUsed = QStringLiteral("The running number of the day was not used.");
 const QString kNothingDone = QStringLiteral(" No file was written and the running number of the day was not used.");
 
-// The path the user chose, "" when cancelled. The clerk is asked once about
-// the file and its listing beside it, whichever of them exists.
-QString SaveAsPath(const QString& payDate, const QString& number) {
-  const QString organisationId = payments::CompanyProfile("Company_Address_Line_2");
-  const QString payrollCode = SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {});
-  forms::SaveDialogRequest request;
-  request.filter = QStringLiteral("Excel Files (*.csv)|*.csv");
-  request.initialFolder = winenv::UserProfile() + "/Desktop";
-  request.fileName = "Payroll_" + organisationId + "_" + payDate + "_" + payrollCode + number + ".csv";
-  const auto dialog = [&request](const QString& refused) {
-    if (!refused.isEmpty()) {
-      request.initialFolder = QFileInfo(refused).absolutePath();
-      request.fileName = QFileInfo(refused).fileName();
-    }
-    return forms::Ui::Current().SaveFileName(request);
-  };
-  const QString proposed = request.initialFolder + "/" + request.fileName;
-  return diskfiles::ChooseSavePath(dialog, proposed, kTitle, [](const QString& path) {
-    return QStringList{path, RhbBulkPayListing::PdfPath(path)};
-  });
-}
-
 // The listing's file, opened before anything is written: what no file may
 // replace at its name refuses the whole step.
 std::unique_ptr<diskfiles::StatutoryFileOutput> OpenListing(const QString& path) {
@@ -162,8 +140,6 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
   const forms::Hourglass hourglass;
   payments::RunShowingFailure(kTitle, [&] {
     forms::Ui& ui = forms::Ui::Current();
-    const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
-    const QString reference = listing.txtPayment_Ref_No.Text();
     // Every ticked line is read, so that each one the file leaves out is
     // named with why.
     std::vector<payments::SavedLine> ticked = payments::ChosenLines(
@@ -185,39 +161,75 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
                 "No Record");
       return;
     }
-    const std::optional<RhbBulkPayFile::Company> company = Company();
-    const QString stamp = winenv::Clock::Now().toString("ddMMyyyyHHmm");
-    const RhbBulkPayFile::Batch batch{company, SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {}),
-                                      PayDate, stamp, listing.txtDescription.Text()};
-    const std::vector<diskfiles::FixedWidthRecord> records = RhbBulkPayFile::Records(batch, written);
-    const RhbBulkPayFile::Totals totals = RhbBulkPayFile::TotalsOf(written);
-
-    const QString today = winenv::Clock::Now().date().toString("yyyyMMdd");
-    const RhbRunningNumber::Proposal number = RhbRunningNumber::Propose(DBConnection::CompanyConnection(), today);
-    const QString path = SaveAsPath(PayDate, number.number);
-    if (path.isEmpty()) return;
-    const std::unique_ptr<diskfiles::StatutoryFileOutput> listingFile = OpenListing(path);
-    WriteFile(path, records, number, today);
-    QString bulkPayFile = QFileInfo(path).fileName();
-    const RhbBulkPayListing::Values values{company ? company->name : QString(),
-                                           bulkPayFile.remove(".csv"),
-                                           PayDate,
-                                           company ? company->debitAccount : QString(),
-                                           listing.txtDescription.Text(),
-                                           reference};
-    const QString notTheListing = QStringLiteral("The RHB BulkPay file was written, but not its listing: ");
-    try {
-      listingFile->WriteBytes(RhbBulkPayListing::Pdf(values, totals, written));
-      listingFile->Commit();
-    } catch (const report::ReportError& error) {
-      throw diskfiles::DiskFileError(notTheListing + diskfiles::Sentence(error.Text()));
-    } catch (const diskfiles::DiskFileError& error) {
-      throw diskfiles::DiskFileError(notTheListing + diskfiles::Sentence(error.Text()));
-    }
-    ui.MsgBox(diskfiles::WrittenTo("Process completed." + (leftOutText.isEmpty() ? QString() : "\n\n" + leftOutText),
-                                   QStringList{path, RhbBulkPayListing::PdfPath(path)}),
-              forms::vbInformation, kTitle);
+    Generate_RHB_CSV(PayDate, written, leftOutText);
   });
+}
+
+void frmPrint_Payment_Listing::Generate_RHB_CSV(const QString& Pay_Date, const std::vector<payments::SavedLine>& Lines,
+                                                const QString& leftOut) {
+  const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
+  const std::optional<RhbBulkPayFile::Company> company = Company();
+  const QString stamp = winenv::Clock::Now().toString("ddMMyyyyHHmm");
+  const RhbBulkPayFile::Batch batch{company, SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {}),
+                                    Pay_Date, stamp, listing.txtDescription.Text()};
+  const std::vector<diskfiles::FixedWidthRecord> records = RhbBulkPayFile::Records(batch, Lines);
+  const RhbBulkPayFile::Totals totals = RhbBulkPayFile::TotalsOf(Lines);
+
+  const QString today = winenv::Clock::Now().date().toString("yyyyMMdd");
+  const RhbRunningNumber::Proposal number = RhbRunningNumber::Propose(DBConnection::CompanyConnection(), today);
+  const QString path = SaveAsPath(Pay_Date, number.number);
+  if (path.isEmpty()) return;
+  const std::unique_ptr<diskfiles::StatutoryFileOutput> listingFile = OpenListing(path);
+  WriteFile(path, records, number, today);
+  QString bulkPayFile = QFileInfo(path).fileName();
+  const RhbBulkPayListing::Values values{company ? company->name : QString(),
+                                         bulkPayFile.remove(".csv"),
+                                         Pay_Date,
+                                         company ? company->debitAccount : QString(),
+                                         listing.txtDescription.Text(),
+                                         listing.txtPayment_Ref_No.Text()};
+  ExportBulkPayListing(*listingFile, values, totals, Lines);
+  forms::Ui::Current().MsgBox(
+      diskfiles::WrittenTo("Process completed." + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut),
+                           QStringList{path, RhbBulkPayListing::PdfPath(path)}),
+      forms::vbInformation, kTitle);
+}
+
+// The path the user chose, "" when cancelled. The clerk is asked once about
+// the file and its listing beside it, whichever of them exists.
+QString frmPrint_Payment_Listing::SaveAsPath(const QString& Pay_Date, const QString& RunningNumber) {
+  const QString organisationId = payments::CompanyProfile("Company_Address_Line_2");
+  const QString payrollCode = SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {});
+  forms::SaveDialogRequest request;
+  request.filter = QStringLiteral("Excel Files (*.csv)|*.csv");
+  request.initialFolder = winenv::UserProfile() + "/Desktop";
+  request.fileName = "Payroll_" + organisationId + "_" + Pay_Date + "_" + payrollCode + RunningNumber + ".csv";
+  const auto dialog = [&request](const QString& refused) {
+    if (!refused.isEmpty()) {
+      request.initialFolder = QFileInfo(refused).absolutePath();
+      request.fileName = QFileInfo(refused).fileName();
+    }
+    return forms::Ui::Current().SaveFileName(request);
+  };
+  const QString proposed = request.initialFolder + "/" + request.fileName;
+  return diskfiles::ChooseSavePath(dialog, proposed, kTitle, [](const QString& path) {
+    return QStringList{path, RhbBulkPayListing::PdfPath(path)};
+  });
+}
+
+void frmPrint_Payment_Listing::ExportBulkPayListing(diskfiles::StatutoryFileOutput& ThePath,
+                                                    const RhbBulkPayListing::Values& values,
+                                                    const RhbBulkPayFile::Totals& totals,
+                                                    const std::vector<payments::SavedLine>& Lines) {
+  const QString notTheListing = QStringLiteral("The RHB BulkPay file was written, but not its listing: ");
+  try {
+    ThePath.WriteBytes(RhbBulkPayListing::Pdf(values, totals, Lines));
+    ThePath.Commit();
+  } catch (const report::ReportError& error) {
+    throw diskfiles::DiskFileError(notTheListing + diskfiles::Sentence(error.Text()));
+  } catch (const diskfiles::DiskFileError& error) {
+    throw diskfiles::DiskFileError(notTheListing + diskfiles::Sentence(error.Text()));
+  }
 }
 
 void frmPrint_Payment_Listing::AddTableAndField20190725() {

@@ -116,6 +116,117 @@ TEST_F(RhbBulkPayFileTest, WritesTheTickedRhbLinesWithTheirHashTotalAndListing) 
     EXPECT_TRUE(pages[0].contains(printed)) << printed;
 }
 
+// The file's records and its hash total by name, worked out by hand: the
+// header of the company, a detail of an RHB account (no bank code, digits of
+// the account only) and of another bank's with a quoted holder, a foreign
+// worker of unknown flag and a passport, and the footer; the hash of no
+// line, of one, of two, and of an account whose leading zeros change nothing.
+TEST(RhbBulkPayRecordsTest, GenerateHeaderTransactionFooterAndRhbHashTotal) {
+  const auto line = [](const char* account, qint64 sen, const char* holder = "Chong Wei",
+                       const char* onlineBankCode = "RHBBMYKL", QVariant foreign = false,
+                       const char* icNo = "800101145678") {
+    payments::SavedLine saved;
+    saved.employeeNo = "E001";
+    saved.accountNo = account;
+    saved.sen = sen;
+    saved.accountHolder = holder;
+    saved.onlineBankCode = onlineBankCode;
+    saved.foreignWorkers = foreign;
+    saved.icNo = icNo;
+    saved.newIcNo = "800101145678";
+    saved.passportNo = "K7654321";
+    return saved;
+  };
+  RhbBulkPayFile::Batch batch;
+  batch.payDate = "31122022";
+  batch.batchStamp = "051220221430";
+  const QString commas20(20, ',');
+  struct Case {
+    const char* record;
+    diskfiles::FixedWidthRecord written;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {"header",
+       RhbBulkPayFile::Generate_Header({"ORG123", "Syarikat, Contoh", "514012345678", "123456-A"}, batch),
+       "00,02,ORG123,,\"Syarikat, Contoh\",514012345678,31122022,051220221430,123456-A,A,N,Y,N,,,,,,"},
+      {"RHB detail", RhbBulkPayFile::Generate_Transaction("PAY", 1, line("12-345 678", 150075), "DECEMBER SALARY"),
+       ("10,10,PAY0001,1500.75,,1,Chong Wei,12345678,01,800101145678,,,,DECEMBER SALARY" + commas20).toLatin1()},
+      {"other bank's detail",
+       RhbBulkPayFile::Generate_Transaction("", 12, line("0000123456", 25000, "Lim, Mei Ling", "MBBEMYKL", QVariant(), "-"),
+                                            "REF"),
+       ("10,10,0012,250.00,MBBEMYKL,2,\"Lim, Mei Ling\",0000123456,03,K7654321,,,,REF" + commas20).toLatin1()},
+      {"footer", RhbBulkPayFile::Generate_Footer("051220221430", {2, 175075, 74332557}),
+       "99,051220221430,2,1750.75,74332557,,,,,,"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.written.Bytes(), c.expected) << c.record;
+
+  struct Hash {
+    std::vector<payments::SavedLine> lines;
+    qint64 expected;
+  };
+  const Hash hashes[] = {
+      {{}, 10},
+      {{line("1234567890", 150075)}, 71733484},
+      {{line("1234567890", 150075), line("9999-123456", 25000)}, 74332557},
+      {{line("0001234567890", 150075)}, 71733484},
+  };
+  for (const Hash& h : hashes) EXPECT_EQ(RhbBulkPayFile::RhbHashTotal(h.lines), h.expected) << h.lines.size();
+}
+
+// The writer's steps by name. SaveAsPath proposes the name of the pay date
+// and the running number given, in the desktop folder, and gives back the
+// path chosen, "" when cancelled, taking no number either way;
+// Generate_RHB_CSV writes the lines it is given at the path chosen, with its
+// listing, and names in its completion what it is told was left out;
+// ExportBulkPayListing puts the listing in its file, or says the file was
+// written but not its listing and leaves no listing.
+TEST_F(RhbBulkPayFileTest, SaveAsPathGenerateRhbCsvAndExportBulkPayListingByName) {
+  Ui().AnswerSave(Chosen("chosen.csv"));
+  EXPECT_EQ(screen->SaveAsPath("31122022", "7"), Chosen("chosen.csv"));
+  EXPECT_EQ(screen->SaveAsPath("01012023", ""), QString());
+  const auto dialogs = Ui().Prompts(forms::PromptKind::SaveDialog);
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[0].text, "Payroll_ORG123_31122022_PAY7.csv");
+  EXPECT_EQ(dialogs[0].folder, folder.Path() + "/Desktop");
+  EXPECT_EQ(dialogs[1].text, "Payroll_ORG123_01012023_PAY.csv");
+  EXPECT_EQ(RunningNumbers(), "20221205:3");
+  EXPECT_FALSE(QFile::exists(Chosen("chosen.csv")));
+
+  std::vector<payments::SavedLine> lines = payments::ReadSavedLines("2022/12/001", payments::LineOrder::EmployeeName);
+  std::erase_if(lines, [](const payments::SavedLine& l) { return !l.bankName.contains("RHB"); });
+  ASSERT_EQ(lines.size(), 2u);
+  Ui().AnswerSave(Chosen());
+  screen->Generate_RHB_CSV("31122022", lines, "One line is not in the file.");
+  EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
+  EXPECT_EQ(RunningNumbers(), "20221205:4");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "Process completed.\n\nOne line is not in the file.\n\nThe files were written to:\n" +
+                                    Chosen() + "\n" + Chosen("Payroll_ORG123_31122022_PAY4.pdf"));
+
+  const RhbBulkPayListing::Values values{"Syarikat Contoh Sdn Bhd", "listed", "31122022", "514012345678",
+                                         "DECEMBER SALARY", "2022/12/001"};
+  {
+    diskfiles::StatutoryFileOutput listing(Chosen("listed.pdf"));
+    screen->ExportBulkPayListing(listing, values, RhbBulkPayFile::TotalsOf(lines), lines);
+  }
+  const QStringList pages = PdfPages(Chosen("listed.pdf"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("74332557"));
+  ASSERT_TRUE(QFile::remove(folder.Path() + "/program/Report/RHB_BulkPay_Listing.rpt"));
+  {
+    diskfiles::StatutoryFileOutput listing(Chosen("unlisted.pdf"));
+    try {
+      screen->ExportBulkPayListing(listing, values, RhbBulkPayFile::TotalsOf(lines), lines);
+      ADD_FAILURE() << "a listing without its report definition was exported";
+    } catch (const diskfiles::DiskFileError& error) {
+      EXPECT_TRUE(error.Text().startsWith("The RHB BulkPay file was written, but not its listing: "))
+          << error.Text().toStdString();
+    }
+  }
+  EXPECT_FALSE(QFile::exists(Chosen("unlisted.pdf")));
+}
+
 // The listing laid out as worked out by hand, and its first page for a
 // reviewer to look at.
 TEST_F(RhbBulkPayFileTest, TheListingAsItIsLaidOut) {
