@@ -189,10 +189,13 @@ void PositionAndSexStatistics(const LauncherValues& launcher) {
   PassStatisticsChoices(launcher);
 }
 
-void ManpowerPosition(const LauncherValues& launcher, LauncherSteps& steps) {
-  Guarded([&] { steps.ManPowerPositionReport(); });
+// "Manpower Position Report": the head counts of the company and its sister
+// company. When the tables cannot be made (it is told) no report is shown.
+bool ManpowerPosition(const LauncherValues& launcher, LauncherSteps& steps) {
+  if (!Built("The manpower position report", [&] { return steps.ManPowerPositionReport(); })) return false;
   Pass(1, DataStep::DayMonthYear(TextField(launcher, 1)));
   Pass(2, DataStep::DayMonthYear(TextField(launcher, 2)));
+  return true;
 }
 
 }  // namespace
@@ -203,10 +206,7 @@ bool PrepareBuiltSummaryReport(const QString& reportName, const LauncherValues& 
     PositionAndSexStatistics(launcher);
     return true;
   }
-  if (reportName == QLatin1String("Manpower Position Report")) {
-    ManpowerPosition(launcher, steps);
-    return true;
-  }
+  if (reportName == QLatin1String("Manpower Position Report")) return ManpowerPosition(launcher, steps);
   if (launcher.tag == kStatutorySummary) {
     if (reportName == QLatin1String("Monthly Payroll Summary")) StatutorySummary(launcher);
     return true;

@@ -67,7 +67,8 @@ class frmReport : public forms::Form {
   bool InsertIntoMonthlyPayrollSummaryTemp(QString& GetPayMode, QString& BUNo);
   // The manpower position tables of the company and its sister company for
   // the screen's two dates; a failure is told and leaves them as they were.
-  void ManPowerPositionReport();
+  // Returns whether the tables were made.
+  bool ManPowerPositionReport();
   // The bonus and allowance lines of the payslips of the screen's two dates,
   // in the sister company's database when ConnectionType is "SPECIAL".
   void InsertIntoTempBonusAllowance(const QString& ConnectionType);

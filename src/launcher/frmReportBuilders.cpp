@@ -66,7 +66,7 @@ void frmReport::UnloadField() {
   for (int index = ComboBoxField.Count() - 1; index >= 1; --index) ComboBoxField.Unload(index);
 }
 
-void frmReport::ManPowerPositionReport() {
+bool frmReport::ManPowerPositionReport() {
   try {
     DBConnection::OpenTempConnection(QStringLiteral("Temp"));
     const ManpowerPositionTables::GroupCompany group = ManpowerPositionTables::GroupOf(SystemFunction::CompanyId);
@@ -75,9 +75,12 @@ void frmReport::ManPowerPositionReport() {
       forms::Ui::Current().MsgBox("The sister company's database " + diskfiles::ShownValue(group.sisterDataSource) +
                                       " could not be opened: the report counts this company's staff only.",
                                   forms::vbOKOnly + forms::vbExclamation);
+    return true;
   } catch (const db::DbError& error) {
-    forms::Ui::Current().MsgBox("The manpower position report could not be prepared: " + error.Text(),
+    forms::Ui::Current().MsgBox("The manpower position report could not be prepared, so it is not shown: " +
+                                    error.Text(),
                                 forms::vbOKOnly + forms::vbExclamation);
+    return false;
   }
 }
 

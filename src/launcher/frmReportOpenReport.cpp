@@ -17,7 +17,7 @@ class LauncherMemberSteps final : public LauncherSteps {
     return launcher_.InsertIntoMonthlyPayrollSummaryTemp(GetPayMode, BUNo);
   }
   void RunUpdateSQL(const QString& GetType) override { launcher_.RunUpdateSQL(GetType); }
-  void ManPowerPositionReport() override { launcher_.ManPowerPositionReport(); }
+  bool ManPowerPositionReport() override { return launcher_.ManPowerPositionReport(); }
   void PrintBrangEAOrEAPayslipDetail() override { launcher_.PrintBrangEAOrEAPayslipDetail(branch_); }
   void SetTag(const QString& Tag) override { launcher_.SetTag(Tag); }
 

@@ -6,6 +6,7 @@
 #include "QueryRows.h"
 #include "OdbcIni.h"
 #include "builders/ManpowerPositionTables.h"
+#include "catalogue/frmCrystal_Report.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 
@@ -103,6 +104,37 @@ TEST_F(ManpowerPositionTablesTest, AMissingSisterCompanyIsToldAndOnlyTheCompanys
   EXPECT_EQ(Temp("SELECT DISTINCT Company_Code FROM Manpower_Position_Report_Part_1"), QStringList{"KQLC"});
   EXPECT_EQ(Temp("SELECT count(*) FROM Manpower_Position_Report_Part_1"), QStringList{"4"});
   EXPECT_EQ(Temp("SELECT DISTINCT Company_Code FROM Manpower_Position_Report_Part_2"), QStringList{"KQLC"});
+}
+
+// Tables that cannot be made are told once and no report is shown: neither
+// the last run's counts nor empty ones.
+TEST_F(ManpowerPositionTablesTest, TablesThatCannotBeMadeShowNoReport) {
+  frmReport& launcher = forms::Forms::get<frmReport>();
+  SystemFunction::ReportName = QStringLiteral("Manpower Position Report");
+  forms::Forms::get<frmCrystal_Report>().Show();
+  launcher.OpenReport();  // counts of a run before, which the report must not show
+  ASSERT_TRUE(forms::Forms::IsLoaded<frmCrystal_Report>());
+  ASSERT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+  const struct {
+    const char* from;
+    const char* change;  // made in the company's database
+    const char* told;
+  } cases[] = {
+      {"31-02-2030", "", "31-02-2030"},
+      {"01-01-2030", "DROP TABLE Employment_History", "Employment_History"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.told);
+    ui->Clear();
+    launcher.TextField(1).SetText(c.from);
+    if (*c.change) DBConnection::CompanyConnection().ExecuteNative(c.change);
+    forms::Forms::get<frmCrystal_Report>().Show();
+    launcher.OpenReport();
+    EXPECT_FALSE(forms::Forms::IsLoaded<frmCrystal_Report>());
+    const auto messages = ui->Prompts(forms::PromptKind::MsgBox);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(c.told)) << messages[0].text.toStdString();
+  }
 }
 
 // January 2030 with monthly staff of several payslips, daily-paid staff

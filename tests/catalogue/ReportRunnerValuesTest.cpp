@@ -16,7 +16,10 @@ class RecordedSteps final : public LauncherSteps {
     return true;
   }
   void RunUpdateSQL(const QString& GetType) override { calls << "RunUpdateSQL " + GetType; }
-  void ManPowerPositionReport() override { calls << "ManPowerPositionReport"; }
+  bool ManPowerPositionReport() override {
+    calls << "ManPowerPositionReport";
+    return true;
+  }
   void PrintBrangEAOrEAPayslipDetail() override { calls << "PrintBrangEAOrEAPayslipDetail"; }
   void SetTag(const QString& Tag) override { calls << "SetTag " + Tag; }
 
