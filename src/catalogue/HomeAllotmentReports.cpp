@@ -5,6 +5,7 @@
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/Quoting.h"
+#include "payments/BankRoute.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
@@ -27,12 +28,14 @@ QString TickedEmployees(const frmHomeAllotment& screen) {
 // The bank condition that closes the query, by the report asked for. The
 // other banks' report takes every line the Maybank one does not, a line
 // whose bank has no row (no description) among them, so that each line is
-// on one of the two.
+// on one of the two. Maybank's lines are known by the rule the Maybank
+// files pay them by.
 std::optional<QString> BankCondition(const QString& tag) {
+  const QString bank = QStringLiteral("`View_Home_Allotment`.`Description`");
+  const QString maybank = payments::OwnBankCondition(bank, payments::OwnBank::Maybank);
   if (tag == QLatin1String("Home Allotment Report(All)"))
-    return QStringLiteral(" ) AND (`View_Home_Allotment`.`Description` IS NULL OR "
-                          "`View_Home_Allotment`.`Description` NOT LIKE 'MALAYAN%')");
-  if (tag.isEmpty()) return QStringLiteral(" ) AND `View_Home_Allotment`.`Description` LIKE 'MALAYAN%'");
+    return " ) AND (" + bank + " IS NULL OR NOT " + maybank + ")";
+  if (tag.isEmpty()) return " ) AND " + maybank;
   if (tag == QLatin1String("Home Allotment Activities Tracking Report")) return QStringLiteral(" )");
   return std::nullopt;
 }

@@ -23,16 +23,29 @@ bool HoldsAsciiWord(QStringView text, QLatin1StringView word) {
   return false;
 }
 
-}  // namespace
-
-// Bank names are ASCII, looked at without an upper-case copy of each: the
-// Maybank files ask it of every line.
-bool IsOwnBank(const QString& bankName, OwnBank bank) {
+// The names a bank is known by in its description, one table for the files
+// and the reports.
+std::span<const QLatin1StringView> NamesOf(OwnBank bank) {
   static constexpr QLatin1StringView kMaybank[] = {QLatin1StringView("MAYBANK"), QLatin1StringView("MALAYAN")};
   static constexpr QLatin1StringView kRhb[] = {QLatin1StringView("RHB")};
   static constexpr QLatin1StringView kCimb[] = {QLatin1StringView("CIMB")};
   using Names = std::span<const QLatin1StringView>;
-  const Names names = bank == OwnBank::Maybank ? Names(kMaybank) : bank == OwnBank::Rhb ? Names(kRhb) : Names(kCimb);
+  return bank == OwnBank::Maybank ? Names(kMaybank) : bank == OwnBank::Rhb ? Names(kRhb) : Names(kCimb);
+}
+
+}  // namespace
+
+// LIKE folds ASCII letters, and the names are ASCII.
+QString OwnBankCondition(const QString& column, OwnBank bank) {
+  QStringList alternatives;
+  for (const QLatin1StringView name : NamesOf(bank)) alternatives << column + " LIKE '%" + name + "%'";
+  return "(" + alternatives.join(" OR ") + ")";
+}
+
+// Bank names are ASCII, looked at without an upper-case copy of each: the
+// Maybank files ask it of every line.
+bool IsOwnBank(const QString& bankName, OwnBank bank) {
+  const std::span<const QLatin1StringView> names = NamesOf(bank);
   const bool ascii = QtPrivate::isAscii(bankName);
   const QString upper = ascii ? QString() : bankName.toUpper();
   for (const QLatin1StringView name : names)

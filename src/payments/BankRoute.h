@@ -35,6 +35,11 @@ enum class OwnBank { Maybank, Rhb, Cimb };
 // "MAYBANK" or "MALAYAN" (Malayan Banking), RHB's "RHB", CIMB's "CIMB".
 bool IsOwnBank(const QString& bankName, OwnBank bank);
 
+// The same rule as an SQL condition on the description column `column`, for
+// the reports that split a bank's lines from the others'. False (not true)
+// on a Null description.
+QString OwnBankCondition(const QString& column, OwnBank bank);
+
 // Whether the fault of the line's bank lies in the employee's records (his
 // bank code) rather than in the bank's row.
 bool BankCodeAtFault(const SavedLine& line);

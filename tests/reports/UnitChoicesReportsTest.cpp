@@ -4,6 +4,7 @@
 
 #include "LayoutTexts.h"
 #include "ShippedReportsLauncherTest.h"
+#include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "payments/HomeAllotmentReportRequest.h"
@@ -56,6 +57,20 @@ const QString kHomeAllotment = QStringLiteral("Home Allotment");
 // The home allotment batch of the demo company whose lines the reports list.
 const QString kBatch = QStringLiteral("FROM Home_Allotment h LEFT JOIN Employee e USING (Employee_No) "
                                       "LEFT JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'HOME/2025/06'");
+
+// Maybank's lines, known by either of its names anywhere in the bank's
+// description, as the Maybank files know them.
+const QString kMaybankName = QStringLiteral("(b.Description LIKE '%MAYBANK%' OR b.Description LIKE '%MALAYAN%')");
+
+// The last line's bank of another name renamed MAYBANK ISLAMIC BERHAD, and the
+// first other line's bank row deleted.
+const QString kIslamicBank = QStringLiteral(
+    "UPDATE Bank SET Description = 'MAYBANK ISLAMIC BERHAD' WHERE Bank_Code = (SELECT e.Bank FROM Home_Allotment h "
+    "JOIN Employee e USING (Employee_No) JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'HOME/2025/06' "
+    "AND b.Description NOT LIKE 'MALAYAN%' ORDER BY h.ID DESC LIMIT 1); "
+    "DELETE FROM Bank WHERE Bank_Code = (SELECT e.Bank FROM Home_Allotment h JOIN Employee e USING (Employee_No) "
+    "JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'HOME/2025/06' AND b.Description NOT LIKE "
+    "'MALAYAN%' AND b.Description NOT LIKE '%MAYBANK%' ORDER BY h.ID LIMIT 1)");
 
 // A report asked for by choice: the report name and the Tag its menu item
 // sets, the units ticked (absent: the list as the screen starts, every unit
@@ -138,7 +153,8 @@ class UnitChoicesReportsTest : public ShippedReportsLauncherTest {
 // Every total of a report asked for by choice is the database's: every unit,
 // the blank unit (the payslips without a unit code, Null or empty) alone and
 // with another, payslips whose codes hold nothing, a home allotment line
-// whose bank row is gone; the heading names the blank unit. A copy that
+// whose bank row is gone; the heading and the blank unit's group header name
+// the blank unit. A copy that
 // fails shows no report, neither one of nothing nor an earlier one.
 TEST_F(UnitChoicesReportsTest, EachChoicesTotalsAreTheDatabasesAndAFailedCopyShowsNone) {
   const QString march =
@@ -176,6 +192,11 @@ TEST_F(UnitChoicesReportsTest, EachChoicesTotalsAreTheDatabasesAndAFailedCopySho
        "JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'HOME/2025/06' AND b.Description NOT LIKE "
        "'MALAYAN%' ORDER BY h.ID LIMIT 1)",
        "SELECT Sum(h.Amount), Count(*) " + kBatch + " AND IFNULL(b.Description, '') NOT LIKE 'MALAYAN%'", {}},
+      {"the Maybank lines with a bank named MAYBANK ISLAMIC", kHomeAllotment, {}, {}, std::nullopt,
+       kIslamicBank, "SELECT Sum(h.Amount), Count(*) " + kBatch + " AND " + kMaybankName, {}},
+      {"the other banks' lines beside a bank named MAYBANK ISLAMIC", kHomeAllotment, "Home Allotment Report(All)", {},
+       std::nullopt, kIslamicBank,
+       "SELECT Sum(h.Amount), Count(*) " + kBatch + " AND (b.Description IS NULL OR NOT " + kMaybankName + ")", {}},
   };
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,6 +239,13 @@ TEST_F(UnitChoicesReportsTest, EachChoicesTotalsAreTheDatabasesAndAFailedCopySho
       const std::vector<QStringList> headers = BandTexts(content, report::BandKind::PageHeader);
       ASSERT_FALSE(headers.empty());
       EXPECT_TRUE(headers.front().contains(c.heading)) << headers.front().join(" | ").toStdString();
+      // The blank unit's own group is named as its heading names it.
+      if (c.units && c.units->contains(QString())) {
+        QStringList groupTexts;
+        for (const QStringList& texts : BandTexts(content, report::BandKind::GroupHeader)) groupTexts << texts;
+        EXPECT_TRUE(groupTexts.contains("Business unit " + DataStep::kBlankCodeShown))
+            << groupTexts.join(" | ").toStdString();
+      }
     }
   }
 }

@@ -57,7 +57,8 @@ class OlderRoad(Road):
     def maybank_lines(self, reference):
         return self.install.query(
             "SELECT h.Ac_No FROM Home_Allotment h JOIN Employee e USING (Employee_No) JOIN Bank b "
-            "ON b.Bank_Code = e.Bank WHERE h.Reference_No = ? AND b.Description LIKE 'MALAYAN%'", reference)
+            "ON b.Bank_Code = e.Bank WHERE h.Reference_No = ? AND (b.Description LIKE '%MAYBANK%' OR "
+            "b.Description LIKE '%MALAYAN%')", reference)
 
     def older_diskette(self, reference):
         accounts = [row[0] for row in self.maybank_lines(reference)]
