@@ -121,6 +121,36 @@ QString FileName(const QString& debitAccount, const QString& payDateTo) {
   return debitAccount + "PR" + payDateTo.right(2) + payDateTo.mid(3, 2) + payDateTo.left(2) + "01.xls";
 }
 
+void InsertLine(const payments::SavedLine& line, sheet::Worksheet& oSheet, int RowCount) {
+  sheet::CellStyle cell = Base();
+  cell.vertical = sheet::VerticalAlignment::Centre;
+  cell.borders = sheet::Borders::All();
+  const int text = oSheet.StyleNumber(cell);
+  sheet::CellStyle amountStyle = cell;
+  amountStyle.numberFormat = "#,##0.00";
+  const int amount = oSheet.StyleNumber(amountStyle);
+  const auto [identity, idType] = Identification(line);
+  const QString values[21] = {Id(line, "the ACH code", line.achCode),
+                              Id(line, "the account number", AccountAsWritten(line.accountNo)),
+                              Id(line, "the bank code", line.onlineBankCode),
+                              diskfiles::FreeText(line.accountHolder, diskfiles::CodePage::Unicode),
+                              idType,
+                              Id(line, "the identity number", identity),
+                              {},
+                              "SALARY",
+                              {},
+                              Id(line, "the e-mail address", line.email),
+                              {},           {},             {},                 {},                 {},
+                              {},           {},             "SALARY"};
+  for (int column = 0; column < 21; ++column) {
+    if (column == kAmountColumn)
+      oSheet.SetNumber(RowCount, column, static_cast<double>(line.sen) / 100, amount);
+    else
+      oSheet.SetText(RowCount, column, values[column], text);
+  }
+  oSheet.SetRowHeight(RowCount, 45);
+}
+
 void Save(const QString& path, const QDate& today, const std::vector<payments::SavedLine>& lines) {
   const qint64 rows = kFirstPaymentRow + static_cast<qint64>(lines.size()) + kRowsBeforeTotal + 1;
   if (!sheet::FitsOneSheet(rows))
@@ -147,36 +177,10 @@ void Save(const QString& path, const QDate& today, const std::vector<payments::S
   }
   sheet.SetRowHeight(1, 78.75);
 
-  sheet::CellStyle cell = plain;
-  cell.vertical = sheet::VerticalAlignment::Centre;
-  cell.borders = sheet::Borders::All();
-  const int text = sheet.StyleNumber(cell);
-  sheet::CellStyle amountStyle = cell;
-  amountStyle.numberFormat = "#,##0.00";
-  const int amount = sheet.StyleNumber(amountStyle);
   int row = kFirstPaymentRow;
   qint64 totalSen = 0;
   for (const payments::SavedLine& line : lines) {
-    const auto [identity, idType] = Identification(line);
-    const QString values[21] = {Id(line, "the ACH code", line.achCode),
-                                Id(line, "the account number", AccountAsWritten(line.accountNo)),
-                                Id(line, "the bank code", line.onlineBankCode),
-                                diskfiles::FreeText(line.accountHolder, diskfiles::CodePage::Unicode),
-                                idType,
-                                Id(line, "the identity number", identity),
-                                {},
-                                "SALARY",
-                                {},
-                                Id(line, "the e-mail address", line.email),
-                                {},           {},             {},                 {},                 {},
-                                {},           {},             "SALARY"};
-    for (int column = 0; column < 21; ++column) {
-      if (column == kAmountColumn)
-        sheet.SetNumber(row, column, static_cast<double>(line.sen) / 100, amount);
-      else
-        sheet.SetText(row, column, values[column], text);
-    }
-    sheet.SetRowHeight(row, 45);
+    InsertLine(line, sheet, row);
     totalSen = diskfiles::AddedSen(totalSen, line.sen);
     ++row;
   }

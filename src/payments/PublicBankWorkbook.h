@@ -10,6 +10,10 @@
 // The Public Bank bulk-payment workbook: the payment date, the bank's column
 // headings with their field notes, one row per payment line (each with its
 // own account, holder and identification) and a total row.
+namespace sheet {
+class Worksheet;
+}
+
 namespace PublicBankWorkbook {
 
 // A beneficiary's account as the workbook holds it: as stored.
@@ -28,6 +32,11 @@ QString DebitAccount(const QString& addressLine3);
 // The workbook's name: the debit account, "PR", the listing's last pay date
 // ("dd-mm-yyyy") written yyMMdd, "01" and ".xls".
 QString FileName(const QString& debitAccount, const QString& payDateTo);
+
+// Writes the payment row of the line at row RowCount (from 0) of the sheet:
+// the columns A to U each framed, the amount a number of two decimals; a
+// value the workbook cannot carry refuses it.
+void InsertLine(const payments::SavedLine& line, sheet::Worksheet& oSheet, int RowCount);
 
 // Saves the workbook at path (a path of this machine), through a temporary
 // file beside it; a SheetError leaves no file. The bank reads the first

@@ -189,6 +189,59 @@ TEST(PublicBankWorkbookRowsTest, LinesPastOneSheetAreRefusedBeforeAnythingIsWrit
   EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fits.xls"});
 }
 
+// InsertLine writes one payment row where it is told, columns A to U each
+// framed, the amount a number: the holder identified by the old card before
+// the new, by "None" without either; a row of another number leaves the
+// rows around it alone; a value the workbook cannot carry refuses it.
+TEST_F(PublicBankWorkbookTest, InsertLineWritesOnePaymentRow) {
+  const auto line = [](const char* oldNric, const char* newNric, qint64 sen) {
+    payments::SavedLine saved;
+    saved.employeeNo = "E001";
+    saved.achCode = "IBG";
+    saved.accountNo = "1234-5678";
+    saved.onlineBankCode = "MBBEMYKL";
+    saved.accountHolder = "Siti Aminah";
+    saved.holderOldNric = oldNric;
+    saved.holderNewNric = newNric;
+    saved.email = "siti@example.com";
+    saved.sen = sen;
+    return saved;
+  };
+  struct Case {
+    int row;
+    payments::SavedLine line;
+    std::vector<QString> texts;
+    double amount;
+  };
+  const std::vector<QString> account{"IBG", "1234-5678", "MBBEMYKL", "Siti Aminah"};
+  const auto texts = [&](const char* idType, const char* identity) {
+    std::vector<QString> row = account;
+    row.insert(row.end(), {idType, identity, {}, "SALARY", {}, "siti@example.com", {}, {}, {}, {}, {}, {}, {},
+                           "SALARY"});
+    return row;
+  };
+  const Case cases[] = {
+      {3, line("A1234567", "800101145678", 150075), texts("OI", "A1234567"), 1500.75},
+      {5, line(" ", "800101145678", 5), texts("NI", "800101145678"), 0.05},
+      {9, line("", "", 100000000), texts("OT", "None"), 1000000.00},
+  };
+  sheet::Workbook book;
+  sheet::Worksheet& sheet = book.AddSheet("Sheet1");
+  for (const Case& c : cases) PublicBankWorkbook::InsertLine(c.line, sheet, c.row);
+  payments::SavedLine broken = line("", "", 100);
+  broken.accountNo = "1234\n5678";
+  EXPECT_THROW(PublicBankWorkbook::InsertLine(broken, sheet, 4), diskfiles::DiskFileError);
+  const QString path = Desktop() + "/rows.xls";
+  book.Save(path);
+
+  QString error;
+  const std::optional<ReadWorkbook> read = ReadWithIndependentReader(path, &error);
+  ASSERT_TRUE(read) << error.toStdString();
+  for (const Case& c : cases) ExpectRow(*read, c.row, c.texts, c.amount);
+  for (const int empty : {6, 7, 8, 10})
+    for (int column = 0; column < 21; ++column) EXPECT_FALSE(read->Cell("Sheet1", empty, column)) << empty;
+}
+
 // The print screen frames one cell by its address: a thin line on each
 // edge, its value and its other looks kept; a cell not written yet is
 // framed empty; an address that names no cell is refused.
