@@ -108,8 +108,14 @@ struct MenuItemCase {
   const char* tag;
 };
 
+// The summaries' data steps read a period from the first two text fields, and
+// show no report when they cannot: the fields hold one.
 TEST_F(LauncherMenusTest, EachMenuItemWritesItsTagAndAsksForTheReport) {
   frmReport& launcher = Open("Payslip");
+  for (int i : {1, 2})
+    if (!launcher.TextField.Exists(i)) launcher.TextField.Load(i);
+  launcher.TextField(1).SetText(QStringLiteral("01-03-2025"));
+  launcher.TextField(2).SetText(QStringLiteral("31-03-2025"));
   const MenuItemCase cases[] = {
       {"Monthly PaySlip Summary", "mnDailyPayslipSummaryByBUOld", "DailyPayslipSummaryByBU"},
       {"Monthly PaySlip Summary", "mnDailyPayslipSummaryByBU", "DailyPayslipSummaryByBU"},
