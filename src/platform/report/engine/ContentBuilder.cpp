@@ -300,10 +300,16 @@ class Builder {
     return ranks;
   }
 
-  // Null sorts first, as it does in the database. Two texts, the usual keys,
-  // compare in place rather than through copies.
+  // Null sorts first, as it does in the database, and is one key with the
+  // blank text: the rows without a code and those of the blank code are one
+  // group, as a selection takes them alike (formula/Comparisons.h). Two
+  // texts, the usual keys, compare in place rather than through copies.
   static int Order(const QVariant& a, const QVariant& b) {
-    if (formula::IsNull(a) || formula::IsNull(b)) return formula::IsNull(b) - formula::IsNull(a);
+    if (formula::IsNull(a) || formula::IsNull(b)) {
+      const QVariant& other = formula::IsNull(a) ? b : a;
+      if (other.typeId() == QMetaType::QString && static_cast<const QString*>(other.constData())->isEmpty()) return 0;
+      return formula::IsNull(b) - formula::IsNull(a);
+    }
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
       return formula::CompareTexts(*static_cast<const QString*>(a.constData()),
                                    *static_cast<const QString*>(b.constData()));

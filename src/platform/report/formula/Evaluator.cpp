@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/db/JetDates.h"
+#include "platform/report/formula/Comparisons.h"
 #include "platform/report/formula/FormulaError.h"
 #include "platform/report/formula/Values.h"
 
@@ -24,18 +25,6 @@ std::optional<QDateTime> MomentOfText(const QString& text) {
 using Truth = std::optional<bool>;
 
 QVariant FromTruth(Truth truth) { return truth ? QVariant(*truth) : QVariant(); }
-
-bool Holds(Comparison comparison, int order) {
-  switch (comparison) {
-    case Comparison::Equal: return order == 0;
-    case Comparison::NotEqual: return order != 0;
-    case Comparison::Less: return order < 0;
-    case Comparison::LessOrEqual: return order <= 0;
-    case Comparison::Greater: return order > 0;
-    case Comparison::GreaterOrEqual: return order >= 0;
-  }
-  return false;
-}
 
 Truth Both(Truth a, Truth b) {
   if (a == false || b == false) return false;
@@ -71,11 +60,14 @@ class Evaluation {
       }
       case NodeKind::And: return FromTruth(Both(TruthOf(e.Child(0)), TruthOf(e.Child(1))));
       case NodeKind::Or: return FromTruth(Either(TruthOf(e.Child(0)), TruthOf(e.Child(1))));
-      case NodeKind::Compare: return Compared(e);
+      case NodeKind::Compare: return ComparedValue(e);
       case NodeKind::InRange: {
         const QVariant value = Value(e.Child(0));
-        const Truth low = Holding(Comparison::GreaterOrEqual, value, Value(e.Child(1)), e.position);
-        const Truth high = Holding(Comparison::LessOrEqual, value, Value(e.Child(2)), e.position);
+        const bool data = ReadsData(e.Child(0), definitions_);
+        const Truth low = Holds(Comparison::GreaterOrEqual, value, data, Value(e.Child(1)),
+                                ReadsData(e.Child(1), definitions_), e.position);
+        const Truth high = Holds(Comparison::LessOrEqual, value, data, Value(e.Child(2)),
+                                 ReadsData(e.Child(2), definitions_), e.position);
         return FromTruth(Both(low, high));
       }
       case NodeKind::In: return InValue(e);
@@ -137,34 +129,21 @@ class Evaluation {
     return values;
   }
 
-  static Truth Holding(Comparison comparison, const QVariant& left, const QVariant& right, int position) {
-    const std::optional<int> order = CompareValues(left, right, position);
-    if (!order) return std::nullopt;
-    return Holds(comparison, *order);
-  }
-
-  // Null when the value is Null, or matches nothing and the list holds a Null.
-  static Truth Member(const QVariant& value, const QVariantList& list, int position) {
-    if (IsNull(value)) return std::nullopt;
-    bool unknown = false;
-    for (const QVariant& item : list) {
-      const std::optional<int> order = CompareValues(value, item, position);
-      if (order == 0) return true;
-      if (!order) unknown = true;
-    }
-    if (unknown) return std::nullopt;
-    return false;
-  }
-
   // = and <> beside a multi-value parameter test membership.
-  QVariant Compared(const Expression& e) {
+  QVariant ComparedValue(const Expression& e) {
     QVariant left = Value(e.Child(0));
     QVariant right = Value(e.Child(1));
-    if (KindOf(left) == ValueKind::Several) std::swap(left, right);
-    if (KindOf(right) != ValueKind::Several) return FromTruth(Holding(e.comparison, left, right, e.position));
+    bool leftData = ReadsData(e.Child(0), definitions_);
+    bool rightData = ReadsData(e.Child(1), definitions_);
+    if (KindOf(left) == ValueKind::Several) {
+      std::swap(left, right);
+      std::swap(leftData, rightData);
+    }
+    if (KindOf(right) != ValueKind::Several)
+      return FromTruth(Holds(e.comparison, left, leftData, right, rightData, e.position));
     if (e.comparison != Comparison::Equal && e.comparison != Comparison::NotEqual)
       throw FormulaError(e.position, "several values can only be compared with = or <>.");
-    const Truth member = Member(left, right.toList(), e.position);
+    const Truth member = IsMember(left, leftData, right.toList(), e.position);
     if (e.comparison == Comparison::Equal || !member) return FromTruth(member);
     return !*member;
   }
@@ -173,7 +152,8 @@ class Evaluation {
     const QVariant value = Value(e.Child(0));
     const QVariant set = Value(e.Child(1));
     switch (KindOf(set)) {
-      case ValueKind::Several: return FromTruth(Member(value, set.toList(), e.position));
+      case ValueKind::Several:
+        return FromTruth(IsMember(value, ReadsData(e.Child(0), definitions_), set.toList(), e.position));
       case ValueKind::Null: return {};
       case ValueKind::Text:
         if (IsNull(value)) return {};

@@ -7,7 +7,8 @@
 
 namespace report::formula {
 
-// The value of an expression for one row. Comparisons with Null give Null, and
+// The value of an expression for one row. Comparisons with Null give Null
+// (but a Null of the data beside a text is the blank text: Comparisons.h), and
 // not, and, or treat Null as unknown, as the database does. Throws
 // FormulaError for an unknown field, parameter or formula field, values of the
 // wrong kind, and formula fields that refer to themselves.

@@ -4,8 +4,10 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <functional>
 #include <QStringList>
 
+#include "platform/report/formula/Comparisons.h"
 #include "platform/report/formula/FormulaError.h"
 #include "platform/report/formula/Values.h"
 
@@ -13,6 +15,7 @@ namespace report::formula {
 namespace {
 
 using Sql = std::optional<QString>;
+using Truth = std::optional<bool>;
 
 const char* OperatorOf(Comparison comparison) {
   switch (comparison) {
@@ -72,15 +75,16 @@ class Translation {
       case NodeKind::Parameter: return Literal(ParameterValue(e));
       case NodeKind::FormulaField: return FormulaField(e);
       case NodeKind::Literal: return Literal(e.value);
-      case NodeKind::Not: return Wrapped("NOT (", Condition(e.Child(0)), ")");
+      case NodeKind::Not: {
+        ++negated_;
+        const Sql inner = Condition(e.Child(0));
+        --negated_;
+        return Wrapped("NOT (", inner, ")");
+      }
       case NodeKind::And: return Joined(e, ") AND (");
       case NodeKind::Or: return Joined(e, ") OR (");
       case NodeKind::Compare: return Compared(e);
-      case NodeKind::InRange: {
-        const Sql value = Of(e.Child(0)), low = Of(e.Child(1)), high = Of(e.Child(2));
-        if (!value || !low || !high) return std::nullopt;
-        return *value + " BETWEEN " + *low + " AND " + *high;
-      }
+      case NodeKind::InRange: return InRange(e);
       case NodeKind::In: return In(e);
       case NodeKind::Like: return Like(e);
       case NodeKind::Call: return Call(e);
@@ -190,25 +194,87 @@ class Translation {
     return *value + in + *list;
   }
 
+  // The value of a part the translation knows before any row is read: a
+  // literal, or a parameter's value.
+  std::optional<QVariant> Constant(const Expression& e) const {
+    if (e.kind == NodeKind::Literal) return e.value;
+    if (e.kind == NodeKind::Parameter) return ParameterValue(e);
+    return std::nullopt;
+  }
+
+  // The condition as evaluation takes a Null of the data beside a text
+  // (Comparisons.h): where the blank text holds, the rows whose value is
+  // Null are taken too; where it does not, they are left out as false rather
+  // than unknown, which a not around it would otherwise keep out as well.
+  // A value of the data beside another value of a row is evaluated row by
+  // row, the rule being the evaluation's.
+  Sql NullAsBlank(const Expression& value, const Sql& core, const std::function<Truth(const QVariant&)>& holds) {
+    if (!core || !ReadsData(value, definitions_)) return core;
+    const Sql column = Of(value);
+    if (!column) return std::nullopt;
+    const Truth blank = holds(QVariant());
+    if (blank == true) return "(" + *core + " OR " + *column + " IS NULL)";
+    if (blank == false && negated_ > 0) return "(" + *column + " IS NOT NULL AND " + *core + ")";
+    return core;
+  }
+
+  // Whether a part reads the data while the other is no constant: such a
+  // comparison is evaluated row by row.
+  bool ReadsDataBesideData(const Expression& a, const Expression& b) const {
+    return (ReadsData(a, definitions_) && !Constant(b)) || (ReadsData(b, definitions_) && !Constant(a));
+  }
+
   Sql Compared(const Expression& e) {
     const Expression* left = &e.Child(0);
     const Expression* right = &e.Child(1);
     if (SeveralValues(*left) && left->kind == NodeKind::Parameter) std::swap(left, right);
     if (right->kind == NodeKind::Parameter) {
       if (const std::optional<QVariantList> values = SeveralValues(*right)) {
-        if (e.comparison == Comparison::Equal) return Membership(Of(*left), *values, " IN ");
-        if (e.comparison == Comparison::NotEqual) return Membership(Of(*left), *values, " NOT IN ");
-        return std::nullopt;
+        if (e.comparison != Comparison::Equal && e.comparison != Comparison::NotEqual) return std::nullopt;
+        const bool equal = e.comparison == Comparison::Equal;
+        const Sql core = Membership(Of(*left), *values, equal ? " IN " : " NOT IN ");
+        return NullAsBlank(*left, core, [&](const QVariant& null) -> Truth {
+          const Truth member = IsMember(null, true, *values, e.position);
+          if (!member || equal) return member;
+          return !*member;
+        });
       }
     }
+    if (ReadsDataBesideData(*left, *right)) return std::nullopt;
     const Sql a = Of(*left), b = Of(*right);
     if (!a || !b) return std::nullopt;
-    return *a + OperatorOf(e.comparison) + *b;
+    const Sql core = *a + OperatorOf(e.comparison) + *b;
+    const Expression& data = ReadsData(*left, definitions_) ? *left : *right;
+    const bool dataOnLeft = &data == left;
+    const QVariant other = Constant(dataOnLeft ? *right : *left).value_or(QVariant());
+    return NullAsBlank(data, core, [&](const QVariant& null) {
+      return dataOnLeft ? Holds(e.comparison, null, true, other, false, e.position)
+                        : Holds(e.comparison, other, false, null, true, e.position);
+    });
+  }
+
+  Sql InRange(const Expression& e) {
+    const Expression& value = e.Child(0);
+    if (ReadsDataBesideData(value, e.Child(1)) || ReadsDataBesideData(value, e.Child(2))) return std::nullopt;
+    const Sql sql = Of(value), low = Of(e.Child(1)), high = Of(e.Child(2));
+    if (!sql || !low || !high) return std::nullopt;
+    const QVariant lowValue = Constant(e.Child(1)).value_or(QVariant());
+    const QVariant highValue = Constant(e.Child(2)).value_or(QVariant());
+    return NullAsBlank(value, *sql + " BETWEEN " + *low + " AND " + *high, [&](const QVariant& null) -> Truth {
+      const Truth above = Holds(Comparison::GreaterOrEqual, null, true, lowValue, false, e.position);
+      const Truth below = Holds(Comparison::LessOrEqual, null, true, highValue, false, e.position);
+      if (above == false || below == false) return false;
+      if (above && below) return true;
+      return std::nullopt;
+    });
   }
 
   Sql In(const Expression& e) {
     const Expression& set = e.Child(1);
-    if (const std::optional<QVariantList> values = SeveralValues(set)) return Membership(Of(e.Child(0)), *values, " IN ");
+    if (const std::optional<QVariantList> values = SeveralValues(set)) {
+      return NullAsBlank(e.Child(0), Membership(Of(e.Child(0)), *values, " IN "),
+                         [&](const QVariant& null) { return IsMember(null, true, *values, e.position); });
+    }
     if (set.kind == NodeKind::List) return std::nullopt;
     const Sql value = Of(e.Child(0)), text = Of(set);
     if (!value || !text) return std::nullopt;
@@ -261,6 +327,7 @@ class Translation {
 
   const Definitions& definitions_;
   QStringList inProgress_;
+  int negated_ = 0;  // how many nots the part translated stands under
 };
 
 }  // namespace

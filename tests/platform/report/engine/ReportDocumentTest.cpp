@@ -126,15 +126,17 @@ TEST_F(ReportDocumentTest, SortOrdersTheRowsWithinTheInnermostGroupNullFirstAndT
   }
 }
 
-// Groups gather keys that differ only in case, Null before every other key,
-// and numbers by value, each group's rows in the query's order (the query
-// reads the slips backwards). P6 is "hq" beside "HQ", P7 has no business
-// unit, P8 is "Kl" beside "KL".
+// Groups gather keys that differ only in case, Null before every other key
+// and one group with the blank text, and numbers by value, each group's rows
+// in the query's order (the query reads the slips backwards). P6 is "hq"
+// beside "HQ", P7 has no business unit, P8 is "Kl" beside "KL", P9 the
+// blank unit and pay mode.
 TEST_F(ReportDocumentTest, GroupsGatherKeysEqualButForCaseNullFirstAndNumbersByValue) {
   fixture.Database().ExecuteNative(QStringLiteral(
       "INSERT INTO Payslip VALUES ('P6', 'E6', '2025-03-06 00:00:00', 20, 'd', 'hq');"
       "INSERT INTO Payslip VALUES ('P7', 'E7', '2025-03-07 00:00:00', 5, NULL, NULL);"
-      "INSERT INTO Payslip VALUES ('P8', 'E8', '2025-03-08 00:00:00', 0, 'm', 'Kl');"));
+      "INSERT INTO Payslip VALUES ('P8', 'E8', '2025-03-08 00:00:00', 0, 'm', 'Kl');"
+      "INSERT INTO Payslip VALUES ('P9', 'E9', '2025-03-09 00:00:00', 7, '', '');"));
   const QString layout = QStringLiteral(
       "table: Payslip\n"
       "query: SELECT PaySlip_No, Advance, Pay_Mode, BU_Code FROM Payslip ORDER BY PaySlip_No DESC\n"
@@ -145,10 +147,10 @@ TEST_F(ReportDocumentTest, GroupsGatherKeysEqualButForCaseNullFirstAndNumbersByV
     const char* slips;
   };
   const GroupCase cases[] = {
-      {"by text", "group: {Payslip.BU_Code}\n", "[P7][P6,P4,P1][P8,P3,P2][P5]"},
-      {"by number", "group: {Payslip.Advance}\n", "[P8,P3][P7][P5][P6,P2][P4][P1]"},
+      {"by text", "group: {Payslip.BU_Code}\n", "[P9,P7][P6,P4,P1][P8,P3,P2][P5]"},
+      {"by number", "group: {Payslip.Advance}\n", "[P8,P3][P7][P9][P5][P6,P2][P4][P1]"},
       {"by text within text", "group: {Payslip.BU_Code}\ngroup: {Payslip.Pay_Mode}\n",
-       "[[P7]][[P6,P4,P1]][[P3][P8,P2]][[P5]]"},
+       "[[P9,P7]][[P6,P4,P1]][[P3][P8,P2]][[P5]]"},
   };
   for (const GroupCase& c : cases) {
     SCOPED_TRACE(c.what);
