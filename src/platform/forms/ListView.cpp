@@ -42,6 +42,20 @@ class ListViewDelegate : public QStyledItemDelegate {
     return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
   }
 
+  // A press on a row's tick box is taken by the box and would leave the
+  // highlight on another row, while the click it makes loads the ticked row:
+  // the screens would then write the boxes into the highlighted row. The
+  // press chooses the ticked row, so the row loaded is the row highlighted.
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    const bool taken = QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (taken && event->type() == QEvent::MouseButtonPress) {
+      const QTreeWidgetItem* ticked = view_.Tree()->topLevelItem(index.row());
+      if (ticked && ticked != view_.SelectedItem()) view_.Tree()->setCurrentIndex(index);
+    }
+    return taken;
+  }
+
  private:
   const ListView& view_;
 };

@@ -2,6 +2,7 @@
 #include <QTreeWidget>
 
 #include "FormsTestSupport.h"
+#include "ListViewInput.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ListRows.h"
 
@@ -214,6 +215,46 @@ TEST_F(FormsListViews, EveryRowTheUserChoosesIsReportedOnceAsAClick) {
   list.SetSelectedItem(&list.ListItems()(1));
   list.ListItems().Remove(1);
   EXPECT_TRUE(raised.isEmpty()) << "the program's choice and the row it removed";
+}
+
+// A click on a row's tick box ticks it and chooses it: the row it reports
+// as clicked, whose values the screens load, is the row highlighted.
+TEST_F(FormsListViews, ATickBoxClickedChoosesItsRow) {
+  struct Case {
+    const char* name;
+    int highlighted;  // 0: none
+    int ticked;
+  };
+  const Case cases[] = {
+      {"another row highlighted", 1, 3},
+      {"the row highlighted", 2, 2},
+      {"no row highlighted", 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmList& form = Filled();  // siti E003, Ahmad E001, Chong E002
+    ListView& list = form.ListViewAdvance;
+    QStringList raised;
+    list.ItemClick = [&raised](ListItem& item) { raised << item.SubItems(1); };
+    ASSERT_TRUE(ShowActive(form));
+    list.SetSelectedItem(c.highlighted ? &list.ListItems()(c.highlighted) : nullptr);
+    const QString number = list.ListItems()(c.ticked).SubItems(1);
+
+    ChooseRow(list, c.ticked, RowChoice::TickBox);
+    EXPECT_TRUE(list.ListItems()(c.ticked).Checked()) << "the click lands on the box";
+    EXPECT_EQ(form.checks, QStringList{number});
+    EXPECT_EQ(raised, QStringList{number}) << "one click, on the ticked row";
+    ASSERT_NE(list.SelectedItem(), nullptr);
+    EXPECT_EQ(list.SelectedItem()->SubItems(1), number) << "the highlight is on the ticked row";
+
+    raised.clear();
+    ChooseRow(list, c.ticked, RowChoice::TickBox);
+    EXPECT_FALSE(list.ListItems()(c.ticked).Checked()) << "a second click unticks";
+    EXPECT_EQ(raised, QStringList{number});
+    EXPECT_EQ(list.SelectedItem()->SubItems(1), number);
+    Forms::Unload<frmList>();
+    FlushDeletes();
+  }
 }
 
 TEST_F(FormsListViews, ColumnsHaveWidthsInTwipsAndPlacesOfTheirOwn) {
