@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "EaStatementFixture.h"
+#include "ListViewInput.h"
 #include "foundation/ListViewProcedures.h"
 
 namespace {
@@ -268,29 +269,35 @@ TEST_F(EaStatementScreenTest, CancelAtTheConfirmationWritesNothing) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM tblEA_Position").toInt(), 0);
 }
 
-// A clerk who clicks one row, arrows to another and types there edits the
-// statement of the row he sees highlighted: Save writes that one and leaves
-// the row first clicked as it was.
-TEST_F(EaStatementScreenTest, TheStatementSavedIsTheRowHighlightedByTheKeys) {
+// A clerk who clicks one row, then chooses another by a click on its text,
+// on its tick box or by the arrow keys, and types there edits the statement
+// of the row he sees highlighted: Save writes that one and leaves the row
+// first clicked as it was.
+TEST_F(EaStatementScreenTest, TheStatementSavedIsTheRowHighlighted) {
   frmEA_Form& screen = Open();
   Activate(screen);
-  ClickRow(1);
-  ASSERT_EQ(screen.txtEmployee_No.Text(), "E902");
   const QStringList adam = StatementRow("E902");
-  QTest::keyClick(screen.ListViewEAForm.Tree(), Qt::Key_Down);
-  QApplication::processEvents();
-  ASSERT_EQ(screen.ListViewEAForm.SelectedItem(), &screen.ListViewEAForm.ListItems()(2));
-  EXPECT_EQ(screen.txtEmployee_No.Text(), "E901") << "the highlighted row's statement shows";
-  EXPECT_EQ(screen.txtFull_Name.Text(), "Zed O'Neil");
+  double typed = 4320;
+  for (const RowChoice how : {RowChoice::ArrowKeys, RowChoice::Text, RowChoice::TickBox}) {
+    SCOPED_TRACE(RowChoiceName(how));
+    ClickRow(1);
+    ASSERT_EQ(screen.txtEmployee_No.Text(), "E902");
+    ChooseRow(screen.ListViewEAForm, 2, how);
+    ASSERT_EQ(screen.ListViewEAForm.SelectedItem(), &screen.ListViewEAForm.ListItems()(2));
+    EXPECT_EQ(screen.txtEmployee_No.Text(), "E901") << "the highlighted row's statement shows";
+    EXPECT_EQ(screen.txtFull_Name.Text(), "Zed O'Neil");
 
-  screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(2));
-  screen.txtGross_Salary_Amt.SetText("");
-  Type(screen.txtGross_Salary_Amt, "4321");
-  Leave(screen);
-  ui->Answer(forms::vbOK);
-  screen.cmdSave.Click();
-  EXPECT_EQ(StatementValue("E901", "Gross_Salary_Amt").toDouble(), 4321);
-  EXPECT_EQ(StatementRow("E902"), adam);
+    screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(2));
+    screen.txtGross_Salary_Amt.SetText("");
+    typed += 1;
+    Type(screen.txtGross_Salary_Amt, QString::number(typed));
+    Leave(screen);
+    ui->Answer(forms::vbOK);
+    screen.cmdSave.Click();
+    EXPECT_EQ(StatementValue("E901", "Gross_Salary_Amt").toDouble(), typed);
+    EXPECT_EQ(StatementRow("E902"), adam);
+    screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(1));
+  }
 }
 
 // What each box takes from the keyboard and makes of its text when left,

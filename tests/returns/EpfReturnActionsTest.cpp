@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "ListViewInput.h"
 #include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/ReturnList.h"
@@ -132,6 +133,27 @@ TEST_F(EpfReturnTest, UnsetLabelsRemoveOneOrEveryMarkOfThePeriod) {
   EXPECT_EQ(Column(list, col::kDisk), (QStringList{"No", "No"}));
   EXPECT_EQ(CompanyValue("SELECT COUNT(*) FROM MonthlyEPFDisk").toInt(), 0);
   EXPECT_TRUE(Messages().empty());
+}
+
+// The mark a label unsets is the mark of the row the clerk chose last,
+// whether he clicked its text or its tick box.
+TEST_F(EpfReturnTest, TheMarkUnsetIsTheMarkOfTheRowChosenLast) {
+  AddPaidEmployees({"E1", "E'2"});
+  auto& screen = OpenAndDisplay();
+  forms::ListView& list = screen.ListViewAdvance;
+  ASSERT_EQ(Column(list, col::kEmployeeNo), (QStringList{"E'2", "E1"}));
+  QApplication::setActiveWindow(&screen);
+  for (const RowChoice how : {RowChoice::Text, RowChoice::TickBox}) {
+    SCOPED_TRACE(RowChoiceName(how));
+    Company("DELETE FROM MonthlyEPFReport");
+    Company("INSERT INTO MonthlyEPFReport VALUES ('E1', '01-2024', 'Yes'), ('E''2', '01-2024', 'Yes')");
+    ChooseRow(list, 1, RowChoice::Text);
+    ChooseRow(list, 2, how);
+    ASSERT_NE(list.SelectedItem(), nullptr);
+    EXPECT_EQ(list.SelectedItem()->SubItems(col::kEmployeeNo), "E1");
+    screen.Label1.Click();
+    EXPECT_EQ(CompanyValue("SELECT group_concat(Employee_No, ',') FROM MonthlyEPFReport").toString(), "E'2");
+  }
 }
 
 TEST_F(EpfReturnTest, ViewReportWithoutATickSaysSoElseAsksForTheReport) {
