@@ -16,13 +16,23 @@ QString StandardSen(qint64 sen) {
 
 double AmountOf(const QString& shown) { return QString(shown).remove(',').trimmed().toDouble(); }
 
-qint64 SenOfShown(const QString& shown) {
-  const QString plain = QString(shown).remove(',').trimmed();
-  if (plain.isEmpty()) return 0;
+qint64 SenOfShown(const QString& shown) { return SenOfTyped(shown).value_or(0); }
+
+QString ShownStored(const QVariant& stored) {
+  try {
+    return StandardSen(diskfiles::SenOf(stored));
+  } catch (const diskfiles::DiskFileError&) {
+    return Standard(stored.toDouble());
+  }
+}
+
+std::optional<qint64> SenOfTyped(const QString& typed) {
+  const QString plain = QString(typed).remove(',').trimmed();
+  if (plain.isEmpty()) return std::nullopt;
   try {
     return diskfiles::SenOfText(plain);
   } catch (const diskfiles::DiskFileError&) {
-    return 0;
+    return std::nullopt;
   }
 }
 

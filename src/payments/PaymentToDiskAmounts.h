@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+#include <optional>
 
 // Amounts as the payment-to-disk screen shows them: the standard form, a
 // thousands separator "," and two decimals (1,234.50; 0.00; -12.00), read
@@ -15,6 +17,16 @@ QString StandardSen(qint64 sen);
 double AmountOf(const QString& shown);
 // A shown amount in whole sen; an empty or unreadable text is 0.
 qint64 SenOfShown(const QString& shown);
+// A stored amount as the lists show it: rounded to the sen by the one rule
+// the bank files read it by (diskfiles::SenOf), so that a row shows the
+// amount a file compares it with and pays. A value no file can read (not a
+// number, or past what whole sen can count) is shown as Standard shows it:
+// the files refuse it by name.
+QString ShownStored(const QVariant& stored);
+// A typed amount in whole sen: digits with at most one decimal point, an
+// optional sign and thousands separators ("3,955.25", "-20", ".5");
+// nullopt for any other text, an empty one among them.
+std::optional<qint64> SenOfTyped(const QString& typed);
 // The amount as a plain number, without separators or trailing zeros: 1234.5,
 // 0, -20.
 QString PlainNumber(double amount);

@@ -1,6 +1,7 @@
 // The payment-to-disk screen's row click, ticks, Update, Select menus,
 // totals, Print and Confirm.
 #include <QHash>
+#include <optional>
 #include <utility>
 
 #include "diskfiles/ShownValue.h"
@@ -8,9 +9,11 @@
 #include "foundation/DBConnection.h"
 #include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/ValueText.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "payments/PaymentToDiskFiles.h"
 #include "payments/PaymentToDiskReportRequest.h"
+#include "payments/PaymentToDiskRun.h"
 #include "payments/frmPaymentToDisk.h"
 #include "platform/db/BoundQuery.h"
 #include "platform/db/Connection.h"
@@ -21,7 +24,6 @@
 namespace {
 
 using PaymentToDiskAmounts::AmountOf;
-using PaymentToDiskAmounts::Standard;
 
 struct TabControls {
   frmPaymentToDisk::ClickedValues& clicked;
@@ -79,7 +81,19 @@ void RecomputeTotals(bool secondTab) {
 void Update(const TabControls& tab) {
   forms::ListItem* row = tab.list.SelectedItem();
   if (!tab.update.Enabled() || !row) return;
-  const double amount = AmountOf(tab.amount.Text());
+  // A text that is not an amount stores nothing: read as 0.00 it would
+  // hold the payment back without a word.
+  const std::optional<qint64> typedSen = PaymentToDiskAmounts::SenOfTyped(tab.amount.Text());
+  if (!typedSen) {
+    forms::Ui::Current().MsgBox(
+        QStringLiteral("The Disk Amount %1 is not an amount: type it in digits with at most one decimal point, "
+                       "such as 3955.25, and press Update again. Nothing was stored.")
+            .arg(diskfiles::QuotedValue(tab.amount.Text())),
+        forms::vbInformation, QStringLiteral("Payment to disk"));
+    tab.amount.SetFocus();
+    return;
+  }
+  const double amount = static_cast<double>(*typedSen) / 100;
   if (amount < 0) {
     Tell("Disk amount must greater or equal to 0.", "Payment to disk");
     tab.remark.SetFocus();
@@ -109,8 +123,8 @@ void Update(const TabControls& tab) {
     update->Run();
     if (OutputEPFSOCSOTAXToDisk::ShowStoredPayments({payslip}) == 0) {
       forms::Ui::Current().MsgBox(
-          QStringLiteral("The payment of payslip %1 is no longer stored, so nothing was written. Load the payments "
-                         "again.")
+          QStringLiteral("The payment of payslip %1 is no longer stored, so nothing was written. Its row shows it "
+                         "as it was listed; the files leave it out and name it.")
               .arg(diskfiles::ShownValue(payslip)),
           forms::vbInformation, QStringLiteral("Payment to disk"));
       return;
@@ -121,27 +135,42 @@ void Update(const TabControls& tab) {
   });
 }
 
-// The payments of the payslips as stored, by payslip.
+// The payments of the payslips as stored, by payslip, with the bank account
+// of their employee, as the loader lists them.
 struct StoredPayment {
   QString status;
   QString amount;  // as the lists show it; empty when none is stored
   QString remark;
   QString stamps[3];
+  // Holder, holder's old and new IC, account, own old and new IC, bank and
+  // employee name; none when the employee is gone.
+  std::optional<QStringList> account;
 };
 
 QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
   const db::Recordset rows = db::OpenBound(
       DBConnection::CompanyConnection(),
-      "SELECT Payment_To_Disk.Payslip_No, Status, Amount, Remark, Update_User, Update_Date, Update_Time FROM "
-      "Payment_To_Disk WHERE Payslip_No IN (SELECT value FROM json_each(?))",
+      "SELECT Payment_To_Disk.Payslip_No, Payment_To_Disk.Status, Payment_To_Disk.Amount, Payment_To_Disk.Remark, "
+      "Payment_To_Disk.Update_User, Payment_To_Disk.Update_Date, Payment_To_Disk.Update_Time, "
+      "Employee.Employee_No, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
+      "Employee.Account_Holder_New_IC, Employee.Bank_Account_No, Employee.Old_IC_No, Employee.New_IC_No, "
+      "Employee.Bank, Employee.Employee_Name FROM Payment_To_Disk "
+      "LEFT JOIN Payslip ON Payslip.PaySlip_No = Payment_To_Disk.Payslip_No "
+      "LEFT JOIN Employee ON Employee.Employee_No = Payslip.Employee_No "
+      "WHERE Payment_To_Disk.Payslip_No IN (SELECT value FROM json_each(?))",
       {db::JsonTextList(payslips)});
   QHash<QString, StoredPayment> stored;
   for (const db::Recordset::Row& row : rows.Rows()) {
     const auto text = [&row](int i) { return db::Recordset::IsNull(row[i]) ? QString() : row[i].toString(); };
+    std::optional<QStringList> account;
+    if (!db::Recordset::IsNull(row[7])) {
+      account.emplace();
+      for (int i = 8; i <= 15; ++i) *account << SystemFunction::DatabaseValueText(row[i]);
+    }
     stored.insert(text(0).toUpper(),
                   {db::Recordset::IsNull(row[1]) ? QStringLiteral("N") : text(1),
-                   db::Recordset::IsNull(row[2]) ? QString() : Standard(row[2].toDouble()), text(3),
-                   {text(4), text(5), text(6)}});
+                   db::Recordset::IsNull(row[2]) ? QString() : PaymentToDiskAmounts::ShownStored(row[2]), text(3),
+                   {text(4), text(5), text(6)}, std::move(account)});
   }
   return stored;
 }
@@ -152,6 +181,11 @@ struct ShownColumns {
   int remark;
   int stamp;
   int payslip;
+  int name;
+  int holder;
+  int oldIc;  // the holder's on the first tab, the employee's own on the second
+  int newIc;
+  int account;
 };
 
 // The first tab shows no remark for the mark "?-" a held payment may carry;
@@ -167,6 +201,15 @@ void ShowStored(forms::ListView& list, const ShownColumns& columns, bool firstTa
     row.SetSubItems(columns.remark,
                     firstTab && payment->remark == QLatin1String("?-") ? QString() : payment->remark);
     for (int s = 0; s < 3; ++s) row.SetSubItems(columns.stamp + s, payment->stamps[s]);
+    // A payment whose employee is gone keeps the account it was listed with.
+    if (!payment->account) continue;
+    const QStringList& account = *payment->account;
+    row.SetSubItems(columns.holder, account[0]);
+    row.SetSubItems(columns.oldIc, account[firstTab ? 1 : 4]);
+    row.SetSubItems(columns.newIc, account[firstTab ? 2 : 5]);
+    row.SetSubItems(columns.account, account[3]);
+    row.SetSubItems(columns.name, account[7]);
+    row.SetTag(PaymentToDiskRun::ListedTag({account[6], account[1], account[2]}));
   }
 }
 
@@ -198,11 +241,15 @@ int ShowStoredPayments(const QStringList& payslips) {
   const QHash<QString, StoredPayment> stored = StoredPayments(payslips);
   ShowStored(screen.ListViewPaymentToDisk,
              {frmPaymentToDisk::kStatus, frmPaymentToDisk::kDiskAmount, frmPaymentToDisk::kRemark,
-              frmPaymentToDisk::kUpdateUser, frmPaymentToDisk::kPayslipNo},
+              frmPaymentToDisk::kUpdateUser, frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kEmployeeName,
+              frmPaymentToDisk::kHolder,
+              frmPaymentToDisk::kHolderOldIc, frmPaymentToDisk::kHolderNewIc, frmPaymentToDisk::kAccountNo},
              true, stored);
   ShowStored(screen.ListViewPaymentToDisk2,
              {frmPaymentToDisk::kHeldStatus, frmPaymentToDisk::kHeldDiskAmount, frmPaymentToDisk::kHeldRemark,
-              frmPaymentToDisk::kHeldUpdateUser, frmPaymentToDisk::kHeldPayslipNo},
+              frmPaymentToDisk::kHeldUpdateUser, frmPaymentToDisk::kHeldPayslipNo,
+              frmPaymentToDisk::kHeldEmployeeName, frmPaymentToDisk::kHeldHolder,
+              frmPaymentToDisk::kHeldOldIc, frmPaymentToDisk::kHeldNewIc, frmPaymentToDisk::kHeldAccountNo},
              false, stored);
   TotalPaymentToDiskAmount();
   TotalPaymentToDiskAmount2();

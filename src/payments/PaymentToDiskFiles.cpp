@@ -23,31 +23,47 @@ using diskfiles::FixedWidthRecord;
 using PaymentToDiskRun::DiskPayment;
 using PaymentToDiskRun::Named;
 
-// The columns of a tab's list that name a row and its payment.
+// The columns of a tab's list that name a row and its payment; the second
+// tab shows the employee's own identity numbers, not the holder's.
 struct ListColumns {
   int payslip;
   int employeeNo;
   int employeeName;
   int amount;
+  int holder;
+  int holderOldIc;  // 0: not shown
+  int holderNewIc;
+  int account;
 };
-constexpr ListColumns kPaymentTab{frmPaymentToDisk::kPayslipNo, frmPaymentToDisk::kEmployeeNo,
-                                  frmPaymentToDisk::kEmployeeName, frmPaymentToDisk::kDiskAmount};
-constexpr ListColumns kHeldTab{frmPaymentToDisk::kHeldPayslipNo, frmPaymentToDisk::kHeldEmployeeNo,
-                               frmPaymentToDisk::kHeldEmployeeName, frmPaymentToDisk::kHeldDiskAmount};
+constexpr ListColumns kPaymentTab{frmPaymentToDisk::kPayslipNo,   frmPaymentToDisk::kEmployeeNo,
+                                  frmPaymentToDisk::kEmployeeName, frmPaymentToDisk::kDiskAmount,
+                                  frmPaymentToDisk::kHolder,       frmPaymentToDisk::kHolderOldIc,
+                                  frmPaymentToDisk::kHolderNewIc,  frmPaymentToDisk::kAccountNo};
+constexpr ListColumns kHeldTab{frmPaymentToDisk::kHeldPayslipNo,   frmPaymentToDisk::kHeldEmployeeNo,
+                               frmPaymentToDisk::kHeldEmployeeName, frmPaymentToDisk::kHeldDiskAmount,
+                               frmPaymentToDisk::kHeldHolder,       0,
+                               0,                                   frmPaymentToDisk::kHeldAccountNo};
 
 // The list's rows (only the ticked ones when asked) as the clerk finds them,
-// in list order.
+// with what each was listed with, in list order.
 std::vector<PaymentToDiskRun::ChosenRow> Rows(const forms::ListView& list, const ListColumns& columns,
                                               bool tickedOnly) {
   std::vector<PaymentToDiskRun::ChosenRow> rows;
   for (int i = 1; i <= list.ListItems().Count(); ++i) {
     const forms::ListItem& row = list.ListItems()(i);
-    if (!tickedOnly || row.Checked())
-      rows.push_back({row.Text(), row.SubItems(columns.payslip), row.SubItems(columns.employeeNo),
-                      row.SubItems(columns.employeeName), row.SubItems(columns.amount)});
+    if (tickedOnly && !row.Checked()) continue;
+    const PaymentToDiskRun::ListedValues listed = PaymentToDiskRun::ListedOf(row.Tag());
+    const bool icsShown = columns.holderOldIc != 0;
+    rows.push_back({row.Text(), row.SubItems(columns.payslip), row.SubItems(columns.employeeNo),
+                    row.SubItems(columns.employeeName), row.SubItems(columns.amount),
+                    row.SubItems(columns.account), row.SubItems(columns.holder),
+                    icsShown ? row.SubItems(columns.holderOldIc) : listed.holderOldIc,
+                    icsShown ? row.SubItems(columns.holderNewIc) : listed.holderNewIc, icsShown, listed.bank});
   }
   return rows;
 }
+
+void ShowEveryStoredPayment() { ShowStoredPayments(ListedPayslips()); }
 
 // The payments a file marked sent are unticked on both tabs, where a
 // payslip may stand twice, so that no file pays them again; both tabs then
@@ -60,7 +76,7 @@ void ShowSent(const QSet<QString>& written) {
       forms::ListItem& row = list->ListItems()(i);
       if (row.Checked() && written.contains(row.SubItems(column))) row.SetChecked(false);
     }
-  ShowStoredPayments(ListedPayslips());
+  ShowEveryStoredPayment();
 }
 
 // The files that name the account's holder cannot do without one.
@@ -161,9 +177,11 @@ void WritePaymentDataFile(const QString&) {
   job.ticked = false;
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = QStringLiteral("A:\\DATAFILE");
+  job.writesEmployeeName = true;
   job.faults = DataFaults;
   job.records = DataRecords;
-  job.markRows = [](const QSet<QString>&) { ShowStoredPayments(ListedPayslips()); };
+  job.markRows = [](const QSet<QString>&) { ShowEveryStoredPayment(); };
+  job.showStored = ShowEveryStoredPayment;
   PaymentToDiskRun::Run(job);
 }
 
@@ -173,12 +191,15 @@ void WritePaymentDailyFile(const QString&) {
   job.rows = Rows(screen.ListViewPaymentToDisk2, kHeldTab, true);
   job.heldTab = true;
   job.maybankOnly = true;
+  job.writesHolder = true;
+  job.routesByBank = true;
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = "A:\\Daily_" + Today("ddMMyyyy") + ".TXT";
   job.markSent = true;
   job.faults = DailyFaults;
   job.records = DailyRecords;
   job.markRows = ShowSent;
+  job.showStored = ShowEveryStoredPayment;
   PaymentToDiskRun::Run(job);
 }
 
@@ -189,9 +210,13 @@ void WritePaymentOnlineFile(const QString&) {
   job.paymentDateText = screen.txtPayment_Date.Text();
   job.windowsPath = OnlinePaymentRecords::FileName(winenv::Clock::Now().date());
   job.markSent = true;
+  job.confirmButton = QStringLiteral("Confirm (Online)");
+  job.writesHolder = true;
+  job.routesByBank = true;
   job.faults = OnlineFaults;
   job.records = OnlineRecords;
   job.markRows = ShowSent;
+  job.showStored = ShowEveryStoredPayment;
   PaymentToDiskRun::Run(job);
 }
 

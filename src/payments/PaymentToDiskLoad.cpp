@@ -13,6 +13,7 @@
 #include "foundation/UnitsWithoutRow.h"
 #include "foundation/ValueText.h"
 #include "payments/PaymentToDiskAmounts.h"
+#include "payments/PaymentToDiskRun.h"
 #include "payments/frmPaymentToDisk.h"
 #include "platform/db/BoundQuery.h"
 #include "platform/db/Connection.h"
@@ -147,7 +148,7 @@ Recordset Payments(const LoadRequest& request) {
       "Payslip.Allowance, Payslip.LeavePay, Payslip.Bonus, Payslip.AdjPay, Payslip.Others, Payslip.Advance, "
       "Payslip.EESEPF, Payslip.EESSOCSO, Payslip.TaxAfterZakat, Payslip.BF, Payslip.Deduction, Payslip.CP38, "
       "Payslip.ThisZakat, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
-      "Employee.Account_Holder_New_IC, Payment_To_Disk.Payslip_No AS Stored_Payslip_No, Payment_To_Disk.Status, "
+      "Employee.Account_Holder_New_IC, Employee.Bank, Payment_To_Disk.Payslip_No AS Stored_Payslip_No, Payment_To_Disk.Status, "
       "Payment_To_Disk.Amount, Payment_To_Disk.Remark, Payment_To_Disk.Add_User, Payment_To_Disk.Add_Date, "
       "Payment_To_Disk.Add_Time, Payment_To_Disk.Update_User, Payment_To_Disk.Update_Date, "
       "Payment_To_Disk.Update_Time FROM Employee INNER JOIN "
@@ -160,7 +161,7 @@ Recordset Payments(const LoadRequest& request) {
 
 QString DiskAmount(const Recordset& row, double netPay) {
   const QVariant amount = row.Fields("Amount");
-  return Standard(Recordset::IsNull(amount) ? netPay : amount.toDouble());
+  return Recordset::IsNull(amount) ? Standard(netPay) : PaymentToDiskAmounts::ShownStored(amount);
 }
 
 // The payment row of the first tab, columns 1 to 17.
@@ -243,11 +244,14 @@ bool Load(const LoadRequest& request) {
   }
   SystemFunction::GetServerDateTime();
   std::vector<QStringList> listed;
+  QStringList tags;  // what each row is listed with that it does not show
   std::vector<QStringList> unstored;
   qint64 payslipSen = 0;
   for (; !rows.Eof(); rows.MoveNext()) {
     const double netPay = NetPay(rows);
     listed.push_back(request.secondTab ? HeldColumns(rows, netPay) : PaymentColumns(rows, netPay));
+    tags << PaymentToDiskRun::ListedTag(
+        {Text(rows, "Bank"), Text(rows, "Account_Holder_Old_IC"), Text(rows, "Account_Holder_New_IC")});
     payslipSen += PaymentToDiskAmounts::SenOfShown(Standard(netPay));
     if (!request.secondTab && Recordset::IsNull(rows.Fields("Stored_Payslip_No"))) unstored.push_back(listed.back());
   }
@@ -260,7 +264,9 @@ bool Load(const LoadRequest& request) {
   (request.secondTab ? screen.cmdAdd2 : screen.cmdAdd).SetEnabled(false);
   (request.secondTab ? screen.txtDiskAmount2 : screen.txtDiskAmount).SetText("0.00");
   (request.secondTab ? screen.txtRemark2 : screen.txtRemark).SetText("");
-  for (size_t i = 0; i < listed.size(); ++i) SystemFunction::AddListViewRow(list, QString::number(i + 1), listed[i]);
+  for (size_t i = 0; i < listed.size(); ++i)
+    if (forms::ListItem* row = SystemFunction::AddListViewRow(list, QString::number(i + 1), listed[i]))
+      row->SetTag(tags[static_cast<qsizetype>(i)]);
   MarkRows(list, request.secondTab);
   (request.secondTab ? screen.lblTotalPayslipAmt2 : screen.lblTotalPayslipAmt)
       .SetCaption(PaymentToDiskAmounts::StandardSen(payslipSen));

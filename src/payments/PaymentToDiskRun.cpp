@@ -1,5 +1,7 @@
 #include "payments/PaymentToDiskRun.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 
 #include "diskfiles/ControlCharacters.h"
@@ -150,31 +152,64 @@ QString LeftOutText(const DiskFileJob& job, const Payments& payments) {
                                      lines);
 }
 
-// A file pays what the list shows: a row whose stored disk amount is no
-// longer the one it shows (changed on the other tab, or by another clerk,
-// since the list was shown) refuses the file, naming every such row with
-// both amounts, as a bank file refuses a row whose saved line changed. A
-// row whose payment is gone is left out and named as such.
-void RefuseChangedAmounts(const DiskFileJob& job, const Payments& payments) {
-  QHash<QString, qint64> stored;
-  for (const DiskPayment& payment : payments.written) stored.insert(payment.payslipNo, payment.sen);
+// What of a written payment is stored otherwise than its row shows it, or
+// than it was listed with, of the values the file writes or routes it by.
+QStringList ChangedValues(const DiskFileJob& job, const ChosenRow& row, const DiskPayment& stored) {
+  QStringList changed;
+  const auto compare = [&changed](bool compared, const char* name, const QString& shown, const QString& now,
+                                  bool isShown) {
+    if (compared && shown != now) changed << ShownOtherwise(QLatin1String(name), shown, now, isShown);
+  };
+  compare(job.writesEmployeeName, "Employee Name", row.employeeName, stored.employeeName, true);
+  compare(job.writesHolder, "A/c Holder", row.holder, stored.holder, true);
+  compare(true, "A/c Holder Old IC", row.holderOldIc, stored.holderOldIc, row.icsShown);
+  compare(true, "A/c Holder New IC", row.holderNewIc, stored.holderNewIc, row.icsShown);
+  compare(true, "A/c No.", row.accountNo, stored.accountNo, true);
+  compare(job.routesByBank, "employee's bank code", row.bank, stored.bank, false);
+  return changed;
+}
+
+// A file pays what the list shows: a row whose payment is stored otherwise
+// than it shows (changed on the other tab, or by another clerk, since the
+// list was shown) refuses the file, naming every such row with what it
+// shows and what is stored, as a bank file refuses a row whose saved line
+// changed; its disk amount is compared whether the file writes it or leaves
+// it out, the account it pays into when the file writes it. The list is
+// then shown as stored, so that the clerk sees what a second Confirm would
+// write. A row whose payment is gone is left out and named as such.
+void RefuseChangedRows(const DiskFileJob& job, const Payments& payments) {
+  QHash<QString, qint64> storedSen;
+  QHash<QString, const DiskPayment*> written;
+  for (const DiskPayment& payment : payments.written) {
+    storedSen.insert(payment.payslipNo, payment.sen);
+    written.insert(payment.payslipNo, &payment);
+  }
   for (auto left = payments.leftOut.cbegin(); left != payments.leftOut.cend(); ++left)
-    if (left->sen) stored.insert(left.key(), *left->sen);
+    if (left->sen) storedSen.insert(left.key(), *left->sen);
   QStringList changed;
   for (const ChosenRow& row : job.rows) {
-    const auto sen = stored.constFind(row.payslipNo);
-    if (sen == stored.constEnd() || *sen == PaymentToDiskAmounts::SenOfShown(row.diskAmount)) continue;
-    changed << QStringLiteral("%1 shows RM %2, but RM %3 is stored")
-                   .arg(RowName(row), row.diskAmount.trimmed(), diskfiles::ShownRinggit(*sen));
+    QStringList values;
+    const auto sen = storedSen.constFind(row.payslipNo);
+    if (sen != storedSen.constEnd() && *sen != PaymentToDiskAmounts::SenOfShown(row.diskAmount))
+      values << QStringLiteral("its Disk Amount shows RM %1, but RM %2 is stored")
+                    .arg(row.diskAmount.trimmed(), diskfiles::ShownRinggit(*sen));
+    if (const DiskPayment* payment = written.value(row.payslipNo)) values << ChangedValues(job, row, *payment);
+    if (!values.isEmpty()) changed << RowName(row) + ": " + values.join(QStringLiteral(", "));
   }
   if (changed.isEmpty()) return;
+  if (job.showStored) job.showStored();
+  const bool one = changed.size() == 1;
+  const QString otherwise =
+      job.ticked ? (one ? QStringLiteral("untick it") : QStringLiteral("untick them"))
+                 : (one ? QStringLiteral("click its line, set its Disk Amount to 0.00 and press Update")
+                        : QStringLiteral("click each line, set its Disk Amount to 0.00 and press Update"));
   throw DiskFileError(
-      QStringLiteral("The file cannot be written: %1 since the list was shown: %2. Load the payments again and "
-                     "choose them anew.")
-          .arg(changed.size() == 1 ? QStringLiteral("the Disk Amount of a row of the list was changed")
-                                   : QStringLiteral("the Disk Amounts of %1 rows of the list were changed")
-                                         .arg(changed.size()),
-               changed.join(QStringLiteral("; "))) +
+      QStringLiteral("The file cannot be written: %1 since the list was shown: %2. The list now shows %3 as stored: "
+                     "look %3 over and press %4 again to write the file as the list shows it, or %5.")
+          .arg(one ? QStringLiteral("a row of the list was changed")
+                   : QStringLiteral("%1 rows of the list were changed").arg(changed.size()),
+               changed.join(QStringLiteral("; ")), one ? QStringLiteral("it") : QStringLiteral("them"),
+               job.confirmButton, otherwise) +
       NothingDone(job));
 }
 
@@ -187,7 +222,7 @@ QStringList Payslips(const DiskFileJob& job) {
 void Write(const DiskFileJob& job) {
   const QDate paymentDate = PaymentDate(job.paymentDateText);
   const Payments payments = PaymentsOf(Payslips(job), job.maybankOnly);
-  RefuseChangedAmounts(job, payments);
+  RefuseChangedRows(job, payments);
   if (payments.written.empty()) {
     const QString none = LeftOutText(job, payments);
     forms::Ui::Current().MsgBox(
@@ -253,7 +288,7 @@ Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
   for (const db::Recordset::Row& row : rows.Rows()) {
     DiskPayment payment{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[5]), Text(row[6]), Text(row[7]),
                         Text(row[4]), db::Recordset::IsNull(row[5]), 0,
-                        Text(row[8])};
+                        Text(row[8]), Text(row[9])};
     const auto leaveOut = [&](std::optional<qint64> sen, const QString& why) {
       payments.leftOut.insert(payment.payslipNo, {sen, why});
     };
@@ -282,6 +317,22 @@ Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
       payments.written.push_back(payment);
   }
   return payments;
+}
+
+QString ListedTag(const ListedValues& values) {
+  return QString::fromUtf8(
+      QJsonDocument(QJsonArray{values.bank, values.holderOldIc, values.holderNewIc}).toJson(QJsonDocument::Compact));
+}
+
+ListedValues ListedOf(const QString& tag) {
+  const QJsonArray values = QJsonDocument::fromJson(tag.toUtf8()).array();
+  return {values.at(0).toString(), values.at(1).toString(), values.at(2).toString()};
+}
+
+QString ShownOtherwise(const QString& name, const QString& shown, const QString& stored, bool isShown) {
+  return (isShown ? QStringLiteral("its %1 shows %2, but %3 is stored")
+                  : QStringLiteral("its %1 was %2 when the list was loaded, but %3 is stored"))
+      .arg(name, diskfiles::QuotedValue(shown), diskfiles::QuotedValue(stored));
 }
 
 QString Named(const DiskPayment& payment) {

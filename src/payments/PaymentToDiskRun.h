@@ -32,20 +32,46 @@ struct DiskPayment {
   bool holderMissing = false;  // Null in the database
   qint64 sen = 0;
   QString employeeNo;
+  QString bank;  // the employee's bank code
 };
 
 // What names a payment to the clerk when it cannot be written.
 QString Named(const DiskPayment& payment);
 
+// What a row of the lists was loaded with that a file writes or routes by
+// but the row does not show on every tab: the employee's bank code, and the
+// holder's identity numbers (the second tab shows the employee's own). The
+// loader keeps it in the row's tag, and every showing of what is stored
+// renews it, so that a file compares it as it compares what the row shows.
+struct ListedValues {
+  QString bank;
+  QString holderOldIc;
+  QString holderNewIc;
+};
+QString ListedTag(const ListedValues& values);
+// The values a tag holds; a row without one was listed with none.
+ListedValues ListedOf(const QString& tag);
+
 // A row of the screen's list that a file takes: the number the list shows it
-// under, its payslip, employee and disk amount as the list shows them.
+// under, its payslip, employee, disk amount and the bank account it pays
+// into, as the list shows them or was loaded with.
 struct ChosenRow {
   QString shownNo;
   QString payslipNo;
   QString employeeNo;
   QString employeeName;
   QString diskAmount;
+  QString accountNo;
+  QString holder;
+  QString holderOldIc;
+  QString holderNewIc;
+  bool icsShown = true;  // the holder's identity numbers are columns of the row
+  QString bank;
 };
+
+// How a refusal names one value a row shows, or was listed with, stored
+// otherwise since: "its A/c No. shows "123", but "124" is stored".
+QString ShownOtherwise(const QString& name, const QString& shown, const QString& stored, bool isShown = true);
 
 // The payments of the chosen payslips a file can write, by employee name, and
 // why each other payslip is left out, by payslip number. maybankOnly: the
@@ -70,6 +96,14 @@ struct DiskFileJob {
   bool heldTab = false;
   // The file credits Maybank accounts alone: another bank's payment is left out.
   bool maybankOnly = false;
+  // Which of the values a row shows or was listed with the file writes, or
+  // routes the payment by, besides the account, the holder's identity
+  // numbers and the amount, which every file writes: a row stored otherwise
+  // in one of them since the list was shown refuses the file.
+  bool writesEmployeeName = false;
+  bool writesHolder = false;
+  bool routesByBank = false;
+  QString confirmButton = QStringLiteral("Confirm");  // the button that writes the file
   QString paymentDateText;  // dd-mm-yyyy
   QString windowsPath;
   bool markSent = false;
@@ -81,6 +115,9 @@ struct DiskFileJob {
   std::function<std::vector<diskfiles::FixedWidthRecord>(const std::vector<DiskPayment>&, const QDate&)> records;
   // The screen's marks of the payslips written, once file and marks stand.
   std::function<void(const QSet<QString>&)> markRows;
+  // Shows on the screen what is stored of every payment listed: a file
+  // refused for rows stored otherwise than they show leaves them showing it.
+  std::function<void()> showStored;
 };
 
 void Run(const DiskFileJob& job);

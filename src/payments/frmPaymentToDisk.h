@@ -39,6 +39,9 @@ class frmPaymentToDisk : public forms::Form {
     kPayslipAmount = 5,
     kRemark = 6,
     kHolder = 7,
+    kHolderOldIc = 8,
+    kHolderNewIc = 9,
+    kAccountNo = 10,
     kUpdateUser = 14,
     kPayslipNo = 17,
     // The columns of ListViewPaymentToDisk2.
@@ -49,6 +52,9 @@ class frmPaymentToDisk : public forms::Form {
     kHeldPayslipAmount = 7,
     kHeldRemark = 8,
     kHeldHolder = 9,
+    kHeldOldIc = 10,
+    kHeldNewIc = 11,
+    kHeldAccountNo = 12,
     kHeldUpdateUser = 16,
     kHeldPayslipNo = 19,
   };
@@ -155,8 +161,9 @@ namespace OutputEPFSOCSOTAXToDisk {
 void TotalPaymentToDiskAmount();
 void TotalPaymentToDiskAmount2();
 // Shows in every row of both tabs whose payslip is given what is stored of
-// its payment (status, disk amount, remark and update stamps), and
-// recomputes both tabs' totals: a payslip may stand on both tabs, and what
+// its payment (status, disk amount, remark and update stamps) and of its
+// employee (name, account holder, identity numbers, account, and the bank
+// the row keeps as listed with), and recomputes both tabs' totals: a payslip may stand on both tabs, and what
 // one tab, a file or another clerk changes is then what the other shows.
 // A payment no longer stored leaves its rows as they were. Returns how many
 // of the payslips have their payment stored.

@@ -182,6 +182,15 @@ TEST_F(PaymentToDiskFilesTest, EachRemedyOfAPaymentLeftOutOrRefusedWritesTheFile
   {
     SCOPED_TRACE("its Disk Amount set to 0.00 on the screen");
     Exec("UPDATE Employee SET Bank_Account_No = '12345' WHERE Employee_No = 'E004'");
+    // Stored otherwise than the list shows it: refused, and shown as stored.
+    Ui().Clear();
+    Confirm();
+    Screen().cmdSave_Click();
+    EXPECT_TRUE(Messages().constLast().startsWith(
+        "The file cannot be written: a row of the list was changed since the list was shown: line No. 2 of employee "
+        "E004, payslip P004 (CHONG WEI): its A/c No. shows \"1234567890\", but \"12345\" is stored."))
+        << Messages().constLast().toStdString();
+    EXPECT_EQ(RowOf(list, F::kPayslipNo, "P004").SubItems(F::kAccountNo), "12345");
     Ui().Clear();
     Confirm();
     Screen().cmdSave_Click();
@@ -356,7 +365,8 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAmountItsListShows) {
   const QString chong = "line No. 2 of employee E004, payslip P004 (CHONG WEI), RM 1,500.00";
   const QString nur = "line No. 3 of employee E003, payslip P003 (NUR AINA BINTI HASSAN), RM -20.00";
   const QString zainalGone = "line No. 5 of employee E007, payslip P008 (ZAINAL BIN OMAR), RM 2,000.00";
-  const QString kReload = ". Load the payments again and choose them anew. No file was written";
+  const QString kShownStored = ". The list now shows it as stored: look it over and press Confirm again to write the "
+                               "file as the list shows it, or ";
   enum Kind { kData, kOnline, kDaily };
   struct Case {
     const char* name;
@@ -369,20 +379,23 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAmountItsListShows) {
   const Case cases[] = {
       {"data file, an amount raised", kData, "UPDATE Payment_To_Disk SET Amount = 9999.99 WHERE Payslip_No = 'P001'",
        nullptr, nullptr,
-       "The file cannot be written: the Disk Amount of a row of the list was changed since the list was shown: " +
-           ahmad + " shows RM 1,030.00, but RM 9,999.99 is stored" + kReload + "."},
+       "The file cannot be written: a row of the list was changed since the list was shown: " + ahmad +
+           ": its Disk Amount shows RM 1,030.00, but RM 9,999.99 is stored" + kShownStored +
+           "click its line, set its Disk Amount to 0.00 and press Update. No file was written."},
       {"online file, one raised and one held back", kOnline,
        "UPDATE Payment_To_Disk SET Amount = CASE Payslip_No WHEN 'P001' THEN 9999.99 ELSE 0 END "
        "WHERE Payslip_No IN ('P001', 'P002')",
        nullptr, nullptr,
-       "The file cannot be written: the Disk Amounts of 2 rows of the list were changed since the list was shown: " +
-           ahmad + " shows RM 1,030.00, but RM 9,999.99 is stored; line No. 4 of employee E002, payslip P002 (TAN MEI "
-           "LING) shows RM 2,213.25, but RM 0.00 is stored" + kReload + " and no payment was marked as sent."},
+       "The file cannot be written: 2 rows of the list were changed since the list was shown: " + ahmad +
+           ": its Disk Amount shows RM 1,030.00, but RM 9,999.99 is stored; line No. 4 of employee E002, payslip P002 "
+           "(TAN MEI LING): its Disk Amount shows RM 2,213.25, but RM 0.00 is stored. The list now shows them as "
+           "stored: look them over and press Confirm (Online) again to write the file as the list shows it, or "
+           "untick them. No file was written and no payment was marked as sent."},
       {"daily file, a held payment released", kDaily,
        "UPDATE Payment_To_Disk SET Amount = 50 WHERE Payslip_No = 'P008'", nullptr, nullptr,
-       "The file cannot be written: the Disk Amount of a row of the list was changed since the list was shown: line "
-       "No. 1 of employee E007, payslip P008 (ZAINAL BIN OMAR) shows RM 0.01, but RM 50.00 is stored" + kReload +
-           " and no payment was marked as sent."},
+       "The file cannot be written: a row of the list was changed since the list was shown: line No. 1 of employee "
+       "E007, payslip P008 (ZAINAL BIN OMAR): its Disk Amount shows RM 0.01, but RM 50.00 is stored" + kShownStored +
+           "untick it. No file was written and no payment was marked as sent."},
       {"data file, a payment deleted", kData, "DELETE FROM Payment_To_Disk WHERE Payslip_No = 'P008'", "a/DATAFILE",
        "DATAFILE", LeftOut(5, "listed payslip", {{chong, kNoRow}, {nur, kBelowZero}, {zainalGone, kGone}})},
       {"online file, a payment deleted", kOnline, "DELETE FROM Payment_To_Disk WHERE Payslip_No = 'P008'",
@@ -413,6 +426,123 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAmountItsListShows) {
     }
     forms::Forms::Unload<frmPaymentToDisk>();
     Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+}
+
+// Each file pays the account its row shows: a value the file writes, or
+// routes the payment by, stored otherwise since the list was shown (the
+// employee's account, holder, identity numbers, name or bank changed in the
+// payroll's employee records) refuses the file, naming the row with what it
+// shows, or was listed with, and what is stored; nothing is written or
+// marked, and the list then shows what is stored, so that Confirm pressed
+// again writes the file as the list now shows it. A change to a value the
+// file neither writes nor routes by leaves the file as worked out by hand.
+TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAccountItsListShows) {
+  const QString ahmad = "line No. 1 of employee E001, payslip P001 (AHMAD BIN ALI)";
+  const QString tan = "line No. 4 of employee E002, payslip P002 (TAN MEI LING)";
+  const QString zainal = "line No. 1 of employee E007, payslip P008 (ZAINAL BIN OMAR)";
+  const QString kOne = ". The list now shows it as stored: look it over and press ";
+  const QString kAgain = " again to write the file as the list shows it, or ";
+  const QString kNoFile = ". No file was written.";
+  const QString kNoFileNoMark = ". No file was written and no payment was marked as sent.";
+  const QString kChanged = "The file cannot be written: a row of the list was changed since the list was shown: ";
+  enum Kind { kData, kOnline, kDaily };
+  struct Case {
+    const char* name;
+    Kind file;
+    const char* meanwhile;  // stored in the payroll's employee records once the list is shown
+    QString refusal;        // none: the file is written as worked out by hand
+    const char* expected;   // the file written, at once or at the second Confirm
+  };
+  const Case cases[] = {
+      {"data file, the account", kData,
+       "UPDATE Employee SET Bank_Account_No = '5141-2345-0000' WHERE Employee_No = 'E001'",
+       kChanged + ahmad + ": its A/c No. shows \"5141-2345-6789\", but \"5141-2345-0000\" is stored" + kOne +
+           "Confirm" + kAgain + "click its line, set its Disk Amount to 0.00 and press Update" + kNoFile,
+       nullptr},
+      {"data file, the name and the holder's new IC", kData,
+       "UPDATE Employee SET Employee_Name = 'AHMAD ALI' WHERE Employee_No = 'E001'; "
+       "UPDATE Employee SET Account_Holder_New_IC = '750303-07-9999' WHERE Employee_No = 'E002'",
+       "The file cannot be written: 2 rows of the list were changed since the list was shown: " + ahmad +
+           ": its Employee Name shows \"AHMAD BIN ALI\", but \"AHMAD ALI\" is stored; " + tan +
+           ": its A/c Holder New IC shows \"750303-07-1234\", but \"750303-07-9999\" is stored. The list now shows "
+           "them as stored: look them over and press Confirm" + kAgain +
+           "click each line, set its Disk Amount to 0.00 and press Update" + kNoFile,
+       nullptr},
+      {"data file, the holder and the bank, which it neither writes nor routes by", kData,
+       "UPDATE Employee SET Bank_Account_Name_Holder = 'AHMAD ALI', Bank = 'PBB' WHERE Employee_No = 'E001'", {},
+       "DATAFILE"},
+      {"online file, the holder", kOnline,
+       "UPDATE Employee SET Bank_Account_Name_Holder = 'SOMEONE ELSE' WHERE Employee_No = 'E002'",
+       kChanged + tan + ": its A/c Holder shows \"TAN SIEW LAN\", but \"SOMEONE ELSE\" is stored" + kOne +
+           "Confirm (Online)" + kAgain + "untick it" + kNoFileNoMark,
+       nullptr},
+      {"online file, the holder's old IC and the bank", kOnline,
+       "UPDATE Employee SET Account_Holder_Old_IC = 'A0000000', Bank = 'MBB' WHERE Employee_No = 'E002'",
+       kChanged + tan + ": its A/c Holder Old IC shows \"A7654321\", but \"A0000000\" is stored, its employee's "
+           "bank code was \"PBB\" when the list was loaded, but \"MBB\" is stored" + kOne + "Confirm (Online)" +
+           kAgain + "untick it" + kNoFileNoMark,
+       nullptr},
+      {"online file, the name, which it does not write", kOnline,
+       "UPDATE Employee SET Employee_Name = 'AHMAD ALI' WHERE Employee_No = 'E001'", {}, "3825407032024.TXT"},
+      {"daily file, the account and the holder", kDaily,
+       "UPDATE Employee SET Bank_Account_No = '162012345699', Bank_Account_Name_Holder = 'SOMEONE ELSE' "
+       "WHERE Employee_No = 'E007'",
+       kChanged + zainal + ": its A/c Holder shows \"ZAINAL BIN OMAR\", but \"SOMEONE ELSE\" is stored, its A/c "
+           "No. shows \"162012345678\", but \"162012345699\" is stored" + kOne + "Confirm" + kAgain + "untick it" +
+           kNoFileNoMark,
+       "Daily_07032024-changed.TXT"},
+      {"daily file, the holder's new IC, which the tab does not show", kDaily,
+       "UPDATE Employee SET Account_Holder_New_IC = '800101-14-5678' WHERE Employee_No = 'E007'",
+       kChanged + zainal + ": its A/c Holder New IC was \"\" when the list was loaded, but \"800101-14-5678\" is "
+           "stored" + kOne + "Confirm" + kAgain + "untick it" + kNoFileNoMark,
+       nullptr},
+      {"daily file, the employee's bank", kDaily, "UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E002'",
+       kChanged + "line No. 1 of employee E002, payslip P002 (TAN MEI LING): its employee's bank code was \"PBB\" "
+           "when the list was loaded, but \"MBB\" is stored" + kOne + "Confirm" + kAgain + "untick it" +
+           kNoFileNoMark,
+       nullptr},
+  };
+  const auto press = [](Kind file) {
+    Confirm();
+    file == kData ? Screen().cmdSave_Click() : file == kOnline ? Screen().cmdConfirm_New_Click()
+                                                               : Screen().cmdSave2_Click();
+  };
+  const auto path = [](Kind file) {
+    return file == kData ? "a/DATAFILE" : file == kOnline ? "c/3825407032024.TXT" : "a/Daily_07032024.TXT";
+  };
+  Exec("CREATE TABLE Employee_Kept AS SELECT * FROM Employee");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.file == kDaily) {
+      Screen().txtPayment_Date.SetText("29-02-2024");
+      // Of another bank when listed, and left out: Maybank's since.
+      const bool otherBank = QString::fromLatin1(c.meanwhile).contains("Bank = 'MBB'");
+      HeldRow(otherBank ? "P002" : "P008", otherBank ? "100" : "0.01", true);
+    } else {
+      LoadAndDate(c.file == kData ? "29-02-2024" : "31-05-2024");
+      // The files worked out by hand leave it out.
+      Exec("DELETE FROM Payment_To_Disk WHERE Payslip_No = 'P008'");
+    }
+    Exec(c.meanwhile);
+    press(c.file);
+    if (!c.refusal.isEmpty()) {
+      EXPECT_EQ(Messages().constLast().toStdString(), c.refusal.toStdString());
+      EXPECT_FALSE(DriveHas(path(c.file)));
+      EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+      // The rows now show what is stored: Confirm again takes them so.
+      Ui().Clear();
+      press(c.file);
+    }
+    EXPECT_TRUE(Messages().constLast().startsWith("Operation completed."))
+        << Messages().constLast().toStdString();
+    if (c.expected) {
+      EXPECT_EQ(Drive(path(c.file)), Expected(c.expected));
+    }
+    QFile::remove(folder.File(QStringLiteral("drives/") + path(c.file)));
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk; DELETE FROM Employee; INSERT INTO Employee SELECT * FROM Employee_Kept");
     Ui().Clear();
   }
 }

@@ -14,6 +14,7 @@
 #include "foundation/ListViewProcedures.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/PaymentToDiskLoad.h"
+#include "payments/PaymentToDiskRun.h"
 #include "payments/frmPaymentToDisk.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/Forms.h"
@@ -132,14 +133,23 @@ class PaymentToDiskTest : public testing::Test {
     QStringList columns;
     for (int column = 1; column <= 19; ++column) columns << (column == frmPaymentToDisk::kHeldPayslipNo ? payslip : "");
     columns[frmPaymentToDisk::kHeldDiskAmount - 1] = amount;
-    // Named as the loader names it: by its employee.
-    columns[frmPaymentToDisk::kHeldEmployeeNo - 1] =
-        Scalar("SELECT Employee_No FROM Payslip WHERE PaySlip_No = '" + payslip + "'").toString();
-    columns[frmPaymentToDisk::kHeldEmployeeName - 1] =
-        Scalar("SELECT Employee_Name FROM Employee JOIN Payslip USING (Employee_No) WHERE PaySlip_No = '" + payslip +
-               "'").toString();
+    // Named as the loader names it: by its employee, with the account it
+    // pays into and what the row is listed with besides.
+    const auto employee = [&payslip](const char* column) {
+      return Scalar(QString("SELECT IFNULL(%1, '') FROM Employee JOIN Payslip USING (Employee_No) WHERE PaySlip_No = '%2'")
+                        .arg(column, payslip))
+          .toString();
+    };
+    const std::pair<int, const char*> shown[] = {
+        {frmPaymentToDisk::kHeldEmployeeNo, "Employee_No"},   {frmPaymentToDisk::kHeldEmployeeName, "Employee_Name"},
+        {frmPaymentToDisk::kHeldHolder, "Bank_Account_Name_Holder"}, {frmPaymentToDisk::kHeldOldIc, "Old_IC_No"},
+        {frmPaymentToDisk::kHeldNewIc, "New_IC_No"},           {frmPaymentToDisk::kHeldAccountNo, "Bank_Account_No"}};
+    for (const auto& [column, name] : shown) columns[column - 1] = employee(name);
     SystemFunction::AddListViewRow(list, QString::number(list.ListItems().Count() + 1), columns);
-    list.ListItems()(list.ListItems().Count()).SetChecked(ticked);
+    forms::ListItem& row = list.ListItems()(list.ListItems().Count());
+    row.SetChecked(ticked);
+    row.SetTag(PaymentToDiskRun::ListedTag(
+        {employee("Bank"), employee("Account_Holder_Old_IC"), employee("Account_Holder_New_IC")}));
   }
 
   QByteArray Drive(const QString& relative) const {

@@ -200,6 +200,63 @@ TEST_F(PaymentToDiskTest, UpdateRefusesANegativeDiskAmount) {
   EXPECT_EQ(Stored("P003", "Remark"), "");
 }
 
+// A Disk Amount that is not an amount is refused, naming it, and nothing
+// of the row is stored: read as 0.00 it held the payment back without a
+// word. An amount with the list's thousands separators is taken.
+TEST_F(PaymentToDiskTest, UpdateRefusesADiskAmountThatIsNoAmount) {
+  ASSERT_TRUE(Load("M"));
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  struct Case {
+    const char* typed;
+    const char* stored;  // the amount stored after Update; P002's was 2213.25
+  };
+  const Case cases[] = {{"abc", nullptr},    {"3955.25.", nullptr}, {"", nullptr},      {"1.2.3", nullptr},
+                        {"12abc", nullptr},  {"- 5", nullptr},      {"3,955.25", "3955.25"}, {" 40 ", "40"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Exec("UPDATE Payment_To_Disk SET Amount = 2213.25, Remark = '' WHERE Payslip_No = 'P002'");
+    forms::ListItem& row = RowOf(list, F::kPayslipNo, "P002");
+    list.SetSelectedItem(&row);
+    Screen().ListViewPaymentToDisk_ItemClick(row);
+    Screen().txtDiskAmount.SetText(c.typed);
+    Screen().txtRemark.SetText("checked");
+    Ui().Clear();
+    Screen().cmdAdd_Click();
+    if (c.stored) {
+      EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+      EXPECT_EQ(Stored("P002", "Amount"), c.stored);
+    } else {
+      EXPECT_EQ(Messages(), QStringList({"The Disk Amount \"" + QString::fromLatin1(c.typed) +
+                                         "\" is not an amount: type it in digits with at most one decimal point, "
+                                         "such as 3955.25, and press Update again. Nothing was stored."}));
+      EXPECT_EQ(Stored("P002", "Amount"), "2213.25");
+      EXPECT_EQ(Stored("P002", "Remark"), "");
+      EXPECT_EQ(Screen().txtDiskAmount.Text(), c.typed);
+      EXPECT_EQ(row.SubItems(F::kDiskAmount), "2,213.25");
+    }
+  }
+}
+
+// A stored disk amount the sen does not end (1.0049999999999, as another
+// program may store it) is shown to the sen as the files read it, so that
+// the file pays the row as it shows and does not refuse it for a change
+// nobody made.
+TEST_F(PaymentToDiskTest, AStoredAmountShowsAsTheFilesReadIt) {
+  Exec("INSERT INTO Payment_To_Disk VALUES ('P001', 'N', 1.0049999999999, '', 'clerk', '01-03-2024', '08:00:00', "
+       "'clerk', '01-03-2024', '08:00:00'), ('P002', 'N', 2.005, '', 'clerk', '01-03-2024', '08:00:00', 'clerk', "
+       "'01-03-2024', '08:00:00')");
+  ASSERT_TRUE(Load("M"));
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  EXPECT_EQ(RowOf(list, F::kPayslipNo, "P001").SubItems(F::kDiskAmount), "1.00");
+  EXPECT_EQ(RowOf(list, F::kPayslipNo, "P002").SubItems(F::kDiskAmount), "2.01");
+  Screen().txtPayment_Date.SetText("31-05-2024");
+  Ui().Answer(forms::vbOK);
+  Screen().cmdConfirm_New_Click();
+  EXPECT_TRUE(Messages().constLast().startsWith("Operation completed.")) << Messages().constLast().toStdString();
+  EXPECT_EQ(Stored("P001"), "Y");
+  EXPECT_EQ(RowOf(list, F::kPayslipNo, "P001").SubItems(F::kDiskAmount), "1.00");
+}
+
 // On the second tab only the payments held back are clicked into the edit
 // boxes and ticked.
 TEST_F(PaymentToDiskTest, SecondTabKeepsToThePaymentsHeldBack) {
@@ -362,8 +419,8 @@ TEST_F(PaymentToDiskTest, UpdateOfAPaymentNoLongerStoredSaysSo) {
   Exec("DELETE FROM Payment_To_Disk WHERE Payslip_No = 'P001'");
   Screen().txtRemark.SetText("held");
   Screen().cmdAdd_Click();
-  EXPECT_EQ(Messages(), QStringList({"The payment of payslip P001 is no longer stored, so nothing was written. Load "
-                                     "the payments again."}));
+  EXPECT_EQ(Messages(), QStringList({"The payment of payslip P001 is no longer stored, so nothing was written. Its "
+                                     "row shows it as it was listed; the files leave it out and name it."}));
   EXPECT_EQ(Screen().txtRemark.Text(), "held");
   EXPECT_EQ(row.SubItems(F::kRemark), "");
 }
