@@ -6,7 +6,9 @@ completion naming the file written with its full path, which is there), a
 second diskette file the same day (the clerk is asked before the first is
 replaced, and Enter keeps it), a line's amount typed after entering the box
 by Tab and a click (what is typed replaces the amount) and updated, another
-batch of the month loaded while a line is open for Update (the entry starts
+line clicked and then the next line's tick box clicked (the ticked line is
+highlighted, shown and updated; the line clicked first is left as it was),
+another batch of the month loaded while a line is open for Update (the entry starts
 afresh: nothing is rewritten from the other batch), Cancel. After each step the program and its
 screen must still be there, and what the step made must be right.
 
@@ -39,6 +41,8 @@ ADD = (10080, 2430, 1200, 420)
 # the height of a row.
 FIRST_ROW = twips(330)
 ROW_HEIGHT = 20
+# A row's tick box, in pixels from the list's left edge.
+TICK_BOX = 11
 
 
 class Road(ReturnRoad):
@@ -60,6 +64,7 @@ class Road(ReturnRoad):
         self.bank_file(ONLINE, "c", "ADV_??????????????.TXT", b"H", "online")
         self.second_diskette(diskette)
         self.amount_typed_after_tab_and_click(reference)
+        self.tick_box_then_update(reference)
         self.other_batch_with_update_open(reference, other)
         self.exit()
 
@@ -183,6 +188,38 @@ class Road(ReturnRoad):
                 and changed[0][1][3] == 80,
                 f"Update stores 80.00 as the chosen line's amount, and changes nothing else: {changed}")
         self.picture("amount-updated")
+
+    def tick_box_then_update(self, reference):
+        """Line 1 clicked, then line 2's tick box: the entry shows line 2,
+        which is highlighted, and Update writes line 2 alone."""
+        # The list shows the batch's lines by the employee's name.
+        shown = self.install.query(
+            "SELECT Home_Allotment.ID, Home_Allotment.Employee_No FROM Home_Allotment LEFT JOIN Employee ON "
+            "Employee.Employee_No = Home_Allotment.Employee_No WHERE Reference_No = ? "
+            "ORDER BY Employee.Employee_Name, Home_Allotment.ID", reference)
+        require(len(shown) >= 2, f"the demo's batch {reference} has two lines")
+        stored = self.lines_stored()
+        self.choose_line(0)
+        area = area_of(*AMOUNT)
+        before = pixels(self.session, self.screen, area)
+        left, top, _, _ = LINES
+        self.session.click(self.screen.wid, twips(left) + TICK_BOX, twips(top) + FIRST_ROW + ROW_HEIGHT)
+        wait_changed(self.session, self.screen, area, before, "line 2 to be shown after its tick box is clicked")
+        self.picture("tick-box-clicked")
+        self.click(self.screen, EMPLOYEE_NAME)
+        self.session.key("Tab")
+        self.session.type("123")
+        self.click(self.screen, ADD)
+        self.session.wait_idle("Update to be done")
+        self.still_there("Update after a tick box")
+        now = self.lines_stored()
+        changed = [(old, new) for old, new in zip(stored, now) if old != new]
+        ticked = (reference,) + tuple(shown[1])
+        require(len(now) == len(stored) and len(changed) == 1 and changed[0][0][:3] == ticked
+                and changed[0][1][:3] == ticked and changed[0][1][3] == 123,
+                f"Update stores 123.00 as line 2's amount ({ticked}), its employee kept, and changes nothing else: "
+                f"{changed}")
+        self.picture("tick-box-updated")
 
     def other_batch_with_update_open(self, reference, other):
         """A line of the month's batch open for Update, the later batch
