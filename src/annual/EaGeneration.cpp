@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -14,11 +16,11 @@ namespace {
 
 constexpr double kReliefPerChild = 2000;
 
-const char* const kComputedColumns[] = {
-    "Gross_Salary_Amt",      "Bonus_Amt",          "Monthly_Tax_Amt",       "CP_38_Amt",
-    "Zakat_Amt",             "Number_Of_Children", "Qualifying_Child_Relief_Amt",
-    "Amount_Compulsory_EPF", "SOCSO_Amt",          "Name_Provident_Fund",   "Tax_Borne_By_Employee",
-    "Category_Of_Employee",  "Tax_Exempt_Amt"};
+const char* const kSummedColumns[] = {"Gross_Salary_Amt",      "Bonus_Amt", "Monthly_Tax_Amt", "CP_38_Amt",
+                                      "Zakat_Amt",             "Amount_Compulsory_EPF",
+                                      "SOCSO_Amt",             "Tax_Exempt_Amt"};
+const char* const kStatedColumns[] = {"Number_Of_Children",  "Qualifying_Child_Relief_Amt", "Name_Provident_Fund",
+                                      "Tax_Borne_By_Employee", "Category_Of_Employee"};
 
 double Number(const db::Recordset& rows, const char* field) {
   const QVariant value = rows.Fields(field);
@@ -79,7 +81,18 @@ QString EmployeeCategory(const QString& maritalStatus, const QVariant& spouseWor
   return "3";
 }
 
-std::span<const char* const> ComputedColumns() { return kComputedColumns; }
+std::span<const char* const> ComputedColumns() {
+  static const std::vector<const char*> columns = [] {
+    std::vector<const char*> all(std::begin(kSummedColumns), std::end(kSummedColumns));
+    all.insert(all.end(), std::begin(kStatedColumns), std::end(kStatedColumns));
+    return all;
+  }();
+  return columns;
+}
+
+std::span<const char* const> SummedColumns() { return kSummedColumns; }
+
+std::span<const char* const> StatedColumns() { return kStatedColumns; }
 
 double StatementAmount(double sum) { return QString::number(sum, 'g', 15).toDouble(); }
 

@@ -29,6 +29,15 @@ QString EmployeeCategory(const QString& maritalStatus, const QVariant& spouseWor
 // The statement columns the computation writes.
 std::span<const char* const> ComputedColumns();
 
+// Of those, the sums of the year's payslips, which are nothing for an
+// employee without any; the others (the category, the tax-borne flag, the
+// children, their relief and the fund) the computation takes from the
+// employee and the screen only for an employee it finds payslips for, so a
+// statement without any keeps them as stored: its Borang E line and its
+// print still state them.
+std::span<const char* const> SummedColumns();
+std::span<const char* const> StatedColumns();
+
 // A sum as the statements keep it: rounded to 15 significant digits, so that
 // 0.1 + 0.2 is 0.3.
 double StatementAmount(double sum);

@@ -30,14 +30,16 @@ QSet<QString> UpperCaseColumn(db::Recordset rows) {
   return values;
 }
 
-// The computed columns are cleared so that an employee the computation finds
-// no payslip for keeps no amount of an earlier run. The designation and
+// The payslip sums are cleared so that an employee the computation finds no
+// payslip for keeps no amount of an earlier run; his category, tax-borne
+// flag and children, which it cannot compute without one, stay as stored
+// (StatedColumns). The designation and
 // department stay as stored until the refresh, which writes them only where
 // the employee's position or project has a row: a value the clerk typed, or
 // one of a position since removed, is kept rather than blanked.
 QString UpdateHeaderSql() {
   QStringList cleared;
-  for (const char* column : ComputedColumns()) cleared << QString::fromLatin1(column) + " = NULL";
+  for (const char* column : SummedColumns()) cleared << QString::fromLatin1(column) + " = NULL";
   return "UPDATE EA_Form_New SET Employee_Name = ?4, IC_No = ?5, Job_Designation = Coalesce(Job_Designation, ''), "
          "EPF_No = ?6, SOCSO_No = ?7, Payroll_No = ?1, Passport_No = ?8, EA_Date = ?9, "
          "Department = Coalesce(NullIf(?10, ''), Department, ''), " +
@@ -173,8 +175,8 @@ QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QS
   const QString generateHere = "Generate EA for " + year + " in " + taxArea;
   QStringList lines;
   if (!pruned.kept.empty()) {
-    lines << "Kept, as amounts typed on them stand on no other statement of the employee's year (the employees "
-             "leave the list):";
+    lines << "Kept, as amounts typed on them stand on no other statement of the employee's year (the statements "
+             "stay in the list, ticked):";
     for (const TypedStatement& s : pruned.kept) {
       QStringList amounts;
       for (const TypedAmount& typed : s.onlyHere) amounts << typed.box + " " + figures.toString(typed.amount, 'f', 2);
@@ -190,8 +192,7 @@ QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QS
                " each that belongs to his year; " + generateHere + " then removes this one.";
       else
         next = "it declares his year and is printed and filed with the statements of " + year +
-               " (\"EA/EC Form\" lists it again); clear on it each amount not of " + year + ", and " +
-               generateHere + " then removes it.";
+               "; clear on it each amount not of " + year + ", and " + generateHere + " then removes it.";
       lines << who(s) + ": his statement of " + taxArea + " holds " + amounts.join("; ") + ": " + next;
     }
   }

@@ -73,10 +73,11 @@ QSet<QString> PaidInPeriod(db::Connection& company, const QStringList& listed, c
 QSet<QString> StillEmployed(db::Connection& company, const QStringList& listed, const QString& taxArea,
                             const QString& year);
 
-// The statements of the year and tax area of the employees leaving the
-// list: each is deleted unless it holds an amount the clerk typed that
-// stands on no statement declaring its employee's year; that one is kept,
-// as it stands, so that the amount reaches a print and the file.
+// The statements of the year and tax area of the employees who no longer
+// qualify: each is deleted, and its employee leaves the list, unless it
+// holds an amount the clerk typed that stands on no statement declaring
+// its employee's year; that one is kept, as it stands, and stays listed,
+// so that the amount reaches a print and the file.
 struct PrunedStatements {
   std::vector<TypedStatement> kept;
   std::vector<TypedStatement> deleted;

@@ -27,7 +27,9 @@ QStringList TypedColumns();
 // Into the statements of the year and area just made for these employees:
 // for each employee now of that area who has exactly one statement of the
 // year of another area, that statement's typed columns (the designation and
-// department only where the new statement has none).
+// department only where the new statement has none), and its category,
+// tax-borne flag and children where the new statement has none, for the
+// computation to replace when it finds a payslip of the year.
 void CarryOverTypedColumns(db::Connection& company, const QString& year, const QString& taxArea,
                            const QStringList& employees);
 
@@ -39,8 +41,9 @@ struct TypedAmountLeft {
   QString name;
   QString presentArea;
   QString statementArea;  // of the statement holding the amount
-  QString box;            // as the statement screen names it; a tax-exempt
-                          // allowance by its stored type
+  QString box;            // as the statement screen names it, with what the
+                          // amount is for; a tax-exempt allowance by its
+                          // stored type
   double amount = 0;
 };
 
@@ -54,16 +57,20 @@ std::vector<TypedAmountLeft> TypedAmountsLeft(db::Connection& company, const QSt
 QString TypedAmountsLeftNote(const std::vector<TypedAmountLeft>& amounts, const QString& year);
 
 // An amount typed on a statement, its box named as the statement screen
-// names it (a tax-exempt allowance by its stored type).
+// names it with the texts that describe the amount (a benefit's, an
+// address, a period; a tax-exempt allowance by its stored type).
 struct TypedAmount {
   QString box;
   double amount = 0;
 };
 
 // An employee's statement of a year and area as a run that would delete it
-// sees it. A typed amount is safe to lose only where that same amount (to
-// the sen, in the same box; an allowance in any of the four under the same
-// type) stands on the statement that declares the employee's year; every
+// sees it. A typed amount is safe to lose only where the same thing stands
+// on the statement that declares the employee's year: a box of the same kind
+// (an allowance in any of the four) holding the same description (the
+// benefit's text, the allowance's type, the address, the period, the
+// details, the types of arrears: trimmed, case ignored) and the same figure
+// to the sen, each amount there answering for one amount here only. Every
 // run that deletes or rewrites statements keeps the others.
 struct TypedStatement {
   QString employeeNo;

@@ -82,8 +82,9 @@ void ToSortableMonth(QString& month) { month = month.right(4) + month.left(2); }
 // declares his year, and the computation, which takes the employees of the
 // area, would leave it empty. An employee leaving the list takes his
 // statement with him only when every amount typed on it stands on the
-// statement declaring his year; one holding others is kept, and the closing
-// message names each statement kept, with its amounts, and each deleted.
+// statement declaring his year; one holding others is kept, listed and
+// ticked, and the closing message names each statement kept, with its
+// amounts, and each deleted.
 void frmEA_Form::cmdProcess_Click() {
   forms::Ui& ui = forms::Ui::Current();
   const bool onlyWorking = chkOnly_Generate_EAForm_For_Employee_Work_This_Year.Value() == forms::vbChecked;
@@ -100,6 +101,7 @@ void frmEA_Form::cmdProcess_Click() {
   forms::ListItemCollection& rows = ListViewEAForm.ListItems();
   const int rowsBefore = rows.Count();
   QSet<QString> leaving;
+  QSet<QString> keptOnTheList;
   QString typedLeft;
   QString prunedNote;
   try {
@@ -141,7 +143,11 @@ void frmEA_Form::cmdProcess_Click() {
     // One made by this run and deleted by it held nothing before it.
     std::erase_if(pruned.deleted, [&](const annual::TypedStatement& s) { return made.contains(s.employeeNo); });
     prunedNote = annual::PrunedNote(pruned, year, taxArea, period);
-    leaving = QSet<QString>(gone.begin(), gone.end());
+    // A statement kept stays listed and ticked, as "EA/EC Form" lists it, so
+    // that the next print holds it as the completion says.
+    for (const annual::TypedStatement& s : pruned.kept) keptOnTheList.insert(s.employeeNo.toUpper());
+    for (const QString& employeeNo : gone)
+      if (!keptOnTheList.contains(employeeNo.toUpper())) leaving.insert(employeeNo);
 
     annual::RefreshDepartmentsAndDesignations(company, year, taxArea);
     // A statement kept is named with its amounts already.
@@ -159,8 +165,12 @@ void frmEA_Form::cmdProcess_Click() {
     return;
   }
 
-  for (int i = rows.Count(); i >= 1; --i)
-    if (leaving.contains(rows(i).SubItems(kEmployeeNo))) rows.Remove(i);
+  for (int i = rows.Count(); i >= 1; --i) {
+    if (leaving.contains(rows(i).SubItems(kEmployeeNo)))
+      rows.Remove(i);
+    else if (keptOnTheList.contains(rows(i).SubItems(kEmployeeNo).toUpper()))
+      rows(i).SetChecked(true);
+  }
   for (int i = 1; i <= rows.Count(); ++i) rows(i).SetText(QString::number(i));
   // The boxes show the highlighted row's statement as computed now, so that
   // Save cannot write the figures from before the run over it.

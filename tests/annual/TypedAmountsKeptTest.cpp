@@ -3,6 +3,7 @@
 #include "StatementFixture.h"
 #include "annual/frmEA_Form_OLD.h"
 #include "annual/frmEA_Period.h"
+#include "catalogue/ReportDeclare.h"
 #include "foundation/SystemGlobals.h"
 
 namespace {
@@ -17,10 +18,17 @@ using forms::PromptKind;
 //   E122 now in XKL, statement in XKUC with a gratuity of 800.00 typed:
 //        moved from one area
 //   E123 of XKUC, left at the end of 2022, his statement of 2023 holding a
-//        car of 1,400.00 typed (kept after leaving)
+//        car of 1,400.00 typed (kept after leaving) and the codes 2 and 2
 //   E124 of XKUC, working, paid in February only, a gratuity of 300.00 typed
 //   E125 now in XKL with a statement there; his XKUC statement holds his
 //        gross only
+// and, now in XKL, each with a statement there holding typed amounts:
+//   E126 a car of 1,200.00 and PETROL 430.00 once in XKL; a mobile phone of
+//        1,200.00 in XMIRI; PETROL 430.00 twice in XKUC
+//   E127 " car " 1,200.00 and a gratuity of 800.00 in XKL; "CAR" 1,200.00 in
+//        XKUC; a gratuity of 800.01 in XMIRI
+//   E128 shares of 10^17 in XKL, of 2 x 10^17 in XKUC, and of the next
+//        figure past 10^17 a stored amount holds in XMIRI
 const char* const kSetUp[] = {
     "INSERT INTO Tax_Area (Tax_Area_Code, Description) VALUES ('XKL', 'KL'), ('XKUC', 'Kuching'), "
     "('XMIRI', 'Miri')",
@@ -30,7 +38,10 @@ const char* const kSetUp[] = {
     "('E122', 'SITI AMINAH', 'N122', 'PX', 'XKL', '', 'S', 0, 0), "
     "('E123', 'RAJU', 'N123', 'PX', 'XKUC', '31-12-2022', 'S', 0, 0), "
     "('E124', 'WONG', 'N124', 'PX', 'XKUC', '', 'S', 0, 0), "
-    "('E125', 'LEE', 'N125', 'PX', 'XKL', '', 'S', 0, 0)",
+    "('E125', 'LEE', 'N125', 'PX', 'XKL', '', 'S', 0, 0), "
+    "('E126', 'NOR AINI', 'N126', 'PX', 'XKL', '', 'S', 0, 0), "
+    "('E127', 'KUMAR', 'N127', 'PX', 'XKL', '', 'S', 0, 0), "
+    "('E128', 'LIM', 'N128', 'PX', 'XKL', '', 'S', 0, 0)",
     "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, Basic) VALUES "
     "('Z121', 'E121', '2023-03-31 00:00:00', 3000), ('Z122', 'E122', '2023-03-31 00:00:00', 2000), "
     "('Z124', 'E124', '2023-02-28 00:00:00', 1500), ('Z125', 'E125', '2023-03-31 00:00:00', 1000)",
@@ -48,35 +59,54 @@ const char* const kStatements[] = {
     "('E123', '2023', 'XKUC', 'RAJU', 0, 'CAR', 1400, '', 0, 0, 0), "
     "('E124', '2023', 'XKUC', 'WONG', 1500, '', 0, '', 0, 0, 300), "
     "('E125', '2023', 'XKUC', 'LEE', 900, '', 0, '', 0, 0, 0), "
-    "('E125', '2023', 'XKL', 'LEE', 1000, '', 0, '', 0, 0, 0)",
+    "('E125', '2023', 'XKL', 'LEE', 1000, '', 0, '', 0, 0, 0), "
+    "('E126', '2023', 'XKL', 'NOR AINI', 0, 'CAR', 1200, 'PETROL', 430, 0, 0), "
+    "('E126', '2023', 'XMIRI', 'NOR AINI', 0, 'MOBILE PHONE', 1200, '', 0, 0, 0), "
+    "('E126', '2023', 'XKUC', 'NOR AINI', 0, '', 0, 'PETROL', 430, 0, 0), "
+    "('E127', '2023', 'XKL', 'KUMAR', 0, ' car ', 1200, '', 0, 0, 800), "
+    "('E127', '2023', 'XKUC', 'KUMAR', 0, 'CAR', 1200, '', 0, 0, 0), "
+    "('E127', '2023', 'XMIRI', 'KUMAR', 0, '', 0, '', 0, 0, 800.01), "
+    "('E128', '2023', 'XKL', 'LIM', 0, 'SHARES', 1e17, '', 0, 0, 0), "
+    "('E128', '2023', 'XKUC', 'LIM', 0, 'SHARES', 2e17, '', 0, 0, 0), "
+    "('E128', '2023', 'XMIRI', 'LIM', 0, 'SHARES', 100000000000000016, '', 0, 0, 0)",
+    "UPDATE EA_Form_New SET Tax_Exempted_Type_2 = 'Petrol ', Tax_Exempted_Amout_2 = 430 WHERE Employee_No = 'E126' "
+    "AND TAX_Area = 'XKUC'",
+    "UPDATE EA_Form_New SET Category_Of_Employee = '2', Tax_Borne_By_Employee = '2' WHERE Employee_No = 'E123'",
     "INSERT INTO EA_Form (Employee_No, EA_Year, Remark, B2_A_I_Amt, B3_Amt) VALUES "
     "('E121', '2023', '31-12-2023', 1200, 450)",
 };
 
 // Every amount the clerk typed on a statement of 2023 of the test's
-// employees, as "employee box amount" (an allowance as "Allowance type
-// amount", in whichever of its four boxes), and those of the older
-// statement table: an amount on any statement of the employee counts once.
+// employees, as "employee box description amount" (an allowance as
+// "Allowance type amount", in whichever of its four boxes), each with the
+// most times it stands on one of his statements, and those of the older
+// statement table: the amounts on one statement count one by one, and one
+// on another statement of the employee counts once.
 const char* const kTypedAmounts =
-    "SELECT group_concat(t, '; ') FROM (SELECT DISTINCT t FROM ("
-    "SELECT Employee_No || ' Benefits ' || printf('%.2f', Benefits_Amt) AS t FROM EA_Form_New "
-    "WHERE EA_Year = '2023' AND Benefits_Amt <> 0 AND Employee_No LIKE 'E12%' "
-    "UNION SELECT Employee_No || ' Gratuity ' || printf('%.2f', Gratuity_Amt) FROM EA_Form_New "
-    "WHERE EA_Year = '2023' AND Gratuity_Amt <> 0 AND Employee_No LIKE 'E12%' "
-    "UNION SELECT Employee_No || ' Living ' || printf('%.2f', Values_Of_Living_Amt) FROM EA_Form_New "
-    "WHERE EA_Year = '2023' AND Values_Of_Living_Amt <> 0 AND Employee_No LIKE 'E12%' "
-    "UNION SELECT Employee_No || ' Allowance ' || upper(Tax_Exempted_Type_1) || ' ' || "
+    "WITH Typed(e, a, t) AS ("
+    "SELECT Employee_No, TAX_Area, 'Benefits ' || upper(trim(ifnull(Benefits, ''))) || ' ' || "
+    "CASE WHEN abs(Benefits_Amt) >= 1e15 THEN CAST(CAST(Benefits_Amt AS INTEGER) AS TEXT) || '.00' "
+    "ELSE printf('%.2f', Benefits_Amt) END FROM EA_Form_New WHERE EA_Year = '2023' AND Benefits_Amt <> 0 "
+    "UNION ALL SELECT Employee_No, TAX_Area, 'Gratuity ' || printf('%.2f', Gratuity_Amt) FROM EA_Form_New "
+    "WHERE EA_Year = '2023' AND Gratuity_Amt <> 0 "
+    "UNION ALL SELECT Employee_No, TAX_Area, 'Living ' || printf('%.2f', Values_Of_Living_Amt) FROM EA_Form_New "
+    "WHERE EA_Year = '2023' AND Values_Of_Living_Amt <> 0 "
+    "UNION ALL SELECT Employee_No, TAX_Area, 'Allowance ' || upper(trim(Tax_Exempted_Type_1)) || ' ' || "
     "printf('%.2f', Tax_Exempted_Amout_1) FROM EA_Form_New WHERE EA_Year = '2023' AND Tax_Exempted_Amout_1 <> 0 "
-    "AND Employee_No LIKE 'E12%' "
-    "UNION SELECT Employee_No || ' Allowance ' || upper(Tax_Exempted_Type_2) || ' ' || "
-    "printf('%.2f', Tax_Exempted_Amout_2) FROM EA_Form_New WHERE EA_Year = '2023' AND Tax_Exempted_Amout_2 <> 0 "
-    "AND Employee_No LIKE 'E12%' "
-    "UNION SELECT Employee_No || ' old form ' || printf('%.2f|%.2f', B2_A_I_Amt, B3_Amt) FROM EA_Form "
-    "WHERE EA_Year = '2023') ORDER BY t)";
+    "UNION ALL SELECT Employee_No, TAX_Area, 'Allowance ' || upper(trim(Tax_Exempted_Type_2)) || ' ' || "
+    "printf('%.2f', Tax_Exempted_Amout_2) FROM EA_Form_New WHERE EA_Year = '2023' AND Tax_Exempted_Amout_2 <> 0), "
+    "Counted(e, t, n) AS (SELECT e, t, max(n) FROM (SELECT e, a, t, count(*) AS n FROM Typed "
+    "WHERE e LIKE 'E12%' GROUP BY e, a, t) GROUP BY e, t) "
+    "SELECT group_concat(t, '; ') FROM (SELECT e || ' ' || t || CASE WHEN n > 1 THEN ' x' || n ELSE '' END AS t "
+    "FROM Counted UNION SELECT Employee_No || ' old form ' || printf('%.2f|%.2f', B2_A_I_Amt, B3_Amt) FROM EA_Form "
+    "WHERE EA_Year = '2023' ORDER BY t)";
 
 const char* const kTypedAtStart =
-    "E121 Allowance PETROL 430.00; E121 Benefits 1200.00; E121 Living 450.00; E121 old form 1200.00|450.00; "
-    "E122 Gratuity 800.00; E123 Benefits 1400.00; E124 Gratuity 300.00";
+    "E121 Allowance PETROL 430.00; E121 Benefits CAR 1200.00; E121 Living 450.00; E121 old form 1200.00|450.00; "
+    "E122 Gratuity 800.00; E123 Benefits CAR 1400.00; E124 Gratuity 300.00; E126 Allowance PETROL 430.00 x2; "
+    "E126 Benefits CAR 1200.00; E126 Benefits MOBILE PHONE 1200.00; E127 Benefits CAR 1200.00; "
+    "E127 Gratuity 800.00; E127 Gratuity 800.01; E128 Benefits SHARES 100000000000000000.00; "
+    "E128 Benefits SHARES 100000000000000016.00; E128 Benefits SHARES 200000000000000000.00";
 
 class TypedAmountsKeptTest : public StatementTest {
  public:
@@ -131,6 +161,26 @@ class TypedAmountsKeptTest : public StatementTest {
         "Tax_Exempted_Amout_2 = 430 WHERE Employee_No = 'E121' AND EA_Year = '2023' AND TAX_Area = 'XKL'");
   }
 
+  // The employees the next "Print EA Form" of the screen prints, in its
+  // order.
+  QStringList Printed() {
+    ui->Clear();
+    screen->cmdPrint.Click();
+    const std::optional<report::ReportDocument>& report = ReportDeclare::CurrentReport();
+    if (!report) return {"(no report)"};
+    QStringList printed;
+    for (db::Recordset rows = Company().OpenRecordset(report->SQLQueryString()); !rows.Eof(); rows.MoveNext())
+      if (!printed.contains(rows.Fields(0).toString())) printed << rows.Fields(0).toString();
+    return printed;
+  }
+
+  // The category and tax-borne codes of E123's statement, "" without one.
+  static QString LeaversCodes() {
+    return Value("SELECT ifnull(Category_Of_Employee, '-') || ' ' || ifnull(Tax_Borne_By_Employee, '-') FROM "
+                 "EA_Form_New WHERE Employee_No = 'E123' AND EA_Year = '2023'")
+        .toString();
+  }
+
   // The test's employees' statements of 2023 as "employee area".
   static QStringList Statements() {
     return Value("SELECT group_concat(s, ',') FROM (SELECT Employee_No || ' ' || TAX_Area AS s FROM EA_Form_New "
@@ -147,15 +197,18 @@ struct RunCase {
   // The lines its completion holds about the test's statements, each in
   // full; a statement it kept or deleted is named in one of them.
   std::vector<const char*> named;
+  // The area whose statement screen the run leaves open; its next print is
+  // the one "EA/EC Form" pressed again gives. Null for none.
+  const char* area = nullptr;
 };
 
 const char* const kKeptHead =
-    "Kept, as amounts typed on them stand on no other statement of the employee's year (the employees leave the "
-    "list):";
+    "Kept, as amounts typed on them stand on no other statement of the employee's year (the statements stay in the "
+    "list, ticked):";
 const char* const kDeletedHead = "Deleted, the employees leaving the list:";
 
 const char* const kE121KeptInKuc =
-    "E121 TAN AH KOW (now in XKL): his statement of XKUC holds Benefits-in-kind 1,200.00; Tax-exempt allowance "
+    "E121 TAN AH KOW (now in XKL): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00; Tax-exempt allowance "
     "\"PETROL\" 430.00: on the statement screen, type on his statement of XKL, which declares his year, each that "
     "belongs to it; Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE121KeptInMiri =
@@ -163,52 +216,86 @@ const char* const kE121KeptInMiri =
     "statement screen, type on his statement of XKL, which declares his year, each that belongs to it; Generate "
     "EA for 2023 in XMIRI then removes this one.";
 const char* const kE123Kept =
-    "E123 RAJU (left on 31-12-2022, before 2023): his statement of XKUC holds Benefits-in-kind 1,400.00: it "
-    "declares his year and is printed and filed with the statements of 2023 (\"EA/EC Form\" lists it again); "
-    "clear on it each amount not of 2023, and Generate EA for 2023 in XKUC then removes it.";
+    "E123 RAJU (left on 31-12-2022, before 2023): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,400.00: "
+    "it declares his year and is printed and filed with the statements of 2023; clear on it each amount not of "
+    "2023, and Generate EA for 2023 in XKUC then removes it.";
+const char* const kE126KeptInKuc =
+    "E126 NOR AINI (now in XKL): his statement of XKUC holds Tax-exempt allowance \"Petrol\" 430.00: on the "
+    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it; Generate "
+    "EA for 2023 in XKUC then removes this one.";
+const char* const kE126KeptInMiri =
+    "E126 NOR AINI (now in XKL): his statement of XMIRI holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: on the "
+    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it; Generate "
+    "EA for 2023 in XMIRI then removes this one.";
+const char* const kE127Deleted =
+    "E127 KUMAR (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL";
+const char* const kE127KeptInMiri =
+    "E127 KUMAR (now in XKL): his statement of XMIRI holds Gratuity 800.01: on the statement screen, type on his "
+    "statement of XKL, which declares his year, each that belongs to it; Generate EA for 2023 in XMIRI then "
+    "removes this one.";
+const char* const kE128KeptInKuc =
+    "E128 LIM (now in XKL): his statement of XKUC holds Benefits-in-kind \"SHARES\" 200,000,000,000,000,000.00: on "
+    "the statement screen, type on his statement of XKL, which declares his year, each that belongs to it; "
+    "Generate EA for 2023 in XKUC then removes this one.";
+const char* const kE128KeptInMiri =
+    "E128 LIM (now in XKL): his statement of XMIRI holds Benefits-in-kind \"SHARES\" 100,000,000,000,000,016.00: "
+    "on the statement screen, type on his statement of XKL, which declares his year, each that belongs to it; "
+    "Generate EA for 2023 in XMIRI then removes this one.";
+const char* const kLeftInKl =
+    "E126 NOR AINI (now in XKL): Tax-exempt allowance \"Petrol\" 430.00 on the statement of XKUC; Benefits-in-kind "
+    "\"MOBILE PHONE\" 1,200.00 on the statement of XMIRI";
 const char* const kE122Deleted =
     "E122 SITI AMINAH (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL";
 const char* const kE125Deleted = "E125 LEE (now in XKL): his statement of XKUC, which held no typed amount";
 
 void GenerateInKl(TypedAmountsKeptTest& t) { t.Generate("XKL"); }
 
+const char* const kE121LeftInKl =
+    "E121 TAN AH KOW (now in XKL): Benefits-in-kind \"CAR\" 1,200.00 on the statement of XKUC; Tax-exempt allowance "
+    "\"PETROL\" 430.00 on the statement of XKUC; Value of living accommodation 450.00 on the statement of XMIRI";
+
 // Every run that deletes or rewrites statements, on each kind of statement:
-// no typed amount is lost, and each statement kept or deleted is named.
+// no typed amount is lost, each statement kept or deleted is named, and
+// what the completion says of a statement is true of the next print: it
+// prints the statements "EA/EC Form" pressed again would, the kept
+// leaver's among them, and the leaver's statement keeps its codes.
 TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeletedIsNamed) {
   const std::vector<RunCase> runs = {
       {"Generate EA in the present area, unticked: the one area's amounts go with E122", {}, GenerateInKl,
-       {"E121 TAN AH KOW (now in XKL): Benefits-in-kind 1,200.00 on the statement of XKUC; Tax-exempt allowance "
-        "\"PETROL\" 430.00 on the statement of XKUC; Value of living accommodation 450.00 on the statement of "
-        "XMIRI"}},
+       {kE121LeftInKl, kLeftInKl}, "XKL"},
       {"Generate EA in the present area, ticked", {}, [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
-       {"E121 TAN AH KOW (now in XKL): Benefits-in-kind 1,200.00 on the statement of XKUC; Tax-exempt allowance "
-        "\"PETROL\" 430.00 on the statement of XKUC; Value of living accommodation 450.00 on the statement of "
-        "XMIRI"}},
+       {kE121LeftInKl, kLeftInKl}, "XKL"},
       {"Generate EA in an area left, unticked, before the present area's", {},
-       [](auto& t) { t.Generate("XKUC"); }, {kKeptHead, kE123Kept, kDeletedHead, kE125Deleted}},
+       [](auto& t) { t.Generate("XKUC"); },
+       {kKeptHead, kE123Kept, kE126KeptInKuc, kE128KeptInKuc, kDeletedHead, kE125Deleted, kE127Deleted}, "XKUC"},
       {"Generate EA in an area left, unticked", GenerateInKl, [](auto& t) { t.Generate("XKUC"); },
-       {kKeptHead, kE121KeptInKuc, kE123Kept, kDeletedHead, kE122Deleted, kE125Deleted}},
+       {kKeptHead, kE121KeptInKuc, kE123Kept, kE126KeptInKuc, kE128KeptInKuc, kDeletedHead, kE122Deleted,
+        kE125Deleted, kE127Deleted},
+       "XKUC"},
       {"Generate EA in an area left, ticked", GenerateInKl,
        [](auto& t) { t.Generate("XKUC", "06-2023", "12-2023"); },
        {kKeptHead, kE121KeptInKuc,
-        "E123 RAJU (not paid from 06-2023 to 12-2023): his statement of XKUC holds Benefits-in-kind 1,400.00: it "
-        "declares his year and is printed and filed with the statements of 2023 (\"EA/EC Form\" lists it again); "
-        "clear on it each amount not of 2023, and Generate EA for 2023 in XKUC then removes it.",
+        "E123 RAJU (not paid from 06-2023 to 12-2023): his statement of XKUC holds Benefits-in-kind \"CAR\" "
+        "1,400.00: it declares his year and is printed and filed with the statements of 2023; clear on it each "
+        "amount not of 2023, and Generate EA for 2023 in XKUC then removes it.",
         "E124 WONG (not paid from 06-2023 to 12-2023): his statement of XKUC holds Gratuity 300.00: it declares "
-        "his year and is printed and filed with the statements of 2023 (\"EA/EC Form\" lists it again); clear on "
-        "it each amount not of 2023, and Generate EA for 2023 in XKUC then removes it.",
-        kDeletedHead, kE122Deleted, kE125Deleted}},
+        "his year and is printed and filed with the statements of 2023; clear on it each amount not of 2023, and "
+        "Generate EA for 2023 in XKUC then removes it.",
+        kE126KeptInKuc, kE128KeptInKuc, kDeletedHead, kE122Deleted, kE125Deleted, kE127Deleted},
+       "XKUC"},
       {"Generate EA in the second area left, unticked", GenerateInKl, [](auto& t) { t.Generate("XMIRI"); },
-       {kKeptHead, kE121KeptInMiri}},
+       {kKeptHead, kE121KeptInMiri, kE126KeptInMiri, kE127KeptInMiri, kE128KeptInMiri}, "XMIRI"},
       {"Generate EA in the second area left, ticked", GenerateInKl,
-       [](auto& t) { t.Generate("XMIRI", "01-2023", "12-2023"); }, {kKeptHead, kE121KeptInMiri}},
+       [](auto& t) { t.Generate("XMIRI", "01-2023", "12-2023"); },
+       {kKeptHead, kE121KeptInMiri, kE126KeptInMiri, kE127KeptInMiri, kE128KeptInMiri}, "XMIRI"},
       {"Generate EA rewriting ticked statements that hold typed amounts",
        [](auto& t) {
          t.Generate("XKL");
          t.TypeOnThePresentStatement();
        },
        [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
-       {"E121 TAN AH KOW (now in XKL): Value of living accommodation 450.00 on the statement of XMIRI"}},
+       {"E121 TAN AH KOW (now in XKL): Value of living accommodation 450.00 on the statement of XMIRI", kLeftInKl},
+       "XKL"},
       {"Generate EA in an area left once the amounts stand on the present statement",
        [](auto& t) {
          t.Generate("XKL");
@@ -217,22 +304,32 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
        [](auto& t) { t.Generate("XKUC"); },
        {kKeptHead, kE123Kept, kDeletedHead,
         "E121 TAN AH KOW (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL",
-        kE122Deleted, kE125Deleted}},
+        kE122Deleted, kE125Deleted, kE127Deleted},
+       "XKUC"},
+      {"Generate EA in an area left twice: what it kept the first time stays", [](auto& t) { t.Generate("XKUC"); },
+       [](auto& t) {
+         t.ui->Clear();
+         t.screen->cmdProcess.Click();
+       },
+       {kKeptHead, kE123Kept, kE126KeptInKuc, kE128KeptInKuc}, "XKUC"},
       {"The launcher's first seed of the present area",
-       [](auto&) { Company().ExecuteNative("DELETE FROM EA_Form_New WHERE TAX_Area = 'XKL'"); },
-       [](auto& t) { t.Press("XKL"); }, {}},
+       [](auto&) {
+         Company().ExecuteNative("DELETE FROM EA_Form_New WHERE TAX_Area = 'XKL' OR Employee_No >= 'E126'");
+       },
+       [](auto& t) { t.Press("XKL"); }, {}, "XKL"},
       {"The older screen's Save", {}, [](auto& t) { t.SaveOnTheOlderScreen(); }, {}},
   };
   for (const RunCase& r : runs) {
     SCOPED_TRACE(r.name);
     Reset();
+    ASSERT_EQ(Value(kTypedAmounts).toString().toStdString(), kTypedAtStart);
     if (r.before) r.before(*this);
     const QStringList before = Statements();
-    ASSERT_EQ(Value(kTypedAmounts).toString().toStdString(), kTypedAtStart);
+    const std::string typed = Value(kTypedAmounts).toString().toStdString();
     ui->Clear();
     r.run(*this);
 
-    EXPECT_EQ(Value(kTypedAmounts).toString().toStdString(), kTypedAtStart);
+    EXPECT_EQ(Value(kTypedAmounts).toString().toStdString(), typed);
     const auto& boxes = ui->Prompts(PromptKind::MsgBox);
     const QString completion = boxes.empty() ? QString() : boxes.back().text;
     const QStringList lines = completion.split('\n');
@@ -248,6 +345,14 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
                                   return l.startsWith(employee + " ") && l.contains(named);
                                 });
       EXPECT_EQ(namedDeleted, !after.contains(statement)) << statement.toStdString();
+    }
+    if (after.contains("E123 XKUC")) EXPECT_EQ(LeaversCodes(), "2 2");
+    if (r.area) {
+      const QStringList printed = Printed();
+      Press(r.area);
+      EXPECT_EQ(printed, Printed());
+      if (QLatin1String(r.area) == QLatin1String("XKUC") && after.contains("E123 XKUC"))
+        EXPECT_TRUE(printed.contains("E123")) << printed.join(' ').toStdString();
     }
   }
 }

@@ -94,9 +94,11 @@ TEST_F(TypedAmountsLeftTest, AnAmountCountsWhenItShowsToTheSen) {
   }
 }
 
-// An amount is left unless that same amount, to the sen, stands on his
-// present statement in its box (an allowance in any of the four under its
-// type, in any case): another figure there does not hold it.
+// An amount is left unless the same thing stands on his present statement:
+// a box of its kind (an allowance in any of the four) holding the same
+// description, trimmed and in any case, and the same figure to the sen,
+// each there answering for one amount here only; figures are compared
+// exactly at any size.
 TEST_F(TypedAmountsLeftTest, AnAmountIsLeftUnlessTheSameAmountStandsOnThePresentStatement) {
   const struct {
     const char* typed;    // on the statement of MIRI
@@ -105,14 +107,47 @@ TEST_F(TypedAmountsLeftTest, AnAmountIsLeftUnlessTheSameAmountStandsOnThePresent
   } cases[] = {
       {"Benefits_Amt = 1200", "Benefits_Amt = 1000", "Benefits-in-kind 1,200.00 on the statement of MIRI"},
       {"Benefits_Amt = 1200", "Benefits_Amt = 1200.004", ""},
+      {"Benefits = 'MOBILE PHONE', Benefits_Amt = 1200", "Benefits = 'CAR', Benefits_Amt = 1200",
+       "Benefits-in-kind \"MOBILE PHONE\" 1,200.00 on the statement of MIRI"},
+      {"Benefits = ' Car ', Benefits_Amt = 1200", "Benefits = 'CAR', Benefits_Amt = 1200", ""},
+      {"Benefits = 'CAR', Benefits_Amt = 1200", "Benefits = '', Benefits_Amt = 1200",
+       "Benefits-in-kind \"CAR\" 1,200.00 on the statement of MIRI"},
       {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
        "Tax_Exempted_Type_3 = ' petrol', Tax_Exempted_Amout_3 = 430", ""},
       {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
        "Tax_Exempted_Type_1 = 'MEAL', Tax_Exempted_Amout_1 = 430",
        "Tax-exempt allowance \"PETROL\" 430.00 on the statement of MIRI"},
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430, Tax_Exempted_Type_2 = 'PETROL', "
+       "Tax_Exempted_Amout_2 = 430",
+       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
+       "Tax-exempt allowance \"PETROL\" 430.00 on the statement of MIRI"},
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430, Tax_Exempted_Type_2 = 'PETROL', "
+       "Tax_Exempted_Amout_2 = 430",
+       "Tax_Exempted_Type_3 = 'Petrol', Tax_Exempted_Amout_3 = 430, Tax_Exempted_Type_1 = 'PETROL ', "
+       "Tax_Exempted_Amout_1 = 430",
+       ""},
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430.01",
+       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
+       "Tax-exempt allowance \"PETROL\" 430.01 on the statement of MIRI"},
+      {"Benefits_Amt = 10000000000000.01", "Benefits_Amt = 10000000000000",
+       "Benefits-in-kind 10,000,000,000,000.01 on the statement of MIRI"},
+      {"Benefits_Amt = 1e17", "Benefits_Amt = 2e17",
+       "Benefits-in-kind 100,000,000,000,000,000.00 on the statement of MIRI"},
+      // the next figure a stored amount can hold past 10^17
+      {"Benefits_Amt = 100000000000000016", "Benefits_Amt = 1e17",
+       "Benefits-in-kind 100,000,000,000,000,016.00 on the statement of MIRI"},
+      {"Benefits_Amt = 1e17", "Benefits_Amt = 1e17", ""},
+      {"Gratuity_Period_From = '01-2025', Gratuity_Period_To = '06-2025', Gratuity_Amt = 800",
+       "Gratuity_Period_From = '07-2025', Gratuity_Period_To = '12-2025', Gratuity_Amt = 800",
+       "Gratuity \"01-2025\" to \"06-2025\" 800.00 on the statement of MIRI"},
+      {"Living_Address = 'LOT 5 JALAN APAS', Values_Of_Living_Amt = 450",
+       "Living_Address = 'lot 5 jalan apas', Values_Of_Living_Amt = 450", ""},
   };
-  const QString cleared = "UPDATE EA_Form_New SET Benefits_Amt = NULL, Tax_Exempted_Type_1 = NULL, "
-                          "Tax_Exempted_Amout_1 = NULL, Tax_Exempted_Type_3 = NULL, Tax_Exempted_Amout_3 = NULL";
+  const QString cleared =
+      "UPDATE EA_Form_New SET Benefits = NULL, Benefits_Amt = NULL, Tax_Exempted_Type_1 = NULL, "
+      "Tax_Exempted_Amout_1 = NULL, Tax_Exempted_Type_2 = NULL, Tax_Exempted_Amout_2 = NULL, "
+      "Tax_Exempted_Type_3 = NULL, Tax_Exempted_Amout_3 = NULL, Gratuity_Period_From = NULL, "
+      "Gratuity_Period_To = NULL, Gratuity_Amt = NULL, Living_Address = NULL, Values_Of_Living_Amt = NULL";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed + std::string(" / ") + c.present);
     DBConnection::CompanyConnection().ExecuteNative(cleared);

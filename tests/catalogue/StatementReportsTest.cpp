@@ -711,7 +711,7 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
       // moved from KL and MIRI: nothing carried, what was typed named
       {"G06", "FAIZ", "KUC", "KUC", "6000 0 PLANTER", "FAIZ|30000000060|910606130006|1|2|||6000|||||||660||120.00|\r\n",
        {{"KL", declaredInKuc}, {"MIRI", declaredInKuc}},
-       {{"KL", "Benefits-in-kind 1,400.00 on the statement of KL"},
+       {{"KL", "Benefits-in-kind \"HOUSE\" 1,400.00 on the statement of KL"},
         {"MIRI", "Gratuity 500.00 on the statement of MIRI"}}},
       // paid, with a statement in no area
       {"G07", "GINA", "MIRI", "", "", "",
@@ -834,7 +834,7 @@ TEST_F(StatementReportsTest, TheFirstSeedCarriesWhatWasTypedOnTheOneStatementOfA
   screen->cmdPrint.SetCaption("Print EA Form");
   screen->cmdPrint.Press();
   EXPECT_EQ(Messages(""), kTypedLead.arg("2031") +
-                              "\nS03 UMAR (now in KUC): Benefits-in-kind 1,400.00 on the statement of KL; Gratuity "
+                              "\nS03 UMAR (now in KUC): Benefits-in-kind \"HOUSE\" 1,400.00 on the statement of KL; Gratuity "
                               "500.00 on the statement of MIRI");
 }
 
