@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "foundation/LauncherValues.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/db/Recordset.h"
 
 // What the data steps of the payslip, summary and deduction reports share:
@@ -50,7 +51,7 @@ QString PayModeWord(const QString& payMode);
 QStringList TickedBusinessUnits(const LauncherValues& launcher);
 
 // How a heading names the blank code (the rows that carry no code).
-inline const QString kBlankCodeShown = QStringLiteral("(no code)");
+inline const QString kBlankCodeShown = SystemFunction::kBlankCodeShown;
 
 // The codes of a list's ticked rows as a heading names them: "All" when none
 // is ticked (none restricts nothing) or every listed row is; else the codes,

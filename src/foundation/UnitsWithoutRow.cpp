@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/SqlText.h"
 #include "platform/db/SqlTextList.h"
 
 namespace SystemFunction {
@@ -9,7 +10,8 @@ namespace SystemFunction {
 QString PaidCodesWithoutRow(const QString& payslipColumn, const QString& table, const QString& codeColumn,
                             const QString& payslipCondition) {
   const QString code = "Nz(Payslip." + payslipColumn + ", '')";
-  return " UNION SELECT DISTINCT " + code + ", Null FROM Payslip WHERE " + code + " NOT IN (SELECT " + codeColumn +
+  return " UNION SELECT DISTINCT " + code + ", IIf(" + code + " = '', " + db::SqlLiteral(kBlankCodeShown) +
+         ", Null) FROM Payslip WHERE " + code + " NOT IN (SELECT " + codeColumn +
          " FROM " + table + " WHERE " + codeColumn + " <> '') " +
          (payslipCondition.trimmed().isEmpty() ? QString() : "AND " + payslipCondition + " ");
 }

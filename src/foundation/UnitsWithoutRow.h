@@ -5,9 +5,15 @@
 
 namespace SystemFunction {
 
+// How a list, a heading or a report names the blank code (the rows that
+// carry no code, Null or blank).
+inline const QString kBlankCodeShown = QStringLiteral("(no code)");
+
 // The codes of a payslip column (business unit, project) that hold no row
 // of their look-up table, as the UNION part of a two-column query of codes:
-// the code, and a Null description. A list that offers only the codes with
+// the code, and a Null description; the blank code's description names it
+// (kBlankCodeShown), so that its row in a list reads as the codes it stands
+// for, while the code column the lists pass on stays blank. A list that offers only the codes with
 // a row would leave such payslips out of every output it chooses. A Null
 // code is offered as the blank code "", which stands for both, so that a
 // list ticked whole chooses every payslip. The blank code is offered here

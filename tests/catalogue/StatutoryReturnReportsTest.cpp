@@ -12,6 +12,7 @@
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/ReturnAmounts.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
 namespace {
@@ -130,6 +131,55 @@ TEST_F(StatutoryReturnReportsTest, TheReportsPrintThePayslipsOfTheUnitsTheScreen
     const qsizetype rm = footer[0].indexOf(QStringLiteral(": RM"));
     ASSERT_GE(rm, 0) << footer[0].join('|').toStdString();
     EXPECT_EQ(footer[0].value(rm + 1), "150.00") << footer[0].join('|').toStdString();
+  }
+}
+
+// The blank unit ticked alone: one employee paid EPF in June 2025 in KCH
+// (150.00 on 1,000.00), in the blank unit (30.00 on 200.00) and without a
+// unit (45.00 on 300.00). The unit list offers the blank unit once, named
+// "(no code)"; ticked, it passes the blank code, the screen lists 75.00 and
+// both reports print 75.00 on 500.00: the payslip without a unit is the blank
+// unit's.
+TEST_F(StatutoryReturnReportsTest, TheBlankUnitTickedPrintsThePayslipsWithoutAUnitAsTheScreenListsThem) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, Pay_Mode, EPF_Code, New_IC_No) "
+      "VALUES ('ZZ900', 'ZZ NO UNIT', 'M', '99990000', '900101-13-0001');"
+      "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EPF_Base, EESEPF, EEREPF) VALUES "
+      "('ZZP1', 'ZZ900', '2025-06-30 00:00:00', 'KCH', 1000, 100, 50),"
+      "('ZZP2', 'ZZ900', '2025-06-15 00:00:00', '', 200, 20, 10),"
+      "('ZZP3', 'ZZ900', '2025-06-20 00:00:00', NULL, 300, 30, 15)");
+  screen->DisplayBusinessUnit();
+  forms::ListItemCollection& units = screen->ListViewBusiness_Unit.ListItems();
+  int blankRows = 0;
+  for (int i = 1; i <= units.Count(); ++i) {
+    units(i).SetChecked(units(i).Text().isEmpty());
+    if (units(i).Text().isEmpty()) {
+      ++blankRows;
+      EXPECT_EQ(units(i).SubItems(1), SystemFunction::kBlankCodeShown);
+    }
+  }
+  ASSERT_EQ(blankRows, 1);
+  EXPECT_EQ(TickedUnits(), "");
+  screen->cmdView.Click();
+  forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+  int ticked = 0;
+  for (int i = 1; i <= rows.Count(); ++i) {
+    rows(i).SetChecked(rows(i).SubItems(1) == "ZZ900");
+    if (rows(i).Checked()) {
+      ++ticked;
+      EXPECT_EQ(rows(i).SubItems(4), "75.00");
+    }
+  }
+  ASSERT_EQ(ticked, 1);
+  for (const char* type : {"EPF RETURN", "BBCD"}) {
+    SCOPED_TRACE(type);
+    screen->cboReport_Type.SetText(type);
+    Request();
+    ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+    const std::vector<QStringList> lines = BandTexts(*Viewer().Content(), report::BandKind::Detail);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].contains("500.00")) << lines[0].join('|').toStdString();  // the wages
+    EXPECT_EQ(lines[0].back(), "75.00");
   }
 }
 

@@ -1,4 +1,5 @@
 #include "LauncherFixture.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "launcher/LauncherValuesOf.h"
 
 namespace {
@@ -47,6 +48,39 @@ TEST_F(LauncherTest, ValuesTakeOnlyATickedResignBoxAsTicked) {
     launcher.chkEmployee_Resign.SetValue(c.box);
     EXPECT_EQ(Launcher::ValuesOf(launcher).employeeResignTicked, c.ticked) << c.box;
   }
+}
+
+// Payslips without a unit (Null) and of the blank unit, beside a Category row
+// of the blank code: the unit list offers the blank unit once, its row
+// reading "(no code)", and ticked alone it passes the blank code, which the
+// reports take for both.
+TEST_F(LauncherTest, TheBlankUnitIsListedOnceAsNoCodeAndPassesTheBlankCode) {
+  {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    connection.ExecuteNative(
+        "INSERT OR REPLACE INTO Category (Category_Code, Description) VALUES ('', 'BLANK ROW');"
+        "UPDATE Payslip SET BU_Code = NULL WHERE rowid = (SELECT Min(rowid) FROM Payslip);"
+        "UPDATE Payslip SET BU_Code = '' WHERE rowid = (SELECT Max(rowid) FROM Payslip);");
+  }
+  frmReport& launcher = Launch("Monthly Payroll Summary");
+  forms::ListItemCollection& units = launcher.ListViewBusinessUnit.ListItems();
+  int blankRows = 0;
+  for (int row = 1; row <= units.Count(); ++row) {
+    const bool blank = units(row).Text().isEmpty();
+    units(row).SetChecked(blank);
+    if (!blank) continue;
+    ++blankRows;
+    EXPECT_EQ(units(row).SubItems(1), SystemFunction::kBlankCodeShown);
+  }
+  ASSERT_EQ(blankRows, 1);
+  int passed = 0;
+  for (const auto& unit : Launcher::ValuesOf(launcher).businessUnits) {
+    if (!unit.ticked) continue;
+    ++passed;
+    EXPECT_EQ(unit.code, QString());
+  }
+  EXPECT_EQ(passed, 1);
 }
 
 }  // namespace
