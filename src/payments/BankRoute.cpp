@@ -3,25 +3,17 @@
 #include <span>
 
 #include "diskfiles/ControlCharacters.h"
+#include "foundation/DBConnection.h"
 #include "payments/BankFileLines.h"
+#include "platform/db/Connection.h"
+#include "platform/db/RowView.h"
+#include "platform/db/SqlText.h"
 
 namespace payments {
 
 bool BankCodeAtFault(const SavedLine& line) { return line.bankCode.trimmed().isEmpty() || !line.bankRow; }
 
 namespace {
-
-// Whether the ASCII text holds the upper-case word in any case: as an
-// upper-case copy would, without the copy.
-bool HoldsAsciiWord(QStringView text, QLatin1StringView word) {
-  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
-  for (qsizetype at = 0; at + word.size() <= text.size(); ++at) {
-    qsizetype i = 0;
-    while (i < word.size() && upper(text[at + i].unicode()) == static_cast<char16_t>(word[i].unicode())) ++i;
-    if (i == word.size()) return true;
-  }
-  return false;
-}
 
 // The names a bank is known by in its description, one table for the files
 // and the reports.
@@ -33,24 +25,53 @@ std::span<const QLatin1StringView> NamesOf(OwnBank bank) {
   return bank == OwnBank::Maybank ? Names(kMaybank) : bank == OwnBank::Rhb ? Names(kRhb) : Names(kCimb);
 }
 
-}  // namespace
-
-// LIKE folds ASCII letters, and the names are ASCII.
-QString OwnBankCondition(const QString& column, OwnBank bank) {
-  QStringList alternatives;
-  for (const QLatin1StringView name : NamesOf(bank)) alternatives << column + " LIKE '%" + name + "%'";
-  return "(" + alternatives.join(" OR ") + ")";
+// Whether the text begins with the upper-case ASCII word in any case of its
+// letters. Only ASCII letters are folded, so that no other script's letter
+// (a dotless i, a Kelvin sign) stands for one of the name's.
+bool BeginsWithAsciiWord(QStringView text, QLatin1StringView word) {
+  if (text.size() < word.size()) return false;
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
+  for (qsizetype i = 0; i < word.size(); ++i)
+    if (upper(text[i].unicode()) != static_cast<char16_t>(word[i].unicode())) return false;
+  return true;
 }
 
-// Bank names are ASCII, looked at without an upper-case copy of each: the
-// Maybank files ask it of every line.
+// Whether the word that ends before `at` goes on: a letter, a digit or a
+// combining mark of any script at `at` makes the name part of a longer word
+// ("RHBANK", "MAYBANK2").
+bool WordGoesOn(QStringView text, qsizetype at) {
+  if (at >= text.size()) return false;
+  char32_t c = text[at].unicode();
+  if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+    c = QChar::surrogateToUcs4(text[at].unicode(), text[at + 1].unicode());
+  return QChar::isLetterOrNumber(c) || QChar::isMark(c);
+}
+
+}  // namespace
+
 bool IsOwnBank(const QString& bankName, OwnBank bank) {
-  const std::span<const QLatin1StringView> names = NamesOf(bank);
-  const bool ascii = QtPrivate::isAscii(bankName);
-  const QString upper = ascii ? QString() : bankName.toUpper();
-  for (const QLatin1StringView name : names)
-    if (ascii ? HoldsAsciiWord(bankName, name) : upper.contains(name)) return true;
+  QStringView text(bankName);
+  qsizetype first = 0;
+  while (first < text.size() && text[first] == u' ') ++first;
+  text = text.sliced(first);
+  for (const QLatin1StringView name : NamesOf(bank))
+    if (BeginsWithAsciiWord(text, name) && !WordGoesOn(text, name.size())) return true;
   return false;
+}
+
+// The descriptions are few (one a bank), and listing those the rule takes
+// keeps SQL from holding a second copy of it.
+QString OwnBankCondition(const QString& column, OwnBank bank) {
+  QStringList own;
+  DBConnection::CompanyConnection().Read(
+      QStringLiteral("SELECT DISTINCT Description FROM Bank WHERE Description IS NOT NULL"),
+      [&](const db::RowView& row) {
+        const QString description = row.Text(0);
+        if (IsOwnBank(description, bank)) own << db::SqlLiteral(description);
+      });
+  if (own.isEmpty()) return QStringLiteral("(1 = 0)");
+  own.sort();
+  return "(" + column + " IN (" + own.join(", ") + "))";
 }
 
 void CheckRoute(diskfiles::LineFaults& faults, const SavedLine& line, std::initializer_list<RouteCode> codes,

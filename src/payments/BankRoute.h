@@ -30,14 +30,19 @@ void CheckRoute(diskfiles::LineFaults& faults, const SavedLine& line, std::initi
 enum class OwnBank { Maybank, Rhb, Cimb };
 
 // Whether a bank's name in the payroll's bank codes (its description) is
-// the given bank's: every file knows its own bank by this one rule. The
-// name holds one of the bank's names anywhere, in any case: Maybank's
-// "MAYBANK" or "MALAYAN" (Malayan Banking), RHB's "RHB", CIMB's "CIMB".
+// the given bank's: every file, report and screen knows its own bank by this
+// one rule. The description, its leading blanks aside, begins with one of the
+// bank's names as a whole word, its ASCII letters in any case: Maybank's
+// "MAYBANK" or "MALAYAN" (Malayan Banking), RHB's "RHB", CIMB's "CIMB". A
+// bank's Islamic arm ("MAYBANK ISLAMIC BERHAD") is the bank's; a name that
+// merely holds the word ("UNITED MALAYAN BANKING CORP") or runs on past it
+// ("RHBANK") is another bank's.
 bool IsOwnBank(const QString& bankName, OwnBank bank);
 
 // The same rule as an SQL condition on the description column `column`, for
-// the reports that split a bank's lines from the others'. False (not true)
-// on a Null description.
+// the reports that split a bank's lines from the others': the company's bank
+// descriptions that IsOwnBank takes, listed. False (not true) on a Null
+// description.
 QString OwnBankCondition(const QString& column, OwnBank bank);
 
 // Whether the fault of the line's bank lies in the employee's records (his

@@ -666,10 +666,10 @@ TEST_F(HomeAllotmentFilesTest, ASecondDisketteFileOfTheDayAsksBeforeReplacingThe
 }
 
 // The Maybank files know a Maybank line by the rule every file knows its
-// own bank by: "MAYBANK" or "MALAYAN" anywhere in the bank's name, in any
-// case, not only a name that begins with MALAYAN.
+// own bank by: a name that begins with the word "MAYBANK" or "MALAYAN", in
+// any case, its Islamic arm too.
 TEST_F(HomeAllotmentFilesTest, BothFilesKnowMaybankByTheOneRuleOfEveryFile) {
-  for (const char* name : {"MAYBANK ISLAMIC BERHAD", "Bank Malayan Banking", "malayan banking berhad"}) {
+  for (const char* name : {"MAYBANK ISLAMIC BERHAD", "  Maybank Berhad", "malayan banking berhad"}) {
     SCOPED_TRACE(name);
     Exec(QStringLiteral("UPDATE Bank SET Description = '%1' WHERE Bank_Code = 'MBB'").arg(name));
     for (const QString& file : {kDisk, kOnline}) {
@@ -682,6 +682,25 @@ TEST_F(HomeAllotmentFilesTest, BothFilesKnowMaybankByTheOneRuleOfEveryFile) {
           << Messages().constLast().toStdString();
     }
   }
+}
+
+// A bank whose name holds Maybank's name but begins with another word is
+// another bank: its line is left out of both files and named, the file
+// holding the Maybank line alone.
+TEST_F(HomeAllotmentFilesTest, ABankThatOnlyHoldsMaybanksNameIsAnotherBank) {
+  Exec("INSERT INTO Bank (Bank_Code, Description, Online_Bank_Code) VALUES "
+       "('UMB', 'UNITED MALAYAN BANKING CORP', 'UMBCMYKL'); "
+       "UPDATE Employee SET Bank = 'UMB' WHERE Employee_No = 'E003'");
+  const QString leftOut = "2 of the 3 ticked lines are not in the file:\n" + kOtherBank +
+                          ":\nline No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 500.00;\n" + kTanLine + ".";
+  Prepare("HA/DEC/22", {1, 2, 4});
+  Screen().cmdDisk_Click();
+  EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022-one-maybank.TXT"));
+  EXPECT_TRUE(Messages().constLast().startsWith("Operation completed.\n\n" + leftOut + "\n\n"))
+      << Messages().constLast().toStdString();
+  Prepare("HA/DEC/22", {1, 2, 4});
+  Screen().cmdOnline_Click();
+  EXPECT_TRUE(Messages().constLast().contains(leftOut)) << Messages().constLast().toStdString();
 }
 
 }  // namespace

@@ -56,13 +56,12 @@ struct ReportCase {
 
 const ReportCase kReports[] = {
     {"Home Allotment.rpt",
-     " ) AND (`View_Home_Allotment`.`Description` LIKE '%MAYBANK%' OR `View_Home_Allotment`.`Description` LIKE "
-     "'%MALAYAN%')",
+     " ) AND (`View_Home_Allotment`.`Description` IN ('MALAYAN BANKING BERHAD'))",
      "Home Allotment.txt",
      "Total +1,934.56"},
     {"Home Allotment Report(All).rpt",
-     " ) AND (`View_Home_Allotment`.`Description` IS NULL OR NOT (`View_Home_Allotment`.`Description` LIKE "
-     "'%MAYBANK%' OR `View_Home_Allotment`.`Description` LIKE '%MALAYAN%'))",
+     " ) AND (`View_Home_Allotment`.`Description` IS NULL OR NOT (`View_Home_Allotment`.`Description` IN "
+     "('MALAYAN BANKING BERHAD')))",
      "Home Allotment Report(All).txt", "Total +150.00"},
     {"Home Allotment Activities Tracking Report.rpt", " )", "Home Allotment Activities Tracking Report.txt",
      "Batch total +2,084.56"},

@@ -65,15 +65,16 @@ TEST_F(MaybankPayrollFileTest, ARowFindsItsLineWhateverTheLettersCaseOfItsNumber
   EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile(kFileName));
 }
 
-// A line pays into Maybank ("IT") when its bank's name holds "MAYBANK" or
-// "MALAYAN" in any case; into another bank ("IG") otherwise.
+// A line pays into Maybank ("IT") when its bank's name begins with the word
+// "MAYBANK" or "MALAYAN" in any case; into another bank ("IG") otherwise.
 TEST_F(MaybankPayrollFileTest, ALineIsMaybanksByItsBanksNameInAnyCase) {
   struct Case {
     const char* name;
     const char* kind;
   };
   const Case cases[] = {{"maybank islamic berhad", "01|IT|"},  {"MALAYAN BANKING", "01|IT|"},
-                        {"Bank mAyBaNk", "01|IT|"},            {"Maybank \u00c9tranger", "01|IT|"},
+                        {"mAyBaNk", "01|IT|"},                 {"Maybank \u00c9tranger", "01|IT|"},
+                        {"Bank mAyBaNk", "01|IG|"},            {"UNITED MALAYAN BANKING CORP", "01|IG|"},
                         {"Mayban Finance", "01|IG|"},          {"Malaysia Building Society", "01|IG|"},
                         {"\uff2daybank", "01|IG|"}};
   for (const Case& c : cases) {
@@ -86,6 +87,19 @@ TEST_F(MaybankPayrollFileTest, ALineIsMaybanksByItsBanksNameInAnyCase) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].startsWith(c.kind)) << lines[1].constData();
   }
+}
+
+// A bank whose name holds MALAYAN but begins with another word is another
+// bank: its line goes as an interbank payment ("IG") under its own code.
+TEST_F(MaybankPayrollFileTest, ABankThatOnlyHoldsMaybanksNameIsAnotherBank) {
+  Exec("INSERT INTO Bank (Bank_Code, Description, Online_Bank_Code, ACH_Code, Rounting_ID) VALUES "
+       "('UMBC', 'UNITED MALAYAN BANKING CORP', 'UMBCMYKL', 'IBG', '40')");
+  Exec("UPDATE tblPayment_Listing_Details SET Bank = 'UMBC' WHERE IDD = '00000001'");
+  ShowListing();
+  Tick({1, 2});
+  Export();
+
+  EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile("RC_Payment_SP_05122022143015-other-malayan.TXT"));
 }
 
 TEST_F(MaybankPayrollFileTest, NothingIsWrittenWithoutAPaymentOrAConfirmation) {
@@ -185,9 +199,36 @@ TEST_F(MaybankPayrollFileTest, ValuesThatBreakTheFileRefuseIt) {
   }
 }
 
-// Every file knows its own bank by one rule: the bank's name holds one of
-// that bank's names, anywhere and in any case.
-TEST(OwnBankTest, EveryFileKnowsItsOwnBankByItsNameAnywhereInAnyCase) {
+// The reports that split a bank's lines from the others' select by the same
+// rule: the condition takes exactly the descriptions the rule takes, Null
+// and the names that merely hold a bank's name left out.
+TEST_F(MaybankPayrollFileTest, TheReportsSplitABanksLinesByTheFilesRule) {
+  using payments::OwnBank;
+  Exec("INSERT INTO Bank (Bank_Code, Description) VALUES ('UMBC', 'UNITED MALAYAN BANKING CORP'), "
+       "('MBI', 'Maybank Islamic'), ('MB2', '  maybank'), ('PRH', 'PRHBANK'), ('RHI', 'rhb islamic'), "
+       "('CIMX', ' CIMB BANK'), ('APO', 'O''Reilly Bank'), ('NUL', NULL)");
+  for (const OwnBank bank : {OwnBank::Maybank, OwnBank::Rhb, OwnBank::Cimb}) {
+    SCOPED_TRACE(static_cast<int>(bank));
+    QStringList byRule, bySql;
+    const db::Recordset all = DBConnection::CompanyConnection().OpenNative("SELECT Bank_Code, Description FROM Bank");
+    for (const db::Recordset::Row& row : all.Rows())
+      if (payments::IsOwnBank(row[1].toString(), bank)) byRule << row[0].toString();
+    const db::Recordset taken = DBConnection::CompanyConnection().OpenRecordset(
+        "SELECT b.Bank_Code FROM Bank b WHERE " + payments::OwnBankCondition("b.Description", bank));
+    for (const db::Recordset::Row& row : taken.Rows()) bySql << row[0].toString();
+    byRule.sort();
+    bySql.sort();
+    EXPECT_EQ(bySql, byRule);
+    EXPECT_FALSE(byRule.isEmpty());
+  }
+  EXPECT_EQ(payments::OwnBankCondition("b.Description", OwnBank::Maybank),
+            "(b.Description IN ('  maybank', 'Malayan Banking Berhad', 'Maybank Islamic'))");
+}
+
+// Every file knows its own bank by one rule: the bank's description, its
+// leading blanks aside, begins with one of that bank's names as a whole
+// word, its ASCII letters in any case; a bank's Islamic arm is the bank's.
+TEST(OwnBankTest, EveryFileKnowsItsOwnBankByTheNameItsDescriptionBeginsWith) {
   using payments::OwnBank;
   struct Case {
     const char* name;
@@ -196,17 +237,32 @@ TEST(OwnBankTest, EveryFileKnowsItsOwnBankByItsNameAnywhereInAnyCase) {
   };
   const Case cases[] = {
       {"MALAYAN BANKING BERHAD", OwnBank::Maybank, true},
+      {"Maybank Islamic", OwnBank::Maybank, true},
       {"Maybank Islamic Berhad", OwnBank::Maybank, true},
-      {"Bank: malayan banking", OwnBank::Maybank, true},
+      {"  maybank", OwnBank::Maybank, true},
       {"MAYBANK (\u00c9PARGNE)", OwnBank::Maybank, true},
+      {"Maybank-Islamic", OwnBank::Maybank, true},
+      {"UNITED MALAYAN BANKING CORP", OwnBank::Maybank, false},
+      {"Bank: malayan banking", OwnBank::Maybank, false},
+      {"MALAYAN\u0301 BANK", OwnBank::Maybank, false},
+      {"MAYBANK2U", OwnBank::Maybank, false},
+      {"MALAYANBANK", OwnBank::Maybank, false},
+      {"\tMAYBANK", OwnBank::Maybank, false},
+      {"\uff2dAYBANK", OwnBank::Maybank, false},
+      {"MAYBAN\u212a", OwnBank::Maybank, false},
       {"Public Bank Berhad", OwnBank::Maybank, false},
       {"MALAYA BANK", OwnBank::Maybank, false},
       {"", OwnBank::Maybank, false},
-      {"RHB Bank Berhad", OwnBank::Rhb, true},
+      {"rhb bank", OwnBank::Rhb, true},
+      {"RHB", OwnBank::Rhb, true},
       {"rhb islamic", OwnBank::Rhb, true},
+      {"PRHBANK", OwnBank::Rhb, false},
+      {"RHBANK", OwnBank::Rhb, false},
+      {"RHB\U00010400", OwnBank::Rhb, false},
       {"Maybank", OwnBank::Rhb, false},
-      {"CIMB Bank Berhad", OwnBank::Cimb, true},
+      {" CIMB BANK", OwnBank::Cimb, true},
       {"cimb islamic", OwnBank::Cimb, true},
+      {"C\u0131MB BANK", OwnBank::Cimb, false},
       {"RHB Bank Berhad", OwnBank::Cimb, false},
   };
   for (const Case& c : cases)

@@ -919,15 +919,16 @@ TEST_F(PaymentToDiskFilesTest, ConfirmDoesNothingUnderAnotherReportName) {
 }
 
 // The daily diskette file knows a Maybank account by the rule every file
-// knows its own bank by: "MAYBANK" or "MALAYAN" anywhere in the bank's name,
-// in any case.
+// knows its own bank by: a name that begins with the word "MAYBANK" or
+// "MALAYAN", in any case.
 TEST_F(PaymentToDiskFilesTest, DailyFileKnowsMaybankByTheOneRuleOfEveryFile) {
   struct Case {
     const char* name;
     bool maybank;
   };
   const Case cases[] = {{"MAYBANK ISLAMIC BERHAD", true},
-                        {"Bank Malayan Banking", true},
+                        {"Bank Malayan Banking", false},
+                        {"UNITED MALAYAN BANKING CORP", false},
                         {"malayan banking berhad", true},
                         {"MALAYA BANK", false}};
   for (const Case& c : cases) {

@@ -116,6 +116,27 @@ TEST_F(RhbBulkPayFileTest, WritesTheTickedRhbLinesWithTheirHashTotalAndListing) 
     EXPECT_TRUE(pages[0].contains(printed)) << printed;
 }
 
+// A bank whose name holds RHB's but runs on past it is another bank: its
+// line is left out and named, not written as an RHB account without a bank
+// code; the footer counts, totals and hashes the RHB line alone.
+TEST_F(RhbBulkPayFileTest, ABankWhoseNameOnlyHoldsRhbsIsAnotherBank) {
+  Exec("INSERT INTO Bank (Bank_Code, Description, Online_Bank_Code, ACH_Code, Rounting_ID) VALUES "
+       "('PRH', 'PRHBANK', 'PRHBMYKL', 'IBG', '22')");
+  Exec("UPDATE tblPayment_Listing_Details SET Bank = 'PRH' WHERE IDD = '00000005'");
+  ShowListing();
+  Export(Chosen());
+
+  EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile("Payroll_ORG123_31122022_PAY4-one-rhb.csv"));
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith(
+      "Process completed.\n\n5 of the 6 ticked lines are not in the file:\nits bank is not RHB, and this file pays "
+      "only accounts at RHB: pay it by another bank file of the Print screen, or untick it:\nline No. 1 of employee "
+      "E001 (Ahmad bin Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00;\nline No. 5 of "
+      "employee E004 (Lim Ah Kow), RM 250.00.\n"))
+      << messages[0].text.toStdString();
+}
+
 // The file's records and its hash total by name, worked out by hand: the
 // header of the company, a detail of an RHB account (no bank code, digits of
 // the account only) and of another bank's with a quoted holder, a foreign

@@ -58,9 +58,10 @@ const QString kHomeAllotment = QStringLiteral("Home Allotment");
 const QString kBatch = QStringLiteral("FROM Home_Allotment h LEFT JOIN Employee e USING (Employee_No) "
                                       "LEFT JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'HOME/2025/06'");
 
-// Maybank's lines, known by either of its names anywhere in the bank's
-// description, as the Maybank files know them.
-const QString kMaybankName = QStringLiteral("(b.Description LIKE '%MAYBANK%' OR b.Description LIKE '%MALAYAN%')");
+// Maybank's lines, known by a bank's description that begins with either of
+// its names, as the Maybank files know them (the demo's names are followed by
+// a blank).
+const QString kMaybankName = QStringLiteral("(b.Description LIKE 'MAYBANK %' OR b.Description LIKE 'MALAYAN %')");
 
 // The last line's bank of another name renamed MAYBANK ISLAMIC BERHAD, and the
 // first other line's bank row deleted.
