@@ -73,17 +73,12 @@ QString AccessCondition(const QString& prefix) {
 QStringList BusinessUnitCodes(const LauncherValues& launcher) { return DataStep::TickedBusinessUnits(launcher); }
 
 // The listings whose business units go into the file's selection. An
-// employee without a unit is the blank unit's: a Null test takes IIf's
-// second value.
+// employee without a unit is the blank unit's, as a selection takes a Null
+// code for the blank one.
 void SelectByFormula(const QString& view, const QString& column, const QStringList& codes) {
   QStringList units;
   for (const QString& code : codes) units << db::SqlLiteral(code);
-  const QString unit = "{" + view + ".BU}";
-  const bool blank = std::any_of(codes.begin(), codes.end(), SystemFunction::IsBlankCode);
-  const QString unitTerm = codes.isEmpty() ? QString()
-                           : blank ? " and IIf(" + unit + " in [" + units.join(", ") + "], 1, IIf(" + unit +
-                                         " <> '', 0, 1)) = 1"
-                                   : " and " + unit + "  in [" + units.join(", ") + "]";
+  const QString unitTerm = codes.isEmpty() ? QString() : " and {" + view + ".BU} in [" + units.join(", ") + "]";
   Guarded([&] {
     ReportDeclare::OpenedReport().SetRecordSelectionFormula("{" + view + "." + column + "} like {?PayMode} " +
                                                            unitTerm);

@@ -63,14 +63,10 @@ void frmPrint_Payment_Listing::DisplayRecord() {
     if (ListViewBusiness_Unit.ListItems()(i).Checked()) codes << ListViewBusiness_Unit.ListItems()(i).Text();
   for (const QString& code : codes) units << db::SqlLiteral(code);
   if (!units.isEmpty()) {
-    // The blank unit holds the payslips without a unit code: a Null test
-    // takes IIf's second value.
-    const bool blank = std::any_of(codes.cbegin(), codes.cend(), SystemFunction::IsBlankCode);
-    filter.formula += blank ? " AND IIf({Payslip.BU_Code} IN [ " + units.join(",  ") +
-                                  "], 1, IIf({Payslip.BU_Code} <> '', 0, 1)) = 1 "
-                            : " AND {Payslip.BU_Code} IN [ " + units.join(",  ") + "] ";
-    filter.sql += blank ? " AND " + SystemFunction::ChosenCodesCondition(QStringLiteral("Payslip.BU_Code"), codes) + " "
-                        : " AND Payslip.BU_Code IN ( " + units.join(",  ") + ") ";
+    // The blank unit holds the payslips without a unit code, as a report's
+    // selection takes a Null code for the blank one.
+    filter.formula += " AND {Payslip.BU_Code} IN [ " + units.join(",  ") + "] ";
+    filter.sql += " AND " + SystemFunction::ChosenCodesCondition(QStringLiteral("Payslip.BU_Code"), codes) + " ";
   } else {
     filter.Add("tblPayment_Listing_Details.Payment_Ref_No", "= '' ");
   }
