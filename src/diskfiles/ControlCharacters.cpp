@@ -77,7 +77,7 @@ struct IdentifierCharacter {
   qsizetype position = 0;
 };
 
-IdentifierCharacter FirstFault(const QString& text, CodePage page) {
+IdentifierCharacter FirstFault(const QString& text) {
   if (AllPlain(text)) return {};
   qsizetype position = 0;
   for (qsizetype i = 0; i < text.size(); i += At(text, i).units) {
@@ -94,7 +94,7 @@ IdentifierCharacter FirstFault(const QString& text, CodePage page) {
       return {Refusal(QStringLiteral("a blank other than the plain one"), CharacterCode(c.value) + ", " +
                                                                           AtPosition(position)),
               position};
-    if (!Holds(page, c.value)) return {LackingRefusal(text, c, i, position), position};
+    if (!Holds(CodePage::Windows1252, c.value)) return {LackingRefusal(text, c, i, position), position};
   }
   return {};
 }
@@ -130,12 +130,12 @@ QString FreeText(const QString& text, CodePage page) {
   return written;
 }
 
-QString IdentifierFault(const QString& text, CodePage page) { return FirstFault(text, page).fault; }
+QString IdentifierFault(const QString& text) { return FirstFault(text).fault; }
 
-qsizetype IdentifierFaultPosition(const QString& text, CodePage page) { return FirstFault(text, page).position; }
+qsizetype IdentifierFaultPosition(const QString& text) { return FirstFault(text).position; }
 
-QString Identifier(const QString& text, const QString& field, const QString& whose, CodePage page) {
-  const QString fault = IdentifierFault(text, page);
+QString Identifier(const QString& text, const QString& field, const QString& whose) {
+  const QString fault = IdentifierFault(text);
   if (fault.isEmpty()) return text;
   const QString owner = whose.isEmpty() ? QString() : " " + whose;
   throw DiskFileError(QStringLiteral("The %1%2 %3.").arg(field, owner, fault));

@@ -20,11 +20,14 @@
 //
 // An identifier (an account, an identity card or passport number, an EPF,
 // SOCSO or tax number, an employee number, a code, a reference) is never
-// guessed at: one that holds either kind of character, one that shows as
-// nothing, as part of the character before it or turns the text round
-// (ShownValue.h), or a blank other than the plain one, refuses the file,
-// whatever the file's code page, the character named by its code and its
-// place in the value as stored.
+// guessed at, and is held to one rule in every file, a workbook too: one
+// that holds a control character, a character that the single-byte code
+// page lacks (a replacement character, a braille blank, one of no character
+// yet, one of private use, a noncharacter, any script's beyond it), one that
+// shows as nothing, as part of the character before it or turns the text
+// round (ShownValue.h), or a blank other than the plain one, refuses the
+// file, the character named by its code and its place in the value as
+// stored. What agencies and banks read as a number or code is of that page.
 namespace diskfiles {
 
 // What a file can hold besides the control characters: a text file one
@@ -36,20 +39,19 @@ bool IsControlCharacter(char32_t c);
 // The free text as the file writes it.
 QString FreeText(const QString& text, CodePage page = CodePage::Windows1252);
 
-// Why the identifier cannot stand in the file ("holds a tab (at position 5),
+// Why the identifier cannot stand in a file ("holds a tab (at position 5),
 // which cannot stand in the file"), or empty when it can.
-QString IdentifierFault(const QString& text, CodePage page = CodePage::Windows1252);
+QString IdentifierFault(const QString& text);
 
 // The place (from 1) of the character IdentifierFault names; 0 for none.
-qsizetype IdentifierFaultPosition(const QString& text, CodePage page = CodePage::Windows1252);
+qsizetype IdentifierFaultPosition(const QString& text);
 
 // The identifier, unchanged. One that cannot stand in the file is a
 // DiskFileError that names the field and whose it is (whose: "of line 3
 // (AHMAD BIN ALI)", its values shown by ShownValue): "The account number of
 // line 3 (AHMAD BIN ALI) holds a tab (at position 5), which cannot stand in
 // the file." An empty whose leaves it to the caller to say whose it is.
-QString Identifier(const QString& text, const QString& field, const QString& whose = {},
-                   CodePage page = CodePage::Windows1252);
+QString Identifier(const QString& text, const QString& field, const QString& whose = {});
 
 // One character of a value as a message names it: "a blank", "a tab", "a
 // line feed", "the control character 0x7F", "an invisible character,

@@ -106,13 +106,12 @@ void CheckAmount(LineFaults& faults, qint64 sen, int digits) {
                                              .arg(QString::number(sen), QString::number(digits))});
 }
 
-void CheckIdentifier(LineFaults& faults, LineValue value, const QString& field, const QString& identifier,
-                     CodePage page) {
-  const QString fault = IdentifierFault(identifier, page);
+void CheckIdentifier(LineFaults& faults, LineValue value, const QString& field, const QString& identifier) {
+  const QString fault = IdentifierFault(identifier);
   if (!fault.isEmpty())
     faults.push_back(
         {value, QStringLiteral("the %1 %2 %3")
-                    .arg(field, QuotedValue(identifier, IdentifierFaultPosition(identifier, page)), fault)});
+                    .arg(field, QuotedValue(identifier, IdentifierFaultPosition(identifier)), fault)});
 }
 
 void CheckSeparators(LineFaults& faults, LineValue value, const QString& field, const QString& text,

@@ -48,8 +48,7 @@ void CheckAmount(LineFaults& faults, qint64 sen, int digits = 0);
 
 // An identifier under the one rule on identifiers (ControlCharacters.h):
 // field names it ("identity card number").
-void CheckIdentifier(LineFaults& faults, LineValue value, const QString& field, const QString& identifier,
-                     CodePage page = CodePage::Windows1252);
+void CheckIdentifier(LineFaults& faults, LineValue value, const QString& field, const QString& identifier);
 
 // A value holding one of the characters by which the file separates its
 // fields.

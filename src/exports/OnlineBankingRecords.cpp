@@ -114,8 +114,7 @@ QString WrittenValue(const FieldRow& field, const RecordContext& context, diskfi
                                   : QStringLiteral("of the export screen");
   const QString name = field.keyword ? field.defaultValue : field.recordLink;
   return diskfiles::Identifier(
-      value, QStringLiteral("field No. %1 %2").arg(QString::number(field.sortId), diskfiles::QuotedValue(name)), whose,
-      page);
+      value, QStringLiteral("field No. %1 %2").arg(QString::number(field.sortId), diskfiles::QuotedValue(name)), whose);
 }
 
 }  // namespace

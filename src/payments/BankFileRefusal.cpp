@@ -12,11 +12,11 @@ void Refuse(const QString& employeeNo, const QString& reason) {
           .arg(diskfiles::ShownValue(employeeNo), reason));
 }
 
-QString Identifier(const QString& employeeNo, const QString& field, const QString& value, diskfiles::CodePage page) {
-  const QString fault = diskfiles::IdentifierFault(value, page);
+QString Identifier(const QString& employeeNo, const QString& field, const QString& value) {
+  const QString fault = diskfiles::IdentifierFault(value);
   if (!fault.isEmpty())
     Refuse(employeeNo, QStringLiteral("%1 %2 %3")
-                           .arg(field, diskfiles::QuotedValue(value, diskfiles::IdentifierFaultPosition(value, page)),
+                           .arg(field, diskfiles::QuotedValue(value, diskfiles::IdentifierFaultPosition(value)),
                                 fault));
   return value;
 }

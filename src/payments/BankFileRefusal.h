@@ -15,10 +15,9 @@ namespace payments {
 
 // The identifier under the one rule on names and identifiers
 // (diskfiles/ControlCharacters.h): returned unchanged, or refused naming the
-// field ("the account number") when it holds a control character or one the
-// file's code page lacks.
-QString Identifier(const QString& employeeNo, const QString& field, const QString& value,
-                   diskfiles::CodePage page = diskfiles::CodePage::Windows1252);
+// field ("the account number") when it holds a character that rule refuses
+// in every file.
+QString Identifier(const QString& employeeNo, const QString& field, const QString& value);
 
 // Refuses a value that holds one of the characters where the file separates
 // its fields by them. field names it ("the account holder").

@@ -66,11 +66,11 @@ sheet::CellStyle Base() {
   return style;
 }
 
-// An identifier of the line, which the workbook holds in any script: refused
-// only for a control character, or one that shows as nothing, as part of
-// another or as a blank (diskfiles/ControlCharacters.h).
+// An identifier of the line, under the rule every file holds its identifiers
+// to, though the workbook could hold any script: the bank reads a number or
+// code of the single-byte page (diskfiles/ControlCharacters.h).
 QString Id(const payments::SavedLine& line, const QString& field, const QString& value) {
-  return payments::Identifier(line.employeeNo, field, value, diskfiles::CodePage::Unicode);
+  return payments::Identifier(line.employeeNo, field, value);
 }
 
 // Identification of the line's holder: old card, new card, or none.
@@ -102,7 +102,7 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
                           {LineValue::Identity, QStringLiteral("identity number"), Identification(line).first},
                           {LineValue::Record, QStringLiteral("e-mail address"), line.email}};
   for (const Field& field : fields)
-    diskfiles::CheckIdentifier(faults, field.value, field.name, field.text, diskfiles::CodePage::Unicode);
+    diskfiles::CheckIdentifier(faults, field.value, field.name, field.text);
   return faults;
 }
 

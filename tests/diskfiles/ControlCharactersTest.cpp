@@ -83,46 +83,50 @@ TEST(ControlCharactersTest, ANameLosesTheCharactersItsFileCannotHoldAndClosesUp)
   EXPECT_EQ(diskfiles::FreeText(QString("AB ") + QChar(0xD83D)), "AB");
 }
 
-// An identifier is never guessed at: a character its file cannot hold
-// refuses it, named with its code, so that one that shows as nothing can
-// still be found; a workbook holds any character but a control one.
+// An identifier is never guessed at: a character the single-byte code page
+// lacks refuses it in every file, a workbook too, named with its code, so
+// that one that shows as nothing can still be found.
 TEST(ControlCharactersTest, AnIdentifierHoldingACharacterItsFileCannotHoldIsRefused) {
   struct Case {
     QString text;
-    diskfiles::CodePage page;
     const char* fault;  // empty: written as it is
   };
   const QString ic = QStringLiteral("850101-14-5678");
+  const auto at4 = [](char32_t c) { return QStringLiteral("123") + QString::fromUcs4(&c, 1) + "4"; };
   const Case cases[] = {
-      {ic, diskfiles::CodePage::Windows1252, ""},
-      {QString::fromUtf8("Ä1234567"), diskfiles::CodePage::Windows1252, ""},
-      {QString(ic).insert(6, QChar(0x2028)), diskfiles::CodePage::Windows1252,
-       "holds a line separator (at position 7), which cannot stand in the file"},
-      {QString(ic).insert(13, QChar(0x85)), diskfiles::CodePage::Unicode,
+      {ic, ""},
+      {QString::fromUtf8("Ä1234567"), ""},
+      {QString(ic).insert(6, QChar(0x2028)), "holds a line separator (at position 7), which cannot stand in the file"},
+      {QString(ic).insert(13, QChar(0x85)),
        "holds the control character 0x85 (at position 14), which cannot stand in the file"},
-      {QString(ic).insert(0, QChar(0x2029)), diskfiles::CodePage::Unicode,
-       "holds a paragraph separator (at position 1), which cannot stand in the file"},
-      {QString::fromUtf8("A林1"), diskfiles::CodePage::Windows1252,
-       "holds the character \"林\" (U+6797, at position 2), which cannot stand in the file"},
-      {QString::fromUtf8("A林1"), diskfiles::CodePage::Unicode, ""},
+      {QString(ic).insert(0, QChar(0x2029)), "holds a paragraph separator (at position 1), which cannot stand in the file"},
+      {QString::fromUtf8("A林1"), "holds the character \"林\" (U+6797, at position 2), which cannot stand in the file"},
       // One that shows as nothing or turns the text round is named by what
-      // it is, whatever the code page holds.
-      {QString("12") + QChar(0x200B) + "3", diskfiles::CodePage::Windows1252,
+      // it is.
+      {QString("12") + QChar(0x200B) + "3",
        "holds an invisible character (U+200B, at position 3), which cannot stand in the file"},
-      {QString("12") + QChar(0x00AD) + "3", diskfiles::CodePage::Windows1252,
+      {QString("12") + QChar(0x00AD) + "3",
        "holds an invisible character (U+00AD, at position 3), which cannot stand in the file"},
-      {QString("1") + QChar(0x202E) + "23", diskfiles::CodePage::Unicode,
+      {QString("1") + QChar(0x202E) + "23",
        "holds a direction character (U+202E, at position 2), which cannot stand in the file"},
-      {QString("123") + QChar(0xFEFF), diskfiles::CodePage::Unicode,
-       "holds an invisible character (U+FEFF, at position 4), which cannot stand in the file"},
-      {QString::fromUtf8("😀1"), diskfiles::CodePage::Windows1252,
-       "holds the character \"😀\" (U+1F600, at position 1), which cannot stand in the file"},
-      {QString("1") + QChar(0xDC00) + "2", diskfiles::CodePage::Unicode,
-       "holds a broken character (at position 2), which cannot stand in the file"},
+      {QString("123") + QChar(0xFEFF), "holds an invisible character (U+FEFF, at position 4), which cannot stand in the file"},
+      {QString::fromUtf8("😀1"), "holds the character \"😀\" (U+1F600, at position 1), which cannot stand in the file"},
+      {QString("1") + QChar(0xDC00) + "2", "holds a broken character (at position 2), which cannot stand in the file"},
+      // A replacement character, a braille blank, one of no character yet,
+      // ones of private use and noncharacters.
+      {at4(0xFFFD), "holds the character \"\uFFFD\" (U+FFFD, at position 4), which cannot stand in the file"},
+      {at4(0x2800), "holds the character \"\u2800\" (U+2800, at position 4), which cannot stand in the file"},
+      {at4(0x2065), "holds the character \"\u2065\" (U+2065, at position 4), which cannot stand in the file"},
+      {at4(0xE000), "holds the character \"\uE000\" (U+E000, at position 4), which cannot stand in the file"},
+      {at4(0x10FFFD),
+       "holds the character \"\U0010FFFD\" (U+10FFFD, at position 4), which cannot stand in the file"},
+      {at4(0xFDD0), "holds the character \"\uFDD0\" (U+FDD0, at position 4), which cannot stand in the file"},
+      {at4(0xFFFE), "holds the character \"\uFFFE\" (U+FFFE, at position 4), which cannot stand in the file"},
+      {at4(0x1FFFF), "holds the character \"\U0001FFFF\" (U+1FFFF, at position 4), which cannot stand in the file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
-    EXPECT_EQ(diskfiles::IdentifierFault(c.text, c.page), QString::fromUtf8(c.fault));
+    EXPECT_EQ(diskfiles::IdentifierFault(c.text), QString::fromUtf8(c.fault));
   }
   try {
     diskfiles::Identifier(QString::fromUtf8("A12林"), "passport number",

@@ -151,12 +151,7 @@ TEST(IdentifierCharactersTest, EveryWriterNamesEachCharacterByCodeAndPlace) {
       ExpectReadable(accountFault);
       if (!writer.checksIdentity) continue;
       const QString identityFault = FaultOf(writer.faults("5140-1234-5678", identity.arg(c.text)), LineValue::Identity);
-      // The workbook holds any script: only what shows as nothing, as part
-      // of another character, as a blank or as a line break is refused there.
-      if (std::string(writer.name) == "Public Bank workbook" && c.text == Ucs4(0x1F600)) {
-        EXPECT_EQ(identityFault, QString());
-        continue;
-      }
+      // The workbook, which could hold any script, refuses it too.
       EXPECT_TRUE(identityFault.contains(QString::fromUtf8(c.inIdentity)) &&
                   identityFault.contains("at position 7), which cannot stand in the file"))
           << identityFault.toStdString();

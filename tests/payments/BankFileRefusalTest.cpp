@@ -7,6 +7,7 @@
 
 #include "BankFileFixture.h"
 #include "AccountCases.h"
+#include "foundation/ShownValue.h"
 #include "payments/frmCIMB_Disk.h"
 #include "payments/frmHSBC_Bank.h"
 #include "payments/frmODBC_Bank.h"
@@ -299,6 +300,39 @@ TEST_F(BankFileRefusalTest, EachLineIsGivenTheRemedyThatWorksInItsFile) {
 // below zero. Every line is an RHB bank transfer, so that every file takes
 // each; what a file removes before writing (the blanks RHB and ODBC Bank
 // take out) it does not refuse.
+// Public Bank's workbook could hold any script, yet holds its identifiers to
+// the one rule of every file: a replacement character, a braille blank, one
+// of no character yet, one of private use or a noncharacter in the holder's
+// identity number refuses the file, named by its code and place, as the
+// Maybank file refuses it; nothing is written.
+TEST_F(BankFileRefusalTest, PublicBankRefusesTheIdentifiersEveryOtherFileRefuses) {
+  const char32_t characters[] = {0xFFFD, 0x2800, 0x2065, 0xE000, 0xF8FF, 0x10FFFD, 0xFDD0, 0xFFFF, 0x1FFFE};
+  for (const char32_t c : characters) {
+    const QString character = QString::fromUcs4(&c, 1);
+    const QString code = SystemFunction::CharacterCode(c);
+    SCOPED_TRACE(code.toStdString());
+    Listing("UPDATE tblPayment_Listing_Details SET Account_Holder_Old_NRIC = 'A0202" + character +
+            "020', Account_Holder_New_NRIC = '60020" + character + "2-02-5555' WHERE IDD = '00000002'");
+    for (const BankFile& file : Files()) {
+      if (QLatin1String(file.name) != QLatin1String("Public Bank") && QLatin1String(file.name) != QLatin1String("Maybank"))
+        continue;
+      SCOPED_TRACE(file.name);
+      Tick({2});
+      Ui().Clear();
+      file.run();
+      EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+      ASSERT_FALSE(Messages().empty());
+      const QString message = Messages().back().text;
+      EXPECT_TRUE(message.contains("line No. 2 of employee E002 (Siti Aminah), RM 500.00: ")) << message.toStdString();
+      EXPECT_TRUE(message.contains("holds the character \"" + character + "\" (" + code)) << message.toStdString();
+      if (QLatin1String(file.name) == QLatin1String("Public Bank"))
+        EXPECT_TRUE(message.contains("the identity number \"A0202" + character + "020\" holds the character \"" +
+                                     character + "\" (" + code + ", at position 6), which cannot stand in the file"))
+            << message.toStdString();
+    }
+  }
+}
+
 TEST_F(BankFileRefusalTest, EveryFileNamesEveryLineItCannotCarryWithItsReasonsAndRemediesInOneMessage) {
   Listing("UPDATE tblPayment_Listing_Details SET Bank = 'RHB', Pay_Type = 'B'; "
           "UPDATE tblPayment_Listing_Details SET Account_No = '1234-5678-9O12' WHERE IDD = '00000001'; "
