@@ -1,6 +1,7 @@
 #include "diskfiles/Cp39File.h"
 
 #include <QDir>
+#include <QHash>
 #include <algorithm>
 #include <QSet>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/SenAmount.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
@@ -67,6 +70,31 @@ int TaxCount(const std::vector<Cp39::Employee>& employees) {
   return count;
 }
 
+// The ticked employees the file holds no line for, each with why: written,
+// the employees of the file; cp38Alone, those with CP38 alone when no one
+// has monthly tax, so that no file is written; withoutTax, those of the area
+// whose deductions add to nothing.
+QString LeftOutText(const QString& payPeriod, const QString& taxArea, const QStringList& ticked,
+                    const std::vector<Cp39::Employee>& written, const std::vector<Cp39::Employee>& cp38Alone,
+                    const std::vector<Cp39::Employee>& withoutTax) {
+  QSet<QString> inFile;
+  for (const Cp39::Employee& e : written) inFile.insert(e.employeeNo);
+  QHash<QString, QString> known;
+  for (const Cp39::Employee& e : cp38Alone)
+    known.insert(e.employeeNo, QStringLiteral("his payslips of %1 deduct CP38 alone, and the file is written only "
+                                              "when a ticked employee has monthly tax deducted")
+                                   .arg(payPeriod));
+  for (const Cp39::Employee& e : withoutTax)
+    known.insert(e.employeeNo, QStringLiteral("his monthly tax and CP38 of %1 add to RM %2, so no tax was "
+                                              "deducted from him")
+                                   .arg(payPeriod, diskfiles::ShownRinggit(diskfiles::AddedSen(e.taxSen, e.cp38Sen))));
+  const QString otherArea = QStringLiteral("his tax area in the payroll's employee records is not %1, the area of "
+                                           "this file: choose his area and press Display, or untick him")
+                                .arg(diskfiles::QuotedValue(taxArea));
+  return diskfiles::LeftOutOfPeriodText(
+      payPeriod, ticked, inFile, [&](const QString& employeeNo) { return known.value(employeeNo, otherArea); });
+}
+
 // The marks go to the rows of the employees written, one per employee.
 void WriteAndMark(const QString& path, const std::vector<FixedWidthRecord>& records,
                   const std::vector<Cp39::Employee>& employees, const ReturnMarks::DiskMarks& disk) {
@@ -86,12 +114,17 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
   if (forms::Ui::Current().MsgBox(kConfirm, forms::vbYesNo + forms::vbExclamation, QStringLiteral("Tax Return")) !=
       forms::vbYes)
     return;
-  const std::vector<Cp39::Employee> employees =
-      Cp39::PeriodEmployees(payPeriod, diskfiles::EmployeeNumbersOf(employeeList), taxArea);
+  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
+  std::vector<Cp39::Employee> withoutTax;
+  const std::vector<Cp39::Employee> employees = Cp39::PeriodEmployees(payPeriod, ticked, taxArea, &withoutTax);
   const int taxCount = TaxCount(employees);
+  const std::vector<Cp39::Employee> none;
+  const QString leftOut =
+      LeftOutText(payPeriod, taxArea, ticked, taxCount == 0 ? none : employees, taxCount == 0 ? employees : none,
+                  withoutTax);
   if (taxCount == 0) {
-    forms::Ui::Current().MsgBox(QStringLiteral("No record to disk."), forms::vbOKOnly + forms::vbInformation,
-                                QStringLiteral("Disk"));
+    forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(QStringLiteral("No record to disk."), leftOut),
+                                forms::vbOKOnly + forms::vbInformation, QStringLiteral("Disk"));
     return;
   }
   recordCount = static_cast<qint16>(std::min(taxCount, 32767));
@@ -104,7 +137,7 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
     throw DiskFileError(QStringLiteral("The CP39 file \"%1\" could not be completed: %2")
                             .arg(QDir::toNativeSeparators(path), error.Text()));
   }
-  Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path));
+  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path));
 }
 
 }  // namespace

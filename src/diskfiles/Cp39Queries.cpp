@@ -31,7 +31,7 @@ QString EmployerNumber(const QString& taxArea) {
 }
 
 std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
-                                      const QString& taxArea) {
+                                      const QString& taxArea, std::vector<Employee>* withoutTax) {
   if (employeeNumbers.isEmpty()) return {};
   db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
@@ -59,7 +59,10 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
     e.passportNo = TextOf(rows.Fields("Passport_No"));
     e.taxSen = diskfiles::SenOf(rows.Fields("TaxAfterZakat"));
     e.cp38Sen = diskfiles::SenOf(rows.Fields("CP38"));
-    if (e.taxSen + e.cp38Sen > 0) employees.push_back(e);
+    if (e.taxSen + e.cp38Sen > 0)
+      employees.push_back(e);
+    else if (withoutTax)
+      withoutTax->push_back(e);
   }
   return employees;
 }

@@ -23,8 +23,10 @@ QString EmployerNumber(const QString& taxArea);
 // employee, the month's payslips summed (a Null amount adds nothing), by
 // name. An employee whose nationality has no row (or who has none) is among
 // them with no country code, as one whose nationality has none: the tax
-// deducted from every such employee is reported.
+// deducted from every such employee is reported. withoutTax, when given,
+// receives the listed employees of the area with payslips in the month
+// whose tax and CP38 added are not above zero.
 std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
-                                      const QString& taxArea);
+                                      const QString& taxArea, std::vector<Employee>* withoutTax = nullptr);
 
 }  // namespace Cp39

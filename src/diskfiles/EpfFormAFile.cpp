@@ -12,6 +12,7 @@
 #include "diskfiles/EpfFormARecords.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/SavePath.h"
@@ -112,12 +113,20 @@ void WriteAndMark(const QString& path, const EpfFormA::Totals& totals, const std
 
 void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
                 const ReturnMarks::DiskMarks& disk) {
-  const QStringList employees = diskfiles::EmployeeNumbersOf(employeeList);
+  const QStringList employees = diskfiles::TickedEmployees(employeeList);
   const std::optional<QString> employerEpfNumber = EpfFormA::EmployerEpfNumber();
   const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees);
   const EpfFormA::Totals totals = EpfFormA::TotalsOf(members);
+  QSet<QString> inFile;
+  for (const EpfFormA::MemberRow& row : members) inFile.insert(row.member.employeeNo);
+  const QString noShare = QStringLiteral("none of his payslips of %1 holds an EPF contribution (the employee's and "
+                                         "employer's shares added above 0.00)")
+                              .arg(payPeriod);
+  const QString leftOut =
+      diskfiles::LeftOutOfPeriodText(payPeriod, employees, inFile, [&](const QString&) { return noShare; });
   if (members.empty()) {
-    Tell(QStringLiteral("No record to proceed with.  Operation cancelled."), kNoMessageTitle);
+    Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
+         kNoMessageTitle);
     return;
   }
   SystemFunction::GetLocalDateTime();
@@ -137,7 +146,7 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
     throw neither(error.Text());
   }
   // Under the program's title, as every other writer's completion says who wrote the file.
-  Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), QString());
+  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path), QString());
 }
 
 }  // namespace

@@ -41,4 +41,8 @@ struct TextLine {
 // and no other field moves; the bank reads it so.
 diskfiles::FixedWidthRecord TextRecord(const TextLine& line);
 
+// Why the EIS text file and listing leave out a ticked row: its EIS amount,
+// as the return list shows it, is no amount above 0.00.
+QString NoEisAmount(const QString& shownAmount);
+
 }  // namespace RhbFields

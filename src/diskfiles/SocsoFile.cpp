@@ -1,6 +1,7 @@
 #include "diskfiles/SocsoFile.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
@@ -78,8 +80,16 @@ QString AskForFile(Layout layout, forms::CommonDialog& dialog) {
   return diskfiles::ChooseSavePath(dialog, FileTitle(layout));
 }
 
-// Every line of the file, each checked before any is written.
-std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vector<SocsoFile::Employee>& employees) {
+// What the file's contribution is called in the clerk's words.
+QString ContributionName(Layout layout) {
+  return layout == Layout::Eis ? QStringLiteral("EIS") : QStringLiteral("SOCSO");
+}
+
+// Every line of the file, each checked before any is written. An employee
+// whose contribution is nothing to the sen has no line, and is told in
+// `leftOut` with why.
+std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vector<SocsoFile::Employee>& employees,
+                        QHash<QString, QString>& leftOut) {
   const std::optional<SocsoFile::EmployerValues> values = SocsoFile::EmployerOf();
   if (!values)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
@@ -94,7 +104,12 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
       case Layout::SocsoAndEis: record = SocsoFile::CombinedLine(employer, e); break;
       case Layout::Eis: record = SocsoFile::EisLine(employer, eisMonth, e); break;
     }
-    if (record) lines.push_back({e.employeeNo, *record});
+    if (record)
+      lines.push_back({e.employeeNo, *record});
+    else
+      leftOut.insert(e.employeeNo, QStringLiteral("his %1 contribution of %2 comes to 0.00 to the sen, and the "
+                                                   "file carries no contribution of nothing")
+                                       .arg(ContributionName(layout), payPeriod));
   }
   return lines;
 }
@@ -128,18 +143,28 @@ void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& l
 void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
                const ReturnMarks::DiskMarks& disk) {
   const auto contribution = layout == Layout::Eis ? SocsoFile::Contribution::Eis : SocsoFile::Contribution::Socso;
-  const std::vector<SocsoFile::Employee> employees =
-      SocsoFile::PeriodEmployees(contribution, payPeriod, diskfiles::EmployeeNumbersOf(employeeList));
-  if (employees.empty()) {
-    Tell(QStringLiteral("No record to proceed with.  Operation cancelled."), forms::vbOKOnly + forms::vbInformation,
-         QStringLiteral(" "));
+  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
+  const std::vector<SocsoFile::Employee> employees = SocsoFile::PeriodEmployees(contribution, payPeriod, ticked);
+  QHash<QString, QString> known;
+  const std::vector<Line> lines = employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, known);
+  QSet<QString> written;
+  for (const Line& line : lines) written.insert(line.employeeNo);
+  const QString noShare = QStringLiteral("none of his payslips of %1 holds %2 contribution (the employee's and "
+                                         "employer's shares added above 0.00)")
+                              .arg(payPeriod,
+                                   layout == Layout::Eis ? QStringLiteral("an EIS") : QStringLiteral("a SOCSO"));
+  const QString leftOut = diskfiles::LeftOutOfPeriodText(
+      payPeriod, ticked, written, [&](const QString& employeeNo) { return known.value(employeeNo, noShare); });
+  if (lines.empty()) {
+    Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
+         forms::vbOKOnly + forms::vbInformation, QStringLiteral(" "));
     return;
   }
-  const std::vector<Line> lines = Lines(layout, payPeriod, employees);
   SystemFunction::GetLocalDateTime();
   const QString path = AskForFile(layout, saveDialog);
   WriteAndMark(layout, path, lines, disk);
-  Tell(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly, QString());
+  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path),
+       forms::vbOKOnly, QString());
 }
 
 void Run(Layout layout, const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,

@@ -9,6 +9,7 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
@@ -94,11 +95,17 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   const std::optional<QString> companyName = ZakatPayment::CompanyName();
   if (!companyName)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
-  const std::vector<ZakatPayment::Detail> details =
-      ZakatPayment::PeriodDetails(payPeriod, diskfiles::EmployeeNumbersOf(employeeList));
+  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
+  const std::vector<ZakatPayment::Detail> details = ZakatPayment::PeriodDetails(payPeriod, ticked);
+  QSet<QString> written;
+  for (const ZakatPayment::Detail& detail : details) written.insert(detail.employeeNo);
+  const QString noZakat = QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);
+  const QString leftOut =
+      diskfiles::LeftOutOfPeriodText(payPeriod, ticked, written, [&](const QString&) { return noZakat; });
   if (details.empty()) {
-    forms::Ui::Current().MsgBox(QStringLiteral("No record to proceed with.  Operation cancelled."),
-                                forms::vbOKOnly + forms::vbInformation, kNoMessageTitle);
+    forms::Ui::Current().MsgBox(
+        diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
+        forms::vbOKOnly + forms::vbInformation, kNoMessageTitle);
     return;
   }
   SystemFunction::GetLocalDateTime();
@@ -106,8 +113,6 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   const ZakatPayment::Header header{PaymentDate(paymentDate), *companyName,
                                     SystemFunction::CompanyBankAccountNo, MonthOf(payPeriod), stamp};
   const std::vector<diskfiles::FixedWidthRecord> records = Records(header, details);
-  QSet<QString> written;
-  for (const ZakatPayment::Detail& detail : details) written.insert(detail.employeeNo);
   const QString path = winenv::MapPath(GetDesktopPath() + "\\ZAKAT" + stamp + ".TXT");
   if (!diskfiles::MayReplace(path, kNoMessageTitle)) return;
   const auto neither = [&path](const QString& cause) {
@@ -124,7 +129,9 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   } catch (const DiskFileError& error) {
     throw neither(error.Text());
   }
-  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Operation completed."), path), forms::vbOKOnly);
+  forms::Ui::Current().MsgBox(
+      diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path),
+      forms::vbOKOnly);
 }
 
 }  // namespace

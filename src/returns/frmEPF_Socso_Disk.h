@@ -73,7 +73,7 @@ class frmEPF_Socso_Disk : public forms::Form {
   // A file or listing of no line is not written: true, after telling the
   // clerk which ticked rows the selected format takes, when it would hold
   // none. No dialog is shown and no number is used.
-  bool RefusedAsEmpty(bool empty, const QString& takes);
+  bool RefusedAsEmpty(bool empty, const QString& takes, const QString& leftOut = {});
   QString AskForPath(const QString& filter, const QString& fileName);
   // The workbook of the SOCSO and EIS listings; eis picks the EIS columns.
   void SocsoOrEisListing(bool eis, bool foreignWorkers);

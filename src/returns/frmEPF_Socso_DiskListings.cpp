@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
@@ -92,10 +93,19 @@ class Listing {
   int generalStyle_ = 0;
 };
 
-void TellCompleted(const QString& path) {
-  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Process completed."), path),
+void TellCompleted(const QString& path, const QString& leftOut = {}) {
+  forms::Ui::Current().MsgBox(
+      diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Process completed."), leftOut), path),
                               forms::vbOKOnly + forms::vbInformation,
                               QStringLiteral("Completed"));
+}
+
+// Why a ticked row of the other kind of worker is not in a listing.
+QString OtherListing(bool foreignWorkers) {
+  return foreignWorkers ? QStringLiteral("he is no foreign worker, and this listing carries foreign workers alone: "
+                                         "the local workers' listing carries him")
+                        : QStringLiteral("he is a foreign worker, and this listing carries local workers alone: the "
+                                         "foreign workers' listing carries him");
 }
 
 bool PositiveNumber(const QString& text) {
@@ -152,6 +162,8 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
                                        {"AMOUNT", CellKind::Amount}};
   auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
   ListingRows rows;
+  std::vector<diskfiles::LeftOutLine> leftOut;
+  int ticked = 0;
   {
     forms::Hourglass hourglass;
     const RhbEmployees::Register employees = RhbEmployees::Register::Read();
@@ -159,11 +171,30 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
     const forms::ListView& list = screen.ListViewAdvance;
     for (int i = 1; i <= list.ListItems().Count(); ++i) {
       const forms::ListItem& row = list.ListItems()(i);
-      if (!row.Checked() || row.SubItems(ReturnList::kMalaysian) != malaysian) continue;
+      if (!row.Checked()) continue;
+      ++ticked;
+      const QString who = diskfiles::EmployeeName(row.SubItems(ReturnList::kEmployeeNo), row.Text());
+      if (row.SubItems(ReturnList::kMalaysian) != malaysian) {
+        leftOut.push_back({who, OtherListing(foreignWorkers)});
+        continue;
+      }
       const QString amount = row.SubItems(eis ? ReturnList::kEisAmount : ReturnList::kAmount);
-      if (eis && !PositiveNumber(amount)) continue;
+      if (eis && !PositiveNumber(amount)) {
+        leftOut.push_back({who, RhbFields::NoEisAmount(amount)});
+        continue;
+      }
       const std::optional<RhbEmployees::Employee> employee = employees.Find(row.SubItems(ReturnList::kEmployeeNo));
-      if (!eis && (!employee || employee->foreignWorker != foreignWorkers)) continue;
+      if (!eis && !employee) {
+        leftOut.push_back({who, diskfiles::NoLongerInRecords()});
+        continue;
+      }
+      if (!eis && employee->foreignWorker != foreignWorkers) {
+        leftOut.push_back({who, QStringLiteral("his employee record marks him %1 since the list was shown: press "
+                                               "Display to list the month anew")
+                                    .arg(employee->foreignWorker ? QStringLiteral("a foreign worker")
+                                                                 : QStringLiteral("no foreign worker"))});
+        continue;
+      }
       const QString icNo = row.SubItems(foreignWorkers ? ReturnList::kPassportNo : ReturnList::kIcNo);
       rows.push_back({RhbFields::ReplaceSpecialChar(row.Text()), RhbFields::ReplaceSpecialChar(icNo),
                       RhbFields::ReplaceSpecialChar(employee ? employee->socsoNo : QString()), amount});
@@ -172,7 +203,8 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
   const QString takes = QStringLiteral("the ticked rows of ") +
                        (foreignWorkers ? QStringLiteral("foreign workers") : QStringLiteral("local workers")) +
                        (eis ? QStringLiteral(" with an EIS amount above 0") : QString());
-  if (RefusedAsEmpty(rows.empty(), takes)) return;
+  const QString leftOutText = diskfiles::LeftOutEmployeesText(ticked, leftOut);
+  if (RefusedAsEmpty(rows.empty(), takes, leftOutText)) return;
   RefuseRowsPastOneSheet(eis ? QStringLiteral("The RHB EIS Excel Listing") : QStringLiteral("The RHB Socso Excel Listing"),
                          rows);
   const QString idd = SelectedIdd();
@@ -190,5 +222,5 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
     for (const QStringList& row : rows) listing.AddRow(row);
     output.WriteBytes(listing.Bytes());
   });
-  TellCompleted(path);
+  TellCompleted(path, leftOutText);
 }

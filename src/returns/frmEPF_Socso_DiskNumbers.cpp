@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/SavePath.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "foundation/DBConnection.h"
@@ -34,12 +35,14 @@ QString frmEPF_Socso_Disk::SelectedIdd() {
   return selected ? selected->SubItems(kIddColumn) : QString();
 }
 
-bool frmEPF_Socso_Disk::RefusedAsEmpty(bool empty, const QString& takes) {
+bool frmEPF_Socso_Disk::RefusedAsEmpty(bool empty, const QString& takes, const QString& leftOut) {
   if (!empty) return false;
   const forms::ListItem* selected = Listview_Disk.SelectedItem();
   forms::Ui::Current().MsgBox(
-      "No record to proceed with.  Operation cancelled.\n\nNone of the rows ticked on the return screen goes into "
-      "this file, which takes " + takes + ". No file was written and no number was used.",
+      diskfiles::WithLeftOut("No record to proceed with.  Operation cancelled.\n\nNone of the rows ticked on the "
+                             "return screen goes into this file, which takes " +
+                                 takes + ". No file was written and no number was used.",
+                             leftOut),
       forms::vbOKOnly + forms::vbInformation, selected ? selected->SubItems(kDescriptionColumn) : Caption());
   return true;
 }

@@ -1,8 +1,10 @@
 #include <vector>
 
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/NumericText.h"
@@ -26,14 +28,23 @@ std::optional<QString> EisAmount(const QString& text) {
 // The lines of the ticked rows, in list order. The local files take every
 // ticked row, foreign workers included; the foreign ones only the "N" rows.
 // The EIS file takes only rows with an EIS amount. Line breaks come out of
-// the fields of both files: one inside a name would split its record.
-std::vector<RhbFields::TextLine> LinesOf(const forms::ListView& list, bool eis, bool foreignWorkers) {
+// the fields of both files: one inside a name would split its record. Each
+// ticked row without a line is in leftOut with why; ticked counts them all.
+std::vector<RhbFields::TextLine> LinesOf(const forms::ListView& list, bool eis, bool foreignWorkers,
+                                         std::vector<diskfiles::LeftOutLine>& leftOut, int& ticked) {
   const RhbEmployees::Register employees = RhbEmployees::Register::Read();
   std::vector<RhbFields::TextLine> lines;
   for (int i = 1; i <= list.ListItems().Count(); ++i) {
     const forms::ListItem& row = list.ListItems()(i);
     if (!row.Checked()) continue;
-    if (foreignWorkers && row.SubItems(ReturnList::kMalaysian) != QLatin1String("N")) continue;
+    ++ticked;
+    const QString who = diskfiles::EmployeeName(row.SubItems(ReturnList::kEmployeeNo), row.Text());
+    if (foreignWorkers && row.SubItems(ReturnList::kMalaysian) != QLatin1String("N")) {
+      leftOut.push_back({who, QStringLiteral("he is no foreign worker (Malaysian \"%1\" in the list), and this "
+                                             "file carries foreign workers alone: the local file carries him")
+                                  .arg(diskfiles::ShownValue(row.SubItems(ReturnList::kMalaysian)))});
+      continue;
+    }
     RhbFields::TextLine line;
     line.employeeNo = row.SubItems(ReturnList::kEmployeeNo);
     line.name = row.Text();
@@ -42,7 +53,10 @@ std::vector<RhbFields::TextLine> LinesOf(const forms::ListView& list, bool eis, 
     line.socsoNo = employee ? employee->socsoNo : QString();
     if (eis) {
       const std::optional<QString> amount = EisAmount(row.SubItems(ReturnList::kEisAmount));
-      if (!amount) continue;
+      if (!amount) {
+        leftOut.push_back({who, RhbFields::NoEisAmount(row.SubItems(ReturnList::kEisAmount))});
+        continue;
+      }
       line.amount = *amount;
     } else {
       line.amount = row.SubItems(ReturnList::kAmount);
@@ -68,12 +82,15 @@ void frmEPF_Socso_Disk::SIP_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisText
 void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
   auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
   std::vector<diskfiles::FixedWidthRecord> records;
-  for (const RhbFields::TextLine& line : LinesOf(screen.ListViewAdvance, eis, foreignWorkers))
+  std::vector<diskfiles::LeftOutLine> leftOut;
+  int ticked = 0;
+  for (const RhbFields::TextLine& line : LinesOf(screen.ListViewAdvance, eis, foreignWorkers, leftOut, ticked))
     records.push_back(RhbFields::TextRecord(line));
   const QString takes = QStringLiteral("the ticked rows") +
                        (foreignWorkers ? QStringLiteral(" of foreign workers") : QString()) +
                        (eis ? QStringLiteral(" with an EIS amount above 0") : QString());
-  if (RefusedAsEmpty(records.empty(), takes)) return;
+  const QString leftOutText = diskfiles::LeftOutEmployeesText(ticked, leftOut);
+  if (RefusedAsEmpty(records.empty(), takes, leftOutText)) return;
 
   const QString idd = SelectedIdd();
   const RhbFormatNumber::Proposal number = ProposeNumber(idd);
@@ -89,6 +106,7 @@ void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
   WriteNumbered(path, idd, number, [&](diskfiles::StatutoryFileOutput& output) {
     for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
   });
-  forms::Ui::Current().MsgBox(diskfiles::WrittenTo(QStringLiteral("Process completed."), path),
+  forms::Ui::Current().MsgBox(
+      diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Process completed."), leftOutText), path),
                               forms::vbOKOnly + forms::vbInformation, QStringLiteral("Completed"));
 }

@@ -22,6 +22,29 @@ constexpr const char* kNoRecord = "No record to disk.";
 constexpr const char* kNothingWritten = " No file was written and no employee was marked as sent.";
 constexpr const char* kFileName = "CP39_14012026090507.TXT";
 
+// The ticked employees as the completions name them, and why each is left out.
+const QStringList kNames{"employee E001 (Ahmad bin Abu)",
+                         "employee E002 (Siti Aminah binti Abdullah)",
+                         "employee E003 (Joko Prasetyo)",
+                         "employee E004 (Nurul Ain binti Mohd Shahrizal Al-Haj Tengku Abdul Rahman Putra Jamila)",
+                         "employee E005 (Lost Nationality)",
+                         "employee E006 (Other Area)",
+                         "employee E007 (Jos\u00e9 Wong Mei Ling)",
+                         "employee E008 (November Only)"};
+QString NoPayslip(const QString& period) {
+  return "he has no payslip of " + period + " now: press Display to list the month anew";
+}
+QString OtherArea(const QString& area) {
+  return "his tax area in the payroll's employee records is not \"" + area +
+         "\", the area of this file: choose his area and press Display, or untick him";
+}
+// "<why>:\n<employee>;\n<employee>." of the employees numbered (from 1).
+QString Named(const QString& why, std::initializer_list<int> employees) {
+  QStringList named;
+  for (const int e : employees) named << kNames[e - 1];
+  return why + ":\n" + named.join(";\n") + ".";
+}
+
 QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/CP39_December2025.TXT")); }
 
 // A company whose December 2025 payslips carry tax for the tax area KUC:
@@ -132,7 +155,11 @@ TEST_F(Cp39FileTest, WritesTheFileAndMarksTheTickedUnsentEmployeesWritten) {
   EXPECT_EQ(prompts[0].text, kConfirm);
   EXPECT_EQ(prompts[0].style, forms::vbYesNo + forms::vbExclamation);
   EXPECT_EQ(prompts[0].title, "Tax Return");
-  EXPECT_EQ(prompts[1].text, "Operation completed.\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
+  // E006 of another tax area and E008 without a December payslip, both
+  // ticked, are named with why they have no line.
+  EXPECT_EQ(prompts[1].text, "Operation completed.\n\n2 of the 8 ticked employees are not in the file:\n" +
+                                 Named(OtherArea("KUC"), {6}) + "\n" + Named(NoPayslip("12-2025"), {8}) +
+                                 "\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
 }
 
@@ -214,20 +241,34 @@ TEST_F(Cp39FileTest, NoAtTheConfirmationDoesNothing) {
 // Without an employee with tax deducted the user is told and nothing is
 // written: CP38 alone is not enough.
 TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
+  const QString one = QStringLiteral("The ticked employee is not in the file:\n");
+  const QString none = QStringLiteral("None of the 8 ticked employees is in the file:\n");
+  const std::initializer_list<int> all{1, 2, 3, 4, 5, 6, 7, 8};
   struct Case {
     const char* period;
     const char* employees;
     const char* taxArea;
+    QString leftOut;  // each ticked employee named, with why
   };
   const Case cases[] = {
-      {kPeriod, "'E003'", "KUC"},                    // CP38 only
-      {kPeriod, "'E008'", "KUC"},                    // paid in November
-      {"01-2025", kTicked, "KUC"},                   // no payslip that month
-      {kPeriod, "'E001', 'E002'", "KK"},             // another tax area
-      {"12-2025' OR '1' = '1", kTicked, "KUC"},      // a period is a value, never SQL
-      {kPeriod, kTicked, "KUC' OR '1' = '1"},        // so is a tax area
-      {kPeriod, "'E001'') OR (''1'' = ''1'", "KUC"},  // and an employee number
-      {kPeriod, "", "KUC"},
+      // CP38 only.
+      {kPeriod, "'E003'", "KUC",
+       one + Named("his payslips of 12-2025 deduct CP38 alone, and the file is written only when a ticked employee "
+                   "has monthly tax deducted",
+                   {3})},
+      {kPeriod, "'E008'", "KUC", one + Named(NoPayslip("12-2025"), {8})},  // paid in November
+      {"01-2025", kTicked, "KUC", none + Named(NoPayslip("01-2025"), all)},  // no payslip that month
+      {kPeriod, "'E001', 'E002'", "KK",
+       "None of the 2 ticked employees is in the file:\n" + Named(OtherArea("KK"), {1, 2})},  // another tax area
+      // A period is a value, never SQL.
+      {"12-2025' OR '1' = '1", kTicked, "KUC", none + Named(NoPayslip("12-2025' OR '1' = '1"), all)},
+      // So is a tax area.
+      {kPeriod, kTicked, "KUC' OR '1' = '1",
+       none + Named(OtherArea("KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 6, 7}) + "\n" + Named(NoPayslip("12-2025"), {8})},
+      // And an employee number.
+      {kPeriod, "'E001'') OR (''1'' = ''1'", "KUC",
+       one + "he is no longer in the payroll's employee records: untick him:\nemployee E001') OR ('1' = '1."},
+      {kPeriod, "", "KUC", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.period) + " " + c.employees + " " + c.taxArea);
@@ -236,12 +277,25 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
 
     const auto told = Told();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].text, kNoRecord);
+    EXPECT_EQ(told[0].text, c.leftOut.isEmpty() ? QString(kNoRecord) : kNoRecord + QString("\n\n") + c.leftOut);
     EXPECT_EQ(told[0].style, forms::vbOKOnly + forms::vbInformation);
     EXPECT_EQ(told[0].title, "Disk");
   }
   EXPECT_TRUE(DesktopFiles().isEmpty());
   EXPECT_TRUE(Marks().isEmpty());
+}
+
+// An employee of the area whose monthly tax and CP38 add to nothing has no
+// line, and is named with why.
+TEST_F(Cp39FileTest, AnEmployeeWhoseDeductionsAddToNothingIsNamed) {
+  Exec("UPDATE Payslip SET TaxAfterZakat = 0.004 WHERE PaySlip_No = 'P10'");
+  EXPECT_EQ(Write(), 4);
+
+  EXPECT_TRUE(Told().back().text.startsWith(
+      "Operation completed.\n\n3 of the 8 ticked employees are not in the file:\n" + Named(OtherArea("KUC"), {6}) +
+      "\n" + Named("his monthly tax and CP38 of 12-2025 add to RM 0.00, so no tax was deducted from him", {7}) + "\n" +
+      Named(NoPayslip("12-2025"), {8}) + "\n\n"))
+      << Told().back().text.toStdString();
 }
 
 // An employee whose nationality has no row, or who has no nationality, is

@@ -22,6 +22,14 @@ constexpr const char* kTickedEmployees = "'E001', 'E002', 'E003', 'E004', 'E005'
 constexpr const char* kCompleted = "Operation completed.";
 constexpr const char* kNoRecord = "No record to proceed with.  Operation cancelled.";
 
+// The ticked employees as the completions name them, and why E004 is left out.
+const QString kAll = QStringLiteral(
+    "employee E001 (Ahmad bin Abu);\nemployee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omar);\nemployee E003 "
+    "(Chong Wei);\nemployee E004 (Lim Ah Kow);\nemployee E005 (Jos\u00e9 \u0141im).");
+const QString kNoEpf = QStringLiteral(
+    "none of his payslips of 12-2025 holds an EPF contribution (the employee's and employer's shares added above "
+    "0.00):\nemployee E004 (Lim Ah Kow).");
+
 QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/EPFORMA_December2025.txt")); }
 
 // A company whose December 2025 payslips hold EPF for five employees:
@@ -117,7 +125,9 @@ TEST_F(EpfFormAFileTest, WritesTheFileAndLogsTheTickedUnsentMembersWritten) {
   EXPECT_EQ(prompts[0].style, 1);
   EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
   EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
-  EXPECT_EQ(prompts[1].text, QString(kCompleted) + "\n\nThe file was written to:\n" + target);
+  // E004, ticked, is named with why he has no line.
+  EXPECT_EQ(prompts[1].text, QString(kCompleted) + "\n\n1 of the 5 ticked employees is not in the file:\n" + kNoEpf +
+                                 "\n\nThe file was written to:\n" + target);
   EXPECT_EQ(prompts[1].style, forms::vbInformation);
   EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title, as the other writers' completions
 }
@@ -164,13 +174,22 @@ TEST_F(EpfFormAFileTest, WithoutMembersTellsTheUserAndAsksForNoFile) {
   struct Case {
     const char* period;
     const char* employees;
+    QString leftOut;  // each ticked employee named, with why
   };
   const Case cases[] = {
-      {kPeriod, "'E004'"},                       // ticked, but no EPF shares
-      {"01-2026", kTickedEmployees},             // no payslip that month
-      {"12-2025' OR '1' = '1", kTickedEmployees},  // a period is a value, never SQL
-      {kPeriod, "'E001'') OR (''1'' = ''1'"},
-      {kPeriod, ""},
+      {kPeriod, "'E004'", "The ticked employee is not in the file:\n" + kNoEpf},  // ticked, but no EPF shares
+      // No payslip that month.
+      {"01-2026", kTickedEmployees,
+       "None of the 5 ticked employees is in the file:\nhe has no payslip of 01-2026 now: press Display to list the "
+       "month anew:\n" + kAll},
+      // A period is a value, never SQL.
+      {"12-2025' OR '1' = '1", kTickedEmployees,
+       "None of the 5 ticked employees is in the file:\nhe has no payslip of 12-2025' OR '1' = '1 now: press Display "
+       "to list the month anew:\n" + kAll},
+      {kPeriod, "'E001'') OR (''1'' = ''1'",
+       "The ticked employee is not in the file:\nhe is no longer in the payroll's employee records: untick him:\n"
+       "employee E001') OR ('1' = '1."},
+      {kPeriod, "", ""},
   };
   for (const Case& c : cases) {
     ui->Clear();
@@ -179,7 +198,7 @@ TEST_F(EpfFormAFileTest, WithoutMembersTellsTheUserAndAsksForNoFile) {
     const auto& prompts = ui->Prompts();
     ASSERT_EQ(prompts.size(), 1u) << c.period << " " << c.employees;
     EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
-    EXPECT_EQ(prompts[0].text, kNoRecord);
+    EXPECT_EQ(prompts[0].text, c.leftOut.isEmpty() ? QString(kNoRecord) : kNoRecord + QString("\n\n") + c.leftOut);
     EXPECT_EQ(prompts[0].style, forms::vbInformation);
     EXPECT_EQ(prompts[0].title, " ");
   }

@@ -37,7 +37,9 @@ class RhbListingsTest : public RhbCompanyTest {
     if (prompts.size() == 2) {
       EXPECT_EQ(prompts[0].text, Desktop() + "/" + name);
       EXPECT_EQ(prompts[0].details, QStringList{"Excel Files (*.xls)|*.xls"});
-      EXPECT_TRUE(prompts[1].text.startsWith("Process completed.\n\nThe file was written to:\n/"));
+      // The ticked rows a listing leaves out are named before the path (RhbTextFilesTest).
+      EXPECT_TRUE(prompts[1].text.startsWith("Process completed.\n\n"));
+      EXPECT_TRUE(prompts[1].text.contains("\n\nThe file was written to:\n/"));
       EXPECT_EQ(prompts[1].title, "Completed");
     }
     QString error;

@@ -58,11 +58,90 @@ TEST_F(RhbTextFilesTest, WritesTheTickedRowsOfEachFile) {
     EXPECT_EQ(prompts[0].folder, Desktop());
     EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
     EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
-    EXPECT_TRUE(prompts[1].text.startsWith("Process completed.\n\nThe file was written to:\n/"));
+    // The ticked rows each file leaves out are named before the path
+    // (EachOutputNamesTheTickedEmployeesItLeavesOut).
+    EXPECT_TRUE(prompts[1].text.startsWith("Process completed.\n\n"));
+    EXPECT_TRUE(prompts[1].text.contains("\n\nThe file was written to:\n/"));
     EXPECT_EQ(prompts[1].style, forms::vbInformation);
     EXPECT_EQ(prompts[1].title, "Completed");
   }
   EXPECT_EQ(RunningNumbers(), "6:20240410:1 7:20240410:1 10:20240410:1");
+}
+
+// Every RHB output names each ticked employee it holds no line for, with
+// why, as the bank files name the lines they leave out: in its completion,
+// and where it holds none, in its refusal.
+TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
+  const QString ahmad = QStringLiteral("employee E001 (Ahmad bin Abu)");
+  const QString siti = QStringLiteral("employee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omarr)");
+  const QString raj = QStringLiteral("employee E003 (Raj a/l Muthu)");
+  const QString obrien = QStringLiteral("employee E004 (O'Brien, J.)");
+  const QString mei = QStringLiteral("employee E005 (Mei Ling)");
+  const QString tan = QStringLiteral("employee e007 (Tan\u21b5Ah Kow)");
+  const QString noEis = QStringLiteral("his EIS amount \"%1\" is no amount above 0.00, and this file carries EIS "
+                                       "amounts above 0.00 alone");
+  const QString localWorker = QStringLiteral(
+      "he is no foreign worker, and this listing carries foreign workers alone: the local workers' listing carries "
+      "him");
+  struct Case {
+    const char* description;
+    const char* idd;
+    std::vector<int> ticked;  // rows of the list, from 1; empty: as the fixture ticks them
+    QString leftOut;          // "" when the output holds every ticked row
+  };
+  const Case cases[] = {
+      {"RHB Socso Text Format", "6", {}, ""},
+      {"RHB Socso Text Format (Foreign Worker)", "7", {},
+       "5 of the 6 ticked employees are not in the file:\nhe is no foreign worker (Malaysian \"Y\" in the list), and "
+       "this file carries foreign workers alone: the local file carries him:\n" +
+           QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
+      {"RHB EIS Text Format", "10", {},
+       "2 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00") + ":\n" + siti + ".\n" +
+           noEis.arg("abc") + ":\n" + obrien + "."},
+      {"RHB Socso Excel Listing", "4", {},
+       "2 of the 6 ticked employees are not in the file:\nhe is a foreign worker, and this listing carries local "
+       "workers alone: the foreign workers' listing carries him:\n" +
+           raj +
+           ".\nhis employee record marks him a foreign worker since the list was shown: press Display to list the "
+           "month anew:\n" +
+           mei + "."},
+      {"RHB Socso Excel Listing (Foreign Worker)", "5", {},
+       "5 of the 6 ticked employees are not in the file:\n" + localWorker + ":\n" +
+           QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
+      {"RHB EIS Excel Listing", "9", {},
+       "3 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00") + ":\n" + siti +
+           ".\nhe is a foreign worker, and this listing carries local workers alone: the foreign workers' listing "
+           "carries him:\n" +
+           raj + ".\n" + noEis.arg("abc") + ":\n" + obrien + "."},
+      // None goes into it: the refusal names each.
+      {"RHB EIS Text Format", "10", {2, 4},
+       "None of the 2 ticked employees is in the file:\n" + noEis.arg("0.00") + ":\n" + siti + ".\n" +
+           noEis.arg("abc") + ":\n" + obrien + "."},
+  };
+  forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+  const std::vector<int> fixture{1, 2, 3, 4, 5, 7};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    const std::vector<int>& ticked = c.ticked.empty() ? fixture : c.ticked;
+    for (int i = 1; i <= rows.Count(); ++i)
+      rows(i).SetChecked(std::find(ticked.begin(), ticked.end(), i) != ticked.end());
+    Ui().Clear();
+    Ui().AnswerSave(Out(QStringLiteral("output%1").arg(++number)));
+
+    Choose("SOCSO", c.description, c.idd);
+
+    ASSERT_FALSE(Ui().Prompts().empty());
+    const QString told = Ui().Prompts().back().text;
+    if (!c.ticked.empty()) {
+      EXPECT_TRUE(told.endsWith("No file was written and no number was used.\n\n" + c.leftOut)) << told.toStdString();
+    } else if (c.leftOut.isEmpty()) {
+      EXPECT_TRUE(told.startsWith("Process completed.\n\nThe file was written to:\n/")) << told.toStdString();
+    } else {
+      EXPECT_TRUE(told.startsWith("Process completed.\n\n" + c.leftOut + "\n\nThe file was written to:\n/"))
+          << told.toStdString();
+    }
+  }
 }
 
 // A file chosen that exists is replaced whole, and nothing else is left in
@@ -112,10 +191,12 @@ TEST_F(RhbTextFilesTest, AFormatWithNoLineToWriteIsRefused) {
 
     const auto& prompts = Ui().Prompts();
     ASSERT_EQ(prompts.size(), 1u) << c.description << ": " << Texts(prompts);
-    EXPECT_EQ(prompts[0].text, QStringLiteral("No record to proceed with.  Operation cancelled.\n\nNone of the rows "
-                                              "ticked on the return screen goes into this file, which takes %1. No "
-                                              "file was written and no number was used.")
-                                   .arg(c.takes))
+    // Followed by each ticked employee named, with why
+    // (EachOutputNamesTheTickedEmployeesItLeavesOut).
+    EXPECT_TRUE(prompts[0].text.startsWith(QStringLiteral("No record to proceed with.  Operation cancelled.\n\nNone of "
+                                                          "the rows ticked on the return screen goes into this file, "
+                                                          "which takes %1. No file was written and no number was used.")
+                                               .arg(c.takes)))
         << c.description;
     EXPECT_EQ(prompts[0].title, c.description);
   }
@@ -152,7 +233,8 @@ TEST_F(RhbTextFilesTest, AnAmountOfFiveOrMoreDigitsIsWrittenWhole) {
     EXPECT_EQ(ReadFile(target), Expected(c.expected)) << c.description;
     const auto& prompts = Ui().Prompts();
     ASSERT_EQ(prompts.size(), 2u) << c.description;
-    EXPECT_TRUE(prompts[1].text.startsWith("Process completed.\n\nThe file was written to:\n/"));
+    EXPECT_TRUE(prompts[1].text.startsWith("Process completed.\n\n"));
+    EXPECT_TRUE(prompts[1].text.contains("\n\nThe file was written to:\n/"));
     row.SetSubItems(c.column, before);
   }
   EXPECT_EQ(RunningNumbers(), "6:20240410:1 10:20240410:1");

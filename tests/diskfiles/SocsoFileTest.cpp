@@ -22,6 +22,22 @@ constexpr const char* kCompleted = "Operation completed.";
 constexpr const char* kNoRecord = "No record to proceed with.  Operation cancelled.";
 constexpr const char* kNothingDone = " No file was written and no employee was marked as sent.";
 
+// Why each file leaves out a ticked employee, as its completion names him.
+const QString kNoSocso = QStringLiteral(
+    "none of his payslips of 03-2024 holds a SOCSO contribution (the employee's and employer's shares added above "
+    "0.00)");
+const QString kNoEis = QStringLiteral(
+    "none of his payslips of 03-2024 holds an EIS contribution (the employee's and employer's shares added above "
+    "0.00)");
+QString NothingToTheSen(const char* contribution) {
+  return QStringLiteral("his %1 contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
+                        "contribution of nothing")
+      .arg(QLatin1String(contribution));
+}
+const QString kLim = QStringLiteral("employee E004 (Lim Ah Kow)");
+const QString kChong = QStringLiteral("employee E003 (Chong Wei)");
+const QString kSiti = "employee E002 (siti " + QString(150, 'a') + "END45)";
+
 enum class File { Borang8A, SocsoAndEis, Eis };
 
 QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/") + name); }
@@ -134,20 +150,26 @@ TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
     const char* proposed;
     QStringList marks;
     QStringList disk;
+    QString leftOut;  // the ticked employees without a line, named with why
   };
   const Case cases[] = {
-      // E003's contribution rounds to 0000: no line, no mark.
+      // E003's contribution rounds to 0000: no line, no mark; E004 has EIS only.
       {File::Borang8A, "BRG8A_March2024.txt", "BRG8A_",
        {"E001|03-2024|Yes", "E002|03-2024|Yes"},
-       {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "Yes"}},
+       {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "Yes"},
+       "2 of the 6 ticked employees are not in the file:\n" + NothingToTheSen("SOCSO") + ":\n" + kChong + ".\n" +
+           kNoSocso + ":\n" + kLim + "."},
       // Every employee with SOCSO shares has a line here, E003 too.
       {File::SocsoAndEis, "SOCSO_SIP_March2024.txt", "SOCSO_SIP_",
        {"E001|03-2024|Yes", "E002|03-2024|Yes", "E003|03-2024|Yes"},
-       {"Yes", "Yes", "Yes", "Yes", "No", "Yes", "No", "Yes"}},
-      // E002 has no EIS shares; E003's round to 0000; E004 has EIS only.
+       {"Yes", "Yes", "Yes", "Yes", "No", "Yes", "No", "Yes"},
+       "1 of the 6 ticked employees is not in the file:\n" + kNoSocso + ":\n" + kLim + "."},
+      // E002 has SOCSO and no EIS shares; E003's round to 0000; E004 has EIS only.
       {File::Eis, "SIP_March2024.txt", "SIP_",
        {"E001|03-2024|Yes", "E004|03-2024|Yes"},
-       {"Yes", "Yes", "No", "No", "Yes", "Yes", "No", "Yes"}},
+       {"Yes", "Yes", "No", "No", "Yes", "Yes", "No", "Yes"},
+       "2 of the 6 ticked employees are not in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" +
+           NothingToTheSen("EIS") + ":\n" + kChong + "."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -167,7 +189,8 @@ TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
     EXPECT_EQ(prompts[0].folder, desktop);
     EXPECT_EQ(prompts[0].details, QStringList{"Text Files (*.txt)|*.txt"});
     EXPECT_EQ(prompts[1].kind, PromptKind::MsgBox);
-    EXPECT_TRUE(prompts[1].text.startsWith(QString(kCompleted) + "\n\nThe file was written to:\n/"));
+    EXPECT_TRUE(prompts[1].text.startsWith(QString(kCompleted) + "\n\n" + c.leftOut + "\n\nThe file was written to:\n/"))
+        << prompts[1].text.toStdString();
     EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
     EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title
   }
@@ -212,19 +235,33 @@ TEST_F(SocsoFileTest, AnExistingFileIsReplaced) {
 }
 
 TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
+  const QString noPayslip = QStringLiteral("he has no payslip of 04-2024 now: press Display to list the month anew");
   struct Case {
     File file;
     const char* period;
     const char* employees;
+    QString leftOut;  // each ticked employee named, with why
   };
   const Case cases[] = {
-      {File::Borang8A, kPeriod, "'E004'"},     // EIS only
-      {File::SocsoAndEis, kPeriod, "'E004'"},  // the combined layout counts SOCSO shares too
-      {File::Eis, kPeriod, "'E002'"},          // SOCSO only
-      {File::Borang8A, "04-2024", kTicked},
-      {File::Eis, "03-2024' OR '1' = '1", kTicked},  // a period is a value, never SQL
-      {File::SocsoAndEis, kPeriod, "'E001'') OR (''1'' = ''1'"},
-      {File::Borang8A, kPeriod, ""},
+      {File::Borang8A, kPeriod, "'E004'", "The ticked employee is not in the file:\n" + kNoSocso + ":\n" + kLim + "."},
+      // The combined layout counts SOCSO shares too.
+      {File::SocsoAndEis, kPeriod, "'E004'", "The ticked employee is not in the file:\n" + kNoSocso + ":\n" + kLim + "."},
+      {File::Eis, kPeriod, "'E002'", "The ticked employee is not in the file:\n" + kNoEis + ":\n" + kSiti + "."},
+      // Both left out, each for his own reason.
+      {File::Eis, kPeriod, "'E002', 'E003'",
+       "None of the 2 ticked employees is in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" + NothingToTheSen("EIS") +
+           ":\n" + kChong + "."},
+      {File::Borang8A, "04-2024", "'E001', 'E007'",
+       "None of the 2 ticked employees is in the file:\n" + noPayslip +
+           ":\nemployee E001 (Ahmad bin Abu);\nemployee E007 (Kumar a/l Raju)."},
+      // A period is a value, never SQL.
+      {File::Eis, "03-2024' OR '1' = '1", "'E001'",
+       "The ticked employee is not in the file:\nhe has no payslip of 03-2024' OR '1' = '1 now: press Display to list "
+       "the month anew:\nemployee E001 (Ahmad bin Abu)."},
+      {File::SocsoAndEis, kPeriod, "'E001'') OR (''1'' = ''1'",
+       "The ticked employee is not in the file:\nhe is no longer in the payroll's employee records: untick him:\n"
+       "employee E001') OR ('1' = '1."},
+      {File::Borang8A, kPeriod, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.period) + " " + c.employees);
@@ -233,7 +270,7 @@ TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
 
     const auto& prompts = ui->Prompts();
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0].text, kNoRecord);
+    EXPECT_EQ(prompts[0].text, c.leftOut.isEmpty() ? QString(kNoRecord) : kNoRecord + QString("\n\n") + c.leftOut);
     EXPECT_EQ(prompts[0].style, forms::vbInformation);
     EXPECT_EQ(prompts[0].title, " ");
   }

@@ -114,7 +114,11 @@ TEST_F(ZakatPaymentFileTest, WritesTheFileAndMarksEachEmployeeWrittenOnce) {
   EXPECT_EQ(prompts[0].text, kConfirm);
   EXPECT_EQ(prompts[0].style, forms::vbYesNo + forms::vbExclamation);
   EXPECT_EQ(prompts[0].title, "ZAKAT Return");
-  EXPECT_TRUE(prompts[1].text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
+  // E004, ticked, is named with why he has no line.
+  EXPECT_TRUE(prompts[1].text.startsWith(
+      "Operation completed.\n\n1 of the 5 ticked employees is not in the file:\nnone of his payslips of 03-2024 "
+      "deducts zakat:\nemployee E004 (Lim Ah Kow).\n\nThe file was written to:\n/"))
+      << prompts[1].text.toStdString();
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
   EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title
 }
@@ -157,16 +161,31 @@ TEST_F(ZakatPaymentFileTest, AnsweringNoWritesAndMarksNothing) {
 }
 
 TEST_F(ZakatPaymentFileTest, WithoutZakatTellsTheUserAndWritesNothing) {
+  const QString all = QStringLiteral(
+      "employee E001 (Ahmad bin Abu);\nemployee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omar);\nemployee "
+      "E003;\nemployee E004 (Lim Ah Kow);\nemployee E005 (Jos\u00e9 \u0141im).");
   struct Case {
     const char* period;
     const char* employees;
+    QString leftOut;  // each ticked employee named, with why
   };
   const Case cases[] = {
-      {kPeriod, "'E004'"},                        // ticked, but no zakat
-      {"04-2024", kTickedEmployees},              // no payslip that month
-      {"03-2024' OR '1' = '1", kTickedEmployees},  // a period is a value, never SQL
-      {kPeriod, "'E001'') OR (''1'' = ''1'"},
-      {kPeriod, ""},
+      // Ticked, but no zakat.
+      {kPeriod, "'E004'",
+       "The ticked employee is not in the file:\nnone of his payslips of 03-2024 deducts zakat:\nemployee E004 (Lim Ah "
+       "Kow)."},
+      // No payslip that month.
+      {"04-2024", kTickedEmployees,
+       "None of the 5 ticked employees is in the file:\nhe has no payslip of 04-2024 now: press Display to list the "
+       "month anew:\n" + all},
+      // A period is a value, never SQL.
+      {"03-2024' OR '1' = '1", kTickedEmployees,
+       "None of the 5 ticked employees is in the file:\nhe has no payslip of 03-2024' OR '1' = '1 now: press Display "
+       "to list the month anew:\n" + all},
+      {kPeriod, "'E001'') OR (''1'' = ''1'",
+       "The ticked employee is not in the file:\nhe is no longer in the payroll's employee records: untick him:\n"
+       "employee E001') OR ('1' = '1."},
+      {kPeriod, "", ""},
   };
   for (const Case& c : cases) {
     ui->Clear();
@@ -174,7 +193,7 @@ TEST_F(ZakatPaymentFileTest, WithoutZakatTellsTheUserAndWritesNothing) {
 
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 2u) << c.period << " " << c.employees;
-    EXPECT_EQ(messages[1].text, kNoRecord);
+    EXPECT_EQ(messages[1].text, c.leftOut.isEmpty() ? QString(kNoRecord) : kNoRecord + QString("\n\n") + c.leftOut);
     EXPECT_EQ(messages[1].style, forms::vbInformation);
     EXPECT_EQ(messages[1].title, " ");
   }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "diskfiles/LeftOutLines.h"
+
+// What a statutory file tells the clerk of the ticked employees it holds no
+// line for, as the bank files tell of the lines they leave out: each named,
+// with why, so that a file short of what was ticked never says only that it
+// is complete.
+namespace diskfiles {
+
+// The employee numbers of the list a return screen hands a writer (its
+// ticked rows, EmployeeListText.h), each once, in the list's order.
+QStringList TickedEmployees(const QString& employeeList);
+
+// The employee as the clerk finds him on the return screen: "employee E003
+// (NUR AINA)", or "employee E003" without a name.
+QString EmployeeName(const QString& employeeNo, const QString& name);
+
+// The text naming the ticked employees (their numbers, in the list's order,
+// each once) of a file of the pay period ("mm-yyyy") that `written` does not
+// hold, each with why, in the list's order: one not in the payroll's
+// employee records, or without a payslip of the period, is told so; of any
+// other, `why` says what of his payslips keeps him out (the file's own
+// rule); it is asked with the number as the employee records hold it.
+// Empty when the file holds every one.
+QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked, const QSet<QString>& written,
+                            const std::function<QString(const QString& employeeNo)>& why);
+
+// Why a ticked employee no longer in the payroll's employee records has no
+// line, with what the clerk may do.
+QString NoLongerInRecords();
+
+// The text that names them (LeftOutLinesText of "ticked employee"s), empty
+// when none is left out.
+QString LeftOutEmployeesText(int ticked, const std::vector<LeftOutLine>& employees);
+
+// A message followed by the text naming the ticked employees left out, when
+// there is any: "Operation completed.\n\n2 of the 5 ticked employees ...".
+QString WithLeftOut(const QString& message, const QString& leftOut);
+
+}  // namespace diskfiles
