@@ -247,6 +247,11 @@ TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
       // The combined layout counts SOCSO shares too.
       {File::SocsoAndEis, kPeriod, "'E004'", "The ticked employee is not in the file:\n" + kNoSocso + ":\n" + kLim + "."},
       {File::Eis, kPeriod, "'E002'", "The ticked employee is not in the file:\n" + kNoEis + ":\n" + kSiti + "."},
+      // A contribution of nothing to the sen: no line, so no file is asked for.
+      {File::Eis, kPeriod, "'E003'",
+       "The ticked employee is not in the file:\n" + NothingToTheSen("EIS") + ":\n" + kChong + "."},
+      {File::Borang8A, kPeriod, "'E003'",
+       "The ticked employee is not in the file:\n" + NothingToTheSen("SOCSO") + ":\n" + kChong + "."},
       // Both left out, each for his own reason.
       {File::Eis, kPeriod, "'E002', 'E003'",
        "None of the 2 ticked employees is in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" + NothingToTheSen("EIS") +
