@@ -1340,7 +1340,8 @@ SELECT h.Reference_No AS Reference_No,
        h.ID AS ID,
        h.Payment_Date AS Payment_Date,
        h.Advance_Remark AS Advance_Remark,
-       h.Remark AS Remark
+       h.Remark AS Remark,
+       h.rowid AS Line_Key
 FROM Home_Allotment h
 LEFT JOIN Employee e ON e.Employee_No = h.Employee_No
 LEFT JOIN Bank b ON b.Bank_Code = e.Bank;

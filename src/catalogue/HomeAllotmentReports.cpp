@@ -7,7 +7,6 @@
 #include "foundation/Quoting.h"
 #include "payments/BankRoute.h"
 #include "payments/frmHomeAllotment.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
@@ -17,12 +16,18 @@ using DataStep::ColumnText;
 using DataStep::FirstRow;
 using DataStep::Pass;
 
-// The ticked lines' employee numbers, each a SQL literal, joined by commas.
-QString TickedEmployees(const frmHomeAllotment& screen) {
-  QStringList employees;
-  for (const forms::ListItem* line : screen.TickedLines())
-    employees << db::SqlLiteral(line->SubItems(frmHomeAllotment::kEmployeeNo));
-  return employees.join(',');
+// The ticked lines' keys, joined by commas: each report prints exactly the
+// lines ticked, as the files pay them, not every line of a ticked employee,
+// and tells apart lines of one ID. A line the list holds without a key
+// matches none.
+QString TickedLines(const frmHomeAllotment& screen) {
+  QStringList keys;
+  for (const forms::ListItem* line : screen.TickedLines()) {
+    bool keyed = false;
+    const qint64 key = line->Tag().toLongLong(&keyed);
+    keys << (keyed ? QString::number(key) : QStringLiteral("NULL"));
+  }
+  return keys.join(',');
 }
 
 // The bank condition that closes the query, by the report asked for. The
@@ -52,8 +57,8 @@ bool PrepareHomeAllotmentReport(const LauncherValues& launcher, LauncherSteps& s
   Pass(4, screen.txtPaymentDate.Text());
   Pass(5, screen.cboReferenceNo.Text());
 
-  const QString employees = TickedEmployees(screen);
-  if (employees.isEmpty()) {
+  const QString lines = TickedLines(screen);
+  if (lines.isEmpty()) {
     forms::Forms::Unload<frmCrystal_Report>();
     forms::Ui::Current().MsgBox(QStringLiteral("No record to print."), forms::vbInformation,
                                 QStringLiteral("Home Allotment"));
@@ -72,7 +77,7 @@ bool PrepareHomeAllotmentReport(const LauncherValues& launcher, LauncherSteps& s
         "`View_Home_Allotment`.`Description` "
         "FROM   `View_Home_Allotment` `View_Home_Allotment` "
         "WHERE `View_Home_Allotment`.`Reference_No` = '" +
-        reference + "' AND `View_Home_Allotment`.`Employee_No` IN (" + employees + *condition);
+        reference + "' AND `View_Home_Allotment`.`Line_Key` IN (" + lines + *condition);
   }
   steps.SetTag(QString());
   return true;

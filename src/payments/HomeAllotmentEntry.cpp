@@ -9,6 +9,7 @@
 #include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/HomeAllotmentStore.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Ui.h"
@@ -169,7 +170,8 @@ void frmHomeAllotment::AddLine() {
 
   // Without the employee's record the line shows no holder, as a load
   // would not show the line at all.
-  QStringList columns{line.employeeNo, txtEmployeeName.Text().trimmed(), Standard(line.amount), line.advanceRemark};
+  QStringList columns{line.employeeNo, txtEmployeeName.Text().trimmed(),
+                      PaymentToDiskAmounts::ShownStored(line.amount), line.advanceRemark};
   columns << known;
   if (employee.Eof())
     columns << QString() << QString() << QString() << QString();
@@ -178,8 +180,10 @@ void frmHomeAllotment::AddLine() {
   columns << bank << stamp << stamp << QString::number(id);
   // A list sorted by name puts the line in its place, not at the end.
   if (forms::ListItem* added = SystemFunction::AddListViewRow(
-          ListViewHomeAllotment, QString::number(ListViewHomeAllotment.ListItems().Count() + 1), columns))
+          ListViewHomeAllotment, QString::number(ListViewHomeAllotment.ListItems().Count() + 1), columns)) {
     added->SetChecked(true);
+    added->SetTag(QString::number(HomeAllotmentStore::LineKey(line.reference, id)));
+  }
   ClearEntry();
 }
 

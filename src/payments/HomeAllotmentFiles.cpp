@@ -36,6 +36,7 @@
 #include "payments/BankRoute.h"
 #include "payments/HomeAllotmentBankSettings.h"
 #include "payments/PaymentToDiskAmounts.h"
+#include "payments/PaymentToDiskRun.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -126,11 +127,14 @@ const QString kBelowZero = QStringLiteral("its amount is below zero, and a bank 
 const QString kNoLongerStored =
     QStringLiteral("it is no longer stored in the batch: click the batch in Search again to see it as stored");
 
-// A file pays what the list shows: what of a ticked line it would write but
-// is stored otherwise than the line shows it (another clerk's Update since
-// the batch was shown) is named, and refuses the file, as a bank file
-// refuses a row whose saved line changed.
-QStringList ChangedValues(const forms::ListItem& shown, const MaybankAllotment::Payment& stored) {
+// A file pays what the list shows: what of a ticked line it would write, or
+// route by, but is stored otherwise than the line shows it (another clerk's
+// Update since the batch was shown, the employee's bank changed) is named
+// with what is stored, and refuses the file, as a bank file refuses a row
+// whose saved line changed. The amount is compared to the sen the list shows
+// it to (PaymentToDiskAmounts::ShownStored).
+QStringList ChangedValues(const forms::ListItem& shown, const MaybankAllotment::Payment& stored,
+                          const QString& storedBank) {
   QStringList changed;
   const qint64 shownSen = PaymentToDiskAmounts::SenOfShown(shown.SubItems(frmHomeAllotment::kAmount));
   if (shownSen != stored.sen)
@@ -139,11 +143,12 @@ QStringList ChangedValues(const forms::ListItem& shown, const MaybankAllotment::
   const std::pair<int, const QString*> texts[] = {{frmHomeAllotment::kAccountNo, &stored.accountNo},
                                                   {frmHomeAllotment::kHolder, &stored.holder},
                                                   {frmHomeAllotment::kHolderOldIc, &stored.holderOldIc},
-                                                  {frmHomeAllotment::kHolderNewIc, &stored.holderNewIc}};
-  const char* const names[] = {"A/c No.", "A/c Holder", "A/c Holder Old IC", "A/c Holder New IC"};
+                                                  {frmHomeAllotment::kHolderNewIc, &stored.holderNewIc},
+                                                  {frmHomeAllotment::kBank, &storedBank}};
+  const char* const names[] = {"A/c No.", "A/c Holder", "A/c Holder Old IC", "A/c Holder New IC", "Bank"};
   for (std::size_t i = 0; i < std::size(texts); ++i)
-    if (shown.SubItems(texts[i].first) != *texts[i].second)
-      changed << QStringLiteral("its %1 is stored otherwise than it shows").arg(QLatin1String(names[i]));
+    if (const QString value = shown.SubItems(texts[i].first); value != *texts[i].second)
+      changed << PaymentToDiskRun::ShownOtherwise(QLatin1String(names[i]), value, *texts[i].second);
   return changed;
 }
 
@@ -194,7 +199,8 @@ void LeaveOut(Selection& selection, const forms::ListItem& line, const QString& 
 // first), then by its stored ID.
 struct NameKey {
   std::optional<QByteArray> name;
-  int id;
+  qint64 id;   // Null as 0
+  qint64 key;  // between lines of one ID
   std::size_t line;
 };
 
@@ -210,7 +216,7 @@ std::optional<QByteArray> NameOrder(bool stored, const QString& employeeName) {
 // lines are named in the screen's order, so sorting them all is wasted.
 void InNameOrder(std::vector<SelectedLine>& lines, std::vector<NameKey>& keys) {
   std::sort(keys.begin(), keys.end(), [](const NameKey& a, const NameKey& b) {
-    return std::tie(a.name, a.id) < std::tie(b.name, b.id);
+    return std::tie(a.name, a.id, a.key) < std::tie(b.name, b.id, b.key);
   });
   std::vector<SelectedLine> ordered;
   ordered.reserve(lines.size());
@@ -227,17 +233,21 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   Selection selection;
   selection.ticked = static_cast<int>(tickedLines.size());
-  QHash<int, const forms::ListItem*> ticked;
+  // Each line by its key, never by its ID, which two lines may share or
+  // lack: every ticked line is either met below or named as not stored.
+  QHash<qint64, const forms::ListItem*> ticked;
   ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
-  std::vector<int> tickedIds;
-  tickedIds.reserve(tickedLines.size());
+  std::vector<std::optional<qint64>> tickedKeys;  // none: a line the list holds without one
+  tickedKeys.reserve(tickedLines.size());
   for (const forms::ListItem* line : tickedLines) {
-    tickedIds.push_back(line->SubItems(frmHomeAllotment::kId).toInt());
-    ticked.insert(tickedIds.back(), line);
+    bool keyed = false;
+    const qint64 key = line->Tag().toLongLong(&keyed);
+    tickedKeys.push_back(keyed ? std::optional<qint64>(key) : std::nullopt);
+    if (keyed) ticked.insert(key, line);
   }
   QString typed = screen.cboReferenceNo.Text();
   const QString reference = "'" + SystemFunction::DoubleApostrophe(typed) + "'";
-  QHash<int, QString> otherwise;       // why each ticked line met that is not the file's is left out
+  QHash<qint64, QString> otherwise;    // why each ticked line met that is not the file's is left out
   QHash<QString, QString> withoutRow;  // the why of each bank code, made once
   std::vector<NameKey> named;          // the file's lines, to be put in name order
   std::vector<std::pair<int, QString>> changed;  // the file's lines stored otherwise than shown, by "No."
@@ -249,23 +259,23 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
           "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
           "Account_Holder_New_IC, Home_Allotment.Employee_No, Employee.Bank, Bank.Bank_Code, "
-          "Bank.Description FROM (Home_Allotment LEFT JOIN Employee ON "
+          "Bank.Description, Home_Allotment.rowid FROM (Home_Allotment LEFT JOIN Employee ON "
           "Employee.Employee_No = Home_Allotment.Employee_No) LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
           "WHERE Home_Allotment.Reference_No = " + reference),
       [&](const db::RowView& row) {
-        const int id = row.Value(1).toInt();
-        const auto shown = ticked.constFind(id);
+        const qint64 key = row.Value(12).toLongLong();
+        const auto shown = ticked.constFind(key);
         if (shown == ticked.constEnd()) return;
         if (!payments::IsOwnBank(row.Text(11), payments::OwnBank::Maybank)) {
           if (!row.IsNull(10)) {
-            otherwise.insert(id, kOtherBank);
+            otherwise.insert(key, kOtherBank);
             return;
           }
           const QString code = row.Text(9);
           auto why = withoutRow.constFind(code);
           if (why == withoutRow.constEnd())
             why = withoutRow.insert(code, diskfiles::WithoutBankRow(code) + QStringLiteral(", or untick it"));
-          otherwise.insert(id, *why);
+          otherwise.insert(key, *why);
           return;
         }
         SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
@@ -279,20 +289,24 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           throw DiskFileError(
               QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
         }
-        if (const QStringList values = ChangedValues(shownLine, line.payment); !values.isEmpty())
+        if (const QStringList values = ChangedValues(shownLine, line.payment, row.Text(11)); !values.isEmpty())
           changed.emplace_back(line.shownNo.toInt(), LineName(line) + ": " + values.join(QStringLiteral(", ")));
-        named.push_back({NameOrder(!row.IsNull(0), line.employeeName), id, selection.lines.size()});
+        named.push_back({NameOrder(!row.IsNull(0), line.employeeName), row.Value(1).toLongLong(), key,
+                         selection.lines.size()});
         selection.lines.push_back(std::move(line));
       });
   RefuseChangedLines(changed);
   InNameOrder(selection.lines, named);
-  if (ticked.isEmpty()) return selection;
+  if (ticked.isEmpty() && std::all_of(tickedKeys.cbegin(), tickedKeys.cend(), [](const auto& key) { return key.has_value(); }))
+    return selection;
   // A ticked line the pass did not meet is no longer stored. The lines are
   // taken as the list holds them, which is most often by their number.
   selection.leftOut.reserve(static_cast<std::size_t>(ticked.size()));
   for (std::size_t i = 0; i < tickedLines.size(); ++i)
-    if (ticked.contains(tickedIds[i]))
-      LeaveOut(selection, *tickedLines[i], otherwise.value(tickedIds[i], kNoLongerStored));
+    if (!tickedKeys[i])
+      LeaveOut(selection, *tickedLines[i], kNoLongerStored);
+    else if (ticked.contains(*tickedKeys[i]))
+      LeaveOut(selection, *tickedLines[i], otherwise.value(*tickedKeys[i], kNoLongerStored));
   // Named in the order the screen shows them.
   const auto byNo = [](const auto& a, const auto& b) { return a.first < b.first; };
   if (!std::is_sorted(selection.leftOut.begin(), selection.leftOut.end(), byNo))

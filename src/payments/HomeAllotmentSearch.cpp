@@ -4,10 +4,10 @@
 
 #include "foundation/DateText.h"
 #include "foundation/ListViewProcedures.h"
-#include "foundation/NumericText.h"
 #include "foundation/ShownErrors.h"
 #include "payments/HomeAllotmentReportRequest.h"
 #include "payments/HomeAllotmentStore.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/forms/ListRows.h"
 #include "platform/forms/Ui.h"
@@ -111,10 +111,9 @@ void frmHomeAllotment::DisplayRecord() {
     for (int column = 0; column < kId; ++column) texts << row.Text(column);
     texts[kAmount - 1] = row.IsNull(HomeAllotmentStore::kBatchAmount)
                              ? QString()
-                             : SystemFunction::NumericText::Format(
-                                   QString::number(row.Value(HomeAllotmentStore::kBatchAmount).toDouble(), 'f', 10),
-                                   "Standard");
+                             : PaymentToDiskAmounts::ShownStored(row.Value(HomeAllotmentStore::kBatchAmount));
     forms::ListItem& line = lines.Add(QString::number(lines.Count() + 1), texts);
+    line.SetTag(row.Text(HomeAllotmentStore::kBatchLineKey));
     ColourLine(line);
     line.SetChecked(true);
   });

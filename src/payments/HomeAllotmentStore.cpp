@@ -87,6 +87,12 @@ int InsertRecord(const Line& line, const Stamp& stamp) {
   return id;
 }
 
+qint64 LineKey(const QString& reference, int id) {
+  const db::Recordset rows = Company().OpenRecordset("SELECT Max(rowid) AS Line_Key FROM Home_Allotment WHERE " +
+                                                     ReferenceIs(reference) + " AND ID = " + QString::number(id));
+  return rows.Eof() ? 0 : rows.Fields("Line_Key").toLongLong();
+}
+
 void UpdateRecord(int id, const Line& line, const Stamp& stamp) {
   Company().Execute("UPDATE Home_Allotment Set Payment_Date = " + db::SqlLiteral(line.paymentDate) +
                     ", Advance_Remark = " + Quoted(line.advanceRemark) + ", Employee_No = " + Quoted(line.employeeNo) +
@@ -130,12 +136,12 @@ void ReadBatch(const QString& reference, const std::function<void(const db::RowV
           "Home_Allotment.Ac_Holder_New_IC, Home_Allotment.Ac_No, Bank.Description, Home_Allotment.Add_User, "
           "Home_Allotment.Add_Date, Home_Allotment.Add_Time, Home_Allotment.Update_User, "
           "Home_Allotment.Update_Date, Home_Allotment.Update_Time, Home_Allotment.ID, "
-          "Home_Allotment.Reference_No, Home_Allotment.Payment_Date, Home_Allotment.Remark "
+          "Home_Allotment.Reference_No, Home_Allotment.Payment_Date, Home_Allotment.Remark, Home_Allotment.rowid "
           "FROM ((Home_Allotment INNER JOIN Employee ON Home_Allotment.Employee_No = Employee.Employee_No) "
           "LEFT JOIN [Position] ON Employee.[Position] = [Position].Position_Code) "
           "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
           "WHERE Home_Allotment." +
-          ReferenceIs(reference) + " ORDER BY Employee.Employee_Name, Home_Allotment.ID"),
+          ReferenceIs(reference) + " ORDER BY Employee.Employee_Name, Home_Allotment.ID, Home_Allotment.rowid"),
       row);
 }
 

@@ -50,6 +50,11 @@ QString BankDescription(const QString& bankCode);
 // one (1 for the first), read and written in one transaction, so that two
 // stations adding at once never share an ID. Returns the ID.
 int InsertRecord(const Line& line, const Stamp& stamp);
+// The key of a stored line: what tells it from every other line, where two
+// lines of a batch may share an ID, or have none (lines stored by another
+// program, or by two stations at once). The list keeps it with each line
+// (ListItem::Tag), and the files and reports take the lines by it.
+qint64 LineKey(const QString& reference, int id);
 void UpdateRecord(int id, const Line& line, const Stamp& stamp);
 void UpdateHeader(const QString& reference, const QString& paymentDate, const QString& remark);
 void DeleteRecord(const QString& reference, int id);
@@ -60,8 +65,15 @@ void DeleteBatch(const QString& reference);
 db::Recordset Search(const QString& fromKey, const QString& toKey);
 // Hands over the lines of a batch with their employees and positions, by
 // employee name, each row as the screen lists it: columns 0 to 19 are the
-// list's sub-items 1 to 20 (see BatchColumn), the amount as its value.
-enum BatchColumn : int { kBatchAmount = 2, kBatchReference = 20, kBatchPaymentDate = 21, kBatchRemark = 22 };
+// list's sub-items 1 to 20 (see BatchColumn), the amount as its value; and
+// the line's key.
+enum BatchColumn : int {
+  kBatchAmount = 2,
+  kBatchReference = 20,
+  kBatchPaymentDate = 21,
+  kBatchRemark = 22,
+  kBatchLineKey = 23
+};
 void ReadBatch(const QString& reference, const std::function<void(const db::RowView&)>& row);
 
 }  // namespace HomeAllotmentStore

@@ -227,10 +227,10 @@ TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
 
 // Both files pay a ticked line as the list shows it: a line another clerk
 // stored otherwise since the batch was shown (its amount, account, holder
-// or holder's identity numbers) refuses the file, naming each such line and
-// what changed, and neither file nor payment date is stored; a change to a
-// line the file does not pay (unticked, or of another bank) leaves the file
-// as worked out by hand.
+// or holder's identity numbers, or its employee's bank) refuses the file,
+// naming each such line with what it shows and what is stored, and neither
+// file nor payment date is stored; a change to a line the file does not pay
+// (unticked, or of another bank) leaves the file as worked out by hand.
 TEST_F(HomeAllotmentFilesTest, BothFilesPayOnlyWhatTheListShows) {
   const QString ahmad = QStringLiteral("line No. 1 of employee E001 (AHMAD BIN ALI): its amount shows RM 1,234.56, but "
                                        "RM 2,234.56 is stored");
@@ -248,13 +248,19 @@ TEST_F(HomeAllotmentFilesTest, BothFilesPayOnlyWhatTheListShows) {
        "UPDATE Home_Allotment SET Amount = 2234.56 WHERE ID = 1; "
        "UPDATE Home_Allotment SET Ac_No = '0000111333', Ac_Holder_New_IC = '850505135050' WHERE ID = 2",
        "The file cannot be written: 2 ticked lines were changed since the batch was shown: " + ahmad +
-           "; line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH): its A/c No. is stored otherwise than it "
-           "shows, its A/c Holder New IC is stored otherwise than it shows" + refused},
+           "; line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH): its A/c No. shows \"0000111222\", but "
+           "\"0000111333\" is stored, its A/c Holder New IC shows \"850505-13-5050\", but \"850505135050\" is stored" +
+           refused},
       {"a holder renamed, and a holder's old IC", "UPDATE Home_Allotment SET Ac_Holder = 'AHMAD ALI' WHERE ID = 1; "
        "UPDATE Home_Allotment SET Ac_Holder_Old_IC = 'A7654321' WHERE ID = 2",
        "The file cannot be written: 2 ticked lines were changed since the batch was shown: line No. 1 of employee "
-       "E001 (AHMAD BIN ALI): its A/c Holder is stored otherwise than it shows; line No. 2 of employee E003 "
-       "(MUHAMMAD HAFIZ BIN ABDULLAH): its A/c Holder Old IC is stored otherwise than it shows" + refused},
+       "E001 (AHMAD BIN ALI): its A/c Holder shows \"AHMAD BIN ALI\", but \"AHMAD ALI\" is stored; line No. 2 of "
+       "employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH): its A/c Holder Old IC shows \"A1234567\", but \"A7654321\" is "
+       "stored" + refused},
+      {"another bank's line, its employee's bank now Maybank", "UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = "
+       "'E002'",
+       "The file cannot be written: a ticked line was changed since the batch was shown: line No. 4 of employee E002 "
+       "(TAN MEI LING): its Bank shows \"PUBLIC BANK BERHAD\", but \"MALAYAN BANKING BERHAD\" is stored" + refused},
       {"an unticked line's amount", "UPDATE Home_Allotment SET Amount = 999 WHERE ID = 3", {}},
       {"another bank's line's amount", "UPDATE Home_Allotment SET Amount = 999 WHERE ID = 4", {}},
   };
@@ -263,6 +269,7 @@ TEST_F(HomeAllotmentFilesTest, BothFilesPayOnlyWhatTheListShows) {
       SCOPED_TRACE(std::string(online ? "online, " : "disk, ") + c.name);
       Exec("DELETE FROM Home_Allotment");
       Exec(QString::fromUtf8(kBatchA));
+      Exec("UPDATE Employee SET Bank = 'PBB' WHERE Employee_No = 'E002'");
       Prepare("HA/DEC/22", {1, 2, 4});
       Exec(QString::fromUtf8(c.meanwhile));
       online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
@@ -278,6 +285,75 @@ TEST_F(HomeAllotmentFilesTest, BothFilesPayOnlyWhatTheListShows) {
       }
       QFile::remove(folder.File("drives/" + file));
     }
+  }
+}
+
+// An amount stored with more decimals than the sen (1.0049999999999 as
+// another program may store it) is shown to the sen the files read it to,
+// so that nothing changed is never refused: the list, the files and the
+// comparison round it once.
+TEST_F(HomeAllotmentFilesTest, AnAmountShowsAsTheFilesReadItAndPaysAsShown) {
+  Exec("UPDATE Home_Allotment SET Amount = 1.0049999999999 WHERE ID = 1; "
+       "UPDATE Home_Allotment SET Amount = 2.005 WHERE ID = 2");
+  Prepare("HA/DEC/22", {1, 2, 4});
+  const forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
+  QStringList shown;
+  for (int i = 1; i <= lines.Count(); ++i) shown << lines(i).SubItems(frmHomeAllotment::kAmount);
+  EXPECT_EQ(shown, QStringList({"1.00", "2.01", "75.00", "300.00"}));
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "disk");
+    Ui().Clear();
+    online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    EXPECT_TRUE(Messages().constLast().startsWith("Operation completed.")) << Messages().constLast().toStdString();
+  }
+  EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022-sen.TXT"));
+}
+
+// Lines of one batch under one ID, or without one, are each paid or named:
+// the list and the files take a line by its stored key, never by its ID.
+TEST_F(HomeAllotmentFilesTest, LinesSharingAnIdOrWithoutOneAreEachPaidOrNamed) {
+  struct Case {
+    const char* name;
+    const char* ids;  // the IDs the batch's four lines are stored under, by name order: E001, E003 twice, E002
+  };
+  const Case cases[] = {{"two lines of one ID", "UPDATE Home_Allotment SET ID = 2 WHERE ID = 3"},
+                        {"two lines without an ID", "UPDATE Home_Allotment SET ID = NULL WHERE ID IN (2, 3)"},
+                        {"every line of one ID", "UPDATE Home_Allotment SET ID = 7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM Home_Allotment");
+    Exec(QString::fromUtf8(kBatchA));
+    Exec(QString::fromLatin1(c.ids));
+    LoadBatch("HA/DEC/22");
+    Screen().txtPaymentDate.SetText("05-12-2022");
+    forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
+    ASSERT_EQ(lines.Count(), 4);
+    // Line No. 3 (E003's school fees, 75.00) unticked, as in the batch's own
+    // files; both of E003's lines ticked: 575.00 to his wife's account.
+    for (int i = 1; i <= lines.Count(); ++i) lines(i).SetChecked(lines(i).SubItems(frmHomeAllotment::kAmount) != "75.00");
+    Ui().Clear();
+    Screen().cmdDisk_Click();
+    EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
+    EXPECT_EQ(Messages().constLast(), "Operation completed.\n\n1 of the 3 ticked lines is not in the file:\n" +
+                                          kOtherBank + ":\n" + kTanLine + ".\n\nThe file was written to:\n" +
+                                          folder.File("drives/" + kDisk));
+    QFile::remove(folder.File("drives/" + kDisk));
+    // Ticked as well, the other line of the ID is paid too.
+    for (int i = 1; i <= lines.Count(); ++i) lines(i).SetChecked(true);
+    Ui().Clear();
+    Screen().cmdDisk_Click();
+    EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022-both-lines.TXT"));
+    QFile::remove(folder.File("drives/" + kDisk));
+    // A line deleted meanwhile is named as no longer stored, its twin paid.
+    Exec("DELETE FROM Home_Allotment WHERE Amount = 75");
+    Ui().Clear();
+    Screen().cmdDisk_Click();
+    EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
+    EXPECT_TRUE(Messages().constLast().contains("it is no longer stored in the batch: click the batch in Search "
+                                                "again to see it as stored:\nline No. 3 of employee E003 (MUHAMMAD "
+                                                "HAFIZ BIN ABDULLAH), RM 75.00"))
+        << Messages().constLast().toStdString();
+    QFile::remove(folder.File("drives/" + kDisk));
   }
 }
 

@@ -33,8 +33,9 @@ constexpr const char* kBatch = R"(
     (1, 'HA/2025/05', '10-05-2025', 'E001', 777, 'AHMAD BIN ALI', '', '', '1122-3344-5566');
 )";
 
-// The query the home allotment data step sets for the batch and the ticked
-// employees E001, E002 and E003, with the closing piece of each report.
+// The query the home allotment data step sets for the batch and its ticked
+// lines, those of E001, E002 and E003 (stored first, their keys 1 to 5),
+// with the closing piece of each report.
 QString StepQuery(const char* closing) {
   return QStringLiteral(
              "SELECT `View_Home_Allotment`.`Employee_Name`, `View_Home_Allotment`.`Bank_Account_No`, "
@@ -42,8 +43,8 @@ QString StepQuery(const char* closing) {
              "`View_Home_Allotment`.`Reference_No`, `View_Home_Allotment`.`Employee_No`, "
              "`View_Home_Allotment`.`Ac_Holder_Old_IC`, `View_Home_Allotment`.`Ac_Holder_New_IC`, "
              "`View_Home_Allotment`.`Description` FROM   `View_Home_Allotment` `View_Home_Allotment` "
-             "WHERE `View_Home_Allotment`.`Reference_No` = 'HA/2025/06' AND `View_Home_Allotment`.`Employee_No` IN "
-             "('E001','E002','E003'") +
+             "WHERE `View_Home_Allotment`.`Reference_No` = 'HA/2025/06' AND `View_Home_Allotment`.`Line_Key` IN "
+             "(1,2,3,4,5") +
          QString::fromLatin1(closing);
 }
 

@@ -251,4 +251,63 @@ TEST_F(UnitChoicesReportsTest, EachChoicesTotalsAreTheDatabasesAndAFailedCopySho
   }
 }
 
+// Each home allotment report prints exactly the lines ticked on the screen,
+// as the Maybank files pay them: not every line of an employee with a line
+// ticked, and a line that shares its ID with another told apart. One of
+// the batch's Maybank lines is stored twice under its ID (the copy 500.00)
+// and the copy unticked: the Maybank report leaves out the copy alone, the
+// tracking report too.
+TEST_F(UnitChoicesReportsTest, TheHomeAllotmentReportsPrintTheTickedLinesAlone) {
+  const QString firstMaybankLine = " AND b.Description LIKE 'MALAYAN%' ORDER BY h.ID LIMIT 1";
+  struct Case {
+    const char* what;
+    const char* menu;
+    QString lines;  // the batch's lines the report takes, but for the unticked copy
+  };
+  const Case cases[] = {
+      {"the Maybank report", "mnHomeAllotmentReport", " AND b.Description LIKE 'MALAYAN%'"},
+      {"the tracking report", "mnHomeAllotmentActivitiesTrackingReport", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    Company("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Advance_Remark, Employee_No, Amount, Remark, "
+            "Ac_Holder, Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No) SELECT h.ID, h.Reference_No, h.Payment_Date, "
+            "h.Advance_Remark, h.Employee_No, 500, h.Remark, h.Ac_Holder, h.Ac_Holder_Old_IC, h.Ac_Holder_New_IC, "
+            "h.Ac_No " + kBatch + firstMaybankLine);
+    const QString copy = CompanyRow("SELECT Max(rowid) FROM Home_Allotment").value(0);
+    Launch(kHomeAllotment);
+    auto& screen = Forms::get<frmHomeAllotment>();
+    screen.cmdSearch.Click();
+    screen.txtPaymentDateFrom.SetText(QStringLiteral("01-06-2025"));
+    screen.txtPaymentDateTo.SetText(QStringLiteral("30-06-2025"));
+    screen.cmdView.Click();
+    forms::ListView& found = screen.ListViewSearch;
+    ASSERT_EQ(found.ListItems().Count(), 1);
+    found.SetSelectedItem(&found.ListItems()(1));
+    screen.ListViewSearch_ItemClick(found.ListItems()(1));
+    const forms::ListItemCollection& lines = screen.ListViewHomeAllotment.ListItems();
+    int unticked = 0;
+    for (int i = 1; i <= lines.Count(); ++i)
+      if (lines(i).Tag() == copy) {
+        lines(i).SetChecked(false);
+        ++unticked;
+      }
+    ASSERT_EQ(unticked, 1);
+    ui->AnswerMenu(c.menu);
+    screen.cmdPrint.Click();
+    ASSERT_TRUE(Forms::IsLoaded<frmCrystal_Report>());
+    const report::ReportDocument& opened = ReportDeclare::OpenedReport();
+    const report::ReportContent content = opened.Compute(&DBConnection::CompanyConnection());
+    const std::vector<QStringList> footers = BandTexts(content, report::BandKind::ReportFooter);
+    ASSERT_EQ(footers.size(), 1u);
+    const QStringList database =
+        CompanyRow("SELECT Sum(h.Amount), Count(*) " + kBatch + " AND h.rowid <> " + copy + c.lines);
+    ASSERT_EQ(database.size(), 2);
+    EXPECT_TRUE(footers.front().contains(Money(database[0].toDouble())))
+        << database[0].toStdString() << " in " << footers.front().join(" | ").toStdString();
+    EXPECT_TRUE(footers.front().contains("Lines paid: " + database[1])) << footers.front().join(" | ").toStdString();
+  }
+}
+
 }  // namespace
