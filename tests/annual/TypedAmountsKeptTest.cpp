@@ -29,6 +29,8 @@ using forms::PromptKind;
 //        XKUC; a gratuity of 800.01 in XMIRI
 //   E128 shares of 10^17 in XKL, of 2 x 10^17 in XKUC, and of the next
 //        figure past 10^17 a stored amount holds in XMIRI
+// and E129, now in XKL without a statement there nor a payslip, whose XKUC
+// statement holds a gratuity of 600.00 typed and the codes 2 and 1.
 const char* const kSetUp[] = {
     "INSERT INTO Tax_Area (Tax_Area_Code, Description) VALUES ('XKL', 'KL'), ('XKUC', 'Kuching'), "
     "('XMIRI', 'Miri')",
@@ -41,7 +43,8 @@ const char* const kSetUp[] = {
     "('E125', 'LEE', 'N125', 'PX', 'XKL', '', 'S', 0, 0), "
     "('E126', 'NOR AINI', 'N126', 'PX', 'XKL', '', 'S', 0, 0), "
     "('E127', 'KUMAR', 'N127', 'PX', 'XKL', '', 'S', 0, 0), "
-    "('E128', 'LIM', 'N128', 'PX', 'XKL', '', 'S', 0, 0)",
+    "('E128', 'LIM', 'N128', 'PX', 'XKL', '', 'S', 0, 0), "
+    "('E129', 'OSMAN', 'N129', 'PX', 'XKL', '', 'S', 0, 0)",
     "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, Basic) VALUES "
     "('Z121', 'E121', '2023-03-31 00:00:00', 3000), ('Z122', 'E122', '2023-03-31 00:00:00', 2000), "
     "('Z124', 'E124', '2023-02-28 00:00:00', 1500), ('Z125', 'E125', '2023-03-31 00:00:00', 1000)",
@@ -68,10 +71,12 @@ const char* const kStatements[] = {
     "('E127', '2023', 'XMIRI', 'KUMAR', 0, '', 0, '', 0, 0, 800.01), "
     "('E128', '2023', 'XKL', 'LIM', 0, 'SHARES', 1e17, '', 0, 0, 0), "
     "('E128', '2023', 'XKUC', 'LIM', 0, 'SHARES', 2e17, '', 0, 0, 0), "
-    "('E128', '2023', 'XMIRI', 'LIM', 0, 'SHARES', 100000000000000016, '', 0, 0, 0)",
+    "('E128', '2023', 'XMIRI', 'LIM', 0, 'SHARES', 100000000000000016, '', 0, 0, 0), "
+    "('E129', '2023', 'XKUC', 'OSMAN', 0, '', 0, '', 0, 0, 600)",
     "UPDATE EA_Form_New SET Tax_Exempted_Type_2 = 'Petrol ', Tax_Exempted_Amout_2 = 430 WHERE Employee_No = 'E126' "
     "AND TAX_Area = 'XKUC'",
     "UPDATE EA_Form_New SET Category_Of_Employee = '2', Tax_Borne_By_Employee = '2' WHERE Employee_No = 'E123'",
+    "UPDATE EA_Form_New SET Category_Of_Employee = '2', Tax_Borne_By_Employee = '1' WHERE Employee_No = 'E129'",
     "INSERT INTO EA_Form (Employee_No, EA_Year, Remark, B2_A_I_Amt, B3_Amt) VALUES "
     "('E121', '2023', '31-12-2023', 1200, 450)",
 };
@@ -106,7 +111,7 @@ const char* const kTypedAtStart =
     "E122 Gratuity 800.00; E123 Benefits CAR 1400.00; E124 Gratuity 300.00; E126 Allowance PETROL 430.00 x2; "
     "E126 Benefits CAR 1200.00; E126 Benefits MOBILE PHONE 1200.00; E127 Benefits CAR 1200.00; "
     "E127 Gratuity 800.00; E127 Gratuity 800.01; E128 Benefits SHARES 100000000000000000.00; "
-    "E128 Benefits SHARES 100000000000000016.00; E128 Benefits SHARES 200000000000000000.00";
+    "E128 Benefits SHARES 100000000000000016.00; E128 Benefits SHARES 200000000000000000.00; E129 Gratuity 600.00";
 
 class TypedAmountsKeptTest : public StatementTest {
  public:
@@ -165,6 +170,7 @@ class TypedAmountsKeptTest : public StatementTest {
   // order.
   QStringList Printed() {
     ui->Clear();
+    ReportDeclare::CurrentReport().reset();
     screen->cmdPrint.Click();
     const std::optional<report::ReportDocument>& report = ReportDeclare::CurrentReport();
     if (!report) return {"(no report)"};
@@ -174,11 +180,15 @@ class TypedAmountsKeptTest : public StatementTest {
     return printed;
   }
 
-  // The category and tax-borne codes of E123's statement, "" without one.
-  static QString LeaversCodes() {
-    return Value("SELECT ifnull(Category_Of_Employee, '-') || ' ' || ifnull(Tax_Borne_By_Employee, '-') FROM "
-                 "EA_Form_New WHERE Employee_No = 'E123' AND EA_Year = '2023'")
-        .toString();
+  // The category and tax-borne codes of the employee's statement of the
+  // area, "" without one.
+  static std::string Codes(const char* employeeNo, const char* area) {
+    return Value(QStringLiteral("SELECT ifnull(Category_Of_Employee, '-') || ' ' || ifnull(Tax_Borne_By_Employee, "
+                                "'-') FROM EA_Form_New WHERE Employee_No = '%1' AND EA_Year = '2023' AND TAX_Area = "
+                                "'%2'")
+                     .arg(QLatin1String(employeeNo), QLatin1String(area)))
+        .toString()
+        .toStdString();
   }
 
   // The test's employees' statements of 2023 as "employee area".
@@ -346,7 +356,11 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
                                 });
       EXPECT_EQ(namedDeleted, !after.contains(statement)) << statement.toStdString();
     }
-    if (after.contains("E123 XKUC")) EXPECT_EQ(LeaversCodes(), "2 2");
+    // What no payslip of the year states stays on the statement: the
+    // leaver's codes, and those carried to the statement made in his
+    // present area for E129.
+    if (after.contains("E123 XKUC")) EXPECT_EQ(Codes("E123", "XKUC"), "2 2");
+    if (after.contains("E129 XKL")) EXPECT_EQ(Codes("E129", "XKL"), "2 1");
     if (r.area) {
       const QStringList printed = Printed();
       Press(r.area);
