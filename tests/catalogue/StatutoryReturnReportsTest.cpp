@@ -42,6 +42,22 @@ class StatutoryReturnReportsTest : public ReturnReportTest<frmMonthly_EPF_Return
     return numbers;
   }
 
+  // Lists the screen's employees and ticks the employee's row alone, which
+  // must list the contribution.
+  void ListAndTickAlone(const QString& employee, const QString& contribution) {
+    screen->cmdView.Click();
+    forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+    int ticked = 0;
+    for (int i = 1; i <= rows.Count(); ++i) {
+      rows(i).SetChecked(rows(i).SubItems(1) == employee);
+      if (rows(i).Checked()) {
+        ++ticked;
+        EXPECT_EQ(rows(i).SubItems(4), contribution);
+      }
+    }
+    ASSERT_EQ(ticked, 1);
+  }
+
   // The screen's ticked business units as the list parameter shows them.
   std::string TickedUnits() const { return screen->TickedBusinessUnits().join(QLatin1Char('|')).toStdString(); }
 };
@@ -103,17 +119,7 @@ TEST_F(StatutoryReturnReportsTest, TheReportsPrintThePayslipsOfTheUnitsTheScreen
       "('ZZP2', 'ZZ900', '2025-06-15 00:00:00', 'MRI', 2000, 200, 100)");
   forms::ListItemCollection& units = screen->ListViewBusiness_Unit.ListItems();
   for (int i = 1; i <= units.Count(); ++i) units(i).SetChecked(units(i).Text() != "MRI");
-  screen->cmdView.Click();
-  forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
-  int ticked = 0;
-  for (int i = 1; i <= rows.Count(); ++i) {
-    rows(i).SetChecked(rows(i).SubItems(1) == "ZZ900");
-    if (rows(i).Checked()) {
-      ++ticked;
-      EXPECT_EQ(rows(i).SubItems(4), "150.00");
-    }
-  }
-  ASSERT_EQ(ticked, 1);
+  ASSERT_NO_FATAL_FAILURE(ListAndTickAlone("ZZ900", "150.00"));
   for (const char* type : {"EPF RETURN", "BBCD"}) {
     SCOPED_TRACE(type);
     screen->cboReport_Type.SetText(type);
@@ -160,17 +166,7 @@ TEST_F(StatutoryReturnReportsTest, TheBlankUnitTickedPrintsThePayslipsWithoutAUn
   }
   ASSERT_EQ(blankRows, 1);
   EXPECT_EQ(TickedUnits(), "");
-  screen->cmdView.Click();
-  forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
-  int ticked = 0;
-  for (int i = 1; i <= rows.Count(); ++i) {
-    rows(i).SetChecked(rows(i).SubItems(1) == "ZZ900");
-    if (rows(i).Checked()) {
-      ++ticked;
-      EXPECT_EQ(rows(i).SubItems(4), "75.00");
-    }
-  }
-  ASSERT_EQ(ticked, 1);
+  ASSERT_NO_FATAL_FAILURE(ListAndTickAlone("ZZ900", "75.00"));
   for (const char* type : {"EPF RETURN", "BBCD"}) {
     SCOPED_TRACE(type);
     screen->cboReport_Type.SetText(type);
