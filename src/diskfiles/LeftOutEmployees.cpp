@@ -67,7 +67,7 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked,
     const QString key = Key(employeeNo);
     const auto employee = stored.constFind(key);
     if (employee == stored.constEnd()) {
-      lines.push_back({EmployeeName(employeeNo, {}), NoLongerInRecords()});
+      lines.push_back({EmployeeName(employeeNo, {}), NotInEmployeeRecords()});
     } else if (!paid.contains(key)) {
       lines.push_back({EmployeeName(employee->employeeNo, employee->name),
                        QStringLiteral("he has no payslip of %1 now: press Display to list the month anew")
@@ -79,8 +79,8 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked,
   return LeftOutEmployeesText(static_cast<int>(ticked.size()), lines);
 }
 
-QString NoLongerInRecords() {
-  return QStringLiteral("he is no longer in the payroll's employee records: untick him");
+QString NotInEmployeeRecords() {
+  return QStringLiteral("he is not in the payroll's employee records");
 }
 
 QString LeftOutEmployeesText(int ticked, const std::vector<LeftOutLine>& employees) {

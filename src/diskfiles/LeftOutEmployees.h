@@ -32,9 +32,9 @@ QString EmployeeName(const QString& employeeNo, const QString& name);
 QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked, const QSet<QString>& written,
                             const std::function<QString(const QString& employeeNo)>& why);
 
-// Why a ticked employee no longer in the payroll's employee records has no
-// line, with what the clerk may do.
-QString NoLongerInRecords();
+// Why a ticked employee not in the payroll's employee records (gone since
+// the list was shown, or a number that names none) has no line.
+QString NotInEmployeeRecords();
 
 // The text that names them (LeftOutLinesText of "ticked employee"s), empty
 // when none is left out.

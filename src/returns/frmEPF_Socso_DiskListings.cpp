@@ -185,7 +185,7 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
       }
       const std::optional<RhbEmployees::Employee> employee = employees.Find(row.SubItems(ReturnList::kEmployeeNo));
       if (!eis && !employee) {
-        leftOut.push_back({who, diskfiles::NoLongerInRecords()});
+        leftOut.push_back({who, diskfiles::NotInEmployeeRecords()});
         continue;
       }
       if (!eis && employee->foreignWorker != foreignWorkers) {

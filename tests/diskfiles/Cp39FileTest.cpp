@@ -267,7 +267,7 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
        none + Named(OtherArea("KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 6, 7}) + "\n" + Named(NoPayslip("12-2025"), {8})},
       // And an employee number.
       {kPeriod, "'E001'') OR (''1'' = ''1'", "KUC",
-       one + "he is no longer in the payroll's employee records: untick him:\nemployee E001') OR ('1' = '1."},
+       one + "he is not in the payroll's employee records:\nemployee E001') OR ('1' = '1."},
       {kPeriod, "", "KUC", ""},
   };
   for (const Case& c : cases) {

@@ -187,7 +187,7 @@ TEST_F(EpfFormAFileTest, WithoutMembersTellsTheUserAndAsksForNoFile) {
        "None of the 5 ticked employees is in the file:\nhe has no payslip of 12-2025' OR '1' = '1 now: press Display "
        "to list the month anew:\n" + kAll},
       {kPeriod, "'E001'') OR (''1'' = ''1'",
-       "The ticked employee is not in the file:\nhe is no longer in the payroll's employee records: untick him:\n"
+       "The ticked employee is not in the file:\nhe is not in the payroll's employee records:\n"
        "employee E001') OR ('1' = '1."},
       {kPeriod, "", ""},
   };

@@ -264,7 +264,7 @@ TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
        "The ticked employee is not in the file:\nhe has no payslip of 03-2024' OR '1' = '1 now: press Display to list "
        "the month anew:\nemployee E001 (Ahmad bin Abu)."},
       {File::SocsoAndEis, kPeriod, "'E001'') OR (''1'' = ''1'",
-       "The ticked employee is not in the file:\nhe is no longer in the payroll's employee records: untick him:\n"
+       "The ticked employee is not in the file:\nhe is not in the payroll's employee records:\n"
        "employee E001') OR ('1' = '1."},
       {File::Borang8A, kPeriod, "", ""},
   };

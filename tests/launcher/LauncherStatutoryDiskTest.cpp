@@ -19,14 +19,16 @@ struct DiskFileCase {
 // On a monthly return's own parameter screen the other button asks for the
 // return's statutory file with the screen's period, employee range and (for
 // tax) tax area. The EPF, SOCSO and CP39 writers find no payslip of "E0001"
-// (the demo's numbers are E00001...), and the user is told. Nothing is
-// written, saved or opened.
+// (the demo's numbers are E00001...), and the user is told, the employee
+// named with why. Nothing is written, saved or opened.
 TEST_F(LauncherStatutoryDiskTest, OtherButtonOnAMonthlyReturnAsksForItsStatutoryFile) {
+  const QString named = QStringLiteral(
+      "\n\nThe ticked employee is not in the file:\nhe is not in the payroll's employee records:\nemployee E0001.");
   const DiskFileCase cases[] = {
-      {"Monthly EPF Return", false, "", "No record to proceed with.  Operation cancelled."},
-      {"Monthly SOCSO Return", false, "", "No record to proceed with.  Operation cancelled."},
+      {"Monthly EPF Return", false, "", "No record to proceed with.  Operation cancelled." + named},
+      {"Monthly SOCSO Return", false, "", "No record to proceed with.  Operation cancelled." + named},
       {"Monthly TAX Return", true, "Ready to save Tax Return text file to your desktop.  Proceed?",
-       "No record to disk."},
+       "No record to disk." + named},
   };
   for (const DiskFileCase& c : cases) {
     SCOPED_TRACE(c.reportName);
