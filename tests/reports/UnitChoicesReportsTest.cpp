@@ -134,8 +134,8 @@ class UnitChoicesReportsTest : public ShippedReportsLauncherTest {
   }
 
   // The demo's June batch of home allotments loaded on its screen, every
-  // line ticked, and the report of the Print menu's item (the Tag) asked for.
-  void RequestFromHomeAllotment(const ChoiceCase& c) {
+  // line ticked.
+  frmHomeAllotment& LoadJuneBatch() {
     Launch(kHomeAllotment);
     auto& screen = Forms::get<frmHomeAllotment>();
     screen.cmdSearch.Click();
@@ -143,9 +143,15 @@ class UnitChoicesReportsTest : public ShippedReportsLauncherTest {
     screen.txtPaymentDateTo.SetText(QStringLiteral("30-06-2025"));
     screen.cmdView.Click();
     forms::ListView& found = screen.ListViewSearch;
-    ASSERT_EQ(found.ListItems().Count(), 1);
+    EXPECT_EQ(found.ListItems().Count(), 1);
+    if (found.ListItems().Count() == 0) return screen;
     found.SetSelectedItem(&found.ListItems()(1));
     screen.ListViewSearch_ItemClick(found.ListItems()(1));
+    return screen;
+  }
+  // That batch, and the report of the Print menu's item (the Tag) asked for.
+  void RequestFromHomeAllotment(const ChoiceCase& c) {
+    frmHomeAllotment& screen = LoadJuneBatch();
     ui->AnswerMenu(c.tag.isEmpty() ? "mnHomeAllotmentReport" : "mnHomeAllotmentAll");
     screen.cmdPrint.Click();
   }
@@ -276,16 +282,7 @@ TEST_F(UnitChoicesReportsTest, TheHomeAllotmentReportsPrintTheTickedLinesAlone) 
             "h.Advance_Remark, h.Employee_No, 500, h.Remark, h.Ac_Holder, h.Ac_Holder_Old_IC, h.Ac_Holder_New_IC, "
             "h.Ac_No " + kBatch + firstMaybankLine);
     const QString copy = CompanyRow("SELECT Max(rowid) FROM Home_Allotment").value(0);
-    Launch(kHomeAllotment);
-    auto& screen = Forms::get<frmHomeAllotment>();
-    screen.cmdSearch.Click();
-    screen.txtPaymentDateFrom.SetText(QStringLiteral("01-06-2025"));
-    screen.txtPaymentDateTo.SetText(QStringLiteral("30-06-2025"));
-    screen.cmdView.Click();
-    forms::ListView& found = screen.ListViewSearch;
-    ASSERT_EQ(found.ListItems().Count(), 1);
-    found.SetSelectedItem(&found.ListItems()(1));
-    screen.ListViewSearch_ItemClick(found.ListItems()(1));
+    frmHomeAllotment& screen = LoadJuneBatch();
     const forms::ListItemCollection& lines = screen.ListViewHomeAllotment.ListItems();
     int unticked = 0;
     for (int i = 1; i <= lines.Count(); ++i)
