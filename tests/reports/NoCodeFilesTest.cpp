@@ -23,7 +23,8 @@ namespace {
 // blank code does, and the blank code is named as every list names it.
 
 // A field that holds a business unit or a project code.
-const QRegularExpression kCodeField(QStringLiteral(R"(\{([A-Za-z_ ]+)\.(BU_Code|Project|Category|Business Unit|BU)\})"));
+const QRegularExpression kCodeField(
+    QStringLiteral(R"(\{([A-Za-z_ ]+)\.(BU_Code|Project|Category|Business Unit|BU)\})"));
 
 struct FileLines {
   QString name;
@@ -252,7 +253,8 @@ class NoCodeRunsTest : public testing::Test {
     temp.ExecuteNative(SetCopiedCodes(code));
     report::ReportDocument document = ReportFileFixture::OpenReport(file.name);
     for (int i = 1; i <= document.ParameterCount(); ++i)
-      ReportFileFixture::SetParameter(document.ParameterFields(i), ParameterValue(document.ParameterFields(i).Definition()));
+      ReportFileFixture::SetParameter(document.ParameterFields(i),
+                                      ParameterValue(document.ParameterFields(i).Definition()));
     const bool copied = file.lines.contains(QStringLiteral("table: Report_Payslip_Summary_Temp")) ||
                         file.lines.contains(QStringLiteral("table: Employee_Details_Export")) ||
                         file.lines.contains(QStringLiteral("table: Variance_Report"));

@@ -1,7 +1,5 @@
 #include "platform/report/formula/Comparisons.h"
 
-#include <QStringList>
-
 #include "platform/report/formula/Values.h"
 
 namespace report::formula {
@@ -19,20 +17,23 @@ bool OrderHolds(Comparison comparison, int order) {
   return false;
 }
 
-bool ReadsData(const Expression& e, const Definitions& definitions, QStringList& seen) {
-  if (e.kind == NodeKind::Field) return true;
-  if (e.kind != NodeKind::FormulaField || seen.contains(e.name, Qt::CaseInsensitive)) return false;
-  const ExpressionPtr formula = definitions.FormulaField(e.name);
-  if (!formula) return false;
-  seen << e.name;
-  return ReadsData(*formula, definitions, seen);
-}
-
 }  // namespace
 
+// Asked on every row a comparison meets a Null: a formula field is followed
+// to its formula without gathering names, a field that refers to itself
+// ending the walk at its depth.
 bool ReadsData(const Expression& e, const Definitions& definitions) {
-  QStringList seen;
-  return ReadsData(e, definitions, seen);
+  constexpr int kDeepest = 64;
+  ExpressionPtr held;
+  const Expression* at = &e;
+  for (int depth = 0; depth < kDeepest; ++depth) {
+    if (at->kind == NodeKind::Field) return true;
+    if (at->kind != NodeKind::FormulaField) return false;
+    held = definitions.FormulaField(at->name);
+    if (!held) return false;
+    at = held.get();
+  }
+  return false;
 }
 
 QVariant Compared(const QVariant& value, bool readsData, const QVariant& other) {

@@ -63,12 +63,14 @@ class Evaluation {
       case NodeKind::Compare: return ComparedValue(e);
       case NodeKind::InRange: {
         const QVariant value = Value(e.Child(0));
-        const bool data = ReadsData(e.Child(0), definitions_);
-        const Truth low = Holds(Comparison::GreaterOrEqual, value, data, Value(e.Child(1)),
-                                ReadsData(e.Child(1), definitions_), e.position);
-        const Truth high = Holds(Comparison::LessOrEqual, value, data, Value(e.Child(2)),
-                                 ReadsData(e.Child(2), definitions_), e.position);
-        return FromTruth(Both(low, high));
+        const QVariant low = Value(e.Child(1));
+        const QVariant high = Value(e.Child(2));
+        const bool data = NullOfData(value, e.Child(0));
+        const Truth above =
+            Holds(Comparison::GreaterOrEqual, value, data, low, NullOfData(low, e.Child(1)), e.position);
+        const Truth below =
+            Holds(Comparison::LessOrEqual, value, data, high, NullOfData(high, e.Child(2)), e.position);
+        return FromTruth(Both(above, below));
       }
       case NodeKind::In: return InValue(e);
       case NodeKind::Like: return LikeValue(e);
@@ -117,6 +119,13 @@ class Evaluation {
     }
   }
 
+  // Whether the value is a Null read from the data (Comparisons.h); only a
+  // Null is asked about, so that a row whose values are all there costs
+  // nothing more.
+  bool NullOfData(const QVariant& value, const Expression& e) const {
+    return IsNull(value) && ReadsData(e, definitions_);
+  }
+
   QVariant ListValue(const Expression& e) {
     QVariantList values;
     for (const auto& child : e.children) {
@@ -133,8 +142,8 @@ class Evaluation {
   QVariant ComparedValue(const Expression& e) {
     QVariant left = Value(e.Child(0));
     QVariant right = Value(e.Child(1));
-    bool leftData = ReadsData(e.Child(0), definitions_);
-    bool rightData = ReadsData(e.Child(1), definitions_);
+    bool leftData = NullOfData(left, e.Child(0));
+    bool rightData = NullOfData(right, e.Child(1));
     if (KindOf(left) == ValueKind::Several) {
       std::swap(left, right);
       std::swap(leftData, rightData);
@@ -153,7 +162,7 @@ class Evaluation {
     const QVariant set = Value(e.Child(1));
     switch (KindOf(set)) {
       case ValueKind::Several:
-        return FromTruth(IsMember(value, ReadsData(e.Child(0), definitions_), set.toList(), e.position));
+        return FromTruth(IsMember(value, NullOfData(value, e.Child(0)), set.toList(), e.position));
       case ValueKind::Null: return {};
       case ValueKind::Text:
         if (IsNull(value)) return {};
