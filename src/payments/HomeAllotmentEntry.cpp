@@ -126,6 +126,15 @@ void frmHomeAllotment::cmdAdd_Click() {
   if (!Required(cboReferenceNo.Text(), "Reference No. is required.")) return;
   if (!Required(txtPaymentDate.Text(), "Payment Date is required.")) return;
   if (!Required(cboEmployeeNo.Text(), "Employee No. is required.")) return;
+  // A pasted text that is not an amount stores nothing: read as 0.00 it
+  // would pay nothing without a word.
+  if (!PaymentToDiskAmounts::SenOfTyped(txtAmount.Text())) {
+    forms::Ui::Current().MsgBox(PaymentToDiskAmounts::NotAnAmount(QStringLiteral("Amount"), txtAmount.Text(),
+                                                                  cmdAdd.Caption()),
+                                forms::vbInformation, kTitle);
+    txtAmount.SetFocus();
+    return;
+  }
   SystemFunction::RunShowingErrors([this] {
     if (cmdAdd.Caption() == QLatin1String("Update"))
       UpdateSelectedLine();

@@ -3,6 +3,7 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/NumericText.h"
+#include "foundation/ShownValue.h"
 
 namespace PaymentToDiskAmounts {
 
@@ -34,6 +35,12 @@ std::optional<qint64> SenOfTyped(const QString& typed) {
   } catch (const diskfiles::DiskFileError&) {
     return std::nullopt;
   }
+}
+
+QString NotAnAmount(const QString& box, const QString& typed, const QString& button) {
+  return QStringLiteral("The %1 %2 is not an amount: type it in digits with at most one decimal point, such as "
+                        "3955.25, and press %3 again. Nothing was stored.")
+      .arg(box, SystemFunction::QuotedValue(typed), button);
 }
 
 QString PlainNumber(double amount) { return QString::number(diskfiles::SenOfText(QString::number(amount, 'f', 10)) / 100.0, 'g', 15); }

@@ -27,6 +27,10 @@ QString ShownStored(const QVariant& stored);
 // optional sign and thousands separators ("3,955.25", "-20", ".5");
 // nullopt for any other text, an empty one among them.
 std::optional<qint64> SenOfTyped(const QString& typed);
+// What a screen tells the clerk of a box holding a text SenOfTyped does not
+// take, naming the box, the text and the button that stores it; nothing is
+// then stored.
+QString NotAnAmount(const QString& box, const QString& typed, const QString& button);
 // The amount as a plain number, without separators or trailing zeros: 1234.5,
 // 0, -20.
 QString PlainNumber(double amount);

@@ -85,11 +85,9 @@ void Update(const TabControls& tab) {
   // hold the payment back without a word.
   const std::optional<qint64> typedSen = PaymentToDiskAmounts::SenOfTyped(tab.amount.Text());
   if (!typedSen) {
-    forms::Ui::Current().MsgBox(
-        QStringLiteral("The Disk Amount %1 is not an amount: type it in digits with at most one decimal point, "
-                       "such as 3955.25, and press Update again. Nothing was stored.")
-            .arg(diskfiles::QuotedValue(tab.amount.Text())),
-        forms::vbInformation, QStringLiteral("Payment to disk"));
+    forms::Ui::Current().MsgBox(PaymentToDiskAmounts::NotAnAmount(QStringLiteral("Disk Amount"), tab.amount.Text(),
+                                                                  QStringLiteral("Update")),
+                                forms::vbInformation, QStringLiteral("Payment to disk"));
     tab.amount.SetFocus();
     return;
   }

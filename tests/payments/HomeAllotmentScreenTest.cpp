@@ -217,6 +217,41 @@ TEST_F(HomeAllotmentScreenTest, ColoursMarkOtherHoldersAndNegativeAmountsAndUpda
   EXPECT_EQ(Screen().txtTotalAmountSelected.Caption(), "1,234.50");
 }
 
+// An Amount that is not an amount (pasted past the box's key filter) is
+// refused by Add and by Update, naming it, and nothing is stored: read as
+// 0.00 it paid nothing without a word. An amount with separators is taken.
+TEST_F(HomeAllotmentScreenTest, AddAndUpdateRefuseAnAmountThatIsNoAmount) {
+  NewBatch("HA/001");
+  AddLine("E001", "100.00");
+  forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
+  for (const bool update : {false, true}) {
+    for (const char* typed : {"abc", "3955.25.", "", "1.2.3"}) {
+      SCOPED_TRACE(std::string(update ? "Update, " : "Add, ") + typed);
+      Ui().Clear();
+      if (update) {
+        Screen().ListViewHomeAllotment.SetSelectedItem(&lines(1));
+        Screen().ListViewHomeAllotment_ItemClick(lines(1));
+      } else {
+        EnterEmployee("E003");
+      }
+      Screen().txtAmount.SetText(typed);
+      Screen().cmdAdd_Click();
+      EXPECT_EQ(Messages(), QStringList({"The Amount \"" + QString::fromLatin1(typed) +
+                                         "\" is not an amount: type it in digits with at most one decimal point, "
+                                         "such as 3955.25, and press " + (update ? "Update" : "Add") +
+                                         " again. Nothing was stored."}));
+      EXPECT_EQ(Scalar("SELECT Count(*) || '|' || Sum(Amount) FROM Home_Allotment").toString(), "1|100.0");
+      EXPECT_EQ(lines.Count(), 1);
+      EXPECT_EQ(Screen().txtAmount.Text(), typed);
+    }
+  }
+  Ui().Clear();
+  Screen().txtAmount.SetText("1,234.50");
+  Screen().cmdAdd_Click();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+  EXPECT_EQ(Scalar("SELECT Amount FROM Home_Allotment WHERE ID = 1").toDouble(), 1234.5);
+}
+
 // A loaded batch shows its stored payment date, so that a later header edit
 // keeps it; it comes in locked, every line ticked.
 TEST_F(HomeAllotmentScreenTest, ALoadedBatchKeepsItsStoredPaymentDate) {
