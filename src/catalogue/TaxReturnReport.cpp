@@ -10,6 +10,7 @@
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
+#include "foundation/UnitsWithoutRow.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/SqlTextList.h"
 #include "platform/forms/Forms.h"
@@ -39,18 +40,20 @@ struct HeadCounts {
   int cp38 = 0;
 };
 
-// The ticked employees of the tax area with payslips in the month, counted
-// once each: with tax deducted, and with CP38 deducted. An employee counts
-// when the two added are above zero, a Null amount adding nothing, as the
-// CP39 file counts them.
-HeadCounts CountEmployees(const QStringList& employees, const QString& period, const QString& taxArea) {
+// The ticked employees of the tax area with payslips in the month in the
+// ticked units, counted once each: with tax deducted, and with CP38
+// deducted. An employee counts when the two added are above zero, a Null
+// amount adding nothing, as the CP39 file counts them.
+HeadCounts CountEmployees(const QStringList& employees, const QString& period, const QString& taxArea,
+                          const QStringList& units) {
   HeadCounts counts;
-  if (employees.isEmpty()) return counts;
+  if (employees.isEmpty() || units.isEmpty()) return counts;
   const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Payslip.Employee_No, Sum(Payslip.TaxAfterZakat) AS SumTax, Sum(Payslip.CP38) AS SumCP38 "
       "FROM Payslip, Employee WHERE Payslip.Employee_No = Employee.Employee_No AND Payslip.Employee_No IN (" +
       db::SqlTextList(employees) + ") AND Format(Payslip.Pay_Date, 'MM-yyyy') = " + db::SqlLiteral(period) +
-      " AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) + " GROUP BY Payslip.Employee_No");
+      " AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) + " AND " +
+      SystemFunction::ChosenCodesCondition(QStringLiteral("Payslip.BU_Code"), units) + " GROUP BY Payslip.Employee_No");
   for (const db::Recordset::Row& row : rows.Rows()) {
     const qint64 tax = diskfiles::SenOf(row[1]);
     const qint64 cp38 = diskfiles::SenOf(row[2]);
@@ -61,12 +64,12 @@ HeadCounts CountEmployees(const QStringList& employees, const QString& period, c
   return counts;
 }
 
-// A list parameter takes the employees one by one.
-void PassEmployees(const QStringList& employees) {
+// A list parameter takes its values one by one.
+void PassList(int position, const QStringList& values) {
   Guarded([&] {
-    report::ParameterField& parameter = ReportDeclare::OpenedReport().ParameterFields(2);
+    report::ParameterField& parameter = ReportDeclare::OpenedReport().ParameterFields(position);
     parameter.ClearValues();
-    for (const QString& employee : employees) parameter.AddValue(employee);
+    for (const QString& value : values) parameter.AddValue(value);
   });
 }
 
@@ -98,7 +101,7 @@ bool PrepareTaxReturnReport() {
   const TaxBranch branch = BranchOf(taxArea);
 
   Pass(1, period);
-  PassEmployees(ticked.employees);
+  PassList(2, ticked.employees);
   Pass(3, QStringLiteral("Null"));
   Pass(4, taxArea);
   Pass(5, ColumnText(company, "Company_Name"));
@@ -110,10 +113,13 @@ bool PrepareTaxReturnReport() {
   Pass(11, screen.txtCawangan.Text());
   Pass(12, screen.txtTarikh.Text());
   HeadCounts counts;
-  Guarded([&] { counts = CountEmployees(ticked.employees, period, taxArea); });
+  // The units whose payslips the screen's list summed.
+  const QStringList units = screen.TickedBusinessUnits();
+  Guarded([&] { counts = CountEmployees(ticked.employees, period, taxArea, units); });
   Pass(13, std::optional<QVariant>(counts.tax));
   Pass(14, std::optional<QVariant>(counts.cp38));
   PassSignatory(screen.cboPerson_In_Charge.Text());
   Pass(20, screen.cboSort_By.Text());
+  PassList(21, units);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutTexts.h"
 #include "PassedParameters.h"
 #include "ReturnReportFixture.h"
 #include "catalogue/ReportDeclare.h"
@@ -66,14 +67,14 @@ class TaxReturnReportTest : public ReturnReportTest<frmMonthly_Tax_Return> {
 
 // The head counts: TX1 has both, TX2 CP38 only, TX3 tax only (its Null CP38
 // adds nothing); TX4, TX5 (KL) and TX6 (April) count in neither.
-TEST_F(TaxReturnReportTest, TheReturnGetsItsTwentyParametersAndShowsTheTickedEmployeesOfTheArea) {
+TEST_F(TaxReturnReportTest, TheReturnGetsItsTwentyOneParametersAndShowsTheTickedEmployeesOfTheArea) {
   Request();
 
   EXPECT_EQ(PassedParameters(),
             (Parameters{"03-2024", "TX1|TX2|TX3|TX4|TX5|TX6", "Null", "KUC", kCompany, kAddress, "E 9123456708",
                         kKuchingOffice, "200801012345", "CHQ 778899", "MAYBANK KUCHING", "12-04-2024", "2",
                         "2", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER", "082-333802", "082-333899",
-                        "Employee No."}));
+                        "Employee No.", screen->TickedBusinessUnits().join('|').toStdString()}));
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   EXPECT_EQ(Viewer().Content()->title, "Monthly TAX Return");
   EXPECT_EQ(Viewer().Content()->body.rowCount, 3);
@@ -96,7 +97,7 @@ TEST_F(TaxReturnReportTest, TheEmployerNumberAndOfficeAreTheTaxAreasBranchs) {
     screen->cboTax_Area.SetText(c.taxArea);
     Request();
     const Parameters passed = PassedParameters();
-    ASSERT_EQ(passed.size(), 20u);
+    ASSERT_EQ(passed.size(), 21u);
     EXPECT_EQ(passed[3], c.taxArea);
     EXPECT_EQ(passed[6], c.number);
     EXPECT_EQ(passed[7], c.office);
@@ -111,8 +112,32 @@ TEST_F(TaxReturnReportTest, AnUnknownSignatoryGivesEmptyValues) {
     screen->cboPerson_In_Charge.SetText(name);
     Request();
     const Parameters passed = PassedParameters();
-    ASSERT_EQ(passed.size(), 20u);
+    ASSERT_EQ(passed.size(), 21u);
     EXPECT_EQ(Parameters(passed.begin() + 14, passed.begin() + 19), Parameters(5, ""));
+  }
+}
+
+// TX1 is also paid in MRI in March (500.00 of tax). With MRI unticked the
+// screen lists his KCH payslips alone, and the return prints them alone:
+// 150.00 of tax, not 650.00; with every unit ticked it prints both.
+TEST_F(TaxReturnReportTest, TheReturnPrintsThePayslipsOfTheUnitsTheScreenListed) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, TaxAfterZakat, CP38) VALUES "
+      "('TXP8', 'TX1', '2024-03-20 00:00:00', 'MRI', 500, 0)");
+  const struct {
+    bool mriTicked;
+    const char* tax;
+  } cases[] = {{false, "150.00"}, {true, "650.00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tax);
+    forms::ListItemCollection& units = screen->ListViewBusiness_Unit.ListItems();
+    for (int i = 1; i <= units.Count(); ++i) units(i).SetChecked(c.mriTicked || units(i).Text() != "MRI");
+    Fill({"TX1"});
+    Request();
+    ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
+    const std::vector<QStringList> lines = BandTexts(*Viewer().Content(), report::BandKind::Detail);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].contains(c.tax)) << lines[0].join('|').toStdString();
   }
 }
 
@@ -120,7 +145,7 @@ TEST_F(TaxReturnReportTest, NoTickedRowEndsTheRequestBeforeAnyParameterOrReport)
   Fill({}, {"TX1", "TX2"});
   Request();
   ASSERT_TRUE(ReportDeclare::CurrentReport().has_value());
-  EXPECT_EQ(PassedParameters(), Parameters(20, kNoValue));
+  EXPECT_EQ(PassedParameters(), Parameters(21, kNoValue));
   EXPECT_FALSE(Viewer().Content().has_value());
 }
 

@@ -124,13 +124,13 @@ constexpr const char* kCompany = R"(
   INSERT INTO Advance_Type (Advance_Code, Description) VALUES ('PT', 'PTPTN'), ('TH', 'Tabung Haji');
   INSERT INTO Bonus_Type (Bonus_Code, Description) VALUES ('IN', 'Harvest Incentive');
   INSERT INTO Employee (Employee_No, Employee_Name, IC_No, New_IC_No, EPF_Code, SOCSO_Code, BF_Code, Pay_Mode,
-                        Pay_Type, Bank, Bank_Account_No, Category, Project, Grade, Commencing_Date) VALUES
+                        Pay_Type, Bank, Bank_Account_No, Category, Project, Grade, Commencing_Date, Tax_Area) VALUES
     ('N01', 'AISYAH BINTI OMAR', '800101015001', '800101-01-5001', 'E1', 'S1', 'B1', 'M', 'B', 'MBB', '111', 'UA',
-     'PX', 'G1', '2020-01-01 00:00:00'),
+     'PX', 'G1', '2020-01-01 00:00:00', 'KUC'),
     ('N02', 'BONG KOK WAH', '800202025002', '800202-02-5002', 'E2', 'S2', 'B2', 'M', 'B', 'MBB', '222', '', '',
-     'G1', '2020-01-01 00:00:00'),
+     'G1', '2020-01-01 00:00:00', 'KUC'),
     ('N03', 'CHANDRAN A/L RAMU', '800303035003', '800303-03-5003', 'E3', 'S3', 'B3', 'M', 'B', 'MBB', '333', 'UB',
-     'PY', 'G1', '2020-01-01 00:00:00');
+     'PY', 'G1', '2020-01-01 00:00:00', 'KUC');
   INSERT INTO Payslip (PaySlip_No, Employee_No, Batch, Pay_Mode, Pay_Date, Pay_Period, BU_Code, Project, Basic)
     VALUES ('A1', 'N01', 'M1', 'M', '2025-03-31 00:00:00', '2025-03-01 00:00:00', 'UA', 'PX', 1000),
            ('B2', 'N02', 'M1', 'M', '2025-03-31 00:00:00', '2025-03-01 00:00:00', '', '', 200),
@@ -139,7 +139,7 @@ constexpr const char* kCompany = R"(
   UPDATE Payslip SET Overtime = Basic / 10, OT_Hours = 2, Bonus = 0, "Allowance" = 0, AdjPay = 0, LeavePay = 0,
     Others = 0, Advance = 0, Deduction = 0, EPF_Base = Basic, SOCSO_Base = Basic, EESEPF = Basic * 0.11,
     EEREPF = Basic * 0.13, EESSOCSO = Basic * 0.005, EERSOCSO = Basic * 0.0175, EESSIP = Basic * 0.002,
-    EERSIP = Basic * 0.002, BF = Basic / 100, HRDF = Basic / 100, HRDF_Base = Basic, TaxAfterZakat = 0, CP38 = 0,
+    EERSIP = Basic * 0.002, BF = Basic / 100, HRDF = Basic / 100, HRDF_Base = Basic, TaxAfterZakat = Basic / 50, CP38 = 0,
     ThisZakat = 0, No_Days = 26;
   INSERT INTO Payslip_Detail_Advance (ID, PaySlip_No, Employee_No, Advance_Code, Amount)
     SELECT rowid, PaySlip_No, Employee_No, 'PT', -Basic / 20 FROM Payslip;
@@ -226,9 +226,11 @@ QVariant ParameterValue(const report::ParameterDefinition& parameter) {
       {"fromperiod", "03-2025"},
       {"period", "03-2025"},
       {"months", "1"},
+      {"tax area", "KUC"},
   };
   const auto known = values.constFind(parameter.name.toLower());
   if (known != values.constEnd()) return *known;
+  if (parameter.type == report::ParameterType::Number) return 1;
   return parameter.multiValue ? QVariant(QStringList{"X"}) : QVariant(QStringLiteral("X"));
 }
 
@@ -319,7 +321,8 @@ TEST_F(NoCodeRunsTest, ANullCodePrintsExactlyAsTheBlankCodeInEveryFileThatSelect
   // The returns the issue named are among the files walked.
   for (const char* named : {"Monthly EPF Return.rpt", "Borang BBCD.rpt", "Monthly SOCSO Return.rpt",
                             "Monthly SOCSO Return Without Revemue.rpt", "SIP.rpt", "SIP Without Revemue.rpt",
-                            "Lampiran A.rpt", "Monthly BF Return.rpt", "Print Incentive Pay.rpt",
+                            "Lampiran A.rpt", "Monthly BF Return.rpt", "Monthly TAX Return.rpt",
+                            "Print Incentive Pay.rpt",
                             "Pembangunan Sumber Manusia - Contribution.rpt"})
     EXPECT_TRUE(walked.contains(QString::fromLatin1(named))) << named;
 }

@@ -38,7 +38,8 @@ constexpr const char* kPayslips = R"(
     ('P9', 'E006', '2025-12-31 00:00:00', NULL, NULL);
 )";
 
-// The return's twenty values, with the sort.
+// The return's twenty-one values, with the sort; the units ticked are the
+// blank one, whose are the payslips here, which carry no unit.
 QVariantList ReturnParameters(const QString& sortBy) {
   return {"12-2025",
           QStringList{"E001", "E002", "E003", "E004", "E006"},
@@ -59,7 +60,8 @@ QVariantList ReturnParameters(const QString& sortBy) {
           "FINANCE MANAGER",
           "082-333802",
           "082-333899",
-          sortBy};
+          sortBy,
+          QStringList{""}};
 }
 
 class TaxReturnReportFileTest : public testing::Test {
