@@ -101,4 +101,12 @@ void Pass(int position, const std::optional<QVariant>& value) {
   Guarded([&] { ReportDeclare::OpenedReport().ParameterFields(position).AddValue(*value); });
 }
 
+void PassList(int position, const QStringList& values) {
+  Guarded([&] {
+    report::ParameterField& parameter = ReportDeclare::OpenedReport().ParameterFields(position);
+    parameter.ClearValues();
+    for (const QString& value : values) parameter.AddValue(value);
+  });
+}
+
 }  // namespace DataStep

@@ -76,5 +76,8 @@ inline void Pass(int position, const std::optional<QString>& value) {
   Pass(position, value ? std::optional<QVariant>(*value) : std::nullopt);
 }
 inline void Pass(int position, const QString& value) { Pass(position, std::optional<QVariant>(value)); }
+// Sets the opened report's list parameter at position to the values, one by
+// one (none leaves it without a value).
+void PassList(int position, const QStringList& values);
 
 }  // namespace DataStep

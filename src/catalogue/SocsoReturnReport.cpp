@@ -17,21 +17,13 @@ namespace {
 using DataStep::ColumnText;
 using DataStep::FirstRow;
 using DataStep::Guarded;
+using DataStep::PassList;
 
 // Sets a position to its value, or to Null when there is none (a company
 // without a row, a Null column), which the report prints empty.
 void Set(int position, const std::optional<QString>& value) {
   Guarded([&] {
     ReportDeclare::OpenedReport().ParameterFields(position).SetValue(value ? QVariant(*value) : QVariant());
-  });
-}
-
-// A list parameter takes its values one by one.
-void SetList(int position, const QStringList& values) {
-  Guarded([&] {
-    report::ParameterField& parameter = ReportDeclare::OpenedReport().ParameterFields(position);
-    parameter.ClearValues();
-    for (const QString& value : values) parameter.AddValue(value);
   });
 }
 
@@ -57,7 +49,7 @@ bool PrepareSocsoReturnReport() {
   };
 
   Set(1, screen.txtPay_Period.Text());
-  SetList(2, ticked.employees);
+  PassList(2, ticked.employees);
   Set(3, ColumnText(company, "Company_Name"));
   Set(4, ColumnText(company, "Company_Address_Line_1"));
   Set(5, personText("Name"));
@@ -70,6 +62,6 @@ bool PrepareSocsoReturnReport() {
   Set(12, company ? std::optional<QString>(ColumnText(company, "Company_Registration_Number").value_or(QString()))
                   : std::nullopt);
   Set(13, screen.cboSort_By.Text());
-  SetList(14, screen.TickedBusinessUnits());
+  PassList(14, screen.TickedBusinessUnits());
   return true;
 }

@@ -21,6 +21,7 @@ namespace {
 using DataStep::ColumnText;
 using DataStep::Guarded;
 using DataStep::Pass;
+using DataStep::PassList;
 
 // The employer's tax number and the branch's address of a tax area: "KK"
 // and "KL" (compared exactly) have their own, every other area Kuching's.
@@ -62,15 +63,6 @@ HeadCounts CountEmployees(const QStringList& employees, const QString& period, c
     if (cp38 > 0) ++counts.cp38;
   }
   return counts;
-}
-
-// A list parameter takes its values one by one.
-void PassList(int position, const QStringList& values) {
-  Guarded([&] {
-    report::ParameterField& parameter = ReportDeclare::OpenedReport().ParameterFields(position);
-    parameter.ClearValues();
-    for (const QString& value : values) parameter.AddValue(value);
-  });
 }
 
 // The signatory named in the screen's box; a name that matches nobody
