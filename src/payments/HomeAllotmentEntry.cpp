@@ -202,7 +202,7 @@ void frmHomeAllotment::UpdateSelectedLine() {
   if (!selected) return;
   const HomeAllotmentStore::Line line = EntryLine(*this);
   const QStringList stamp = Stamp();
-  HomeAllotmentStore::UpdateRecord(selected->SubItems(kId).toInt(), line, {stamp[0], stamp[1], stamp[2]});
+  HomeAllotmentStore::UpdateRecord(selected->Tag().toLongLong(), line, {stamp[0], stamp[1], stamp[2]});
   const QString bank = HomeAllotmentStore::EmployeeBank(line.employeeNo);
   selected->SetSubItems(kEmployeeNo, line.employeeNo);
   selected->SetSubItems(kEmployeeName, txtEmployeeName.Text().trimmed());
@@ -245,7 +245,7 @@ void frmHomeAllotment::ListViewHomeAllotment_KeyUp(int& KeyCode, int) {
   forms::ListItem* selected = ListViewHomeAllotment.SelectedItem();
   if (!selected) return;
   SystemFunction::RunShowingErrors([this, selected] {
-    HomeAllotmentStore::DeleteRecord(cboReferenceNo.Text(), selected->SubItems(kId).toInt());
+    HomeAllotmentStore::DeleteRecord(cboReferenceNo.Text(), selected->Tag().toLongLong());
     SystemFunction::DeleteSelectedListItem(ListViewHomeAllotment, kDeleteKey);
     const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
     for (int i = 1; i <= lines.Count(); ++i) lines(i).SetText(QString::number(i));

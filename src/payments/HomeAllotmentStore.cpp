@@ -93,7 +93,7 @@ qint64 LineKey(const QString& reference, int id) {
   return rows.Eof() ? 0 : rows.Fields("Line_Key").toLongLong();
 }
 
-void UpdateRecord(int id, const Line& line, const Stamp& stamp) {
+void UpdateRecord(qint64 lineKey, const Line& line, const Stamp& stamp) {
   Company().Execute("UPDATE Home_Allotment Set Payment_Date = " + db::SqlLiteral(line.paymentDate) +
                     ", Advance_Remark = " + Quoted(line.advanceRemark) + ", Employee_No = " + Quoted(line.employeeNo) +
                     ", Amount = " + Number(line.amount) + ", Remark = " + Quoted(line.remark) +
@@ -101,7 +101,7 @@ void UpdateRecord(int id, const Line& line, const Stamp& stamp) {
                     ", Update_Time = " + db::SqlLiteral(stamp.time) + ", Ac_Holder = " + Quoted(line.holder) +
                     ", Ac_Holder_Old_IC = " + Quoted(line.holderOldIc) +
                     ", Ac_Holder_New_IC = " + Quoted(line.holderNewIc) + ", Ac_No = " + Quoted(line.accountNo) +
-                    " WHERE " + ReferenceIs(line.reference) + " AND ID = " + QString::number(id));
+                    " WHERE " + ReferenceIs(line.reference) + " AND rowid = " + QString::number(lineKey));
 }
 
 void UpdateHeader(const QString& reference, const QString& paymentDate, const QString& remark) {
@@ -109,8 +109,9 @@ void UpdateHeader(const QString& reference, const QString& paymentDate, const QS
                     ", Remark = " + Quoted(remark) + " WHERE " + ReferenceIs(reference));
 }
 
-void DeleteRecord(const QString& reference, int id) {
-  Company().Execute("DELETE FROM Home_Allotment WHERE " + ReferenceIs(reference) + " AND ID = " + QString::number(id));
+void DeleteRecord(const QString& reference, qint64 lineKey) {
+  Company().Execute("DELETE FROM Home_Allotment WHERE " + ReferenceIs(reference) + " AND rowid = " +
+                    QString::number(lineKey));
 }
 
 void DeleteBatch(const QString& reference) {

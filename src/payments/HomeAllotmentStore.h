@@ -55,9 +55,11 @@ int InsertRecord(const Line& line, const Stamp& stamp);
 // program, or by two stations at once). The list keeps it with each line
 // (ListItem::Tag), and the files and reports take the lines by it.
 qint64 LineKey(const QString& reference, int id);
-void UpdateRecord(int id, const Line& line, const Stamp& stamp);
+// Rewrite and delete the one line of that key, so that a line sharing its
+// ID with another is never written in its place.
+void UpdateRecord(qint64 lineKey, const Line& line, const Stamp& stamp);
 void UpdateHeader(const QString& reference, const QString& paymentDate, const QString& remark);
-void DeleteRecord(const QString& reference, int id);
+void DeleteRecord(const QString& reference, qint64 lineKey);
 void DeleteBatch(const QString& reference);
 
 // The batches whose payment date lies in the range (both "yyyyMMdd"), one

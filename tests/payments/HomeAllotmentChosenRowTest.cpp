@@ -1,7 +1,7 @@
 // The home allotment screen by real mouse and keyboard input: the line a
 // clerk chooses, however he chooses it, is the line the entry boxes show,
 // the line highlighted and the line Update or the Delete key writes; the
-// line chosen before is left as it is stored.
+// line chosen before, and a line sharing its ID, are left as they are stored.
 #include <QApplication>
 #include <QTest>
 
@@ -12,11 +12,11 @@ namespace {
 
 enum class Action { Update, DeleteKey };
 
-// A stored line of the batch: employee, amount, holder and account.
-QString Line(const QString& id) {
+// The stored lines of the batch's employee: ID, amount, holder and account.
+QString Lines(const QString& employeeNo) {
   const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
-      "SELECT Employee_No || '|' || printf('%.2f', Amount) || '|' || Ac_Holder || '|' || Ac_No FROM Home_Allotment "
-      "WHERE Reference_No = 'HA/DEC' AND ID = " + id);
+      "SELECT group_concat(ID || '|' || printf('%.2f', Amount) || '|' || Ac_Holder || '|' || Ac_No, ',') FROM "
+      "Home_Allotment WHERE Reference_No = 'HA/DEC' AND Employee_No = '" + employeeNo + "'");
   return rows.Eof() ? QString() : rows.Fields(0).toString();
 }
 
@@ -30,7 +30,7 @@ TEST_F(HomeAllotmentTest, TheLineWrittenIsTheLineTheClerkChose) {
            "Ac_No) VALUES "
            "(1, 'HA/DEC', '25-12-2022', 'E001', 100, 'DECEMBER', 'AHMAD BIN ALI', '1234-5678-9012'),"
            "(2, 'HA/DEC', '25-12-2022', 'E002', 200, 'DECEMBER', 'TAN MEI LING', '3012345678'),"
-           "(3, 'HA/DEC', '25-12-2022', 'E004', 300, 'DECEMBER', 'LIM KOK WAI', '7788990011')");
+           "(2, 'HA/DEC', '25-12-2022', 'E004', 300, 'DECEMBER', 'LIM KOK WAI', '7788990011')");
       frmHomeAllotment& screen = Screen();
       LoadBatch("HA/DEC");
       forms::ListView& list = screen.ListViewHomeAllotment;
@@ -38,27 +38,26 @@ TEST_F(HomeAllotmentTest, TheLineWrittenIsTheLineTheClerkChose) {
       screen.Show();
       QApplication::setActiveWindow(&screen);
 
-      // The list shows the lines by name: AHMAD (1), LIM (3), TAN (2).
-      const QString first = list.ListItems()(1).SubItems(frmHomeAllotment::kId);
-      const QString last = list.ListItems()(3).SubItems(frmHomeAllotment::kId);
-      ASSERT_EQ(first + last, "12");
-      const QString untouched = Line(first);
+      // The list shows the lines by name: AHMAD (1), LIM (2), TAN (2): two
+      // lines share an ID, as lines stored by another program may.
+      ASSERT_EQ(list.ListItems()(3).SubItems(frmHomeAllotment::kEmployeeNo), "E002");
+      const QString untouched = Lines("E001") + Lines("E004");
 
       ChooseRow(list, 1, RowChoice::Text);
       ChooseRow(list, 3, how);
       ASSERT_NE(list.SelectedItem(), nullptr);
-      EXPECT_EQ(list.SelectedItem()->SubItems(frmHomeAllotment::kId), last) << "the highlight";
+      EXPECT_EQ(list.SelectedItem()->Index(), 3) << "the highlight";
       EXPECT_EQ(screen.cboEmployeeNo.Text(), "E002") << "the boxes";
       EXPECT_EQ(screen.txtAccountHolder.Text(), "TAN MEI LING");
       if (action == Action::Update) {
         screen.txtAmount.SetText("350.00");
         screen.cmdAdd_Click();
-        EXPECT_EQ(Line(last), "E002|350.00|TAN MEI LING|3012345678");
+        EXPECT_EQ(Lines("E002"), "2|350.00|TAN MEI LING|3012345678");
       } else {
         QTest::keyClick(list.Tree(), Qt::Key_Delete);
-        EXPECT_EQ(Line(last), "");
+        EXPECT_EQ(Lines("E002"), "");
       }
-      EXPECT_EQ(Line(first), untouched) << "the line chosen before";
+      EXPECT_EQ(Lines("E001") + Lines("E004"), untouched) << "the line chosen before and the one sharing the ID";
       forms::Forms::Unload<frmHomeAllotment>();
       Ui().Clear();
     }

@@ -83,10 +83,10 @@ TEST_F(HomeAllotmentScreenTest, AddStoresEachLineAtOnceNumberedAfterTheBatchsHig
 
 // The screen's three statements on one line, by name: InsertRecord numbers
 // the line after the batch's highest ID and stamps it added and updated;
-// UpdateRecord rewrites the one line of that ID and reference with the new
-// stamp, the batch's other lines and the same ID of another batch kept;
-// DeleteRecord removes only that line. A reference holding an apostrophe is
-// stored as typed.
+// UpdateRecord rewrites the one line of that key with the new stamp, the
+// batch's other lines, a line sharing its ID and the same ID of another
+// batch kept; DeleteRecord removes only that line. A reference holding an
+// apostrophe is stored as typed.
 TEST_F(HomeAllotmentScreenTest, InsertRecordUpdateRecordAndDeleteRecordWriteOneLineEach) {
   using HomeAllotmentStore::Line;
   const Line first{"O'NEIL/1", "05-12-2022", "ADV", "E001", 100.5, "DEC", "AHMAD", "A1", "N1", "1234"};
@@ -100,9 +100,15 @@ TEST_F(HomeAllotmentScreenTest, InsertRecordUpdateRecordAndDeleteRecordWriteOneL
   corrected.employeeNo = "E004";
   corrected.amount = -7.25;
   corrected.holder = "ALI";
-  HomeAllotmentStore::UpdateRecord(2, corrected, changed);
-  HomeAllotmentStore::DeleteRecord("HA/002", 1);
+  HomeAllotmentStore::UpdateRecord(HomeAllotmentStore::LineKey("O'NEIL/1", 2), corrected, changed);
+  HomeAllotmentStore::DeleteRecord("HA/002", HomeAllotmentStore::LineKey("HA/002", 1));
   EXPECT_EQ(HomeAllotmentStore::InsertRecord(first, added), 3);
+  // A line another program stored under an ID the batch holds already.
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Employee_No, Amount, Ac_Holder) VALUES "
+       "(3, 'O''NEIL/1', 'E002', 55, 'TAN')");
+  const qint64 shared = HomeAllotmentStore::LineKey("O'NEIL/1", 3);
+  HomeAllotmentStore::UpdateRecord(shared, corrected, changed);
+  HomeAllotmentStore::DeleteRecord("O'NEIL/1", shared);
 
   const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
       "SELECT Reference_No || '|' || ID || '|' || Employee_No || '|' || Amount || '|' || Ac_Holder || '|' || "
