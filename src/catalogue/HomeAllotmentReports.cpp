@@ -23,9 +23,8 @@ using DataStep::Pass;
 QString TickedLines(const frmHomeAllotment& screen) {
   QStringList keys;
   for (const forms::ListItem* line : screen.TickedLines()) {
-    bool keyed = false;
-    const qint64 key = line->Tag().toLongLong(&keyed);
-    keys << (keyed ? QString::number(key) : QStringLiteral("NULL"));
+    const std::optional<qint64> key = frmHomeAllotment::LineKeyOf(*line);
+    keys << (key ? QString::number(*key) : QStringLiteral("NULL"));
   }
   return keys.join(',');
 }

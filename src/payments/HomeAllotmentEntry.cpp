@@ -45,6 +45,12 @@ std::vector<forms::ListItem*> frmHomeAllotment::TickedLines() const {
   return ListViewHomeAllotment.ListItems().CheckedItems();
 }
 
+std::optional<qint64> frmHomeAllotment::LineKeyOf(const forms::ListItem& line) {
+  bool keyed = false;
+  const qint64 key = line.Tag().toLongLong(&keyed);
+  return keyed ? std::optional<qint64>(key) : std::nullopt;
+}
+
 bool frmHomeAllotment::AnyLineTicked() const {
   const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
   for (int i = 1; i <= lines.Count(); ++i)
@@ -202,7 +208,7 @@ void frmHomeAllotment::UpdateSelectedLine() {
   if (!selected) return;
   const HomeAllotmentStore::Line line = EntryLine(*this);
   const QStringList stamp = Stamp();
-  HomeAllotmentStore::UpdateRecord(selected->Tag().toLongLong(), line, {stamp[0], stamp[1], stamp[2]});
+  HomeAllotmentStore::UpdateRecord(LineKeyOf(*selected).value_or(0), line, {stamp[0], stamp[1], stamp[2]});
   const QString bank = HomeAllotmentStore::EmployeeBank(line.employeeNo);
   selected->SetSubItems(kEmployeeNo, line.employeeNo);
   selected->SetSubItems(kEmployeeName, txtEmployeeName.Text().trimmed());
@@ -245,7 +251,7 @@ void frmHomeAllotment::ListViewHomeAllotment_KeyUp(int& KeyCode, int) {
   forms::ListItem* selected = ListViewHomeAllotment.SelectedItem();
   if (!selected) return;
   SystemFunction::RunShowingErrors([this, selected] {
-    HomeAllotmentStore::DeleteRecord(cboReferenceNo.Text(), selected->Tag().toLongLong());
+    HomeAllotmentStore::DeleteRecord(cboReferenceNo.Text(), LineKeyOf(*selected).value_or(0));
     SystemFunction::DeleteSelectedListItem(ListViewHomeAllotment, kDeleteKey);
     const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
     for (int i = 1; i <= lines.Count(); ++i) lines(i).SetText(QString::number(i));

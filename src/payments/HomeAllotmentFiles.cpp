@@ -240,10 +240,8 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
   std::vector<std::optional<qint64>> tickedKeys;  // none: a line the list holds without one
   tickedKeys.reserve(tickedLines.size());
   for (const forms::ListItem* line : tickedLines) {
-    bool keyed = false;
-    const qint64 key = line->Tag().toLongLong(&keyed);
-    tickedKeys.push_back(keyed ? std::optional<qint64>(key) : std::nullopt);
-    if (keyed) ticked.insert(key, line);
+    tickedKeys.push_back(frmHomeAllotment::LineKeyOf(*line));
+    if (tickedKeys.back()) ticked.insert(*tickedKeys.back(), line);
   }
   QString typed = screen.cboReferenceNo.Text();
   const QString reference = "'" + SystemFunction::DoubleApostrophe(typed) + "'";
@@ -297,8 +295,7 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
       });
   RefuseChangedLines(changed);
   InNameOrder(selection.lines, named);
-  if (ticked.isEmpty() && std::all_of(tickedKeys.cbegin(), tickedKeys.cend(), [](const auto& key) { return key.has_value(); }))
-    return selection;
+  if (ticked.isEmpty() && std::ranges::all_of(tickedKeys, &std::optional<qint64>::has_value)) return selection;
   // A ticked line the pass did not meet is no longer stored. The lines are
   // taken as the list holds them, which is most often by their number.
   selection.leftOut.reserve(static_cast<std::size_t>(ticked.size()));

@@ -133,6 +133,18 @@ void Update(const TabControls& tab) {
   });
 }
 
+// The bank account of a payment's employee, as the loader lists it.
+struct StoredAccount {
+  QString holder;
+  QString holderOldIc;
+  QString holderNewIc;
+  QString accountNo;
+  QString ownOldIc;
+  QString ownNewIc;
+  QString bank;
+  QString employeeName;
+};
+
 // The payments of the payslips as stored, by payslip, with the bank account
 // of their employee, as the loader lists them.
 struct StoredPayment {
@@ -140,9 +152,7 @@ struct StoredPayment {
   QString amount;  // as the lists show it; empty when none is stored
   QString remark;
   QString stamps[3];
-  // Holder, holder's old and new IC, account, own old and new IC, bank and
-  // employee name; none when the employee is gone.
-  std::optional<QStringList> account;
+  std::optional<StoredAccount> account;  // none when the employee is gone
 };
 
 QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
@@ -160,11 +170,10 @@ QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
   QHash<QString, StoredPayment> stored;
   for (const db::Recordset::Row& row : rows.Rows()) {
     const auto text = [&row](int i) { return db::Recordset::IsNull(row[i]) ? QString() : row[i].toString(); };
-    std::optional<QStringList> account;
-    if (!db::Recordset::IsNull(row[7])) {
-      account.emplace();
-      for (int i = 8; i <= 15; ++i) *account << SystemFunction::DatabaseValueText(row[i]);
-    }
+    const auto value = [&row](int i) { return SystemFunction::DatabaseValueText(row[i]); };
+    std::optional<StoredAccount> account;
+    if (!db::Recordset::IsNull(row[7]))
+      account = StoredAccount{value(8), value(9), value(10), value(11), value(12), value(13), value(14), value(15)};
     stored.insert(text(0).toUpper(),
                   {db::Recordset::IsNull(row[1]) ? QStringLiteral("N") : text(1),
                    db::Recordset::IsNull(row[2]) ? QString() : PaymentToDiskAmounts::ShownStored(row[2]), text(3),
@@ -201,13 +210,13 @@ void ShowStored(forms::ListView& list, const ShownColumns& columns, bool firstTa
     for (int s = 0; s < 3; ++s) row.SetSubItems(columns.stamp + s, payment->stamps[s]);
     // A payment whose employee is gone keeps the account it was listed with.
     if (!payment->account) continue;
-    const QStringList& account = *payment->account;
-    row.SetSubItems(columns.holder, account[0]);
-    row.SetSubItems(columns.oldIc, account[firstTab ? 1 : 4]);
-    row.SetSubItems(columns.newIc, account[firstTab ? 2 : 5]);
-    row.SetSubItems(columns.account, account[3]);
-    row.SetSubItems(columns.name, account[7]);
-    row.SetTag(PaymentToDiskRun::ListedTag({account[6], account[1], account[2]}));
+    const StoredAccount& account = *payment->account;
+    row.SetSubItems(columns.holder, account.holder);
+    row.SetSubItems(columns.oldIc, firstTab ? account.holderOldIc : account.ownOldIc);
+    row.SetSubItems(columns.newIc, firstTab ? account.holderNewIc : account.ownNewIc);
+    row.SetSubItems(columns.account, account.accountNo);
+    row.SetSubItems(columns.name, account.employeeName);
+    row.SetTag(PaymentToDiskRun::ListedTag({account.bank, account.holderOldIc, account.holderNewIc}));
   }
 }
 

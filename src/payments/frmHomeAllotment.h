@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "controls/ComboBox.h"
 #include "platform/forms/CheckBox.h"
@@ -110,6 +111,9 @@ class frmHomeAllotment : public forms::Form {
 
   // The ticked lines of the list, in list order.
   std::vector<forms::ListItem*> TickedLines() const;
+  // The key of the stored line a list line shows (HomeAllotmentStore::
+  // LineKey), kept with it when it was loaded or added; none without one.
+  static std::optional<qint64> LineKeyOf(const forms::ListItem& line);
   bool AnyLineTicked() const;
 
   // The handlers, wired in the constructor; the tests raise them as the
