@@ -35,6 +35,7 @@
 #include "foundation/SystemGlobals.h"
 #include "payments/BankRoute.h"
 #include "payments/HomeAllotmentBankSettings.h"
+#include "payments/HomeAllotmentShownLine.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "payments/PaymentToDiskRun.h"
 #include "payments/frmHomeAllotment.h"
@@ -135,21 +136,9 @@ const QString kNoLongerStored =
 // it to (PaymentToDiskAmounts::ShownStored).
 QStringList ChangedValues(const forms::ListItem& shown, const MaybankAllotment::Payment& stored,
                           const QString& storedBank) {
-  QStringList changed;
-  const qint64 shownSen = PaymentToDiskAmounts::SenOfShown(shown.SubItems(frmHomeAllotment::kAmount));
-  if (shownSen != stored.sen)
-    changed << QStringLiteral("its amount shows RM %1, but RM %2 is stored")
-                   .arg(diskfiles::ShownRinggit(shownSen), diskfiles::ShownRinggit(stored.sen));
-  const std::pair<int, const QString*> texts[] = {{frmHomeAllotment::kAccountNo, &stored.accountNo},
-                                                  {frmHomeAllotment::kHolder, &stored.holder},
-                                                  {frmHomeAllotment::kHolderOldIc, &stored.holderOldIc},
-                                                  {frmHomeAllotment::kHolderNewIc, &stored.holderNewIc},
-                                                  {frmHomeAllotment::kBank, &storedBank}};
-  const char* const names[] = {"A/c No.", "A/c Holder", "A/c Holder Old IC", "A/c Holder New IC", "Bank"};
-  for (std::size_t i = 0; i < std::size(texts); ++i)
-    if (const QString value = shown.SubItems(texts[i].first); value != *texts[i].second)
-      changed << PaymentToDiskRun::ShownOtherwise(QLatin1String(names[i]), value, *texts[i].second);
-  return changed;
+  return HomeAllotmentShownLine::ChangedValues(
+      shown, {stored.sen, stored.accountNo, stored.holder, stored.holderOldIc, stored.holderNewIc, std::nullopt,
+              std::nullopt, storedBank});
 }
 
 void RefuseChangedLines(std::vector<std::pair<int, QString>>& changed) {
