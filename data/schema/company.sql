@@ -1336,12 +1336,7 @@ SELECT h.Reference_No AS Reference_No,
        h.Amount AS Amount,
        h.Ac_Holder_Old_IC AS Ac_Holder_Old_IC,
        h.Ac_Holder_New_IC AS Ac_Holder_New_IC,
-       b.Description AS Description,
-       h.ID AS ID,
-       h.Payment_Date AS Payment_Date,
-       h.Advance_Remark AS Advance_Remark,
-       h.Remark AS Remark,
-       h.rowid AS Line_Key
+       b.Description AS Description
 FROM Home_Allotment h
 LEFT JOIN Employee e ON e.Employee_No = h.Employee_No
 LEFT JOIN Bank b ON b.Bank_Code = e.Bank;

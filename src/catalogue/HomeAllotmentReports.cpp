@@ -35,7 +35,7 @@ QString TickedLines(const frmHomeAllotment& screen) {
 // on one of the two. Maybank's lines are known by the rule the Maybank
 // files pay them by.
 std::optional<QString> BankCondition(const QString& tag) {
-  const QString bank = QStringLiteral("`View_Home_Allotment`.`Description`");
+  const QString bank = QStringLiteral("Bank.Description");
   const QString maybank = payments::OwnBankCondition(bank, payments::OwnBank::Maybank);
   if (tag == QLatin1String("Home Allotment Report(All)"))
     return " ) AND (" + bank + " IS NULL OR NOT " + maybank + ")";
@@ -68,15 +68,21 @@ bool PrepareHomeAllotmentReport(const LauncherValues& launcher, LauncherSteps& s
   if (condition && report) {
     QString reference = screen.cboReferenceNo.Text();
     SystemFunction::DoubleApostrophe(reference);
+    // The batch's lines are read as the Maybank files read them, each by
+    // its stored key, with the employee's name and his bank's description:
+    // the columns a company's View_Home_Allotment has, and no other, so
+    // that the reports print exactly the ticked lines whatever else a
+    // site's view holds or lacks.
     report->SetSQLQueryString(
-        "SELECT `View_Home_Allotment`.`Employee_Name`, `View_Home_Allotment`.`Bank_Account_No`, "
-        "`View_Home_Allotment`.`Bank_Account_Name_Holder`, `View_Home_Allotment`.`Amount`, "
-        "`View_Home_Allotment`.`Reference_No`, `View_Home_Allotment`.`Employee_No`, "
-        "`View_Home_Allotment`.`Ac_Holder_Old_IC`, `View_Home_Allotment`.`Ac_Holder_New_IC`, "
-        "`View_Home_Allotment`.`Description` "
-        "FROM   `View_Home_Allotment` `View_Home_Allotment` "
-        "WHERE `View_Home_Allotment`.`Reference_No` = '" +
-        reference + "' AND `View_Home_Allotment`.`Line_Key` IN (" + lines + *condition);
+        "SELECT Employee.Employee_Name AS Employee_Name, Home_Allotment.Ac_No AS Bank_Account_No, "
+        "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Home_Allotment.Amount AS Amount, "
+        "Home_Allotment.Reference_No AS Reference_No, Home_Allotment.Employee_No AS Employee_No, "
+        "Home_Allotment.Ac_Holder_Old_IC AS Ac_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS Ac_Holder_New_IC, "
+        "Bank.Description AS Description "
+        "FROM (Home_Allotment LEFT JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No) "
+        "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
+        "WHERE Home_Allotment.Reference_No = '" +
+        reference + "' AND Home_Allotment.rowid IN (" + lines + *condition);
   }
   steps.SetTag(QString());
   return true;

@@ -38,13 +38,14 @@ constexpr const char* kBatch = R"(
 // with the closing piece of each report.
 QString StepQuery(const char* closing) {
   return QStringLiteral(
-             "SELECT `View_Home_Allotment`.`Employee_Name`, `View_Home_Allotment`.`Bank_Account_No`, "
-             "`View_Home_Allotment`.`Bank_Account_Name_Holder`, `View_Home_Allotment`.`Amount`, "
-             "`View_Home_Allotment`.`Reference_No`, `View_Home_Allotment`.`Employee_No`, "
-             "`View_Home_Allotment`.`Ac_Holder_Old_IC`, `View_Home_Allotment`.`Ac_Holder_New_IC`, "
-             "`View_Home_Allotment`.`Description` FROM   `View_Home_Allotment` `View_Home_Allotment` "
-             "WHERE `View_Home_Allotment`.`Reference_No` = 'HA/2025/06' AND `View_Home_Allotment`.`Line_Key` IN "
-             "(1,2,3,4,5") +
+             "SELECT Employee.Employee_Name AS Employee_Name, Home_Allotment.Ac_No AS Bank_Account_No, "
+             "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Home_Allotment.Amount AS Amount, "
+             "Home_Allotment.Reference_No AS Reference_No, Home_Allotment.Employee_No AS Employee_No, "
+             "Home_Allotment.Ac_Holder_Old_IC AS Ac_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
+             "Ac_Holder_New_IC, Bank.Description AS Description "
+             "FROM (Home_Allotment LEFT JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No) "
+             "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
+             "WHERE Home_Allotment.Reference_No = 'HA/2025/06' AND Home_Allotment.rowid IN (1,2,3,4,5") +
          QString::fromLatin1(closing);
 }
 
@@ -57,12 +58,11 @@ struct ReportCase {
 
 const ReportCase kReports[] = {
     {"Home Allotment.rpt",
-     " ) AND (`View_Home_Allotment`.`Description` IN ('MALAYAN BANKING BERHAD'))",
+     " ) AND (Bank.Description IN ('MALAYAN BANKING BERHAD'))",
      "Home Allotment.txt",
      "Total +1,934.56"},
     {"Home Allotment Report(All).rpt",
-     " ) AND (`View_Home_Allotment`.`Description` IS NULL OR NOT (`View_Home_Allotment`.`Description` IN "
-     "('MALAYAN BANKING BERHAD')))",
+     " ) AND (Bank.Description IS NULL OR NOT (Bank.Description IN ('MALAYAN BANKING BERHAD')))",
      "Home Allotment Report(All).txt", "Total +150.00"},
     {"Home Allotment Activities Tracking Report.rpt", " )", "Home Allotment Activities Tracking Report.txt",
      "Batch total +2,084.56"},

@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,6 +13,8 @@
 #include "catalogue/frmCrystal_Report.h"
 #include "payments/HomeAllotmentReportRequest.h"
 #include "payments/frmHomeAllotment.h"
+#include "platform/db/Connection.h"
+#include "platform/db/RowView.h"
 
 namespace {
 
@@ -250,6 +254,122 @@ TEST_F(HomeAllotmentWalkTest, AnEmployeeNumberWithAnApostropheIsPrinted) {
     EXPECT_TRUE(printed.join('\n').contains("E'5|ADAM O'BRIEN|MARY O'BRIEN")) << printed.join('\n').toStdString();
     EXPECT_TRUE(printed.join('\n').contains("432.10")) << printed.join('\n').toStdString();
     Forms::Unload<frmCrystal_Report>();
+  }
+}
+
+// A company whose View_Home_Allotment has the columns a site's view has and
+// no other (no line key, no ID): the three reports print, each exactly the
+// ticked lines. Two copies of a Maybank line stand beside it, one under its
+// ID and one without an ID, and a third copy is unticked: the Maybank report
+// prints the lines the diskette file pays, one printed line for each credit
+// record, the copies ticked among them and the unticked one left out.
+TEST_F(HomeAllotmentWalkTest, TheReportsPrintTheTickedLinesOnACompanyViewWithoutALineKey) {
+  const char* const siteColumns[] = {"Reference_No", "Employee_No", "Employee_Name", "Bank_Account_No",
+                                     "Bank_Account_Name_Holder", "Amount", "Ac_Holder_Old_IC", "Ac_Holder_New_IC",
+                                     "Description"};
+  QString copyOfFirstMaybankLine;
+  {
+    db::Connection company;
+    company.OpenFile(this->company.companyDatabase);
+    company.ExecuteNative(
+        "DROP VIEW View_Home_Allotment; "
+        "CREATE VIEW View_Home_Allotment AS SELECT h.Reference_No, h.Employee_No, e.Employee_Name, "
+        "h.Ac_No AS Bank_Account_No, h.Ac_Holder AS Bank_Account_Name_Holder, h.Amount, h.Ac_Holder_Old_IC, "
+        "h.Ac_Holder_New_IC, b.Description FROM (Home_Allotment h INNER JOIN Employee e ON "
+        "e.Employee_No = h.Employee_No) LEFT JOIN Bank b ON b.Bank_Code = e.Bank;");
+    QStringList columns;
+    company.Read("SELECT name FROM pragma_table_info('View_Home_Allotment')",
+                 [&](const db::RowView& row) { columns << row.Text(0); });
+    ASSERT_EQ(columns, QStringList(std::begin(siteColumns), std::end(siteColumns)));
+    const QString copy =
+        "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Advance_Remark, Employee_No, Amount, Remark, "
+        "Ac_Holder, Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No) SELECT %1, h.Reference_No, h.Payment_Date, "
+        "h.Advance_Remark, h.Employee_No, %2, h.Remark, h.Ac_Holder, h.Ac_Holder_Old_IC, h.Ac_Holder_New_IC, h.Ac_No "
+        "FROM Home_Allotment h JOIN Employee e USING (Employee_No) JOIN Bank b ON b.Bank_Code = e.Bank "
+        "WHERE h.Reference_No = 'HOME/2025/06' AND b.Description LIKE 'MALAYAN%' AND h.Amount > 0 "
+        "ORDER BY h.ID LIMIT 1";
+    company.ExecuteNative(copy.arg("h.ID", "h.Amount") + "; " + copy.arg("NULL", "55.55") + "; " +
+                          copy.arg("h.ID", "66.66"));
+    copyOfFirstMaybankLine = demotest::Scalar(company, "SELECT Max(rowid) FROM Home_Allotment").toString();
+  }
+  Launch("Home Allotment");
+  auto& screen = Forms::get<frmHomeAllotment>();
+  screen.cmdSearch.Click();
+  screen.cmdView.Click();
+  forms::ListView& found = screen.ListViewSearch;
+  ASSERT_EQ(Column(found, 0), QStringList{"HOME/2025/06"});
+  found.SetSelectedItem(&found.ListItems()(1));
+  screen.ListViewSearch_ItemClick(found.ListItems()(1));
+  // Every line ticked but the last copy and the lines below zero, which no
+  // file pays.
+  forms::ListItemCollection& lines = screen.ListViewHomeAllotment.ListItems();
+  int unticked = 0;
+  for (int i = 1; i <= lines.Count(); ++i) {
+    const std::optional<qint64> key = frmHomeAllotment::LineKeyOf(lines(i));
+    const bool copy = key && QString::number(*key) == copyOfFirstMaybankLine;
+    unticked += copy;
+    lines(i).SetChecked(!copy && !lines(i).SubItems(frmHomeAllotment::kAmount).startsWith('-'));
+  }
+  ASSERT_EQ(unticked, 1);
+  double ticked = 0;
+  for (const forms::ListItem* line : screen.TickedLines())
+    ticked += QString(line->SubItems(frmHomeAllotment::kAmount)).remove(',').toDouble();
+
+  // What each report prints: its detail lines (account and amount of each)
+  // and its grand total.
+  struct Printed {
+    QStringList lines;
+    double total = 0;
+  };
+  const auto print = [&](const char* item) {
+    ui->Clear();
+    ui->AnswerMenu(item);
+    screen.cmdPrint.Click();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
+    Printed printed;
+    auto& viewer = Forms::get<frmCrystal_Report>();
+    EXPECT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
+    if (!viewer.Content()) return printed;
+    for (const QStringList& line : BandTexts(*viewer.Content(), report::BandKind::Detail))
+      printed.lines << line.mid(line.size() - 2).join('|');
+    for (const QStringList& footer : BandTexts(*viewer.Content(), report::BandKind::ReportFooter)) {
+      const qsizetype label = footer.indexOf(QRegularExpression(QStringLiteral("^(Batch total|Total)$")));
+      if (label >= 0) printed.total += QString(footer.value(label + 1)).remove(',').toDouble();
+    }
+    Forms::Unload<frmCrystal_Report>();
+    return printed;
+  };
+  const Printed maybank = print("mnHomeAllotmentReport");
+  const Printed others = print("mnHomeAllotmentAll");
+  const Printed tracking = print("mnHomeAllotmentActivitiesTrackingReport");
+  EXPECT_EQ(maybank.lines.size() + others.lines.size(), static_cast<qsizetype>(screen.TickedLines().size()));
+  EXPECT_EQ(tracking.lines.size(), static_cast<qsizetype>(screen.TickedLines().size()));
+  EXPECT_DOUBLE_EQ(std::round((maybank.total + others.total) * 100), std::round(ticked * 100));
+  EXPECT_DOUBLE_EQ(std::round(tracking.total * 100), std::round(ticked * 100));
+  EXPECT_TRUE(maybank.lines.join('\n').contains("55.55")) << maybank.lines.join('\n').toStdString();
+  EXPECT_FALSE(maybank.lines.join('\n').contains("66.66")) << maybank.lines.join('\n').toStdString();
+
+  // The diskette file pays the Maybank report's lines: a credit record of
+  // each printed account (its first 12 characters) and amount in sen.
+  ui->Clear();
+  screen.cmdDisk.Click();
+  QFile disk(folder.File("drives/a/ADV_20062025.TXT"));
+  ASSERT_TRUE(disk.open(QIODevice::ReadOnly)) << Messages().join('\n').toStdString();
+  QStringList credits;
+  for (const QByteArray& record : disk.readAll().split('\n'))
+    if (record.startsWith("D      C")) credits << QString::fromLatin1(record.trimmed());
+  QStringList expected;
+  for (const QString& line : maybank.lines) {
+    const QStringList values = line.split('|');
+    const qint64 sen = std::llround(QString(values[1]).remove(',').toDouble() * 100);
+    expected << "D      CMBBEMYKL   " + values[0].left(12) + "     " + QString::number(sen).rightJustified(15, '0');
+  }
+  ASSERT_EQ(credits.size(), expected.size()) << credits.join('\n').toStdString();
+  for (const QString& record : credits) {
+    const auto match = std::find_if(expected.begin(), expected.end(),
+                                    [&record](const QString& line) { return record.startsWith(line); });
+    ASSERT_NE(match, expected.end()) << record.toStdString() << "\nprinted:\n" << expected.join('\n').toStdString();
+    expected.erase(match);
   }
 }
 
