@@ -56,3 +56,36 @@ inline void ChooseRow(forms::ListView& list, int row, RowChoice how) {
   }
   QApplication::processEvents();
 }
+
+// The clerk's ways of leaving no row chosen: a click on the empty space
+// under the last row, or a Ctrl+click on the highlighted row.
+enum class ChoiceClearing { EmptySpace, CtrlClick };
+
+inline const char* ChoiceClearingName(ChoiceClearing how) {
+  switch (how) {
+    case ChoiceClearing::EmptySpace: return "a click on the empty space under the rows";
+    case ChoiceClearing::CtrlClick: return "a Ctrl+click on the highlighted row";
+  }
+  return "";
+}
+
+// Clears the choice of the highlighted row as the clerk would. The list must
+// be on screen, with room under its last row.
+inline void ClearChoice(forms::ListView& list, ChoiceClearing how) {
+  QTreeWidget* tree = list.Tree();
+  QWidget* rows = tree->viewport();
+  const QModelIndex current = tree->currentIndex();
+  switch (how) {
+    case ChoiceClearing::EmptySpace: {
+      const QRect last = tree->visualRect(tree->model()->index(tree->model()->rowCount() - 1, 0));
+      QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(last.left() + 5, last.bottom() + last.height() * 2));
+      break;
+    }
+    case ChoiceClearing::CtrlClick: {
+      const QRect cell = tree->visualRect(current);
+      QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, QPoint(cell.right() - 2, cell.center().y()));
+      break;
+    }
+  }
+  QApplication::processEvents();
+}

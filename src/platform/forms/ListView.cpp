@@ -69,7 +69,10 @@ class ListViewDelegate : public QStyledItemDelegate {
 class ListViewTree : public QTreeWidget {
  public:
   explicit ListViewTree(ListView& view) : view_(view) {
+    // A Ctrl+click on the chosen row clicks a row it leaves unchosen: that is
+    // no choice of it (the press has reported the choice cleared).
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+      if (item != view_.SelectedItem()) return;
       clicked_ = true;
       view_.ItemClick(static_cast<ListItem&>(*item));
     });
@@ -87,10 +90,11 @@ class ListViewTree : public QTreeWidget {
   void mousePressEvent(QMouseEvent* event) override {
     const QPersistentModelIndex before = Chosen();
     QTreeWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-      pressedFrom_ = before;
-    else
-      ReportIfMovedFrom(before);
+    const bool left = event->button() == Qt::LeftButton;
+    // A press that leaves no row chosen is told at once, and not again at the
+    // release.
+    if (left) pressedFrom_ = view_.SelectedItem() ? before : QPersistentModelIndex();
+    if (!left || !view_.SelectedItem()) ReportIfMovedFrom(before);
   }
 
   // A press and a release on different rows make no click, but the mouse
@@ -109,7 +113,10 @@ class ListViewTree : public QTreeWidget {
 
   void ReportIfMovedFrom(const QPersistentModelIndex& before) {
     ListItem* chosen = view_.SelectedItem();
-    if (chosen && before != indexFromItem(chosen)) view_.ItemClick(*chosen);
+    if (chosen && before != indexFromItem(chosen))
+      view_.ItemClick(*chosen);
+    else if (!chosen && before.isValid())
+      view_.ChoiceCleared();
   }
 
   ListView& view_;

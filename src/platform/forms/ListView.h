@@ -51,7 +51,11 @@ class ListItemCollection {
 // ItemCheck is raised when the user ticks or unticks a row, not when the
 // program does. ItemClick is raised when the user chooses a row, by a click
 // or by moving the highlight (keys, the mouse dragged over the rows), once
-// each time; not when the program sets SelectedItem.
+// each time; not when the program sets SelectedItem. ChoiceCleared is raised
+// when the user leaves no row chosen where one was (a click on the empty
+// space under the rows, Ctrl and a click on the chosen row),
+// so that a screen showing the chosen row in its boxes empties them; not
+// when the program clears the choice or empties the list.
 class ListView : public Control {
  public:
   ListView(Container container, const QString& name, int index = -1);
@@ -89,6 +93,7 @@ class ListView : public Control {
   void SetSortOrder(int order);
 
   Event<ListItem&> ItemClick;
+  Event<> ChoiceCleared;
   Event<ListItem&> ItemCheck;
   Event<ColumnHeader&> ColumnClick;
 

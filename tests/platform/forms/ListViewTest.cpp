@@ -217,6 +217,39 @@ TEST_F(FormsListViews, EveryRowTheUserChoosesIsReportedOnceAsAClick) {
   EXPECT_TRUE(raised.isEmpty()) << "the program's choice and the row it removed";
 }
 
+// A highlight the clerk takes away is told once, as no row chosen, never as
+// a click on the row left unchosen: a screen would load that row into its
+// boxes with nothing highlighted for its Update to write.
+TEST_F(FormsListViews, AChoiceTheUserClearsIsReportedOnceAndNotAsAClick) {
+  for (const ChoiceClearing how : {ChoiceClearing::EmptySpace, ChoiceClearing::CtrlClick}) {
+    SCOPED_TRACE(ChoiceClearingName(how));
+    frmList& form = Filled();  // siti E003, Ahmad E001, Chong E002
+    ListView& list = form.ListViewAdvance;
+    QStringList raised;
+    list.ItemClick = [&raised](ListItem& item) { raised << item.SubItems(1); };
+    list.ChoiceCleared = [&raised] { raised << "cleared"; };
+    ASSERT_TRUE(ShowActive(form));
+    ChooseRow(list, 2, RowChoice::Text);
+    ASSERT_EQ(raised, QStringList{"E001"});
+
+    raised.clear();
+    ClearChoice(list, how);
+    EXPECT_EQ(list.SelectedItem(), nullptr);
+    EXPECT_EQ(raised, QStringList{"cleared"});
+
+    raised.clear();
+    ClearChoice(list, ChoiceClearing::EmptySpace);
+    EXPECT_TRUE(raised.isEmpty()) << "nothing was chosen to clear";
+    list.SetSelectedItem(&list.ListItems()(1));
+    list.SetSelectedItem(nullptr);
+    list.SetSelectedItem(&list.ListItems()(1));
+    list.ListItems().Clear();
+    EXPECT_TRUE(raised.isEmpty()) << "the program's clearing";
+    Forms::Unload<frmList>();
+    FlushDeletes();
+  }
+}
+
 // A click on a row's tick box ticks it and chooses it: the row it reports
 // as clicked, whose values the screens load, is the row highlighted.
 TEST_F(FormsListViews, ATickBoxClickedChoosesItsRow) {
