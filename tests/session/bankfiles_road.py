@@ -10,7 +10,6 @@ listing, and Yes replaces both.
 
     bankfiles_road.py --bin build/bin --renders build/renders/session"""
 
-import datetime
 import glob
 import os
 import sys
@@ -116,7 +115,7 @@ class Road(ListingRoad):
         before = self.desktop_files("*.csv")
         self.bank_item(printing, 3)
         dialog = self.dialog("rhb")
-        self.type_into(dialog, RHB_DATE, datetime.date.today().strftime("%d%m%Y"))
+        self.type_into(dialog, RHB_DATE, self.install.today.strftime("%d%m%Y"))
         self.click(dialog, RHB_CONFIRM)
         # The save dialog proposes the day's name on the desktop.
         save = self.new_window(timeout=60)
@@ -141,7 +140,7 @@ class Road(ListingRoad):
         files = {path: os.stat(path).st_ino for path in (earlier, listing)}
         self.bank_item(printing, 3)
         dialog = self.dialog("rhb-over")
-        self.type_into(dialog, RHB_DATE, datetime.date.today().strftime("%d%m%Y"))
+        self.type_into(dialog, RHB_DATE, self.install.today.strftime("%d%m%Y"))
         self.click(dialog, RHB_CONFIRM)
         save = self.new_window(timeout=60)
         self.session.activate(save.wid)

@@ -4,6 +4,7 @@ on the xcb platform of an XSession."""
 
 import configparser
 import contextlib
+import datetime
 import os
 import sqlite3
 import subprocess
@@ -40,6 +41,11 @@ class Installation:
             os.makedirs(os.path.join(folder, sub), exist_ok=True)
         os.chmod(os.path.join(folder, "runtime"), 0o700)
         self._runs = 0
+        # The walk's one day, read from the clock once: the demo company is
+        # written on it and every program started reads it as its today, so
+        # that a walk the machine's midnight passes through stays on the day
+        # its data were written for. A road takes its dates from here.
+        self.today = datetime.date.today()
 
     def env(self, session=None):
         env = dict(os.environ)
@@ -51,6 +57,7 @@ class Installation:
             "ODBCINI": self.odbc_ini,
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
+            "BRELTPAY_TODAY": self.today.isoformat(),
         })
         for name in ("BRELTPAY_UI", "BRELTPAY_CONFIG", "USERPROFILE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             env.pop(name, None)

@@ -37,7 +37,6 @@ import re
 import sqlite3
 import subprocess
 import sys
-import time
 
 import session_main
 from breltpay import ReturnRoad, walk_road
@@ -101,11 +100,19 @@ class Road(ReturnRoad):
         self.move_an_employee()
         self.start_launcher()
         self.type_last_year()
-        self.open_statements(last_year())
+        self.open_statements(self.last_year())
         self.print_the_moved_employee()
         self.write_the_moved_employee()
         self.exit_statements()
         self.exit_launcher()
+
+    # The years of the walk: the demo company's, which every program started
+    # reads as its own (never the clock's now, which may have passed midnight).
+    def this_year(self):
+        return str(self.install.today.year)
+
+    def last_year(self):
+        return str(self.install.today.year - 1)
 
     def start_launcher(self):
         self.run = self.install.start(self.session, self.command_line)
@@ -121,7 +128,7 @@ class Road(ReturnRoad):
         self.session.settled(self.screen.wid)
         self.known.append(self.screen.wid)
         require_centred(self.session, self.screen)
-        year = year or time.strftime("%Y")
+        year = year or self.this_year()
         seeded = self.install.query("SELECT count(*) FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC'", year)
         require(seeded[0][0] > 0, f"no statement of {year} and KUC was seeded")
         self.still_there("the EA/EC Form button")
@@ -139,7 +146,7 @@ class Road(ReturnRoad):
         ((name, designation),) = self.install.query(
             "SELECT EA_Form_New.Employee_Name, EA_Form_New.Job_Designation FROM EA_Form_New INNER JOIN Employee "
             "ON EA_Form_New.Employee_No = Employee.Employee_No WHERE EA_Year = ? AND EA_Form_New.TAX_Area = 'KUC' "
-            "ORDER BY Employee.Employee_Name LIMIT 1", time.strftime("%Y"))
+            "ORDER BY Employee.Employee_Name LIMIT 1", self.this_year())
         require(designation, f"{name}'s new statement holds no designation")
         require(name in first_page, f"the first page is not {name}'s statement")
         require(printed.group(1) == designation,
@@ -224,11 +231,11 @@ class Road(ReturnRoad):
         self.answer_message("saved")
         saved = wait_for("the corrected gratuity", lambda: self.install.query(
             "SELECT count(*) FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
-            time.strftime("%Y"))[0][0] or None)
+            self.this_year())[0][0] or None)
         require(saved == 1, f"{saved} statements hold the corrected gratuity")
         donations = self.install.query(
             "SELECT Approved_Donations FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
-            time.strftime("%Y"))[0][0]
+            self.this_year())[0][0]
         require(donations == 7, f"the donations typed over as 7 were saved as {donations}")
         self.check_designations()
 
@@ -236,7 +243,7 @@ class Road(ReturnRoad):
         """The first row clicked, then the Down arrow: the tabs show the
         highlighted row's statement, and the amount typed there is saved into
         it, not into the first row's."""
-        year = time.strftime("%Y")
+        year = self.this_year()
         (first,) = self.install.query(
             "SELECT Employee_No FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
             year)[0]
@@ -280,7 +287,7 @@ class Road(ReturnRoad):
         screen still lists this year's KUC statements and says so. The third
         row clicked shows its KUC statement; the donations typed there and
         saved go into it, and no statement of KL changes. KUC typed back."""
-        year = time.strftime("%Y")
+        year = self.this_year()
         statements = "SELECT * FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KL' ORDER BY Employee_No"
         other_area = self.install.query(statements, year)
         self.type_branch("KL")
@@ -322,17 +329,17 @@ class Road(ReturnRoad):
         statements stay as they were. This year typed again and the button
         pressed bring this year's list back."""
         statements = "SELECT * FROM EA_Form_New WHERE EA_Year = ? ORDER BY Employee_No, TAX_Area"
-        before = self.install.query(statements, last_year())
-        require(before, f"the demo company holds no statement of {last_year()}")
-        self.relist(last_year())
+        before = self.install.query(statements, self.last_year())
+        require(before, f"the demo company holds no statement of {self.last_year()}")
+        self.relist(self.last_year())
         self.click(self.screen, SAVE)
         self.answer_message("save refused after another year listed")
         self.session.wait_idle("the program to be done once the refusal is answered")
         more = [w.name for w in self.session.windows(self.run.pid) if w.wid not in self.known]
         require(not more, f"Save on a list filled again went on to {more}")
-        require(self.install.query(statements, last_year()) == before,
+        require(self.install.query(statements, self.last_year()) == before,
                 "Save after EA/EC Form for last year changed last year's statements")
-        self.relist(time.strftime("%Y"))
+        self.relist(self.this_year())
 
     def right_click_a_row(self):
         """On the list just filled, with no row chosen: a right-click on the
@@ -363,7 +370,7 @@ class Road(ReturnRoad):
     def check_designations(self):
         """The retyped designation is this year's only: last year's
         statement keeps the one it had."""
-        year = int(time.strftime("%Y"))
+        year = self.install.today.year
         employee = self.install.query(
             "SELECT Employee_No FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500",
             str(year))[0][0]
@@ -411,15 +418,15 @@ class Road(ReturnRoad):
             "ON e.Employee_No = s.Employee_No WHERE s.EA_Year = ? AND s.TAX_Area = 'KUC' AND e.Tax_Area = 'KUC' "
             "AND s.Gross_Salary_Amt > 0 AND NOT EXISTS (SELECT 1 FROM EA_Form_New o WHERE o.Employee_No = "
             "s.Employee_No AND o.EA_Year = s.EA_Year AND o.TAX_Area <> 'KUC') ORDER BY s.Employee_Name LIMIT 1",
-            last_year())
-        require(rows, f"no employee of KUC has a statement of {last_year()}")
+            self.last_year())
+        require(rows, f"no employee of KUC has a statement of {self.last_year()}")
         self.moved, self.moved_name, self.moved_gross, self.moved_remuneration = rows[0]
         with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
             db.execute("UPDATE Employee SET Tax_Area = 'KL' WHERE Employee_No = ?", (self.moved,))
             db.commit()
 
     def type_last_year(self):
-        self.type_year(last_year())
+        self.type_year(self.last_year())
         self.picture("launcher-last-year")
 
     def type_year(self, year):
@@ -454,7 +461,7 @@ class Road(ReturnRoad):
         self.session.wait_gone(self.run.pid, box.wid)
         (code,) = self.install.query("SELECT Kuching_Tax_Code FROM SA_Company_Profile")[0]
         number = "".join(c for c in code if c.isdigit()).rjust(10, "0")
-        path = os.path.join(self.install.desktop, f"P{number}_{last_year()}.TXT")
+        path = os.path.join(self.install.desktop, f"P{number}_{self.last_year()}.TXT")
         wait_for("the Borang E file", lambda: os.path.exists(path) or None)
         lines = open(path, encoding="latin-1", newline="").read().split("\r\n")
         his = [line for line in lines if line.startswith(self.moved_name + "|")]
@@ -463,10 +470,6 @@ class Road(ReturnRoad):
         require(his[0].split("|")[7] == remuneration,
                 f"{self.moved_name}'s line writes the gross {his[0].split('|')[7]}, not {remuneration}")
         self.still_there("Disk")
-
-
-def last_year():
-    return str(int(time.strftime("%Y")) - 1)
 
 
 def walk(session, install, renders):

@@ -8,7 +8,6 @@ windows must still be there, and what the step made must be right.
     joined_road.py --bin build/bin --renders build/renders/session"""
 
 import sys
-import time
 
 import session_main
 from breltpay import ReturnRoad, walk_road
@@ -37,7 +36,7 @@ class Road(ReturnRoad):
     picture_prefix = "joined-"
 
     def walk(self):
-        self.month = time.strftime("%m-%Y")
+        self.month = self.install.today.strftime("%m-%Y")
         self.start_launcher()
         self.choose_listing()
         self.open_screen()

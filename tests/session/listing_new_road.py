@@ -14,7 +14,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import session_main
 from breltpay import ReturnRoad, walk_road
@@ -53,7 +52,7 @@ class Road(ReturnRoad):
         batch, date_from, date_to = self.last_batch()
         self.start()
         # The hidden launcher holds this month; the listing is of another.
-        this_month = time.strftime("%m-%Y")
+        this_month = self.install.today.strftime("%m-%Y")
         require(this_month != date_from[3:], f"the listing's month {date_from[3:]} must not be this month")
         self.new_listing(batch, date_from, date_to)
         reference = self.save()
@@ -72,7 +71,7 @@ class Road(ReturnRoad):
         first and last days."""
         rows = self.install.query(
             "SELECT Batch, substr(min(Pay_Date), 1, 7) FROM Payslip WHERE Pay_Mode = 'M' "
-            "AND substr(Pay_Date, 1, 7) < ? GROUP BY Batch ORDER BY 2 DESC LIMIT 1", time.strftime("%Y-%m"))
+            "AND substr(Pay_Date, 1, 7) < ? GROUP BY Batch ORDER BY 2 DESC LIMIT 1", self.install.today.strftime("%Y-%m"))
         require(rows, "the demo company has no monthly batch before this month")
         batch, month = rows[0]
         year, number = int(month[:4]), int(month[5:7])

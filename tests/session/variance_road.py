@@ -13,7 +13,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import session_main
 from breltpay import ReturnRoad, read_database, walk_road
@@ -91,7 +90,8 @@ class Road(ReturnRoad):
         require(f"Company: {company}" in text, f"the printed report does not name {company}: {text[:300]}")
         periods = r"Present period \d\d-\d{4} to \d\d-\d{4}, compared with \d\d-\d{4} to \d\d-\d{4}"
         require(re.search(periods, text), f"the printed report does not say its periods: {text[:300]}")
-        picked = f"Present period 03-{time.strftime('%Y')} to 03-{time.strftime('%Y')}"
+        year = self.install.today.year
+        picked = f"Present period 03-{year} to 03-{year}"
         require(picked in text, f"the printed report does not name the picked month ({picked}): {text[:300]}")
         for choice in ("Pay mode: ", "Business units: ", "Projects: ", "Employees: "):
             require(choice in text, f"the printed report does not name the screen's {choice.rstrip(': ')}: {text[:400]}")
