@@ -6,6 +6,15 @@
 #include "diskfiles/ShownValue.h"
 
 namespace diskfiles {
+namespace {
+
+// The text with its first letter a capital.
+QString SentenceStart(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
+}  // namespace
 
 QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vector<LeftOutLine>& lines) {
   if (lines.empty()) return {};
@@ -42,9 +51,12 @@ QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vecto
     reasons << line.why;
     named << QStringList{line.line};
   }
+  // Each reason after the first follows the full stop that ends the lines of
+  // the one before it, so it begins a sentence of its own.
   QStringList told;
   for (qsizetype i = 0; i < reasons.size(); ++i)
-    told << reasons[i] + QStringLiteral(":\n") + named[i].join(QStringLiteral(";\n")) + QLatin1Char('.');
+    told << (i == 0 ? reasons[i] : SentenceStart(reasons[i])) + QStringLiteral(":\n") +
+                named[i].join(QStringLiteral(";\n")) + QLatin1Char('.');
   return head + QLatin1Char('\n') + told.join(QLatin1Char('\n'));
 }
 

@@ -17,13 +17,13 @@ struct LeftOutLine {
 };
 
 // Every line left out, named, each on a line of its own: "2 of the 8 ticked
-// lines are not in the file:\n<why>:\n<line>;\n<line>.\n<why>:\n<line>."
-// The lines that share a
-// reason are told together, in the order given, and the reasons in the order
-// of their first line; a reason of its own keeps an amount below zero apart
-// from the salaries, as no total is made. "None of the 8 ticked lines is in
-// the file:" where none is, "The ticked line is not in the file:" of one;
-// empty where none is left out.
+// lines are not in the file:\n<why>:\n<line>;\n<line>.\n<Why>:\n<line>."
+// The lines that share a reason are told together, in the order given, and
+// the reasons in the order of their first line, each after the first
+// beginning with a capital, as it follows a full stop; a reason of its own
+// keeps an amount below zero apart from the salaries, as no total is made.
+// "None of the 8 ticked lines is in the file:" where none is, "The ticked
+// line is not in the file:" of one; empty where none is left out.
 QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vector<LeftOutLine>& lines);
 
 // Why a line whose employee's bank code has no row in the payroll's bank

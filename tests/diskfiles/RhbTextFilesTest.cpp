@@ -78,7 +78,7 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
   const QString obrien = QStringLiteral("employee E004 (O'Brien, J.)");
   const QString mei = QStringLiteral("employee E005 (Mei Ling)");
   const QString tan = QStringLiteral("employee e007 (Tan\u21b5Ah Kow)");
-  const QString noEis = QStringLiteral("his EIS amount \"%1\" is no amount above 0.00, and this file carries EIS "
+  const QString noEis = QStringLiteral("%2 EIS amount \"%1\" is no amount above 0.00, and this file carries EIS "
                                        "amounts above 0.00 alone");
   const QString localWorker = QStringLiteral(
       "he is no foreign worker, and this listing carries foreign workers alone: the local workers' listing carries "
@@ -96,27 +96,27 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
        "this file carries foreign workers alone: the local file carries him:\n" +
            QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
       {"RHB EIS Text Format", "10", {},
-       "2 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00") + ":\n" + siti + ".\n" +
-           noEis.arg("abc") + ":\n" + obrien + "."},
+       "2 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti + ".\n" +
+           noEis.arg("abc", "His") + ":\n" + obrien + "."},
       {"RHB Socso Excel Listing", "4", {},
        "2 of the 6 ticked employees are not in the file:\nhe is a foreign worker, and this listing carries local "
        "workers alone: the foreign workers' listing carries him:\n" +
            raj +
-           ".\nhis employee record marks him a foreign worker since the list was shown: press Display to list the "
+           ".\nHis employee record marks him a foreign worker since the list was shown: press Display to list the "
            "month anew:\n" +
            mei + "."},
       {"RHB Socso Excel Listing (Foreign Worker)", "5", {},
        "5 of the 6 ticked employees are not in the file:\n" + localWorker + ":\n" +
            QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
       {"RHB EIS Excel Listing", "9", {},
-       "3 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00") + ":\n" + siti +
-           ".\nhe is a foreign worker, and this listing carries local workers alone: the foreign workers' listing "
+       "3 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti +
+           ".\nHe is a foreign worker, and this listing carries local workers alone: the foreign workers' listing "
            "carries him:\n" +
-           raj + ".\n" + noEis.arg("abc") + ":\n" + obrien + "."},
+           raj + ".\n" + noEis.arg("abc", "His") + ":\n" + obrien + "."},
       // None goes into it: the refusal names each.
       {"RHB EIS Text Format", "10", {2, 4},
-       "None of the 2 ticked employees is in the file:\n" + noEis.arg("0.00") + ":\n" + siti + ".\n" +
-           noEis.arg("abc") + ":\n" + obrien + "."},
+       "None of the 2 ticked employees is in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti + ".\n" +
+           noEis.arg("abc", "His") + ":\n" + obrien + "."},
   };
   forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
   const std::vector<int> fixture{1, 2, 3, 4, 5, 7};
@@ -214,14 +214,20 @@ TEST_F(RhbTextFilesTest, AnAmountOfFiveOrMoreDigitsIsWrittenWhole) {
     int row;
     int column;
     const char* amount;
+    const char* stored;  // the payslip as the list's amount shows it
     const char* expected;
   };
   const Case cases[] = {
-      {"RHB Socso Text Format", "6", 5, 4, "111.40", "RHB_SOCSO_LongerAmount_March2024.txt"},
-      {"RHB EIS Text Format", "10", 1, 15, "1234.56", "RHB_EIS_LongerAmount_March2024.txt"},
+      {"RHB Socso Text Format", "6", 5, 4, "111.40",
+       "UPDATE Payslip SET EESSOCSO = 11.40, EERSOCSO = 100 WHERE Employee_No = 'E005'",
+       "RHB_SOCSO_LongerAmount_March2024.txt"},
+      {"RHB EIS Text Format", "10", 1, 15, "1234.56",
+       "UPDATE Payslip SET EESSIP = 234.56, EERSIP = 1000 WHERE Employee_No = 'E001'",
+       "RHB_EIS_LongerAmount_March2024.txt"},
   };
   for (const Case& c : cases) {
     Ui().Clear();
+    Exec(c.stored);
     forms::ListItem& row = screen->ListViewAdvance.ListItems()(c.row);
     const QString before = row.SubItems(c.column);
     row.SetSubItems(c.column, c.amount);

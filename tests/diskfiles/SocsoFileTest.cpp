@@ -29,10 +29,14 @@ const QString kNoSocso = QStringLiteral(
 const QString kNoEis = QStringLiteral(
     "none of his payslips of 03-2024 holds an EIS contribution (the employee's and employer's shares added above "
     "0.00)");
-QString NothingToTheSen(const char* contribution) {
-  return QStringLiteral("his %1 contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
+// A reason after the full stop ending another's names begins a sentence.
+const QString kNoSocsoAfterAnother = QStringLiteral(
+    "None of his payslips of 03-2024 holds a SOCSO contribution (the employee's and employer's shares added above "
+    "0.00)");
+QString NothingToTheSen(const char* contribution, const char* his = "his") {
+  return QStringLiteral("%1 %2 contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
                         "contribution of nothing")
-      .arg(QLatin1String(contribution));
+      .arg(QLatin1String(his), QLatin1String(contribution));
 }
 const QString kLim = QStringLiteral("employee E004 (Lim Ah Kow)");
 const QString kChong = QStringLiteral("employee E003 (Chong Wei)");
@@ -158,18 +162,20 @@ TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
        {"E001|03-2024|Yes", "E002|03-2024|Yes"},
        {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "Yes"},
        "2 of the 6 ticked employees are not in the file:\n" + NothingToTheSen("SOCSO") + ":\n" + kChong + ".\n" +
-           kNoSocso + ":\n" + kLim + "."},
-      // Every employee with SOCSO shares has a line here, E003 too.
+           kNoSocsoAfterAnother + ":\n" + kLim + "."},
+      // E003's SOCSO and EIS both round to nothing: no line, as in every
+      // other file; E004 has EIS only.
       {File::SocsoAndEis, "SOCSO_SIP_March2024.txt", "SOCSO_SIP_",
-       {"E001|03-2024|Yes", "E002|03-2024|Yes", "E003|03-2024|Yes"},
-       {"Yes", "Yes", "Yes", "Yes", "No", "Yes", "No", "Yes"},
-       "1 of the 6 ticked employees is not in the file:\n" + kNoSocso + ":\n" + kLim + "."},
+       {"E001|03-2024|Yes", "E002|03-2024|Yes"},
+       {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "Yes"},
+       "2 of the 6 ticked employees are not in the file:\n" + NothingToTheSen("SOCSO") + ":\n" + kChong + ".\n" +
+           kNoSocsoAfterAnother + ":\n" + kLim + "."},
       // E002 has SOCSO and no EIS shares; E003's round to 0000; E004 has EIS only.
       {File::Eis, "SIP_March2024.txt", "SIP_",
        {"E001|03-2024|Yes", "E004|03-2024|Yes"},
        {"Yes", "Yes", "No", "No", "Yes", "Yes", "No", "Yes"},
        "2 of the 6 ticked employees are not in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" +
-           NothingToTheSen("EIS") + ":\n" + kChong + "."},
+           NothingToTheSen("EIS", "His") + ":\n" + kChong + "."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -254,7 +260,7 @@ TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
        "The ticked employee is not in the file:\n" + NothingToTheSen("SOCSO") + ":\n" + kChong + "."},
       // Both left out, each for his own reason.
       {File::Eis, kPeriod, "'E002', 'E003'",
-       "None of the 2 ticked employees is in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" + NothingToTheSen("EIS") +
+       "None of the 2 ticked employees is in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" + NothingToTheSen("EIS", "His") +
            ":\n" + kChong + "."},
       {File::Borang8A, "04-2024", "'E001', 'E007'",
        "None of the 2 ticked employees is in the file:\n" + noPayslip +

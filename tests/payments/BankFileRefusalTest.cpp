@@ -591,7 +591,7 @@ TEST_F(BankFileRefusalTest, EveryFileRoutesEachLineByItsBankOrNamesItAndEachReme
          {false,
           {"3 of the 5 ticked lines are not in the file:\nits bank is not RHB, and this file pays only accounts at "
            "RHB: pay it by another bank file of the Print screen, or untick it:\nline No. 1 of employee E001 (Ahmad bin "
-           "Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00.\nits amount is below zero, "
+           "Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00.\nIts amount is below zero, "
            "and a bank pays no negative amount:\nline No. 6 of employee E005 (Kumar a/l Raju), RM -20.00."}}},
         {"CIMB", {false, {}}},
         {"Public Bank", {false, {}}}},
@@ -699,7 +699,7 @@ TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferNamesEachTickedLineItLeavesO
       "2 of the 6 ticked lines are not in the file:\n"
       "its pay type Cash (C) is cash or cheque, which no bank's file pays: untick it:\n"
       "line No. 3 of employee E002 (Siti Aminah), RM 300.00.\n"
-      "its pay type Cheque (Q) is cash or cheque, which no bank's file pays: untick it:\n"
+      "Its pay type Cheque (Q) is cash or cheque, which no bank's file pays: untick it:\n"
       "line No. 6 of employee E005 (Kumar a/l Raju), RM 0.05.";
   const QString cimbFile = Desktop() + "/AP05122022143015.txt";
   const QString publicBankFile = Desktop() + "/514012345678PR22123101.xls";

@@ -157,8 +157,9 @@ TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
     return why == kOtherBank
                ? "2 of the 4 ticked lines are not in the file:\n" + kOtherBank + ":\n" + kTanLine + ";\n" + yusof +
                      amount + "."
-               : "2 of the 4 ticked lines are not in the file:\n" + kOtherBank + ":\n" + kTanLine + ".\n" + why +
-                     ":\n" + yusof + amount + ".";
+               // Each reason here begins "it", a new sentence after the full stop.
+               : "2 of the 4 ticked lines are not in the file:\n" + kOtherBank + ":\n" + kTanLine + ".\nI" +
+                     why.mid(1) + ":\n" + yusof + amount + ".";
   };
   const QString noRow = QStringLiteral(
       "its employee's bank code \"AMB\" has no row in the payroll's bank codes, so the file cannot tell which bank "

@@ -27,6 +27,9 @@ const QString kNothing = QStringLiteral("its Disk Amount is 0.00");
 const QString kOtherBank = QStringLiteral(
     "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays only "
     "Maybank accounts");
+// A reason after the full stop that ends the lines of another begins a
+// sentence; every reason here begins "its".
+QString AfterFullStop(const QString& why) { return "I" + why.mid(1); }
 
 class PaymentToDiskFilesTest : public PaymentToDiskTest {
  protected:
@@ -56,9 +59,11 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
   EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
                                      "Operation completed.\n\n3 of the 5 listed payslips are not in the file:\n" +
                                          kNoRow + ":\nline No. 2 of employee E004, payslip P004 (CHONG WEI), RM "
-                                         "1,500.00.\n" + kBelowZero + ":\nline No. 3 of employee E003, payslip P003 "
-                                         "(NUR AINA BINTI HASSAN), RM -20.00.\n" + kNothing + ":\nline No. 5 of "
-                                         "employee E007, payslip P008 (ZAINAL BIN OMAR), RM 0.00.\n\n"
+                                         "1,500.00.\n" + AfterFullStop(kBelowZero) +
+                                         ":\nline No. 3 of employee E003, payslip P003 (NUR AINA BINTI HASSAN), RM "
+                                         "-20.00.\n" + AfterFullStop(kNothing) +
+                                         ":\nline No. 5 of employee E007, payslip P008 (ZAINAL BIN OMAR), RM "
+                                         "0.00.\n\n"
                                          "The file was written to:\n" +
                                          folder.File("drives/a/DATAFILE")}));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
@@ -69,7 +74,7 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
 // with why, the lines of one reason together.
 QString LeftOut(int chosen, const QString& chosenName, const std::vector<std::pair<QString, QString>>& lines) {
   QStringList groups;
-  for (const auto& [line, why] : lines) groups << why + ":\n" + line + ".";
+  for (const auto& [line, why] : lines) groups << (groups.isEmpty() ? why : AfterFullStop(why)) + ":\n" + line + ".";
   return QStringLiteral("%1 of the %2 %3s are not in the file:\n").arg(lines.size()).arg(chosen).arg(chosenName) +
          groups.join("\n");
 }
@@ -833,7 +838,7 @@ TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactl
   EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
                                      "Operation completed.\n\n2 of the 5 ticked payslips are not in the file:\n" + kNoRow +
                                          ":\nline No. 4 of employee E004, payslip P004 (CHONG WEI), RM 50.00.\n" +
-                                         kNothing + ":\nline No. 5 of employee E005, payslip P005 (RAVI A/L MUTHU), RM "
+                                         AfterFullStop(kNothing) + ":\nline No. 5 of employee E005, payslip P005 (RAVI A/L MUTHU), RM "
                                          "0.00.\n\nThe file was written to:\n" +
                                          folder.File("drives/a/Daily_07032024.TXT")}));
   forms::ListView& list = Screen().ListViewPaymentToDisk2;

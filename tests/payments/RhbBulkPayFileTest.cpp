@@ -101,7 +101,7 @@ TEST_F(RhbBulkPayFileTest, WritesTheTickedRhbLinesWithTheirHashTotalAndListing) 
   EXPECT_EQ(messages[0].text,
             "Process completed.\n\n4 of the 6 ticked lines are not in the file:\nits bank is not RHB, and this file "
             "pays only accounts at RHB: pay it by another bank file of the Print screen, or untick it:\nline No. 1 of "
-            "employee E001 (Ahmad bin Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00.\nit "
+            "employee E001 (Ahmad bin Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00.\nIt "
             "is a cash or cheque payment, which no bank's file pays: untick it:\nline No. 3 of employee E002 (Siti "
             "Aminah), RM 300.00;\nline No. 6 of employee E005 (Kumar a/l Raju), RM 0.05.\n\nThe files were written "
             "to:\n" +
