@@ -1,6 +1,5 @@
 #include "annual/EaRegeneration.h"
 
-#include <QLocale>
 
 #include "annual/EaGeneration.h"
 #include "annual/EaStatementFields.h"
@@ -161,7 +160,6 @@ PrunedStatements PruneStatements(db::Connection& company, const QString& year, c
 
 QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QString& taxArea,
                    const QString& period) {
-  const QLocale figures(QLocale::English);
   const auto who = [&](const TypedStatement& s) {
     QString why;
     if (s.presentArea != taxArea)
@@ -172,28 +170,36 @@ QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QS
       why = "left on " + s.terminateDate + ", before " + year;
     return diskfiles::ShownValue(s.employeeNo) + " " + diskfiles::ShownValue(s.name) + " (" + why + ")";
   };
+  const auto amounts = [](const std::vector<TypedAmount>& typed) {
+    QStringList named;
+    for (const TypedAmount& amount : typed) named << amount.box + " " + amount.amount;
+    return named.join("; ");
+  };
   const QString generateHere = "Generate EA for " + year + " in " + taxArea;
   QStringList lines;
   if (!pruned.kept.empty()) {
     lines << "Kept, as amounts typed on them stand on no other statement of the employee's year (the statements "
              "stay in the list, ticked):";
     for (const TypedStatement& s : pruned.kept) {
-      QStringList amounts;
-      for (const TypedAmount& typed : s.onlyHere) amounts << typed.box + " " + figures.toString(typed.amount, 'f', 2);
+      // What his statement declaring the year must hold, each amount's own.
+      QStringList standsWhen;
+      for (const TypedAmount& typed : s.onlyHere) standsWhen << typed.standsWhen;
+      const QString told = " (" + standsWhen.join("; ") + ")";
       QString next;
       if (!s.declaringArea.isEmpty() && s.declaringArea != taxArea)
         next = "on the statement screen, type on his statement of " + s.declaringArea +
-               ", which declares his year, each that belongs to it; " + generateHere + " then removes this one.";
+               ", which declares his year, each that belongs to it" + told + "; " + generateHere +
+               " then removes this one.";
       else if (s.presentArea != taxArea)
         next = (s.presentArea.isEmpty() ? QStringLiteral("give him his tax area; Generate EA for ") + year +
                                               " there declares his year, then type on that statement"
                                         : "Generate EA for " + year + " in " + s.presentArea +
                                               " declares his year there; then type on that statement") +
-               " each that belongs to his year; " + generateHere + " then removes this one.";
+               " each that belongs to his year" + told + "; " + generateHere + " then removes this one.";
       else
         next = "it declares his year and is printed and filed with the statements of " + year +
                "; clear on it each amount not of " + year + ", and " + generateHere + " then removes it.";
-      lines << who(s) + ": his statement of " + taxArea + " holds " + amounts.join("; ") + ": " + next;
+      lines << who(s) + ": his statement of " + taxArea + " holds " + amounts(s.onlyHere) + ": " + next;
     }
   }
   if (!pruned.deleted.empty()) {
@@ -201,7 +207,8 @@ QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QS
     lines << "Deleted, the employees leaving the list:";
     for (const TypedStatement& s : pruned.deleted)
       lines << who(s) + ": his statement of " + taxArea +
-                   (s.holdsTyped ? ", whose typed amounts stand on his statement of " + s.declaringArea
+                   (s.holdsTyped ? ", whose typed amounts stand on his statement of " + s.declaringArea + ": " +
+                                       amounts(s.standing)
                                  : QStringLiteral(", which held no typed amount"));
   }
   return lines.join('\n');

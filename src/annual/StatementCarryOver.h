@@ -44,7 +44,9 @@ struct TypedAmountLeft {
   QString box;            // as the statement screen names it, with what the
                           // amount is for; a tax-exempt allowance by its
                           // stored type
-  double amount = 0;
+  QString amount;         // to the sen, as the clerk is told it: "1,200.00"
+  QString standsWhen;     // what the declaring statement holds once the
+                          // amount stands there (TypedAmount::standsWhen)
 };
 
 // Those of the year where either statement is of one of the areas, by
@@ -61,17 +63,33 @@ QString TypedAmountsLeftNote(const std::vector<TypedAmountLeft>& amounts, const 
 // address, a period; a tax-exempt allowance by its stored type).
 struct TypedAmount {
   QString box;
-  double amount = 0;
+  QString amount;      // to the sen, as the clerk is told it: "1,200.00"
+  // What the statement declaring the year must hold for the amount to
+  // stand there, as the clerk is told it: "Benefits-in-kind with \"CAR\"
+  // within its Specify text and a figure of at least 1,200.00".
+  QString standsWhen;
 };
 
 // An employee's statement of a year and area as a run that would delete it
-// sees it. A typed amount is safe to lose only where the same thing stands
-// on the statement that declares the employee's year: a box of the same kind
-// (an allowance in any of the four) holding the same description (the
-// benefit's text, the allowance's type, the address, the period, the
-// details, the types of arrears: trimmed, case ignored) and the same figure
-// to the sen, each amount there answering for one amount here only. Every
-// run that deletes or rewrites statements keeps the others.
+// sees it. A typed amount is safe to lose only where it stands on the
+// statement that declares the employee's year. Every figure is taken to the
+// sen as the clerk is told it: the stored value's every digit, a half sen
+// rounded away from nothing (0.125 is 0.13), compared exactly at any size;
+// one that is 0.00 so is no amount.
+// - A tax-exempt allowance (four boxes of one kind) stands where one of the
+//   four there holds the same type (trimmed, case ignored) and the same
+//   figure, each there answering for one amount here only.
+// - Every other typed box is one box of its kind on a statement: the clerk
+//   can only combine there what statements of several areas hold. An amount
+//   above nothing stands where that box there holds each of its texts (the
+//   benefit's, the details, the types of arrears, the address, the period
+//   from and to: each within the text there, blanks run together, case
+//   ignored; a period of dates may instead lie within the period there), and
+//   a figure of at least the sum of the amounts of that box, above nothing,
+//   on the employee's statements other than the declaring one whose texts
+//   it holds. One below nothing stands where that box holds its texts and
+//   the same figure.
+// Every run that deletes or rewrites statements keeps the others.
 struct TypedStatement {
   QString employeeNo;
   QString name;           // of his employee record; "" without one
@@ -81,6 +99,7 @@ struct TypedStatement {
   QString declaringArea;  // of the statement declaring his year; "" for none
   bool holdsTyped = false;              // some typed amount shows on it
   std::vector<TypedAmount> onlyHere;    // its typed amounts that stand nowhere else
+  std::vector<TypedAmount> standing;    // those that stand on the declaring statement
 
   bool MayBeDeleted() const { return onlyHere.empty(); }
 };

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "StatementFixture.h"
+#include "annual/StatementCarryOver.h"
 #include "annual/frmEA_Form_OLD.h"
 #include "annual/frmEA_Period.h"
 #include "catalogue/ReportDeclare.h"
@@ -220,49 +221,62 @@ const char* const kDeletedHead = "Deleted, the employees leaving the list:";
 const char* const kE121KeptInKuc =
     "E121 TAN AH KOW (now in XKL): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00; Tax-exempt allowance "
     "\"PETROL\" 430.00: on the statement screen, type on his statement of XKL, which declares his year, each that "
-    "belongs to it; Generate EA for 2023 in XKUC then removes this one.";
+    "belongs to it (Benefits-in-kind with \"CAR\" within its Specify text and a figure of at least 1,200.00; one "
+    "of its four tax-exempt allowances with the type \"PETROL\" and the figure 430.00, each there for one only); "
+    "Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE121KeptInMiri =
     "E121 TAN AH KOW (now in XKL): his statement of XMIRI holds Value of living accommodation 450.00: on the "
-    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it; Generate "
-    "EA for 2023 in XMIRI then removes this one.";
+    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it (Value of "
+    "living accommodation with a figure of at least 450.00); Generate EA for 2023 in XMIRI then removes this one.";
 const char* const kE123Kept =
     "E123 RAJU (left on 31-12-2022, before 2023): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,400.00: "
     "it declares his year and is printed and filed with the statements of 2023; clear on it each amount not of "
     "2023, and Generate EA for 2023 in XKUC then removes it.";
 const char* const kE126KeptInKuc =
     "E126 NOR AINI (now in XKL): his statement of XKUC holds Tax-exempt allowance \"Petrol\" 430.00: on the "
-    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it; Generate "
-    "EA for 2023 in XKUC then removes this one.";
+    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it (one of its "
+    "four tax-exempt allowances with the type \"Petrol\" and the figure 430.00, each there for one only); "
+    "Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE126KeptInMiri =
     "E126 NOR AINI (now in XKL): his statement of XMIRI holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: on the "
-    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it; Generate "
-    "EA for 2023 in XMIRI then removes this one.";
+    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it "
+    "(Benefits-in-kind with \"MOBILE PHONE\" within its Specify text and a figure of at least 1,200.00); "
+    "Generate EA for 2023 in XMIRI then removes this one.";
 const char* const kE127Deleted =
-    "E127 KUMAR (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL";
+    "E127 KUMAR (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL: "
+    "Benefits-in-kind \"CAR\" 1,200.00";
 const char* const kE127KeptInMiri =
     "E127 KUMAR (now in XKL): his statement of XMIRI holds Gratuity 800.01: on the statement screen, type on his "
-    "statement of XKL, which declares his year, each that belongs to it; Generate EA for 2023 in XMIRI then "
-    "removes this one.";
+    "statement of XKL, which declares his year, each that belongs to it (Gratuity with a figure of at least "
+    "800.01); Generate EA for 2023 in XMIRI then removes this one.";
 const char* const kE128KeptInKuc =
     "E128 LIM (now in XKL): his statement of XKUC holds Benefits-in-kind \"SHARES\" 200,000,000,000,000,000.00: on "
-    "the statement screen, type on his statement of XKL, which declares his year, each that belongs to it; "
-    "Generate EA for 2023 in XKUC then removes this one.";
+    "the statement screen, type on his statement of XKL, which declares his year, each that belongs to it "
+    "(Benefits-in-kind with \"SHARES\" within its Specify text and a figure of at least "
+    "300,000,000,000,000,016.00); Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE128KeptInMiri =
     "E128 LIM (now in XKL): his statement of XMIRI holds Benefits-in-kind \"SHARES\" 100,000,000,000,000,016.00: "
-    "on the statement screen, type on his statement of XKL, which declares his year, each that belongs to it; "
-    "Generate EA for 2023 in XMIRI then removes this one.";
+    "on the statement screen, type on his statement of XKL, which declares his year, each that belongs to it "
+    "(Benefits-in-kind with \"SHARES\" within its Specify text and a figure of at least "
+    "300,000,000,000,000,016.00); Generate EA for 2023 in XMIRI then removes this one.";
 const char* const kLeftInKl =
-    "E126 NOR AINI (now in XKL): Tax-exempt allowance \"Petrol\" 430.00 on the statement of XKUC; Benefits-in-kind "
-    "\"MOBILE PHONE\" 1,200.00 on the statement of XMIRI";
+    "E126 NOR AINI (now in XKL): Tax-exempt allowance \"Petrol\" 430.00 on the statement of XKUC (there: one of its "
+    "four tax-exempt allowances with the type \"Petrol\" and the figure 430.00, each there for one only); "
+    "Benefits-in-kind \"MOBILE PHONE\" 1,200.00 on the statement of XMIRI (there: Benefits-in-kind with \"MOBILE "
+    "PHONE\" within its Specify text and a figure of at least 1,200.00)";
 const char* const kE122Deleted =
-    "E122 SITI AMINAH (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL";
+    "E122 SITI AMINAH (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL: "
+    "Gratuity 800.00";
 const char* const kE125Deleted = "E125 LEE (now in XKL): his statement of XKUC, which held no typed amount";
 
 void GenerateInKl(TypedAmountsKeptTest& t) { t.Generate("XKL"); }
 
 const char* const kE121LeftInKl =
-    "E121 TAN AH KOW (now in XKL): Benefits-in-kind \"CAR\" 1,200.00 on the statement of XKUC; Tax-exempt allowance "
-    "\"PETROL\" 430.00 on the statement of XKUC; Value of living accommodation 450.00 on the statement of XMIRI";
+    "E121 TAN AH KOW (now in XKL): Benefits-in-kind \"CAR\" 1,200.00 on the statement of XKUC (there: "
+    "Benefits-in-kind with \"CAR\" within its Specify text and a figure of at least 1,200.00); Tax-exempt "
+    "allowance \"PETROL\" 430.00 on the statement of XKUC (there: one of its four tax-exempt allowances with the "
+    "type \"PETROL\" and the figure 430.00, each there for one only); Value of living accommodation 450.00 on the "
+    "statement of XMIRI (there: Value of living accommodation with a figure of at least 450.00)";
 
 // Every run that deletes or rewrites statements, on each kind of statement:
 // no typed amount is lost, each statement kept or deleted is named, and
@@ -304,7 +318,9 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
          t.TypeOnThePresentStatement();
        },
        [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
-       {"E121 TAN AH KOW (now in XKL): Value of living accommodation 450.00 on the statement of XMIRI", kLeftInKl},
+       {"E121 TAN AH KOW (now in XKL): Value of living accommodation 450.00 on the statement of XMIRI (there: Value of "
+        "living accommodation with a figure of at least 450.00)",
+        kLeftInKl},
        "XKL"},
       {"Generate EA in an area left once the amounts stand on the present statement",
        [](auto& t) {
@@ -313,7 +329,8 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
        },
        [](auto& t) { t.Generate("XKUC"); },
        {kKeptHead, kE123Kept, kDeletedHead,
-        "E121 TAN AH KOW (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL",
+        "E121 TAN AH KOW (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL: "
+        "Benefits-in-kind \"CAR\" 1,200.00; Tax-exempt allowance \"PETROL\" 430.00",
         kE122Deleted, kE125Deleted, kE127Deleted},
        "XKUC"},
       {"Generate EA in an area left twice: what it kept the first time stays", [](auto& t) { t.Generate("XKUC"); },
@@ -368,6 +385,178 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
       if (QLatin1String(r.area) == QLatin1String("XKUC") && after.contains("E123 XKUC"))
         EXPECT_TRUE(printed.contains("E123")) << printed.join(' ').toStdString();
     }
+  }
+}
+
+// A box of which a statement has one: E130, now in XKL, whose statement of
+// XMIRI, an area he left, holds an amount of the box and whose statement of
+// XKL holds one of its own there. Generate EA in XMIRI keeps the XMIRI
+// statement and tells what his XKL statement must hold; the clerk types
+// that on the statement screen, combining the two in the one box. Then no
+// print or Borang E file of either area names the amount, and Generate EA
+// in XMIRI deletes that statement, naming its amount, which the XKL
+// statement holds.
+struct OneBoxCase {
+  const char* kind;
+  const char* miri;     // the XMIRI statement's box
+  const char* kl;       // the XKL statement's box
+  const char* kept;     // the completion's line of the kept XMIRI statement
+  std::function<void(frmEA_Form&)> typeAsTold;
+  const char* box;      // a query of the box's texts and figure
+  const char* typed;    // the XKL statement's box as stored then
+  const char* deleted;  // the completion's line of the XMIRI statement deleted, after its area
+};
+
+const QString kE130 = QStringLiteral("E130 ZAINAL (now in XKL): his statement of XMIRI");
+const QString kOfE130 = QStringLiteral(" AND Employee.Employee_No = 'E130'");
+
+TEST_F(TypedAmountsKeptTest, DoingWhatTheCompletionSaysOfABoxOfOneEndsTheKeepingAndLosesNothing) {
+  const std::vector<OneBoxCase> cases = {
+      {"benefits in kind", "Benefits = 'MOBILE PHONE', Benefits_Amt = 1200", "Benefits = 'CAR', Benefits_Amt = 1200",
+       "holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: on the statement screen, type on his statement of XKL, "
+       "which declares his year, each that belongs to it (Benefits-in-kind with \"MOBILE PHONE\" within its Specify "
+       "text and a figure of at least 1,200.00); Generate EA for 2023 in XMIRI then removes this one.",
+       [](frmEA_Form& s) {
+         s.txtBenefits.SetText("CAR AND MOBILE PHONE");
+         s.txtBenefits_Amt.SetText("2400.00");
+       },
+       "SELECT Benefits || ' ' || printf('%.2f', Benefits_Amt)", "CAR AND MOBILE PHONE 2400.00",
+       ", whose typed amounts stand on his statement of XKL: Benefits-in-kind \"MOBILE PHONE\" 1,200.00"},
+      {"tips with their details", "Details_Of_Payment = 'TIPS', Gross_Tip_Amt = 300",
+       "Details_Of_Payment = 'SERVICE AWARD', Gross_Tip_Amt = 500",
+       "holds Gross tips, perquisites, awards or other allowances \"TIPS\" 300.00: on the statement screen, type on "
+       "his statement of XKL, which declares his year, each that belongs to it (Gross tips, perquisites, awards or "
+       "other allowances with \"TIPS\" within its details of payment and a figure of at least 300.00); Generate EA "
+       "for 2023 in XMIRI then removes this one.",
+       [](frmEA_Form& s) {
+         s.txtDetails_Of_Payment.SetText("SERVICE AWARD, TIPS");
+         s.txtGross_Tip_Amt.SetText("800.00");
+       },
+       "SELECT Details_Of_Payment || ' ' || printf('%.2f', Gross_Tip_Amt)", "SERVICE AWARD, TIPS 800.00",
+       ", whose typed amounts stand on his statement of XKL: Gross tips, perquisites, awards or other allowances "
+       "\"TIPS\" 300.00"},
+      {"arrears with their income types",
+       "Type_Of_Income_A = 'ARREARS 2022', Type_Of_Income_B = 'OVERTIME', Type_Of_Income_Amt = 1000",
+       "Type_Of_Income_A = 'BONUS 2021', Type_Of_Income_Amt = 700",
+       "holds Arrears for preceding years \"ARREARS 2022\" and \"OVERTIME\" 1,000.00: on the statement screen, type "
+       "on his statement of XKL, which declares his year, each that belongs to it (Arrears for preceding years with "
+       "\"ARREARS 2022\" within its type of income (a) and \"OVERTIME\" within its type of income (b) and a figure "
+       "of at least 1,000.00); Generate EA for 2023 in XMIRI then removes this one.",
+       [](frmEA_Form& s) {
+         s.txtType_Of_Income_A.SetText("BONUS 2021, ARREARS 2022");
+         s.txtType_Of_Income_B.SetText("OVERTIME");
+         s.txtType_Of_Income_Amt.SetText("1700.00");
+       },
+       "SELECT Type_Of_Income_A || '|' || Type_Of_Income_B || ' ' || printf('%.2f', Type_Of_Income_Amt)",
+       "BONUS 2021, ARREARS 2022|OVERTIME 1700.00",
+       ", whose typed amounts stand on his statement of XKL: Arrears for preceding years \"ARREARS 2022\" and "
+       "\"OVERTIME\" 1,000.00"},
+      {"living accommodation with its address", "Living_Address = 'LOT 5 JALAN APAS', Values_Of_Living_Amt = 450",
+       "Living_Address = 'NO 3 JALAN AMPANG', Values_Of_Living_Amt = 900",
+       "holds Value of living accommodation \"LOT 5 JALAN APAS\" 450.00: on the statement screen, type on his "
+       "statement of XKL, which declares his year, each that belongs to it (Value of living accommodation with "
+       "\"LOT 5 JALAN APAS\" within its address and a figure of at least 450.00); Generate EA for 2023 in XMIRI "
+       "then removes this one.",
+       [](frmEA_Form& s) {
+         s.txtLiving_Address.SetText("NO 3 JALAN AMPANG AND LOT 5 JALAN APAS");
+         s.txtValue_Of_Living_Amt.SetText("1350.00");
+       },
+       "SELECT Living_Address || ' ' || printf('%.2f', Values_Of_Living_Amt)",
+       "NO 3 JALAN AMPANG AND LOT 5 JALAN APAS 1350.00",
+       ", whose typed amounts stand on his statement of XKL: Value of living accommodation \"LOT 5 JALAN APAS\" "
+       "450.00"},
+      {"gratuity with its period, the period typed over both",
+       "Gratuity_Period_From = '01-01-2023', Gratuity_Period_To = '30-06-2023', Gratuity_Amt = 5000",
+       "Gratuity_Period_From = '01-07-2023', Gratuity_Period_To = '31-12-2023', Gratuity_Amt = 3000",
+       "holds Gratuity \"01-01-2023\" to \"30-06-2023\" 5,000.00: on the statement screen, type on his statement of "
+       "XKL, which declares his year, each that belongs to it (Gratuity with \"01-01-2023\" within its period from "
+       "and \"30-06-2023\" within its period to (or a period from and to within which 01-01-2023 to 30-06-2023 "
+       "lies) and a figure of at least 5,000.00); Generate EA for 2023 in XMIRI then removes this one.",
+       [](frmEA_Form& s) {
+         s.txtGratuity_Period_From.SetText("01-01-2023");
+         s.txtGratuity_Period_To.SetText("31-12-2023");
+         s.txtGratuity_Amt.SetText("8000.00");
+       },
+       "SELECT Gratuity_Period_From || ' to ' || Gratuity_Period_To || ' ' || printf('%.2f', Gratuity_Amt)",
+       "01-01-2023 to 31-12-2023 8000.00",
+       ", whose typed amounts stand on his statement of XKL: Gratuity \"01-01-2023\" to \"30-06-2023\" 5,000.00"},
+      {"gratuity with its period, the texts typed within the period's",
+       "Gratuity_Period_From = '01-2023', Gratuity_Period_To = '06-2023', Gratuity_Amt = 5000",
+       "Gratuity_Period_From = 'JULY', Gratuity_Period_To = 'DECEMBER', Gratuity_Amt = 3000",
+       "holds Gratuity \"01-2023\" to \"06-2023\" 5,000.00: on the statement screen, type on his statement of XKL, "
+       "which declares his year, each that belongs to it (Gratuity with \"01-2023\" within its period from and "
+       "\"06-2023\" within its period to (or a period from and to within which 01-2023 to 06-2023 lies) and a "
+       "figure of at least 5,000.00); Generate EA for 2023 in XMIRI then removes this one.",
+       [](frmEA_Form& s) {
+         s.txtGratuity_Period_From.SetText("01-2023 AND JULY");
+         s.txtGratuity_Period_To.SetText("06-2023 AND DECEMBER");
+         s.txtGratuity_Amt.SetText("8000.00");
+       },
+       "SELECT Gratuity_Period_From || ' to ' || Gratuity_Period_To || ' ' || printf('%.2f', Gratuity_Amt)",
+       "01-2023 AND JULY to 06-2023 AND DECEMBER 8000.00",
+       ", whose typed amounts stand on his statement of XKL: Gratuity \"01-2023\" to \"06-2023\" 5,000.00"},
+      {"a box without a description", "Compensation_Amt = 5000", "Compensation_Amt = 3000",
+       "holds Compensation for loss of employment 5,000.00: on the statement screen, type on his statement of XKL, "
+       "which declares his year, each that belongs to it (Compensation for loss of employment with a figure of at "
+       "least 5,000.00); Generate EA for 2023 in XMIRI then removes this one.",
+       [](frmEA_Form& s) { s.txtCompensation_Amt.SetText("8000.00"); },
+       "SELECT printf('%.2f', Compensation_Amt)", "8000.00",
+       ", whose typed amounts stand on his statement of XKL: Compensation for loss of employment 5,000.00"},
+  };
+  Company().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, Position, Tax_Area, Terminate_Date, M_Status, "
+      "Wife_Work, No_Children) VALUES ('E130', 'ZAINAL', 'N130', 'PX', 'XKL', '', 'S', 0, 0)");
+  const auto statementOf = [](const char* area) {
+    return QStringLiteral(" FROM EA_Form_New WHERE Employee_No = 'E130' AND EA_Year = '2023' AND TAX_Area = '%1'")
+        .arg(QLatin1String(area));
+  };
+  for (const OneBoxCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Reset();
+    Company().ExecuteNative("DELETE FROM EA_Form_New WHERE Employee_No = 'E130'");
+    Company().ExecuteNative(
+        "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name) VALUES ('E130', '2023', 'XMIRI', "
+        "'ZAINAL'), ('E130', '2023', 'XKL', 'ZAINAL')");
+    Company().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE Employee_No = 'E130' AND TAX_Area = 'XMIRI'")
+                                .arg(QLatin1String(c.miri)));
+    Company().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE Employee_No = 'E130' AND TAX_Area = 'XKL'")
+                                .arg(QLatin1String(c.kl)));
+    const QString miriBefore = Value("SELECT " + annual::TypedColumns().join(" || '|' || ") + statementOf("XMIRI")).toString();
+
+    Generate("XMIRI");
+    const auto completion = [&] {
+      const auto& boxes = ui->Prompts(PromptKind::MsgBox);
+      return boxes.empty() ? QStringList() : boxes.back().text.split('\n');
+    };
+    ASSERT_TRUE(completion().contains(kE130 + " " + QString::fromUtf8(c.kept))) << completion().join('\n').toStdString();
+    ASSERT_EQ(annual::TypedAmountsLeft(Company(), "2023", {"XMIRI", "XKL"}, kOfE130).size(), 1u);
+
+    // The clerk does as told on the statement screen of XKL.
+    Press("XKL");
+    forms::ListItemCollection& rows = screen->ListViewEAForm.ListItems();
+    forms::ListItem* row = nullptr;
+    for (int i = 1; i <= rows.Count(); ++i)
+      if (rows(i).SubItems(1) == QLatin1String("E130")) row = &rows(i);
+    ASSERT_NE(row, nullptr);
+    screen->ListViewEAForm.SetSelectedItem(row);
+    screen->ListViewEAForm.ItemClick(*row);
+    c.typeAsTold(*screen);
+    ui->Clear();
+    ui->Answer(forms::vbOK);
+    screen->cmdSave.Click();
+    EXPECT_EQ(Value(QLatin1String(c.box) + statementOf("XKL")).toString().toStdString(), c.typed);
+
+    // No print or Borang E file of either area names it any more.
+    EXPECT_TRUE(annual::TypedAmountsLeft(Company(), "2023", {"XMIRI", "XKL"}, kOfE130).empty());
+    // The statement of XMIRI stands as it was until Generate EA there.
+    EXPECT_EQ(Value("SELECT " + annual::TypedColumns().join(" || '|' || ") + statementOf("XMIRI")).toString(), miriBefore);
+
+    ui->Clear();
+    Generate("XMIRI");
+    EXPECT_TRUE(completion().contains(kE130 + QString::fromUtf8(c.deleted)))
+        << completion().join('\n').toStdString();
+    EXPECT_EQ(Value("SELECT count(*)" + statementOf("XMIRI")).toInt(), 0);
+    EXPECT_EQ(Value(QLatin1String(c.box) + statementOf("XKL")).toString().toStdString(), c.typed);
   }
 }
 

@@ -38,7 +38,8 @@ class TypedAmountsLeftTest : public ::testing::Test {
 
 const QString kLead = QStringLiteral(
     "Typed on statements of 2025 of areas the employee has left, and not on his statement of the area he is in "
-    "now, which declares the year: on the statement screen, type each there that belongs to his year.\n"
+    "now, which declares the year: on the statement screen, type there each that belongs to his year as told after "
+    "it; it then stands there and is named no more.\n"
     "E143 AHMAD BIN ALI (now in KUC): ");
 
 // A tax-exempt allowance is named by the type stored beside it, never by
@@ -49,15 +50,21 @@ TEST_F(TypedAmountsLeftTest, AnAllowanceIsNamedByItsStoredType) {
     const char* named;
   } cases[] = {
       {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
-       "Tax-exempt allowance \"PETROL\" 430.00 on the statement of MIRI"},
+       "Tax-exempt allowance \"PETROL\" 430.00 on the statement of MIRI (there: one of its four tax-exempt "
+       "allowances with the type \"PETROL\" and the figure 430.00, each there for one only)"},
       {"Tax_Exempted_Type_2 = '  ', Tax_Exempted_Amout_2 = 430",
-       "Tax-exempt allowance of no stated type 430.00 on the statement of MIRI"},
+       "Tax-exempt allowance of no stated type 430.00 on the statement of MIRI (there: one of its four tax-exempt "
+       "allowances with no stated type and the figure 430.00, each there for one only)"},
       {"Tax_Exempted_Type_4 = 'A24B20C%1D', Tax_Exempted_Amout_4 = 1430",
-       "Tax-exempt allowance \"A24B20C%1D\" 1,430.00 on the statement of MIRI"},
+       "Tax-exempt allowance \"A24B20C%1D\" 1,430.00 on the statement of MIRI (there: one of its four tax-exempt "
+       "allowances with the type \"A24B20C%1D\" and the figure 1,430.00, each there for one only)"},
       {"Tax_Exempted_Type_3 = 'TRAVEL' || char(8238) || '1', Tax_Exempted_Amout_3 = 25.5",
        "Tax-exempt allowance \"TRAVEL◌1\" (a direction character, U+202E, at position 7) 25.50 on the statement of "
-       "MIRI"},
-      {"Values_Of_Living_Amt = 450", "Value of living accommodation 450.00 on the statement of MIRI"},
+       "MIRI (there: one of its four tax-exempt allowances with the type \"TRAVEL◌1\" (a direction character, "
+       "U+202E, at position 7) and the figure 25.50, each there for one only)"},
+      {"Values_Of_Living_Amt = 450",
+       "Value of living accommodation 450.00 on the statement of MIRI (there: Value of living accommodation with a "
+       "figure of at least 450.00)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -80,9 +87,11 @@ TEST_F(TypedAmountsLeftTest, AnAmountCountsWhenItShowsToTheSen) {
       {"Values_Of_Living_Amt = 0.0000001", "Values_Of_Living_Amt = NULL", ""},
       {"Values_Of_Living_Amt = -0.0049", "Values_Of_Living_Amt = NULL", ""},
       {"Values_Of_Living_Amt = 0.005", "Values_Of_Living_Amt = NULL",
-       "Value of living accommodation 0.01 on the statement of MIRI"},
+       "Value of living accommodation 0.01 on the statement of MIRI (there: Value of living accommodation with a "
+       "figure of at least 0.01)"},
       {"Values_Of_Living_Amt = 450", "Values_Of_Living_Amt = 0.0000001",
-       "Value of living accommodation 450.00 on the statement of MIRI"},
+       "Value of living accommodation 450.00 on the statement of MIRI (there: Value of living accommodation with a "
+       "figure of at least 450.00)"},
       {"Values_Of_Living_Amt = 450", "Values_Of_Living_Amt = 450", ""},
   };
   for (const auto& c : cases) {
@@ -94,52 +103,98 @@ TEST_F(TypedAmountsLeftTest, AnAmountCountsWhenItShowsToTheSen) {
   }
 }
 
-// An amount is left unless the same thing stands on his present statement:
-// a box of its kind (an allowance in any of the four) holding the same
-// description, trimmed and in any case, and the same figure to the sen,
-// each there answering for one amount here only; figures are compared
-// exactly at any size.
-TEST_F(TypedAmountsLeftTest, AnAmountIsLeftUnlessTheSameAmountStandsOnThePresentStatement) {
+// An amount is left unless it stands on his present statement. A
+// tax-exempt allowance needs one of the four there with its type, trimmed
+// and in any case, and its figure, each there answering for one amount
+// here only. Any other box is one of its kind on a statement: it needs that
+// box there to hold its texts (each within the text there, case and blanks
+// aside; a period of dates within the period there) and a figure of at
+// least the sum of that box on his other statements whose texts it holds;
+// one below nothing needs the same figure. Figures are taken to the sen as
+// the clerk is told them, a half sen away from nothing, exactly at any size.
+TEST_F(TypedAmountsLeftTest, AnAmountIsLeftUnlessItStandsOnThePresentStatement) {
+  const QString car = QStringLiteral(
+      "Benefits-in-kind \"CAR\" 1,200.00 on the statement of MIRI (there: Benefits-in-kind with \"CAR\" within its "
+      "Specify text and a figure of at least 1,200.00)");
+  const QString phone = QStringLiteral(
+      "Benefits-in-kind \"MOBILE PHONE\" 1,200.00 on the statement of MIRI (there: Benefits-in-kind with \"MOBILE "
+      "PHONE\" within its Specify text and a figure of at least 1,200.00)");
+  const QString petrol = QStringLiteral(
+      "Tax-exempt allowance \"PETROL\" %1 on the statement of MIRI (there: one of its four tax-exempt allowances "
+      "with the type \"PETROL\" and the figure %1, each there for one only)");
+  const QString benefits =
+      QStringLiteral("Benefits-in-kind %1 on the statement of MIRI (there: Benefits-in-kind with a figure of at least %1)");
+  const QString negativeCar = QStringLiteral(
+      "Benefits-in-kind \"CAR\" %1 on the statement of MIRI (there: Benefits-in-kind with \"CAR\" within its Specify "
+      "text and the figure %1)");
+  const QString shares = QStringLiteral(
+      "Benefits-in-kind \"SHARES\" %1 on the statement of MIRI (there: Benefits-in-kind with \"SHARES\" within its "
+      "Specify text and a figure of at least %1)");
+  const QString gratuity = QStringLiteral(
+      "Gratuity \"01-2025\" to \"06-2025\" 800.00 on the statement of MIRI (there: Gratuity with \"01-2025\" within "
+      "its period from and \"06-2025\" within its period to (or a period from and to within which 01-2025 to "
+      "06-2025 lies) and a figure of at least 800.00)");
   const struct {
     const char* typed;    // on the statement of MIRI
     const char* present;  // on the statement of KUC
-    const char* named;    // "" for none
+    QString named;        // "" for none
   } cases[] = {
-      {"Benefits_Amt = 1200", "Benefits_Amt = 1000", "Benefits-in-kind 1,200.00 on the statement of MIRI"},
+      {"Benefits_Amt = 1200", "Benefits_Amt = 1000", benefits.arg("1,200.00")},
       {"Benefits_Amt = 1200", "Benefits_Amt = 1200.004", ""},
-      {"Benefits = 'MOBILE PHONE', Benefits_Amt = 1200", "Benefits = 'CAR', Benefits_Amt = 1200",
-       "Benefits-in-kind \"MOBILE PHONE\" 1,200.00 on the statement of MIRI"},
+      {"Benefits_Amt = 1200", "Benefits_Amt = 2400", ""},
+      {"Benefits = 'MOBILE PHONE', Benefits_Amt = 1200", "Benefits = 'CAR', Benefits_Amt = 1200", phone},
+      // the clerk combines the two in the one box
+      {"Benefits = 'MOBILE PHONE', Benefits_Amt = 1200", "Benefits = 'CAR AND MOBILE PHONE', Benefits_Amt = 2400",
+       ""},
+      {"Benefits = 'MOBILE  PHONE', Benefits_Amt = 1200", "Benefits = 'car and mobile phone', Benefits_Amt = 1200",
+       ""},
+      {"Benefits = 'MOBILE PHONE', Benefits_Amt = 1200", "Benefits = 'CAR AND MOBILE PHONE', Benefits_Amt = 1199.99",
+       phone},
       {"Benefits = ' Car ', Benefits_Amt = 1200", "Benefits = 'CAR', Benefits_Amt = 1200", ""},
-      {"Benefits = 'CAR', Benefits_Amt = 1200", "Benefits = '', Benefits_Amt = 1200",
-       "Benefits-in-kind \"CAR\" 1,200.00 on the statement of MIRI"},
+      {"Benefits = 'CAR', Benefits_Amt = 1200", "Benefits = '', Benefits_Amt = 1200", car},
+      {"Benefits = 'CAR', Benefits_Amt = -300", "Benefits = 'CAR', Benefits_Amt = -300", ""},
+      {"Benefits = 'CAR', Benefits_Amt = -300", "Benefits = 'CAR', Benefits_Amt = -600", negativeCar.arg("-300.00")},
       {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
        "Tax_Exempted_Type_3 = ' petrol', Tax_Exempted_Amout_3 = 430", ""},
       {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
-       "Tax_Exempted_Type_1 = 'MEAL', Tax_Exempted_Amout_1 = 430",
-       "Tax-exempt allowance \"PETROL\" 430.00 on the statement of MIRI"},
+       "Tax_Exempted_Type_1 = 'MEAL', Tax_Exempted_Amout_1 = 430", petrol.arg("430.00")},
       {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430, Tax_Exempted_Type_2 = 'PETROL', "
        "Tax_Exempted_Amout_2 = 430",
-       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
-       "Tax-exempt allowance \"PETROL\" 430.00 on the statement of MIRI"},
+       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430", petrol.arg("430.00")},
       {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430, Tax_Exempted_Type_2 = 'PETROL', "
        "Tax_Exempted_Amout_2 = 430",
        "Tax_Exempted_Type_3 = 'Petrol', Tax_Exempted_Amout_3 = 430, Tax_Exempted_Type_1 = 'PETROL ', "
        "Tax_Exempted_Amout_1 = 430",
        ""},
       {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430.01",
-       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430",
-       "Tax-exempt allowance \"PETROL\" 430.01 on the statement of MIRI"},
-      {"Benefits_Amt = 10000000000000.01", "Benefits_Amt = 10000000000000",
-       "Benefits-in-kind 10,000,000,000,000.01 on the statement of MIRI"},
-      {"Benefits_Amt = 1e17", "Benefits_Amt = 2e17",
-       "Benefits-in-kind 100,000,000,000,000,000.00 on the statement of MIRI"},
+       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430", petrol.arg("430.01")},
+      // a half sen: the rule takes the figure the clerk is told, 0.13
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 0.125",
+       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 0.12", petrol.arg("0.13")},
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 0.125",
+       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 0.13", ""},
+      {"Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 0.12",
+       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 0.125", petrol.arg("0.12")},
+      {"Benefits_Amt = 0.125", "Benefits_Amt = 0.12", benefits.arg("0.13")},
+      {"Benefits_Amt = 0.125", "Benefits_Amt = 0.13", ""},
+      {"Benefits = 'CAR', Benefits_Amt = -0.125", "Benefits = 'CAR', Benefits_Amt = -0.12", negativeCar.arg("-0.13")},
+      {"Benefits = 'CAR', Benefits_Amt = -0.125", "Benefits = 'CAR', Benefits_Amt = -0.13", ""},
+      {"Benefits_Amt = 10000000000000.01", "Benefits_Amt = 10000000000000", benefits.arg("10,000,000,000,000.01")},
+      {"Benefits = 'SHARES', Benefits_Amt = 2e17", "Benefits = 'SHARES', Benefits_Amt = 1e17",
+       shares.arg("200,000,000,000,000,000.00")},
       // the next figure a stored amount can hold past 10^17
-      {"Benefits_Amt = 100000000000000016", "Benefits_Amt = 1e17",
-       "Benefits-in-kind 100,000,000,000,000,016.00 on the statement of MIRI"},
+      {"Benefits = 'SHARES', Benefits_Amt = 100000000000000016", "Benefits = 'SHARES', Benefits_Amt = 1e17",
+       shares.arg("100,000,000,000,000,016.00")},
+      {"Benefits = 'SHARES', Benefits_Amt = 1e17", "Benefits = 'SHARES', Benefits_Amt = 100000000000000016", ""},
       {"Benefits_Amt = 1e17", "Benefits_Amt = 1e17", ""},
       {"Gratuity_Period_From = '01-2025', Gratuity_Period_To = '06-2025', Gratuity_Amt = 800",
-       "Gratuity_Period_From = '07-2025', Gratuity_Period_To = '12-2025', Gratuity_Amt = 800",
-       "Gratuity \"01-2025\" to \"06-2025\" 800.00 on the statement of MIRI"},
+       "Gratuity_Period_From = '07-2025', Gratuity_Period_To = '12-2025', Gratuity_Amt = 800", gratuity},
+      {"Gratuity_Period_From = '01-2025', Gratuity_Period_To = '06-2025', Gratuity_Amt = 800",
+       "Gratuity_Period_From = '01-01-2025', Gratuity_Period_To = '31-12-2025', Gratuity_Amt = 1600", ""},
+      {"Gratuity_Period_From = '01-2025', Gratuity_Period_To = '06-2025', Gratuity_Amt = 800",
+       "Gratuity_Period_From = '01-02-2025', Gratuity_Period_To = '31-12-2025', Gratuity_Amt = 1600", gratuity},
+      {"Gratuity_Period_From = 'JAN', Gratuity_Period_To = 'JUN', Gratuity_Amt = 800",
+       "Gratuity_Period_From = 'JAN', Gratuity_Period_To = 'JUN TO DEC', Gratuity_Amt = 1600", ""},
       {"Living_Address = 'LOT 5 JALAN APAS', Values_Of_Living_Amt = 450",
        "Living_Address = 'lot 5 jalan apas', Values_Of_Living_Amt = 450", ""},
   };
@@ -154,7 +209,7 @@ TEST_F(TypedAmountsLeftTest, AnAmountIsLeftUnlessTheSameAmountStandsOnThePresent
     Type(QString::fromLatin1(c.typed));
     DBConnection::CompanyConnection().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE TAX_Area = 'KUC'")
                                                         .arg(QLatin1String(c.present)));
-    EXPECT_EQ(Note().toStdString(), *c.named ? (kLead + QString::fromUtf8(c.named)).toStdString() : std::string());
+    EXPECT_EQ(Note().toStdString(), c.named.isEmpty() ? std::string() : (kLead + c.named).toStdString());
   }
 }
 
