@@ -169,13 +169,17 @@ void frmPrint_Payment_Listing::Generate_RHB_CSV(const QString& Pay_Date, const s
                                                 const QString& leftOut) {
   const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
   const std::optional<RhbBulkPayFile::Company> company = Company();
-  const QString stamp = winenv::Clock::Now().toString("ddMMyyyyHHmm");
+  // One reading of the clock stamps the file and names the day its running
+  // number counts on, so that midnight passing between them cannot stamp a
+  // file on one day and number it on the next.
+  const QDateTime now = winenv::Clock::Now();
+  const QString stamp = now.toString("ddMMyyyyHHmm");
   const RhbBulkPayFile::Batch batch{company, SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {}),
                                     Pay_Date, stamp, listing.txtDescription.Text()};
   const std::vector<diskfiles::FixedWidthRecord> records = RhbBulkPayFile::Records(batch, Lines);
   const RhbBulkPayFile::Totals totals = RhbBulkPayFile::TotalsOf(Lines);
 
-  const QString today = winenv::Clock::Now().date().toString("yyyyMMdd");
+  const QString today = now.date().toString("yyyyMMdd");
   const RhbRunningNumber::Proposal number = RhbRunningNumber::Propose(DBConnection::CompanyConnection(), today);
   const QString path = SaveAsPath(Pay_Date, number.number);
   if (path.isEmpty()) return;

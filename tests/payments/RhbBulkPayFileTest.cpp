@@ -248,6 +248,19 @@ TEST_F(RhbBulkPayFileTest, SaveAsPathGenerateRhbCsvAndExportBulkPayListingByName
   EXPECT_FALSE(QFile::exists(Chosen("unlisted.pdf")));
 }
 
+// Midnight passing while the file is written: its header's stamp and the
+// day its running number counts on are one reading of the clock, so that a
+// file stamped on the 5th is numbered on the 5th's list, not first of the 6th.
+TEST_F(RhbBulkPayFileTest, TheFileIsStampedAndNumberedOnOneDayWhenMidnightPasses) {
+  winenv::Clock::Fix(QDateTime(QDate(2022, 12, 5), QTime(23, 59, 59, 500)), 1000);
+  std::vector<payments::SavedLine> lines = payments::ReadSavedLines("2022/12/001", payments::LineOrder::EmployeeName);
+  std::erase_if(lines, [](const payments::SavedLine& l) { return !l.bankName.contains("RHB"); });
+  Ui().AnswerSave(Chosen());
+  screen->Generate_RHB_CSV("31122022", lines, QString());
+  EXPECT_EQ(RunningNumbers(), "20221205:4");
+  EXPECT_TRUE(ReadBytes(Chosen()).contains(",31122022,051220222359,")) << ReadBytes(Chosen()).left(120).toStdString();
+}
+
 // The listing laid out as worked out by hand, and its first page for a
 // reviewer to look at.
 TEST_F(RhbBulkPayFileTest, TheListingAsItIsLaidOut) {
