@@ -58,7 +58,8 @@ std::vector<PaymentToDiskRun::ChosenRow> Rows(const forms::ListView& list, const
                     row.SubItems(columns.employeeName), row.SubItems(columns.amount),
                     row.SubItems(columns.account), row.SubItems(columns.holder),
                     icsShown ? row.SubItems(columns.holderOldIc) : listed.holderOldIc,
-                    icsShown ? row.SubItems(columns.holderNewIc) : listed.holderNewIc, icsShown, listed.bank});
+                    icsShown ? row.SubItems(columns.holderNewIc) : listed.holderNewIc, icsShown, listed.bank,
+                    listed.onlineBankCode, listed.bankName});
   }
   return rows;
 }
@@ -213,6 +214,7 @@ void WritePaymentOnlineFile(const QString&) {
   job.confirmButton = QStringLiteral("Confirm (Online)");
   job.writesHolder = true;
   job.routesByBank = true;
+  job.writesBankCode = true;
   job.faults = OnlineFaults;
   job.records = OnlineRecords;
   job.markRows = ShowSent;

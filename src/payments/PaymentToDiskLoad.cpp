@@ -148,12 +148,14 @@ Recordset Payments(const LoadRequest& request) {
       "Payslip.Allowance, Payslip.LeavePay, Payslip.Bonus, Payslip.AdjPay, Payslip.Others, Payslip.Advance, "
       "Payslip.EESEPF, Payslip.EESSOCSO, Payslip.TaxAfterZakat, Payslip.BF, Payslip.Deduction, Payslip.CP38, "
       "Payslip.ThisZakat, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
-      "Employee.Account_Holder_New_IC, Employee.Bank, Payment_To_Disk.Payslip_No AS Stored_Payslip_No, Payment_To_Disk.Status, "
+      "Employee.Account_Holder_New_IC, Employee.Bank, Bank.Online_Bank_Code, Bank.Description AS Bank_Name, "
+      "Payment_To_Disk.Payslip_No AS Stored_Payslip_No, Payment_To_Disk.Status, "
       "Payment_To_Disk.Amount, Payment_To_Disk.Remark, Payment_To_Disk.Add_User, Payment_To_Disk.Add_Date, "
       "Payment_To_Disk.Add_Time, Payment_To_Disk.Update_User, Payment_To_Disk.Update_Date, "
       "Payment_To_Disk.Update_Time FROM Employee INNER JOIN "
       "Payslip ON Employee.Employee_No = Payslip.Employee_No LEFT JOIN Payment_To_Disk ON Payslip.PaySlip_No = "
-      "Payment_To_Disk.Payslip_No WHERE Employee.Pay_Type = '2' AND Employee.Pay_Mode = ? AND Payslip.Pay_Date >= ? "
+      "Payment_To_Disk.Payslip_No LEFT JOIN Bank ON Bank.Bank_Code = Employee.Bank "
+      "WHERE Employee.Pay_Type = '2' AND Employee.Pay_Mode = ? AND Payslip.Pay_Date >= ? "
       "AND Payslip.Pay_Date < ? AND Employee.Employee_Name BETWEEN ? AND ?" +
           conditions + " ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
       values);
@@ -250,8 +252,9 @@ bool Load(const LoadRequest& request) {
   for (; !rows.Eof(); rows.MoveNext()) {
     const double netPay = NetPay(rows);
     listed.push_back(request.secondTab ? HeldColumns(rows, netPay) : PaymentColumns(rows, netPay));
-    tags << PaymentToDiskRun::ListedTag(
-        {Text(rows, "Bank"), Text(rows, "Account_Holder_Old_IC"), Text(rows, "Account_Holder_New_IC")});
+    tags << PaymentToDiskRun::ListedTag({Text(rows, "Bank"), Text(rows, "Account_Holder_Old_IC"),
+                                         Text(rows, "Account_Holder_New_IC"), Text(rows, "Online_Bank_Code"),
+                                         Text(rows, "Bank_Name")});
     payslipSen += PaymentToDiskAmounts::SenOfShown(Standard(netPay));
     if (!request.secondTab && Recordset::IsNull(rows.Fields("Stored_Payslip_No"))) unstored.push_back(listed.back());
   }

@@ -166,6 +166,16 @@ QStringList ChangedValues(const DiskFileJob& job, const ChosenRow& row, const Di
   compare(true, "A/c Holder New IC", row.holderNewIc, stored.holderNewIc, row.icsShown);
   compare(true, "A/c No.", row.accountNo, stored.accountNo, true);
   compare(job.routesByBank, "employee's bank code", row.bank, stored.bank, false);
+  // The bank's own row, changed since the list was loaded: its online code
+  // where the file writes it; its name where the own-bank rule now reads it
+  // as Maybank where it did not (or the other way), which would pay another
+  // bank's account as a Maybank credit. An employee moved to another bank is
+  // told by his bank code alone.
+  if (row.bank != stored.bank) return changed;
+  compare(job.writesBankCode, "bank's online code", row.onlineBankCode, stored.onlineBankCode, false);
+  const auto maybank = [](const QString& name) { return payments::IsOwnBank(name, payments::OwnBank::Maybank); };
+  compare(job.maybankOnly && maybank(row.bankName) != maybank(stored.bankName), "bank's name", row.bankName,
+          stored.bankName, false);
   return changed;
 }
 
@@ -288,7 +298,7 @@ Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
   for (const db::Recordset::Row& row : rows.Rows()) {
     DiskPayment payment{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[5]), Text(row[6]), Text(row[7]),
                         Text(row[4]), db::Recordset::IsNull(row[5]), 0,
-                        Text(row[8]), Text(row[9])};
+                        Text(row[8]), Text(row[9]), Text(row[11])};
     const auto leaveOut = [&](std::optional<qint64> sen, const QString& why) {
       payments.leftOut.insert(payment.payslipNo, {sen, why});
     };
@@ -320,13 +330,15 @@ Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
 }
 
 QString ListedTag(const ListedValues& values) {
-  return QString::fromUtf8(
-      QJsonDocument(QJsonArray{values.bank, values.holderOldIc, values.holderNewIc}).toJson(QJsonDocument::Compact));
+  return QString::fromUtf8(QJsonDocument(QJsonArray{values.bank, values.holderOldIc, values.holderNewIc,
+                                                    values.onlineBankCode, values.bankName})
+                               .toJson(QJsonDocument::Compact));
 }
 
 ListedValues ListedOf(const QString& tag) {
   const QJsonArray values = QJsonDocument::fromJson(tag.toUtf8()).array();
-  return {values.at(0).toString(), values.at(1).toString(), values.at(2).toString()};
+  return {values.at(0).toString(), values.at(1).toString(), values.at(2).toString(), values.at(3).toString(),
+          values.at(4).toString()};
 }
 
 QString ShownOtherwise(const QString& name, const QString& shown, const QString& stored, bool isShown) {

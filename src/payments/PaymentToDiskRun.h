@@ -33,20 +33,25 @@ struct DiskPayment {
   qint64 sen = 0;
   QString employeeNo;
   QString bank;  // the employee's bank code
+  QString bankName;  // the description of the employee's bank
 };
 
 // What names a payment to the clerk when it cannot be written.
 QString Named(const DiskPayment& payment);
 
 // What a row of the lists was loaded with that a file writes or routes by
-// but the row does not show on every tab: the employee's bank code, and the
-// holder's identity numbers (the second tab shows the employee's own). The
-// loader keeps it in the row's tag, and every showing of what is stored
-// renews it, so that a file compares it as it compares what the row shows.
+// but the row does not show on every tab: the employee's bank code, the
+// holder's identity numbers (the second tab shows the employee's own), and
+// his bank's row as the payroll's bank codes held it (the online code a file
+// writes, the description the own-bank rule reads). The loader keeps it in
+// the row's tag, and every showing of what is stored renews it, so that a
+// file compares it as it compares what the row shows.
 struct ListedValues {
   QString bank;
   QString holderOldIc;
   QString holderNewIc;
+  QString onlineBankCode;
+  QString bankName;
 };
 QString ListedTag(const ListedValues& values);
 // The values a tag holds; a row without one was listed with none.
@@ -67,6 +72,8 @@ struct ChosenRow {
   QString holderNewIc;
   bool icsShown = true;  // the holder's identity numbers are columns of the row
   QString bank;
+  QString onlineBankCode;  // of the employee's bank, as the row was listed with them
+  QString bankName;
 };
 
 // How a refusal names one value a row shows, or was listed with, stored
@@ -103,6 +110,11 @@ struct DiskFileJob {
   bool writesEmployeeName = false;
   bool writesHolder = false;
   bool routesByBank = false;
+  // The file writes the online code of the employee's bank (and chooses the
+  // transaction by it): a bank's row whose code changed since the list was
+  // loaded refuses the file. A file that credits Maybank accounts alone
+  // compares what the own-bank rule reads of the bank's description.
+  bool writesBankCode = false;
   QString confirmButton = QStringLiteral("Confirm");  // the button that writes the file
   QString paymentDateText;  // dd-mm-yyyy
   QString windowsPath;

@@ -148,8 +148,13 @@ class PaymentToDiskTest : public testing::Test {
     SystemFunction::AddListViewRow(list, QString::number(list.ListItems().Count() + 1), columns);
     forms::ListItem& row = list.ListItems()(list.ListItems().Count());
     row.SetChecked(ticked);
-    row.SetTag(PaymentToDiskRun::ListedTag(
-        {employee("Bank"), employee("Account_Holder_Old_IC"), employee("Account_Holder_New_IC")}));
+    const auto bank = [&employee](const char* column) {
+      return Scalar(QString("SELECT IFNULL(%1, '') FROM Bank WHERE Bank_Code = '%2'").arg(column, employee("Bank")))
+          .toString();
+    };
+    row.SetTag(PaymentToDiskRun::ListedTag({employee("Bank"), employee("Account_Holder_Old_IC"),
+                                            employee("Account_Holder_New_IC"), bank("Online_Bank_Code"),
+                                            bank("Description")}));
   }
 
   QByteArray Drive(const QString& relative) const {
