@@ -42,13 +42,23 @@ QString QuotedList(const QStringList& employees) {
   return quoted.join(", ");
 }
 
-// A list the clerk sorted puts the row in its place, not at the end.
-void AppendTicked(forms::ListView& list, const annual::ListedEmployee& e) {
-  if (forms::ListItem* row = SystemFunction::AddListViewRow(
-          list, QString::number(list.ListItems().Count() + 1),
-          {e.employeeNo, e.name, "", e.oldIcNo, e.newIcNo, e.position, e.epfNo, e.socsoNo, e.taxNo, e.passportNo, "",
-           e.department}))
-    row->SetChecked(true);
+// The row added for the employee, ticked; null when none was. A row is
+// placed by its texts as they stand when it is added, before its columns
+// are written: a list the clerk sorted is sorted again once every row is
+// in (PutInPlace).
+forms::ListItem* AppendTicked(forms::ListView& list, const annual::ListedEmployee& e) {
+  forms::ListItem* row = SystemFunction::AddListViewRow(
+      list, QString::number(list.ListItems().Count() + 1),
+      {e.employeeNo, e.name, "", e.oldIcNo, e.newIcNo, e.position, e.epfNo, e.socsoNo, e.taxNo, e.passportNo, "",
+       e.department});
+  if (row) row->SetChecked(true);
+  return row;
+}
+
+// A list the clerk sorted puts each row added in its place, by the column
+// and the way he sorted it.
+void PutInPlace(forms::ListView& list) {
+  if (list.Sorted()) list.SetSorted(true);
 }
 
 std::vector<annual::StatementHeader> TickedHeaders(const forms::ListItemCollection& rows, const QStringList& kept) {
@@ -99,7 +109,7 @@ void frmEA_Form::cmdProcess_Click() {
   LauncherService& launcher = LauncherService::Current();
   db::Connection& company = DBConnection::CompanyConnection();
   forms::ListItemCollection& rows = ListViewEAForm.ListItems();
-  const int rowsBefore = rows.Count();
+  std::vector<forms::ListItem*> added;
   QSet<QString> leaving;
   QSet<QString> keptOnTheList;
   QString typedLeft;
@@ -115,7 +125,8 @@ void frmEA_Form::cmdProcess_Click() {
     if (!listed.isEmpty())
       for (const annual::ListedEmployee& employee :
            annual::MissingEmployees(company, taxArea, listed, onlyWorking, year))
-        AppendTicked(ListViewEAForm, employee);
+        if (forms::ListItem* row = AppendTicked(ListViewEAForm, employee)) added.push_back(row);
+    PutInPlace(ListViewEAForm);
 
     const QStringList kept =
         annual::WithoutStatementInPresentArea(company, year, taxArea, ListedEmployees(rows, false));
@@ -160,7 +171,8 @@ void frmEA_Form::cmdProcess_Click() {
     typedLeft = annual::TypedAmountsLeftNote(left, year);
     generate.Commit();
   } catch (const db::DbError& error) {
-    while (rows.Count() > rowsBefore) rows.Remove(rows.Count());
+    // The rows this run added, wherever a sorted list put them.
+    for (forms::ListItem* row : added) rows.Remove(row->Index());
     ui.MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical, kTitle);
     return;
   }

@@ -214,3 +214,47 @@ TEST_F(GenerateEaTest, AnEmptyListAddsNobodyAndStillRefreshesTheStatements) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows Generate EA adds to a list the clerk sorted by a column, either
+// way, go each to its place in that order: the whole list stays sorted.
+// Numbers and names are compared as the list compares them, as text.
+TEST_F(GenerateEaTest, RowsAddedToASortedListGoEachToItsPlace) {
+  const struct {
+    const char* column;
+    int subItem;
+    int clicks;  // one: ascending; two: descending
+  } cases[] = {
+      {"Employee No, ascending", 1, 1},
+      {"Employee No, descending", 1, 2},
+      {"name, ascending", 2, 1},
+      {"name, descending", 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    Company().ExecuteNative("DELETE FROM EA_Form_New");
+    SeedStatements({"T04", "T07"});
+    List({{"T07", true}, {"T04", true}});
+    screen->ListViewEAForm.SetSorted(false);
+    forms::ColumnHeader& header = screen->ListViewEAForm.ColumnHeaders()(c.subItem + 1);
+    for (int i = 0; i < c.clicks; ++i) screen->ListViewEAForm.ColumnClick(header);
+    ui->Clear();
+    ui->Answer(forms::vbOK);
+    Generate();
+
+    const QStringList listed = Listed(c.subItem);
+    ASSERT_GT(listed.size(), 4) << listed.join(',').toStdString();
+    QStringList sorted = listed;
+    std::sort(sorted.begin(), sorted.end(), [&](const QString& a, const QString& b) {
+      return c.clicks == 1 ? a < b : b < a;
+    });
+    EXPECT_EQ(listed.join(", ").toStdString(), sorted.join(", ").toStdString());
+    // Numbered 1, 2, 3 ... in the order shown.
+    QStringList numbers;
+    for (int i = 1; i <= listed.size(); ++i) numbers << QString::number(i);
+    EXPECT_EQ(Listed(0).join(", ").toStdString(), numbers.join(", ").toStdString());
+  }
+}
+
+}  // namespace
