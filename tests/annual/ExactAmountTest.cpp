@@ -118,6 +118,44 @@ TEST(ExactAmountTest, AFloatingValueIsKnownToItsFifteenthSignificantDigit) {
   EXPECT_FALSE((ExactAmount::Of(123456789012345.67) + ExactAmount::Of(3000)).HoldsExactly(0));
 }
 
+// Read for every digit of its binary value, a floating-point value is
+// rounded as it is: 0.125 is a tie, rounded away from nothing; the value
+// nearest 1.005 lies below it; two values past fifteen digits stay apart.
+// Text and whole numbers read as Of reads them.
+TEST(ExactAmountTest, EveryDigitOfAFloatingValue) {
+  const struct {
+    QVariant stored;
+    const char* twoDecimals;
+  } cases[] = {
+      {0.125, "0.13"},
+      {-0.125, "-0.13"},
+      {1.005, "1.00"},
+      {2.675, "2.67"},
+      {1234.565, "1234.57"},
+      {0.1 + 0.2, "0.30"},
+      {100000000000000016.0, "100000000000000016.00"},
+      {1e17, "100000000000000000.00"},
+      {-0.0, "0.00"},
+      {QVariant(), "0.00"},
+      {QVariant("0.125"), "0.13"},
+      {QVariant(qint64(9007199254740993)), "9007199254740993.00"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ExactAmount::OfEveryDigit(c.stored).Rounded(2), c.twoDecimals) << Shown(c.stored);
+}
+
+// Amounts compare as numbers, whatever their signs and decimals.
+TEST(ExactAmountTest, AmountsCompareAsNumbers) {
+  const QVariant ascending[] = {QVariant("-1000"), -2.5, -2.25, QVariant("-0.001"), 0.0, QVariant("0.001"),
+                                0.5, QVariant("0.50001"), 2.0, 10.0, 1e17, 100000000000000016.0};
+  for (std::size_t i = 0; i < std::size(ascending); ++i)
+    for (std::size_t j = 0; j < std::size(ascending); ++j)
+      EXPECT_EQ(ExactAmount::OfEveryDigit(ascending[i]) < ExactAmount::OfEveryDigit(ascending[j]), i < j)
+          << Shown(ascending[i]) << " < " << Shown(ascending[j]);
+  EXPECT_FALSE(ExactAmount::Of(QVariant("1.50")) < ExactAmount::Of(1.5));
+  EXPECT_FALSE(ExactAmount::Of(1.5) < ExactAmount::Of(QVariant("1.50")));
+}
+
 TEST(ExactAmountTest, WhatIsNotANumberIsRefused) {
   for (const QVariant& stored : {QVariant("abc"), QVariant("1e3"), QVariant("1.2.3"), QVariant("-"), QVariant(""),
                                  QVariant(QDate(2026, 1, 1))})
