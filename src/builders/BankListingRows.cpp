@@ -22,13 +22,14 @@ QString Trimmed(const QString& text) { return db::SqlLiteral(SystemFunction::Tri
 
 }  // namespace
 
-// Only the pay type "2" is left out: an employee whose pay type holds
+// An employee without a unit is the blank unit's, in the range as in a
+// report's selection. Only the pay type "2" is left out: an employee whose pay type holds
 // nothing is of no pay type, not of that one.
 bool AnyRow(const Choice& choice) {
   return DBConnection::CompanyConnection()
              .OpenRecordset(
                  "SELECT TOP 1 Payslip.Payslip_No FROM (Employee LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code) "
-                 "INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Employee.Category BETWEEN " +
+                 "INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Nz(Employee.Category, '') BETWEEN " +
                  db::SqlLiteral(choice.unitFrom) + " AND " + db::SqlLiteral(choice.unitTo) +
                  " AND Employee.Pay_Mode = " + db::SqlLiteral(choice.payMode) +
                  " AND Format(Pay_Date, \"yyyy-mm-dd\") Between " + SortableDate(choice.dateFrom) + " AND " +

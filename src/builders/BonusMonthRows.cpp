@@ -70,17 +70,19 @@ void BonusRows(db::Connection& company, db::Connection& temp, const Request& req
   }
 }
 
+// An employee's advances of a kind in the month, one row: a payslip without
+// a unit is the blank unit's, grouped with those of the blank code.
 void AdvanceRows(db::Connection& company, db::Connection& temp, const Request& request, const QDate& month,
                  bool present) {
   const db::Recordset rows = company.OpenNative(
-      "SELECT p.BU_Code, c.Description, p.Employee_No, e.Employee_Name, t.Description, sum(d.Amount) "
+      "SELECT ifnull(p.BU_Code, ''), c.Description, p.Employee_No, e.Employee_Name, t.Description, sum(d.Amount) "
       "FROM Payslip p JOIN Payslip_Detail_Advance d ON d.PaySlip_No = p.PaySlip_No "
-      "JOIN Employee e ON e.Employee_No = p.Employee_No LEFT JOIN Category c ON c.Category_Code = p.BU_Code "
+      "JOIN Employee e ON e.Employee_No = p.Employee_No LEFT JOIN Category c ON c.Category_Code = ifnull(p.BU_Code, '') "
       "LEFT JOIN Advance_Type t ON t.Advance_Code = d.Advance_Code WHERE" +
       EmployeeRange(request) + Units("p.BU_Code", request.businessUnits) + " AND p.Pay_Mode = 'M'" +
       MonthRange("p.Pay_Date", month) +
-      " GROUP BY p.BU_Code, c.Description, p.Employee_No, e.Employee_Name, t.Description "
-      "ORDER BY p.BU_Code, p.Employee_No, t.Description");
+      " GROUP BY ifnull(p.BU_Code, ''), c.Description, p.Employee_No, e.Employee_Name, t.Description "
+      "ORDER BY ifnull(p.BU_Code, ''), p.Employee_No, t.Description");
   for (const db::Recordset::Row& row : rows.Rows())
     VarianceRowWriters::WriteRow(
         temp,

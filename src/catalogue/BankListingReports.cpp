@@ -13,6 +13,7 @@
 #include "platform/db/SqlTextList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListView.h"
+#include "platform/report/engine/QueryCondition.h"
 
 namespace {
 
@@ -40,12 +41,14 @@ const QString kDailyQuery = QStringLiteral(
     "tblPayment_Listing_Details.Pay_Type=Pay_Type.Pay_Type) LEFT OUTER JOIN "
     "Category Category ON Payslip.BU_Code=Category.Category_Code WHERE tblPayment_Listing_Details.Employee_No <> ''  ");
 
-// The print screen's formula as a condition of the company database: its
-// field names lose their braces and its value lists turn round brackets.
-QString ConvertedFilter(QString formula) {
-  formula.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-  formula.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
-  return " AND " + formula;
+// The print screen's formula as a condition of the company database,
+// written as the report writes it into the query it reads: a payslip
+// without a unit is the blank unit's, so the print takes the lines the
+// screen lists. A formula without such a form narrows nothing here; the
+// report then selects by the formula row by row.
+QString ConvertedFilter(const QString& formula) {
+  const std::optional<QString> condition = report::SelectionCondition(formula);
+  return condition ? " AND " + *condition : QString();
 }
 
 // The lines ticked on the print screen: a payslip split over several
@@ -67,7 +70,8 @@ void ListingOnScreen(const LauncherValues& launcher) {
   if (launcher.tag == QLatin1String("Bank Listing B.rpt"))
     Guarded([&] { Pass(3, SystemFunction::RemoveBracketCode(screen.cboBank.Text())); });
 
-  QString filter = ConvertedFilter(SystemFunction::ReportSelectionFormula);
+  QString filter;
+  Guarded([&] { filter = ConvertedFilter(SystemFunction::ReportSelectionFormula); });
   Guarded([&] {
     SystemFunction::UserEmployeeFilter = SystemFunction::GetAccessFilter("Employee_No", SystemFunction::UserId);
     if (!SystemFunction::UserEmployeeFilter.trimmed().isEmpty())

@@ -12,18 +12,13 @@ const QString kLastCode = QStringLiteral("ZZZZZZZZ");
 }  // namespace
 
 QString CodeRangeSql(const QString& column, const QString& from, const QString& to) {
+  // A row without a code compares as the blank code, as the report's
+  // formula compares it.
+  const QString code = "Nz(" + column + ", '')";
   QString condition;
-  if (from != kFirstCode) condition += " AND " + column + " >= " + db::SqlLiteral(from);
-  if (to != kLastCode) condition += " AND " + column + " <= " + db::SqlLiteral(to);
+  if (from != kFirstCode) condition += " AND " + code + " >= " + db::SqlLiteral(from);
+  if (to != kLastCode) condition += " AND " + code + " <= " + db::SqlLiteral(to);
   return condition;
-}
-
-QString CodeRangeFormula(const QString& field, const QString& fromParameter, const QString& toParameter,
-                         const QString& from, const QString& to) {
-  QString terms;
-  if (from != kFirstCode) terms += " and " + field + " >= " + fromParameter;
-  if (to != kLastCode) terms += " and " + field + " <= " + toParameter;
-  return terms;
 }
 
 }  // namespace DataStep

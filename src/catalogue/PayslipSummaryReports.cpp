@@ -53,39 +53,55 @@ void DailyPayslipExpenseSummary(const LauncherValues& launcher) {
   Pass(4, DataStep::IsoDate(TextField(launcher, 2)));
 }
 
-// The sum over the positions of their average basic pay per payslip in the
-// month; a position whose average cannot be worked out adds nothing. The
-// clerk's texts go into the query quoted.
-double AveragePayTotal(const QString& month, const QString& positionFrom, const QString& positionTo) {
+// One row per position of the month's payslips in the range: its payslips,
+// their basic pay and the average per payslip. A payslip without a position
+// is the blank position's, in the range and in the grouping alike, as the
+// report engine reads a Null code beside a text. The clerk's texts go into
+// the query quoted.
+QString AveragePaySql(const QString& month, const QString& positionFrom, const QString& positionTo) {
+  const QString code = QStringLiteral("Nz(Payslip.Position_Code, '')");
+  return "SELECT " + code + " AS Position_Code, [Position].Position_Description, "
+         "Count(Payslip.Employee_No) AS Payslips, Sum(Payslip.Basic) AS Basic, "
+         "Sum(Payslip.Basic) / Count(Payslip.Employee_No) AS Average "
+         "FROM Payslip LEFT JOIN [Position] ON [Position].Position_Code = " + code +
+         " WHERE Format([Pay_Date],'MM-yyyy') = " + db::SqlLiteral(month) +
+         DataStep::CodeRangeSql(QStringLiteral("Payslip.Position_Code"), positionFrom, positionTo) + " GROUP BY " +
+         code + ", [Position].Position_Description ORDER BY " + code;
+}
+
+// The sum of the rows' averages; a position whose average cannot be worked
+// out (no basic pay, or no payslip counted) adds nothing.
+double AveragesAdded(const db::Recordset& rows) {
+  const int basic = rows.FieldIndex(QStringLiteral("Basic"));
+  const int count = rows.FieldIndex(QStringLiteral("Payslips"));
   double total = 0;
-  Guarded([&] {
-    const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-        "SELECT Payslip.Position_Code, Sum(Payslip.Basic) AS Basic, Count(Payslip.Employee_No) AS CountPosition "
-        "FROM Payslip WHERE Format([Pay_Date],'MM-yyyy') = " + db::SqlLiteral(month) +
-        DataStep::CodeRangeSql(QStringLiteral("Payslip.Position_Code"), positionFrom, positionTo) +
-        " GROUP BY Payslip.Position_Code");
-    for (const db::Recordset::Row& row : rows.Rows()) {
-      const QVariant basic = row[rows.FieldIndex(QStringLiteral("Basic"))];
-      const double count = row[rows.FieldIndex(QStringLiteral("CountPosition"))].toDouble();
-      if (db::Recordset::IsNull(basic) || count == 0) continue;
-      total += basic.toDouble() / count;
-    }
-  });
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    const double payslips = row[count].toDouble();
+    if (db::Recordset::IsNull(row[basic]) || payslips == 0) continue;
+    total += row[basic].toDouble() / payslips;
+  }
   return total;
 }
 
-// The screen's default positions take every payslip of the month, one
-// without a position among them; the lines and the total of the averages
-// cover the same payslips.
+// The rows are read once and handed to the report, and the total of the
+// averages is added up from those very rows, so that the printed lines and
+// the total cover the same payslips. The screen's default positions take
+// every payslip of the month, one without a position among them.
 void AveragePayByPosition(const LauncherValues& launcher) {
   const std::optional<QString> company = CompanyName(kCompanyQuery);
   const QString month = TextField(launcher, 1);
   const QString positionFrom = ComboBoxField(launcher, 1);
   const QString positionTo = ComboBoxField(launcher, 2);
-  const double total = AveragePayTotal(month, positionFrom, positionTo);
-  SetSelection("Totext({Payslip.Pay_Date}, 'MM-yyyy') = {?Month}" +
-               DataStep::CodeRangeFormula(QStringLiteral("{Payslip.Position_Code}"), QStringLiteral("{?Position From}"),
-                                          QStringLiteral("{?Position To}"), positionFrom, positionTo));
+  double total = 0;
+  Guarded([&] {
+    db::Recordset rows =
+        DBConnection::CompanyConnection().OpenRecordset(AveragePaySql(month, positionFrom, positionTo));
+    total = AveragesAdded(rows);
+    report::ReportDocument& report = ReportDeclare::OpenedReport();
+    report.SetDataSource(std::move(rows));
+    // The rows handed are those of the month and the range already.
+    report.SetRecordSelectionFormula(QString());
+  });
   Pass(1, month);
   Pass(2, company);
   Pass(3, total == 0 ? std::optional<QVariant>(0) : std::optional<QVariant>(total));

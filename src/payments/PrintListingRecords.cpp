@@ -8,7 +8,6 @@
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
-#include "foundation/UnitsWithoutRow.h"
 #include "foundation/ValueText.h"
 #include "payments/ListingAmounts.h"
 #include "payments/frmPayment_Listing.h"
@@ -16,6 +15,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
+#include "platform/report/engine/QueryCondition.h"
+#include "platform/report/engine/ReportError.h"
 
 namespace {
 
@@ -29,16 +30,23 @@ bool IsAmountCondition(const QString& text) {
 
 QString Quoted(QString text) { return SystemFunction::DoubleApostrophe2(text); }
 
-// The same filter twice: for the report (field names in braces, a list in
-// square brackets) and for SQL.
+// The screen's conditions, written once as the report's selection formula
+// (field names in braces, a list in square brackets).
 struct Filter {
   QString formula;
-  QString sql;
-  void Add(const QString& field, const QString& condition) {
-    formula += " AND {" + field + "} " + condition;
-    sql += " AND " + field + " " + condition;
-  }
+  void Add(const QString& field, const QString& condition) { formula += " AND {" + field + "} " + condition; }
 };
+
+// The list reads the lines the printed listing selects: its SQL is the
+// formula's condition as the report writes it into the query it reads, so
+// that a line whose payslip has no unit is listed where the blank unit is
+// ticked, as it is printed.
+QString ListCondition(const QString& formula) {
+  const std::optional<QString> condition = report::SelectionCondition(formula);
+  if (!condition)
+    throw report::ReportError(QStringLiteral("The listing's conditions have no SQL form: %1").arg(formula));
+  return *condition;
+}
 
 const char* const kLinesSql =
     "SELECT tblPayment_Listing_Details.Payment_Ref_No, tblPayment_Listing_Details.IDD, "
@@ -66,7 +74,6 @@ void frmPrint_Payment_Listing::DisplayRecord() {
     // The blank unit holds the payslips without a unit code, as a report's
     // selection takes a Null code for the blank one.
     filter.formula += " AND {Payslip.BU_Code} IN [ " + units.join(",  ") + "] ";
-    filter.sql += " AND " + SystemFunction::ChosenCodesCondition(QStringLiteral("Payslip.BU_Code"), codes) + " ";
   } else {
     filter.Add("tblPayment_Listing_Details.Payment_Ref_No", "= '' ");
   }
@@ -79,19 +86,18 @@ void frmPrint_Payment_Listing::DisplayRecord() {
     filter.Add("tblPayment_Listing_Details.Foreigner_New", "= '" + Quoted(cboIsForeigner.Text()) + "' ");
   if (IsAmountCondition(cboAmount.Text().trimmed()))
     filter.Add("tblPayment_Listing_Details.Amount", cboAmount.Text().trimmed());
-  SystemFunction::UserEmployeeFilter = SystemFunction::GetAccessFilter("Employee_No", SystemFunction::UserId);
-  if (!SystemFunction::UserEmployeeFilter.trimmed().isEmpty())
-    filter.sql += " AND tblPayment_Listing_Details.Employee_No  " + SystemFunction::UserEmployeeFilter;
-
   const QString reference = Quoted(forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text());
   SystemFunction::ReportSelectionFormula =
       "{tblPayment_Listing_Details.Payment_Ref_No} = '" + reference + "' " + filter.formula;
+  QString condition = ListCondition(SystemFunction::ReportSelectionFormula);
+  SystemFunction::UserEmployeeFilter = SystemFunction::GetAccessFilter("Employee_No", SystemFunction::UserId);
+  if (!SystemFunction::UserEmployeeFilter.trimmed().isEmpty())
+    condition += " AND tblPayment_Listing_Details.Employee_No  " + SystemFunction::UserEmployeeFilter;
   const QString order = cboSortBy.Text() == QLatin1String("Employee Name")
                             ? " ORDER BY  Employee.Employee_Name, tblPayment_Listing_Details.IDD "
                             : " ORDER BY  Employee.Employee_No, tblPayment_Listing_Details.IDD ";
   db::Recordset lines = DBConnection::CompanyConnection().OpenRecordset(
-      kLinesSql + QString("WHERE tblPayment_Listing_Details.Payment_Ref_No ='") + reference + "' " + filter.sql + " " +
-      order);
+      kLinesSql + QString("WHERE ") + condition + " " + order);
 
   ListViewPaymentToDisk.ListItems().Clear();
   const auto text = [&lines](const char* field) { return SystemFunction::DatabaseValueText(lines.Fields(field)); };

@@ -97,6 +97,28 @@ TEST_F(BonusMonthRowsTest, BusinessUnitsAndTheMonthBeforeJanuary) {
   EXPECT_EQ(Rows().size(), 4);
 }
 
+// B3's advances of March lie on a payslip of the blank unit and on one
+// without a unit: one row of the blank unit adds them up, ticked with the
+// blank unit or every unit, and none is written when only KCH is ticked.
+TEST_F(BonusMonthRowsTest, AdvancesWithoutAUnitAreTheBlankUnitsOneRow) {
+  DBConnection::CompanyConnection().ExecuteNative(R"(
+    INSERT INTO Employee (Employee_No, Employee_Name, EPF_Scheme) VALUES ('B3', 'Bay', 'Scheme A');
+    INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, BU_Code, Bonus, Basic, TaxAfterZakat) VALUES
+      ('Q7', 'B3', 'M', '2030-03-10 00:00:00', '', 0, 100, 0), ('Q8', 'B3', 'M', '2030-03-25 00:00:00', NULL, 0, 100, 0);
+    INSERT INTO Payslip_Detail_Advance (ID, PaySlip_No, Employee_No, Advance_Code, Amount) VALUES
+      (5, 'Q7', 'B3', 'SA', 40), (6, 'Q8', 'B3', 'SA', 60);
+  )");
+  const QString row = "|B3|Bay|03|Salary Advance|Earnings|100|0|100|Bonus";
+  for (const QStringList& units : {QStringList{}, QStringList{"", "KCH"}, QStringList{"KCH"}}) {
+    SCOPED_TRACE(units.join(",").toStdString());
+    Build(units);
+    QStringList b3;
+    for (const QString& written : Rows())
+      if (written.contains("|B3|")) b3 << written;
+    EXPECT_EQ(b3, units == QStringList{"KCH"} ? QStringList{} : QStringList{row});
+  }
+}
+
 TEST_F(BonusMonthRowsTest, TheEpfRateByYearAndScheme) {
   struct Case {
     int year;

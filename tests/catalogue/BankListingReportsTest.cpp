@@ -172,19 +172,34 @@ TEST_F(DailyBankListingTest, EachLayoutGetsItsParameters) {
 }
 
 // The query reads the listing's lines under the print screen's conditions
-// turned into SQL (no braces, the unit list in parentheses), before its
-// order; the report keeps the screen's formula as it is.
+// written as SQL as the report writes its formula into the query (no
+// braces, the unit list in parentheses), before its order; the report keeps
+// the screen's formula as it is. With the blank unit among those ticked the
+// SQL takes a payslip without a unit too, as the formula does.
 TEST_F(DailyBankListingTest, TheScreensConditionsGoIntoTheQueryAndTheFormulaStaysAsWritten) {
+  const struct {
+    QString formula;
+    const char* condition;
+  } cases[] = {
+      {kFormula,
+       "(([tblPayment_Listing_Details].[Payment_Ref_No] = '2024/03/901') AND ([Payslip].[BU_Code] IN ('BLA', "
+       "'BLB'))) AND ([tblPayment_Listing_Details].[Amount] > 0)"},
+      {"{tblPayment_Listing_Details.Payment_Ref_No} = '2024/03/901'  AND {Payslip.BU_Code} IN [ '',  'BLA'] ",
+       "([tblPayment_Listing_Details].[Payment_Ref_No] = '2024/03/901') AND (([Payslip].[BU_Code] IN ('', 'BLA') "
+       "OR [Payslip].[BU_Code] IS NULL))"},
+  };
   Fill({});
-  Print("Bank Listing.rpt");
-  const QString query = Query();
-  EXPECT_TRUE(query.startsWith("SELECT Payslip.BU_Code, Category.Description, tblPayment_Listing_Details.Employee_No"));
-  EXPECT_TRUE(query.endsWith("WHERE tblPayment_Listing_Details.Employee_No <> ''   AND "
-                             "tblPayment_Listing_Details.Payment_Ref_No = '2024/03/901'  AND Payslip.BU_Code IN ( "
-                             "'BLA', 'BLB')  AND tblPayment_Listing_Details.Amount >0 "
-                             " ORDER BY Payslip.BU_Code, Employee.Employee_Name"))
-      << query.toStdString();
-  EXPECT_EQ(ReportDeclare::CurrentReport()->RecordSelectionFormula(), kFormula);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula.toStdString());
+    SystemFunction::ReportSelectionFormula = c.formula;
+    Print("Bank Listing.rpt");
+    const QString query = Query();
+    EXPECT_TRUE(query.startsWith("SELECT Payslip.BU_Code, Category.Description, tblPayment_Listing_Details.Employee_No"));
+    EXPECT_TRUE(query.endsWith("WHERE tblPayment_Listing_Details.Employee_No <> ''   AND " + QString(c.condition) +
+                               "  ORDER BY Payslip.BU_Code, Employee.Employee_Name"))
+        << query.toStdString();
+    EXPECT_EQ(ReportDeclare::CurrentReport()->RecordSelectionFormula(), c.formula);
+  }
 }
 
 // Ticks choose lines, not payslips: one ticked line of BL2's split payslip

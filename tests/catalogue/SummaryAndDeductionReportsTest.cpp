@@ -61,8 +61,8 @@ struct AverageCase {
 // POS1 is paid 1000 and 2000 in March 2024 (1500 a payslip), POS2 500 three
 // times (500 a payslip); POS9 lies outside the range and April is another
 // month: March's total is 1500 + 500. A payslip without a position (300, a
-// blank code; 700, none) is in the screen's default range, which is open at
-// each end left at its default.
+// blank code; 700, none) is the blank position's, 500 a payslip, in every
+// range that takes the blank code: one open at its start, or one from "".
 TEST_F(PayslipDataStepsTest, AveragePayByPositionAddsTheAveragesOfThePositionsInTheRange) {
   const AverageCase cases[] = {
       {"03-2024", "POS1", "POS2", "2000"},
@@ -72,9 +72,10 @@ TEST_F(PayslipDataStepsTest, AveragePayByPositionAddsTheAveragesOfThePositionsIn
       // POS3's payslip has no basic pay: no average, nothing added.
       {"03-2024", "POS1", "POS3", "2000"},
       {"02-2024", "POS1", "POS9", "0"},
-      {"03-2024", "00000000", "ZZZZZZZZ", "12000"},
-      // The blank code sorts first; no code at all is in no bounded range.
-      {"03-2024", "00000000", "POS2", "2300"},
+      {"03-2024", "00000000", "ZZZZZZZZ", "11500"},
+      // The blank code sorts first, and a payslip without one is of it.
+      {"03-2024", "00000000", "POS2", "2500"},
+      {"03-2024", "", "POS1", "2000"},
       {"03-2024", "POS2", "ZZZZZZZZ", "9500"},
   };
   frmReport& launcher = Launch("Average-Pay By Position Report");

@@ -3,8 +3,24 @@
 #include <vector>
 
 #include "platform/db/JetTokenizer.h"
+#include "platform/report/formula/JetCondition.h"
+#include "platform/report/formula/Parser.h"
 
 namespace report {
+namespace {
+
+// A formula that declares nothing of its own.
+class NoDefinitions : public formula::Definitions {
+ public:
+  std::optional<QVariant> ParameterValue(const QString&) const override { return std::nullopt; }
+  formula::ExpressionPtr FormulaField(const QString&) const override { return nullptr; }
+};
+
+}  // namespace
+
+std::optional<QString> SelectionCondition(const QString& formula) {
+  return formula::JetCondition(*formula::Parse(formula), NoDefinitions());
+}
 
 std::optional<QString> WithCondition(const QString& query, const QString& condition) {
   QString trailing;
