@@ -7,9 +7,11 @@ made must be right.
 
     tax_road.py --bin build/bin --renders build/renders/session"""
 
+import contextlib
 import glob
 import os
 import re
+import sqlite3
 import subprocess
 import sys
 
@@ -46,6 +48,7 @@ class Road(ReturnRoad):
 
     def walk(self):
         period, area = self.busiest_month()
+        self.give_tax_references(area)
         self.start()
         self.fill_field(PAY_PERIOD_ENTRY, period)
         self.fill_field(TAX_AREA_ENTRY, area)
@@ -66,6 +69,16 @@ class Road(ReturnRoad):
             "ORDER BY max(p.Pay_Date) DESC, count(DISTINCT p.Employee_No) DESC LIMIT 1")
         require(rows, "the demo company has no month with three employees' tax in one area")
         return rows[0]
+
+    def give_tax_references(self, area):
+        """Every employee of the area holds a tax reference, so that each of
+        the three ticked prints one for the column check, whichever three
+        the demo's day of writing has listed first (its daily pay day decides
+        who is paid in the month)."""
+        with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
+            db.execute("UPDATE Employee SET Tax_Code = 'SG ' || (80000000000 + rowid) "
+                       "WHERE Tax_Area = ? AND trim(ifnull(Tax_Code, '')) = ''", (area,))
+            db.commit()
 
     def fill_field(self, rect, text):
         self.click(self.screen, rect)
