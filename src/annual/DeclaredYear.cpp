@@ -1,7 +1,6 @@
 #include "annual/DeclaredYear.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "annual/EaStatementFields.h"
 #include "annual/StatementCarryOver.h"
@@ -95,8 +94,6 @@ std::vector<LeftOutYear> WithoutStatedAmount(db::Connection& company, const QStr
 }
 
 }  // namespace
-
-bool ShowsAnAmount(double amount) { return std::abs(amount) >= kLeastShown; }
 
 QString HoldsAnAmount(const QString& statement) {
   QStringList boxes;

@@ -23,14 +23,11 @@ class Connection;
 // agree, and names the employees it leaves out.
 namespace annual {
 
-// Whether an amount shows on a print or in a file: at least a sen once
-// rounded to the sen, so that a remainder of a computation (0.0000001)
-// counts as nothing, as it prints 0.00.
-bool ShowsAnAmount(double amount);
-
 // The condition under which the statement row `statement` (an EA_Form_New
 // row or an alias of one) holds an amount: one of its amount boxes shows
-// one (ShowsAnAmount). SQL that both dialects read.
+// one, at least a sen once rounded to the sen, so that a remainder of a
+// computation (0.0000001) counts as nothing, as it prints 0.00. SQL that
+// both dialects read.
 QString HoldsAnAmount(const QString& statement = QStringLiteral("EA_Form_New"));
 
 // The condition under which the amount column `column` shows an amount above
