@@ -97,6 +97,12 @@ QString ShownRinggit(qint64 sen) {
   return text;
 }
 
+QString NothingToTheSen(const QString& contribution, const QString& payPeriod) {
+  return QStringLiteral("his %1 contribution of %2 comes to 0.00 to the sen, and the file carries no contribution "
+                        "of nothing")
+      .arg(contribution, payPeriod);
+}
+
 qint64 AddedSen(qint64 totalSen, qint64 sen) {
   qint64 sum = 0;
   if (__builtin_add_overflow(totalSen, sen, &sum))

@@ -32,6 +32,19 @@ QString RinggitText(qint64 sen);
 // them: thousands separators and two decimals (16,154.50, 0.05, -1,020.00).
 QString ShownRinggit(qint64 sen);
 
+// Whether an amount counts in a file: it does when it is at least half a
+// sen either way, that is when as whole sen (SenOf: the half sen rounds up,
+// 0.005 is one sen, 0.0049999 none) it is not nothing. A file declares no
+// contribution of 0.00: an employee whose contribution does not count is
+// left out of every statutory and bank file alike, named with
+// NothingToTheSen.
+inline bool Counts(qint64 sen) { return sen != 0; }
+
+// Why a file leaves out a ticked employee whose contribution does not
+// count: "his EPF contribution of 03-2024 comes to 0.00 to the sen, and the
+// file carries no contribution of nothing".
+QString NothingToTheSen(const QString& contribution, const QString& payPeriod);
+
 // A file's running total in sen with one more amount added. A total beyond
 // what whole sen can count (92,233,720,368,547,758.07) would wrap round to a
 // wrong, even negative, one: it is a DiskFileError saying so, raised while

@@ -97,15 +97,16 @@ QString WithoutFirstTwoDashes(QString text) {
 }
 
 std::optional<FixedWidthRecord> Borang8ALine(const Employer& employer, const Employee& employee) {
+  if (!diskfiles::Counts(employee.socsoTotalSen)) return std::nullopt;
   const QString total = Fitting(employee.socsoTotalSen, kTotalWidth, "SOCSO contribution", employee);
-  if (total == QLatin1String("0000")) return std::nullopt;
   FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber), kSocsoNumber,
                                   employee.name.toUpper(), MonthOf(employee), employee);
   line.ZeroFilledTail(total, kTotalWidth).Literal(QString(9, ' '));
   return line;
 }
 
-FixedWidthRecord CombinedLine(const Employer& employer, const Employee& employee) {
+std::optional<FixedWidthRecord> CombinedLine(const Employer& employer, const Employee& employee) {
+  if (!diskfiles::Counts(employee.socsoTotalSen) && !diskfiles::Counts(employee.eisTotalSen)) return std::nullopt;
   // The number and the name are cut to their widths before their blanks go.
   FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber).left(kNumberWidth),
                                   kSocsoNumber, employee.name.toUpper().left(kNameWidth), MonthOf(employee), employee);
@@ -125,8 +126,8 @@ FixedWidthRecord CombinedLine(const Employer& employer, const Employee& employee
 
 std::optional<FixedWidthRecord> EisLine(const Employer& employer, const QString& monthField,
                                         const Employee& employee) {
+  if (!diskfiles::Counts(employee.eisTotalSen)) return std::nullopt;
   const QString total = Fitting(employee.eisTotalSen, kTotalWidth, "EIS contribution", employee);
-  if (total == QLatin1String("0000")) return std::nullopt;
   FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.icNo),
                                   QStringLiteral("identity card number"), employee.name.toUpper(), monthField, employee);
   line.ZeroFilledTail(total, kTotalWidth).Literal(QString(9, ' '));

@@ -49,9 +49,11 @@ QString SenText(qint64 sen);
 // The first "-" removed and, when there was one, the next one too.
 QString WithoutFirstTwoDashes(QString text);
 
-// No line when the total reads "0000".
+// No line when the SOCSO contribution (of EisLine: the EIS one; of
+// CombinedLine: both) does not count, being under half a sen
+// (diskfiles::Counts).
 std::optional<diskfiles::FixedWidthRecord> Borang8ALine(const Employer& employer, const Employee& employee);
-diskfiles::FixedWidthRecord CombinedLine(const Employer& employer, const Employee& employee);
+std::optional<diskfiles::FixedWidthRecord> CombinedLine(const Employer& employer, const Employee& employee);
 // monthField: the pay period without its dashes.
 std::optional<diskfiles::FixedWidthRecord> EisLine(const Employer& employer, const QString& monthField,
                                                    const Employee& employee);

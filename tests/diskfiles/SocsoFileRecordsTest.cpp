@@ -64,7 +64,7 @@ TEST(SocsoFileRecordsTest, TheLayoutsCutTheNumberAtTheirOwnMoment) {
   const auto borang = SocsoFile::Borang8ALine(employer, employee);
   ASSERT_TRUE(borang);
   EXPECT_EQ(borang->Bytes().mid(32, 15), "123456789012NAM");
-  EXPECT_EQ(SocsoFile::CombinedLine(employer, employee).Bytes().mid(32, 15), "123456789   NAM");
+  EXPECT_EQ(SocsoFile::CombinedLine(employer, employee)->Bytes().mid(32, 15), "123456789   NAM");
 }
 
 }  // namespace
