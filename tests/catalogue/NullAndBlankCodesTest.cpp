@@ -23,15 +23,15 @@ using forms::Forms;
 // rows its screen lists (or its formula selects), the Null one with the blank
 // one, and a total it is handed adds up the rows it prints.
 //
-// NC1 is in unit NCA at position NCP; NC2's payslip has the blank unit and
-// position, NC3's none. Each is paid into an account of his own on listing
+// NC1 is in unit NCA at position NCP; NC2 and his payslip have the blank
+// unit and position, NC3 and his none. Each is paid into an account of his own on listing
 // 2024/03/951.
 constexpr const char* kPayroll = R"(
   INSERT INTO Category (Category_Code, Description) VALUES ('NCA', 'NULL CODE UNIT');
   INSERT INTO "Position" (Position_Code, Position_Description) VALUES ('NCP', 'NULL CODE POSITION');
-  INSERT INTO Employee (Employee_No, Employee_Name, IC_No, Category) VALUES
-    ('NC1', 'AMIR BIN NOOR', '800101-13-1111', 'NCA'), ('NC2', 'BETTY LAU', '800202-13-2222', ''),
-    ('NC3', 'CHANDRAN A/L RAJU', '800303-13-3333', NULL);
+  INSERT INTO Employee (Employee_No, Employee_Name, IC_No, Category, Pay_Mode) VALUES
+    ('NC1', 'AMIR BIN NOOR', '800101-13-1111', 'NCA', 'M'), ('NC2', 'BETTY LAU', '800202-13-2222', '', 'M'),
+    ('NC3', 'CHANDRAN A/L RAJU', '800303-13-3333', NULL, 'M');
   INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, BU_Code, Position_Code, Basic, EEREPF, EERSOCSO)
     VALUES ('NCP1', 'NC1', 'M', '2024-03-31 00:00:00', 'NCA', 'NCP', 1000, 130, 17.5),
            ('NCP2', 'NC2', 'M', '2024-03-31 00:00:00', '', '', 300, 39, 5.25),
@@ -69,12 +69,17 @@ class NullAndBlankCodesTest : public LauncherTest {
     return content ? report::RenderText(*content) : "(no report: " + Viewer().lblNoReport.Caption() + ")";
   }
 
+  // The launcher started afresh on the payroll, so that its lists offer the
+  // payroll's codes.
   frmReport& Start(const QString& reportName) {
     Restart();
-    frmReport& launcher = Launch(reportName);
-    if (!written) DBConnection::CompanyConnection().ExecuteNative(kPayroll);
+    if (!written) {
+      db::Connection connection;
+      connection.OpenFile(company.companyDatabase);
+      connection.ExecuteNative(kPayroll);
+    }
     written = true;
-    return launcher;
+    return Launch(reportName);
   }
 
   bool written = false;
@@ -144,6 +149,24 @@ class NullAndBlankCodesTest : public LauncherTest {
     return outcome;
   }
 
+  // An employee listing with the units given ticked on the launcher: the
+  // test's employees it prints.
+  Outcome EmployeeListing(const QString& listing, const QStringList& ticked) {
+    frmReport& launcher = Start("Employee Detail Listing");
+    launcher.ComboBoxField(1).SetText("");
+    launcher.ComboBoxField(2).SetText(listing);
+    launcher.chkEmployee_Resign.SetValue(1);
+    const forms::ListItemCollection& units = launcher.ListViewBusinessUnit.ListItems();
+    for (int index = 1; index <= units.Count(); ++index) units(index).SetChecked(ticked.contains(units(index).Text()));
+    launcher.cmdViewReport_Click();
+    Outcome outcome{{}, std::nullopt, {}, {}};
+    static const QRegularExpression employee(QStringLiteral("\"(NC\\d)\\b"));
+    for (const QRegularExpressionMatch& match : employee.globalMatch(Printed())) outcome.printed << match.captured(1);
+    outcome.printed.removeDuplicates();
+    outcome.printed.sort();
+    return outcome;
+  }
+
   // The manpower cost by unit over March 2024 and the unit range: the
   // employees of the rows it prints.
   Outcome ManpowerCost(const QString& from, const QString& to) {
@@ -200,6 +223,17 @@ TEST_F(NullAndBlankCodesTest, EachPrintHoldsTheRowsItsSelectionTakesWithANullCod
       {"average pay, the defaults",
        [](NullAndBlankCodesTest& t) { return t.AveragePay("00000000", "ZZZZZZZZ"); },
        {"(blank):2", "NCP:1"}},
+      // The employee listings, by SQL of their own or by the report's
+      // formula, take an employee without a unit with the blank unit.
+      {"employee listing, the blank unit ticked",
+       [](NullAndBlankCodesTest& t) { return t.EmployeeListing("Employee Listing", {""}); },
+       {"NC2", "NC3"}},
+      {"employee listing, the blank unit not ticked",
+       [](NullAndBlankCodesTest& t) { return t.EmployeeListing("Employee Listing", {"NCA"}); },
+       {"NC1"}},
+      {"employee listing A, the blank unit ticked",
+       [](NullAndBlankCodesTest& t) { return t.EmployeeListing("Employee Listing A", {"", "NCA"}); },
+       {"NC1", "NC2", "NC3"}},
       // The manpower cost's unit range: a unit To typed takes the blank
       // unit and no unit alike; a From above the blank code neither.
       {"manpower cost, unit To typed",
