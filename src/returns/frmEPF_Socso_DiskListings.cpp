@@ -5,8 +5,8 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
-#include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/NumericText.h"
@@ -16,6 +16,7 @@
 #include "platform/sheet/OneSheet.h"
 #include "platform/sheet/Workbook.h"
 #include "returns/frmEPF_Socso_Disk.h"
+#include "returns/RhbTickedRows.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 
@@ -108,25 +109,36 @@ QString OtherListing(bool foreignWorkers) {
                                          "foreign workers' listing carries him");
 }
 
-bool PositiveNumber(const QString& text) {
-  return SystemFunction::NumericText::IsNumeric(text) && text.toDouble() > 0;
-}
-
 }  // namespace
 
+// Each ticked row is written as the payroll stores it now; a row it no
+// longer holds as the list shows it, or whose contribution does not count
+// (under half a sen), is left out and named.
 void frmEPF_Socso_Disk::EPF_Excel_Listing() {
   auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
   ListingRows rows;
-  const forms::ListView& list = screen.ListViewAdvance;
-  for (int i = 1; i <= list.ListItems().Count(); ++i) {
-    const forms::ListItem& row = list.ListItems()(i);
-    if (!row.Checked()) continue;
-    rows.push_back({RhbFields::ReplaceSpecialChar(row.Text()), QString(), QString(),
-                    RhbFields::ReplaceSpecialChar(row.SubItems(ReturnList::kNewIcNo)),
-                    RhbFields::ReplaceSpecialChar(row.SubItems(kEpfNumber)), row.SubItems(ReturnList::kEmployeeAmount),
-                    row.SubItems(ReturnList::kEmployerAmount), QString(), row.SubItems(ReturnList::kBase)});
+  std::vector<diskfiles::LeftOutLine> leftOut;
+  const RhbTickedRows::Rows ticked(StoredReturnRows::Return::Epf, screen);
+  for (const RhbTickedRows::Ticked& row : ticked.All()) {
+    const QString changed =
+        ticked.Changed(row, {0, ReturnList::kNewIcNo, kEpfNumber, ReturnList::kEmployeeAmount,
+                             ReturnList::kEmployerAmount, ReturnList::kBase});
+    if (!changed.isEmpty()) {
+      leftOut.push_back({row.who, changed});
+      continue;
+    }
+    const StoredReturnRows::Row& stored = *row.stored;
+    if (!diskfiles::Counts(stored.employeeShareSen + stored.employerShareSen)) {
+      leftOut.push_back({row.who, diskfiles::NothingToTheSen(QStringLiteral("EPF"), ticked.PayPeriod())});
+      continue;
+    }
+    rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), QString(), QString(),
+                    RhbFields::ReplaceSpecialChar(stored.identity.newIcNo),
+                    RhbFields::ReplaceSpecialChar(stored.epfNo), diskfiles::RinggitText(stored.employeeShareSen),
+                    diskfiles::RinggitText(stored.employerShareSen), QString(), diskfiles::RinggitText(stored.baseSen)});
   }
-  if (RefusedAsEmpty(rows.empty(), QStringLiteral("the ticked rows"))) return;
+  const QString leftOutText = diskfiles::LeftOutEmployeesText(static_cast<int>(ticked.All().size()), leftOut);
+  if (RefusedAsEmpty(rows.empty(), QStringLiteral("the ticked rows"), leftOutText)) return;
   RefuseRowsPastOneSheet(QStringLiteral("The RHB EPF Excel Listing"), rows);
   const QString idd = SelectedIdd();
   const RhbFormatNumber::Proposal number = ProposeNumber(idd);
@@ -139,18 +151,19 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
     for (const QStringList& row : rows) listing.AddRow(row);
     output.WriteBytes(listing.Bytes());
   });
-  TellCompleted(path);
+  TellCompleted(path, leftOutText);
 }
 
 void frmEPF_Socso_Disk::SOCSO_Excel_Listing(bool IS_Foreign_Worker) { SocsoOrEisListing(false, IS_Foreign_Worker); }
 
 void frmEPF_Socso_Disk::SIP_Excel_Listing(bool IS_Foreign_Worker) { SocsoOrEisListing(true, IS_Foreign_Worker); }
 
-// The local listings take the "Y" rows, the foreign ones the "N" rows. The
-// SOCSO listing also asks the employee record, so that an employee marked
-// foreign worker after Display goes to neither listing; an employee no
-// longer on file goes to neither as well. The EIS listing takes only rows
-// with an EIS amount.
+// The local listings take the "Y" rows, the foreign ones the "N" rows, each
+// written as the payroll stores it now: an employee marked foreign worker
+// after Display goes to neither listing, and neither does one no longer on
+// file, nor one whose amount or payslips changed since. The EIS listing
+// takes only rows with an EIS amount; an amount under half a sen counts in
+// neither.
 void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
   static const Column kSocsoColumns[] = {{"EMPLOYEE", CellKind::General},
                                          {"ICNO", CellKind::Text},
@@ -166,38 +179,35 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
   int ticked = 0;
   {
     forms::Hourglass hourglass;
-    const RhbEmployees::Register employees = RhbEmployees::Register::Read();
+    const RhbTickedRows::Rows list(StoredReturnRows::Return::Socso, screen);
     const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
-    const forms::ListView& list = screen.ListViewAdvance;
-    for (int i = 1; i <= list.ListItems().Count(); ++i) {
-      const forms::ListItem& row = list.ListItems()(i);
-      if (!row.Checked()) continue;
+    const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
+    const int icColumn = foreignWorkers ? ReturnList::kPassportNo : ReturnList::kIcNo;
+    for (const RhbTickedRows::Ticked& row : list.All()) {
       ++ticked;
-      const QString who = diskfiles::EmployeeName(row.SubItems(ReturnList::kEmployeeNo), row.Text());
-      if (row.SubItems(ReturnList::kMalaysian) != malaysian) {
-        leftOut.push_back({who, OtherListing(foreignWorkers)});
+      if (row.row->SubItems(ReturnList::kMalaysian) != malaysian) {
+        leftOut.push_back({row.who, OtherListing(foreignWorkers)});
         continue;
       }
-      const QString amount = row.SubItems(eis ? ReturnList::kEisAmount : ReturnList::kAmount);
-      if (eis && !PositiveNumber(amount)) {
-        leftOut.push_back({who, RhbFields::NoEisAmount(amount)});
+      const QString changed = list.Changed(row, {0, icColumn, ReturnList::kMalaysian, amountColumn});
+      if (!changed.isEmpty()) {
+        leftOut.push_back({row.who, changed});
         continue;
       }
-      const std::optional<RhbEmployees::Employee> employee = employees.Find(row.SubItems(ReturnList::kEmployeeNo));
-      if (!eis && !employee) {
-        leftOut.push_back({who, diskfiles::NotInEmployeeRecords()});
+      const StoredReturnRows::Row& stored = *row.stored;
+      const qint64 sen = eis ? stored.eisSen : stored.amountSen;
+      if (!diskfiles::Counts(sen) && (!eis || stored.eisStored)) {
+        leftOut.push_back({row.who, diskfiles::NothingToTheSen(eis ? QStringLiteral("EIS") : QStringLiteral("SOCSO"),
+                                                               list.PayPeriod())});
         continue;
       }
-      if (!eis && employee->foreignWorker != foreignWorkers) {
-        leftOut.push_back({who, QStringLiteral("his employee record marks him %1 since the list was shown: press "
-                                               "Display to list the month anew")
-                                    .arg(employee->foreignWorker ? QStringLiteral("a foreign worker")
-                                                                 : QStringLiteral("no foreign worker"))});
+      if (eis && sen <= 0) {
+        leftOut.push_back({row.who, RhbFields::NoEisAmount(row.row->SubItems(ReturnList::kEisAmount))});
         continue;
       }
-      const QString icNo = row.SubItems(foreignWorkers ? ReturnList::kPassportNo : ReturnList::kIcNo);
-      rows.push_back({RhbFields::ReplaceSpecialChar(row.Text()), RhbFields::ReplaceSpecialChar(icNo),
-                      RhbFields::ReplaceSpecialChar(employee ? employee->socsoNo : QString()), amount});
+      const QString icNo = StoredReturnRows::ShownNow(StoredReturnRows::Return::Socso, stored, icColumn);
+      rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), RhbFields::ReplaceSpecialChar(icNo),
+                      RhbFields::ReplaceSpecialChar(stored.socsoNo), diskfiles::RinggitText(sen)});
     }
   }
   const QString takes = QStringLiteral("the ticked rows of ") +

@@ -2,15 +2,15 @@
 
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
-#include "diskfiles/RhbEmployees.h"
 #include "diskfiles/RhbFields.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
-#include "foundation/NumericText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "returns/frmEPF_Socso_Disk.h"
+#include "returns/RhbTickedRows.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 
 namespace {
@@ -18,52 +18,51 @@ namespace {
 
 QString WithoutLineBreaks(QString text) { return text.remove('\r').remove('\n'); }
 
-// An EIS amount that reads as a number above zero, with two decimals; nothing
-// for the rows the EIS outputs leave out.
-std::optional<QString> EisAmount(const QString& text) {
-  if (!SystemFunction::NumericText::IsNumeric(text) || text.toDouble() <= 0) return std::nullopt;
-  return SystemFunction::NumericText::Format(text, "0.00");
-}
-
-// The lines of the ticked rows, in list order. The local files take every
-// ticked row, foreign workers included; the foreign ones only the "N" rows.
-// The EIS file takes only rows with an EIS amount. Line breaks come out of
-// the fields of both files: one inside a name would split its record. Each
-// ticked row without a line is in leftOut with why; ticked counts them all.
-std::vector<RhbFields::TextLine> LinesOf(const forms::ListView& list, bool eis, bool foreignWorkers,
+// The lines of the ticked rows, in list order, each written as the payroll
+// stores it now. The local files take every ticked row, foreign workers
+// included; the foreign ones only the "N" rows. The EIS file takes only
+// rows with an EIS amount. A row the payroll no longer holds as the list
+// shows it, or whose amount does not count (under half a sen), has no line.
+// Line breaks come out of the fields of both files: one inside a name would
+// split its record. Each ticked row without a line is in leftOut with why;
+// ticked counts them all.
+std::vector<RhbFields::TextLine> LinesOf(const RhbTickedRows::Rows& rows, bool eis, bool foreignWorkers,
                                          std::vector<diskfiles::LeftOutLine>& leftOut, int& ticked) {
-  const RhbEmployees::Register employees = RhbEmployees::Register::Read();
   std::vector<RhbFields::TextLine> lines;
-  for (int i = 1; i <= list.ListItems().Count(); ++i) {
-    const forms::ListItem& row = list.ListItems()(i);
-    if (!row.Checked()) continue;
+  for (const RhbTickedRows::Ticked& row : rows.All()) {
     ++ticked;
-    const QString who = diskfiles::EmployeeName(row.SubItems(ReturnList::kEmployeeNo), row.Text());
-    if (foreignWorkers && row.SubItems(ReturnList::kMalaysian) != QLatin1String("N")) {
-      leftOut.push_back({who, QStringLiteral("he is no foreign worker (Malaysian \"%1\" in the list), and this "
-                                             "file carries foreign workers alone: the local file carries him")
-                                  .arg(diskfiles::ShownValue(row.SubItems(ReturnList::kMalaysian)))});
+    const QString malaysian = row.row->SubItems(ReturnList::kMalaysian);
+    if (foreignWorkers && malaysian != QLatin1String("N")) {
+      leftOut.push_back({row.who, QStringLiteral("he is no foreign worker (Malaysian \"%1\" in the list), and this "
+                                                 "file carries foreign workers alone: the local file carries him")
+                                      .arg(diskfiles::ShownValue(malaysian))});
+      continue;
+    }
+    const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
+    const QString changed =
+        foreignWorkers ? rows.Changed(row, {0, ReturnList::kIcNo, ReturnList::kMalaysian, amountColumn})
+                       : rows.Changed(row, {0, ReturnList::kIcNo, amountColumn});
+    if (!changed.isEmpty()) {
+      leftOut.push_back({row.who, changed});
+      continue;
+    }
+    const StoredReturnRows::Row& stored = *row.stored;
+    const qint64 sen = eis ? stored.eisSen : stored.amountSen;
+    if (!diskfiles::Counts(sen) && (!eis || stored.eisStored)) {
+      leftOut.push_back({row.who, diskfiles::NothingToTheSen(eis ? QStringLiteral("EIS") : QStringLiteral("SOCSO"),
+                                                             rows.PayPeriod())});
+      continue;
+    }
+    if (eis && sen <= 0) {
+      leftOut.push_back({row.who, RhbFields::NoEisAmount(row.row->SubItems(ReturnList::kEisAmount))});
       continue;
     }
     RhbFields::TextLine line;
-    line.employeeNo = row.SubItems(ReturnList::kEmployeeNo);
-    line.name = row.Text();
-    line.icNo = row.SubItems(ReturnList::kIcNo);
-    const std::optional<RhbEmployees::Employee> employee = employees.Find(line.employeeNo);
-    line.socsoNo = employee ? employee->socsoNo : QString();
-    if (eis) {
-      const std::optional<QString> amount = EisAmount(row.SubItems(ReturnList::kEisAmount));
-      if (!amount) {
-        leftOut.push_back({who, RhbFields::NoEisAmount(row.SubItems(ReturnList::kEisAmount))});
-        continue;
-      }
-      line.amount = *amount;
-    } else {
-      line.amount = row.SubItems(ReturnList::kAmount);
-    }
-    line.name = WithoutLineBreaks(line.name);
-    line.icNo = WithoutLineBreaks(line.icNo);
-    line.socsoNo = WithoutLineBreaks(line.socsoNo);
+    line.employeeNo = stored.employeeNo;
+    line.name = WithoutLineBreaks(stored.name);
+    line.icNo = WithoutLineBreaks(stored.identity.icNo);
+    line.socsoNo = WithoutLineBreaks(stored.socsoNo);
+    line.amount = diskfiles::RinggitText(sen);
     lines.push_back(line);
   }
   return lines;
@@ -84,7 +83,8 @@ void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
   std::vector<diskfiles::FixedWidthRecord> records;
   std::vector<diskfiles::LeftOutLine> leftOut;
   int ticked = 0;
-  for (const RhbFields::TextLine& line : LinesOf(screen.ListViewAdvance, eis, foreignWorkers, leftOut, ticked))
+  const RhbTickedRows::Rows rows(StoredReturnRows::Return::Socso, screen);
+  for (const RhbFields::TextLine& line : LinesOf(rows, eis, foreignWorkers, leftOut, ticked))
     records.push_back(RhbFields::TextRecord(line));
   const QString takes = QStringLiteral("the ticked rows") +
                        (foreignWorkers ? QStringLiteral(" of foreign workers") : QString()) +

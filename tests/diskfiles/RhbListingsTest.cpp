@@ -111,14 +111,14 @@ TEST_F(RhbListingsTest, SocsoListingsOfLocalAndForeignWorkers) {
   ExpectSheet(*foreign, headings, {{Name("Raj al Muthu"), Code("A1234567"), Code("987654321"), Amount("45.60")}});
 }
 
-// The EIS listing takes the ticked "Y" rows with an EIS amount above zero;
-// it does not ask the employee record about foreign workers.
+// The EIS listing takes the ticked "Y" rows with an EIS amount above zero,
+// as the payroll stores them: Mei Ling, marked foreign worker since the
+// list was shown, goes to neither listing, as in the SOCSO ones.
 TEST_F(RhbListingsTest, EisListingOfTheRowsWithAnAmount) {
   const auto book = Make("SOCSO", "RHB EIS Excel Listing", "9", "SIP_March_2024_1.xls");
   ASSERT_TRUE(book);
   ExpectSheet(*book, {"EMPLOYEE", "ICNO", "SIP", "AMOUNT"},
               {{Name("Ahmad bin Abu"), Code("850101145678"), Code("123456789"), Amount("2.40")},
-               {Name("Mei Ling"), Code("950505055555"), Code("555555555"), Amount("0.40")},
                {Name("TanAh Kow"), Code("880808088888"), Code("111222333"), Amount("0.20")}});
 }
 
@@ -141,8 +141,13 @@ TEST_F(RhbListingsTest, EpfListingOfEveryTickedRow) {
       {"Not Ticked", "800808088888", "1.00", "1.00", "10.00", "1", false},
       {"Chong Wei", "", "99.99", "120.01", "909.00", "0012345", true},
   };
+  int number = 0;
   for (const EpfRow& row : rows) {
+    const QString employeeNo = QStringLiteral("P%1").arg(++number);
+    AddEpfEmployee(employeeNo, row.name, row.newIc, row.epfNo, "2024-12-20 00:00:00", row.employee, row.employer,
+                   row.base);
     forms::ListItem& item = list.ListItems().Add(row.name);
+    item.SetSubItems(1, employeeNo);
     item.SetSubItems(7, row.newIc);
     item.SetSubItems(9, row.employee);
     item.SetSubItems(10, row.employer);
@@ -183,10 +188,26 @@ TEST_F(RhbListingsTest, AnEpfListingTheBankCannotTakeIsRefusedBeforeAnythingIsWr
   for (const Case& c : cases) {
     forms::ListView& list = EpfList("12-2024");
     list.ListItems().Clear();
+    // The payroll holds every employee listed, as the list shows him.
+    Exec("DELETE FROM Payslip");
+    Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
+                        "INSERT OR IGNORE INTO Employee (Employee_No, Employee_Name, Foreign_Workers) "
+                        "SELECT 'X' || i, 'Employee ' || i, 0 FROM n")
+             .arg(c.ticked + c.unticked));
+    Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
+                        "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESEPF, EEREPF, EPF_Base) "
+                        "SELECT 'P', 'X' || i, '2024-12-20 00:00:00', 'HQ', 1, 1, 10 FROM n")
+             .arg(c.ticked + c.unticked));
     forms::ListRows rows(list);
     rows.Reserve(c.ticked + c.unticked);
-    for (int i = 0; i < c.ticked + c.unticked; ++i)
-      rows.Add(QStringLiteral("Employee %1").arg(i)).SetChecked(i < c.ticked);
+    for (int i = 0; i < c.ticked + c.unticked; ++i) {
+      forms::ListItem& row = rows.Add(QStringLiteral("Employee %1").arg(i));
+      row.SetSubItems(1, QStringLiteral("X%1").arg(i));
+      row.SetSubItems(9, QStringLiteral("1.00"));
+      row.SetSubItems(10, QStringLiteral("1.00"));
+      row.SetSubItems(14, QStringLiteral("10.00"));
+      row.SetChecked(i < c.ticked);
+    }
     rows.AppendToList();
     const QString numbers = RunningNumbers();
 

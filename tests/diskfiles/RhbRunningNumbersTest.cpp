@@ -24,7 +24,16 @@ class RhbRunningNumbersTest : public RhbCompanyTest {
   // write, as the SOCSO screen's do.
   void SetUp() override {
     RhbCompanyTest::SetUp();
-    EpfList("03-2024").ListItems().Add("Ahmad bin Abu").SetChecked(true);
+    for (const char* payDate : {"2024-03-20 00:00:00", "2024-11-20 00:00:00", "2024-12-20 00:00:00"})
+      AddEpfEmployee("P1", "Ahmad bin Abu", "850101145678", "12345678", payDate, "1", "1", "10");
+    forms::ListItem& row = EpfList("03-2024").ListItems().Add("Ahmad bin Abu");
+    row.SetSubItems(1, "P1");
+    row.SetSubItems(7, "850101145678");
+    row.SetSubItems(9, "1.00");
+    row.SetSubItems(10, "1.00");
+    row.SetSubItems(14, "10.00");
+    row.SetSubItems(15, "12345678");
+    row.SetChecked(true);
   }
 
   // Runs the chooser's entry with the save dialog answered (or cancelled
@@ -53,6 +62,10 @@ TEST_F(RhbRunningNumbersTest, ProposesTheDaysNextNumberOfEachFormat) {
     const char* answer;  // "" cancels the dialog
     const char* proposed;
   };
+  // The SOCSO list's employees are paid alike in December.
+  Exec("INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESSOCSO, EERSOCSO, EESSIP, EERSIP, "
+       "SOCSO_Base) SELECT PaySlip_No, Employee_No, '2024-12-25 00:00:00', BU_Code, EESSOCSO, EERSOCSO, EESSIP, "
+       "EERSIP, SOCSO_Base FROM Payslip WHERE Pay_Date = '2024-03-25 00:00:00'");
   const QDate today(2024, 4, 10);
   const QDate tomorrow(2024, 4, 11);
   const Step steps[] = {

@@ -83,6 +83,10 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
   const QString localWorker = QStringLiteral(
       "he is no foreign worker, and this listing carries foreign workers alone: the local workers' listing carries "
       "him");
+  // The list shows an EIS amount of "abc" where the payroll holds none.
+  const QString eisChanged = QStringLiteral(
+      "His EIS contribution of 03-2024 is RM 0.00 in the payroll now, not \"abc\" as the list shows: press Display "
+      "to list the month anew");
   struct Case {
     const char* description;
     const char* idd;
@@ -97,7 +101,7 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
            QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
       {"RHB EIS Text Format", "10", {},
        "2 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti + ".\n" +
-           noEis.arg("abc", "His") + ":\n" + obrien + "."},
+           eisChanged + ":\n" + obrien + "."},
       {"RHB Socso Excel Listing", "4", {},
        "2 of the 6 ticked employees are not in the file:\nhe is a foreign worker, and this listing carries local "
        "workers alone: the foreign workers' listing carries him:\n" +
@@ -109,14 +113,17 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
        "5 of the 6 ticked employees are not in the file:\n" + localWorker + ":\n" +
            QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
       {"RHB EIS Excel Listing", "9", {},
-       "3 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti +
+       "4 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti +
            ".\nHe is a foreign worker, and this listing carries local workers alone: the foreign workers' listing "
            "carries him:\n" +
-           raj + ".\n" + noEis.arg("abc", "His") + ":\n" + obrien + "."},
+           raj + ".\n" + eisChanged + ":\n" + obrien +
+           ".\nHis employee record marks him a foreign worker since the list was shown: press Display to list the "
+           "month anew:\n" +
+           mei + "."},
       // None goes into it: the refusal names each.
       {"RHB EIS Text Format", "10", {2, 4},
        "None of the 2 ticked employees is in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti + ".\n" +
-           noEis.arg("abc", "His") + ":\n" + obrien + "."},
+           eisChanged + ":\n" + obrien + "."},
   };
   forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
   const std::vector<int> fixture{1, 2, 3, 4, 5, 7};

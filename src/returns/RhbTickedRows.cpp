@@ -1,0 +1,33 @@
+#include "returns/RhbTickedRows.h"
+
+#include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/ReturnList.h"
+#include "returns/MonthlyReturnScreen.h"
+
+namespace RhbTickedRows {
+
+Rows::Rows(StoredReturnRows::Return kind, const MonthlyReturnScreen& screen)
+    : kind_(kind), payPeriod_(screen.txtPay_Period.Text().trimmed()) {
+  const forms::ListView& list = screen.ListViewAdvance;
+  QStringList employeeNumbers;
+  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+    const forms::ListItem& row = list.ListItems()(i);
+    if (row.Checked()) employeeNumbers << row.SubItems(ReturnList::kEmployeeNo);
+  }
+  // The units the list was displayed with: the chooser writes nothing of a
+  // list whose choices changed since its Display. A list never displayed
+  // (made by hand) has none ticked, and reads every unit.
+  month_ = StoredReturnRows::Month::Read(kind, payPeriod_, screen.TickedBusinessUnits(), employeeNumbers);
+  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+    const forms::ListItem& row = list.ListItems()(i);
+    if (!row.Checked()) continue;
+    const QString employeeNo = row.SubItems(ReturnList::kEmployeeNo);
+    ticked_.push_back({&row, diskfiles::EmployeeName(employeeNo, row.Text()), month_.Find(employeeNo)});
+  }
+}
+
+QString Rows::Changed(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns) const {
+  return StoredReturnRows::Changed(kind_, *ticked.row, ticked.stored, payPeriod_, columns);
+}
+
+}  // namespace RhbTickedRows

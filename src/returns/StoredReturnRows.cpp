@@ -1,0 +1,185 @@
+#include "returns/StoredReturnRows.h"
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/SenAmount.h"
+#include "diskfiles/ShownValue.h"
+#include "foundation/DBConnection.h"
+#include "foundation/UnitsWithoutRow.h"
+#include "platform/db/SqlText.h"
+
+namespace StoredReturnRows {
+namespace {
+
+QString Key(const QString& employeeNo) { return employeeNo.toCaseFolded(); }
+
+QString ContributionName(Return kind) {
+  return kind == Return::Epf ? QStringLiteral("EPF") : QStringLiteral("SOCSO");
+}
+
+// The payslips whose shares the return's list sums, as its Display counts
+// them.
+QString CountedShares(Return kind) {
+  return kind == Return::Epf ? QStringLiteral("Payslip.EESEPF + Payslip.EEREPF > 0")
+                             : QStringLiteral("Payslip.EESSOCSO + Payslip.EERSOCSO > 0");
+}
+
+bool IsAmountColumn(Return kind, int column) {
+  return column == ReturnList::kAmount || column == ReturnList::kEmployeeAmount ||
+         column == ReturnList::kEmployerAmount || column == ReturnList::kBase ||
+         (kind == Return::Socso && column == ReturnList::kEisAmount);
+}
+
+qint64 AmountSen(Return kind, const Row& stored, int column) {
+  switch (column) {
+    case ReturnList::kAmount: return stored.amountSen;
+    case ReturnList::kEmployeeAmount: return stored.employeeShareSen;
+    case ReturnList::kEmployerAmount: return stored.employerShareSen;
+    case ReturnList::kBase: return stored.baseSen;
+    default: break;
+  }
+  return kind == Return::Socso ? stored.eisSen : 0;
+}
+
+// What a column holds, in the clerk's words, for a reason: "his <what> is".
+QString ColumnName(Return kind, int column, const QString& payPeriod) {
+  const QString contribution = ContributionName(kind);
+  switch (column) {
+    case 0: return QStringLiteral("name");
+    case ReturnList::kAmount: return QStringLiteral("%1 contribution of %2").arg(contribution, payPeriod);
+    case ReturnList::kEmployeeAmount: return QStringLiteral("employee's %1 share of %2").arg(contribution, payPeriod);
+    case ReturnList::kEmployerAmount: return QStringLiteral("employer's %1 share of %2").arg(contribution, payPeriod);
+    case ReturnList::kBase: return QStringLiteral("%1 wages of %2").arg(contribution, payPeriod);
+    case ReturnList::kOldIcNo: return QStringLiteral("old identity card number");
+    case ReturnList::kNewIcNo: return QStringLiteral("new identity card number");
+    case ReturnList::kPassportNo: return QStringLiteral("passport number");
+    case ReturnList::kIcNo: return QStringLiteral("identity card number");
+    case ReturnList::kCountryCode: return QStringLiteral("country code");
+    default: break;
+  }
+  if (column == ReturnList::kEisAmount && kind == Return::Socso)
+    return QStringLiteral("EIS contribution of %1").arg(payPeriod);
+  if (column == ReturnList::kAgencyNo) return QStringLiteral("EPF number");
+  return QStringLiteral("column %1").arg(column);
+}
+
+// Whether the list's text of an amount is the stored amount to the sen; a
+// text that is no amount is not.
+bool SameSen(const QString& shown, qint64 sen) {
+  try {
+    return diskfiles::SenOfText(shown) == sen;
+  } catch (const diskfiles::DiskFileError&) {
+    return false;
+  }
+}
+
+const QString kDisplayAgain = QStringLiteral(": press Display to list the month anew");
+
+}  // namespace
+
+Month Month::Read(Return kind, const QString& payPeriod, const QStringList& units,
+                  const QStringList& employeeNumbers) {
+  Month month;
+  if (employeeNumbers.isEmpty()) return month;
+  db::Connection& company = DBConnection::CompanyConnection();
+  const QString inList = diskfiles::SqlInList(employeeNumbers);
+  db::Recordset employees = company.OpenRecordset(
+      "SELECT Employee_No, Employee_Name, IC_No, New_IC_No, Old_IC_No, Passport_No, Foreign_Workers, Nationality, "
+      "EPF_Code, Socso_Code FROM Employee WHERE Employee_No IN (" +
+      inList + ")");
+  ReturnList::NationalityCountries countries;
+  for (employees.MoveFirst(); !employees.Eof(); employees.MoveNext()) {
+    Row row;
+    row.employeeNo = ReturnList::Text(employees.Fields("Employee_No"));
+    row.name = ReturnList::Text(employees.Fields("Employee_Name"));
+    row.identity = ReturnList::ReadIdentity(employees, countries);
+    row.epfNo = ReturnList::Text(employees.Fields("EPF_Code"));
+    row.socsoNo = ReturnList::Text(employees.Fields("Socso_Code")).remove('-').remove(' ');
+    month.rows_.insert(Key(row.employeeNo), row);
+  }
+  const QString sums =
+      kind == Return::Epf
+          ? QStringLiteral("Sum(Payslip.EESEPF + Payslip.EEREPF), Sum(Payslip.EESEPF), Sum(Payslip.EEREPF), "
+                           "Sum(Payslip.EPF_Base), 0")
+          : QStringLiteral("Sum(Payslip.EESSOCSO + Payslip.EERSOCSO), Sum(Payslip.EESSOCSO), "
+                           "Sum(Payslip.EERSOCSO), Sum(Payslip.SOCSO_Base), Sum(Payslip.EESSIP + Payslip.EERSIP)");
+  const db::Recordset paid = company.OpenRecordset(
+      "SELECT Employee.Employee_No, " + sums +
+      " FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
+      "WHERE Format(Payslip.Pay_Date, 'mm-yyyy') = " +
+      db::SqlLiteral(payPeriod) + " AND " + CountedShares(kind) +
+      (units.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", units)) +
+      " AND Employee.Employee_No IN (" + inList + ") GROUP BY Employee.Employee_No");
+  for (const db::Recordset::Row& sum : paid.Rows()) {
+    const auto found = month.rows_.find(Key(ReturnList::Text(sum[0])));
+    if (found == month.rows_.end()) continue;
+    Row& row = *found;
+    try {
+      row.amountSen = diskfiles::SenOf(sum[1]);
+      row.employeeShareSen = diskfiles::SenOf(sum[2]);
+      row.employerShareSen = diskfiles::SenOf(sum[3]);
+      row.baseSen = diskfiles::SenOf(sum[4]);
+      row.eisSen = diskfiles::SenOf(sum[5]);
+    } catch (const diskfiles::DiskFileError& error) {
+      throw diskfiles::DiskFileError(
+          QStringLiteral("The employee %1: %2").arg(diskfiles::ShownValue(row.employeeNo), error.Text()));
+    }
+    row.eisStored = !db::Recordset::IsNull(sum[5]) && sum[5].toDouble() != 0;
+    row.paid = true;
+  }
+  return month;
+}
+
+const Row* Month::Find(const QString& employeeNo) const {
+  const auto found = rows_.constFind(Key(employeeNo));
+  return found == rows_.constEnd() ? nullptr : &*found;
+}
+
+QString ShownNow(Return kind, const Row& stored, int column) {
+  if (IsAmountColumn(kind, column)) return diskfiles::RinggitText(AmountSen(kind, stored, column));
+  switch (column) {
+    case 0: return stored.name;
+    case ReturnList::kEmployeeNo: return stored.employeeNo;
+    case ReturnList::kOldIcNo: return stored.identity.oldIcNo;
+    case ReturnList::kNewIcNo: return stored.identity.newIcNo;
+    case ReturnList::kPassportNo: return stored.identity.passportNo;
+    case ReturnList::kMalaysian: return stored.identity.malaysian;
+    case ReturnList::kCountryCode: return stored.identity.countryCode;
+    case ReturnList::kIcNo: return stored.identity.icNo;
+    default: break;
+  }
+  return column == ReturnList::kAgencyNo && kind == Return::Epf ? stored.epfNo : QString();
+}
+
+QString Changed(Return kind, const forms::ListItem& row, const Row* stored, const QString& payPeriod,
+                std::initializer_list<int> columns) {
+  if (!stored) return diskfiles::NotInEmployeeRecords();
+  if (!stored->paid)
+    return QStringLiteral("none of his payslips of %1 in the units listed holds %2 %3 contribution now")
+               .arg(payPeriod, kind == Return::Epf ? QStringLiteral("an") : QStringLiteral("a"), ContributionName(kind)) +
+           kDisplayAgain;
+  for (const int column : columns) {
+    const QString shown = column == 0 ? row.Text() : row.SubItems(column);
+    if (IsAmountColumn(kind, column)) {
+      const qint64 sen = AmountSen(kind, *stored, column);
+      if (SameSen(shown, sen)) continue;
+      return QStringLiteral("his %1 is RM %2 in the payroll now, not %3 as the list shows")
+                 .arg(ColumnName(kind, column, payPeriod), diskfiles::ShownRinggit(sen), diskfiles::QuotedValue(shown)) +
+             kDisplayAgain;
+    }
+    const QString now = ShownNow(kind, *stored, column);
+    if (now == shown) continue;
+    if (column == ReturnList::kMalaysian)
+      return QStringLiteral("his employee record marks him %1 since the list was shown")
+                 .arg(now == QLatin1String("N") ? QStringLiteral("a foreign worker")
+                                                : QStringLiteral("no foreign worker")) +
+             kDisplayAgain;
+    return QStringLiteral("his %1 is %2 in the employee records now, not %3 as the list shows")
+               .arg(ColumnName(kind, column, payPeriod), diskfiles::QuotedValue(now), diskfiles::QuotedValue(shown)) +
+           kDisplayAgain;
+  }
+  return {};
+}
+
+}  // namespace StoredReturnRows
