@@ -1,5 +1,6 @@
 #include "payments/BankFileLines.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "diskfiles/SenAmount.h"
 #include "foundation/BracketCode.h"
 #include "payments/BankRoute.h"
+#include "payments/PaymentToDiskRun.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/forms/Forms.h"
@@ -17,7 +19,7 @@
 namespace payments {
 namespace {
 
-enum Column { kPayslipNo = 1, kEmployeeNo = 2, kAmount = 4, kPayType = 6 };
+enum Column { kPayslipNo = 1, kEmployeeNo = 2, kAmount = 4, kPayType = 6, kBank = 7 };
 
 // "No. 3 (payslip P002, employee E002, 300.00)", as the list shows the row.
 QString ShownRow(const forms::ListItem& row) {
@@ -115,6 +117,45 @@ bool NamesBankTransfer(const QString& payType) { return payType.toUpper().contai
 
 QString ShownReference() { return forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text(); }
 
+namespace {
+
+// The bank's description a row shows before its code in brackets, "Public
+// Bank Berhad" of "Public Bank Berhad (PBB)": the row found its line by the
+// code, whatever its case.
+QString ShownBankName(const QString& shown, const QString& code) {
+  const qsizetype named = shown.size() - code.size() - 3;
+  return named >= 0 && shown.endsWith(')') ? shown.left(named) : shown;
+}
+
+// A file routes a line by its bank's description (a bank's own accounts
+// apart from the others'), which another screen may change once the list is
+// shown: a bank renamed so would pay another bank's account as the file's own
+// bank's credit. A line whose row shows its bank otherwise than the payroll's
+// bank codes now name it refuses the file, naming each.
+void RefuseBanksShownOtherwise(const forms::ListView& list, const std::vector<SavedLine>& lines) {
+  QHash<QString, const forms::ListItem*> rows;
+  for (int i = 1; i <= list.ListItems().Count(); ++i) rows.insert(list.ListItems()(i).Text(), &list.ListItems()(i));
+  QStringList changed;
+  for (const SavedLine& line : lines) {
+    const forms::ListItem* row = rows.value(line.shownNo);
+    if (!row) continue;
+    const QString shown = row->SubItems(kBank);
+    if (const QString name = ShownBankName(shown, line.bankCode); name != line.bankName)
+      changed << LineName(line) + QStringLiteral(": ") +
+                     PaymentToDiskRun::ShownOtherwise(QStringLiteral("Bank"), shown,
+                                                      QStringLiteral("%1 (%2)").arg(line.bankName, line.bankCode));
+  }
+  if (changed.isEmpty()) return;
+  throw diskfiles::DiskFileError(
+      QStringLiteral("The file cannot be written: %1 since the list was shown: %2. Show the listing again and choose "
+                     "its rows anew. No file was written.")
+          .arg(changed.size() == 1 ? QStringLiteral("the bank of a row of the list was changed")
+                                   : QStringLiteral("the banks of %1 rows of the list were changed").arg(changed.size()),
+               changed.join(QStringLiteral("; "))));
+}
+
+}  // namespace
+
 std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineOrder order, LineFields fields,
                                    const std::function<bool(const forms::ListItem&)>& take) {
   const QString reference = ShownReference();
@@ -123,7 +164,10 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
       LinesOfRows(screen.ListViewPaymentToDisk,
                   ReadSavedLines(reference, order, fields | kEmployeeName | kBankName | kBankRow), take,
                   &rowsWithoutLine);
-  if (rowsWithoutLine.empty()) return lines;
+  if (rowsWithoutLine.empty()) {
+    RefuseBanksShownOtherwise(screen.ListViewPaymentToDisk, lines);
+    return lines;
+  }
   QStringList rows;
   for (const int index : rowsWithoutLine) rows << ShownRow(screen.ListViewPaymentToDisk.ListItems()(index));
   throw diskfiles::DiskFileError(

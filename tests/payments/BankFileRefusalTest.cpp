@@ -157,6 +157,41 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineABankCannotPayInOneMessage)
   }
 }
 
+// A bank renamed by another screen once the list is shown would be paid as
+// the list does not show it: Public Bank renamed MAYBANK ISLAMIC BERHAD reads
+// as Maybank, and the Maybank file would credit its account as a Maybank
+// one. Every file refuses the row, naming the bank it shows and the one
+// stored; shown again, the listing writes the file.
+TEST_F(BankFileRefusalTest, EveryFileRefusesARowWhoseBankWasRenamedSinceTheListWasShown) {
+  for (const BankFile& file : Files()) {
+    SCOPED_TRACE(file.name);
+    Exec("UPDATE Bank SET Description = 'Public Bank Berhad' WHERE Bank_Code = 'PBB'");
+    Listing("");
+    Tick({1, 2});
+    Exec("UPDATE Bank SET Description = 'MAYBANK ISLAMIC BERHAD' WHERE Bank_Code = 'PBB'");
+    Ui().Clear();
+    file.run();
+    EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back().text.toStdString(),
+              "The file cannot be written: the bank of a row of the list was changed since the list was shown: line "
+              "No. 2 of employee E002 (Siti Aminah): its Bank shows \"Public Bank Berhad (PBB)\", but \"MAYBANK "
+              "ISLAMIC BERHAD (PBB)\" is stored. Show the listing again and choose its rows anew. No file was "
+              "written.");
+    // The listing shown again shows the bank as it now stands.
+    ShowListing();
+    Tick({1, 2});
+    Ui().Clear();
+    file.run();
+    // RHB BulkPay pays RHB's accounts alone, and neither row is one.
+    if (std::string(file.name) != "RHB BulkPay")
+      EXPECT_FALSE(Written().isEmpty()) << (Messages().empty() ? std::string() : Messages().back().text.toStdString());
+    for (const QString& written : DesktopFiles()) QFile::remove(Desktop() + "/" + written);
+    for (const QString& written : QDir(folder.Path()).entryList({"*.csv", "*.pdf"}, QDir::Files))
+      QFile::remove(folder.Path() + "/" + written);
+  }
+}
+
 // An account is a number a bank can pay into: a digit other than 0, and
 // nothing but digits and the separators the file keeps. What a clerk types
 // for "none" is refused in every file, each as that file would write it (a

@@ -81,6 +81,7 @@ TEST_F(MaybankPayrollFileTest, ALineIsMaybanksByItsBanksNameInAnyCase) {
     SCOPED_TRACE(c.name);
     Exec("UPDATE Bank SET Description = '" + QString::fromUtf8(c.name) + "' WHERE Bank_Code = 'MBB'");
     QFile::remove(Target());
+    ShowListing();
     Tick({1});
     Export();
     const QList<QByteArray> lines = ReadBytes(Target()).split('\n');
