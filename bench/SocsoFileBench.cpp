@@ -158,6 +158,9 @@ int main(int argc, char** argv) {
     Require(!run.ended, "the launcher did not open the SOCSO return");
     const QString period = BenchToday().toString(QStringLiteral("MM-yyyy"));
     screen.txtPay_Period.SetText(period);
+    // The files write only from a list a Display of the screen's choices
+    // filled; the bench then puts its own rows in it, under those choices.
+    screen.cmdView.Click();
     const QStringList employees = FillList(screen, period);
     Require(!employees.isEmpty(), "no employee of " + period + " carries SOCSO or EIS shares");
     FileStep steps[] = {{"Socso Disk File", false, {}, {}, 0},

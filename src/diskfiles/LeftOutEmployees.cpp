@@ -1,14 +1,16 @@
 #include "diskfiles/LeftOutEmployees.h"
 
 #include <QHash>
+#include <algorithm>
+#include <optional>
 
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "foundation/TrimBlanks.h"
 #include "platform/db/Connection.h"
+#include "platform/db/JetDateRange.h"
 #include "platform/db/RowView.h"
-#include "platform/db/SqlText.h"
 
 namespace diskfiles {
 namespace {
@@ -16,9 +18,12 @@ namespace {
 // Employee numbers compare as the database compares them, ASCII letters in
 // any case.
 QString Key(const QString& employeeNo) {
+  const auto lower = [](QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; };
+  // Most numbers hold no small letter: they are their own key, shared.
+  if (std::none_of(employeeNo.cbegin(), employeeNo.cend(), lower)) return employeeNo;
   QString key = employeeNo;
   for (QChar& c : key)
-    if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(c.unicode() - 0x20);
+    if (lower(c)) c = QChar(c.unicode() - 0x20);
   return key;
 }
 
@@ -49,26 +54,40 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked,
   for (const QString& employeeNo : ticked)
     if (!writtenKeys.contains(Key(employeeNo))) missing << employeeNo;
   if (missing.isEmpty()) return {};
-  db::Connection& company = DBConnection::CompanyConnection();
+  // One statement names them all: each one's record, and whether he has a
+  // payslip of the period. The period is the range of the stored pay date
+  // that the month's text reads as (none when it reads as no month, which no
+  // payslip is of). The payslips read are those of these employees in the
+  // month, found by an index on the employee and the date where the
+  // database has one, else by the month's on the date.
   const QString inList = SqlInList(missing);
+  const std::optional<QString> month =
+      db::jet::DateRangeCondition(QStringLiteral("Payslip.Pay_Date"), QStringLiteral("mm-yyyy"), QStringLiteral("="),
+                                  payPeriod);
+  const QString paidInMonth = month ? "Employee.Employee_No IN (SELECT Payslip.Employee_No FROM Payslip WHERE "
+                                      "Payslip.Employee_No IN (" +
+                                          inList + ") AND " + *month + ")"
+                                    : QStringLiteral("0");
   struct Stored {
     QString employeeNo;
     QString name;
+    bool paid = false;
   };
   QHash<QString, Stored> stored;
-  company.Read("SELECT Employee_No, Employee_Name FROM Employee WHERE Employee_No IN (" + inList + ")",
-               [&](const db::RowView& row) { stored.insert(Key(row.Text(0)), {row.Text(0), row.Text(1)}); });
-  QSet<QString> paid;
-  company.Read("SELECT DISTINCT Employee_No FROM Payslip WHERE Format(Pay_Date, 'mm-yyyy') = " +
-                   db::SqlLiteral(payPeriod) + " AND Employee_No IN (" + inList + ")",
-               [&](const db::RowView& row) { paid.insert(Key(row.Text(0))); });
+  stored.reserve(missing.size());
+  DBConnection::CompanyConnection().ReadNative(
+      "SELECT Employee.Employee_No, Employee.Employee_Name, " + paidInMonth +
+          " FROM Employee WHERE Employee.Employee_No IN (" + inList + ")",
+      [&](const db::RowView& row) {
+        stored.insert(Key(row.Text(0)), {row.Text(0), row.Text(1), row.Value(2).toInt() != 0});
+      });
   std::vector<LeftOutLine> lines;
   for (const QString& employeeNo : missing) {
     const QString key = Key(employeeNo);
     const auto employee = stored.constFind(key);
     if (employee == stored.constEnd()) {
       lines.push_back({EmployeeName(employeeNo, {}), NotInEmployeeRecords()});
-    } else if (!paid.contains(key)) {
+    } else if (!employee->paid) {
       lines.push_back({EmployeeName(employee->employeeNo, employee->name),
                        QStringLiteral("he has no payslip of %1 now: press Display to list the month anew")
                            .arg(ShownValue(payPeriod))});

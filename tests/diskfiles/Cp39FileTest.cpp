@@ -31,8 +31,10 @@ const QStringList kNames{"employee E001 (Ahmad bin Abu)",
                          "employee E006 (Other Area)",
                          "employee E007 (Jos\u00e9 Wong Mei Ling)",
                          "employee E008 (November Only)"};
-QString NoPayslip(const QString& period) {
-  return "he has no payslip of " + period + " now: press Display to list the month anew";
+// A reason after the full stop that ends another's names begins a sentence:
+// "He has ...".
+QString NoPayslip(const QString& period, const QString& he = QStringLiteral("he")) {
+  return he + " has no payslip of " + period + " now: press Display to list the month anew";
 }
 QString OtherArea(const QString& area) {
   return "his tax area in the payroll's employee records is not \"" + area +
@@ -158,7 +160,7 @@ TEST_F(Cp39FileTest, WritesTheFileAndMarksTheTickedUnsentEmployeesWritten) {
   // E006 of another tax area and E008 without a December payslip, both
   // ticked, are named with why they have no line.
   EXPECT_EQ(prompts[1].text, "Operation completed.\n\n2 of the 8 ticked employees are not in the file:\n" +
-                                 Named(OtherArea("KUC"), {6}) + "\n" + Named(NoPayslip("12-2025"), {8}) +
+                                 Named(OtherArea("KUC"), {6}) + "\n" + Named(NoPayslip("12-2025", "He"), {8}) +
                                  "\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
 }
@@ -264,7 +266,8 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
       {"12-2025' OR '1' = '1", kTicked, "KUC", none + Named(NoPayslip("12-2025' OR '1' = '1"), all)},
       // So is a tax area.
       {kPeriod, kTicked, "KUC' OR '1' = '1",
-       none + Named(OtherArea("KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 6, 7}) + "\n" + Named(NoPayslip("12-2025"), {8})},
+       none + Named(OtherArea("KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 6, 7}) + "\n" +
+           Named(NoPayslip("12-2025", "He"), {8})},
       // And an employee number.
       {kPeriod, "'E001'') OR (''1'' = ''1'", "KUC",
        one + "he is not in the payroll's employee records:\nemployee E001') OR ('1' = '1."},
@@ -293,8 +296,8 @@ TEST_F(Cp39FileTest, AnEmployeeWhoseDeductionsAddToNothingIsNamed) {
 
   EXPECT_TRUE(Told().back().text.startsWith(
       "Operation completed.\n\n3 of the 8 ticked employees are not in the file:\n" + Named(OtherArea("KUC"), {6}) +
-      "\n" + Named("his monthly tax and CP38 of 12-2025 add to RM 0.00, so no tax was deducted from him", {7}) + "\n" +
-      Named(NoPayslip("12-2025"), {8}) + "\n\n"))
+      "\n" + Named("His monthly tax and CP38 of 12-2025 add to RM 0.00, so no tax was deducted from him", {7}) + "\n" +
+      Named(NoPayslip("12-2025", "He"), {8}) + "\n\n"))
       << Told().back().text.toStdString();
 }
 
