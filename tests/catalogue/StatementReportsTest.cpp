@@ -670,7 +670,15 @@ const QString kLeftOutLead = QStringLiteral(
     "employee is in now or, where there is none, the one statement of another area.");
 const QString kTypedLead = QStringLiteral(
     "Typed on statements of %1 of areas the employee has left, and not on his statement of the area he is in "
-    "now, which declares the year: on the statement screen, type each there that belongs to his year.");
+    "now, which declares the year: on the statement screen, type there each that belongs to his year as told after "
+    "it; it then stands there and is named no more.");
+// What the statement declaring the year must hold for the KL benefit and
+// the MIRI gratuity of a moved employee to stand there.
+const QString kHouseOfKl = QStringLiteral(
+    "Benefits-in-kind \"HOUSE\" 1,400.00 on the statement of KL (there: Benefits-in-kind with \"HOUSE\" within its "
+    "Specify text and a figure of at least 1,400.00)");
+const QString kGratuityOfMiri = QStringLiteral(
+    "Gratuity 500.00 on the statement of MIRI (there: Gratuity with a figure of at least 500.00)");
 
 // The tax return holds the people the EA forms hold, and nothing the clerk
 // typed is lost: each statement, by the EA print of its area, the Kuching
@@ -680,7 +688,7 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
   DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(kNewcomersAndMovers));
   struct Typed {
     const char* area;
-    const char* amount;
+    QString amount;
   };
   struct Statement {
     const char* number;
@@ -711,8 +719,7 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
       // moved from KL and MIRI: nothing carried, what was typed named
       {"G06", "FAIZ", "KUC", "KUC", "6000 0 PLANTER", "FAIZ|30000000060|910606130006|1|2|||6000|||||||660||120.00|\r\n",
        {{"KL", declaredInKuc}, {"MIRI", declaredInKuc}},
-       {{"KL", "Benefits-in-kind \"HOUSE\" 1,400.00 on the statement of KL"},
-        {"MIRI", "Gratuity 500.00 on the statement of MIRI"}}},
+       {{"KL", kHouseOfKl}, {"MIRI", kGratuityOfMiri}}},
       // paid, with a statement in no area
       {"G07", "GINA", "MIRI", "", "", "",
        {{"MIRI", "no statement of 2030: Generate EA for 2030 in MIRI makes it"}}, {}},
@@ -727,7 +734,7 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
       QStringList amounts;
       for (const Typed& t : e.typed)
         if (areas.contains(QLatin1String(t.area)) || areas.contains(QLatin1String(e.present)))
-          amounts << QString::fromLatin1(t.amount);
+          amounts << t.amount;
       if (!amounts.isEmpty())
         typed << QStringLiteral("%1 %2 (now in %3): %4").arg(e.number, e.name, e.present, amounts.join("; "));
     }
@@ -833,9 +840,7 @@ TEST_F(StatementReportsTest, TheFirstSeedCarriesWhatWasTypedOnTheOneStatementOfA
   ui->Clear();
   screen->cmdPrint.SetCaption("Print EA Form");
   screen->cmdPrint.Press();
-  EXPECT_EQ(Messages(""), kTypedLead.arg("2031") +
-                              "\nS03 UMAR (now in KUC): Benefits-in-kind \"HOUSE\" 1,400.00 on the statement of KL; Gratuity "
-                              "500.00 on the statement of MIRI");
+  EXPECT_EQ(Messages(""), kTypedLead.arg("2031") + "\nS03 UMAR (now in KUC): " + kHouseOfKl + "; " + kGratuityOfMiri);
 }
 
 // The year 2032 in KUC and KL; each employee's statements, of one area or
