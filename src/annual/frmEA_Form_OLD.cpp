@@ -273,6 +273,8 @@ void frmEA_Form_OLD::ConnectHandlers() {
   SSTab1.Click = [this] { SSTab1_Click(); };
   ListViewEAForm.ColumnClick = [this](forms::ColumnHeader& header) { ListViewEAForm_ColumnClick(header); };
   ListViewEAForm.ItemClick = [this](forms::ListItem& item) { ListViewEAForm_ItemClick(item); };
+  // With no employee chosen the tabs show no statement.
+  ListViewEAForm.ChoiceCleared = [this] { BackToNormal(); };
   ListViewEAForm.MouseDown = [this](int button, int shift, double x, double y) {
     ListViewEAForm_MouseDown(button, shift, x, y);
   };

@@ -2,6 +2,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
+#include "foundation/NumericText.h"
 
 namespace onlinebanking {
 
@@ -27,10 +28,10 @@ QString InsertIdentifier(const QString& source, const QString& indentifier, int 
 }
 
 qint64 ListAmountSen(const QString& text) {
-  QString plain = text;
-  plain.remove(',');
-  if (plain.trimmed().isEmpty()) return 0;
-  return diskfiles::SenOfText(plain);
+  if (text.trimmed().isEmpty()) return 0;
+  // The one rule of every amount box; a text it does not take is named by
+  // the error of the reading.
+  return diskfiles::SenOfText(SystemFunction::NumericText::PlainAmount(text).value_or(text));
 }
 
 }  // namespace onlinebanking

@@ -136,6 +136,10 @@ frmOnline_Banking_File_Format::frmOnline_Banking_File_Format() : Form("frmOnline
   cmdAdd.Click = [this] { cmdAdd_Click(); };
   ListViewFile_Format.Click = [this] { ListViewFile_Format_Click(); };
   ListViewFile_Format.ItemClick = [this](forms::ListItem&) { ListViewFile_Format_Click(); };
+  // With no row chosen the fields show none, and the button adds.
+  ListViewFile_Format.ChoiceCleared = [this] {
+    if (cmdAdd.Caption().contains("Update")) ClearFields();
+  };
   ListViewFile_Format.KeyPress = [this](int& KeyAscii) { ListViewFile_Format_KeyPress(KeyAscii); };
   cmdInsert_Row.Click = [this] { cmdInsert_Row_Click(); };
   // The row open for Update goes with its row: Update would otherwise write
@@ -260,7 +264,14 @@ void frmOnline_Banking_File_Format::cmdAdd_Click() {
                            cboDefault_Value.Text(), LengthText(txtLenght.Text()), cboField_Type.Text(),
                            cboMandatory.Text(), txtSplitter.Text(), txtRemark.Text()};
   forms::ListItem* selected = ListViewFile_Format.SelectedItem();
-  if (cmdAdd.Caption().contains("Add") || !selected) {
+  // An Update with no row chosen adds nothing in its place: the clerk's
+  // fields stay for the row he chooses.
+  if (!cmdAdd.Caption().contains("Add") && !selected) {
+    forms::Ui::Current().MsgBox("Please choose a row in the list first.", forms::vbInformation,
+                                QStringLiteral("File Format"));
+    return;
+  }
+  if (cmdAdd.Caption().contains("Add")) {
     SystemFunction::AddListViewRow(ListViewFile_Format, "1", fields);
     UpdateRunningNo();
   } else {

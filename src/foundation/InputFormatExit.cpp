@@ -2,6 +2,7 @@
 #include "foundation/InputFormat.h"
 #include "foundation/InputFormatTable.h"
 #include "foundation/NumericText.h"
+#include "foundation/ShownValue.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Ui.h"
 
@@ -35,13 +36,25 @@ ExitResult Refuse(const ExitRule& rule, const QString& text, bool accepted) {
   return {text, accepted, true};
 }
 
-// A number that is not one only gets the focus back: the field is not
-// refused, so the result stays true.
+// A number is read by the one rule of every amount box (blanks around it
+// and thousands separators taken away), and shows on leaving as it is
+// taken: a box stores what it shows. A text that is none gets the focus
+// back with a word on why, so that the clerk's next keys, meant for another
+// box, are not typed into it unseen; the field is not refused, so the result
+// stays true.
 ExitResult LeaveNumber(const ExitRule& rule, QString text) {
   if (rule.emptyValue ? text == QLatin1String(rule.emptyValue) : text.isEmpty()) return Kept(text);
   if (text.isEmpty()) text = QLatin1String(rule.emptyValue);
+  const std::optional<QString> plain = NumericText::PlainAmount(text);
+  if (!plain) {
+    Tell(QStringLiteral("%1 is not a number: type it in digits, with at most one decimal point and a comma only "
+                        "between groups of three digits, such as 3955.25 or 1,000.00.")
+             .arg(QuotedValue(text)),
+         forms::vbInformation);
+    return Refuse(rule, text, true);
+  }
+  text = *plain;
   if (rule.zeroBeforePoint && text.startsWith('.')) text.prepend('0');
-  if (!IsNumeric(text)) return Refuse(rule, text, true);
   return Kept(rule.pattern ? NumericText::Format(text, rule.pattern) : text);
 }
 

@@ -24,6 +24,43 @@ bool IsNumeric(const QString& text) {
   return digit;
 }
 
+std::optional<QString> PlainAmount(const QString& text) {
+  const QString amount = text.trimmed();
+  QString plain;
+  plain.reserve(amount.size());
+  qsizetype i = 0;
+  if (i < amount.size() && (amount[i] == '-' || amount[i] == '+')) plain += amount[i++];
+  // The whole part: a first group of one to three digits before a comma,
+  // three after each.
+  bool grouped = false;
+  qsizetype group = 0;
+  bool digit = false;
+  for (; i < amount.size() && amount[i] != '.'; ++i) {
+    const QChar c = amount[i];
+    if (c >= '0' && c <= '9') {
+      plain += c;
+      ++group;
+      digit = true;
+    } else if (c == ',' && group > 0 && (grouped ? group == 3 : group <= 3)) {
+      grouped = true;
+      group = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (grouped && group != 3) return std::nullopt;
+  if (i < amount.size()) {
+    plain += '.';
+    for (++i; i < amount.size(); ++i) {
+      if (amount[i] < '0' || amount[i] > '9') return std::nullopt;
+      plain += amount[i];
+      digit = true;
+    }
+  }
+  if (!digit) return std::nullopt;
+  return plain;
+}
+
 std::optional<long long> DigitsValue(const QString& text) {
   if (text.isEmpty()) return std::nullopt;
   for (const QChar c : text)
@@ -33,8 +70,44 @@ std::optional<long long> DigitsValue(const QString& text) {
   return ok ? std::optional(value) : std::nullopt;
 }
 
+namespace {
+
+// The decimals a number pattern shows: those after its point; "Standard"
+// shows two.
+int DecimalsOf(const char* pattern) {
+  const QLatin1String text(pattern);
+  if (text == QLatin1String("Standard")) return 2;
+  const qsizetype point = text.indexOf('.');
+  return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// A numeric text rounded half away from zero on its decimal digits to that
+// many decimals, never through a binary fraction: 104.00499999999998 is
+// 104.00, as the files read it, and not 104.01.
+QString RoundedOnDigits(const QString& numeric, int decimals) {
+  const qsizetype point = numeric.indexOf('.');
+  if (point < 0 || numeric.size() - point - 1 <= decimals) return numeric;
+  const qsizetype signs = numeric.startsWith('-') || numeric.startsWith('+') ? 1 : 0;
+  QString digits = numeric.mid(signs, point - signs) + numeric.mid(point + 1, decimals);
+  if (numeric[point + 1 + decimals] >= '5') {
+    qsizetype at = digits.size() - 1;
+    for (; at >= 0 && digits[at] == '9'; --at) digits[at] = '0';
+    if (at < 0)
+      digits.prepend('1');
+    else
+      digits[at] = QChar(digits[at].unicode() + 1);
+  }
+  const qsizetype whole = digits.size() - decimals;
+  QString rounded = numeric.left(signs) + (whole > 0 ? digits.left(whole) : QStringLiteral("0"));
+  if (decimals > 0) rounded += '.' + digits.mid(whole);
+  return rounded;
+}
+
+}  // namespace
+
 QString Format(const QString& numericText, const char* pattern) {
-  const std::string utf8 = numericText.toStdString();
+  const QString rounded = IsNumeric(numericText) ? RoundedOnDigits(numericText, DecimalsOf(pattern)) : numericText;
+  const std::string utf8 = rounded.toStdString();
   db::JetValue value;
   value.kind = db::JetValue::Kind::Text;
   value.text = utf8;

@@ -1,13 +1,16 @@
 // The home allotment screen's entry line and its list: the employee lookup,
 // Add and Update, choosing and deleting a line, ticks, colours and totals.
 // A line reaches the list only once it is stored.
+#include "diskfiles/SenAmount.h"
 #include "foundation/Clocks.h"
+#include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
 #include "foundation/FieldValueChanged.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/NumericText.h"
 #include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
+#include "payments/HomeAllotmentShownLine.h"
 #include "payments/HomeAllotmentStore.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmHomeAllotment.h"
@@ -31,7 +34,22 @@ QString Standard(double amount) {
 }
 
 // A list amount, "1,234.50" or "1234.50": its value; an empty one is 0.
-double AmountOf(QString text) { return text.remove(',').trimmed().toDouble(); }
+double AmountOf(const QString& text) { return PaymentToDiskAmounts::AmountOf(text); }
+
+const QString kChooseFirst = QStringLiteral("Please choose a line in the list first.");
+
+// Writes the line the list shows when it is stored as shown, in one
+// transaction with the comparison; otherwise writes nothing and gives why.
+QString WrittenAsShown(const forms::ListItem& shown, const QString& reference, const QString& action,
+                       const std::function<void()>& write) {
+  db::Transaction transaction(DBConnection::CompanyConnection());
+  const QString refused =
+      HomeAllotmentShownLine::Refusal(shown, reference, frmHomeAllotment::LineKeyOf(shown).value_or(0), action);
+  if (!refused.isEmpty()) return refused;
+  write();
+  transaction.Commit();
+  return {};
+}
 
 bool Required(const QString& text, const char* message) {
   if (!text.trimmed().isEmpty()) return true;
@@ -75,6 +93,11 @@ void frmHomeAllotment::ConnectEntryHandlers() {
   }
   cmdAdd.Click = [this] { cmdAdd_Click(); };
   ListViewHomeAllotment.ItemClick = [this](forms::ListItem& item) { ListViewHomeAllotment_ItemClick(item); };
+  // With no line chosen the boxes show none: Update would have no line to
+  // write them into.
+  ListViewHomeAllotment.ChoiceCleared = [this] {
+    if (cmdAdd.Caption() == QLatin1String("Update")) ClearEntry();
+  };
   ListViewHomeAllotment.ItemCheck = [this](forms::ListItem&) { TotalAmountSelected(); };
   ListViewHomeAllotment.KeyUp = [this](int& KeyCode, int Shift) { ListViewHomeAllotment_KeyUp(KeyCode, Shift); };
   ListViewHomeAllotment.ColumnClick = [this](forms::ColumnHeader& header) {
@@ -132,20 +155,27 @@ void frmHomeAllotment::cmdAdd_Click() {
   if (!Required(cboReferenceNo.Text(), "Reference No. is required.")) return;
   if (!Required(txtPaymentDate.Text(), "Payment Date is required.")) return;
   if (!Required(cboEmployeeNo.Text(), "Employee No. is required.")) return;
+  const bool update = cmdAdd.Caption() == QLatin1String("Update");
+  if (update && !ListViewHomeAllotment.SelectedItem()) {
+    forms::Ui::Current().MsgBox(kChooseFirst, forms::vbInformation, kTitle);
+    return;
+  }
   // A pasted text that is not an amount stores nothing: read as 0.00 it
-  // would pay nothing without a word.
-  if (!PaymentToDiskAmounts::SenOfTyped(txtAmount.Text())) {
+  // would pay nothing without a word. An amount is taken to the sen the box
+  // shows on leaving it, and stored, listed and paid as that.
+  const std::optional<qint64> sen = PaymentToDiskAmounts::SenOfTyped(txtAmount.Text());
+  if (!sen) {
     forms::Ui::Current().MsgBox(PaymentToDiskAmounts::NotAnAmount(QStringLiteral("Amount"), txtAmount.Text(),
                                                                   cmdAdd.Caption()),
                                 forms::vbInformation, kTitle);
     txtAmount.SetFocus();
     return;
   }
-  SystemFunction::RunShowingErrors([this] {
-    if (cmdAdd.Caption() == QLatin1String("Update"))
-      UpdateSelectedLine();
+  SystemFunction::RunShowingErrors([this, update, sen] {
+    if (update)
+      UpdateSelectedLine(*sen);
     else
-      AddLine();
+      AddLine(*sen);
     SetListViewForeColor();
     CalculateBalance();
     TotalAmountSelected();
@@ -159,10 +189,10 @@ QStringList frmHomeAllotment::Stamp() const {
 
 namespace {
 
-HomeAllotmentStore::Line EntryLine(const frmHomeAllotment& screen) {
+HomeAllotmentStore::Line EntryLine(const frmHomeAllotment& screen, qint64 sen) {
   return {screen.cboReferenceNo.Text().trimmed(),     screen.txtPaymentDate.Text(),
           screen.txtAdvanceRemark.Text().trimmed(),   screen.cboEmployeeNo.Text().trimmed(),
-          AmountOf(screen.txtAmount.Text()),          screen.txtRemark.Text().trimmed(),
+          static_cast<double>(sen) / 100,             screen.txtRemark.Text().trimmed(),
           screen.txtAccountHolder.Text().trimmed(),   screen.txtAccountHolderOldIC.Text().trimmed(),
           screen.txtAccountHolderNewIC.Text().trimmed(), screen.txtAccountNo.Text().trimmed()};
 }
@@ -170,8 +200,8 @@ HomeAllotmentStore::Line EntryLine(const frmHomeAllotment& screen) {
 }  // namespace
 
 // The line is stored first; only a stored line is listed, ticked.
-void frmHomeAllotment::AddLine() {
-  const HomeAllotmentStore::Line line = EntryLine(*this);
+void frmHomeAllotment::AddLine(qint64 sen) {
+  const HomeAllotmentStore::Line line = EntryLine(*this, sen);
   const db::Recordset employee = HomeAllotmentStore::EmployeeForLine(line.employeeNo);
   QStringList known(4);
   QString bank;
@@ -185,8 +215,8 @@ void frmHomeAllotment::AddLine() {
 
   // Without the employee's record the line shows no holder, as a load
   // would not show the line at all.
-  QStringList columns{line.employeeNo, txtEmployeeName.Text().trimmed(),
-                      PaymentToDiskAmounts::ShownStored(line.amount), line.advanceRemark};
+  QStringList columns{line.employeeNo, txtEmployeeName.Text().trimmed(), PaymentToDiskAmounts::StandardSen(sen),
+                      line.advanceRemark};
   columns << known;
   if (employee.Eof())
     columns << QString() << QString() << QString() << QString();
@@ -202,17 +232,27 @@ void frmHomeAllotment::AddLine() {
   ClearEntry();
 }
 
-// The line is stored first; the list then shows what was stored.
-void frmHomeAllotment::UpdateSelectedLine() {
+// The line is stored first; the list then shows what was stored. A line
+// another station changed or deleted since the batch was shown is not
+// written: the clerk is told what is stored, and his boxes keep what he
+// typed.
+void frmHomeAllotment::UpdateSelectedLine(qint64 sen) {
   forms::ListItem* selected = ListViewHomeAllotment.SelectedItem();
   if (!selected) return;
-  const HomeAllotmentStore::Line line = EntryLine(*this);
+  const HomeAllotmentStore::Line line = EntryLine(*this, sen);
+  const qint64 key = LineKeyOf(*selected).value_or(0);
   const QStringList stamp = Stamp();
-  HomeAllotmentStore::UpdateRecord(LineKeyOf(*selected).value_or(0), line, {stamp[0], stamp[1], stamp[2]});
+  const QString refused = WrittenAsShown(*selected, line.reference, QStringLiteral("nothing was stored"), [&] {
+    HomeAllotmentStore::UpdateRecord(key, line, {stamp[0], stamp[1], stamp[2]});
+  });
+  if (!refused.isEmpty()) {
+    forms::Ui::Current().MsgBox(refused, forms::vbInformation, kTitle);
+    return;
+  }
   const QString bank = HomeAllotmentStore::EmployeeBank(line.employeeNo);
   selected->SetSubItems(kEmployeeNo, line.employeeNo);
   selected->SetSubItems(kEmployeeName, txtEmployeeName.Text().trimmed());
-  selected->SetSubItems(kAmount, txtAmount.Text().trimmed());
+  selected->SetSubItems(kAmount, diskfiles::RinggitText(sen));
   selected->SetSubItems(kAdvanceRemark, line.advanceRemark);
   selected->SetSubItems(kHolder, line.holder);
   selected->SetSubItems(kHolderOldIc, line.holderOldIc);
@@ -251,7 +291,17 @@ void frmHomeAllotment::ListViewHomeAllotment_KeyUp(int& KeyCode, int) {
   forms::ListItem* selected = ListViewHomeAllotment.SelectedItem();
   if (!selected) return;
   SystemFunction::RunShowingErrors([this, selected] {
-    HomeAllotmentStore::DeleteRecord(cboReferenceNo.Text(), LineKeyOf(*selected).value_or(0));
+    // A line changed or deleted by another station since the batch was
+    // shown is not deleted unseen.
+    const QString refused = WrittenAsShown(*selected, cboReferenceNo.Text(), QStringLiteral("nothing was deleted"),
+                                           [&] {
+                                             HomeAllotmentStore::DeleteRecord(cboReferenceNo.Text(),
+                                                                              LineKeyOf(*selected).value_or(0));
+                                           });
+    if (!refused.isEmpty()) {
+      forms::Ui::Current().MsgBox(refused, forms::vbInformation, kTitle);
+      return;
+    }
     SystemFunction::DeleteSelectedListItem(ListViewHomeAllotment, kDeleteKey);
     const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
     for (int i = 1; i <= lines.Count(); ++i) lines(i).SetText(QString::number(i));

@@ -4,6 +4,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
+#include "foundation/NumericText.h"
 
 namespace payments {
 
@@ -26,7 +27,7 @@ QString AmountText(Sen amount) {
 
 Sen SenOfText(const QString& text) {
   try {
-    return diskfiles::SenOfText(QString(text).remove(','));
+    return diskfiles::SenOfText(SystemFunction::NumericText::PlainAmount(text).value_or(text));
   } catch (const diskfiles::DiskFileError&) {
     return 0;
   }

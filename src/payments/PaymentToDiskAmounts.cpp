@@ -15,7 +15,7 @@ QString StandardSen(qint64 sen) {
   return SystemFunction::NumericText::Format(diskfiles::RinggitText(sen), "Standard");
 }
 
-double AmountOf(const QString& shown) { return QString(shown).remove(',').trimmed().toDouble(); }
+double AmountOf(const QString& shown) { return static_cast<double>(SenOfShown(shown)) / 100; }
 
 qint64 SenOfShown(const QString& shown) { return SenOfTyped(shown).value_or(0); }
 
@@ -28,10 +28,10 @@ QString ShownStored(const QVariant& stored) {
 }
 
 std::optional<qint64> SenOfTyped(const QString& typed) {
-  const QString plain = QString(typed).remove(',').trimmed();
-  if (plain.isEmpty()) return std::nullopt;
+  const std::optional<QString> plain = SystemFunction::NumericText::PlainAmount(typed);
+  if (!plain) return std::nullopt;
   try {
-    return diskfiles::SenOfText(plain);
+    return diskfiles::SenOfText(*plain);
   } catch (const diskfiles::DiskFileError&) {
     return std::nullopt;
   }
@@ -39,7 +39,8 @@ std::optional<qint64> SenOfTyped(const QString& typed) {
 
 QString NotAnAmount(const QString& box, const QString& typed, const QString& button) {
   return QStringLiteral("The %1 %2 is not an amount: type it in digits with at most one decimal point, such as "
-                        "3955.25, and press %3 again. Nothing was stored.")
+                        "3955.25, and a comma only between groups of three digits, such as 1,000.00, and press %3 "
+                        "again. Nothing was stored.")
       .arg(box, SystemFunction::QuotedValue(typed), button);
 }
 

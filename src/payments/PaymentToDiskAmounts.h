@@ -23,9 +23,11 @@ qint64 SenOfShown(const QString& shown);
 // number, or past what whole sen can count) is shown as Standard shows it:
 // the files refuse it by name.
 QString ShownStored(const QVariant& stored);
-// A typed amount in whole sen: digits with at most one decimal point, an
-// optional sign and thousands separators ("3,955.25", "-20", ".5");
-// nullopt for any other text, an empty one among them.
+// A typed amount in whole sen, read by the one rule of every amount box
+// (SystemFunction::NumericText::PlainAmount: "3,955.25", " 12 ", "-20",
+// ".5"), rounded half away from zero on its decimal digits to the sen the
+// box shows on leaving it ("104.00499999999998" is 104.00); nullopt for any
+// other text ("3955,25", "1,2,3", ",5"), an empty one among them.
 std::optional<qint64> SenOfTyped(const QString& typed);
 // What a screen tells the clerk of a box holding a text SenOfTyped does not
 // take, naming the box, the text and the button that stores it; nothing is

@@ -70,6 +70,8 @@ void RecomputeTotals(bool secondTab) {
   else OutputEPFSOCSOTAXToDisk::TotalPaymentToDiskAmount();
 }
 
+QStringList StoredOtherwise(const TabControls& tab, const QString& payslip, bool amountChanged, bool remarkChanged);
+
 // Writes what the clerk changed in the edit boxes of the clicked row into
 // its Payment_To_Disk row, with the update stamps, and shows the stored
 // payment on both tabs. A value the clerk left as the click showed it is not
@@ -80,7 +82,11 @@ void RecomputeTotals(bool secondTab) {
 // empty boxes into a row the clerk did not choose.
 void Update(const TabControls& tab) {
   forms::ListItem* row = tab.list.SelectedItem();
-  if (!tab.update.Enabled() || !row) return;
+  if (!tab.update.Enabled()) return;
+  if (!row) {
+    Tell("Please choose a payment in the list first.", "Payment to disk");
+    return;
+  }
   // A text that is not an amount stores nothing: read as 0.00 it would
   // hold the payment back without a word.
   const std::optional<qint64> typedSen = PaymentToDiskAmounts::SenOfTyped(tab.amount.Text());
@@ -104,6 +110,23 @@ void Update(const TabControls& tab) {
   const bool remarkChanged = remark != tab.clicked.remark.trimmed();
   SystemFunction::RunShowingErrors([&] {
     SystemFunction::GetServerDateTime();
+    db::Transaction transaction(DBConnection::CompanyConnection());
+    // What the clerk changed is compared with what is stored, as the files
+    // compare a row: a value another station changed since the row was
+    // clicked is not written over unseen.
+    const QStringList otherwise = StoredOtherwise(tab, payslip, amountChanged, remarkChanged);
+    if (!otherwise.isEmpty()) {
+      transaction.Commit();
+      OutputEPFSOCSOTAXToDisk::ShowStoredPayments({payslip});
+      tab.clicked = {row->SubItems(tab.amountColumn), row->SubItems(tab.remarkColumn).trimmed()};
+      forms::Ui::Current().MsgBox(
+          QStringLiteral("The payment of payslip %1 was changed by another station since its row was clicked: %2. "
+                         "Nothing was written, and the row now shows it as stored: press Update again to store "
+                         "what the boxes hold over it, or click the row to start from what is stored.")
+              .arg(diskfiles::ShownValue(payslip), otherwise.join(QStringLiteral(", "))),
+          forms::vbInformation, QStringLiteral("Payment to disk"));
+      return;
+    }
     QString sets;
     QVariantList values;
     if (amountChanged) {
@@ -119,6 +142,7 @@ void Update(const TabControls& tab) {
         "UPDATE Payment_To_Disk SET " + sets + "Update_User = ?, Update_Date = ?, Update_Time = ? WHERE Payslip_No = ?");
     for (int i = 0; i < values.size(); ++i) update->Bind(i + 1, values[i]);
     update->Run();
+    transaction.Commit();
     if (OutputEPFSOCSOTAXToDisk::ShowStoredPayments({payslip}) == 0) {
       forms::Ui::Current().MsgBox(
           QStringLiteral("The payment of payslip %1 is no longer stored, so nothing was written. Its row shows it "
@@ -143,6 +167,8 @@ struct StoredAccount {
   QString ownNewIc;
   QString bank;
   QString employeeName;
+  QString onlineBankCode;  // of the employee's bank row
+  QString bankName;
 };
 
 // The payments of the payslips as stored, by payslip, with the bank account
@@ -162,9 +188,10 @@ QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
       "Payment_To_Disk.Update_User, Payment_To_Disk.Update_Date, Payment_To_Disk.Update_Time, "
       "Employee.Employee_No, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
       "Employee.Account_Holder_New_IC, Employee.Bank_Account_No, Employee.Old_IC_No, Employee.New_IC_No, "
-      "Employee.Bank, Employee.Employee_Name FROM Payment_To_Disk "
+      "Employee.Bank, Employee.Employee_Name, Bank.Online_Bank_Code, Bank.Description FROM Payment_To_Disk "
       "LEFT JOIN Payslip ON Payslip.PaySlip_No = Payment_To_Disk.Payslip_No "
       "LEFT JOIN Employee ON Employee.Employee_No = Payslip.Employee_No "
+      "LEFT JOIN Bank ON Bank.Bank_Code = Employee.Bank "
       "WHERE Payment_To_Disk.Payslip_No IN (SELECT value FROM json_each(?))",
       {db::JsonTextList(payslips)});
   QHash<QString, StoredPayment> stored;
@@ -173,13 +200,34 @@ QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
     const auto value = [&row](int i) { return SystemFunction::DatabaseValueText(row[i]); };
     std::optional<StoredAccount> account;
     if (!db::Recordset::IsNull(row[7]))
-      account = StoredAccount{value(8), value(9), value(10), value(11), value(12), value(13), value(14), value(15)};
+      account = StoredAccount{value(8),  value(9),  value(10), value(11), value(12),
+                              value(13), value(14), value(15), value(16), value(17)};
     stored.insert(text(0).toUpper(),
                   {db::Recordset::IsNull(row[1]) ? QStringLiteral("N") : text(1),
                    db::Recordset::IsNull(row[2]) ? QString() : PaymentToDiskAmounts::ShownStored(row[2]), text(3),
                    {text(4), text(5), text(6)}, std::move(account)});
   }
   return stored;
+}
+
+// Of what the clerk changed in the boxes, each value stored otherwise than
+// the row showed it when clicked; nothing for a payment no longer stored,
+// which the Update then names.
+QStringList StoredOtherwise(const TabControls& tab, const QString& payslip, bool amountChanged, bool remarkChanged) {
+  const QHash<QString, StoredPayment> stored = StoredPayments({payslip});
+  const auto payment = stored.constFind(payslip.trimmed().toUpper());
+  if (payment == stored.constEnd()) return {};
+  QStringList otherwise;
+  if (amountChanged && !payment->amount.isEmpty() &&
+      PaymentToDiskAmounts::SenOfShown(payment->amount) != PaymentToDiskAmounts::SenOfShown(tab.clicked.amount))
+    otherwise << PaymentToDiskRun::ShownOtherwise(QStringLiteral("Disk Amount"), tab.clicked.amount.trimmed(),
+                                                  payment->amount);
+  // The first tab shows no remark for the mark "?-".
+  const bool firstTab = tab.amountColumn == frmPaymentToDisk::kDiskAmount;
+  const QString remark = firstTab && payment->remark == QLatin1String("?-") ? QString() : payment->remark.trimmed();
+  if (remarkChanged && remark != tab.clicked.remark.trimmed())
+    otherwise << PaymentToDiskRun::ShownOtherwise(QStringLiteral("Remark"), tab.clicked.remark.trimmed(), remark);
+  return otherwise;
 }
 
 struct ShownColumns {
@@ -216,7 +264,8 @@ void ShowStored(forms::ListView& list, const ShownColumns& columns, bool firstTa
     row.SetSubItems(columns.newIc, firstTab ? account.holderNewIc : account.ownNewIc);
     row.SetSubItems(columns.account, account.accountNo);
     row.SetSubItems(columns.name, account.employeeName);
-    row.SetTag(PaymentToDiskRun::ListedTag({account.bank, account.holderOldIc, account.holderNewIc}));
+    row.SetTag(PaymentToDiskRun::ListedTag(
+        {account.bank, account.holderOldIc, account.holderNewIc, account.onlineBankCode, account.bankName}));
   }
 }
 
@@ -288,11 +337,13 @@ void frmPaymentToDisk::ListViewPaymentToDisk_ItemClick(forms::ListItem& item) {
 // the second tab. Another row chosen leaves nothing open for Update: the
 // boxes of the row chosen before would otherwise be written into it.
 void frmPaymentToDisk::ListViewPaymentToDisk2_ItemClick(forms::ListItem& item) {
+  const bool tickRefused = std::exchange(refusedTick_, nullptr) == &item;
   if (AmountOf(item.SubItems(kHeldDiskAmount)) > 0) {
     txtDiskAmount2.SetText("0.00");
     txtRemark2.SetText("");
     cmdAdd2.SetEnabled(false);
-    Tell("Only negative payslip amount allow to update.", "Negative");
+    // A click on the row's tick box was told why by the refused tick.
+    if (!tickRefused) Tell("Only negative payslip amount allow to update.", "Negative");
     return;
   }
   txtDiskAmount2.SetText(item.SubItems(kHeldDiskAmount));
@@ -306,9 +357,11 @@ void frmPaymentToDisk::ListViewPaymentToDisk_ItemCheck(forms::ListItem&) {
 }
 
 void frmPaymentToDisk::ListViewPaymentToDisk2_ItemCheck(forms::ListItem& item) {
+  refusedTick_ = nullptr;
   if (AmountOf(item.SubItems(kHeldDiskAmount)) > 0) {
     Tell("Only negative payslip amount allow to select.", "Negative");
     item.SetChecked(false);
+    refusedTick_ = &item;
     return;
   }
   OutputEPFSOCSOTAXToDisk::TotalPaymentToDiskAmount2();

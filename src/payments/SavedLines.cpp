@@ -8,6 +8,7 @@
 #include "diskfiles/SenAmount.h"
 #include "foundation/BracketCode.h"
 #include "foundation/DBConnection.h"
+#include "foundation/NumericText.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/ListView.h"
@@ -89,7 +90,9 @@ bool RowShows(const Row& row, const SavedLine& line, BracketCodes& codes) {
 // whose amount cannot be read stands for no line.
 std::optional<qint64> SenOfRow(const forms::ListItem& row) {
   try {
-    return diskfiles::SenOfText(row.SubItems(kAmount).remove(','));
+    const std::optional<QString> plain = SystemFunction::NumericText::PlainAmount(row.SubItems(kAmount));
+    if (!plain) return std::nullopt;
+    return diskfiles::SenOfText(*plain);
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -161,8 +161,8 @@ class frmHomeAllotment : public forms::Form {
   void ConnectHandlers();
   void ConnectEntryHandlers();
   void ClearEntry();
-  void AddLine();
-  void UpdateSelectedLine();
+  void AddLine(qint64 sen);
+  void UpdateSelectedLine(qint64 sen);
   void RunReport(const QString& tag);
   // The stamp of the line being stored: user, date, time.
   QStringList Stamp() const;

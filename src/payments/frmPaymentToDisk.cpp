@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "foundation/FieldProcedures.h"
@@ -71,6 +72,9 @@ frmPaymentToDisk::frmPaymentToDisk() : Form("frmPaymentToDisk") {
   SetMaxButton(false);
   SetShowInTaskbar(false);
   SetKeyPreview(true);
+  // Centred, as every screen it opens over: its messages, centred on the
+  // screen, then stand over it and not over the screen behind it.
+  SetStartUpPosition(forms::vbStartUpScreen);
   Move(0, 0, 11265, 7500);
   DesignHeader();
   DesignTab(ListViewPaymentToDisk, false);
@@ -166,6 +170,16 @@ void frmPaymentToDisk::ConnectHandlers() {
   ListViewPaymentToDisk2.ItemClick = [this](forms::ListItem& item) { ListViewPaymentToDisk2_ItemClick(item); };
   ListViewPaymentToDisk.ItemCheck = [this](forms::ListItem& item) { ListViewPaymentToDisk_ItemCheck(item); };
   ListViewPaymentToDisk2.ItemCheck = [this](forms::ListItem& item) { ListViewPaymentToDisk2_ItemCheck(item); };
+  // With no row chosen the boxes show none, and Update is off until a row
+  // is clicked again.
+  for (auto [list, amount, remark, update] :
+       {std::tuple{&ListViewPaymentToDisk, &txtDiskAmount, &txtRemark, &cmdAdd},
+        std::tuple{&ListViewPaymentToDisk2, &txtDiskAmount2, &txtRemark2, &cmdAdd2}})
+    list->ChoiceCleared = [amount, remark, update] {
+      amount->SetText("0.00");
+      remark->SetText("");
+      update->SetEnabled(false);
+    };
   cmdSelect.Click = [this] { PopupMenu(mnPaymentToDisk); };
   cmdSelect2.Click = [this] { PopupMenu(mnPaymentToDisk2); };
   mnSelectAll.Click = [this] { TickRows(ListViewPaymentToDisk, kStatus, true, false); };

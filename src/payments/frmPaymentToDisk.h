@@ -148,6 +148,10 @@ class frmPaymentToDisk : public forms::Form {
   void Form_KeyPress(int& KeyAscii) override;
 
  private:
+  // The second tab's row whose tick was just refused: the click that ticked
+  // it is told once, by that refusal.
+  const forms::ListItem* refusedTick_ = nullptr;
+
   void DesignHeader();
   void DesignTab(forms::ListView& list, bool secondTab);
   void DesignButtons();

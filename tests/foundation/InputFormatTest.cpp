@@ -27,6 +27,12 @@ struct FormatCase {
   const char* dropDown;
 };
 
+// What a number field left holding a text that is none says as it takes
+// the focus back.
+#define NOT_A_NUMBER(text)                                                                                       \
+  " <\"" text "\" is not a number: type it in digits, with at most one decimal point and a comma only between " \
+  "groups of three digits, such as 3955.25 or 1,000.00.|BreltPay Reports|info>"
+
 const FormatCase kCases[] = {
     // Free text: plain fields type capitals; the apostrophe is the caller's to allow.
     {0, "", 0, 'a', "A", "a +event", "a +event"},
@@ -57,7 +63,9 @@ const FormatCase kCases[] = {
     {200, "0", kLeave, 0, "[0]", "[0]", "[0]"},
     {200, "2.5", kLeave, 0, "[3]", "[2.5]", "[2.5]"},
     {200, "-2.5", kLeave, 0, "[-3]", "[-2.5]", "[-2.5]"},
-    {200, "12a", kLeave, 0, "[12a] focus", "[] focus", "[] focus"},
+    {200, "12a", kLeave, 0, "[12a] focus" NOT_A_NUMBER("12a"), "[] focus" NOT_A_NUMBER("12a"),
+     "[] focus" NOT_A_NUMBER("12a")},
+    {200, "1,200", kLeave, 0, "[1200]", "[1200]", "[1200]"},
 
     // Amounts with two decimals: one sign at the front, one point, two decimals.
     {201, "12.34", 5, '5', "refused", "refused", "refused"},
@@ -78,8 +86,23 @@ const FormatCase kCases[] = {
     {201, "1234.567", kLeave, 0, "[1234.57]", "[1234.567]", "[1234.567]"},
     {201, "1.005", kLeave, 0, "[1.01]", "[1.005]", "[1.005]"},
     {201, "-0.5", kLeave, 0, "[-0.50]", "[-0.5]", "[-0.5]"},
-    {201, "-", kLeave, 0, "[-] focus", "[] focus", "[] focus"},
-    {201, ".5.5", kLeave, 0, "[0.5.5] focus", "[] focus", "[] focus"},
+    {201, "-", kLeave, 0, "[-] focus" NOT_A_NUMBER("-"), "[] focus" NOT_A_NUMBER("-"), "[] focus" NOT_A_NUMBER("-")},
+    {201, ".5.5", kLeave, 0, "[.5.5] focus" NOT_A_NUMBER(".5.5"), "[] focus" NOT_A_NUMBER(".5.5"),
+     "[] focus" NOT_A_NUMBER(".5.5")},
+    // A comma is a thousands separator only between groups of three digits;
+    // blanks around an amount go; the amount shows to the sen it is taken to.
+    {201, "3955,25", kLeave, 0, "[3955,25] focus" NOT_A_NUMBER("3955,25"), "[] focus" NOT_A_NUMBER("3955,25"),
+     "[] focus" NOT_A_NUMBER("3955,25")},
+    {201, "1,2,3", kLeave, 0, "[1,2,3] focus" NOT_A_NUMBER("1,2,3"), "[] focus" NOT_A_NUMBER("1,2,3"),
+     "[] focus" NOT_A_NUMBER("1,2,3")},
+    {201, ",5", kLeave, 0, "[,5] focus" NOT_A_NUMBER(",5"), "[] focus" NOT_A_NUMBER(",5"), "[] focus" NOT_A_NUMBER(",5")},
+    {201, "5,", kLeave, 0, "[5,] focus" NOT_A_NUMBER("5,"), "[] focus" NOT_A_NUMBER("5,"), "[] focus" NOT_A_NUMBER("5,")},
+    {201, "1e3", kLeave, 0, "[1e3] focus" NOT_A_NUMBER("1e3"), "[] focus" NOT_A_NUMBER("1e3"),
+     "[] focus" NOT_A_NUMBER("1e3")},
+    {201, "1,000.00", kLeave, 0, "[1000.00]", "[1000.00]", "[1000.00]"},
+    {201, "12,345", kLeave, 0, "[12345.00]", "[12345]", "[12345]"},
+    {201, " 12 ", kLeave, 0, "[12.00]", "[12]", "[12]"},
+    {201, "104.00499999999998", kLeave, 0, "[104.00]", "[104.00499999999998]", "[104.00499999999998]"},
 
     // Amounts with four decimals: plain only; the text-entry control lets
     // every key through, the drop-down none.

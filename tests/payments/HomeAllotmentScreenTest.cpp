@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "HomeAllotmentFixture.h"
+#include "diskfiles/SenAmount.h"
+#include "payments/HomeAllotmentShownLine.h"
 #include "payments/HomeAllotmentStore.h"
 #include "platform/forms/Colors.h"
 
@@ -211,7 +213,7 @@ TEST_F(HomeAllotmentScreenTest, ColoursMarkOtherHoldersAndNegativeAmountsAndUpda
   Screen().txtAmount.SetText("1234.5");
   Screen().txtAccountHolder.SetText("SITI BINTI ALI");
   Screen().cmdAdd_Click();
-  EXPECT_EQ(lines(1).SubItems(frmHomeAllotment::kAmount), "1234.5");
+  EXPECT_EQ(lines(1).SubItems(frmHomeAllotment::kAmount), "1234.50");
   EXPECT_EQ(lines(1).ForeColorOf(frmHomeAllotment::kHolder), kRed);
   EXPECT_EQ(Scalar("SELECT Amount || '|' || Ac_Holder FROM Home_Allotment WHERE ID = 1").toString(),
             "1234.5|SITI BINTI ALI");
@@ -225,14 +227,41 @@ TEST_F(HomeAllotmentScreenTest, ColoursMarkOtherHoldersAndNegativeAmountsAndUpda
 
 // An Amount that is not an amount (pasted past the box's key filter) is
 // refused by Add and by Update, naming it, and nothing is stored: read as
-// 0.00 it paid nothing without a word. An amount with separators is taken.
-TEST_F(HomeAllotmentScreenTest, AddAndUpdateRefuseAnAmountThatIsNoAmount) {
+// 0.00 it paid nothing without a word, and a comma for the point was
+// dropped ("3955,25" paid 395,525.00). A comma is a thousands separator only
+// between groups of three digits. An amount is taken to the sen its box
+// shows on leaving it: stored, listed (after Add, Update and a new Search
+// alike) and paid as that, the files finding nothing changed.
+TEST_F(HomeAllotmentScreenTest, AddAndUpdateTakeAnAmountAsTheBoxShowsItOrRefuseIt) {
+  struct Case {
+    const char* typed;
+    qint64 sen;  // -1: refused
+    const char* added;
+    const char* updated;
+  };
+  const Case cases[] = {
+      {"abc", -1, nullptr, nullptr},         {"3955.25.", -1, nullptr, nullptr},
+      {"", -1, nullptr, nullptr},            {"1.2.3", -1, nullptr, nullptr},
+      {"1e3", -1, nullptr, nullptr},         {"3955,25", -1, nullptr, nullptr},
+      {"1,2,3", -1, nullptr, nullptr},       {",5", -1, nullptr, nullptr},
+      {"5,", -1, nullptr, nullptr},          {"1,000.00", 100000, "1,000.00", "1000.00"},
+      {"12,345", 1234500, "12,345.00", "12345.00"}, {" 12 ", 1200, "12.00", "12.00"},
+      {"104.00499999999998", 10400, "104.00", "104.00"},
+  };
   NewBatch("HA/001");
   AddLine("E001", "100.00");
   forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
-  for (const bool update : {false, true}) {
-    for (const char* typed : {"abc", "3955.25.", "", "1.2.3"}) {
-      SCOPED_TRACE(std::string(update ? "Update, " : "Add, ") + typed);
+  const auto storedSen = [](int id) {
+    return diskfiles::SenOf(Scalar(QString("SELECT Amount FROM Home_Allotment WHERE ID = %1").arg(id)));
+  };
+  for (const Case& c : cases) {
+    for (const bool update : {false, true}) {
+      SCOPED_TRACE(std::string(update ? "Update, " : "Add, ") + c.typed);
+      Exec("DELETE FROM Home_Allotment WHERE ID > 1");
+      while (lines.Count() > 1) lines.Remove(lines.Count());
+      Exec("UPDATE Home_Allotment SET Amount = 100 WHERE ID = 1");
+      lines(1).SetSubItems(frmHomeAllotment::kAmount, "100.00");
+      Screen().cmdAdd.SetCaption("Add");  // a refused Update leaves the line open
       Ui().Clear();
       if (update) {
         Screen().ListViewHomeAllotment.SetSelectedItem(&lines(1));
@@ -240,22 +269,35 @@ TEST_F(HomeAllotmentScreenTest, AddAndUpdateRefuseAnAmountThatIsNoAmount) {
       } else {
         EnterEmployee("E003");
       }
-      Screen().txtAmount.SetText(typed);
+      Screen().txtAmount.SetText(c.typed);
       Screen().cmdAdd_Click();
-      EXPECT_EQ(Messages(), QStringList({"The Amount \"" + QString::fromLatin1(typed) +
-                                         "\" is not an amount: type it in digits with at most one decimal point, "
-                                         "such as 3955.25, and press " + (update ? "Update" : "Add") +
-                                         " again. Nothing was stored."}));
-      EXPECT_EQ(Scalar("SELECT Count(*) || '|' || Sum(Amount) FROM Home_Allotment").toString(), "1|100.0");
-      EXPECT_EQ(lines.Count(), 1);
-      EXPECT_EQ(Screen().txtAmount.Text(), typed);
+      const int id = update ? 1 : 2;
+      if (c.sen < 0) {
+        EXPECT_EQ(Messages(), QStringList({"The Amount \"" + QString::fromLatin1(c.typed) +
+                                           "\" is not an amount: type it in digits with at most one decimal point, "
+                                           "such as 3955.25, and a comma only between groups of three digits, "
+                                           "such as 1,000.00, and press " + (update ? "Update" : "Add") +
+                                           " again. Nothing was stored."}));
+        EXPECT_EQ(Scalar("SELECT Count(*) || '|' || Sum(Amount) FROM Home_Allotment").toString(), "1|100.0");
+        EXPECT_EQ(lines.Count(), 1);
+        EXPECT_EQ(Screen().txtAmount.Text(), c.typed);
+        continue;
+      }
+      EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+      ASSERT_EQ(lines.Count(), id);
+      EXPECT_EQ(storedSen(id), c.sen);
+      EXPECT_EQ(lines(id).SubItems(frmHomeAllotment::kAmount), update ? c.updated : c.added);
+      // What the files compare before they pay the stored amount.
+      const auto stored =
+          HomeAllotmentShownLine::StoredLine("HA/001", frmHomeAllotment::LineKeyOf(lines(id)).value_or(0));
+      ASSERT_TRUE(stored);
+      EXPECT_EQ(HomeAllotmentShownLine::ChangedValues(lines(id), *stored), QStringList());
     }
   }
-  Ui().Clear();
-  Screen().txtAmount.SetText("1,234.50");
-  Screen().cmdAdd_Click();
-  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
-  EXPECT_EQ(Scalar("SELECT Amount FROM Home_Allotment WHERE ID = 1").toDouble(), 1234.5);
+  // A new Search lists the line as stored, to the sen the box showed: the
+  // last Update took "104.00499999999998" as 104.00.
+  LoadBatch("HA/001");
+  EXPECT_EQ(Column(frmHomeAllotment::kAmount), QStringList({"104.00"}));
 }
 
 // A loaded batch shows its stored payment date, so that a later header edit

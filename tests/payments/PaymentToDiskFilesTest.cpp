@@ -219,6 +219,9 @@ TEST_F(PaymentToDiskFilesTest, EachRemedyOfAPaymentLeftOutOrRefusedWritesTheFile
     HeldRow("P002", "10000000000000", true);
     HeldRow("P003", "100", true);
     HeldRow("P008", "0.01", true);
+    // Both tabs show what is stored, as a load would: Update refuses to
+    // write over a value stored otherwise than its row shows.
+    OutputEPFSOCSOTAXToDisk::ShowStoredPayments({"P002", "P003", "P008"});
     Ui().Clear();
     Confirm();
     Screen().cmdSave2_Click();

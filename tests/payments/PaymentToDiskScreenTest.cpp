@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "PaymentToDiskFixture.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Ui.h"
 
@@ -208,13 +209,25 @@ TEST_F(PaymentToDiskTest, UpdateRefusesADiskAmountThatIsNoAmount) {
   forms::ListView& list = Screen().ListViewPaymentToDisk;
   struct Case {
     const char* typed;
-    const char* stored;  // the amount stored after Update; P002's was 2213.25
+    const char* stored;  // the amount stored after Update; P002's was 2213.25; nullptr: refused
+    const char* listed;
   };
-  const Case cases[] = {{"abc", nullptr},    {"3955.25.", nullptr}, {"", nullptr},      {"1.2.3", nullptr},
-                        {"12abc", nullptr},  {"- 5", nullptr},      {"3,955.25", "3955.25"}, {" 40 ", "40"}};
+  // A comma is a thousands separator only between groups of three digits;
+  // an amount is taken to the sen its box shows on leaving it, and stored,
+  // listed and paid as that.
+  const Case cases[] = {{"abc", nullptr, nullptr},        {"3955.25.", nullptr, nullptr},
+                        {"", nullptr, nullptr},           {"1.2.3", nullptr, nullptr},
+                        {"12abc", nullptr, nullptr},      {"- 5", nullptr, nullptr},
+                        {"1e3", nullptr, nullptr},        {"3955,25", nullptr, nullptr},
+                        {"1,2,3", nullptr, nullptr},      {",5", nullptr, nullptr},
+                        {"5,", nullptr, nullptr},         {"3,955.25", "3955.25", "3,955.25"},
+                        {"1,000.00", "1000", "1,000.00"}, {"12,345", "12345", "12,345.00"},
+                        {" 40 ", "40", "40.00"},          {" 12 ", "12", "12.00"},
+                        {"104.00499999999998", "104", "104.00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Exec("UPDATE Payment_To_Disk SET Amount = 2213.25, Remark = '' WHERE Payslip_No = 'P002'");
+    OutputEPFSOCSOTAXToDisk::ShowStoredPayments({"P002"});
     forms::ListItem& row = RowOf(list, F::kPayslipNo, "P002");
     list.SetSelectedItem(&row);
     Screen().ListViewPaymentToDisk_ItemClick(row);
@@ -225,10 +238,14 @@ TEST_F(PaymentToDiskTest, UpdateRefusesADiskAmountThatIsNoAmount) {
     if (c.stored) {
       EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
       EXPECT_EQ(Stored("P002", "Amount"), c.stored);
+      EXPECT_EQ(row.SubItems(F::kDiskAmount), c.listed);
+      // What a file pays: the stored amount, read as every file reads it.
+      EXPECT_EQ(PaymentToDiskAmounts::ShownStored(Stored("P002", "Amount")), c.listed);
     } else {
       EXPECT_EQ(Messages(), QStringList({"The Disk Amount \"" + QString::fromLatin1(c.typed) +
                                          "\" is not an amount: type it in digits with at most one decimal point, "
-                                         "such as 3955.25, and press Update again. Nothing was stored."}));
+                                         "such as 3955.25, and a comma only between groups of three digits, such as "
+                                         "1,000.00, and press Update again. Nothing was stored."}));
       EXPECT_EQ(Stored("P002", "Amount"), "2213.25");
       EXPECT_EQ(Stored("P002", "Remark"), "");
       EXPECT_EQ(Screen().txtDiskAmount.Text(), c.typed);
