@@ -2,6 +2,8 @@
 
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
+#include "diskfiles/RhbFields.h"
+#include "diskfiles/SenAmount.h"
 #include "returns/MonthlyReturnScreen.h"
 
 namespace RhbTickedRows {
@@ -28,6 +30,15 @@ Rows::Rows(StoredReturnRows::Return kind, const MonthlyReturnScreen& screen)
 
 QString Rows::Changed(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns) const {
   return StoredReturnRows::Changed(kind_, *ticked.row, ticked.stored, payPeriod_, columns);
+}
+
+QString Rows::WithoutAmount(const RhbTickedRows::Ticked& ticked, bool eis) const {
+  const StoredReturnRows::Row& stored = *ticked.stored;
+  const qint64 sen = eis ? stored.eisSen : stored.amountSen;
+  if (!diskfiles::Counts(sen) && (!eis || stored.eisStored))
+    return diskfiles::NothingToTheSen(eis ? QStringLiteral("EIS") : QStringLiteral("SOCSO"), payPeriod_);
+  if (eis && sen <= 0) return RhbFields::NoEisAmount(ticked.row->SubItems(ReturnList::kEisAmount));
+  return {};
 }
 
 }  // namespace RhbTickedRows

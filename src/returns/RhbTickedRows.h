@@ -28,6 +28,10 @@ class Rows {
   // Why the row is not written as stored now (StoredReturnRows::Changed),
   // comparing the columns given; "" when it is.
   QString Changed(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns) const;
+  // Why a SOCSO list's row, stored as listed, has no amount to write: its
+  // SOCSO (eis: its EIS) contribution is under half a sen, or its EIS is
+  // none above 0.00; "" when it has one.
+  QString WithoutAmount(const RhbTickedRows::Ticked& ticked, bool eis) const;
 
  private:
   StoredReturnRows::Return kind_;

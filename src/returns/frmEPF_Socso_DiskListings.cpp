@@ -194,17 +194,13 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
         leftOut.push_back({row.who, changed});
         continue;
       }
+      const QString withoutAmount = list.WithoutAmount(row, eis);
+      if (!withoutAmount.isEmpty()) {
+        leftOut.push_back({row.who, withoutAmount});
+        continue;
+      }
       const StoredReturnRows::Row& stored = *row.stored;
       const qint64 sen = eis ? stored.eisSen : stored.amountSen;
-      if (!diskfiles::Counts(sen) && (!eis || stored.eisStored)) {
-        leftOut.push_back({row.who, diskfiles::NothingToTheSen(eis ? QStringLiteral("EIS") : QStringLiteral("SOCSO"),
-                                                               list.PayPeriod())});
-        continue;
-      }
-      if (eis && sen <= 0) {
-        leftOut.push_back({row.who, RhbFields::NoEisAmount(row.row->SubItems(ReturnList::kEisAmount))});
-        continue;
-      }
       const QString icNo = StoredReturnRows::ShownNow(StoredReturnRows::Return::Socso, stored, icColumn);
       rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), RhbFields::ReplaceSpecialChar(icNo),
                       RhbFields::ReplaceSpecialChar(stored.socsoNo), diskfiles::RinggitText(sen)});

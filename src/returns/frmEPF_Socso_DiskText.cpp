@@ -46,17 +46,13 @@ std::vector<RhbFields::TextLine> LinesOf(const RhbTickedRows::Rows& rows, bool e
       leftOut.push_back({row.who, changed});
       continue;
     }
+    const QString withoutAmount = rows.WithoutAmount(row, eis);
+    if (!withoutAmount.isEmpty()) {
+      leftOut.push_back({row.who, withoutAmount});
+      continue;
+    }
     const StoredReturnRows::Row& stored = *row.stored;
     const qint64 sen = eis ? stored.eisSen : stored.amountSen;
-    if (!diskfiles::Counts(sen) && (!eis || stored.eisStored)) {
-      leftOut.push_back({row.who, diskfiles::NothingToTheSen(eis ? QStringLiteral("EIS") : QStringLiteral("SOCSO"),
-                                                             rows.PayPeriod())});
-      continue;
-    }
-    if (eis && sen <= 0) {
-      leftOut.push_back({row.who, RhbFields::NoEisAmount(row.row->SubItems(ReturnList::kEisAmount))});
-      continue;
-    }
     RhbFields::TextLine line;
     line.employeeNo = stored.employeeNo;
     line.name = WithoutLineBreaks(stored.name);
