@@ -64,9 +64,7 @@ std::vector<forms::ListItem*> frmHomeAllotment::TickedLines() const {
 }
 
 std::optional<qint64> frmHomeAllotment::LineKeyOf(const forms::ListItem& line) {
-  bool keyed = false;
-  const qint64 key = line.Tag().toLongLong(&keyed);
-  return keyed ? std::optional<qint64>(key) : std::nullopt;
+  return HomeAllotmentStore::KeyOfTag(line.Tag());
 }
 
 bool frmHomeAllotment::AnyLineTicked() const {
@@ -227,7 +225,8 @@ void frmHomeAllotment::AddLine(qint64 sen) {
   if (forms::ListItem* added = SystemFunction::AddListViewRow(
           ListViewHomeAllotment, QString::number(ListViewHomeAllotment.ListItems().Count() + 1), columns)) {
     added->SetChecked(true);
-    added->SetTag(QString::number(HomeAllotmentStore::LineKey(line.reference, id)));
+    added->SetTag(HomeAllotmentStore::LineTag(HomeAllotmentStore::LineKey(line.reference, id),
+                                              HomeAllotmentStore::EmployeeBankOnlineCode(line.employeeNo)));
   }
   ClearEntry();
 }
@@ -259,6 +258,7 @@ void frmHomeAllotment::UpdateSelectedLine(qint64 sen) {
   selected->SetSubItems(kHolderNewIc, line.holderNewIc);
   selected->SetSubItems(kAccountNo, line.accountNo);
   selected->SetSubItems(kBank, bank);
+  selected->SetTag(HomeAllotmentStore::LineTag(key, HomeAllotmentStore::EmployeeBankOnlineCode(line.employeeNo)));
   for (int i = 0; i < 3; ++i) selected->SetSubItems(kUpdateTime - 2 + i, stamp[i]);
   ClearEntry();
 }

@@ -36,6 +36,7 @@
 #include "payments/BankRoute.h"
 #include "payments/HomeAllotmentBankSettings.h"
 #include "payments/HomeAllotmentShownLine.h"
+#include "payments/HomeAllotmentStore.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "payments/PaymentToDiskRun.h"
 #include "payments/frmHomeAllotment.h"
@@ -134,11 +135,19 @@ const QString kNoLongerStored =
 // with what is stored, and refuses the file, as a bank file refuses a row
 // whose saved line changed. The amount is compared to the sen the list shows
 // it to (PaymentToDiskAmounts::ShownStored).
+// The online file writes the online code of the bank's row as well, which
+// the list does not show: a line of the bank it shows is compared with the
+// code it was listed with.
 QStringList ChangedValues(const forms::ListItem& shown, const MaybankAllotment::Payment& stored,
-                          const QString& storedBank) {
-  return HomeAllotmentShownLine::ChangedValues(
+                          const QString& storedBank, bool writesBankCode) {
+  QStringList changed = HomeAllotmentShownLine::ChangedValues(
       shown, {stored.sen, stored.accountNo, stored.holder, stored.holderOldIc, stored.holderNewIc, std::nullopt,
               std::nullopt, storedBank});
+  const QString listed = HomeAllotmentStore::ListedBankOnlineCode(shown.Tag());
+  if (writesBankCode && shown.SubItems(frmHomeAllotment::kBank) == storedBank && listed != stored.onlineBankCode)
+    changed << PaymentToDiskRun::ShownOtherwise(QStringLiteral("bank's online code"), listed, stored.onlineBankCode,
+                                                false);
+  return changed;
 }
 
 void RefuseChangedLines(std::vector<std::pair<int, QString>>& changed) {
@@ -218,7 +227,7 @@ void InNameOrder(std::vector<SelectedLine>& lines, std::vector<NameKey>& keys) {
 // others only what says why each is left out is read (its employee's bank
 // code has no row, or the bank is another), and a ticked line the batch no
 // longer holds is left out as such. Each is named as the list shows it.
-Selection SelectedLines(const frmHomeAllotment& screen) {
+Selection SelectedLines(const frmHomeAllotment& screen, bool writesBankCode) {
   const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
   Selection selection;
   selection.ticked = static_cast<int>(tickedLines.size());
@@ -276,7 +285,8 @@ Selection SelectedLines(const frmHomeAllotment& screen) {
           throw DiskFileError(
               QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
         }
-        if (const QStringList values = ChangedValues(shownLine, line.payment, row.Text(11)); !values.isEmpty())
+        if (const QStringList values = ChangedValues(shownLine, line.payment, row.Text(11), writesBankCode);
+            !values.isEmpty())
           changed.emplace_back(line.shownNo.toInt(), LineName(line) + ": " + values.join(QStringLiteral(", ")));
         named.push_back({NameOrder(!row.IsNull(0), line.employeeName), row.Value(1).toLongLong(), key,
                          selection.lines.size()});
@@ -348,14 +358,14 @@ void WriteFile(const frmHomeAllotment& screen, const Selection& selection, const
 
 // The lines to write, after the checks every file makes; nullopt when the
 // clerk was told why there are none or chose not to go on.
-std::optional<Selection> LinesToWrite(const frmHomeAllotment& screen, LineCheck check) {
+std::optional<Selection> LinesToWrite(const frmHomeAllotment& screen, LineCheck check, bool writesBankCode) {
   if (!screen.AnyLineTicked()) {
     CloseReportViewer();
     forms::Ui::Current().MsgBox(QStringLiteral("No record to disk."), forms::vbInformation, kTitle);
     return std::nullopt;
   }
   if (!Confirmed()) return std::nullopt;
-  Selection selection = SelectedLines(screen);
+  Selection selection = SelectedLines(screen, writesBankCode);
   if (selection.lines.empty()) {
     forms::Ui::Current().MsgBox(
         QStringLiteral("No record to proceed with.  Operation cancelled.\n\n") + LeftOutText(selection),
@@ -367,7 +377,7 @@ std::optional<Selection> LinesToWrite(const frmHomeAllotment& screen, LineCheck 
 }
 
 void WriteDiskette(const frmHomeAllotment& screen) {
-  const std::optional<Selection> selection = LinesToWrite(screen, MaybankAllotment::DiskFaults);
+  const std::optional<Selection> selection = LinesToWrite(screen, MaybankAllotment::DiskFaults, false);
   if (!selection) return;
   const std::vector<SelectedLine>* lines = &selection->lines;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
@@ -384,7 +394,7 @@ void WriteDiskette(const frmHomeAllotment& screen) {
 }
 
 void WriteOnline(const frmHomeAllotment& screen) {
-  const std::optional<Selection> selection = LinesToWrite(screen, MaybankAllotment::OnlineFaults);
+  const std::optional<Selection> selection = LinesToWrite(screen, MaybankAllotment::OnlineFaults, true);
   if (!selection) return;
   const std::vector<SelectedLine>* lines = &selection->lines;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());

@@ -113,7 +113,8 @@ void frmHomeAllotment::DisplayRecord() {
                              ? QString()
                              : PaymentToDiskAmounts::ShownStored(row.Value(HomeAllotmentStore::kBatchAmount));
     forms::ListItem& line = lines.Add(QString::number(lines.Count() + 1), texts);
-    line.SetTag(row.Text(HomeAllotmentStore::kBatchLineKey));
+    line.SetTag(HomeAllotmentStore::LineTag(row.Value(HomeAllotmentStore::kBatchLineKey).toLongLong(),
+                                            row.Text(HomeAllotmentStore::kBatchBankOnlineCode)));
     ColourLine(line);
     line.SetChecked(true);
   });

@@ -58,6 +58,24 @@ QString BankDescription(const QString& bankCode) {
   return SystemFunction::LookupValue("Description", "Bank", "Bank_Code = " + Quoted(bankCode));
 }
 
+QString EmployeeBankOnlineCode(const QString& employeeNo) {
+  return SystemFunction::LookupValue("Bank.Online_Bank_Code", "Bank, Employee",
+                                     "Bank.Bank_Code = Employee.Bank AND Employee.Employee_No = " + Quoted(employeeNo));
+}
+
+// The key, a tab, and the code: a tab is no character of a number.
+QString LineTag(qint64 lineKey, const QString& bankOnlineCode) {
+  return QString::number(lineKey) + QLatin1Char('\t') + bankOnlineCode;
+}
+
+std::optional<qint64> KeyOfTag(const QString& tag) {
+  bool keyed = false;
+  const qint64 key = tag.section(QLatin1Char('\t'), 0, 0).toLongLong(&keyed);
+  return keyed ? std::optional<qint64>(key) : std::nullopt;
+}
+
+QString ListedBankOnlineCode(const QString& tag) { return tag.section(QLatin1Char('\t'), 1); }
+
 int InsertRecord(const Line& line, const Stamp& stamp) {
   db::Connection& company = Company();
   db::Transaction transaction(company);
@@ -137,7 +155,8 @@ void ReadBatch(const QString& reference, const std::function<void(const db::RowV
           "Home_Allotment.Ac_Holder_New_IC, Home_Allotment.Ac_No, Bank.Description, Home_Allotment.Add_User, "
           "Home_Allotment.Add_Date, Home_Allotment.Add_Time, Home_Allotment.Update_User, "
           "Home_Allotment.Update_Date, Home_Allotment.Update_Time, Home_Allotment.ID, "
-          "Home_Allotment.Reference_No, Home_Allotment.Payment_Date, Home_Allotment.Remark, Home_Allotment.rowid "
+          "Home_Allotment.Reference_No, Home_Allotment.Payment_Date, Home_Allotment.Remark, Home_Allotment.rowid, "
+          "Bank.Online_Bank_Code "
           "FROM ((Home_Allotment INNER JOIN Employee ON Home_Allotment.Employee_No = Employee.Employee_No) "
           "LEFT JOIN [Position] ON Employee.[Position] = [Position].Position_Code) "
           "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "

@@ -45,6 +45,9 @@ db::Recordset EmployeeForLine(const QString& employeeNo);
 // The description of the employee's bank; "" without one.
 QString EmployeeBank(const QString& employeeNo);
 QString BankDescription(const QString& bankCode);
+// The online code of the employee's bank, which the online file writes; ""
+// without one.
+QString EmployeeBankOnlineCode(const QString& employeeNo);
 
 // Stores the line as the batch's next: the highest ID of the reference plus
 // one (1 for the first), read and written in one transaction, so that two
@@ -55,6 +58,13 @@ int InsertRecord(const Line& line, const Stamp& stamp);
 // program, or by two stations at once). The list keeps it with each line
 // (ListItem::Tag), and the files and reports take the lines by it.
 qint64 LineKey(const QString& reference, int id);
+// What the list keeps with a line (ListItem::Tag): its key, and what it was
+// listed with that it does not show: the online code of its employee's bank,
+// which the online file writes and compares with the bank's row as stored.
+QString LineTag(qint64 lineKey, const QString& bankOnlineCode);
+// The key a line's tag holds; none for a tag without one.
+std::optional<qint64> KeyOfTag(const QString& tag);
+QString ListedBankOnlineCode(const QString& tag);
 // Rewrite and delete the one line of that key, so that a line sharing its
 // ID with another is never written in its place.
 void UpdateRecord(qint64 lineKey, const Line& line, const Stamp& stamp);
@@ -68,13 +78,14 @@ db::Recordset Search(const QString& fromKey, const QString& toKey);
 // Hands over the lines of a batch with their employees and positions, by
 // employee name, each row as the screen lists it: columns 0 to 19 are the
 // list's sub-items 1 to 20 (see BatchColumn), the amount as its value; and
-// the line's key.
+// the line's key and its employee's bank's online code.
 enum BatchColumn : int {
   kBatchAmount = 2,
   kBatchReference = 20,
   kBatchPaymentDate = 21,
   kBatchRemark = 22,
-  kBatchLineKey = 23
+  kBatchLineKey = 23,
+  kBatchBankOnlineCode = 24
 };
 void ReadBatch(const QString& reference, const std::function<void(const db::RowView&)>& row);
 

@@ -40,9 +40,10 @@ class HomeAllotmentBankRowTest : public HomeAllotmentTest {
 // written, and a line the list shows at a bank now stored otherwise is
 // refused by name (a bank renamed so that the own-bank rule reads it as
 // Maybank), or left out and named (Maybank renamed so that the rule reads it
-// as another bank, a bank's row deleted). Nothing is written, and the
-// payment date not stored, without a line to pay. The diskette file writes
-// Maybank's code as its layout fixes it, not the bank row's.
+// as another bank, a bank's row deleted), and so is a line of a bank whose
+// online code changed, which the online file writes. Nothing is written, and
+// the payment date not stored, without a line to pay. The diskette file
+// writes Maybank's code as its layout fixes it, not the bank row's.
 TEST_F(HomeAllotmentBankRowTest, BothFilesCompareTheBankRowWithTheOneTheListShows) {
   const QString tan = QStringLiteral("line No. 3 of employee E002 (TAN MEI LING)");
   struct Case {
@@ -74,6 +75,10 @@ TEST_F(HomeAllotmentBankRowTest, BothFilesCompareTheBankRowWithTheOneTheListShow
       {"another bank's row deleted", deleteOther, false, "ADV_05122022.TXT", pbbGone},
       {"another bank's row deleted", deleteOther, true, "ADV_05122022143015.TXT", pbbGone},
       {"Maybank's online code changed", codeChanged, false, "ADV_05122022.TXT", {}},
+      {"Maybank's online code changed", codeChanged, true, nullptr,
+       "The file cannot be written: 2 ticked lines were changed since the batch was shown: line No. 1 of employee "
+       "E001 (AHMAD BIN ALI): its bank's online code was \"MBBEMYKL\" when the list was loaded, but \"MBBEMYKLXXX\" "
+       "is stored; line No. 2 of employee E003"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.online ? "online, " : "diskette, ") + c.name);
@@ -98,6 +103,26 @@ TEST_F(HomeAllotmentBankRowTest, BothFilesCompareTheBankRowWithTheOneTheListShow
       EXPECT_TRUE(Messages().constLast().contains(c.named)) << Messages().constLast().toStdString();
     QFile::remove(folder.File("drives/" + file));
   }
+}
+
+// The refusal's remedy carried out: the batch clicked in Search again lists
+// its lines with the bank's code as now stored, and the online file is
+// written with it.
+TEST_F(HomeAllotmentBankRowTest, TheBatchShownAgainWritesTheOnlineFileWithTheCodeNowStored) {
+  LoadBatch("HA/BNK/22");
+  Screen().txtPaymentDate.SetText("05-12-2022");
+  Exec("UPDATE Bank SET Online_Bank_Code = 'MBBEMYKM' WHERE Bank_Code = 'MBB'");
+  Ui().Clear();
+  Screen().cmdOnline_Click();
+  ASSERT_FALSE(Written(kOnline));
+  LoadBatch("HA/BNK/22");
+  Screen().txtPaymentDate.SetText("05-12-2022");
+  Ui().Clear();
+  Screen().cmdOnline_Click();
+  QByteArray expected = Expected("ADV_05122022143015.TXT");
+  expected.replace("MBBEMYKL", "MBBEMYKM");
+  EXPECT_EQ(Drive(kOnline), expected);
+  EXPECT_TRUE(Messages().constLast().startsWith("Operation completed.")) << Messages().constLast().toStdString();
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ TEST_F(UnitChoicesReportsTest, TheHomeAllotmentReportsPrintTheTickedLinesAlone) 
     const forms::ListItemCollection& lines = screen.ListViewHomeAllotment.ListItems();
     int unticked = 0;
     for (int i = 1; i <= lines.Count(); ++i)
-      if (lines(i).Tag() == copy) {
+      if (const std::optional<qint64> key = frmHomeAllotment::LineKeyOf(lines(i)); key && QString::number(*key) == copy) {
         lines(i).SetChecked(false);
         ++unticked;
       }
