@@ -214,3 +214,44 @@ TEST_F(TypedAmountsLeftTest, AnAmountIsLeftUnlessItStandsOnThePresentStatement) 
 }
 
 }  // namespace
+
+namespace {
+
+// Amounts of one box on two statements left, of MIRI and KL: his present
+// statement's box stands for each whose text it holds once its figure is at
+// least the sum of those whose texts it holds, as each line tells.
+TEST_F(TypedAmountsLeftTest, TheBoxThereStandsForTheSumOfThoseWhoseTextsItHolds) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Benefits, Benefits_Amt) VALUES "
+      "('E143', '2025', 'KL', 'LAPTOP', 500)");
+  Type("Benefits = 'MOBILE PHONE', Benefits_Amt = 1200");
+  const auto present = [](const char* assignments) {
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("UPDATE EA_Form_New SET %1 WHERE TAX_Area = 'KUC'").arg(QLatin1String(assignments)));
+  };
+  const QString more = QStringLiteral(
+      ", more by each other Benefits-in-kind on his statements of areas left whose texts it holds too)");
+  const QString laptop = QStringLiteral(
+      "Benefits-in-kind \"LAPTOP\" 500.00 on the statement of KL (there: Benefits-in-kind with \"LAPTOP\" within its "
+      "Specify text and a figure of at least 500.00") + more;
+  const QString phone = QStringLiteral(
+      "Benefits-in-kind \"MOBILE PHONE\" 1,200.00 on the statement of MIRI (there: Benefits-in-kind with \"MOBILE "
+      "PHONE\" within its Specify text and a figure of at least 1,200.00") + more;
+  const struct {
+    const char* present;
+    QString named;
+  } cases[] = {
+      {"Benefits = 'CAR', Benefits_Amt = 300", laptop + "; " + phone},
+      // the phone belongs to his year, the laptop is still to be seen to
+      {"Benefits = 'CAR AND MOBILE PHONE', Benefits_Amt = 1500", laptop},
+      {"Benefits = 'CAR, MOBILE PHONE AND LAPTOP', Benefits_Amt = 1500", laptop + "; " + phone},
+      {"Benefits = 'CAR, MOBILE PHONE AND LAPTOP', Benefits_Amt = 2000", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.present);
+    present(c.present);
+    EXPECT_EQ(Note().toStdString(), c.named.isEmpty() ? std::string() : (kLead + c.named).toStdString());
+  }
+}
+
+}  // namespace
