@@ -22,13 +22,14 @@ namespace {
 // A return screen as its marks are taken from it: the list, and for a row the
 // values its mark carries between the employee number and the printed flag.
 struct MarkSource {
+  const MonthlyReturnScreen& screen;
   forms::ListView& list;
   std::function<QStringList(const forms::ListItem& row)> periodValues;
 };
 
 MarkSource TaxMarks() {
   auto& screen = forms::Forms::get<frmMonthly_Tax_Return>();
-  return {screen.ListViewAdvance, [&screen](const forms::ListItem&) {
+  return {screen, screen.ListViewAdvance, [&screen](const forms::ListItem&) {
             return QStringList{screen.txtPay_Period.Text(), screen.cboTax_Area.Text()};
           }};
 }
@@ -36,13 +37,14 @@ MarkSource TaxMarks() {
 template <class Screen>
 MarkSource ScreenPeriodMarks() {
   auto& screen = forms::Forms::get<Screen>();
-  return {screen.ListViewAdvance,
+  return {screen, screen.ListViewAdvance,
           [&screen](const forms::ListItem&) { return QStringList{screen.txtPay_Period.Text()}; }};
 }
 
 // The Baitumal fund list spans several months; each row carries its own.
 MarkSource RowPeriodMarks() {
-  return {forms::Forms::get<frmMonthly_BF_Return>().ListViewAdvance,
+  auto& screen = forms::Forms::get<frmMonthly_BF_Return>();
+  return {screen, screen.ListViewAdvance,
           [](const forms::ListItem& row) { return QStringList{row.SubItems(ReturnList::kAmount)}; }};
 }
 
@@ -72,10 +74,13 @@ const PrintedReturn* PrintedReturnNamed(const QString& reportName) {
 
 }  // namespace
 
-void MarkPrintedReturns() {
+bool MarkPrintedReturns() {
   const PrintedReturn* printed = PrintedReturnNamed(SystemFunction::ReportName);
-  if (!printed) return;
+  if (!printed) return true;
   const MarkSource source = printed->source();
+  // The viewer stays open beside the screen: marks carry the screen's
+  // period, which must still be the list's.
+  if (!source.screen.ListStillShowsChoices(MonthlyReturnScreen::ListOutput::Print)) return false;
   OneMarkPerEmployee once(source.list, ReturnList::kPrinted);
   ReturnMarks::Admits admits;
   if (printed->rowsPerAmount) admits = [&once](const QString& employeeNo) { return once.Admits(employeeNo); };
@@ -85,4 +90,5 @@ void MarkPrintedReturns() {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbCritical);
   }
   if (printed->rowsPerAmount) once.ShowOnEveryRow(source.list);
+  return true;
 }

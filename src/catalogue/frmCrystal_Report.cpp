@@ -142,7 +142,9 @@ void frmCrystal_Report::GoToPage(int page) {
   RefreshNavigation();
 }
 
-void frmCrystal_Report::OnViewerPrint(bool&) { MarkPrintedReturns(); }
+void frmCrystal_Report::OnViewerPrint(bool& UseDefault) {
+  if (!MarkPrintedReturns()) UseDefault = false;
+}
 
 // The print event (and so the printed marks) follows the printer dialog: a
 // cancelled dialog prints nothing and marks nothing. A PDF file is offered

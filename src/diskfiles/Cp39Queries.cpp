@@ -2,6 +2,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -31,7 +32,8 @@ QString EmployerNumber(const QString& taxArea) {
 }
 
 std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
-                                      const QString& taxArea, std::vector<Employee>* withoutTax) {
+                                      const QString& taxArea, const diskfiles::ListedUnits& units,
+                                      std::vector<Employee>* withoutTax) {
   if (employeeNumbers.isEmpty()) return {};
   db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
@@ -41,7 +43,7 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
       "LEFT JOIN Nationality ON Nationality.Nationality_Code = Employee.Nationality "
       "WHERE Format(Payslip.Pay_Date, 'mm-yyyy') = " +
       db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-      ") AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) +
+      ") AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) + diskfiles::ListedUnitsCondition(units) +
       " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
       "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No "
       "ORDER BY Employee.Employee_Name, Employee.Employee_No");

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/Cp39Records.h"
 
 // What the CP39 file is made of, read from the company database.
@@ -23,10 +24,12 @@ QString EmployerNumber(const QString& taxArea);
 // employee, the month's payslips summed (a Null amount adds nothing), by
 // name. An employee whose nationality has no row (or who has none) is among
 // them with no country code, as one whose nationality has none: the tax
-// deducted from every such employee is reported. withoutTax, when given,
+// deducted from every such employee is reported. Only the payslips of the
+// listed units count. withoutTax, when given,
 // receives the listed employees of the area with payslips in the month
 // whose tax and CP38 added are not above zero.
 std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
-                                      const QString& taxArea, std::vector<Employee>* withoutTax = nullptr);
+                                      const QString& taxArea, const diskfiles::ListedUnits& units,
+                                      std::vector<Employee>* withoutTax = nullptr);
 
 }  // namespace Cp39

@@ -1,6 +1,7 @@
 #include "diskfiles/EpfFormAQueries.h"
 
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -9,12 +10,14 @@
 namespace EpfFormA {
 namespace {
 
-// The payslips of the period that carry EPF shares, of the listed employees.
-QString CountedPayslips(const QString& payPeriod, const QStringList& employeeNumbers) {
+// The payslips of the period that carry EPF shares, of the listed employees
+// in the listed units.
+QString CountedPayslips(const QString& payPeriod, const QStringList& employeeNumbers,
+                        const diskfiles::ListedUnits& units) {
   return "Employee, Payslip WHERE Employee.Employee_No = Payslip.Employee_No AND Format(Payslip.Pay_Date, "
          "'mm-yyyy') = " +
          db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-         ") AND (Payslip.EESEPF + Payslip.EEREPF) > 0 ";
+         ") AND (Payslip.EESEPF + Payslip.EEREPF) > 0 " + diskfiles::ListedUnitsCondition(units);
 }
 
 QString TextOf(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
@@ -38,13 +41,14 @@ Totals TotalsOf(const std::vector<MemberRow>& members) {
   return totals;
 }
 
-std::vector<MemberRow> PeriodMembers(const QString& payPeriod, const QStringList& employeeNumbers) {
+std::vector<MemberRow> PeriodMembers(const QString& payPeriod, const QStringList& employeeNumbers,
+                                     const diskfiles::ListedUnits& units) {
   if (employeeNumbers.isEmpty()) return {};
   db::Recordset members = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'mm-yyyy') as PayPeriod, "
       "EPF_Code, IC_No, Sum(Payslip.EESEPF) AS EESEPF, Sum(Payslip.EEREPF) AS EEREPF, Sum(EPF_Base) AS EEWages "
       "FROM " +
-      CountedPayslips(payPeriod, employeeNumbers) +
+      CountedPayslips(payPeriod, employeeNumbers, units) +
       "GROUP BY Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'mm-yyyy'), EPF_Code, "
       "IC_No ORDER BY Employee.Employee_No");
   std::vector<MemberRow> rows;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/EpfFormARecords.h"
 
 // What the EPF Form A file is made of, read from the company database for a
@@ -26,8 +27,9 @@ std::optional<QString> EmployerEpfNumber();
 // the header and trailer agree with the records to the sen.
 Totals TotalsOf(const std::vector<MemberRow>& members);
 
-// One row per employee with counted payslips, their shares and wages summed,
-// by employee number.
-std::vector<MemberRow> PeriodMembers(const QString& payPeriod, const QStringList& employeeNumbers);
+// One row per employee with counted payslips in the listed units, their
+// shares and wages summed, by employee number.
+std::vector<MemberRow> PeriodMembers(const QString& payPeriod, const QStringList& employeeNumbers,
+                                     const diskfiles::ListedUnits& units);
 
 }  // namespace EpfFormA

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "diskfiles/ListedUnits.h"
+
 namespace db {
 class Connection;
 }
@@ -39,10 +41,12 @@ using Admits = std::function<bool(const QString& employeeNo)>;
 // screen that asks for the file: the screen's list, whose ticked rows with
 // "No" in the Disk column the file may mark, and the values every mark
 // carries after the employee number (the period, and the tax area), as the
-// screen shows them.
+// screen shows them; and the business units the list was displayed with,
+// whose payslips alone the file reads.
 struct DiskMarks {
   forms::ListView& list;
   QStringList values;
+  diskfiles::ListedUnits businessUnits;
 };
 
 void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,

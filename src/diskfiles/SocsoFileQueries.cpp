@@ -1,6 +1,7 @@
 #include "diskfiles/SocsoFileQueries.h"
 
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -36,7 +37,7 @@ std::optional<EmployerValues> EmployerOf() {
 }
 
 std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
-                                      const QStringList& employeeNumbers) {
+                                      const QStringList& employeeNumbers, const diskfiles::ListedUnits& units) {
   if (employeeNumbers.isEmpty()) return {};
   std::vector<Employee> employees;
   employees.reserve(static_cast<size_t>(employeeNumbers.size()));
@@ -48,7 +49,7 @@ std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& 
       "Sum(Payslip.EERSIP) FROM Employee, Payslip "
       "WHERE Employee.Employee_No = Payslip.Employee_No AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
           db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-          ") AND " + CountedShares(contribution) + " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
+          ") AND " + CountedShares(contribution) + diskfiles::ListedUnitsCondition(units) + " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
       [&](const db::RowView& row) {
         Employee& e = employees.emplace_back();
         e.employeeNo = row.Text(0);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/SocsoFileRecords.h"
 
 // What the SOCSO and EIS contribution files are made of, read from the
@@ -23,9 +24,9 @@ std::optional<EmployerValues> EmployerOf();
 enum class Contribution { Socso, Eis };
 
 // The listed employees with payslips in the month ("mm-yyyy") whose shares
-// of the contribution, added, are above zero: one per employee, those
-// payslips summed, by employee number.
+// of the contribution, added, are above zero, in the listed units: one per
+// employee, those payslips summed, by employee number.
 std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
-                                      const QStringList& employeeNumbers);
+                                      const QStringList& employeeNumbers, const diskfiles::ListedUnits& units);
 
 }  // namespace SocsoFile

@@ -2,6 +2,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
@@ -26,7 +27,8 @@ std::optional<QString> CompanyName() {
   return name.toString();
 }
 
-std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& employeeNumbers) {
+std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& employeeNumbers,
+                                  const diskfiles::ListedUnits& units) {
   if (employeeNumbers.isEmpty()) return {};
   db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
@@ -34,7 +36,8 @@ std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& e
       "FROM Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No "
       "WHERE Payslip.ThisZakat <> 0 AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
       db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-      ") GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No "
+      ")" + diskfiles::ListedUnitsCondition(units) +
+      " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No "
       "ORDER BY Employee.Employee_No");
   std::vector<Detail> details;
   for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {

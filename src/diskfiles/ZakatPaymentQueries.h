@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/ZakatPaymentRecords.h"
 
 // What the zakat payment file is made of, read from the company database.
@@ -15,8 +16,9 @@ namespace ZakatPayment {
 std::optional<QString> CompanyName();
 
 // One line per listed employee with zakat on a payslip of the pay period
-// ("mm-yyyy"): the zakat of the month's payslips summed, by employee
-// number.
-std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& employeeNumbers);
+// ("mm-yyyy") in the listed units: the zakat of those payslips summed, by
+// employee number.
+std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& employeeNumbers,
+                                  const diskfiles::ListedUnits& units);
 
 }  // namespace ZakatPayment

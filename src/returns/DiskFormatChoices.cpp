@@ -49,12 +49,17 @@ const DiskFormatChoice kChoices[] = {
 
 namespace DiskFormatChoices {
 
+// The chooser stays open beside its screen: the screen's choices may have
+// changed since it was opened, and every entry writes the list's rows.
 void Run(const QString& epfOrSocso, const QString& description) {
   for (const DiskFormatChoice& choice : kChoices) {
-    if (epfOrSocso == QLatin1String(choice.epfOrSocso) && description == QLatin1String(choice.description)) {
-      choice.run(description);
-      return;
-    }
+    if (epfOrSocso != QLatin1String(choice.epfOrSocso) || description != QLatin1String(choice.description)) continue;
+    const MonthlyReturnScreen& screen =
+        epfOrSocso == QLatin1String("EPF")
+            ? static_cast<const MonthlyReturnScreen&>(forms::Forms::get<frmMonthly_EPF_Return>())
+            : forms::Forms::get<frmMonthly_SOCSO_Return>();
+    if (screen.ListStillShowsChoices(MonthlyReturnScreen::ListOutput::File)) choice.run(description);
+    return;
   }
 }
 

@@ -2,6 +2,8 @@
 // query, restricted by pay mode, the ticked business units and the user's
 // access, then their print and disk marks for the period. The list is
 // refilled whole, every row unticked.
+#include <algorithm>
+
 #include "diskfiles/ShownValue.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
@@ -33,6 +35,13 @@ void MonthlyReturnScreen::DispalyEmployee() {
   const QString payModeCode = PayModeCode();
   const forms::Hourglass hourglass(*this);
   const QString businessUnits = BusinessUnitClause();
+  // The choices are those the query reads; they stand for the list only
+  // once it is whole (a query that fails leaves the list as it was, of
+  // choices then unknown).
+  const std::vector<ListChoice> choices = ListChoices();
+  const QStringList units = TickedBusinessUnits();
+  listedChoices_.reset();
+  displayFailed_ = true;
   if (businessUnits.isEmpty()) {
     ListViewAdvance.ListItems().Clear();
   } else {
@@ -41,6 +50,9 @@ void MonthlyReturnScreen::DispalyEmployee() {
     FillList(ListQuery(clauses));
     AfterListFilled(clauses);
   }
+  listedChoices_ = choices;
+  listedUnits_ = units;
+  displayFailed_ = false;
   if (rules_.readsBackMarks) {
     ReadBackMarks(rules_.printMarkTable, "Printed", ReturnList::kPrinted,
                   accessClause(rules_.printMarkTable + ".Employee_No"));
@@ -69,6 +81,50 @@ QString MonthlyReturnScreen::PayModeCode() const {
   if (payMode == rules_.dailyPayMode) return QStringLiteral("D");
   if (payMode == rules_.monthlyPayMode) return QStringLiteral("M");
   return {};
+}
+
+std::vector<MonthlyReturnScreen::ListChoice> MonthlyReturnScreen::ListChoices() const {
+  return {{QStringLiteral("Pay Period"), txtPay_Period.Text().trimmed()},
+          {QStringLiteral("Pay Mode"), PayModeCode()},
+          {QStringLiteral("Business Units"), TickedBusinessUnits().join(QLatin1Char('\n'))},
+          {QStringLiteral("Sort By"), OrderClause()}};
+}
+
+diskfiles::ListedUnits MonthlyReturnScreen::ListedBusinessUnits() const {
+  if (!listedChoices_) return std::nullopt;
+  return listedUnits_;
+}
+
+bool MonthlyReturnScreen::ListStillShowsChoices(ListOutput output) const {
+  if (ListViewAdvance.ListItems().Count() == 0) return true;
+  QString why;
+  // Only Display fills the list: without one there are no choices to
+  // compare.
+  if (!listedChoices_ && !displayFailed_) return true;
+  if (!listedChoices_) {
+    why = QStringLiteral("The last Display of the list did not finish, so the list may not show the employees of "
+                         "the choices on the screen.");
+  } else {
+    QStringList changed;
+    for (const ListChoice& now : ListChoices()) {
+      const auto listed = std::find_if(listedChoices_->begin(), listedChoices_->end(),
+                                       [&now](const ListChoice& choice) { return choice.name == now.name; });
+      if (listed == listedChoices_->end() || listed->value != now.value) changed << now.name;
+    }
+    if (changed.isEmpty()) return true;
+    why = QStringLiteral("The list shows the employees of the choices of its last Display, and since then %1 "
+                         "changed: %2.")
+              .arg(changed.size() == 1 ? QStringLiteral("this choice") : QStringLiteral("these choices"),
+                   changed.join(QStringLiteral(", ")));
+  }
+  const bool print = output == ListOutput::Print;
+  forms::Ui::Current().MsgBox(
+      why + (print ? QStringLiteral(" Nothing was printed.") : QStringLiteral(" No file was written.")) +
+          QStringLiteral(" Press Display to list the employees of the choices now made, then tick those to %1 and %2.")
+              .arg(print ? QStringLiteral("print") : QStringLiteral("export"),
+                   print ? QStringLiteral("press View Report again") : QStringLiteral("ask for the file again")),
+      forms::vbOKOnly + forms::vbExclamation, QStringLiteral("Display"));
+  return false;
 }
 
 QStringList MonthlyReturnScreen::TickedBusinessUnits() const {

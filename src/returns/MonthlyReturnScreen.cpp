@@ -90,7 +90,7 @@ void MonthlyReturnScreen::DesignFields() {
 }
 
 void MonthlyReturnScreen::DesignLists() {
-  ListViewBusiness_Unit.Move(240, 1320, 7812, 1572);
+  ListViewBusiness_Unit.Move(240, 1320, 7812, kBusinessUnitListHeight);
   ListViewBusiness_Unit.SetCheckboxes(true);
   ListViewBusiness_Unit.SetFullRowSelect(true);
   ListViewBusiness_Unit.SetLabelEdit(forms::lvwManual);
@@ -253,6 +253,7 @@ void MonthlyReturnScreen::HandlePaymentDate(forms::TextBox& box) {
 }
 
 void MonthlyReturnScreen::ShowOnlineBanking(const QString& kind) {
+  if (!ListStillShowsChoices(ListOutput::File)) return;
   auto& onlineBanking = forms::Forms::get<frmOnline_Banking>();
   onlineBanking.SetTag(kind);
   onlineBanking.paymentTypeForm = {&ListViewAdvance, [this] { return txtPay_Period.Text(); }};
@@ -262,6 +263,7 @@ void MonthlyReturnScreen::ShowOnlineBanking(const QString& kind) {
 // The report catalogue reads this screen's fields and ticked rows; printing
 // from the viewer then marks the printed rows.
 void MonthlyReturnScreen::cmdViewReport_Click() {
+  if (!ListStillShowsChoices(ListOutput::Print)) return;
   if (!AnyRowTicked()) return TellNothingTicked("No record to print", "print", forms::vbOKOnly + forms::vbInformation);
   ReturnReportRequest::Run();
 }

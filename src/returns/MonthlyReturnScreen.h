@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "controls/ComboBox.h"
 #include "controls/TextBox.h"
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/ReturnList.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/ComboBox.h"
@@ -59,6 +61,20 @@ class MonthlyReturnScreen : public forms::Form {
   // payslips Display lists, and the return reports print.
   QStringList TickedBusinessUnits() const;
 
+  // What an output of the list is: a print, or a file.
+  enum class ListOutput { Print, File };
+  // Whether the choices a Display reads (period, pay mode, business units,
+  // sort and the screen's own) are still those the list was displayed with,
+  // so that every print, file and count of the ticked rows declares the rows
+  // the list shows. When one changed since, the clerk is told which and to
+  // press Display, and this returns false: the caller prints or writes
+  // nothing. A list that holds no row passes: the callers say it is empty.
+  bool ListStillShowsChoices(ListOutput output) const;
+  // The business units the list was last displayed with, in list order:
+  // the units whose payslips the files read. None (every unit) when no
+  // Display filled the list: only Display fills it in the program.
+  diskfiles::ListedUnits ListedBusinessUnits() const;
+
   Report::TextBox txtPay_Period{this, "txtPay_Period"};
   Report::ComboBox cboPay_Mode{this, "cboPay_Mode"};
   Report::ComboBox cboPerson_In_Charge{this, "cboPerson_In_Charge"};
@@ -84,6 +100,9 @@ class MonthlyReturnScreen : public forms::Form {
  protected:
   // The input format of a pay period, "mm-yyyy".
   static constexpr int kMonthAndYear = 303;
+  // The height of the business-unit list on every screen: under its header
+  // and above its scroll bar it shows five whole rows, none cut in half.
+  static constexpr int kBusinessUnitListHeight = 1542;
 
   // The clauses Display puts into a screen's list query.
   struct ListClauses {
@@ -120,6 +139,17 @@ class MonthlyReturnScreen : public forms::Form {
   // Runs after the list query has filled the list, with the clauses it ran
   // with; not when Display stopped before the query. The frame does nothing.
   virtual void AfterListFilled(const ListClauses& clauses);
+  // One choice that a Display reads: its name as the screen shows it, and
+  // its value as the list query takes it.
+  struct ListChoice {
+    QString name;
+    QString value;
+  };
+  // The choices a Display of the screen reads, as they stand now. The frame
+  // gives the period, the pay mode, the business units and the sort; a
+  // screen whose list query reads more adds its own.
+  virtual std::vector<ListChoice> ListChoices() const;
+
   // A condition the screen's marks carry besides the period, such as
   // " AND Tax_Area = '...'"; appended where the mark statements name the
   // period.
@@ -191,4 +221,9 @@ class MonthlyReturnScreen : public forms::Form {
   void cmdClose_Click();
 
   ReturnScreenRules rules_;
+  // The choices of the Display that filled the list; none before the first
+  // Display, or when a Display failed before the list was whole.
+  std::optional<std::vector<ListChoice>> listedChoices_;
+  bool displayFailed_ = false;
+  QStringList listedUnits_;
 };

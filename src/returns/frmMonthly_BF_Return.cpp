@@ -73,7 +73,7 @@ void frmMonthly_BF_Return::DesignOwnLayout() {
   cmdViewReport.Move(8280, 180, 1095, 612);
   cmdClose.Move(8280, 1080, 1095, 612);
 
-  ListViewBusiness_Unit.Move(240, 1440, 7812, 1572);
+  ListViewBusiness_Unit.Move(240, 1440, 7812, kBusinessUnitListHeight);
   lblClear_All.Move(5880, 3060, 972, 252);
   lblSelectAll.Move(6960, 3060, 1092, 252);
   ListViewAdvance.Move(240, 3360, 7836, 4692);
@@ -92,6 +92,12 @@ void frmMonthly_BF_Return::txtPay_Period_LostFocus() {
 
 bool frmMonthly_BF_Return::RequiredFieldsGiven() const {
   return !txtPay_Period.Text().trimmed().isEmpty() && !txtPay_Period_To.Text().trimmed().isEmpty();
+}
+
+std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_BF_Return::ListChoices() const {
+  std::vector<ListChoice> choices = MonthlyReturnScreen::ListChoices();
+  choices.push_back({QStringLiteral("Period To"), txtPay_Period_To.Text().trimmed()});
+  return choices;
 }
 
 // The months are compared as "yyyyMM", which the engine reads as a range of

@@ -142,6 +142,7 @@ void frmMonthly_EPF_Return::cmdDisk_Click() {
     TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return;
   }
+  if (!ListStillShowsChoices(ListOutput::File)) return;
   auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
   chooser.EPF_OR_SOCSO = "EPF";
   chooser.Show();
@@ -152,7 +153,7 @@ void frmMonthly_EPF_Return::cmdDisk_Click() {
 // chooser's save dialog.
 void frmMonthly_EPF_Return::EPF_DISK() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
-  if (rows.Count() == 0) return;
+  if (rows.Count() == 0 || !ListStillShowsChoices(ListOutput::File)) return;
   if (!AnyRowTicked()) {
     TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return;
@@ -162,7 +163,7 @@ void frmMonthly_EPF_Return::EPF_DISK() {
   QString employeeList = employees.join(", ");
   QString extra;
   GenericReport::CreateEPFFormADisk(period, employeeList, extra, forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
-                                    {ListViewAdvance, {txtPay_Period.Text()}});
+                                    {ListViewAdvance, {txtPay_Period.Text()}, ListedBusinessUnits()});
 }
 
 void frmMonthly_EPF_Return::cmdOnline_Click() {

@@ -18,6 +18,12 @@ QString frmMonthly_EPF_Return::ForeignerClause() const {
   return QStringLiteral(" AND Employee.Foreigner_New & '' <> 'YES' ");
 }
 
+std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_EPF_Return::ListChoices() const {
+  std::vector<ListChoice> choices = MonthlyReturnScreen::ListChoices();
+  choices.push_back({QStringLiteral("Foreigner"), ForeignerClause()});
+  return choices;
+}
+
 QString frmMonthly_EPF_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Sum(Payslip.EESEPF + Payslip.EEREPF) AS TotalEPF, "
          "Employee.IC_No, Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, "

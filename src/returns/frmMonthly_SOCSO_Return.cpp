@@ -91,7 +91,7 @@ void frmMonthly_SOCSO_Return::DesignCommonControls() {
   lblSort_By.Move(4080, 516, 1095, 252);
   cboSort_By.Move(5208, 480, 1695, 288);
   cmdView.Move(6960, 960, 975, 540);
-  ListViewBusiness_Unit.Move(240, 1800, 7812, 1572);
+  ListViewBusiness_Unit.Move(240, 1800, 7812, kBusinessUnitListHeight);
   lblClear_All.Move(5880, 3420, 972, 252);
   lblSelectAll.Move(6960, 3420, 1092, 252);
   ListViewAdvance.Move(240, 3840, 7836, 4452);
@@ -142,6 +142,7 @@ void frmMonthly_SOCSO_Return::cmdViewReport_Click() { PopupMenu(mnPopUp); }
 
 // A choice without ticked rows keeps the return chosen before.
 void frmMonthly_SOCSO_Return::PrintReturn(const QString& socsoReturnForm) {
+  if (!ListStillShowsChoices(ListOutput::Print)) return;
   if (!AnyRowTicked()) return TellNothingTicked("No record to print", "print", forms::vbOKOnly + forms::vbInformation);
   SystemFunction::SOCSOReturnForm = socsoReturnForm;
   MonthlyReturnScreen::cmdViewReport_Click();
@@ -153,6 +154,7 @@ void frmMonthly_SOCSO_Return::cmdDisk_Click() {
     TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return;
   }
+  if (!ListStillShowsChoices(ListOutput::File)) return;
   auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
   chooser.EPF_OR_SOCSO = "SOCSO";
   chooser.Show();
@@ -161,7 +163,7 @@ void frmMonthly_SOCSO_Return::cmdDisk_Click() {
 // The employee numbers go to the writers as SQL literals, an apostrophe
 // doubled, so that a number holding one is still one number.
 bool frmMonthly_SOCSO_Return::TickedEmployeeList(QString& employeeList) const {
-  if (ListViewAdvance.ListItems().Count() == 0) return false;
+  if (ListViewAdvance.ListItems().Count() == 0 || !ListStillShowsChoices(ListOutput::File)) return false;
   const QStringList employees = TickedEmployeeLiterals();
   if (employees.isEmpty()) {
     TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
@@ -192,7 +194,7 @@ void frmMonthly_SOCSO_Return::WriteSocsoFile(QString& employeeList, QString socs
   QString extra;
   OutputEPFSOCSOTAXToDisk::WriteSocsoDiskFile(period, employeeList, extra, socsoAndEis,
                                               forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
-                                              {ListViewAdvance, {txtPay_Period.Text()}});
+                                              {ListViewAdvance, {txtPay_Period.Text()}, ListedBusinessUnits()});
 }
 
 void frmMonthly_SOCSO_Return::mnSIP_Click() {
@@ -202,7 +204,7 @@ void frmMonthly_SOCSO_Return::mnSIP_Click() {
   QString extra;
   OutputEPFSOCSOTAXToDisk::WriteSipDiskFile(period, employeeList, extra,
                                             forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
-                                            {ListViewAdvance, {txtPay_Period.Text()}});
+                                            {ListViewAdvance, {txtPay_Period.Text()}, ListedBusinessUnits()});
 }
 
 void frmMonthly_SOCSO_Return::cmdOnline_Click() { ShowOnlineBanking("SOCSO"); }

@@ -89,7 +89,7 @@ void frmMonthly_Tax_Return::DesignCommonControls() {
   lblSort_By.Move(3790, 630, 850, 252);
   cboSort_By.Move(4680, 600, 1690, 288);
   cmdView.Move(6840, 348, 1215, 540);
-  ListViewBusiness_Unit.Move(240, 1080, 7812, 1572);
+  ListViewBusiness_Unit.Move(240, 1080, 7812, kBusinessUnitListHeight);
   lblClear_All.Move(5880, 2700, 972, 252);
   lblSelectAll.Move(6960, 2700, 1092, 252);
   ListViewAdvance.Move(240, 3000, 7836, 3132);
@@ -152,7 +152,7 @@ void frmMonthly_Tax_Return::Form_Load() {
 // Rows already sent go to the writer too: it decides what it marks.
 void frmMonthly_Tax_Return::cmdDisk_Click() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
-  if (rows.Count() == 0) return;
+  if (rows.Count() == 0 || !ListStillShowsChoices(ListOutput::File)) return;
   if (!AnyRowTicked())
     return TellNothingTicked("No record to export to disk", "export", forms::vbOKOnly + forms::vbInformation);
   const QStringList employees = TickedEmployeeLiterals();
@@ -162,7 +162,7 @@ void frmMonthly_Tax_Return::cmdDisk_Click() {
   QString taxArea = cboTax_Area.Text();
   auto count = static_cast<qint16>(std::min<qsizetype>(employees.size(), 32767));
   OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(period, employeeList, extra, taxArea, count,
-                                             {ListViewAdvance, {txtPay_Period.Text(), cboTax_Area.Text()}});
+                                             {ListViewAdvance, {txtPay_Period.Text(), cboTax_Area.Text()}, ListedBusinessUnits()});
 }
 
 void frmMonthly_Tax_Return::cmdOnline_Click() {

@@ -40,6 +40,7 @@ class frmMonthly_Tax_Return : public MonthlyReturnScreen {
   QString ListQuery(const ListClauses& clauses) const override;
   QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
   QString MarkCondition() const override;
+  std::vector<ListChoice> ListChoices() const override;
 
  private:
   void DesignCommonControls();

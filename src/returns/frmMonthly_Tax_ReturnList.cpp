@@ -39,6 +39,12 @@ QString frmMonthly_Tax_Return::MarkCondition() const {
   return " AND Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " ";
 }
 
+std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_Tax_Return::ListChoices() const {
+  std::vector<ListChoice> choices = MonthlyReturnScreen::ListChoices();
+  choices.push_back({QStringLiteral("Tax Area"), cboTax_Area.Text().trimmed()});
+  return choices;
+}
+
 // A payslip counts when its tax after zakat and CP38 added are above zero;
 // with either Null it counts for nothing.
 QString frmMonthly_Tax_Return::ListQuery(const ListClauses& clauses) const {

@@ -94,10 +94,10 @@ void frmMonthly_Zakat_Return::PlaceCommonControls() {
   cboSort_By.Move(5157, 840, 1692, 288);
 
   cmdView.Move(6957, 855, 1095, 660);
-  ListViewBusiness_Unit.Move(240, 1560, 7812, 1452);
-  lblClear_All.Move(5880, 3060, 972, 252);
-  lblSelectAll.Move(6960, 3060, 1092, 252);
-  ListViewAdvance.Move(240, 3360, 7836, 4692);
+  ListViewBusiness_Unit.Move(240, 1560, 7812, kBusinessUnitListHeight);
+  lblClear_All.Move(5880, 3150, 972, 252);
+  lblSelectAll.Move(6960, 3150, 1092, 252);
+  ListViewAdvance.Move(240, 3450, 7836, 4602);
 
   cmdViewReport.Move(8400, 180, 1455, 612);
   cmdClose.Move(8400, 2040, 1455, 612);
@@ -140,7 +140,7 @@ void frmMonthly_Zakat_Return::Form_Load() {
 // written, as the screens ask for their other required fields.
 void frmMonthly_Zakat_Return::cmdOnline_Click() {
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
-  if (rows.Count() == 0) return;
+  if (rows.Count() == 0 || !ListStillShowsChoices(ListOutput::File)) return;
   if (!AnyRowTicked())
     return TellNothingTicked("No record to export to disk", "export", forms::vbOKOnly + forms::vbInformation);
   if (txtPayment_Date.Text().trimmed().isEmpty()) {
@@ -154,7 +154,7 @@ void frmMonthly_Zakat_Return::cmdOnline_Click() {
   QString employeeList = employees.join(", ");
   QString extra;
   OutputEPFSOCSOTAXToDisk::WriteZakatDiskFile(period, employeeList, extra, txtPayment_Date.Text(),
-                                              {ListViewAdvance, {txtPay_Period.Text()}});
+                                              {ListViewAdvance, {txtPay_Period.Text()}, ListedBusinessUnits()});
 }
 
 void frmMonthly_Zakat_Return::cmdOnlineBanking_Click() {

@@ -66,7 +66,9 @@ class TaxReturnReportTest : public ReturnReportTest<frmMonthly_Tax_Return> {
 };
 
 // The head counts: TX1 has both, TX2 CP38 only, TX3 tax only (its Null CP38
-// adds nothing); TX4, TX5 (KL) and TX6 (April) count in neither.
+// adds nothing); TX4, TX5 (KL) and TX6 (April) count in neither. The
+// return prints the three with deductions, their totals and the counts, and
+// carries the four units the screen lists (every one ticked).
 TEST_F(TaxReturnReportTest, TheReturnGetsItsTwentyOneParametersAndShowsTheTickedEmployeesOfTheArea) {
   Request();
 
@@ -74,10 +76,18 @@ TEST_F(TaxReturnReportTest, TheReturnGetsItsTwentyOneParametersAndShowsTheTicked
             (Parameters{"03-2024", "TX1|TX2|TX3|TX4|TX5|TX6", "Null", "KUC", kCompany, kAddress, "E 9123456708",
                         kKuchingOffice, "200801012345", "CHQ 778899", "MAYBANK KUCHING", "12-04-2024", "2",
                         "2", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER", "082-333802", "082-333899",
-                        "Employee No.", screen->TickedBusinessUnits().join('|').toStdString()}));
+                        "Employee No.", "BKI|KCH|KUL|MRI"}));
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   EXPECT_EQ(Viewer().Content()->title, "Monthly TAX Return");
-  EXPECT_EQ(Viewer().Content()->body.rowCount, 3);
+  EXPECT_EQ(BandTexts(*Viewer().Content(), report::BandKind::Detail),
+            (std::vector<QStringList>{{"1", "TX1", "TAX ONE", "", "", "150.00", "30.00", "180.00"},
+                                      {"2", "TX2", "TAX TWO", "", "", "0.00", "200.00", "200.00"},
+                                      {"3", "TX3", "TAX THREE", "", "", "80.00", "0.00", "80.00"}}));
+  const std::vector<QStringList> footer = BandTexts(*Viewer().Content(), report::BandKind::ReportFooter);
+  ASSERT_EQ(footer.size(), 1u);
+  EXPECT_EQ(footer[0].mid(0, 8), (QStringList{"Total", "230.00", "230.00", "460.00",
+                                              "Employees with tax deducted (PCB)", ": 2",
+                                              "Employees with CP38 deducted", ": 2"}));
   EXPECT_TRUE(ui->Prompts(PromptKind::InputBox).empty());
 }
 
@@ -117,27 +127,41 @@ TEST_F(TaxReturnReportTest, AnUnknownSignatoryGivesEmptyValues) {
   }
 }
 
-// TX1 is also paid in MRI in March (500.00 of tax). With MRI unticked the
-// screen lists his KCH payslips alone, and the return prints them alone:
-// 150.00 of tax, not 650.00; with every unit ticked it prints both.
-TEST_F(TaxReturnReportTest, TheReturnPrintsThePayslipsOfTheUnitsTheScreenListed) {
+// TX1 is also paid in MRI in March (500.00 of tax), and TX2's only CP38 is
+// MRI's. With MRI unticked the screen lists the KCH payslips alone, and the
+// return prints and counts them alone: TX1's 150.00 of tax, not 650.00, and
+// one employee with CP38, not two; with every unit ticked it prints both.
+TEST_F(TaxReturnReportTest, TheReturnPrintsAndCountsThePayslipsOfTheUnitsTheScreenListed) {
   DBConnection::CompanyConnection().ExecuteNative(
       "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, TaxAfterZakat, CP38) VALUES "
-      "('TXP8', 'TX1', '2024-03-20 00:00:00', 'MRI', 500, 0)");
+      "('TXP8', 'TX1', '2024-03-20 00:00:00', 'MRI', 500, 0);"
+      "UPDATE Payslip SET BU_Code = 'MRI' WHERE PaySlip_No = 'TXP3'");
   const struct {
     bool mriTicked;
-    const char* tax;
-  } cases[] = {{false, "150.00"}, {true, "650.00"}};
+    std::vector<QStringList> rows;
+    QStringList totalsAndCounts;
+  } cases[] = {
+      {false,
+       {{"1", "TX1", "TAX ONE", "", "", "150.00", "30.00", "180.00"}},
+       {"Total", "150.00", "30.00", "180.00", "Employees with tax deducted (PCB)", ": 1",
+        "Employees with CP38 deducted", ": 1"}},
+      {true,
+       {{"1", "TX1", "TAX ONE", "", "", "650.00", "30.00", "680.00"},
+        {"2", "TX2", "TAX TWO", "", "", "0.00", "200.00", "200.00"}},
+       {"Total", "650.00", "230.00", "880.00", "Employees with tax deducted (PCB)", ": 1",
+        "Employees with CP38 deducted", ": 2"}},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.tax);
+    SCOPED_TRACE(c.mriTicked ? "every unit" : "MRI unticked");
     forms::ListItemCollection& units = screen->ListViewBusiness_Unit.ListItems();
     for (int i = 1; i <= units.Count(); ++i) units(i).SetChecked(c.mriTicked || units(i).Text() != "MRI");
-    Fill({"TX1"});
+    Fill({"TX1", "TX2"});
     Request();
     ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
-    const std::vector<QStringList> lines = BandTexts(*Viewer().Content(), report::BandKind::Detail);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines[0].contains(c.tax)) << lines[0].join('|').toStdString();
+    EXPECT_EQ(BandTexts(*Viewer().Content(), report::BandKind::Detail), c.rows);
+    const std::vector<QStringList> footer = BandTexts(*Viewer().Content(), report::BandKind::ReportFooter);
+    ASSERT_EQ(footer.size(), 1u);
+    EXPECT_EQ(footer[0].mid(0, 8), c.totalsAndCounts);
   }
 }
 

@@ -2,6 +2,9 @@
 // test's own that lists one row per payslip: marks go to the first row of an
 // employee, the pay-mode words are the screen's, and the mark tables keep
 // the column order their writers insert by.
+#include <QTreeView>
+#include <QScrollBar>
+
 #include "LayoutFaults.h"
 #include "ReturnScreenFixture.h"
 #include "platform/db/SqlText.h"
@@ -255,6 +258,28 @@ TEST_F(ReturnFrameTest, TheButtonsOfEveryReturnScreenStandApartAndWhole) {
     SCOPED_TRACE(s.reportName);
     Launch(s.reportName);
     EXPECT_EQ(LayoutFaults(s.screen(), names).join("; ").toStdString(), "");
+    Restart();
+  }
+}
+
+// With more units than its list shows at once, each screen's unit list
+// shows whole rows, the last one cut nowhere; the pictures show them.
+TEST_F(ReturnFrameTest, EveryReturnScreensUnitListShowsWholeRows) {
+  Company("INSERT INTO Category (Category_Code, Description) VALUES ('U01', 'UNIT ONE'), ('U02', 'UNIT TWO'), "
+          "('U03', 'UNIT THREE'), ('U04', 'UNIT FOUR'), ('U05', 'UNIT FIVE'), ('U06', 'UNIT SIX')");
+  for (const auto& s : kReturnScreens) {
+    SCOPED_TRACE(s.reportName);
+    Launch(s.reportName);
+    MonthlyReturnScreen& screen = s.screen();
+    SaveWindow(screen, QString(s.reportName).toLower().replace(' ', '-') + "-units");
+    auto* view = qobject_cast<QTreeView*>(screen.ListViewBusiness_Unit.Widget());
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(screen.ListViewBusiness_Unit.ListItems().Count(), 6);
+    const int rowHeight = view->visualRect(view->model()->index(0, 0)).height();
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_EQ(view->viewport()->height() % rowHeight, 0)
+        << "viewport " << view->viewport()->height() << ", rows of " << rowHeight;
+    EXPECT_GE(view->viewport()->height() / rowHeight, 4);
     Restart();
   }
 }
