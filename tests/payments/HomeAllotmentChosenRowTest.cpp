@@ -64,4 +64,100 @@ TEST_F(HomeAllotmentTest, TheLineWrittenIsTheLineTheClerkChose) {
   }
 }
 
+class HomeAllotmentChoiceTest : public HomeAllotmentTest {
+ protected:
+  // A batch of two lines loaded on the screen, shown and active.
+  static frmHomeAllotment& ShownBatch() {
+  Exec("DELETE FROM Home_Allotment");
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Remark, Ac_Holder, "
+            "Ac_No) VALUES "
+            "(1, 'HA/DEC', '25-12-2022', 'E001', 100, 'DECEMBER', 'AHMAD BIN ALI', '1234-5678-9012'),"
+            "(2, 'HA/DEC', '25-12-2022', 'E002', 200, 'DECEMBER', 'TAN MEI LING', '3012345678')");
+  frmHomeAllotment& screen = Screen();
+  LoadBatch("HA/DEC");
+  screen.Show();
+  QApplication::setActiveWindow(&screen);
+  return screen;
+  }
+};
+
+// A click on the list's empty space, or a Ctrl+click on the highlighted
+// line, leaves no line chosen: the boxes then show none and the button adds,
+// so that the clerk's figure is never taken for an Update that stores
+// nothing; an Update with no line chosen says so.
+TEST_F(HomeAllotmentChoiceTest, NoLineLeftChosenEmptiesTheBoxesAndUpdateAsksForOne) {
+  for (const ChoiceClearing how : {ChoiceClearing::EmptySpace, ChoiceClearing::CtrlClick}) {
+    SCOPED_TRACE(ChoiceClearingName(how));
+    frmHomeAllotment& screen = ShownBatch();
+    forms::ListView& list = screen.ListViewHomeAllotment;
+    ChooseRow(list, 2, RowChoice::Text);
+    ASSERT_EQ(screen.cmdAdd.Caption(), "Update");
+    screen.txtAmount.SetText("350.00");
+    ClearChoice(list, how);
+    EXPECT_EQ(list.SelectedItem(), nullptr);
+    EXPECT_EQ(screen.cmdAdd.Caption(), "Add");
+    EXPECT_EQ(screen.cboEmployeeNo.Text(), "");
+    EXPECT_EQ(screen.txtAmount.Text(), "0.00");
+
+    // Left open for Update by other means, it asks for a line.
+    screen.cmdAdd.SetCaption("Update");
+    screen.cboEmployeeNo.SetText("E002");
+    screen.txtAmount.SetText("350.00");
+    Ui().Clear();
+    screen.cmdAdd_Click();
+    EXPECT_EQ(Messages(), QStringList{"Please choose a line in the list first."});
+    EXPECT_EQ(Lines("E001") + Lines("E002"), "1|100.00|AHMAD BIN ALI|1234-5678-9012" "2|200.00|TAN MEI LING|3012345678");
+    forms::Forms::Unload<frmHomeAllotment>();
+    Ui().Clear();
+  }
+}
+
+// Update and the Delete key act only on a line stored as the list shows it:
+// one another station changed or deleted since the batch was shown is
+// refused by name, nothing is written, and the clerk's figures stay.
+TEST_F(HomeAllotmentChoiceTest, UpdateAndDeleteRefuseALineChangedOrDeletedBehindTheList) {
+  struct Change {
+    const char* name;
+    const char* sql;
+    const char* why;
+  };
+  const Change changes[] = {
+      {"its amount changed", "UPDATE Home_Allotment SET Amount = 250 WHERE ID = 2",
+       "Line No. 2 of employee E002 was changed by another station since the batch was shown: its amount shows RM "
+       "200.00, but RM 250.00 is stored; %1. Click the batch in Search again to see it as stored."},
+      {"its account changed", "UPDATE Home_Allotment SET Ac_No = '999' WHERE ID = 2",
+       "Line No. 2 of employee E002 was changed by another station since the batch was shown: its A/c No. shows "
+       "\"3012345678\", but \"999\" is stored; %1. Click the batch in Search again to see it as stored."},
+      {"deleted", "DELETE FROM Home_Allotment WHERE ID = 2",
+       "Line No. 2 of employee E002 is no longer stored in the batch: another station deleted it since the batch "
+       "was shown, so %1. Click the batch in Search again to see it as stored."},
+  };
+  for (const Action action : {Action::Update, Action::DeleteKey}) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(action == Action::Update ? "Update, " : "the Delete key, ") + change.name);
+      frmHomeAllotment& screen = ShownBatch();
+      forms::ListView& list = screen.ListViewHomeAllotment;
+      ChooseRow(list, 2, RowChoice::Text);
+      Exec(change.sql);
+      const QString stored = Lines("E002");
+      Ui().Clear();
+      if (action == Action::Update) {
+        screen.txtAmount.SetText("350.00");
+        screen.cmdAdd_Click();
+        EXPECT_EQ(screen.txtAmount.Text(), "350.00") << "the clerk's figure stays";
+      } else {
+        QTest::keyClick(list.Tree(), Qt::Key_Delete);
+        EXPECT_EQ(list.ListItems().Count(), 2);
+      }
+      EXPECT_EQ(Messages(), QStringList{QString::fromUtf8(change.why)
+                                            .arg(action == Action::Update ? "nothing was stored"
+                                                                          : "nothing was deleted")});
+      EXPECT_EQ(Lines("E002"), stored);
+      EXPECT_EQ(Lines("E001"), "1|100.00|AHMAD BIN ALI|1234-5678-9012");
+      forms::Forms::Unload<frmHomeAllotment>();
+      Ui().Clear();
+    }
+  }
+}
+
 }  // namespace

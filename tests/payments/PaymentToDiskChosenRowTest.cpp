@@ -3,6 +3,8 @@
 // row highlighted and the row Update writes; the row chosen before is left
 // as it is stored.
 #include <QApplication>
+#include <QScreen>
+#include <cstdlib>
 
 #include "ListViewInput.h"
 #include "PaymentToDiskFixture.h"
@@ -83,6 +85,111 @@ TEST_F(PaymentToDiskTest, TheRowUpdateWritesIsTheRowTheClerkChose) {
       Exec("DELETE FROM Payment_To_Disk");
       Ui().Clear();
     }
+  }
+}
+
+// With no row left chosen, by a click on the list's empty space or a
+// Ctrl+click on the highlighted row, the tab's boxes show none and Update is
+// off: the clerk's figure is never taken for an Update that stores nothing.
+// An Update with no row chosen says so.
+TEST_F(PaymentToDiskTest, NoRowLeftChosenEmptiesTheBoxesAndTurnsUpdateOff) {
+  for (const bool heldTab : {false, true}) {
+    for (const ChoiceClearing how : {ChoiceClearing::EmptySpace, ChoiceClearing::CtrlClick}) {
+      SCOPED_TRACE(std::string(heldTab ? "Tab 1, " : "Payment, ") + ChoiceClearingName(how));
+      frmPaymentToDisk& screen = Screen();
+      if (heldTab) {
+        HeldRow("P003", "0.00", false);
+        screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(2));
+      } else {
+        ASSERT_TRUE(Load("M"));
+      }
+      const Tab tab = heldTab ? Tab{"held", screen.ListViewPaymentToDisk2, F::kHeldPayslipNo, screen.txtDiskAmount2,
+                                    screen.txtRemark2, screen.cmdAdd2, &F::cmdAdd2_Click}
+                              : Tab{"payments", screen.ListViewPaymentToDisk, F::kPayslipNo, screen.txtDiskAmount,
+                                    screen.txtRemark, screen.cmdAdd, &F::cmdAdd_Click};
+      screen.Show();
+      QApplication::setActiveWindow(&screen);
+      const char* payslip = heldTab ? "P003" : "P002";
+      const QString stored = Stored(payslip, "Amount") + "|" + Stored(payslip, "Remark");
+      ChooseRow(tab.list, RowNumberOf(tab.list, tab.payslipColumn, payslip), RowChoice::Text);
+      ASSERT_TRUE(tab.update.Enabled());
+      tab.amount.SetText("0.00");
+      tab.remark.SetText("checked by hand");
+      ClearChoice(tab.list, how);
+      EXPECT_EQ(tab.list.SelectedItem(), nullptr);
+      EXPECT_FALSE(tab.update.Enabled());
+      EXPECT_EQ(tab.amount.Text(), "0.00");
+      EXPECT_EQ(tab.remark.Text(), "");
+
+      // Left on by other means, Update asks for a row.
+      tab.update.SetEnabled(true);
+      tab.remark.SetText("checked by hand");
+      Ui().Clear();
+      (screen.*tab.press)();
+      EXPECT_EQ(Messages(), QStringList{"Please choose a payment in the list first."});
+      EXPECT_EQ(Stored(payslip, "Amount") + "|" + Stored(payslip, "Remark"), stored);
+      forms::Forms::Unload<frmPaymentToDisk>();
+      Exec("DELETE FROM Payment_To_Disk");
+      Ui().Clear();
+    }
+  }
+}
+
+// Update writes what the clerk changed only over what the row showed when
+// clicked: a value another station stored since is refused by name, the row
+// then shows it as stored, and a second Update stores the clerk's figure.
+TEST_F(PaymentToDiskTest, UpdateRefusesAValueStoredOtherwiseSinceTheClick) {
+  ASSERT_TRUE(Load("M"));
+  frmPaymentToDisk& screen = Screen();
+  forms::ListView& list = screen.ListViewPaymentToDisk;
+  forms::ListItem& row = list.ListItems()(RowNumberOf(list, F::kPayslipNo, "P002"));
+  list.SetSelectedItem(&row);
+  screen.ListViewPaymentToDisk_ItemClick(row);
+  const QString shown = row.SubItems(F::kDiskAmount);
+  Exec("UPDATE Payment_To_Disk SET Amount = 99.5 WHERE Payslip_No = 'P002'");
+  screen.txtDiskAmount.SetText("400.00");
+  Ui().Clear();
+  screen.cmdAdd_Click();
+  EXPECT_EQ(Messages(), QStringList{"The payment of payslip P002 was changed by another station since its row was "
+                                    "clicked: its Disk Amount shows \"" + shown + "\", but \"99.50\" is stored. "
+                                    "Nothing was written, and the row now shows it as stored: press Update again to "
+                                    "store what the boxes hold over it, or click the row to start from what is "
+                                    "stored."});
+  EXPECT_EQ(Stored("P002", "Amount"), "99.5");
+  EXPECT_EQ(row.SubItems(F::kDiskAmount), "99.50");
+  EXPECT_EQ(screen.txtDiskAmount.Text(), "400.00") << "the clerk's figure stays";
+  Ui().Clear();
+  screen.cmdAdd_Click();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+  EXPECT_EQ(Stored("P002", "Amount"), "400");
+}
+
+// One click on the tick box of a Tab 1 row paid above zero is told once,
+// and the screen opens centred, as its messages are: they stand over it.
+TEST_F(PaymentToDiskTest, OneTickBoxClickOnAPaidRowIsToldOnceOverTheScreen) {
+  frmPaymentToDisk& screen = Screen();
+  HeldRow("P003", "0.00", false);
+  HeldRow("P001", "1030.00", false);
+  screen.SSTab1.SetSelectedItem(screen.SSTab1.Tabs()(2));
+  screen.Show();
+  QApplication::setActiveWindow(&screen);
+  QApplication::processEvents();
+  const QPoint offset = screen.frameGeometry().center() - screen.screen()->availableGeometry().center();
+  EXPECT_LE(std::abs(offset.x()), 12);
+  EXPECT_LE(std::abs(offset.y()), 12);
+  forms::ListView& held = screen.ListViewPaymentToDisk2;
+  for (const char* chosenFirst : {"P003", "P001"}) {
+    SCOPED_TRACE(std::string("highlighted first: ") + chosenFirst);
+    ChooseRow(held, RowNumberOf(held, F::kHeldPayslipNo, chosenFirst), RowChoice::Text);
+    Ui().Clear();
+    const int paid = RowNumberOf(held, F::kHeldPayslipNo, "P001");
+    ChooseRow(held, paid, RowChoice::TickBox);
+    EXPECT_EQ(Messages(), QStringList{"Only negative payslip amount allow to select."});
+    EXPECT_FALSE(held.ListItems()(paid).Checked());
+    EXPECT_FALSE(screen.cmdAdd2.Enabled());
+    Ui().Clear();
+    ChooseRow(held, paid, RowChoice::Text);
+    EXPECT_EQ(Messages(), QStringList{"Only negative payslip amount allow to update."}) << "a click on its text";
   }
 }
 
