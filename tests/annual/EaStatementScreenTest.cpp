@@ -244,6 +244,28 @@ TEST_F(EaStatementScreenTest, SaveWithNothingLoadedOrNothingFoundReportsNoSucces
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New").toInt(), 0);
 }
 
+// A click on the list's empty space, or a Ctrl+click on the highlighted
+// row, leaves no employee chosen: the tabs then show no statement, and Save
+// asks for one.
+TEST_F(EaStatementScreenTest, NoEmployeeLeftChosenEmptiesTheTabs) {
+  frmEA_Form& screen = Open();
+  Activate(screen);
+  for (const ChoiceClearing how : {ChoiceClearing::EmptySpace, ChoiceClearing::CtrlClick}) {
+    SCOPED_TRACE(ChoiceClearingName(how));
+    ClickRow(2);
+    ASSERT_FALSE(screen.txtEmployee_No.Text().isEmpty());
+    ClearChoice(screen.ListViewEAForm, how);
+    EXPECT_EQ(screen.ListViewEAForm.SelectedItem(), nullptr);
+    EXPECT_EQ(screen.txtEmployee_No.Text(), "");
+    EXPECT_EQ(screen.txtGross_Salary_Amt.Text(), "");
+    ui->Clear();
+    screen.cmdSave.Click();
+    const auto boxes = Messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Please choose an employee in the list first.");
+  }
+}
+
 TEST_F(EaStatementScreenTest, SaveWithAnEmptyListDoesNothingAndSaysNothing) {
   frmEA_Form& screen = Open();
   ClickRow(2);
