@@ -4,10 +4,10 @@
 
 namespace diskfiles {
 
-QString ListedUnitsCondition(const ListedUnits& units, const QString& payslipUnitColumn) {
+QString ListedUnitsCondition(const ListedUnits& units) {
   if (!units) return {};
   if (units->isEmpty()) return QStringLiteral(" AND 1 = 0 ");
-  return " AND " + SystemFunction::ChosenCodesCondition(payslipUnitColumn, *units) + " ";
+  return " AND " + SystemFunction::ChosenCodesCondition(QStringLiteral("Payslip.BU_Code"), *units) + " ";
 }
 
 }  // namespace diskfiles

@@ -12,8 +12,9 @@ namespace diskfiles {
 // every unit (a file asked for without a list of units).
 using ListedUnits = std::optional<QStringList>;
 
-// " AND <the payslip's unit is one of them>" ("" for every unit); no unit
-// at all keeps every payslip out.
-QString ListedUnitsCondition(const ListedUnits& units, const QString& payslipUnitColumn = QStringLiteral("Payslip.BU_Code"));
+// " AND <Payslip.BU_Code is one of them>" ("" for every unit), the blank
+// unit taking the payslips without a unit; no unit at all keeps every
+// payslip out.
+QString ListedUnitsCondition(const ListedUnits& units);
 
 }  // namespace diskfiles
