@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/SavePath.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WholeNumberSum.h"
 #include "diskfiles/WrittenFile.h"
@@ -111,20 +113,38 @@ void WriteAndMark(const QString& path, const EpfFormA::Totals& totals, const std
   marks.Show();
 }
 
+// The members whose contribution counts (SenAmount.h): a member whose shares
+// come to nothing to the sen is left out, in `nothingToTheSen` with why,
+// rather than declared with 0.00.
+std::vector<EpfFormA::MemberRow> Counted(const std::vector<EpfFormA::MemberRow>& members, const QString& payPeriod,
+                                         QHash<QString, QString>& nothingToTheSen) {
+  std::vector<EpfFormA::MemberRow> counted;
+  counted.reserve(members.size());
+  for (const EpfFormA::MemberRow& row : members) {
+    if (diskfiles::Counts(diskfiles::AddedSen(row.member.employerShareSen, row.member.employeeShareSen)))
+      counted.push_back(row);
+    else
+      nothingToTheSen.insert(row.member.employeeNo, diskfiles::NothingToTheSen(QStringLiteral("EPF"), payPeriod));
+  }
+  return counted;
+}
+
 void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
                 const ReturnMarks::DiskMarks& disk) {
   const QStringList employees = diskfiles::TickedEmployees(employeeList);
   const std::optional<QString> employerEpfNumber = EpfFormA::EmployerEpfNumber();
-  const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees);
-  const EpfFormA::Totals totals = EpfFormA::TotalsOf(members);
+  const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees, disk.businessUnits);
+  QHash<QString, QString> nothingToTheSen;
+  const std::vector<EpfFormA::MemberRow> counted = Counted(members, payPeriod, nothingToTheSen);
+  const EpfFormA::Totals totals = EpfFormA::TotalsOf(counted);
   QSet<QString> inFile;
-  for (const EpfFormA::MemberRow& row : members) inFile.insert(row.member.employeeNo);
+  for (const EpfFormA::MemberRow& row : counted) inFile.insert(row.member.employeeNo);
   const QString noShare = QStringLiteral("none of his payslips of %1 holds an EPF contribution (the employee's and "
                                          "employer's shares added above 0.00)")
                               .arg(payPeriod);
-  const QString leftOut =
-      diskfiles::LeftOutOfPeriodText(payPeriod, employees, inFile, [&](const QString&) { return noShare; });
-  if (members.empty()) {
+  const QString leftOut = diskfiles::LeftOutOfPeriodText(
+      payPeriod, employees, inFile, [&](const QString& employeeNo) { return nothingToTheSen.value(employeeNo, noShare); });
+  if (counted.empty()) {
     Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
          kNoMessageTitle);
     return;
@@ -137,7 +157,7 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
             .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
   try {
-    WriteAndMark(path, totals, members, employerEpfNumber, disk);
+    WriteAndMark(path, totals, counted, employerEpfNumber, disk);
   } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const db::DbError& error) {

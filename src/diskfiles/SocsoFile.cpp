@@ -14,6 +14,7 @@
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/SavePath.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/SocsoFileQueries.h"
 #include "diskfiles/SocsoFileRecords.h"
 #include "diskfiles/StatutoryFileOutput.h"
@@ -107,9 +108,7 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
     if (record)
       lines.push_back({e.employeeNo, *record});
     else
-      leftOut.insert(e.employeeNo, QStringLiteral("his %1 contribution of %2 comes to 0.00 to the sen, and the "
-                                                   "file carries no contribution of nothing")
-                                       .arg(ContributionName(layout), payPeriod));
+      leftOut.insert(e.employeeNo, diskfiles::NothingToTheSen(ContributionName(layout), payPeriod));
   }
   return lines;
 }
@@ -144,7 +143,7 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
                const ReturnMarks::DiskMarks& disk) {
   const auto contribution = layout == Layout::Eis ? SocsoFile::Contribution::Eis : SocsoFile::Contribution::Socso;
   const QStringList ticked = diskfiles::TickedEmployees(employeeList);
-  const std::vector<SocsoFile::Employee> employees = SocsoFile::PeriodEmployees(contribution, payPeriod, ticked);
+  const std::vector<SocsoFile::Employee> employees = SocsoFile::PeriodEmployees(contribution, payPeriod, ticked, disk.businessUnits);
   QHash<QString, QString> known;
   const std::vector<Line> lines = employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, known);
   QSet<QString> written;

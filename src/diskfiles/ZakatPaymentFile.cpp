@@ -96,13 +96,25 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   if (!companyName)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
   const QStringList ticked = diskfiles::TickedEmployees(employeeList);
-  const std::vector<ZakatPayment::Detail> details = ZakatPayment::PeriodDetails(payPeriod, ticked);
-  QSet<QString> written;
-  for (const ZakatPayment::Detail& detail : details) written.insert(detail.employeeNo);
+  const std::vector<ZakatPayment::Detail> details = ZakatPayment::PeriodDetails(payPeriod, ticked, disk.businessUnits);
+  // A zakat under half a sen is no deduction the file declares: left out
+  // and named, as every file leaves out a contribution of nothing.
+  std::vector<ZakatPayment::Detail> counted;
+  QSet<QString> written, nothingToTheSen;
+  for (const ZakatPayment::Detail& detail : details) {
+    if (!diskfiles::Counts(detail.zakatSen)) {
+      nothingToTheSen.insert(detail.employeeNo);
+      continue;
+    }
+    counted.push_back(detail);
+    written.insert(detail.employeeNo);
+  }
   const QString noZakat = QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);
-  const QString leftOut =
-      diskfiles::LeftOutOfPeriodText(payPeriod, ticked, written, [&](const QString&) { return noZakat; });
-  if (details.empty()) {
+  const QString leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, ticked, written, [&](const QString& employeeNo) {
+    return nothingToTheSen.contains(employeeNo) ? diskfiles::NothingToTheSen(QStringLiteral("zakat"), payPeriod)
+                                                : noZakat;
+  });
+  if (counted.empty()) {
     forms::Ui::Current().MsgBox(
         diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
         forms::vbOKOnly + forms::vbInformation, kNoMessageTitle);
@@ -112,7 +124,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   const QString stamp = FileNameStamp();
   const ZakatPayment::Header header{PaymentDate(paymentDate), *companyName,
                                     SystemFunction::CompanyBankAccountNo, MonthOf(payPeriod), stamp};
-  const std::vector<diskfiles::FixedWidthRecord> records = Records(header, details);
+  const std::vector<diskfiles::FixedWidthRecord> records = Records(header, counted);
   const QString path = winenv::MapPath(GetDesktopPath() + "\\ZAKAT" + stamp + ".TXT");
   if (!diskfiles::MayReplace(path, kNoMessageTitle)) return;
   const auto neither = [&path](const QString& cause) {

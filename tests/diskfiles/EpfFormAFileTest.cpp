@@ -426,3 +426,43 @@ TEST_F(EpfFormAFileTest, AnApostropheInAnEmployeeNumberIsAValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// An amount counts when it is at least half a sen: a member whose shares
+// come to less is left out and named, as every statutory file leaves him
+// out, rather than declared with 0.00; the half sen itself is one sen.
+TEST_F(EpfFormAFileTest, AMemberWhoseSharesComeToUnderHalfASenIsLeftOutAndNamed) {
+  struct Case {
+    const char* share;  // E004's employee's share, his employer's 0
+    bool counts;
+  };
+  const Case cases[] = {{"0.004", false}, {"0.001", false}, {"0.0049999", false}, {"0.005", true}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    Exec(QStringLiteral("UPDATE Payslip SET EESEPF = %1, EEREPF = 0 WHERE PaySlip_No = 'P07'").arg(c.share));
+    ui->Clear();
+    const QString out = folder.File(QStringLiteral("out/case%1").arg(++number));
+    ui->AnswerSave(out);
+
+    Write();
+
+    const QByteArray file = Read(out);
+    ASSERT_FALSE(ui->Prompts().empty());
+    const QString told = ui->Prompts().back().text;
+    if (c.counts) {
+      // His employer's share 0, his own one sen.
+      EXPECT_TRUE(file.contains("Lim Ah Kow")) << file.toStdString();
+      EXPECT_TRUE(file.contains("E004                000000000000000001000000000080000")) << file.toStdString();
+      EXPECT_FALSE(told.contains("Lim Ah Kow")) << told.toStdString();
+    } else {
+      EXPECT_FALSE(file.contains("Lim Ah Kow")) << file.toStdString();
+      EXPECT_TRUE(told.contains("his EPF contribution of 12-2025 comes to 0.00 to the sen, and the file carries no "
+                                "contribution of nothing:\nemployee E004 (Lim Ah Kow)."))
+          << told.toStdString();
+    }
+  }
+}
+
+}  // namespace

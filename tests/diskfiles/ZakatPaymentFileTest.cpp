@@ -311,3 +311,35 @@ TEST_F(ZakatPaymentFileTest, AnApostropheInAnEmployeeNumberIsAValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// An amount counts when it is at least half a sen: a zakat under it is left
+// out and named, as every statutory file leaves it out, rather than
+// declared as 0.00; the half sen itself is one sen.
+TEST_F(ZakatPaymentFileTest, AZakatUnderHalfASenIsLeftOutAndNamed) {
+  struct Case {
+    const char* zakat;  // E004's
+    bool counts;
+  };
+  const Case cases[] = {{"0.004", false}, {"0.001", false}, {"0.0049999", false}, {"0.005", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zakat);
+    Exec(QStringLiteral("UPDATE Payslip SET ThisZakat = %1 WHERE PaySlip_No = 'P07'").arg(c.zakat));
+    QFile::remove(target);
+    ui->Clear();
+
+    Write();
+
+    const QString file = QString::fromLatin1(Read(target));
+    ASSERT_FALSE(ui->Prompts().empty());
+    const QString told = ui->Prompts().back().text;
+    EXPECT_EQ(file.contains("LIM AH KOW", Qt::CaseInsensitive), c.counts) << file.toStdString();
+    EXPECT_EQ(told.contains("his zakat contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
+                            "contribution of nothing:\nemployee E004 (Lim Ah Kow)."),
+              !c.counts)
+        << told.toStdString();
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "LauncherFixture.h"
+#include "platform/db/SqlText.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -202,7 +203,21 @@ TEST_F(DiskChooserTest, DiskFileRunsTheEpfScreensFormAFileOnItsListOfTheMoment) 
 // cancelled dialog ends it with nothing written and the day's number unused.
 TEST_F(DiskChooserTest, TheRhbEpfListingAsksForItsWorkbookOnTheDesktop) {
   frmEPF_Socso_Disk& chooser = Open("EPF");
-  Forms::get<frmMonthly_EPF_Return>().ListViewAdvance.ListItems().Add("Someone").SetChecked(true);
+  // An employee whose payslip of the screen's period holds EPF, listed as
+  // the payroll stores him.
+  auto& epf = Forms::get<frmMonthly_EPF_Return>();
+  const QDate month = QDate::fromString("01-" + epf.txtPay_Period.Text().trimmed(), "dd-MM-yyyy");
+  ASSERT_TRUE(month.isValid()) << epf.txtPay_Period.Text().toStdString();
+  CompanySql("INSERT INTO Employee (Employee_No, Employee_Name) VALUES ('E900', 'Someone')");
+  CompanySql("INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESEPF, EEREPF, EPF_Base) VALUES "
+             "('P900', 'E900', '" + month.toString("yyyy-MM-15") + " 00:00:00', " +
+             db::SqlLiteral(epf.TickedBusinessUnits().value(0)) + ", 1, 1, 10)");
+  forms::ListItem& row = epf.ListViewAdvance.ListItems().Add("Someone");
+  row.SetSubItems(1, "E900");
+  row.SetSubItems(9, "1.00");
+  row.SetSubItems(10, "1.00");
+  row.SetSubItems(14, "10.00");
+  row.SetChecked(true);
   Select(chooser, 2);
   chooser.cmdPrint_Click();
 
