@@ -41,7 +41,10 @@ TEST_F(LabelledLeaving, TheTextEntryControlNormalisesWithoutReformattingAndClear
       {303, "13-2024", "", true, {"Invalid month."}},
       {200, "", "0", false, {}},
       {200, "007", "007", false, {}},
-      {200, "12a", "", true, {}},
+      // A refused number keeps the focus and says why.
+      {200, "12a", "", true,
+       {"\"12a\" is not a number: type it in digits, with at most one decimal point and a comma only between "
+        "groups of three digits, such as 3955.25 or 1,000.00."}},
       {201, "", "0.00", false, {}},
       {201, ".5", "0.5", false, {}},
       {201, "1234.5", "1234.5", false, {}},
@@ -58,7 +61,9 @@ TEST_F(LabelledLeaving, TheTextEntryControlNormalisesWithoutReformattingAndClear
 TEST_F(LabelledLeaving, TheDropDownControlFillsInNothingForAnEmptyNumber) {
   const LeaveCase cases[] = {
       {200, "", "", false, {}},
-      {200, "x", "", true, {}},
+      {200, "x", "", true,
+       {"\"x\" is not a number: type it in digits, with at most one decimal point and a comma only between "
+        "groups of three digits, such as 3955.25 or 1,000.00."}},
       {201, ".5", ".5", false, {}},
       {302, "7", "07", false, {}},
       {302, "13", "", true, {"Invalid month."}},
