@@ -42,10 +42,8 @@ QString QuotedList(const QStringList& employees) {
   return quoted.join(", ");
 }
 
-// The row added for the employee, ticked; null when none was. A row is
-// placed by its texts as they stand when it is added, before its columns
-// are written: a list the clerk sorted is sorted again once every row is
-// in (PutInPlace).
+// The row added for the employee, ticked; null when none was. A list the
+// clerk sorted puts it in its place by the column and the way he sorted it.
 forms::ListItem* AppendTicked(forms::ListView& list, const annual::ListedEmployee& e) {
   forms::ListItem* row = SystemFunction::AddListViewRow(
       list, QString::number(list.ListItems().Count() + 1),
@@ -53,12 +51,6 @@ forms::ListItem* AppendTicked(forms::ListView& list, const annual::ListedEmploye
        e.department});
   if (row) row->SetChecked(true);
   return row;
-}
-
-// A list the clerk sorted puts each row added in its place, by the column
-// and the way he sorted it.
-void PutInPlace(forms::ListView& list) {
-  if (list.Sorted()) list.SetSorted(true);
 }
 
 std::vector<annual::StatementHeader> TickedHeaders(const forms::ListItemCollection& rows, const QStringList& kept) {
@@ -126,7 +118,6 @@ void frmEA_Form::cmdProcess_Click() {
       for (const annual::ListedEmployee& employee :
            annual::MissingEmployees(company, taxArea, listed, onlyWorking, year))
         if (forms::ListItem* row = AppendTicked(ListViewEAForm, employee)) added.push_back(row);
-    PutInPlace(ListViewEAForm);
 
     const QStringList kept =
         annual::WithoutStatementInPresentArea(company, year, taxArea, ListedEmployees(rows, false));

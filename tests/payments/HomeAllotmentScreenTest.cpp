@@ -51,6 +51,28 @@ class HomeAllotmentScreenTest : public HomeAllotmentTest {
   }
 };
 
+// A line added to a list the clerk sorted by name goes to its place by the
+// name, up or down as he sorted it, not to the top by its still empty name.
+TEST_F(HomeAllotmentScreenTest, ALineAddedToTheListSortedByNameTakesItsPlace) {
+  frmHomeAllotment& screen = Screen();
+  forms::ColumnHeader& name = screen.ListViewHomeAllotment.ColumnHeaders().Item(frmHomeAllotment::kEmployeeName + 1);
+  NewBatch("HA/001");
+  AddLine("E002", "10.00");
+  AddLine("E004", "20.00");
+  screen.ListViewHomeAllotment_ColumnClick(name);
+  AddLine("E001", "30.00");
+  AddLine("E003", "40.00");
+  EXPECT_EQ(Column(frmHomeAllotment::kEmployeeNo), (QStringList{"E001", "E004", "E003", "E002"}))
+      << "AHMAD, LIM, MUHAMMAD, TAN";
+  screen.ListViewHomeAllotment_ColumnClick(name);
+  AddLine("E005", "50.00");
+  EXPECT_EQ(Column(frmHomeAllotment::kEmployeeNo), (QStringList{"E005", "E002", "E003", "E004", "E001"}))
+      << "ZAINAL, TAN, MUHAMMAD, LIM, AHMAD";
+  const forms::ListItem& added = screen.ListViewHomeAllotment.ListItems()(1);
+  EXPECT_TRUE(added.Checked());
+  EXPECT_EQ(added.SubItems(frmHomeAllotment::kAmount), "50.00");
+}
+
 TEST_F(HomeAllotmentScreenTest, AddStoresEachLineAtOnceNumberedAfterTheBatchsHighestId) {
   NewBatch("HA/001");
   AddLine("E001", "1234.5");

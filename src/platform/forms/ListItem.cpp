@@ -55,6 +55,7 @@ void ListItem::SetSelected(bool selected) {
 }
 
 int ListItem::Index() const {
+  view_.PlaceAddedRows();
   return treeWidget() ? treeWidget()->indexOfTopLevelItem(const_cast<ListItem*>(this)) + 1 : 0;
 }
 

@@ -13,7 +13,6 @@
 #include "platform/forms/Alignment.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlError.h"
-#include "platform/forms/ListOrder.h"
 #include "platform/forms/Twips.h"
 
 namespace forms {
@@ -170,6 +169,7 @@ void ListView::SetSelectedItem(ListItem* item) {
 }
 
 ListItem* ListView::HitTest(double x, double y) const {
+  PlaceAddedRows();
   const QPoint onList(Twips::ToPixels(x), Twips::ToPixels(y));
   return static_cast<ListItem*>(tree_->itemAt(tree_->viewport()->mapFrom(tree_, onList)));
 }
@@ -219,7 +219,24 @@ void ListView::SetSortOrder(int order) {
 }
 
 void ListView::Sort() {
+  rowsToPlace_ = false;
+  // A stable sort: rows of equal texts keep their order, rows added after
+  // those already listed.
   if (sorted_) tree_->sortItems(sortKey_, sortOrder_ == lvwDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+// A row is added before its columns are written, so it cannot be placed
+// then; and placing each row of a refill on its own would move the list
+// once per row. The rows are put in order together the first time the
+// order is read, or when the screen is next shown, whichever comes first.
+void ListView::MarkRowsAdded() {
+  if (rowsToPlace_) return;
+  rowsToPlace_ = true;
+  QMetaObject::invokeMethod(this, [this] { PlaceAddedRows(); }, Qt::QueuedConnection);
+}
+
+void ListView::PlaceAddedRows() const {
+  if (rowsToPlace_) const_cast<ListView*>(this)->Sort();
 }
 
 Qt::Alignment ListView::AlignmentOf(int column) const {
@@ -239,20 +256,12 @@ ListItem& ListItemCollection::Add(int index, const QString& key, const QString& 
     for (int i = 0; i < count; ++i)
       if (static_cast<ListItem*>(tree->topLevelItem(i))->Key() == key)
         throw ControlError(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  // A place asked for is a place in the list as it is shown.
+  if (index > 0) view_.PlaceAddedRows();
   auto* item = new ListItem(view_, key);
   item->setText(0, text);
-  int place = index == 0 ? count : index - 1;
-  if (index == 0 && view_.sorted_) {
-    const int column = view_.sortKey_;
-    const bool descending = view_.sortOrder_ == lvwDescending;
-    const QString sortText = item->text(column);
-    // A descending list is searched from its end.
-    place = SortedPlace(
-        count, [tree, column, count, descending](int i) { return tree->topLevelItem(descending ? count - 1 - i : i)->text(column); },
-        sortText);
-    if (descending) place = count - place;
-  }
-  tree->insertTopLevelItem(place, item);
+  tree->insertTopLevelItem(index == 0 ? count : index - 1, item);
+  if (index == 0 && view_.sorted_) view_.MarkRowsAdded();
   return *item;
 }
 
@@ -260,6 +269,7 @@ int ListItemCollection::Count() const { return view_.tree_->topLevelItemCount();
 
 ListItem& ListItemCollection::Item(int index) const {
   if (index < 1 || index > Count()) OutOfBounds();
+  view_.PlaceAddedRows();
   return static_cast<ListItem&>(*view_.tree_->topLevelItem(index - 1));
 }
 
@@ -273,6 +283,7 @@ ListItem& ListItemCollection::Item(const QString& key) const {
 
 void ListItemCollection::Remove(int index) {
   if (index < 1 || index > Count()) OutOfBounds();
+  view_.PlaceAddedRows();
   delete view_.tree_->takeTopLevelItem(index - 1);
 }
 
@@ -280,6 +291,7 @@ void ListItemCollection::Remove(int index) {
 // the rows it is filled with next show from their start.
 void ListItemCollection::Clear() {
   view_.tree_->clear();
+  view_.rowsToPlace_ = false;
   view_.tree_->horizontalScrollBar()->setValue(0);
   view_.tree_->verticalScrollBar()->setValue(0);
 }
@@ -288,6 +300,7 @@ void ListItemCollection::Clear() {
 // list's model up again for every row.
 std::vector<ListItem*> ListItemCollection::CheckedItems() const {
   std::vector<ListItem*> checked;
+  view_.PlaceAddedRows();
   for (QTreeWidgetItemIterator it(view_.tree_); *it; ++it) {
     auto* item = static_cast<ListItem*>(*it);
     if (item->Checked()) checked.push_back(item);

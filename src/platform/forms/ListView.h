@@ -26,7 +26,10 @@ class ListItemCollection {
  public:
   explicit ListItemCollection(ListView& view) : view_(view) {}
 
-  // Adds a row at the end (in its sorted place while the list is sorted).
+  // Adds a row at the end. While the list is sorted the row takes its place
+  // by the sort column once its columns are written: the rows added are put
+  // in order together, before the list's order is next read (an index, a
+  // row by its index, the ticked rows, a hit) or shown.
   ListItem& Add(const QString& text = {});
   // Adds a row at the index (0 for the end), with a key ("" for none).
   ListItem& Add(int index, const QString& key, const QString& text);
@@ -46,7 +49,8 @@ class ListItemCollection {
 
 // A list view in report view: columns with headers, one row per item, with
 // check boxes when Checkboxes is on. Sorting is by the texts of the SortKey
-// column (0 the rows' text, k sub-item k) while Sorted is on; a click on a
+// column (0 the rows' text, k sub-item k) while Sorted is on, rows added
+// included (see ListItemCollection::Add); a click on a
 // column header only raises ColumnClick, and the screen sorts if it wants.
 // ItemCheck is raised when the user ticks or unticks a row, not when the
 // program does. ItemClick is raised when the user chooses a row, by a click
@@ -110,6 +114,10 @@ class ListView : public Control {
   friend class ListItemCollection;
 
   void Sort();
+  // Rows were added to the sorted list since it was last put in order.
+  void MarkRowsAdded();
+  // Puts rows added since in order; the list's order is read after it.
+  void PlaceAddedRows() const;
   int ColumnCount() const { return columns_.Count(); }
   Qt::Alignment AlignmentOf(int column) const;
   void Repaint();
@@ -126,6 +134,8 @@ class ListView : public Control {
   bool sorted_ = false;
   int sortKey_ = 0;
   int sortOrder_ = lvwAscending;
+  // A sort owed to rows added while sorted: one for a whole refill.
+  mutable bool rowsToPlace_ = false;
 };
 
 }  // namespace forms

@@ -129,8 +129,8 @@ TEST_F(FormsListViews, SortsByAColumnsTextBothWays) {
   EXPECT_EQ(form.Column(3), (QStringList{"1200.00", "85.50", "900.00"})) << "numbers sort as text";
   EXPECT_EQ(list.ListItems()(1).Index(), 1);
   form.AddRow("Devi", "E004", "", "500.00");
-  EXPECT_EQ(form.Column(0), (QStringList{"Devi", "Ahmad", "Chong", "siti"}))
-      << "a new row takes its place by the text it has when added: its sort column is still empty";
+  EXPECT_EQ(form.Column(3), (QStringList{"1200.00", "500.00", "85.50", "900.00"}))
+      << "a new row takes its place by its sort column once written, not by the empty one it was added with";
   list.SetSorted(false);
   form.AddRow("Zul", "E005", "", "1.00");
   EXPECT_EQ(list.ListItems()(5).Text(), "Zul");
@@ -142,6 +142,90 @@ TEST_F(FormsListViews, ARowAddedToADescendingListTakesItsPlace) {
   form.ListViewAdvance.SetSorted(true);
   form.AddRow("Bala", "E006", "", "");
   EXPECT_EQ(form.Column(0), (QStringList{"siti", "Chong", "Bala", "Ahmad"}));
+}
+
+// Rows added to a sorted list, one by one or as a whole refill, each take
+// their place by the sort column and its way once their columns are written.
+struct AddedRowsCase {
+  const char* what;
+  int sortKey;
+  int sortOrder;
+  bool refill;
+  QStringList numbers;  // column 1 after the rows are added
+};
+
+class SortedListAdds : public FormsListViews, public ::testing::WithParamInterface<AddedRowsCase> {};
+
+TEST_P(SortedListAdds, EachRowAddedTakesItsPlace) {
+  const AddedRowsCase& c = GetParam();
+  frmList& form = Filled();
+  ListView& list = form.ListViewAdvance;
+  list.SetSortKey(c.sortKey);
+  list.SetSortOrder(c.sortOrder);
+  list.SetSorted(true);
+  if (c.refill) list.ListItems().Clear();
+  int sorts = 0;
+  QObject counting;
+  QObject::connect(list.Tree()->model(), &QAbstractItemModel::layoutChanged, &counting, [&sorts] { ++sorts; });
+  // Names and numbers run opposite ways, so that a row placed by its name
+  // (or by nothing) shows in the numbers.
+  const QList<QStringList> added{{"Zul", "E000", "", "5.00"},
+                                 {"bala", "E008", "", "70.00"},
+                                 {"Ahmad", "E009", "", "10.00"},
+                                 {"Mei", "E004", "", "600.00"}};
+  for (const QStringList& row : added) {
+    form.AddRow(row[0], row[1], row[2], row[3]);
+    // One by one: the list is read between the adds.
+    if (!c.refill) EXPECT_EQ(list.ListItems()(1).Index(), 1);
+  }
+  if (c.refill) {
+    form.AddRow("siti", "E003", "", "900.00");
+    form.AddRow("Chong", "E002", "", "85.50");
+  }
+  EXPECT_EQ(form.Column(1), c.numbers) << c.what;
+  if (c.refill) EXPECT_EQ(sorts, 1) << "a refill is put in order once, not once a row";
+  // The ticked rows and the hit row go by the same order.
+  list.ListItems()(2).SetChecked(true);
+  const std::vector<ListItem*> ticked = list.ListItems().CheckedItems();
+  ASSERT_EQ(ticked.size(), 1u);
+  EXPECT_EQ(ticked.front()->Index(), 2) << c.what;
+  EXPECT_EQ(ticked.front()->SubItems(1), c.numbers[1]) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormsListViews, SortedListAdds,
+    ::testing::Values(
+        AddedRowsCase{"by name, A to Z, one by one", 0, lvwAscending, false,
+                      {"E001", "E009", "E008", "E002", "E004", "E003", "E000"}},
+        AddedRowsCase{"by name, Z to A, one by one", 0, lvwDescending, false,
+                      {"E000", "E003", "E004", "E002", "E008", "E001", "E009"}},
+        AddedRowsCase{"by number, up, one by one", 1, lvwAscending, false,
+                      {"E000", "E001", "E002", "E003", "E004", "E008", "E009"}},
+        AddedRowsCase{"by number, down, one by one", 1, lvwDescending, false,
+                      {"E009", "E008", "E004", "E003", "E002", "E001", "E000"}},
+        AddedRowsCase{"by amount, up, one by one", 3, lvwAscending, false,
+                      {"E009", "E001", "E000", "E004", "E008", "E002", "E003"}},
+        AddedRowsCase{"by name, A to Z, refilled", 0, lvwAscending, true,
+                      {"E009", "E008", "E002", "E004", "E003", "E000"}},
+        AddedRowsCase{"by name, Z to A, refilled", 0, lvwDescending, true,
+                      {"E000", "E003", "E004", "E002", "E008", "E009"}},
+        AddedRowsCase{"by number, up, refilled", 1, lvwAscending, true,
+                      {"E000", "E002", "E003", "E004", "E008", "E009"}},
+        AddedRowsCase{"by number, down, refilled", 1, lvwDescending, true,
+                      {"E009", "E008", "E004", "E003", "E002", "E000"}},
+        AddedRowsCase{"by amount, down, refilled", 3, lvwDescending, true,
+                      {"E003", "E002", "E008", "E004", "E000", "E009"}}));
+
+TEST_F(FormsListViews, RowsAddedToASortedListAreInPlaceWhenTheScreenIsShown) {
+  frmList& form = Filled();
+  ListView& list = form.ListViewAdvance;
+  list.SetSortKey(1);
+  list.SetSorted(true);
+  form.AddRow("Zul", "E000", "", "");
+  QCoreApplication::processEvents();
+  QStringList shown;
+  for (int row = 0; row < list.Tree()->topLevelItemCount(); ++row) shown << list.Tree()->topLevelItem(row)->text(1);
+  EXPECT_EQ(shown, (QStringList{"E000", "E001", "E002", "E003"})) << "what the widget draws, read without the list";
 }
 
 TEST_F(FormsListViews, TheSelectedItemIsNullUntilOneIsChosen) {
