@@ -9,7 +9,10 @@ by Tab and a click (what is typed replaces the amount) and updated, another
 line clicked and then the next line's tick box clicked (the ticked line is
 highlighted, shown and updated; the line clicked first is left as it was),
 another batch of the month loaded while a line is open for Update (the entry starts
-afresh: nothing is rewritten from the other batch), Cancel. After each step the program and its
+afresh: nothing is rewritten from the other batch), a line of that batch
+clicked and then unchosen by a click under the last line, and again by a
+Ctrl+click on it (each time the entry empties and its button reads Add), a
+line chosen again, its amount typed and updated, Cancel. After each step the program and its
 screen must still be there, and what the step made must be right.
 
     allotment_road.py --bin build/bin --renders build/renders/session"""
@@ -37,6 +40,8 @@ CANCEL = (9945, 7440, 1335, 495)
 EMPLOYEE_NAME = (5900, 1260, 5380, 315)
 AMOUNT = (1680, 1660, 1500, 315)
 ADD = (10080, 2430, 1200, 420)
+# The entry above the list: its boxes and its Add/Update button.
+ENTRY = (120, 1200, 11160, 1700)
 # A list's rows in pixels: the first row's middle below the list's top, and
 # the height of a row.
 FIRST_ROW = twips(330)
@@ -66,6 +71,7 @@ class Road(ReturnRoad):
         self.amount_typed_after_tab_and_click(reference)
         self.tick_box_then_update(reference)
         self.other_batch_with_update_open(reference, other)
+        self.choice_cleared_then_update(other)
         self.exit()
 
     def months_batch(self):
@@ -166,6 +172,14 @@ class Road(ReturnRoad):
         self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + row * ROW_HEIGHT)
         wait_changed(self.session, self.screen, area, before, f"line {row + 1} to be shown for Update")
 
+    def lines_shown(self, reference):
+        """The batch's lines as the list shows them, by the employee's name:
+        (Reference_No, ID, Employee_No) each."""
+        return [(reference,) + tuple(line) for line in self.install.query(
+            "SELECT Home_Allotment.ID, Home_Allotment.Employee_No FROM Home_Allotment LEFT JOIN Employee ON "
+            "Employee.Employee_No = Home_Allotment.Employee_No WHERE Reference_No = ? "
+            "ORDER BY Employee.Employee_Name, Home_Allotment.ID", reference)]
+
     def amount_typed_after_tab_and_click(self, reference):
         """The amount box entered by Tab selects the amount; the clerk then
         clicks into it and types 80: the line's amount becomes 80.00, not the
@@ -192,11 +206,7 @@ class Road(ReturnRoad):
     def tick_box_then_update(self, reference):
         """Line 1 clicked, then line 2's tick box: the entry shows line 2,
         which is highlighted, and Update writes line 2 alone."""
-        # The list shows the batch's lines by the employee's name.
-        shown = self.install.query(
-            "SELECT Home_Allotment.ID, Home_Allotment.Employee_No FROM Home_Allotment LEFT JOIN Employee ON "
-            "Employee.Employee_No = Home_Allotment.Employee_No WHERE Reference_No = ? "
-            "ORDER BY Employee.Employee_Name, Home_Allotment.ID", reference)
+        shown = self.lines_shown(reference)
         require(len(shown) >= 2, f"the demo's batch {reference} has two lines")
         stored = self.lines_stored()
         self.choose_line(0)
@@ -214,7 +224,7 @@ class Road(ReturnRoad):
         self.still_there("Update after a tick box")
         now = self.lines_stored()
         changed = [(old, new) for old, new in zip(stored, now) if old != new]
-        ticked = (reference,) + tuple(shown[1])
+        ticked = shown[1]
         require(len(now) == len(stored) and len(changed) == 1 and changed[0][0][:3] == ticked
                 and changed[0][1][:3] == ticked and changed[0][1][3] == 123,
                 f"Update stores 123.00 as line 2's amount ({ticked}), its employee kept, and changes nothing else: "
@@ -247,6 +257,61 @@ class Road(ReturnRoad):
         # "Employee No. is required.": the entry is a new one (its picture).
         self.answer_message("no employee in the new entry")
         require(self.lines_stored() == stored, f"no line of {reference} or {other} is changed by loading {other}")
+
+    def click_under_lines(self):
+        """A click on the list's empty space, well under its last line and
+        above its scroll bar."""
+        left, top, _, height = LINES
+        self.session.activate(self.screen.wid)
+        self.session.click(self.screen.wid, twips(left + 900), twips(top + height) - 60)
+
+    def ctrl_click_line(self, row):
+        left, top, _, _ = LINES
+        self.session.activate(self.screen.wid)
+        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + row * ROW_HEIGHT, hold="ctrl")
+
+    def choice_cleared_then_update(self, other):
+        """The later batch's two lines listed: a line clicked and then
+        unchosen, by a click under the last line and by a Ctrl+click on it,
+        leaves the entry as empty as with no line clicked, its button reading
+        Add (pressing it asks for an employee and writes nothing); a line
+        chosen again and its amount typed is updated."""
+        shown = self.lines_shown(other)
+        require(len(shown) == 2, f"the batch {other} has two lines, with room under them: {shown}")
+        stored = self.lines_stored()
+        entry = area_of(*ENTRY)
+        # The entry as it is with no line chosen and the list holding the
+        # keyboard, as it will after each way of unchoosing a line.
+        self.click_under_lines()
+        self.session.wait_idle("a click under the lines with none chosen")
+        empty = pixels(self.session, self.screen, entry)
+        for name, unchoose in (("clicked-under-the-lines", self.click_under_lines),
+                               ("line-ctrl-clicked", lambda: self.ctrl_click_line(0))):
+            self.choose_line(0)
+            require(pixels(self.session, self.screen, entry) != empty, "the clicked line is shown in the entry")
+            self.picture(f"{name}-before")
+            unchoose()
+            wait_for(f"the entry to empty once the line is {name}",
+                     lambda: pixels(self.session, self.screen, entry) == empty, 30)
+            self.still_there(name.replace("-", " "))
+            self.picture(name)
+            self.click(self.screen, ADD)
+            # "Employee No. is required.": the button adds (its picture).
+            self.answer_message(f"no employee once {name.replace('-', ' ')}")
+            require(self.lines_stored() == stored, f"nothing is stored once the line is {name}: {self.lines_stored()}")
+        self.choose_line(1)
+        self.click(self.screen, AMOUNT)
+        self.session.key("ctrl+a")
+        self.session.type("64")
+        self.click(self.screen, ADD)
+        wait_for("Update to store the chosen line's amount", lambda: self.lines_stored() != stored)
+        now = self.lines_stored()
+        changed = [(old, new) for old, new in zip(stored, now) if old != new]
+        require(len(now) == len(stored) and len(changed) == 1 and changed[0][0][:3] == shown[1]
+                and changed[0][1][:3] == shown[1] and changed[0][1][3] == 64,
+                f"Update stores 64.00 as line 2's amount ({shown[1]}), and changes nothing else: {changed}")
+        self.still_there("Update once a line is chosen again")
+        self.picture("chosen-again-updated")
 
 
 def walk(session, install, renders):

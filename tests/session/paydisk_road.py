@@ -1,8 +1,9 @@
 """The payment-to-disk screen walked in a real window session. Its only
 opener is the launcher's "To Disk" item, on a pop-up menu of a hidden
 button: the program is started by breltpay-screen-host, which chooses that
-item once the start-up has run. Then, as a clerk walks it: a remark on the
-first payment, its Disk Amount set to 0.00 to hold it back, and Update,
+item once the start-up has run. Then, as a clerk walks it: the first
+payment clicked and then unchosen by a Ctrl+click on it (the boxes empty and
+Update is off, and stores nothing), a remark on the first payment, its Disk Amount set to 0.00 to hold it back, and Update,
 Print and the report, Confirm and the payment data file on drive A (every
 message answered), Cancel. After each step the
 program and its screen must still be there, and what the step made must be
@@ -22,6 +23,8 @@ from xsession import wait_for
 REMARK = (1080, 1020, 4800, 315)
 DISK_AMOUNT = (7040, 1020, 1200, 315)
 UPDATE = (8400, 990, 1095, 375)
+# The boxes over the list and their Update button.
+ENTRY = (240, 960, 9300, 440)
 PAYMENTS = (240, 1500, 10785, 4350)
 PRINT = (240, 6480, 1215, 420)
 CONFIRM = (8400, 6480, 1215, 420)
@@ -37,6 +40,7 @@ class Road(ReturnRoad):
 
     def walk(self):
         self.start()
+        self.ctrl_click_unchooses()
         self.remark_first_payment()
         viewer = self.print_report()
         self.close_viewer(viewer)
@@ -53,10 +57,37 @@ class Road(ReturnRoad):
         require(rows[0][0] > 0, "the screen stored no payment rows as it loaded")
         self.picture("started")
 
-    def remark_first_payment(self):
+    def click_first_payment(self, hold=None):
         left, top, _, _ = PAYMENTS
         self.session.activate(self.screen.wid)
-        self.session.click(self.screen.wid, twips(left + 1500), twips(top + 390))
+        self.session.click(self.screen.wid, twips(left + 1500), twips(top + 390), hold=hold)
+
+    def ctrl_click_unchooses(self):
+        """The first payment clicked fills the boxes and turns Update on; a
+        Ctrl+click on it leaves no payment chosen: the boxes are as they
+        opened, Update is off again, and clicking it stores nothing."""
+        entry = area_of(*ENTRY)
+        # As the screen opens no payment is chosen; the keyboard is in the
+        # payment date, above the boxes.
+        empty = pixels(self.session, self.screen, entry)
+        stored = self.install.query("SELECT * FROM Payment_To_Disk ORDER BY 1, 2, 3")
+        self.click_first_payment()
+        wait_changed(self.session, self.screen, entry, empty, "the first payment to be shown for Update")
+        self.picture("first-payment-chosen")
+        self.click_first_payment(hold="ctrl")
+        wait_for("the boxes to empty and Update to turn off once the payment is Ctrl+clicked",
+                 lambda: pixels(self.session, self.screen, entry) == empty, 30)
+        self.still_there("Ctrl+click")
+        self.picture("first-payment-ctrl-clicked")
+        self.click(self.screen, UPDATE)
+        self.session.wait_idle("a click on Update while it is off")
+        require(len(self.session.windows(self.run.pid)) == len(self.known),
+                "Update while it is off asks nothing")
+        require(self.install.query("SELECT * FROM Payment_To_Disk ORDER BY 1, 2, 3") == stored,
+                "Update while it is off stores nothing")
+
+    def remark_first_payment(self):
+        self.click_first_payment()
         self.click(self.screen, REMARK)
         self.session.key("ctrl+a")
         self.session.type(REMARK_TEXT)

@@ -353,12 +353,16 @@ class XSession:
         wait_for(f"window {wid} to take the focus",
                  lambda: self._run(["xdotool", "getactivewindow"], check=False).strip() == str(wid), 10)
 
-    def click(self, wid, x, y, button=1):
-        """Clicks at a point of the window's inner area, in pixels."""
+    def click(self, wid, x, y, button=1, hold=None):
+        """Clicks at a point of the window's inner area, in pixels; with hold
+        (a key such as "ctrl"), that key held down for the click."""
         w = self.window(wid)
         # XTEST events keep their order in the server: the click lands where
-        # the pointer was moved to.
-        self._run(["xdotool", "mousemove", str(w.client.x + x), str(w.client.y + y), "click", str(button)])
+        # the pointer was moved to, with the key down.
+        pressed = ["keydown", hold] if hold else []
+        released = ["keyup", hold] if hold else []
+        self._run(["xdotool", "mousemove", str(w.client.x + x), str(w.client.y + y), *pressed, "click", str(button),
+                   *released])
 
     def double_click(self, wid, x, y):
         """Two clicks at a point of the window's inner area, in pixels, close
