@@ -21,11 +21,6 @@ QString Text(const QVariant& value) { return SystemFunction::DatabaseValueText(v
 
 db::Recordset Company(const QString& sql) { return DBConnection::CompanyConnection().OpenRecordset(sql); }
 
-// A row takes its place in a sorted list by its text as it is added; the
-// field list sorts by the "ID" column, which is written after the row's
-// text, so the list is sorted again once the row is whole.
-void SortByFieldId(forms::ListView& list) { list.SetSorted(true); }
-
 void ShowFieldLimit() {
   forms::Ui::Current().MsgBox("You can select only 160 fields to export.", forms::vbOKOnly + forms::vbInformation,
                               "Required");
@@ -76,7 +71,6 @@ void frmBusinessUnitSummaryReport::FillFieldList() {
   ListViewField.ListItems().Clear();
   for (const db::Recordset::Row& field : fields.Rows())
     SystemFunction::AddListViewRow(ListViewField, Text(field[0]), {Text(field[1]), IdText(field[2])});
-  SortByFieldId(ListViewField);
 }
 
 // The profile's fields in their saved order; each leaves the field list.
@@ -99,8 +93,8 @@ void frmBusinessUnitSummaryReport::LoadProfileFields() {
 }
 
 void frmBusinessUnitSummaryReport::AddFieldRow(forms::ListView& list, const forms::ListItem& row) {
+  // The field list, sorted by its "ID" column, puts the row back in its place.
   SystemFunction::AddListViewRow(list, row.Text(), {row.SubItems(1), row.SubItems(2)});
-  if (list.Sorted()) SortByFieldId(list);
 }
 
 void frmBusinessUnitSummaryReport::cmdMove_Click() {
