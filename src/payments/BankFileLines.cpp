@@ -1,6 +1,8 @@
 #include "payments/BankFileLines.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -107,6 +109,15 @@ QString RemedyOf(const SavedLine& line, RowsPaid rows, diskfiles::LineValue valu
 const QString kListingMadeAgain =
     QStringLiteral("press Process Payment, Update and Print on the Payment Listing screen");
 
+const QString kListShownAgain = QStringLiteral(
+    "close this file's window if one is open, press Cancel on the Print screen and Print on the Payment Listing "
+    "screen, and tick the rows anew");
+
+QString ListedBankTag(const QString& onlineBankCode, const QString& achCode, const QString& routingId) {
+  return QString::fromUtf8(
+      QJsonDocument(QJsonArray{onlineBankCode, achCode, routingId}).toJson(QJsonDocument::Compact));
+}
+
 QString BankCodeCorrection(const SavedLine& line) {
   return line.relationship.trimmed().isEmpty()
              ? QStringLiteral("correct the employee's bank code in the payroll's employee records")
@@ -127,31 +138,55 @@ QString ShownBankName(const QString& shown, const QString& code) {
   return named >= 0 && shown.endsWith(')') ? shown.left(named) : shown;
 }
 
+// The codes of a row's bank kept in its tag (ListedBankTag), in the order
+// written there; a row without a tag was listed with none.
+struct ListedCode {
+  LineField field;
+  const char* name;
+  QString SavedLine::*stored;
+};
+constexpr ListedCode kListedCodes[] = {
+    {kOnlineBankCode, "bank's online code", &SavedLine::onlineBankCode},
+    {kAchCode, "bank's ACH code", &SavedLine::achCode},
+    {kRoutingId, "bank's routing code (Routing ID)", &SavedLine::routingId},
+};
+
 // A file routes a line by its bank's description (a bank's own accounts
-// apart from the others'), which another screen may change once the list is
-// shown: a bank renamed so would pay another bank's account as the file's own
-// bank's credit. A line whose row shows its bank otherwise than the payroll's
-// bank codes now name it refuses the file, naming each.
-void RefuseBanksShownOtherwise(const forms::ListView& list, const std::vector<SavedLine>& lines) {
+// apart from the others') and writes its bank's codes, which another screen
+// may change once the list is shown: a bank renamed so would pay another
+// bank's account as the file's own bank's credit, a code changed would send
+// the payment where the list did not show it going. A line whose row shows
+// its bank otherwise than the payroll's bank codes now name it, or was listed
+// with another of the codes the file reads (fields), refuses the file,
+// naming each value listed and stored.
+void RefuseBanksShownOtherwise(const forms::ListView& list, const std::vector<SavedLine>& lines, LineFields fields) {
   QHash<QString, const forms::ListItem*> rows;
   for (int i = 1; i <= list.ListItems().Count(); ++i) rows.insert(list.ListItems()(i).Text(), &list.ListItems()(i));
   QStringList changed;
   for (const SavedLine& line : lines) {
     const forms::ListItem* row = rows.value(line.shownNo);
     if (!row) continue;
+    QStringList values;
     const QString shown = row->SubItems(kBank);
     if (const QString name = ShownBankName(shown, line.bankCode); name != line.bankName)
-      changed << LineName(line) + QStringLiteral(": ") +
-                     PaymentToDiskRun::ShownOtherwise(QStringLiteral("Bank"), shown,
-                                                      QStringLiteral("%1 (%2)").arg(line.bankName, line.bankCode));
+      values << PaymentToDiskRun::ShownOtherwise(QStringLiteral("Bank"), shown,
+                                                 QStringLiteral("%1 (%2)").arg(line.bankName, line.bankCode));
+    const QJsonArray listed = QJsonDocument::fromJson(row->Tag().toUtf8()).array();
+    for (qsizetype i = 0; i < qsizetype(std::size(kListedCodes)); ++i) {
+      const ListedCode& code = kListedCodes[i];
+      const QString was = listed.at(i).toString();
+      if ((fields & code.field) && was != line.*code.stored)
+        values << PaymentToDiskRun::ShownOtherwise(QLatin1String(code.name), was, line.*code.stored, false);
+    }
+    if (!values.isEmpty()) changed << LineName(line) + QStringLiteral(": ") + values.join(QStringLiteral(", and "));
   }
   if (changed.isEmpty()) return;
   throw diskfiles::DiskFileError(
-      QStringLiteral("The file cannot be written: %1 since the list was shown: %2. Show the listing again and choose "
-                     "its rows anew. No file was written.")
+      QStringLiteral("The file cannot be written: %1 since the list was shown: %2. To pay the rows as now stored, %3. "
+                     "No file was written.")
           .arg(changed.size() == 1 ? QStringLiteral("the bank of a row of the list was changed")
                                    : QStringLiteral("the banks of %1 rows of the list were changed").arg(changed.size()),
-               changed.join(QStringLiteral("; "))));
+               changed.join(QStringLiteral("; ")), kListShownAgain));
 }
 
 }  // namespace
@@ -165,17 +200,17 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                   ReadSavedLines(reference, order, fields | kEmployeeName | kBankName | kBankRow), take,
                   &rowsWithoutLine);
   if (rowsWithoutLine.empty()) {
-    RefuseBanksShownOtherwise(screen.ListViewPaymentToDisk, lines);
+    RefuseBanksShownOtherwise(screen.ListViewPaymentToDisk, lines, fields);
     return lines;
   }
   QStringList rows;
   for (const int index : rowsWithoutLine) rows << ShownRow(screen.ListViewPaymentToDisk.ListItems()(index));
   throw diskfiles::DiskFileError(
       QStringLiteral("The file cannot be written: %1 no longer in the saved listing %2, which was changed since "
-                     "the list was shown: %3. Show the listing again and choose its rows anew. No file was written.")
+                     "the list was shown: %3. To pay the rows as now stored, %4. No file was written.")
           .arg(rows.size() == 1 ? QStringLiteral("a row of the list is")
                                 : QStringLiteral("%1 rows of the list are").arg(rows.size()),
-               diskfiles::ShownValue(reference), rows.join(QStringLiteral("; "))));
+               diskfiles::ShownValue(reference), rows.join(QStringLiteral("; ")), kListShownAgain));
 }
 
 QString LineName(const SavedLine& line) {

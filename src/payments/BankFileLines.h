@@ -29,6 +29,17 @@ enum class RowsPaid { Ticked, EveryBankTransfer };
 // and shown anew.
 extern const QString kListingMadeAgain;
 
+// How the print screen's list comes to show the listing as it is stored now:
+// the screen closed and opened again, which lists the rows anew, ticked.
+extern const QString kListShownAgain;
+
+// The codes of a row's bank that the files write (its online, ACH and
+// routing codes), as the payroll's bank codes held them when the list was
+// filled. The list does not show them; each row keeps them in its tag, so
+// that a file refuses a row whose bank's code changed since, as it refuses
+// one whose bank's name did.
+QString ListedBankTag(const QString& onlineBankCode, const QString& achCode, const QString& routingId);
+
 // The correction of a line's bank code that names no bank: the employee's,
 // or his allotment's, in the payroll's employee records.
 QString BankCodeCorrection(const SavedLine& line);

@@ -9,6 +9,7 @@
 #include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/ValueText.h"
+#include "payments/BankFileLines.h"
 #include "payments/ListingAmounts.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
@@ -52,7 +53,8 @@ const char* const kLinesSql =
     "SELECT tblPayment_Listing_Details.Payment_Ref_No, tblPayment_Listing_Details.IDD, "
     "tblPayment_Listing_Details.Payslip_No, Employee.Employee_No, Employee.Employee_Name, "
     "tblPayment_Listing_Details.Amount, tblPayment_Listing_Details.Relationship, tblPayment_Listing_Details.Bank, "
-    "Bank.Description AS Bank_Desc, tblPayment_Listing_Details.Account_No, tblPayment_Listing_Details.Account_Holder, "
+    "Bank.Description AS Bank_Desc, Bank.Online_Bank_Code, Bank.ACH_Code, Bank.Rounting_ID, "
+    "tblPayment_Listing_Details.Account_No, tblPayment_Listing_Details.Account_Holder, "
     "tblPayment_Listing_Details.Account_Holder_Old_NRIC, tblPayment_Listing_Details.Account_Holder_New_NRIC, "
     "tblPayment_Listing_Details.Pay_Type, Pay_Type.Description AS Pay_Type_Desc, "
     "tblPayment_Listing_Details.Foreigner_New "
@@ -117,6 +119,7 @@ void frmPrint_Payment_Listing::DisplayRecord() {
                               text("Account_Holder_New_NRIC"),
                               text("Foreigner_New")};
     for (int column = 1; column <= columns.size(); ++column) item.SetSubItems(column, columns[column - 1]);
+    item.SetTag(payments::ListedBankTag(text("Online_Bank_Code"), text("ACH_Code"), text("Rounting_ID")));
     item.SetChecked(true);
   }
   CalculateTotalPayslipAmount();

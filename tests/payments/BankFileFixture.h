@@ -11,6 +11,7 @@
 #include "Schemas.h"
 #include "UnloadAllForms.h"
 #include "diskfiles/FileProcedures.h"
+#include "payments/BankFileLines.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
@@ -125,7 +126,8 @@ class BankFileTest : public CompanyDatabaseTest {
     const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(
         "SELECT d.Payslip_No, e.Employee_No, e.Employee_Name, d.Amount, d.Relationship, "
         "IFNULL(t.Description, '') || ' (' || d.Pay_Type || ')', IFNULL(b.Description, '') || ' (' || d.Bank || ')', "
-        "d.Account_No, d.Account_Holder, d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Foreigner_New "
+        "d.Account_No, d.Account_Holder, d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Foreigner_New, "
+        "b.Online_Bank_Code, b.ACH_Code, b.Rounting_ID "
         "FROM tblPayment_Listing_Details d JOIN Employee e ON e.Employee_No = d.Employee_No "
         "LEFT JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type LEFT JOIN Bank b ON b.Bank_Code = d.Bank ORDER BY d.IDD");
     for (const db::Recordset::Row& row : rows.Rows()) {
@@ -135,6 +137,8 @@ class BankFileTest : public CompanyDatabaseTest {
             column == 3 ? QLocale(QLocale::English).toString(row[column].toDouble(), 'f', 2) : row[column].toString();
         item.SetSubItems(column + 1, text);
       }
+      // The bank's codes the row was listed with, kept as the screen keeps them.
+      item.SetTag(payments::ListedBankTag(row[12].toString(), row[13].toString(), row[14].toString()));
       item.SetChecked(true);
     }
   }
@@ -146,11 +150,12 @@ class BankFileTest : public CompanyDatabaseTest {
     struct Row {
       QStringList texts;
       bool ticked;
+      QString tag;
     };
     QList<Row> rows;
     for (int index = 1; index <= list.ListItems().Count(); ++index) {
       const forms::ListItem& item = list.ListItems()(index);
-      Row row{{item.Text()}, item.Checked()};
+      Row row{{item.Text()}, item.Checked(), item.Tag()};
       for (int column = 1; column <= 12; ++column) row.texts << item.SubItems(column);
       rows << row;
     }
@@ -159,6 +164,7 @@ class BankFileTest : public CompanyDatabaseTest {
     for (const Row& row : rows) {
       forms::ListItem& item = list.ListItems().Add(row.texts[0]);
       for (int column = 1; column <= 12; ++column) item.SetSubItems(column, row.texts[column]);
+      item.SetTag(row.tag);
       item.SetChecked(row.ticked);
     }
   }

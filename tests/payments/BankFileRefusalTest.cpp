@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -7,6 +8,7 @@
 
 #include "BankFileFixture.h"
 #include "AccountCases.h"
+#include "WorkbookReader.h"
 #include "foundation/ShownValue.h"
 #include "payments/frmCIMB_Disk.h"
 #include "payments/frmHSBC_Bank.h"
@@ -94,6 +96,23 @@ constexpr const char* kNoAccount =
     "it has no account number: it is a cash or cheque payment: untick it, or choose Bank Transfer (B) in Pay Type on "
     "the Print screen";
 
+// How the print screen's list comes to show the rows as now stored.
+const QString kShownAgain = QStringLiteral(
+    "close this file's window if one is open, press Cancel on the Print screen and Print on the Payment Listing "
+    "screen, and tick the rows anew");
+
+// A written file's content, a workbook's cells as the independent reader
+// reads them.
+QByteArray WrittenContent(const QString& path) {
+  if (!path.endsWith(".xls")) return ReadBytes(path);
+  QString error;
+  const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
+  if (!book) return error.toUtf8();
+  QByteArray cells;
+  for (const auto& [at, cell] : book->cells) cells += cell.value.toUtf8() + '\n';
+  return cells;
+}
+
 // How a correction reaches a file of the listing's ticked rows, and one of
 // every bank transfer, ticked or not.
 const QString kAgain = QStringLiteral("press Process Payment, Update and Print on the Payment Listing screen");
@@ -176,8 +195,8 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesARowWhoseBankWasRenamedSinceTheListW
     EXPECT_EQ(Messages().back().text.toStdString(),
               "The file cannot be written: the bank of a row of the list was changed since the list was shown: line "
               "No. 2 of employee E002 (Siti Aminah): its Bank shows \"Public Bank Berhad (PBB)\", but \"MAYBANK "
-              "ISLAMIC BERHAD (PBB)\" is stored. Show the listing again and choose its rows anew. No file was "
-              "written.");
+              "ISLAMIC BERHAD (PBB)\" is stored. To pay the rows as now stored, " + kShownAgain.toStdString() +
+                  ". No file was written.");
     // The listing shown again shows the bank as it now stands.
     ShowListing();
     Tick({1, 2});
@@ -189,6 +208,93 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesARowWhoseBankWasRenamedSinceTheListW
     for (const QString& written : DesktopFiles()) QFile::remove(Desktop() + "/" + written);
     for (const QString& written : QDir(folder.Path()).entryList({"*.csv", "*.pdf"}, QDir::Files))
       QFile::remove(folder.Path() + "/" + written);
+  }
+}
+
+// A bank's code that a file writes, changed by another screen once the list
+// is shown, would send the payment where the list did not show it going.
+// Every file refuses the row, naming it with the code it was listed with and
+// the code stored, and writes nothing; the remedy carried out as the message
+// words it (the Print screen closed and opened again, its rows ticked anew)
+// lists the code now stored, and the file is written with it.
+TEST_F(BankFileRefusalTest, EveryFileRefusesARowWhoseBanksCodeChangedSinceTheListWasShown) {
+  struct Case {
+    const char* file;
+    const char* column;  // of the bank's row, as the file writes it
+    const char* bank;
+    const char* listed;
+    const char* stored;
+    std::vector<int> ticked;
+    const char* named;
+    const char* codeName;
+    QByteArray written;  // as the file writes the stored code
+  };
+  const Case cases[] = {
+      {"Maybank", "Online_Bank_Code", "PBB", "PBBEMYKL", "PBBEMYKX", {1, 2}, "line No. 2 of employee E002 (Siti Aminah)",
+       "bank's online code", "PBBEMYKX"},
+      {"HSBC", "ACH_Code", "PBB", "PBB", "QQB", {1, 2}, "line No. 2 of employee E002 (Siti Aminah)",
+       "bank's ACH code", "QQ"},
+      {"ODBC Bank", "Rounting_ID", "PBB", "33", "44", {1, 2}, "line No. 2 of employee E002 (Siti Aminah)",
+       "bank's routing code (Routing ID)", "000000044"},
+      {"RHB BulkPay", "Online_Bank_Code", "RHB", "RHBBMYKL", "RHBBMYKX", {4}, "line No. 4 of employee E003 (Chong Wei)",
+       "bank's online code", "RHBBMYKX"},
+      {"CIMB", "Rounting_ID", "PBB", "33", "44", {1, 2}, "line No. 2 of employee E002 (Siti Aminah)",
+       "bank's routing code (Routing ID)", "44"},
+      {"Public Bank", "ACH_Code", "PBB", "PBB", "QQB", {1, 2}, "line No. 2 of employee E002 (Siti Aminah)",
+       "bank's ACH code", "QQB"},
+      {"Public Bank", "Online_Bank_Code", "PBB", "PBBEMYKL", "PBBEMYKX", {1, 2},
+       "line No. 2 of employee E002 (Siti Aminah)", "bank's online code", "PBBEMYKX"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<BankFile> files = Files();
+    const BankFile& file = *std::find_if(files.begin(), files.end(),
+                                         [&](const BankFile& f) { return std::string(f.name) == c.file; });
+    SCOPED_TRACE(std::string(c.file) + " / " + c.column);
+    const QString bank = QStringLiteral("UPDATE Bank SET %1 = '%3' WHERE Bank_Code = '%2'").arg(c.column, c.bank);
+    Exec(bank.arg(c.listed));
+    Listing("");
+    const auto tick = [&] {
+      forms::ListItemCollection& rows = screen->ListViewPaymentToDisk.ListItems();
+      for (int row = 1; row <= rows.Count(); ++row)
+        rows(row).SetChecked(std::find(c.ticked.begin(), c.ticked.end(), row) != c.ticked.end());
+    };
+    tick();
+    Exec(bank.arg(c.stored));
+    Ui().Clear();
+    file.run();
+    EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back().text.toStdString(),
+              QStringLiteral("The file cannot be written: the bank of a row of the list was changed since the list "
+                             "was shown: %1: its %2 was \"%3\" when the list was loaded, but \"%4\" is stored. To pay "
+                             "the rows as now stored, %5. No file was written.")
+                  .arg(c.named, c.codeName, c.listed, c.stored, kShownAgain)
+                  .toStdString());
+
+    // The remedy as worded: Cancel on the Print screen, Print on the Payment
+    // Listing screen, the rows ticked anew on the screen it opens.
+    screen->cmdCancel.Click();
+    Ui().Clear();
+    Ui().AnswerModal([&](forms::Form& form) {
+      screen = &dynamic_cast<frmPrint_Payment_Listing&>(form);
+      tick();
+      file.run();
+    });
+    listing->cmdPrint_Click();
+    // The file itself; RHB BulkPay writes its listing beside it.
+    QStringList paths;
+    for (const QString& name : DesktopFiles()) paths << Desktop() + "/" + name;
+    for (const QString& name : QDir(folder.Path()).entryList({"*.csv", "*.pdf"}, QDir::Files))
+      paths << folder.Path() + "/" + name;
+    const QStringList written = paths.filter(QRegularExpression("\\.(TXT|txt|csv|xls)$"));
+    ASSERT_EQ(written.size(), 1) << paths.join(", ").toStdString() << " "
+                               << (Messages().empty() ? std::string() : Messages().back().text.toStdString());
+    if (!written[0].endsWith(".xls") || WorkbookReaderAvailable()) {
+      EXPECT_TRUE(WrittenContent(written[0]).contains(c.written)) << written[0].toStdString();
+    }
+    for (const QString& path : paths) QFile::remove(path);
+    Exec(bank.arg(c.listed));
+    screen = &forms::Forms::get<frmPrint_Payment_Listing>();
   }
 }
 

@@ -119,8 +119,9 @@ TEST_F(MaybankPayrollFileTest, NothingIsWrittenWithoutAPaymentOrAConfirmation) {
          Exec("DELETE FROM tblPayment_Listing_Details WHERE IDD = '00000001'");
        },
        "The file cannot be written: a row of the list is no longer in the saved listing 2022/12/001, which was "
-       "changed since the list was shown: No. 1 (payslip P001, employee E001, 1,234.56). Show the listing again and "
-       "choose its rows anew. No file was written.",
+       "changed since the list was shown: No. 1 (payslip P001, employee E001, 1,234.56). To pay the rows as now stored, "
+       "close this file's window if one is open, press Cancel on the Print screen and Print on the Payment Listing "
+       "screen, and tick the rows anew. No file was written.",
        kTitle},
   };
   for (const Case& c : cases) {
