@@ -54,21 +54,28 @@ QString NationalityCountries::Of(const QVariant& nationality) {
   return countries_->value(CodeKey(Text(nationality)));
 }
 
-IdentityColumns ReadIdentity(const db::Recordset& employee, NationalityCountries& countries) {
+IdentityColumns IdentityOf(const IdentityFields& employee, NationalityCountries& countries) {
   IdentityColumns identity;
-  identity.newIcNo = Text(employee.Fields("New_IC_No")).remove('-');
+  identity.newIcNo = Text(employee.newIcNo).remove('-');
   if (identity.newIcNo.trimmed().isEmpty()) {
-    identity.oldIcNo = Text(employee.Fields("Old_IC_No")).remove('-');
+    identity.oldIcNo = Text(employee.oldIcNo).remove('-');
     if (identity.oldIcNo.trimmed().size() < kShortestOldIcNo) {
       identity.oldIcNo.clear();
-      identity.passportNo = Text(employee.Fields("Passport_No"));
+      identity.passportNo = Text(employee.passportNo);
     }
   }
-  const QVariant foreignWorker = employee.Fields("Foreign_Workers");
+  const QVariant& foreignWorker = employee.foreignWorkers;
   identity.malaysian = !db::Recordset::IsNull(foreignWorker) && foreignWorker.toBool() ? "N" : "Y";
-  identity.countryCode = countries.Of(employee.Fields("Nationality"));
-  identity.icNo = Text(employee.Fields("IC_No")).remove('-').remove(' ');
+  identity.countryCode = countries.Of(employee.nationality);
+  identity.icNo = Text(employee.icNo).remove('-').remove(' ');
   return identity;
+}
+
+IdentityColumns ReadIdentity(const db::Recordset& employee, NationalityCountries& countries) {
+  return IdentityOf({employee.Fields("IC_No"), employee.Fields("New_IC_No"), employee.Fields("Old_IC_No"),
+                     employee.Fields("Passport_No"), employee.Fields("Foreign_Workers"),
+                     employee.Fields("Nationality")},
+                    countries);
 }
 
 }  // namespace ReturnList

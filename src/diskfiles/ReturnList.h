@@ -79,4 +79,17 @@ struct IdentityColumns {
 
 IdentityColumns ReadIdentity(const db::Recordset& employee, NationalityCountries& countries);
 
+// The stored fields the identity columns are made of, for a reader that
+// takes an employee's row other than through a recordset.
+struct IdentityFields {
+  QVariant icNo;
+  QVariant newIcNo;
+  QVariant oldIcNo;
+  QVariant passportNo;
+  QVariant foreignWorkers;
+  QVariant nationality;
+};
+
+IdentityColumns IdentityOf(const IdentityFields& employee, NationalityCountries& countries);
+
 }  // namespace ReturnList

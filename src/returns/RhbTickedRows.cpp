@@ -11,21 +11,27 @@ namespace RhbTickedRows {
 Rows::Rows(StoredReturnRows::Return kind, const MonthlyReturnScreen& screen)
     : kind_(kind), payPeriod_(screen.txtPay_Period.Text().trimmed()) {
   const forms::ListView& list = screen.ListViewAdvance;
+  const int count = list.ListItems().Count();
+  std::vector<const forms::ListItem*> checked;
   QStringList employeeNumbers;
-  for (int i = 1; i <= list.ListItems().Count(); ++i) {
+  for (int i = 1; i <= count; ++i) {
     const forms::ListItem& row = list.ListItems()(i);
-    if (row.Checked()) employeeNumbers << row.SubItems(ReturnList::kEmployeeNo);
+    if (!row.Checked()) continue;
+    checked.push_back(&row);
+    employeeNumbers << row.SubItems(ReturnList::kEmployeeNo);
   }
   // The units the list was displayed with: the chooser writes nothing of a
   // list whose choices changed since its Display. A list never displayed
   // (made by hand) has none ticked, and reads every unit.
   month_ = StoredReturnRows::Month::Read(kind, payPeriod_, screen.TickedBusinessUnits(), employeeNumbers);
-  for (int i = 1; i <= list.ListItems().Count(); ++i) {
-    const forms::ListItem& row = list.ListItems()(i);
-    if (!row.Checked()) continue;
-    const QString employeeNo = row.SubItems(ReturnList::kEmployeeNo);
-    ticked_.push_back({&row, diskfiles::EmployeeName(employeeNo, row.Text()), month_.Find(employeeNo)});
+  ticked_.reserve(checked.size());
+  for (std::size_t i = 0; i < checked.size(); ++i) {
+    ticked_.push_back({checked[i], month_.Find(employeeNumbers.at(static_cast<qsizetype>(i)))});
   }
+}
+
+QString Ticked::Who() const {
+  return diskfiles::EmployeeName(row->SubItems(ReturnList::kEmployeeNo), row->Text());
 }
 
 QString Rows::Changed(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns) const {

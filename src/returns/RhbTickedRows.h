@@ -15,8 +15,10 @@ namespace RhbTickedRows {
 
 struct Ticked {
   const forms::ListItem* row;
-  QString who;  // the employee as the clerk finds him on the list
   const StoredReturnRows::Row* stored;  // null when his record is gone
+
+  // The employee as the clerk finds him on the list, for a row left out.
+  QString Who() const;
 };
 
 class Rows {

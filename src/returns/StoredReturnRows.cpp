@@ -7,12 +7,25 @@
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "foundation/UnitsWithoutRow.h"
-#include "platform/db/SqlText.h"
+#include "platform/db/JetDateRange.h"
+#include "platform/db/RowView.h"
+
+#include <optional>
 
 namespace StoredReturnRows {
 namespace {
 
 QString Key(const QString& employeeNo) { return employeeNo.toCaseFolded(); }
+
+// Whether the database takes two employee numbers for the same: equal but
+// for the case of ASCII letters.
+bool SameNumber(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c; };
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (upper(a[i].unicode()) != upper(b[i].unicode())) return false;
+  return true;
+}
 
 QString ContributionName(Return kind) {
   return kind == Return::Epf ? QStringLiteral("EPF") : QStringLiteral("SOCSO");
@@ -82,52 +95,66 @@ Month Month::Read(Return kind, const QString& payPeriod, const QStringList& unit
                   const QStringList& employeeNumbers) {
   Month month;
   if (employeeNumbers.isEmpty()) return month;
+  // Native statements: the employees' numbers make a long list that the
+  // engine reads as it is, and the month is the range of stored pay dates its
+  // text reads as, which the payslips' index on the employee and the date
+  // serves (a text that reads as no month is the month of no payslip). The
+  // rows are read as they come, each column by its place.
   db::Connection& company = DBConnection::CompanyConnection();
   const QString inList = diskfiles::SqlInList(employeeNumbers);
-  db::Recordset employees = company.OpenRecordset(
+  month.rows_.reserve(employeeNumbers.size());
+  ReturnList::NationalityCountries countries;
+  company.ReadNative(
       "SELECT Employee_No, Employee_Name, IC_No, New_IC_No, Old_IC_No, Passport_No, Foreign_Workers, Nationality, "
       "EPF_Code, Socso_Code FROM Employee WHERE Employee_No IN (" +
-      inList + ")");
-  ReturnList::NationalityCountries countries;
-  for (employees.MoveFirst(); !employees.Eof(); employees.MoveNext()) {
-    Row row;
-    row.employeeNo = ReturnList::Text(employees.Fields("Employee_No"));
-    row.name = ReturnList::Text(employees.Fields("Employee_Name"));
-    row.identity = ReturnList::ReadIdentity(employees, countries);
-    row.epfNo = ReturnList::Text(employees.Fields("EPF_Code"));
-    row.socsoNo = ReturnList::Text(employees.Fields("Socso_Code")).remove('-').remove(' ');
-    month.rows_.insert(Key(row.employeeNo), row);
-  }
+          inList + ")",
+      [&](const db::RowView& employee) {
+        Row row;
+        row.employeeNo = ReturnList::Text(employee.Value(0));
+        row.name = ReturnList::Text(employee.Value(1));
+        row.identity = ReturnList::IdentityOf({employee.Value(2), employee.Value(3), employee.Value(4),
+                                               employee.Value(5), employee.Value(6), employee.Value(7)},
+                                              countries);
+        row.epfNo = ReturnList::Text(employee.Value(8));
+        row.socsoNo = ReturnList::Text(employee.Value(9)).remove('-').remove(' ');
+        QString key = Key(row.employeeNo);
+        month.rows_.insert(std::move(key), std::move(row));
+      });
+  const std::optional<QString> inMonth = db::jet::DateRangeCondition(
+      QStringLiteral("Payslip.Pay_Date"), QStringLiteral("mm-yyyy"), QStringLiteral("="), payPeriod);
+  if (!inMonth || month.rows_.isEmpty()) return month;
   const QString sums =
       kind == Return::Epf
           ? QStringLiteral("Sum(Payslip.EESEPF + Payslip.EEREPF), Sum(Payslip.EESEPF), Sum(Payslip.EEREPF), "
                            "Sum(Payslip.EPF_Base), 0")
           : QStringLiteral("Sum(Payslip.EESSOCSO + Payslip.EERSOCSO), Sum(Payslip.EESSOCSO), "
                            "Sum(Payslip.EERSOCSO), Sum(Payslip.SOCSO_Base), Sum(Payslip.EESSIP + Payslip.EERSIP)");
-  const db::Recordset paid = company.OpenRecordset(
-      "SELECT Employee.Employee_No, " + sums +
-      " FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-      "WHERE Format(Payslip.Pay_Date, 'mm-yyyy') = " +
-      db::SqlLiteral(payPeriod) + " AND " + CountedShares(kind) +
-      (units.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", units)) +
-      " AND Employee.Employee_No IN (" + inList + ") GROUP BY Employee.Employee_No");
-  for (const db::Recordset::Row& sum : paid.Rows()) {
-    const auto found = month.rows_.find(Key(ReturnList::Text(sum[0])));
-    if (found == month.rows_.end()) continue;
-    Row& row = *found;
-    try {
-      row.amountSen = diskfiles::SenOf(sum[1]);
-      row.employeeShareSen = diskfiles::SenOf(sum[2]);
-      row.employerShareSen = diskfiles::SenOf(sum[3]);
-      row.baseSen = diskfiles::SenOf(sum[4]);
-      row.eisSen = diskfiles::SenOf(sum[5]);
-    } catch (const diskfiles::DiskFileError& error) {
-      throw diskfiles::DiskFileError(
-          QStringLiteral("The employee %1: %2").arg(diskfiles::ShownValue(row.employeeNo), error.Text()));
-    }
-    row.eisStored = !db::Recordset::IsNull(sum[5]) && sum[5].toDouble() != 0;
-    row.paid = true;
-  }
+  // The payslips are summed by their employee number as the database
+  // compares it; a sum goes to the employee read above whose number the
+  // database takes for the same.
+  company.ReadNative(
+      "SELECT Payslip.Employee_No, " + sums + " FROM Payslip WHERE " + *inMonth + " AND " + CountedShares(kind) +
+          (units.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", units)) +
+          " AND Payslip.Employee_No IN (" + inList + ") GROUP BY Payslip.Employee_No",
+      [&](const db::RowView& sum) {
+        const QString employeeNo = ReturnList::Text(sum.Value(0));
+        const auto found = month.rows_.find(Key(employeeNo));
+        if (found == month.rows_.end() || !SameNumber(found->employeeNo, employeeNo)) return;
+        Row& row = *found;
+        const QVariant eis = sum.Value(5);
+        try {
+          row.amountSen = diskfiles::SenOf(sum.Value(1));
+          row.employeeShareSen = diskfiles::SenOf(sum.Value(2));
+          row.employerShareSen = diskfiles::SenOf(sum.Value(3));
+          row.baseSen = diskfiles::SenOf(sum.Value(4));
+          row.eisSen = diskfiles::SenOf(eis);
+        } catch (const diskfiles::DiskFileError& error) {
+          throw diskfiles::DiskFileError(
+              QStringLiteral("The employee %1: %2").arg(diskfiles::ShownValue(row.employeeNo), error.Text()));
+        }
+        row.eisStored = !db::Recordset::IsNull(eis) && eis.toDouble() != 0;
+        row.paid = true;
+      });
   return month;
 }
 

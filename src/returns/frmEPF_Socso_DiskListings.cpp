@@ -124,12 +124,12 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
         ticked.Changed(row, {0, ReturnList::kNewIcNo, kEpfNumber, ReturnList::kEmployeeAmount,
                              ReturnList::kEmployerAmount, ReturnList::kBase});
     if (!changed.isEmpty()) {
-      leftOut.push_back({row.who, changed});
+      leftOut.push_back({row.Who(), changed});
       continue;
     }
     const StoredReturnRows::Row& stored = *row.stored;
     if (!diskfiles::Counts(stored.employeeShareSen + stored.employerShareSen)) {
-      leftOut.push_back({row.who, diskfiles::NothingToTheSen(QStringLiteral("EPF"), ticked.PayPeriod())});
+      leftOut.push_back({row.Who(), diskfiles::NothingToTheSen(QStringLiteral("EPF"), ticked.PayPeriod())});
       continue;
     }
     rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), QString(), QString(),
@@ -186,17 +186,17 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
     for (const RhbTickedRows::Ticked& row : list.All()) {
       ++ticked;
       if (row.row->SubItems(ReturnList::kMalaysian) != malaysian) {
-        leftOut.push_back({row.who, OtherListing(foreignWorkers)});
+        leftOut.push_back({row.Who(), OtherListing(foreignWorkers)});
         continue;
       }
       const QString changed = list.Changed(row, {0, icColumn, ReturnList::kMalaysian, amountColumn});
       if (!changed.isEmpty()) {
-        leftOut.push_back({row.who, changed});
+        leftOut.push_back({row.Who(), changed});
         continue;
       }
       const QString withoutAmount = list.WithoutAmount(row, eis);
       if (!withoutAmount.isEmpty()) {
-        leftOut.push_back({row.who, withoutAmount});
+        leftOut.push_back({row.Who(), withoutAmount});
         continue;
       }
       const StoredReturnRows::Row& stored = *row.stored;

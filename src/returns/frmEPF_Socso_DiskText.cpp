@@ -33,7 +33,7 @@ std::vector<RhbFields::TextLine> LinesOf(const RhbTickedRows::Rows& rows, bool e
     ++ticked;
     const QString malaysian = row.row->SubItems(ReturnList::kMalaysian);
     if (foreignWorkers && malaysian != QLatin1String("N")) {
-      leftOut.push_back({row.who, QStringLiteral("he is no foreign worker (Malaysian \"%1\" in the list), and this "
+      leftOut.push_back({row.Who(), QStringLiteral("he is no foreign worker (Malaysian \"%1\" in the list), and this "
                                                  "file carries foreign workers alone: the local file carries him")
                                       .arg(diskfiles::ShownValue(malaysian))});
       continue;
@@ -43,12 +43,12 @@ std::vector<RhbFields::TextLine> LinesOf(const RhbTickedRows::Rows& rows, bool e
         foreignWorkers ? rows.Changed(row, {0, ReturnList::kIcNo, ReturnList::kMalaysian, amountColumn})
                        : rows.Changed(row, {0, ReturnList::kIcNo, amountColumn});
     if (!changed.isEmpty()) {
-      leftOut.push_back({row.who, changed});
+      leftOut.push_back({row.Who(), changed});
       continue;
     }
     const QString withoutAmount = rows.WithoutAmount(row, eis);
     if (!withoutAmount.isEmpty()) {
-      leftOut.push_back({row.who, withoutAmount});
+      leftOut.push_back({row.Who(), withoutAmount});
       continue;
     }
     const StoredReturnRows::Row& stored = *row.stored;
