@@ -48,8 +48,16 @@ QString EmployeeName(const QString& employeeNo, const QString& name) {
 
 QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked, const QSet<QString>& written,
                             const std::function<QString(const QString& employeeNo)>& why) {
-  QSet<QString> writtenKeys;
-  for (const QString& employeeNo : written) writtenKeys.insert(Key(employeeNo));
+  // The numbers written are most often their own keys, and then their set
+  // is the set of keys.
+  QSet<QString> keyed;
+  const bool ownKeys = std::all_of(written.cbegin(), written.cend(),
+                                   [](const QString& employeeNo) { return Key(employeeNo) == employeeNo; });
+  if (!ownKeys) {
+    keyed.reserve(written.size());
+    for (const QString& employeeNo : written) keyed.insert(Key(employeeNo));
+  }
+  const QSet<QString>& writtenKeys = ownKeys ? written : keyed;
   QStringList missing;
   for (const QString& employeeNo : ticked)
     if (!writtenKeys.contains(Key(employeeNo))) missing << employeeNo;

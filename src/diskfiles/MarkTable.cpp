@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetTokenizer.h"
+#include "platform/db/RowView.h"
 
 namespace MarkTable {
 namespace {
@@ -38,15 +39,44 @@ void FillWanted(db::Connection& connection, const std::vector<Key>& keys, qsizet
   connection.ExecuteNative("DROP TABLE IF EXISTS " + kWanted);
   connection.ExecuteNative("CREATE TABLE " + kWanted + " (" + KeyNames(keyCount).join(", ") + ")");
   const qsizetype total = static_cast<qsizetype>(keys.size());
+  std::unique_ptr<db::Statement> full;  // prepared at the first full batch, then reused
   for (qsizetype first = 0; first < total; first += kRowsPerStatement) {
     const qsizetype count = std::min(kRowsPerStatement, total - first);
-    const std::unique_ptr<db::Statement> insert =
-        connection.Prepare("INSERT INTO " + kWanted + " VALUES " + ValueRows(count, keyCount));
+    std::unique_ptr<db::Statement> last;
+    if (count < kRowsPerStatement)
+      last = connection.Prepare("INSERT INTO " + kWanted + " VALUES " + ValueRows(count, keyCount));
+    else if (!full)
+      full = connection.Prepare("INSERT INTO " + kWanted + " VALUES " + ValueRows(count, keyCount));
+    db::Statement& insert = last ? *last : *full;
     int position = 1;
     for (qsizetype row = first; row < first + count; ++row)
-      for (qsizetype column = 0; column < keyCount; ++column) insert->Bind(position++, keys[row].value(column));
-    insert->Run();
+      for (qsizetype column = 0; column < keyCount; ++column) insert.Bind(position++, keys[row].value(column));
+    insert.Run();
   }
+}
+
+// Whether the table holds a mark of any of the keys' periods (their second
+// value), compared as the table compares. Most files of a month are its
+// first: then the keys, thousands of them, need not be looked for each.
+// Keys of more periods than a statement binds are taken as marked.
+bool HoldsMarksOfPeriods(db::Connection& connection, const QString& table, const QStringList& keyColumns,
+                         const std::vector<Key>& keys) {
+  if (keyColumns.size() < 2) return true;
+  QStringList periods;
+  QSet<QString> seen;
+  for (const Key& key : keys)
+    if (!seen.contains(key.value(1))) {
+      seen.insert(key.value(1));
+      periods << key.value(1);
+    }
+  if (periods.size() > kRowsPerStatement) return true;
+  bool holds = false;
+  QVariantList values;
+  for (const QString& period : periods) values << period;
+  connection.ReadNative("SELECT EXISTS (SELECT 1 FROM " + QuotedName(table) + " WHERE " +
+                            QuotedName(keyColumns[1]) + " IN (" + QStringList(periods.size(), "?").join(", ") + "))",
+                        values, [&holds](const db::RowView& row) { holds = row.Value(0).toInt() != 0; });
+  return holds;
 }
 
 // The places (from 1) of the wanted keys that the table holds a mark of.
@@ -115,20 +145,28 @@ void Mark(db::Statement& statement, const Key& key) {
   statement.Run();
 }
 
-}  // namespace
-
-std::vector<bool> Held(db::Connection& connection, const QString& table, const std::vector<Key>& keys) {
+// For each key, whether the table holds a mark of it, compared as the
+// table compares its columns.
+std::vector<bool> HeldInTable(db::Connection& connection, const QString& table, const std::vector<Key>& keys) {
   std::vector<bool> held(keys.size(), false);
   if (keys.empty()) return held;
   const qsizetype keyCount = keys.front().size();
   const QStringList columns = connection.ColumnsOf(table);
-  if (columns.size() > keyCount) {
+  if (columns.size() > keyCount && HoldsMarksOfPeriods(connection, table, columns.mid(0, keyCount), keys)) {
     FillWanted(connection, keys, keyCount);
     connection.ReadNative(HeldPlaces(table, columns.mid(0, keyCount)),
                           [&held](const db::RowView& row) { held[row.Value(0).toLongLong() - 1] = true; });
     connection.ExecuteNative("DROP TABLE " + kWanted);
   }
+  return held;
+}
+
+}  // namespace
+
+std::vector<bool> Held(db::Connection& connection, const QString& table, const std::vector<Key>& keys) {
+  std::vector<bool> held = HeldInTable(connection, table, keys);
   QSet<Key> seen;
+  seen.reserve(static_cast<qsizetype>(keys.size()));
   for (std::size_t i = 0; i < keys.size(); ++i)
     if (!held[i] && seen.contains(keys[i]))
       held[i] = true;
@@ -142,10 +180,17 @@ void AddMissing(db::Connection& connection, const QString& table, const QStringL
   std::vector<Key> keys;
   keys.reserve(employees.size());
   for (const QString& employeeNo : employees) keys.push_back(Key{employeeNo} + values);
-  const std::vector<bool> held = Held(connection, table, keys);
+  const std::vector<bool> held = HeldInTable(connection, table, keys);
+  // The keys share their values: an employee repeated is a key repeated.
+  QSet<QString> seen;
+  seen.reserve(employees.size());
   QStringList missing;
-  for (qsizetype i = 0; i < employees.size(); ++i)
-    if (!held[i]) missing << employees[i];
+  for (qsizetype i = 0; i < employees.size(); ++i) {
+    if (held[static_cast<std::size_t>(i)]) continue;
+    const qsizetype before = seen.size();
+    seen.insert(employees[i]);
+    if (seen.size() != before) missing << employees[i];
+  }
   InsertMarks(connection, table, values, missing);
 }
 

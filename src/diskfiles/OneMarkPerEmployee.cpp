@@ -12,9 +12,10 @@ OneMarkPerEmployee::OneMarkPerEmployee(const forms::ListView& list, int markColu
 }
 
 bool OneMarkPerEmployee::Admits(const QString& employeeNo) {
-  if (marked_.contains(employeeNo) || admitted_.contains(employeeNo)) return false;
+  if (marked_.contains(employeeNo)) return false;
+  const qsizetype before = admitted_.size();
   admitted_.insert(employeeNo);
-  return true;
+  return admitted_.size() != before;
 }
 
 // An employee admitted but not marked (the marking stopped at a failure)

@@ -14,13 +14,17 @@ namespace ReturnMarks {
 namespace {
 
 // The ticked rows whose mark column reads "No" and whose employee the
-// caller admits, in list order.
-std::vector<forms::ListItem*> RowsToMark(forms::ListView& list, int markColumn, const Admits& admits) {
+// caller admits, in list order; their employees go to `employees`, each
+// row's read once (a list may hold thousands).
+std::vector<forms::ListItem*> RowsToMark(forms::ListView& list, int markColumn, const Admits& admits,
+                                         QStringList& employees) {
   std::vector<forms::ListItem*> rows;
   for (forms::ListItem* row : list.ListItems().CheckedItems()) {
     if (row->SubItems(markColumn) != QLatin1String("No")) continue;
-    if (admits && !admits(row->SubItems(ReturnList::kEmployeeNo))) continue;
+    const QString employeeNo = row->SubItems(ReturnList::kEmployeeNo);
+    if (admits && !admits(employeeNo)) continue;
     rows.push_back(row);
+    employees << employeeNo;
   }
   return rows;
 }
@@ -31,19 +35,14 @@ std::vector<forms::ListItem*> RowsToMark(forms::ListView& list, int markColumn, 
 std::vector<forms::ListItem*> WriteMarks(forms::ListView& list, int markColumn, const QString& markTable,
                                          const MarkValues& values, const Admits& admits,
                                          std::optional<db::DbError>& failure) {
-  std::vector<forms::ListItem*> rows = RowsToMark(list, markColumn, admits);
+  QStringList employees;
+  std::vector<forms::ListItem*> rows = RowsToMark(list, markColumn, admits, employees);
   std::vector<MarkTable::Key> keys;
   keys.reserve(rows.size());
-  for (const forms::ListItem* row : rows) keys.push_back(MarkTable::Key{row->SubItems(ReturnList::kEmployeeNo)} + values(*row));
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    keys.push_back(MarkTable::Key{employees[static_cast<qsizetype>(i)]} + values(*rows[i]));
   rows.resize(MarkTable::AddEach(DBConnection::CompanyConnection(), markTable, keys, failure));
   return rows;
-}
-
-QStringList EmployeesOf(const std::vector<forms::ListItem*>& rows) {
-  QStringList employees;
-  employees.reserve(static_cast<qsizetype>(rows.size()));
-  for (const forms::ListItem* row : rows) employees << row->SubItems(ReturnList::kEmployeeNo);
-  return employees;
 }
 
 void ShowMarked(const std::vector<forms::ListItem*>& marked, int markColumn) {
@@ -71,8 +70,7 @@ void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTa
 
 OutputMarks::OutputMarks(forms::ListView& list, int markColumn, QString markTable, QStringList markValues,
                          const Admits& admits)
-    : rows_(RowsToMark(list, markColumn, admits)),
-      employees_(EmployeesOf(rows_)),
+    : rows_(RowsToMark(list, markColumn, admits, employees_)),
       markColumn_(markColumn),
       markTable_(std::move(markTable)),
       markValues_(std::move(markValues)) {}

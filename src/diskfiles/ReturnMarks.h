@@ -70,8 +70,8 @@ class OutputMarks {
   void Show() const;
 
  private:
+  QStringList employees_;  // the rows' employees, read with them (so made first)
   std::vector<forms::ListItem*> rows_;
-  QStringList employees_;  // the rows' employees, read when the object is made
   int markColumn_;
   QString markTable_;
   QStringList markValues_;

@@ -116,15 +116,10 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
 // Writes the file and marks the ticked rows of the employees with a line
 // that carry no mark of the period yet, one per employee: both or neither.
 // The marks carry the period alone.
-void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& lines,
+void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& lines, const QSet<QString>& written,
                   const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
-  QSet<QString> written;
-  written.reserve(static_cast<qsizetype>(lines.size()));
-  for (const Line& line : lines) {
-    output.Write(line.record);
-    written.insert(line.employeeNo);
-  }
+  for (const Line& line : lines) output.Write(line.record);
   OneMarkPerEmployee once(disk.list, ReturnList::kDisk);
   const ReturnMarks::OutputMarks marks(
       disk.list, ReturnList::kDisk, kMarkTable, disk.values,
@@ -147,6 +142,7 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
   QHash<QString, QString> known;
   const std::vector<Line> lines = employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, known);
   QSet<QString> written;
+  written.reserve(static_cast<qsizetype>(lines.size()));
   for (const Line& line : lines) written.insert(line.employeeNo);
   const QString noShare = QStringLiteral("none of his payslips of %1 holds %2 contribution (the employee's and "
                                          "employer's shares added above 0.00)")
@@ -161,7 +157,7 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
   }
   SystemFunction::GetLocalDateTime();
   const QString path = AskForFile(layout, saveDialog);
-  WriteAndMark(layout, path, lines, disk);
+  WriteAndMark(layout, path, lines, written, disk);
   Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path),
        forms::vbOKOnly, QString());
 }

@@ -50,10 +50,15 @@ QString MonthOf(const Employee& employee) { return QString(employee.payPeriod).r
 // numberField names) and name as each layout shapes them.
 FixedWidthRecord Leading(const Employer& employer, const QString& number, const QString& numberField,
                          const QString& name, const QString& month, const Employee& employee) {
+  // The employee is named only when his number is refused: a file has
+  // thousands of lines.
+  const QString trimmed = Trimmed(number);
+  const QString written =
+      diskfiles::IdentifierFault(trimmed).isEmpty() ? trimmed : Identifier(trimmed, numberField, Whose(employee));
   FixedWidthRecord line;
   line.Literal(employer.socsoCodeField)
       .Literal(employer.registrationField)
-      .Text(Identifier(Trimmed(number), numberField, Whose(employee)), kNumberWidth)
+      .Text(written, kNumberWidth)
       .Text(FreeText(Trimmed(name)), kNameWidth)
       .Literal(month);
   return line;

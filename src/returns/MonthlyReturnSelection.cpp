@@ -29,7 +29,7 @@ void MonthlyReturnScreen::Label6_Click() {
 QStringList MonthlyReturnScreen::TickedEmployeeLiterals() const {
   QStringList employees;
   const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
-  for (int i = 1; i <= rows.Count(); ++i)
-    if (rows(i).Checked()) employees << db::SqlLiteral(rows(i).SubItems(ReturnList::kEmployeeNo));
+  for (const forms::ListItem* row : rows.CheckedItems())
+    employees << db::SqlLiteral(row->SubItems(ReturnList::kEmployeeNo));
   return employees;
 }

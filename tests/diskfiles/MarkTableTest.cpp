@@ -153,6 +153,8 @@ TEST_F(MarkTableTest, AMarkIsHeldWhenTheTableHoldsItsKeyOrTheListHadItBefore) {
       {"MonthlyTaxDisk", {"E002", "12-2025", "KUC"}, false},
       {"MonthlyTaxDisk", {"E003", "12-2025", "KUC"}, false},
       {"MonthlyTaxDisk", {"E004", "12-2025", "KUC"}, false},
+      {"MonthlyTaxDisk", {"E002", "11-2025", "kuc"}, true},
+      {"MonthlyTaxDisk", {"E001", "10-2025", "KUC"}, false},  // no mark of the period at all
       {"ExactDisk", {"E001", "12-2025", "KUC"}, false},
       {"ExactDisk", {"e001", "12-2025", "kuc"}, true},
       {"ExactDisk", {nul, "12-2025", "KUC"}, true},
@@ -178,13 +180,16 @@ TEST_F(MarkTableTest, WritesOnlyTheMissingMarksInTheListsOrder) {
 
   MarkTable::AddMissing(DBConnection::CompanyConnection(), "MonthlyTaxDisk", {"12-2025", "KUC"},
                         {"E003", "E002", "E001", "E003", "E'4"});
+  // A period the table holds no mark of yet: each employee once all the same.
+  MarkTable::AddMissing(DBConnection::CompanyConnection(), "MonthlyTaxDisk", {"01-2026", "KUC"},
+                        {"E001", "E002", "E001"});
 
   const db::Recordset marks = DBConnection::CompanyConnection().OpenNative(
       "SELECT Employee_No || '|' || Pay_Period || '|' || Tax_Area || '|' || Disk FROM MonthlyTaxDisk ORDER BY rowid");
   QStringList written;
   for (const db::Recordset::Row& row : marks.Rows()) written << row[0].toString();
   EXPECT_EQ(written, (QStringList{"E002|12-2025|KUC|Yes", "E003|12-2025|KUC|Yes", "E001|12-2025|KUC|Yes",
-                                  "E'4|12-2025|KUC|Yes"}));
+                                  "E'4|12-2025|KUC|Yes", "E001|01-2026|KUC|Yes", "E002|01-2026|KUC|Yes"}));
   EXPECT_EQ(DBConnection::CompanyConnection().OpenNative("SELECT group_concat(name) FROM sqlite_master")
                 .Rows().front()[0].toString().split(','),
             before);

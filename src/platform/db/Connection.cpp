@@ -289,12 +289,18 @@ Recordset Connection::OpenNative(const QString& sql) {
 }
 
 void Connection::ReadNative(const QString& sql, const std::function<void(const RowView&)>& row) {
+  ReadNative(sql, {}, row);
+}
+
+void Connection::ReadNative(const QString& sql, const QVariantList& values,
+                            const std::function<void(const RowView&)>& row) {
   RequireOpen();
   RefuseNul(sql);
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
     throw EngineError(handle_);
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(stmt, sqlite3_finalize);
+  for (qsizetype i = 0; i < values.size(); ++i) BindValue(stmt, static_cast<int>(i) + 1, values[i]);
   const RowView view(stmt);
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(view);

@@ -74,6 +74,8 @@ class Connection {
   // Runs one statement of the engine's own dialect and hands each row to
   // `row` as it is read, for readers of many rows that keep no recordset.
   void ReadNative(const QString& sql, const std::function<void(const RowView&)>& row);
+  // The same with the statement's "?" marks bound to `values` in order.
+  void ReadNative(const QString& sql, const QVariantList& values, const std::function<void(const RowView&)>& row);
   std::unique_ptr<Statement> Prepare(const QString& nativeSql);
 
   // The Jet statement as the engine runs it (cached per text).

@@ -21,7 +21,7 @@ void ListItem::CheckSubItem(int index) const {
 
 QString ListItem::SubItems(int index) const {
   CheckSubItem(index);
-  return text(index);
+  return index < texts_.size() ? texts_[index] : QString();
 }
 
 void ListItem::SetSubItems(int index, const QString& text) {
@@ -72,7 +72,15 @@ QVariant ListItem::data(int column, int role) const {
 
 // Qt sets the check state only when the user ticks.
 void ListItem::setData(int column, int role, const QVariant& value) {
-  if (role != Qt::CheckStateRole) return QTreeWidgetItem::setData(column, role, value);
+  if (role != Qt::CheckStateRole) {
+    QTreeWidgetItem::setData(column, role, value);
+    // The row keeps one text per column for both roles.
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0) {
+      if (texts_.size() <= column) texts_.resize(column + 1);
+      texts_[column] = value.toString();
+    }
+    return;
+  }
   const bool checked = value.toInt() == Qt::Checked;
   if (column != 0 || checked == checked_) return;
   checked_ = checked;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTreeWidgetItem>
 
 namespace forms {
@@ -42,6 +43,10 @@ class ListItem : public QTreeWidgetItem {
   ListView& view_;
   QString key_;
   QString tag_;
+  // Each column's text as the row shows it, kept at every change: writers
+  // read a column of lists of thousands of rows, and a text read here is
+  // not copied out of the row's roles.
+  QStringList texts_;
   bool checked_ = false;
 };
 
