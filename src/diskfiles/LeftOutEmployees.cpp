@@ -30,13 +30,16 @@ QString Key(const QString& employeeNo) {
 }  // namespace
 
 QStringList TickedEmployees(const QString& employeeList) {
+  const QStringList listed = EmployeeNumbersOf(employeeList);
   QStringList ticked;
+  ticked.reserve(listed.size());
   QSet<QString> seen;
-  for (const QString& employeeNo : EmployeeNumbersOf(employeeList))
-    if (!seen.contains(Key(employeeNo))) {
-      seen.insert(Key(employeeNo));
-      ticked << employeeNo;
-    }
+  seen.reserve(listed.size());
+  for (const QString& employeeNo : listed) {
+    const qsizetype before = seen.size();
+    seen.insert(Key(employeeNo));
+    if (seen.size() != before) ticked << employeeNo;
+  }
   return ticked;
 }
 

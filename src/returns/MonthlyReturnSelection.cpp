@@ -28,8 +28,9 @@ void MonthlyReturnScreen::Label6_Click() {
 
 QStringList MonthlyReturnScreen::TickedEmployeeLiterals() const {
   QStringList employees;
-  const forms::ListItemCollection& rows = ListViewAdvance.ListItems();
-  for (const forms::ListItem* row : rows.CheckedItems())
+  const std::vector<forms::ListItem*> rows = ListViewAdvance.ListItems().CheckedItems();
+  employees.reserve(static_cast<qsizetype>(rows.size()));
+  for (const forms::ListItem* row : rows)
     employees << db::SqlLiteral(row->SubItems(ReturnList::kEmployeeNo));
   return employees;
 }
