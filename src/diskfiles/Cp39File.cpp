@@ -116,7 +116,8 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
     return;
   const QStringList ticked = diskfiles::TickedEmployees(employeeList);
   std::vector<Cp39::Employee> withoutTax;
-  const std::vector<Cp39::Employee> employees = Cp39::PeriodEmployees(payPeriod, ticked, taxArea, disk.businessUnits, &withoutTax);
+  const std::vector<Cp39::Employee> employees =
+      Cp39::PeriodEmployees(payPeriod, ticked, taxArea, disk.businessUnits, &withoutTax);
   const int taxCount = TaxCount(employees);
   const std::vector<Cp39::Employee> none;
   const QString leftOut =

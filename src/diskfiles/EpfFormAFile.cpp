@@ -143,7 +143,8 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
                                          "employer's shares added above 0.00)")
                               .arg(payPeriod);
   const QString leftOut = diskfiles::LeftOutOfPeriodText(
-      payPeriod, employees, inFile, [&](const QString& employeeNo) { return nothingToTheSen.value(employeeNo, noShare); });
+      payPeriod, employees, inFile,
+      [&](const QString& employeeNo) { return nothingToTheSen.value(employeeNo, noShare); });
   if (counted.empty()) {
     Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
          kNoMessageTitle);

@@ -62,14 +62,10 @@ void FillWanted(db::Connection& connection, const std::vector<Key>& keys, qsizet
 bool HoldsMarksOfPeriods(db::Connection& connection, const QString& table, const QStringList& keyColumns,
                          const std::vector<Key>& keys) {
   if (keyColumns.size() < 2) return true;
-  QStringList periods;
-  QSet<QString> seen;
-  for (const Key& key : keys)
-    if (!seen.contains(key.value(1))) {
-      seen.insert(key.value(1));
-      periods << key.value(1);
-    }
-  if (periods.size() > kRowsPerStatement) return true;
+  QSet<QString> distinct;
+  for (const Key& key : keys) distinct.insert(key.value(1));
+  if (distinct.size() > kRowsPerStatement) return true;
+  const QStringList periods = distinct.values();
   bool holds = false;
   QVariantList values;
   for (const QString& period : periods) values << period;

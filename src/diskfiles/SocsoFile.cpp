@@ -138,7 +138,8 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
                const ReturnMarks::DiskMarks& disk) {
   const auto contribution = layout == Layout::Eis ? SocsoFile::Contribution::Eis : SocsoFile::Contribution::Socso;
   const QStringList ticked = diskfiles::TickedEmployees(employeeList);
-  const std::vector<SocsoFile::Employee> employees = SocsoFile::PeriodEmployees(contribution, payPeriod, ticked, disk.businessUnits);
+  const std::vector<SocsoFile::Employee> employees =
+      SocsoFile::PeriodEmployees(contribution, payPeriod, ticked, disk.businessUnits);
   QHash<QString, QString> known;
   const std::vector<Line> lines = employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, known);
   QSet<QString> written;

@@ -49,7 +49,8 @@ std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& 
       "Sum(Payslip.EERSIP) FROM Employee, Payslip "
       "WHERE Employee.Employee_No = Payslip.Employee_No AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
           db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-          ") AND " + CountedShares(contribution) + diskfiles::ListedUnitsCondition(units) + " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
+          ") AND " + CountedShares(contribution) + diskfiles::ListedUnitsCondition(units) +
+          " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
       [&](const db::RowView& row) {
         Employee& e = employees.emplace_back();
         e.employeeNo = row.Text(0);

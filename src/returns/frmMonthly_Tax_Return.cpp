@@ -161,8 +161,9 @@ void frmMonthly_Tax_Return::cmdDisk_Click() {
   QString extra;
   QString taxArea = cboTax_Area.Text();
   auto count = static_cast<qint16>(std::min<qsizetype>(employees.size(), 32767));
-  OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(period, employeeList, extra, taxArea, count,
-                                             {ListViewAdvance, {txtPay_Period.Text(), cboTax_Area.Text()}, ListedBusinessUnits()});
+  OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(
+      period, employeeList, extra, taxArea, count,
+      {ListViewAdvance, {txtPay_Period.Text(), cboTax_Area.Text()}, ListedBusinessUnits()});
 }
 
 void frmMonthly_Tax_Return::cmdOnline_Click() {

@@ -15,7 +15,7 @@ class ListItem : public QTreeWidgetItem {
  public:
   ListItem(ListView& view, const QString& key);
 
-  QString Text() const { return text(0); }
+  QString Text() const { return texts_.isEmpty() ? QString() : texts_.front(); }
   void SetText(const QString& text) { setText(0, text); }
   // A sub-item past the list's columns is an invalid property value.
   QString SubItems(int index) const;
