@@ -18,8 +18,9 @@ packages=(
   libspreadsheet-parseexcel-perl
   poppler-utils
   # the window-session tests (Python): a virtual X server, a small window
-  # manager, X input, window geometry and screenshots
-  python3 xvfb openbox xdotool x11-utils imagemagick
+  # manager, X input, window geometry and screenshots, and libfaketime, which
+  # starts the programs of a walk on a clock that reads the walk's day
+  python3 xvfb openbox xdotool x11-utils imagemagick faketime
 )
 
 missing=()

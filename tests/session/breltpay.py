@@ -5,6 +5,7 @@ on the xcb platform of an XSession."""
 import configparser
 import contextlib
 import datetime
+import glob
 import os
 import sqlite3
 import subprocess
@@ -12,12 +13,19 @@ import time
 
 from screen_check import (area_of, centre, file_complete, pixels, require, require_centred, require_fills_screen,
                           require_on_screen, twips, wait_changed)
-from xsession import SessionError, load_factor, wait_for
+from xsession import SessionError, load_factor, wait_for, without_faked_clock
 
 # How long a window that ends the program may stay on the screen after the
 # click on an idle machine: the clerk sees Exit take at once. A busy machine
 # stretches it by its load.
 EXIT_LEAVES_WITHIN = 0.8
+
+
+def faketime_library():
+    """libfaketime as Debian's faketime package installs it, the build for
+    programs with threads, or None: a walk's programs run under it."""
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1") + glob.glob("/usr/lib/faketime/libfaketimeMT.so.1"))
+    return found[0] if found else None
 
 
 def read_database(database, sql, *args):
@@ -29,7 +37,8 @@ def read_database(database, sql, *args):
 
 
 class Installation:
-    def __init__(self, bin_folder, folder):
+    def __init__(self, bin_folder, folder, longest):
+        """longest: the seconds a walk may last at most, from now."""
         self.bin = bin_folder
         self.folder = folder
         self.home = os.path.join(folder, "home")
@@ -42,13 +51,36 @@ class Installation:
         os.chmod(os.path.join(folder, "runtime"), 0o700)
         self._runs = 0
         # The walk's one day, read from the clock once: the demo company is
-        # written on it and every program started reads it as its today, so
-        # that a walk the machine's midnight passes through stays on the day
-        # its data were written for. A road takes its dates from here.
-        self.today = datetime.date.today()
+        # written on it and every program is started on a clock faked from
+        # outside it to read that day, its time of day moving with the
+        # machine's. A walk that starts less than `longest` before midnight
+        # sets its programs' clocks back by as much as it could run past
+        # midnight, so that a walk the machine's midnight passes through
+        # stays on the day its data were written for. A road takes its dates
+        # from here.
+        started = datetime.datetime.now()
+        self.today = started.date()
+        midnight = datetime.datetime.combine(self.today + datetime.timedelta(days=1), datetime.time())
+        self._behind = max(datetime.timedelta(), started + datetime.timedelta(seconds=longest) - midnight)
+
+    def start_on_clock(self, env):
+        """Sets env to start a program on the walk's clock: libfaketime's
+        start-at moment, the machine's moment now (set back near midnight),
+        from which the program's clock runs on as the machine's does. The
+        steady clock is left alone, so that the event loop, timers and the
+        program's own waits measure time as they do on the machine (faked,
+        a wait on a deadline of it would hang for as long as the clock is
+        set off); the times of files are left alone too."""
+        moment = datetime.datetime.now() - self._behind
+        env.update({
+            "LD_PRELOAD": " ".join(filter(None, [env.get("LD_PRELOAD"), faketime_library()])),
+            "FAKETIME": moment.strftime("@%Y-%m-%d %H:%M:%S"),
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+            "NO_FAKE_STAT": "1",
+        })
 
     def env(self, session=None):
-        env = dict(os.environ)
+        env = without_faked_clock(os.environ)
         env.update({
             "HOME": self.home,
             "XDG_CONFIG_HOME": os.path.join(self.folder, "config"),
@@ -57,12 +89,12 @@ class Installation:
             "ODBCINI": self.odbc_ini,
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
-            "BRELTPAY_TODAY": self.today.isoformat(),
         })
         for name in ("BRELTPAY_UI", "BRELTPAY_CONFIG", "USERPROFILE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             env.pop(name, None)
         if session:
             env["DISPLAY"] = session.display
+        self.start_on_clock(env)
         return env
 
     def write_demo_company(self):

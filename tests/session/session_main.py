@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from breltpay import Installation
+from breltpay import Installation, faketime_library
 from xsession import SessionError, XSession, load_factor, missing_tools
 
 SKIPPED = 77
@@ -20,6 +20,8 @@ SKIPPED = 77
 # its load, up to HARD_LIMIT, which CTest's own limit is a little longer than.
 TIME_LIMIT = 540
 HARD_LIMIT = 1740
+# CTest's limit (TIMEOUT in CMakeLists.txt): no program of a walk outlives it.
+CTEST_LIMIT = 1800
 _started = time.monotonic()
 
 
@@ -38,7 +40,7 @@ def run(name, walk):
     parser.add_argument("--bin", required=True, help="the folder of breltpay-report and breltpay-demo")
     parser.add_argument("--renders", required=True, help="where the screenshots go, under a folder of their own")
     args = parser.parse_args()
-    missing = missing_tools()
+    missing = missing_tools() + ([] if faketime_library() else ["libfaketime (the faketime package)"])
     if missing:
         print("skipped: the window session needs " + ", ".join(missing), file=sys.stderr)
         return SKIPPED
@@ -49,7 +51,7 @@ def run(name, walk):
     os.makedirs(renders)
     work = tempfile.mkdtemp(prefix=f"breltpay-{name}-")
     try:
-        install = Installation(os.path.abspath(args.bin), work)
+        install = Installation(os.path.abspath(args.bin), work, CTEST_LIMIT - (time.monotonic() - _started))
         install.write_demo_company()
         with XSession(os.path.join(work, "x")) as session:
             walk(session, install, renders)

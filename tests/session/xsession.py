@@ -34,6 +34,21 @@ def missing_tools():
     return [tool for tool in TOOLS if shutil.which(tool) is None]
 
 
+def without_faked_clock(environ):
+    """A copy of the environment with no faked clock: libfaketime taken out
+    of LD_PRELOAD and its settings dropped. The X server, the window manager
+    and the X tools run on the machine's clock even in a walk that was itself
+    started under a faked one."""
+    env = {name: value for name, value in environ.items()
+           if not name.startswith("FAKETIME") and name not in ("NO_FAKE_STAT", "DONT_FAKE_MONOTONIC")}
+    preload = [library for library in environ.get("LD_PRELOAD", "").replace(":", " ").split()
+               if not os.path.basename(library).startswith("libfaketime")]
+    env.pop("LD_PRELOAD", None)
+    if preload:
+        env["LD_PRELOAD"] = " ".join(preload)
+    return env
+
+
 class SessionError(AssertionError):
     pass
 
@@ -163,7 +178,7 @@ class XSession:
         self._server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              f"{self.screen.width}x{self.screen.height}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            pass_fds=(write_end,), env=without_faked_clock(os.environ), stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(self.folder, "xvfb.log"), "w"),
             preexec_fn=_die_with_parent)
         os.close(write_end)
@@ -210,7 +225,7 @@ class XSession:
         self.stop()
 
     def env(self, extra=None):
-        env = dict(os.environ)
+        env = without_faked_clock(os.environ)
         env["DISPLAY"] = self.display
         env.update(extra or {})
         return env

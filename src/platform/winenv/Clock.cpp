@@ -27,22 +27,11 @@ std::optional<FixedMoment>& fixedMoment() {
   return moment;
 }
 
-// The day BRELTPAY_TODAY names, or none.
-QDate NamedDay() {
-  const QByteArray text = qgetenv("BRELTPAY_TODAY");
-  if (text.isEmpty()) return {};
-  return QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd"));
-}
-
 }  // namespace
 
 QDateTime Now() {
   auto& fixed = fixedMoment();
-  if (!fixed) {
-    const QDateTime machine = QDateTime::currentDateTime();
-    const QDate day = NamedDay();
-    return day.isValid() ? QDateTime(day, machine.time()) : machine;
-  }
+  if (!fixed) return QDateTime::currentDateTime();
   const qint64 moved = fixed->Read();
   return moved == 0 ? fixed->start : fixed->start.addMSecs(moved);
 }

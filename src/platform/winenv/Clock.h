@@ -6,12 +6,8 @@
 // that every date and time the system writes can be checked.
 namespace winenv::Clock {
 
-// The local date and time: the fixed time when one is set, else the machine's.
-// When the environment names a day in BRELTPAY_TODAY (yyyy-MM-dd), the
-// machine's time of day is read on that day: a run of programs started with
-// one day (the window sessions give it to the demo company and to every
-// program they start) stays on it when the machine's clock passes midnight.
-// A value that is no such day is not read.
+// The local date and time: the fixed time when one is set, else the
+// machine's, whatever the environment holds.
 QDateTime Now();
 
 // Milliseconds on a clock that only moves forward, for measuring how long

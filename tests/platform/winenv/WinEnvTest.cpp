@@ -47,31 +47,18 @@ TEST(Clock, FixedMomentHoldsUntilReleased) {
   EXPECT_NE(winenv::Clock::Now(), moment);
 }
 
-// A day named in the environment is every reading's date, whatever the
-// machine's clock says; a value that is no day of the calendar is not read.
-// The day named is one the machine's clock cannot be on, so that no reading
-// of the machine's date is needed to tell them apart.
-TEST(Clock, ADayNamedInTheEnvironmentIsEveryReadingsDate) {
-  const QDate named(1999, 12, 31);
-  const struct {
-    const char* value;
-    bool read;
-  } cases[] = {
-      {"1999-12-31", true},  {"31-12-1999", false}, {"1999-02-30", false},
-      {"19991231", false},   {"1999-12-31x", false}, {" 1999-12-31", false},
-  };
-  for (const auto& c : cases) {
-    qputenv("BRELTPAY_TODAY", c.value);
-    for (int reading = 0; reading < 2; ++reading)
-      EXPECT_EQ(winenv::Clock::Now().date() == named, c.read) << c.value;
+// No variable of the environment re-dates the clock a clerk's program reads:
+// a test's day is set from outside the program (a fixed clock, or the window
+// sessions' programs started under a faked one).
+TEST(Clock, NoEnvironmentVariableChangesTheDay) {
+  for (const char* value : {"1999-12-31", "31-12-1999", "19991231"}) {
+    qputenv("BRELTPAY_TODAY", value);
+    const QDate before = QDate::currentDate();
+    const QDate read = winenv::Clock::Now().date();
+    const QDate after = QDate::currentDate();
+    EXPECT_TRUE(read == before || read == after) << value << " read as " << qPrintable(read.toString(Qt::ISODate));
   }
-  qputenv("BRELTPAY_TODAY", "1999-12-31");
-  const QDateTime moment(QDate(2025, 3, 5), QTime(9, 0, 0));
-  winenv::Clock::Fix(moment);
-  EXPECT_EQ(winenv::Clock::Now(), moment) << "a moment a test fixes comes before the named day";
-  winenv::Clock::Release();
   qunsetenv("BRELTPAY_TODAY");
-  EXPECT_NE(winenv::Clock::Now().date(), named);
 }
 
 TEST(WinEnv, TheProgramFolderIsTheExecutablesUnlessTheEnvironmentNamesAnother) {
