@@ -5,8 +5,10 @@
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/Quoting.h"
-#include "payments/BankRoute.h"
+#include "diskfiles/DiskFileError.h"
+#include "payments/HomeAllotmentReportLines.h"
 #include "payments/frmHomeAllotment.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
@@ -15,33 +17,51 @@ namespace {
 using DataStep::ColumnText;
 using DataStep::FirstRow;
 using DataStep::Pass;
+using HomeAllotmentReportLines::Side;
 
-// The ticked lines' keys, joined by commas: each report prints exactly the
-// lines ticked, as the files pay them, not every line of a ticked employee,
-// and tells apart lines of one ID. A line the list holds without a key
-// matches none.
-QString TickedLines(const frmHomeAllotment& screen) {
-  QStringList keys;
-  for (const forms::ListItem* line : screen.TickedLines()) {
-    const std::optional<qint64> key = frmHomeAllotment::LineKeyOf(*line);
-    keys << (key ? QString::number(*key) : QStringLiteral("NULL"));
-  }
-  return keys.join(',');
+const QString kTitle = QStringLiteral("Home Allotment");
+
+// The lines of the report asked for, by the launcher's Tag.
+std::optional<Side> SideOf(const QString& tag) {
+  if (tag == QLatin1String("Home Allotment Report(All)")) return Side::Others;
+  if (tag.isEmpty()) return Side::Maybank;
+  if (tag == QLatin1String("Home Allotment Activities Tracking Report")) return Side::Every;
+  return std::nullopt;
 }
 
-// The bank condition that closes the query, by the report asked for. The
-// other banks' report takes every line the Maybank one does not, a line
-// whose bank has no row (no description) among them, so that each line is
-// on one of the two. Maybank's lines are known by the rule the Maybank
-// files pay them by.
-std::optional<QString> BankCondition(const QString& tag) {
-  const QString bank = QStringLiteral("Bank.Description");
-  const QString maybank = payments::OwnBankCondition(bank, payments::OwnBank::Maybank);
-  if (tag == QLatin1String("Home Allotment Report(All)"))
-    return " ) AND (" + bank + " IS NULL OR NOT " + maybank + ")";
-  if (tag.isEmpty()) return " ) AND " + maybank;
-  if (tag == QLatin1String("Home Allotment Activities Tracking Report")) return QStringLiteral(" )");
-  return std::nullopt;
+QString KeyList(const std::vector<qint64>& keys) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(keys.size()));
+  for (const qint64 key : keys) texts << QString::number(key);
+  // A report of no line selects none.
+  return texts.isEmpty() ? QStringLiteral("NULL") : texts.join(',');
+}
+
+// The batch's lines the report prints, each by its stored key, with the
+// employee's name and his bank's description: the columns a company's
+// View_Home_Allotment has, read from the lines themselves, so that the
+// reports print exactly the lines chosen whatever else a site's view holds
+// or lacks. The amount is the one the list shows and the files pay: to the
+// sen, half a sen away from zero, so that each total is the sum of the
+// figures printed above it.
+QString LinesQuery(const QString& reference, const std::vector<qint64>& keys) {
+  QString quoted = reference;
+  SystemFunction::DoubleApostrophe(quoted);
+  return "SELECT Employee.Employee_Name AS Employee_Name, Home_Allotment.Ac_No AS Bank_Account_No, "
+         "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, "
+         "IIf(Home_Allotment.Amount Is Null, Null, CDbl(Format(Home_Allotment.Amount, '0.00'))) AS Amount, "
+         "Home_Allotment.Reference_No AS Reference_No, Home_Allotment.Employee_No AS Employee_No, "
+         "Home_Allotment.Ac_Holder_Old_IC AS Ac_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS Ac_Holder_New_IC, "
+         "Bank.Description AS Description "
+         "FROM (Home_Allotment LEFT JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No) "
+         "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
+         "WHERE Home_Allotment.Reference_No = '" +
+         quoted + "' AND Home_Allotment.rowid IN (" + KeyList(keys) + ")";
+}
+
+void Refuse(const QString& why) {
+  forms::Forms::Unload<frmCrystal_Report>();
+  forms::Ui::Current().MsgBox(why, forms::vbInformation, kTitle);
 }
 
 }  // namespace
@@ -56,33 +76,24 @@ bool PrepareHomeAllotmentReport(const LauncherValues& launcher, LauncherSteps& s
   Pass(4, screen.txtPaymentDate.Text());
   Pass(5, screen.cboReferenceNo.Text());
 
-  const QString lines = TickedLines(screen);
-  if (lines.isEmpty()) {
-    forms::Forms::Unload<frmCrystal_Report>();
-    forms::Ui::Current().MsgBox(QStringLiteral("No record to print."), forms::vbInformation,
-                                QStringLiteral("Home Allotment"));
+  if (!screen.AnyLineTicked()) {
+    Refuse(QStringLiteral("No record to print."));
     return false;
   }
-  const std::optional<QString> condition = BankCondition(launcher.tag);
+  const std::optional<Side> side = SideOf(launcher.tag);
   auto& report = ReportDeclare::CurrentReport();
-  if (condition && report) {
-    QString reference = screen.cboReferenceNo.Text();
-    SystemFunction::DoubleApostrophe(reference);
-    // The batch's lines are read as the Maybank files read them, each by
-    // its stored key, with the employee's name and his bank's description:
-    // the columns a company's View_Home_Allotment has, and no other, so
-    // that the reports print exactly the ticked lines whatever else a
-    // site's view holds or lacks.
-    report->SetSQLQueryString(
-        "SELECT Employee.Employee_Name AS Employee_Name, Home_Allotment.Ac_No AS Bank_Account_No, "
-        "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Home_Allotment.Amount AS Amount, "
-        "Home_Allotment.Reference_No AS Reference_No, Home_Allotment.Employee_No AS Employee_No, "
-        "Home_Allotment.Ac_Holder_Old_IC AS Ac_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS Ac_Holder_New_IC, "
-        "Bank.Description AS Description "
-        "FROM (Home_Allotment LEFT JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No) "
-        "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
-        "WHERE Home_Allotment.Reference_No = '" +
-        reference + "' AND Home_Allotment.rowid IN (" + lines + *condition);
+  if (side && report) {
+    std::vector<qint64> keys;
+    try {
+      keys = HomeAllotmentReportLines::PrintedKeys(screen, *side);
+    } catch (const diskfiles::DiskFileError& error) {
+      Refuse(error.Text());
+      return false;
+    } catch (const db::DbError& error) {
+      Refuse(error.Text());
+      return false;
+    }
+    report->SetSQLQueryString(LinesQuery(screen.cboReferenceNo.Text(), keys));
   }
   steps.SetTag(QString());
   return true;

@@ -1,7 +1,6 @@
 // The home allotment screen's entry line and its list: the employee lookup,
 // Add and Update, choosing and deleting a line, ticks, colours and totals.
 // A line reaches the list only once it is stored.
-#include "diskfiles/SenAmount.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
@@ -221,13 +220,15 @@ void frmHomeAllotment::AddLine(qint64 sen) {
   else
     columns << line.holder << line.holderOldIc << line.holderNewIc << line.accountNo;
   columns << bank << stamp << stamp << QString::number(id);
-  // A list sorted by name puts the line in its place, not at the end.
+  // A list sorted by name puts the line in its place, not at the end, and
+  // the lines after it move down one.
   if (forms::ListItem* added = SystemFunction::AddListViewRow(
           ListViewHomeAllotment, QString::number(ListViewHomeAllotment.ListItems().Count() + 1), columns)) {
     added->SetChecked(true);
     added->SetTag(HomeAllotmentStore::LineTag(HomeAllotmentStore::LineKey(line.reference, id),
                                               HomeAllotmentStore::EmployeeBankOnlineCode(line.employeeNo)));
   }
+  if (ListViewHomeAllotment.Sorted()) NumberLines();
   ClearEntry();
 }
 
@@ -251,7 +252,7 @@ void frmHomeAllotment::UpdateSelectedLine(qint64 sen) {
   const QString bank = HomeAllotmentStore::EmployeeBank(line.employeeNo);
   selected->SetSubItems(kEmployeeNo, line.employeeNo);
   selected->SetSubItems(kEmployeeName, txtEmployeeName.Text().trimmed());
-  selected->SetSubItems(kAmount, diskfiles::RinggitText(sen));
+  selected->SetSubItems(kAmount, PaymentToDiskAmounts::StandardSen(sen));
   selected->SetSubItems(kAdvanceRemark, line.advanceRemark);
   selected->SetSubItems(kHolder, line.holder);
   selected->SetSubItems(kHolderOldIc, line.holderOldIc);
@@ -303,8 +304,7 @@ void frmHomeAllotment::ListViewHomeAllotment_KeyUp(int& KeyCode, int) {
       return;
     }
     SystemFunction::DeleteSelectedListItem(ListViewHomeAllotment, kDeleteKey);
-    const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
-    for (int i = 1; i <= lines.Count(); ++i) lines(i).SetText(QString::number(i));
+    NumberLines();
     CalculateBalance();
     TotalAmountSelected();
     ClearEntry();
@@ -318,6 +318,15 @@ void frmHomeAllotment::ListViewHomeAllotment_ColumnClick(forms::ColumnHeader& he
   ListViewHomeAllotment.SetSortKey(kEmployeeName);
   ListViewHomeAllotment.SetSortOrder(employeeNameAscending_ ? forms::lvwAscending : forms::lvwDescending);
   ListViewHomeAllotment.SetSorted(true);
+  NumberLines();
+}
+
+// A line's "No." is its place in the list as it is shown, from the top:
+// the number by which every message of this screen names it, and the order
+// in which they name lines.
+void frmHomeAllotment::NumberLines() {
+  const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
+  for (int i = 1; i <= lines.Count(); ++i) lines(i).SetText(QString::number(i));
 }
 
 // A holder other than the employee shows the holder's columns in red, a

@@ -33,12 +33,9 @@
 #include "foundation/DateText.h"
 #include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
-#include "payments/BankRoute.h"
 #include "payments/HomeAllotmentBankSettings.h"
-#include "payments/HomeAllotmentShownLine.h"
-#include "payments/HomeAllotmentStore.h"
-#include "payments/PaymentToDiskAmounts.h"
-#include "payments/PaymentToDiskRun.h"
+#include "payments/HomeAllotmentTickedLines.h"
+#include "payments/NothingToPay.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -126,42 +123,14 @@ const QString kOtherBank = QStringLiteral(
     "only Maybank accounts; no file of this program pays a home allotment line at another bank: pay it by other "
     "means, or untick it");
 const QString kBelowZero = QStringLiteral("its amount is below zero, and a bank pays no negative amount");
-const QString kNoLongerStored =
-    QStringLiteral("it is no longer stored in the batch: click the batch in Search again to see it as stored");
 
 // A file pays what the list shows: what of a ticked line it would write, or
 // route by, but is stored otherwise than the line shows it (another clerk's
 // Update since the batch was shown, the employee's bank changed) is named
 // with what is stored, and refuses the file, as a bank file refuses a row
-// whose saved line changed. The amount is compared to the sen the list shows
-// it to (PaymentToDiskAmounts::ShownStored).
-// The online file writes the online code of the bank's row as well, which
-// the list does not show: a line of the bank it shows is compared with the
-// code it was listed with.
-QStringList ChangedValues(const forms::ListItem& shown, const MaybankAllotment::Payment& stored,
-                          const QString& storedBank, bool writesBankCode) {
-  QStringList changed = HomeAllotmentShownLine::ChangedValues(
-      shown, {stored.sen, stored.accountNo, stored.holder, stored.holderOldIc, stored.holderNewIc, std::nullopt,
-              std::nullopt, storedBank});
-  const QString listed = HomeAllotmentStore::ListedBankOnlineCode(shown.Tag());
-  if (writesBankCode && shown.SubItems(frmHomeAllotment::kBank) == storedBank && listed != stored.onlineBankCode)
-    changed << PaymentToDiskRun::ShownOtherwise(QStringLiteral("bank's online code"), listed, stored.onlineBankCode,
-                                                false);
-  return changed;
-}
-
-void RefuseChangedLines(std::vector<std::pair<int, QString>>& changed) {
-  if (changed.empty()) return;
-  std::sort(changed.begin(), changed.end());
-  QStringList lines;
-  for (const auto& [shownNo, line] : changed) lines << line;
-  throw DiskFileError(
-      QStringLiteral("The file cannot be written: %1 since the batch was shown: %2. Click the batch in Search again "
-                     "to see it as stored, and tick its lines anew. No file was written.")
-          .arg(lines.size() == 1 ? QStringLiteral("a ticked line was changed")
-                                 : QStringLiteral("%1 ticked lines were changed").arg(lines.size()),
-               lines.join(QStringLiteral("; "))));
-}
+// whose saved line changed.
+const HomeAllotmentTickedLines::Output kFileRefused{QStringLiteral("The file cannot be written"),
+                                                   QStringLiteral("No file was written.")};
 
 // The ticked lines of the batch's Maybank lines, and the ticked lines they
 // leave out, each with why.
@@ -188,8 +157,8 @@ void LeaveOut(Selection& selection, const forms::ListItem& line, const QString& 
                   diskfiles::ShownValue(line.SubItems(frmHomeAllotment::kEmployeeNo)) % QStringLiteral(" (") %
                   diskfiles::ShownValue(line.SubItems(frmHomeAllotment::kEmployeeName).trimmed()) %
                   QStringLiteral("), RM ") % amount;
-  selection.leftOut.push_back(
-      {shownNo.toInt(), {std::move(named), why != kNoLongerStored && amount.startsWith('-') ? kBelowZero : why}});
+  const bool belowZero = why != HomeAllotmentTickedLines::kNoLongerStored && amount.startsWith('-');
+  selection.leftOut.push_back({shownNo.toInt(), {std::move(named), belowZero ? kBelowZero : why}});
 }
 
 // A line of the file's place in it: by employee name as the payroll
@@ -222,87 +191,45 @@ void InNameOrder(std::vector<SelectedLine>& lines, std::vector<NameKey>& keys) {
   lines = std::move(ordered);
 }
 
-// The ticked lines of the batch, in one pass over it: those
-// of employees whose own bank is Maybank are the file's, read whole; of the
-// others only what says why each is left out is read (its employee's bank
-// code has no row, or the bank is another), and a ticked line the batch no
-// longer holds is left out as such. Each is named as the list shows it.
+// The ticked lines of the batch, in one pass over it: those of employees
+// whose own bank is Maybank are the file's, read whole, but for a line that
+// comes to nothing to the sen, which no bank file pays; of the others only
+// what says why each is left out is read (its employee's bank code has no
+// row, or the bank is another), and a ticked line the batch no longer holds
+// is left out as such. Each is named as the list shows it.
 Selection SelectedLines(const frmHomeAllotment& screen, bool writesBankCode) {
-  const std::vector<forms::ListItem*> tickedLines = screen.TickedLines();
+  namespace Ticked = HomeAllotmentTickedLines;
   Selection selection;
-  selection.ticked = static_cast<int>(tickedLines.size());
-  // Each line by its key, never by its ID, which two lines may share or
-  // lack: every ticked line is either met below or named as not stored.
-  QHash<qint64, const forms::ListItem*> ticked;
-  ticked.reserve(static_cast<qsizetype>(tickedLines.size()));
-  std::vector<std::optional<qint64>> tickedKeys;  // none: a line the list holds without one
-  tickedKeys.reserve(tickedLines.size());
-  for (const forms::ListItem* line : tickedLines) {
-    tickedKeys.push_back(frmHomeAllotment::LineKeyOf(*line));
-    if (tickedKeys.back()) ticked.insert(*tickedKeys.back(), line);
-  }
-  QString typed = screen.cboReferenceNo.Text();
-  const QString reference = "'" + SystemFunction::DoubleApostrophe(typed) + "'";
-  QHash<qint64, QString> otherwise;    // why each ticked line met that is not the file's is left out
   QHash<QString, QString> withoutRow;  // the why of each bank code, made once
   std::vector<NameKey> named;          // the file's lines, to be put in name order
   std::vector<std::pair<int, QString>> changed;  // the file's lines stored otherwise than shown, by "No."
-  otherwise.reserve(ticked.size());
-  db::Connection& company = DBConnection::CompanyConnection();
-  company.ReadNative(
-      company.Translate(
-          "SELECT Employee.[Employee_Name], Home_Allotment.ID, Home_Allotment.Ac_No AS [Bank_Account_No], "
-          "Home_Allotment.[Amount], Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Bank.Online_Bank_Code, "
-          "Home_Allotment.Ac_Holder_Old_IC AS Account_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
-          "Account_Holder_New_IC, Home_Allotment.Employee_No, Employee.Bank, Bank.Bank_Code, "
-          "Bank.Description, Home_Allotment.rowid FROM (Home_Allotment LEFT JOIN Employee ON "
-          "Employee.Employee_No = Home_Allotment.Employee_No) LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
-          "WHERE Home_Allotment.Reference_No = " + reference),
-      [&](const db::RowView& row) {
-        const qint64 key = row.Value(12).toLongLong();
-        const auto shown = ticked.constFind(key);
-        if (shown == ticked.constEnd()) return;
-        if (!payments::IsOwnBank(row.Text(11), payments::OwnBank::Maybank)) {
-          if (!row.IsNull(10)) {
-            otherwise.insert(key, kOtherBank);
-            return;
-          }
-          const QString code = row.Text(9);
+  const QString nothingToPay = payments::NothingToPay(QStringLiteral("amount"));
+  const std::vector<const forms::ListItem*> gone =
+      Ticked::Read(screen, [&](const forms::ListItem& shown, const db::RowView& row) {
+        ++selection.ticked;
+        if (!Ticked::OfMaybank(row)) {
+          if (!row.IsNull(Ticked::kBankCode)) return LeaveOut(selection, shown, kOtherBank);
+          const QString code = row.Text(Ticked::kEmployeeBank);
           auto why = withoutRow.constFind(code);
           if (why == withoutRow.constEnd())
             why = withoutRow.insert(code, diskfiles::WithoutBankRow(code) + QStringLiteral(", or untick it"));
-          otherwise.insert(key, *why);
-          return;
+          return LeaveOut(selection, shown, *why);
         }
-        SelectedLine line{{row.Text(2), 0, row.Text(4), row.Text(6), row.Text(7), row.Text(5), {}}, row.Text(0),
-                          (*shown)->Text(), row.Text(8)};
-        const forms::ListItem& shownLine = **shown;
-        ticked.erase(shown);
-        line.payment.whose = "of " + LineName(line);
-        try {
-          line.payment.sen = diskfiles::SenOf(row.Value(3));
-        } catch (const DiskFileError& error) {
-          throw DiskFileError(
-              QStringLiteral("The amount of %1 cannot be written: %2").arg(LineName(line), error.Text()));
-        }
-        if (const QStringList values = ChangedValues(shownLine, line.payment, row.Text(11), writesBankCode);
+        SelectedLine line{{}, row.Text(Ticked::kEmployeeName), shown.Text(), row.Text(Ticked::kEmployeeNo)};
+        line.payment = Ticked::PaymentOf(row, LineName(line));
+        if (const QStringList values = Ticked::ChangedValues(shown, row, line.payment.sen, {writesBankCode, false});
             !values.isEmpty())
           changed.emplace_back(line.shownNo.toInt(), LineName(line) + ": " + values.join(QStringLiteral(", ")));
-        named.push_back({NameOrder(!row.IsNull(0), line.employeeName), row.Value(1).toLongLong(), key,
+        if (!diskfiles::Counts(line.payment.sen)) return LeaveOut(selection, shown, nothingToPay);
+        named.push_back({NameOrder(!row.IsNull(Ticked::kEmployeeName), line.employeeName),
+                         row.Value(Ticked::kId).toLongLong(), row.Value(Ticked::kKey).toLongLong(),
                          selection.lines.size()});
         selection.lines.push_back(std::move(line));
       });
-  RefuseChangedLines(changed);
+  Ticked::RefuseChanged(std::move(changed), kFileRefused);
   InNameOrder(selection.lines, named);
-  if (ticked.isEmpty() && std::ranges::all_of(tickedKeys, &std::optional<qint64>::has_value)) return selection;
-  // A ticked line the pass did not meet is no longer stored. The lines are
-  // taken as the list holds them, which is most often by their number.
-  selection.leftOut.reserve(static_cast<std::size_t>(ticked.size()));
-  for (std::size_t i = 0; i < tickedLines.size(); ++i)
-    if (!tickedKeys[i])
-      LeaveOut(selection, *tickedLines[i], kNoLongerStored);
-    else if (ticked.contains(*tickedKeys[i]))
-      LeaveOut(selection, *tickedLines[i], otherwise.value(*tickedKeys[i], kNoLongerStored));
+  selection.ticked += static_cast<int>(gone.size());
+  for (const forms::ListItem* line : gone) LeaveOut(selection, *line, Ticked::kNoLongerStored);
   // Named in the order the screen shows them.
   const auto byNo = [](const auto& a, const auto& b) { return a.first < b.first; };
   if (!std::is_sorted(selection.leftOut.begin(), selection.leftOut.end(), byNo))

@@ -35,6 +35,11 @@ QStringList ChangedValues(const forms::ListItem& shown, const Stored& stored) {
     if (const QString value = shown.SubItems(texts[i].first); value != *texts[i].second)
       changed << PaymentToDiskRun::ShownOtherwise(QLatin1String(names[i]), value, *texts[i].second);
   }
+  if (stored.employeeName) {
+    const QString name = shown.SubItems(frmHomeAllotment::kEmployeeName).trimmed();
+    if (name != stored.employeeName->trimmed())
+      changed << PaymentToDiskRun::ShownOtherwise(QStringLiteral("Employee Name"), name, stored.employeeName->trimmed());
+  }
   return changed;
 }
 
@@ -47,7 +52,7 @@ std::optional<Stored> StoredLine(const QString& reference, qint64 lineKey) {
   if (rows.Eof()) return std::nullopt;
   const db::Recordset::Row& row = rows.Rows().front();
   const auto text = [&row](int i) { return db::Recordset::IsNull(row[i]) ? QString() : row[i].toString(); };
-  Stored stored{0, text(1), text(2), text(3), text(4), text(5), text(6), std::nullopt};
+  Stored stored{0, text(1), text(2), text(3), text(4), text(5), text(6), std::nullopt, std::nullopt};
   stored.sen = diskfiles::SenOf(row[0]);
   return stored;
 }

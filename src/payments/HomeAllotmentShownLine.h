@@ -26,6 +26,9 @@ struct Stored {
   std::optional<QString> employeeNo;
   std::optional<QString> advanceRemark;
   std::optional<QString> bank;  // the employee's bank, as the list names it
+  // The employee's name, without the blanks around it, which the list does
+  // not keep alike on every line.
+  std::optional<QString> employeeName;
 };
 
 // Each value the line shows otherwise than stored, as "its amount shows RM

@@ -161,6 +161,7 @@ class frmHomeAllotment : public forms::Form {
   void ConnectHandlers();
   void ConnectEntryHandlers();
   void ClearEntry();
+  void NumberLines();
   void AddLine(qint64 sen);
   void UpdateSelectedLine(qint64 sen);
   void RunReport(const QString& tag);

@@ -64,10 +64,15 @@ TEST_F(HomeAllotmentScreenTest, ALineAddedToTheListSortedByNameTakesItsPlace) {
   AddLine("E003", "40.00");
   EXPECT_EQ(Column(frmHomeAllotment::kEmployeeNo), (QStringList{"E001", "E004", "E003", "E002"}))
       << "AHMAD, LIM, MUHAMMAD, TAN";
+  // A line's "No." is its place, by which every message names it: the
+  // lines after one added in its place move down one.
+  EXPECT_EQ(Column(0), (QStringList{"1", "2", "3", "4"}));
   screen.ListViewHomeAllotment_ColumnClick(name);
+  EXPECT_EQ(Column(0), (QStringList{"1", "2", "3", "4"}));
   AddLine("E005", "50.00");
   EXPECT_EQ(Column(frmHomeAllotment::kEmployeeNo), (QStringList{"E005", "E002", "E003", "E004", "E001"}))
       << "ZAINAL, TAN, MUHAMMAD, LIM, AHMAD";
+  EXPECT_EQ(Column(0), (QStringList{"1", "2", "3", "4", "5"}));
   const forms::ListItem& added = screen.ListViewHomeAllotment.ListItems()(1);
   EXPECT_TRUE(added.Checked());
   EXPECT_EQ(added.SubItems(frmHomeAllotment::kAmount), "50.00");
@@ -228,14 +233,15 @@ TEST_F(HomeAllotmentScreenTest, ColoursMarkOtherHoldersAndNegativeAmountsAndUpda
   EXPECT_EQ(lines(2).ForeColorOf(frmHomeAllotment::kAmount), kRed);
   EXPECT_EQ(Screen().lblBalance.Caption(), "75.00");
 
-  // Choosing line 1 and updating it: stored first, then shown as typed.
+  // Choosing line 1 and updating it: stored first, then shown as stored, in
+  // the one form of every amount of the list.
   Screen().ListViewHomeAllotment.SetSelectedItem(&lines(1));
   Screen().ListViewHomeAllotment_ItemClick(lines(1));
   EXPECT_EQ(Screen().cmdAdd.Caption(), "Update");
   Screen().txtAmount.SetText("1234.5");
   Screen().txtAccountHolder.SetText("SITI BINTI ALI");
   Screen().cmdAdd_Click();
-  EXPECT_EQ(lines(1).SubItems(frmHomeAllotment::kAmount), "1234.50");
+  EXPECT_EQ(lines(1).SubItems(frmHomeAllotment::kAmount), "1,234.50");
   EXPECT_EQ(lines(1).ForeColorOf(frmHomeAllotment::kHolder), kRed);
   EXPECT_EQ(Scalar("SELECT Amount || '|' || Ac_Holder FROM Home_Allotment WHERE ID = 1").toString(),
             "1234.5|SITI BINTI ALI");
@@ -253,22 +259,20 @@ TEST_F(HomeAllotmentScreenTest, ColoursMarkOtherHoldersAndNegativeAmountsAndUpda
 // dropped ("3955,25" paid 395,525.00). A comma is a thousands separator only
 // between groups of three digits. An amount is taken to the sen its box
 // shows on leaving it: stored, listed (after Add, Update and a new Search
-// alike) and paid as that, the files finding nothing changed.
+// alike, in one form, with its separators) and paid as that, the files
+// finding nothing changed.
 TEST_F(HomeAllotmentScreenTest, AddAndUpdateTakeAnAmountAsTheBoxShowsItOrRefuseIt) {
   struct Case {
     const char* typed;
     qint64 sen;  // -1: refused
-    const char* added;
-    const char* updated;
+    const char* shown;
   };
   const Case cases[] = {
-      {"abc", -1, nullptr, nullptr},         {"3955.25.", -1, nullptr, nullptr},
-      {"", -1, nullptr, nullptr},            {"1.2.3", -1, nullptr, nullptr},
-      {"1e3", -1, nullptr, nullptr},         {"3955,25", -1, nullptr, nullptr},
-      {"1,2,3", -1, nullptr, nullptr},       {",5", -1, nullptr, nullptr},
-      {"5,", -1, nullptr, nullptr},          {"1,000.00", 100000, "1,000.00", "1000.00"},
-      {"12,345", 1234500, "12,345.00", "12345.00"}, {" 12 ", 1200, "12.00", "12.00"},
-      {"104.00499999999998", 10400, "104.00", "104.00"},
+      {"abc", -1, nullptr},         {"3955.25.", -1, nullptr},     {"", -1, nullptr},
+      {"1.2.3", -1, nullptr},       {"1e3", -1, nullptr},          {"3955,25", -1, nullptr},
+      {"1,2,3", -1, nullptr},       {",5", -1, nullptr},           {"5,", -1, nullptr},
+      {"1,000.00", 100000, "1,000.00"}, {"12,345", 1234500, "12,345.00"}, {" 12 ", 1200, "12.00"},
+      {"104.00499999999998", 10400, "104.00"},
   };
   NewBatch("HA/001");
   AddLine("E001", "100.00");
@@ -308,7 +312,7 @@ TEST_F(HomeAllotmentScreenTest, AddAndUpdateTakeAnAmountAsTheBoxShowsItOrRefuseI
       EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
       ASSERT_EQ(lines.Count(), id);
       EXPECT_EQ(storedSen(id), c.sen);
-      EXPECT_EQ(lines(id).SubItems(frmHomeAllotment::kAmount), update ? c.updated : c.added);
+      EXPECT_EQ(lines(id).SubItems(frmHomeAllotment::kAmount), c.shown);
       // What the files compare before they pay the stored amount.
       const auto stored =
           HomeAllotmentShownLine::StoredLine("HA/001", frmHomeAllotment::LineKeyOf(lines(id)).value_or(0));

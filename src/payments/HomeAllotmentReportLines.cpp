@@ -1,0 +1,93 @@
+#include "payments/HomeAllotmentReportLines.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/LineRules.h"
+#include "diskfiles/SenAmount.h"
+#include "payments/BankRoute.h"
+#include "payments/HomeAllotmentTickedLines.h"
+#include "payments/NothingToPay.h"
+#include "payments/frmHomeAllotment.h"
+#include "platform/db/RowView.h"
+#include "platform/forms/ListItem.h"
+
+namespace HomeAllotmentReportLines {
+namespace {
+
+namespace Ticked = HomeAllotmentTickedLines;
+
+const Ticked::Output kReportRefused{QStringLiteral("The report cannot be printed"),
+                                    QStringLiteral("Nothing was printed.")};
+
+bool OnSide(const db::RowView& row, Side side) {
+  switch (side) {
+    case Side::Maybank:
+      return Ticked::OfMaybank(row);
+    case Side::Others:
+      return !Ticked::OfMaybank(row);
+    case Side::Every:
+      break;
+  }
+  return true;
+}
+
+// Why the Maybank files do not pay the amount, as they say it; empty when
+// they pay it.
+QString UnpaidAmount(qint64 sen) {
+  if (!diskfiles::Counts(sen)) return payments::NothingToPay(QStringLiteral("amount"));
+  diskfiles::LineFaults faults;
+  diskfiles::CheckAmount(faults, sen);
+  return faults.empty() ? QString() : faults.front().reason;
+}
+
+// Every line named in the list's order, with why, and what to do on this
+// screen.
+[[noreturn]] void RefuseUnpaid(std::vector<std::pair<int, QString>> unpaid) {
+  std::stable_sort(unpaid.begin(), unpaid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList lines;
+  for (const auto& [shownNo, line] : unpaid)
+    lines << line + QStringLiteral(": click the line, correct its Amount and press Update; or untick it");
+  throw diskfiles::DiskFileError(
+      QStringLiteral("%1: the Maybank files do not pay %2:\n%3.\n%4")
+          .arg(kReportRefused.cannot,
+               lines.size() == 1 ? QStringLiteral("one of its ticked lines")
+                                 : QStringLiteral("%1 of its ticked lines").arg(lines.size()),
+               lines.join(QStringLiteral(";\n")), kReportRefused.nothingDone));
+}
+
+}  // namespace
+
+std::vector<qint64> PrintedKeys(const frmHomeAllotment& screen, Side side) {
+  std::vector<qint64> keys;
+  std::vector<std::pair<int, QString>> changed;
+  std::vector<std::pair<int, QString>> unpaid;
+  const std::vector<const forms::ListItem*> gone =
+      Ticked::Read(screen, [&](const forms::ListItem& shown, const db::RowView& row) {
+        if (!OnSide(row, side)) return;
+        const QString name = Ticked::ShownName(shown);
+        const qint64 sen = Ticked::PaymentOf(row, name).sen;
+        if (const QStringList values = Ticked::ChangedValues(shown, row, sen, {false, true}); !values.isEmpty())
+          changed.emplace_back(shown.Text().toInt(), name + ": " + values.join(QStringLiteral(", ")));
+        if (side == Side::Maybank)
+          if (const QString why = UnpaidAmount(sen); !why.isEmpty())
+            unpaid.emplace_back(shown.Text().toInt(),
+                                name + ", RM " + diskfiles::ShownRinggit(sen) + QStringLiteral(": ") + why);
+        keys.push_back(row.Value(Ticked::kKey).toLongLong());
+      });
+  // A line gone refuses the report its bank, as the list shows it, would
+  // put it on.
+  for (const forms::ListItem* line : gone)
+    if (side == Side::Every ||
+        (side == Side::Maybank) == payments::IsOwnBank(line->SubItems(frmHomeAllotment::kBank),
+                                                       payments::OwnBank::Maybank))
+      changed.emplace_back(line->Text().toInt(),
+                           Ticked::ShownName(*line) + QStringLiteral(": it is no longer stored in the batch"));
+  Ticked::RefuseChanged(std::move(changed), kReportRefused);
+  if (!unpaid.empty()) RefuseUnpaid(std::move(unpaid));
+  return keys;
+}
+
+}  // namespace HomeAllotmentReportLines
