@@ -70,6 +70,9 @@ class BaitumalReturnBench {
       canvas_.Draw(*viewer.PageArea());
     }));
     Require(viewer.Content().has_value(), "View Report showed no report: " + viewer.lblNoReport.Caption());
+    Require(viewer.Content()->body.rowCount == reportRows_, QString("the report prints %1 rows, its query reads %2")
+                                                                .arg(viewer.Content()->body.rowCount)
+                                                                .arg(reportRows_));
     forms::Forms::Unload<frmCrystal_Report>();
   }
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -80,13 +82,44 @@ int RunScreenBench(int argc, char** argv, const char* program, const std::functi
   return status;
 }
 
+qsizetype CrLfLines(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll().count("\r\n") : -1;
+}
+
+namespace {
+
+// The rows of a workbook's first sheet, from its first to its last row that
+// holds a cell, as Perl's Spreadsheet::ParseExcel reads them; -1 when it
+// cannot read the workbook.
+qint64 FirstSheetRows(const QString& path) {
+  QProcess perl;
+  perl.start(QStringLiteral("perl"),
+             {QStringLiteral("-MSpreadsheet::ParseExcel"), QStringLiteral("-e"),
+              QStringLiteral("my $book = Spreadsheet::ParseExcel->new->parse($ARGV[0]) or exit 1; "
+                             "my ($first, $last) = ($book->worksheets)[0]->row_range; print $last - $first + 1"),
+              path});
+  if (!perl.waitForFinished(-1) || perl.exitStatus() != QProcess::NormalExit || perl.exitCode() != 0) return -1;
+  bool number = false;
+  const qint64 rows = perl.readAllStandardOutput().toLongLong(&number);
+  return number ? rows : -1;
+}
+
+}  // namespace
+
 bool RequireBankWorkbookOutcome(const QString& what, qint64 rows, const QString& told, const QString& path) {
-  if (!sheet::FitsOneSheet(rows)) {
+  if (!sheet::FitsOneSheet(rows + 1)) {
     Require(told.contains(QLatin1String("Excel 97-2003 worksheet")) && !QFileInfo::exists(path),
             QString("the %1 of %2 rows was not refused: %3").arg(what).arg(rows).arg(told));
     return true;
   }
   Require(told.startsWith(QLatin1String("Process completed.")) && QFileInfo::exists(path),
           QString("the %1 was not written: %2").arg(what, told));
+  const qint64 read = FirstSheetRows(path);
+  Require(read >= 0, QString("the %1 cannot be read back by Spreadsheet::ParseExcel").arg(what));
+  Require(read == rows + 1, QString("the %1 holds %2 rows under its headings, its query reads %3")
+                                .arg(what)
+                                .arg(read - 1)
+                                .arg(rows));
   return false;
 }

@@ -65,8 +65,13 @@ class PageCanvas {
 // the program ended early or a check failed, which is printed.
 int RunScreenBench(int argc, char** argv, const char* program, const std::function<void(ScreenBench&)>& bench);
 
-// What became of a bank's workbook of `rows` rows that the bank reads on its
-// first sheet alone, told by `told`: when the rows pass one sheet, that it
-// was refused and no file written (returns true); else that it was written
-// to `path`. A check that fails throws, naming `what`.
+// The lines of a text file, each ended by CR LF; -1 when it cannot be read.
+qsizetype CrLfLines(const QString& path);
+
+// What became of a bank's workbook of `rows` rows under its headings, that
+// the bank reads on its first sheet alone, told by `told`: when the rows
+// pass one sheet, that it was refused and no file written (returns true);
+// else that it was written to `path`, its first sheet holding the headings
+// and the rows as an independent reader reads it. A check that fails
+// throws, naming `what`.
 bool RequireBankWorkbookOutcome(const QString& what, qint64 rows, const QString& told, const QString& path);

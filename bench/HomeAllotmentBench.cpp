@@ -1,8 +1,9 @@
 // Times the home allotment screen on a large generated company as the clerk
-// uses it: a batch of one line per employee (20,000 by default) loaded from
-// the search list, then the Maybank diskette and online files written for
-// every ticked line; each against the SQL that yields the same rows, written
-// for the engine directly as one would write it.
+// uses it: a batch of one line per employee (20,000 by default) found by the
+// screen's Search on its month and loaded by a click on it, then the Maybank
+// diskette and online files written for every ticked line; each against the
+// SQL that yields the same rows, written for the engine directly as one
+// would write it.
 //
 //   breltpay-bench-home-allotment --folder DIR [--employees N] [--runs R]
 //
@@ -10,10 +11,12 @@
 // Allotment", off screen and with a scripted Ui, which confirms the files;
 // drives A: and C: are folders in DIR. The company is written into DIR once
 // and reused; the batch is added to it once.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <stdexcept>
 
 #include "BenchScreen.h"
 #include "foundation/DBConnection.h"
@@ -25,6 +28,7 @@ namespace {
 constexpr double kTarget = 2;
 constexpr StepColumns kColumns{44, 9};
 const QString kReference = QStringLiteral("BENCH/BATCH");
+const QString kPaymentDate = QStringLiteral("10-06-2025");
 
 struct Timings {
   Measure loadFloor, load, fileFloor, disk, online;
@@ -35,8 +39,8 @@ void AddBatchOnce(db::Connection& company) {
   if (company.OpenNative("SELECT 1 FROM Home_Allotment WHERE Reference_No = '" + kReference + "' LIMIT 1").RecordCount())
     return;
   company.ExecuteNative(
-      "INSERT INTO Home_Allotment SELECT row_number() OVER (ORDER BY e.Employee_No), '" + kReference +
-      "', '10-06-2025', 'MONTHLY', e.Employee_No, 100 + (row_number() OVER (ORDER BY e.Employee_No) % 700), "
+      "INSERT INTO Home_Allotment SELECT row_number() OVER (ORDER BY e.Employee_No), '" + kReference + "', '" +
+      kPaymentDate + "', 'MONTHLY', e.Employee_No, 100 + (row_number() OVER (ORDER BY e.Employee_No) % 700), "
       "'BENCH', e.Bank_Account_Name_Holder, '', e.Account_Holder_New_IC, "
       "substr('000000' || COALESCE(e.Bank_Account_No, ''), -12), 'admin', '08-06-2025', '09:00:00', 'admin', "
       "'08-06-2025', '09:00:00' FROM Employee e JOIN \"Position\" p ON p.Position_Code = e.\"Position\"");
@@ -76,8 +80,7 @@ class HomeAllotmentBench {
     ui_.Clear();
     int lines = 0;
     timings.loadFloor.Keep(MillisecondsOf([&] { lines = company.OpenNative(kLoadFloor).RecordCount(); }));
-    screen_.ListViewSearch.ListItems().Clear();
-    forms::ListItem& found = screen_.ListViewSearch.ListItems().Add(kReference);
+    forms::ListItem& found = Search();
     screen_.ListViewSearch.SetSelectedItem(&found);
     timings.load.Keep(MillisecondsOf([&] { screen_.ListViewSearch_ItemClick(found); }));
     Require(screen_.ListViewHomeAllotment.ListItems().Count() == lines,
@@ -104,6 +107,21 @@ class HomeAllotmentBench {
   int Written() const { return written_; }
 
  private:
+  // The bench's batch in the search list, as Search finds it on its month.
+  forms::ListItem& Search() {
+    screen_.cmdSearch.Click();
+    Require(screen_.FrameSearch.Visible(), "Search did not open its panel");
+    const QDate paid = QDate::fromString(kPaymentDate, "dd-MM-yyyy");
+    const QDate first(paid.year(), paid.month(), 1);
+    screen_.txtPaymentDateFrom.SetText(first.toString("dd-MM-yyyy"));
+    screen_.txtPaymentDateTo.SetText(first.addMonths(1).addDays(-1).toString("dd-MM-yyyy"));
+    screen_.cmdView.Click();
+    const forms::ListItemCollection& batches = screen_.ListViewSearch.ListItems();
+    for (int i = 1; i <= batches.Count(); ++i)
+      if (batches(i).Text() == kReference) return batches(i);
+    throw std::runtime_error("Search does not find the batch " + kReference.toStdString());
+  }
+
   static void RemoveFiles() {
     for (const char* drive : {"A:\\", "C:\\"}) {
       const QDir folder(winenv::MapPath(drive));
@@ -115,9 +133,7 @@ class HomeAllotmentBench {
     const QDir folder(winenv::MapPath(drive));
     const QStringList files = folder.entryList({"ADV_*.TXT"}, QDir::Files);
     Require(files.size() == 1, QString("drive %1 holds no allotment file").arg(drive));
-    QFile file(folder.filePath(files.front()));
-    Require(file.open(QIODevice::ReadOnly), "the allotment file cannot be read");
-    Require(file.readAll().count("\r\n") == records,
+    Require(CrLfLines(folder.filePath(files.front())) == records,
             QString("the file on drive %1 holds other records than its query reads").arg(drive));
   }
 

@@ -5,9 +5,13 @@
 //
 //   breltpay-bench-maybank-file --folder DIR [--employees N] [--months M] [--runs R]
 //
-// The listing is saved once into the company (one line per payslip, each to
-// an account of its own) and shown on the print screen, every line ticked;
-// the scripted Ui confirms the file, which goes to a desktop in DIR.
+// The program is started in this process as "admin;BENCH<N>;Bank Listing
+// (Monthly)", off screen and with a scripted Ui. The listing is saved once
+// into the company (one line per payslip, each to an account of its own)
+// and the print screen opened on it as the clerk opens it: its own Display
+// lists every line ticked, its pay type is chosen from its list, and Disk's
+// "Maybank" item writes the file, which the scripted Ui confirms and which
+// goes to a desktop in DIR.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +21,6 @@
 #include "BenchScreen.h"
 #include "diskfiles/FileProcedures.h"
 #include "foundation/DBConnection.h"
-#include "foundation/SystemGlobals.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/db/Recordset.h"
@@ -51,15 +54,12 @@ int main(int argc, char** argv) {
   return RunScreenBench(argc, argv, "breltpay-bench-maybank-file", [](ScreenBench& run) {
     qputenv("HOME", (QFileInfo(run.options.folder).absoluteFilePath() + "/home").toUtf8());
     const QString code = PrepareBenchCompany(run.options);
-    SystemFunction::CompanyId = code;
-    DBConnection::OpenCompanyConnection();
+    LaunchScreen<frmPayment_Listing>(code, "Bank Listing (Monthly)", run.ui, "the payment listing");
+    Require(!run.ended, "the program ended at start-up");
     db::Connection& company = DBConnection::CompanyConnection();
     SaveBenchListing(company, kReference, kBank, kLines);
-    forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.SetText(kReference);
-    auto& screen = forms::Forms::get<frmPrint_Payment_Listing>();
-    ShowBenchListing(company, kReference, screen.ListViewPaymentToDisk);
+    frmPrint_Payment_Listing& screen = OpenPrintScreen(kReference, kBenchPayType);
     const int listed = screen.ListViewPaymentToDisk.ListItems().Count();
-    Require(listed > 0, "the listing has no lines");
 
     const QDir desktop(OutputEPFSOCSOTAXToDisk::GetDesktopPath());
     Measure floor, file;
@@ -69,12 +69,14 @@ int main(int argc, char** argv) {
       floor.Keep(MillisecondsOf([&] { lines = company.OpenNative(FloorQuery()).RecordCount(); }));
       for (const QString& old : desktop.entryList({"RC_Payment_SP_*.TXT"}, QDir::Files))
         QFile::remove(desktop.filePath(old));
-      file.Keep(MillisecondsOf([&] { screen.ConfirmPaymentToDiskNewFormat("D", {}, {}, {}, {}, {}, "YES"); }));
+      file.Keep(MillisecondsOf([&] { ChooseBankFile(screen, run.ui, screen.mnMaybank.Name()); }));
+      const auto told = run.ui.Prompts(forms::PromptKind::MsgBox);
+      Require(!told.empty() && told.back().text.startsWith(QLatin1String("Operation completed.")),
+              "the Maybank file was not written: " + (told.empty() ? QString("no message") : told.back().text));
       const QStringList files = desktop.entryList({"RC_Payment_SP_*.TXT"}, QDir::Files);
       Require(files.size() == 1, "the desktop holds no Maybank file");
-      QFile written(desktop.filePath(files.front()));
-      Require(written.open(QIODevice::ReadOnly), "the Maybank file cannot be read");
-      Require(written.readAll().count("\r\n") == lines + 2, "the Maybank file holds other lines than its query reads");
+      Require(lines == listed && CrLfLines(desktop.filePath(files.front())) == lines + 2,
+              "the Maybank file holds other lines than the list ticks and its query reads");
     });
     std::printf("\n%d lines listed and ticked, %d lines in the Maybank file\n", listed, lines);
     std::printf("%-44s %9s %8s %10s\n", "step", "best ms", "x floor", "1st run ms");

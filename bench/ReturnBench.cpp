@@ -154,9 +154,7 @@ class EpfReturnBench {
     const auto messages = ui_.Prompts(forms::PromptKind::MsgBox);
     Require(!messages.empty() && messages.back().text.startsWith(kCompleted),
             "Form A was not written: " + (messages.empty() ? QString("no message") : messages.back().text));
-    QFile file(formAPath_);
-    Require(file.open(QIODevice::ReadOnly), "Form A is not at " + formAPath_);
-    Require(file.readAll().count("\r\n") == members + 3, "Form A holds other members than its query reads");
+    Require(CrLfLines(formAPath_) == members + 3, "Form A holds other members than its query reads");
     const QStringList disk = Column(screen_.ListViewAdvance, ReturnList::kDisk);
     Require(disk.count(QStringLiteral("Yes")) == members, "the list logs other members than Form A holds");
   }

@@ -5,9 +5,13 @@
 //
 //   breltpay-bench-rhb-bulkpay --folder DIR [--employees N] [--months M] [--runs R]
 //
-// The listing is saved once into the company (one line per payslip, each to
-// an account of its own at RHB) and shown on the print screen, every line
-// ticked; the scripted Ui confirms the file's name on a desktop in DIR.
+// The program is started in this process as "admin;BENCH<N>;Bank Listing
+// (Monthly)", off screen and with a scripted Ui. The listing is saved once
+// into the company (one line per payslip, each to an account of its own at
+// RHB) and the print screen opened on it as the clerk opens it: its own
+// Display lists every line ticked, and Disk's "RHB BulkPay" item asks for
+// the pay date, typed and confirmed, and for the file's name, which the
+// scripted Ui answers with a file on a desktop in DIR.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,18 +20,19 @@
 #include "BenchPaymentListing.h"
 #include "BenchScreen.h"
 #include "foundation/DBConnection.h"
-#include "foundation/SystemGlobals.h"
 #include "payments/RhbBulkPayFile.h"
 #include "payments/RhbBulkPayListing.h"
 #include "payments/SavedLines.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
+#include "payments/frmRHB_Pay_Date.h"
 #include "platform/db/Recordset.h"
 
 namespace {
 
 constexpr StepColumns kColumns{48, 9};
 const QString kReference = QStringLiteral("BENCH/RHB");
+const QString kPayDate = QStringLiteral("31122026");
 
 const BenchBank kBank{QStringLiteral("BENCHRHB"),
                      QStringLiteral("RHB Bank Berhad"), QStringLiteral("RHBBMYKL"), QStringLiteral("2140")};
@@ -56,17 +61,13 @@ int main(int argc, char** argv) {
   return RunScreenBench(argc, argv, "breltpay-bench-rhb-bulkpay", [](ScreenBench& run) {
     qputenv("HOME", (QFileInfo(run.options.folder).absoluteFilePath() + "/home").toUtf8());
     const QString code = PrepareBenchCompany(run.options);
-    SystemFunction::CompanyId = code;
-    DBConnection::OpenCompanyConnection();
+    LaunchScreen<frmPayment_Listing>(code, "Bank Listing (Monthly)", run.ui, "the payment listing");
+    Require(!run.ended, "the program ended at start-up");
     db::Connection& company = DBConnection::CompanyConnection();
     SaveBenchListing(company, kReference, kBank, run.options.employees);
-    frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
-    listing.txtPayment_Ref_No.SetText(kReference);
-    listing.txtDescription.SetText(QStringLiteral("BENCH SALARY"));
-    auto& screen = forms::Forms::get<frmPrint_Payment_Listing>();
-    ShowBenchListing(company, kReference, screen.ListViewPaymentToDisk);
+    forms::Forms::get<frmPayment_Listing>().txtDescription.SetText(QStringLiteral("BENCH SALARY"));
+    frmPrint_Payment_Listing& screen = OpenPrintScreen(kReference, kBenchPayType);
     const int listed = screen.ListViewPaymentToDisk.ListItems().Count();
-    Require(listed > 0, "the listing has no lines");
 
     const QString folder = QFileInfo(run.options.folder).absoluteFilePath() + "/home/Desktop";
     Require(QDir().mkpath(folder), "cannot make " + folder);
@@ -79,12 +80,18 @@ int main(int argc, char** argv) {
       floor.Keep(MillisecondsOf([&] { lines = company.OpenNative(FloorQuery()).RecordCount(); }));
       QFile::remove(csv);
       QFile::remove(pdf);
+      run.ui.AnswerModal([](forms::Form& dialog) {
+        auto& payDate = static_cast<frmRHB_Pay_Date&>(dialog);
+        payDate.txtPayment_Date.SetText(kPayDate);
+        payDate.cmdConfirm.Click();
+      });
       run.ui.AnswerSave(csv);
-      file.Keep(MillisecondsOf([&] { screen.RHB_BulkPay_Process(QStringLiteral("31122026")); }));
+      file.Keep(MillisecondsOf([&] { ChooseBankFile(screen, run.ui, screen.mnRHB_BulkPay.Name()); }));
       const auto told = run.ui.Prompts(forms::PromptKind::MsgBox);
       Require(told.size() == 1 && told[0].text.startsWith("Process completed."),
               "RHB BulkPay did not complete: " + (told.empty() ? QString() : told[0].text));
-      Require(ReadAll(csv).count("\r\n") == lines + 2, "the RHB BulkPay file holds other lines than its query reads");
+      Require(lines == listed && CrLfLines(csv) == lines + 2,
+              "the RHB BulkPay file holds other lines than the list ticks and its query reads");
       Require(QFileInfo(pdf).size() > 0, "the RHB BulkPay listing was not written");
     });
 
@@ -92,7 +99,7 @@ int main(int argc, char** argv) {
     const std::vector<payments::SavedLine> written =
         RhbBulkPayFile::Payable(payments::ReadSavedLines(kReference, payments::LineOrder::EmployeeName));
     const report::ReportContent content =
-        RhbBulkPayListing::Listing({{}, "rhb-bench", "31122026", {}, "BENCH SALARY", kReference},
+        RhbBulkPayListing::Listing({{}, "rhb-bench", kPayDate, {}, "BENCH SALARY", kReference},
                                    RhbBulkPayFile::TotalsOf(written), written);
     const qsizetype pages = ReadAll(pdf).count("/Type /Page /Parent");
     Require(content.body.rowCount == lines, "the listing holds other lines than the file");

@@ -1,19 +1,20 @@
 // Times the SOCSO and EIS contribution files on a large generated company
-// as the chooser's entries write them for every employee of the month
-// ticked on the SOCSO return screen: Borang 8A, the combined SOCSO and EIS
-// layout and the EIS file, each against the one query that yields its rows,
-// written for the engine directly. The period's disk marks are removed
-// before each file, so that every run marks every employee with a line.
-// Then the chooser's RHB SOCSO and EIS outputs, which read the list as
-// Display leaves it, every row ticked (for the SOCSO text format only those
-// whose amount fits its field), each against the query of its rows.
+// as the chooser's entries write them for every employee of the month that
+// the SOCSO return screen's Display lists, every row ticked: Borang 8A, the
+// combined SOCSO and EIS layout and the EIS file, each against the one query
+// that yields its rows, written for the engine directly. The period's disk
+// marks are removed and the month displayed again before each file, so that
+// every run marks every employee with a line. Then the chooser's RHB SOCSO
+// and EIS outputs, which read the list as Display leaves it, every row
+// ticked (for the SOCSO text format only those whose amount fits its
+// field), each against the query of its rows. Every text file is read back:
+// one line per row of its query.
 //
 //   breltpay-bench-socso-files --folder DIR [--employees N] [--months M] [--runs R]
 //
 // The program is started in this process as "admin;BENCH<N>;Monthly SOCSO
 // Return", off screen and with a scripted Ui, which answers the save dialog
-// with a file in DIR. For the contribution files the screen's list is filled
-// with the month's employees that carry SOCSO or EIS shares, each ticked.
+// with a file in DIR.
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -38,62 +39,43 @@ struct FileStep {
   int lines = 0;
 };
 
-// The month's employees with SOCSO or EIS shares, each a ticked row.
-QStringList FillList(frmMonthly_SOCSO_Return& screen, const QString& period) {
-  QStringList employees;
-  const db::Recordset rows = DBConnection::CompanyConnection().OpenNative(SocsoEmployeesQuery(period));
-  for (const db::Recordset::Row& row : rows.Rows()) employees << row[0].toString();
-  forms::ListView& list = screen.ListViewAdvance;
-  list.ListItems().Clear();
-  while (list.ColumnHeaders().Count() <= ReturnList::kDisk) list.ColumnHeaders().Add(QStringLiteral("Column"));
-  list.SetCheckboxes(true);
-  for (const QString& employeeNo : employees) {
-    forms::ListItem& row = list.ListItems().Add(employeeNo);
-    row.SetSubItems(ReturnList::kEmployeeNo, employeeNo);
-    row.SetSubItems(ReturnList::kPrinted, ReturnList::kNotMarked);
-    row.SetSubItems(ReturnList::kDisk, ReturnList::kNotMarked);
-    row.SetChecked(true);
-  }
-  return employees;
+// The chooser opened by Disk, its entry of that description selected.
+frmEPF_Socso_Disk& Choose(frmMonthly_SOCSO_Return& screen, const char* entry) {
+  screen.cmdDisk.Click();
+  auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
+  forms::ListView& formats = chooser.Listview_Disk;
+  for (int i = 1; i <= formats.ListItems().Count(); ++i)
+    if (formats.ListItems()(i).SubItems(1) == QLatin1String(entry)) formats.SetSelectedItem(&formats.ListItems()(i));
+  Require(formats.SelectedItem() && formats.SelectedItem()->SubItems(1) == QLatin1String(entry),
+          QString("the chooser lists no \"%1\"").arg(entry));
+  return chooser;
 }
 
-void Unmark(frmMonthly_SOCSO_Return& screen, const QString& period) {
-  DBConnection::CompanyConnection().ExecuteNative("DELETE FROM MonthlySOCSODisk WHERE Pay_Period = " +
-                                                  db::SqlLiteral(period));
-  const forms::ListItemCollection& rows = screen.ListViewAdvance.ListItems();
-  for (int i = 1; i <= rows.Count(); ++i) rows(i).SetSubItems(ReturnList::kDisk, ReturnList::kNotMarked);
+// A text file holds one line per row of its query.
+void RequireLines(const QString& path, int lines, const char* entry) {
+  Require(CrLfLines(path) == lines, QString("the %1 holds other lines than its query reads").arg(entry));
 }
 
-void Choose(const char* entry) {
-  forms::ListView& formats = forms::Forms::get<frmEPF_Socso_Disk>().Listview_Disk;
-  while (formats.ColumnHeaders().Count() < 2) formats.ColumnHeaders().Add(QStringLiteral("Column"));
-  formats.ListItems().Clear();
-  forms::ListItem& row = formats.ListItems().Add(QStringLiteral("1"));
-  row.SetSubItems(1, entry);
-  formats.SetSelectedItem(&row);
-}
-
+// The period's marks removed, Display, every row ticked, and the file
+// written from the chooser's entry.
 void RunOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QString& path, const QString& period,
-             const QStringList& employees, FileStep& step) {
+             FileStep& step) {
   db::Connection& company = DBConnection::CompanyConnection();
-  const QString query = SocsoFileQuery(period, employees, step.eis);
+  company.ExecuteNative("DELETE FROM MonthlySOCSODisk WHERE Pay_Period = " + db::SqlLiteral(period));
+  screen.cmdView.Click();
+  screen.lblSelectAll.Click();
+  const QString query = SocsoFileQuery(period, ListedEmployees(screen.ListViewAdvance), step.eis);
   step.query.Keep(MillisecondsOf([&] { step.lines = company.OpenNative(query).RecordCount(); }));
-  Unmark(screen, period);
-  Choose(step.entry);
+  frmEPF_Socso_Disk& chooser = Choose(screen, step.entry);
   QFile::remove(path);
   ui.Clear();
   ui.AnswerSave(path);
-  step.file.Keep(MillisecondsOf([&] {
-    if (step.eis)
-      screen.mnSIP_Click();
-    else
-      screen.mnSOCSO_Click();
-  }));
+  step.file.Keep(MillisecondsOf([&] { chooser.cmdPrint.Click(); }));
   const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
   Require(!messages.empty() && messages.back().text.startsWith(QLatin1String("Operation completed.")),
           QString("the %1 was not written: %2")
               .arg(step.entry, messages.empty() ? QString("no message") : messages.back().text));
-  Require(QFile::exists(path), QString("no file for %1").arg(step.entry));
+  RequireLines(path, step.lines, step.entry);
 }
 
 // An RHB output: the chooser's entry, run with its dialog answered, against
@@ -121,13 +103,7 @@ void RunRhbOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QS
   step.query.Keep(
       MillisecondsOf([&] { step.lines = DBConnection::CompanyConnection().OpenNative(query).RecordCount(); }));
   Tick(screen.ListViewAdvance, step.rows.fittingAmounts);
-  auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
-  forms::ListView& formats = chooser.Listview_Disk;
-  for (int i = 1; i <= formats.ListItems().Count(); ++i)
-    if (formats.ListItems()(i).SubItems(1) == QLatin1String(step.entry))
-      formats.SetSelectedItem(&formats.ListItems()(i));
-  Require(formats.SelectedItem() && formats.SelectedItem()->SubItems(1) == QLatin1String(step.entry),
-          QString("the chooser lists no \"%1\"").arg(step.entry));
+  frmEPF_Socso_Disk& chooser = Choose(screen, step.entry);
   const QString path = folder + "/" + step.path;
   QFile::remove(path);
   ui.Clear();
@@ -141,10 +117,7 @@ void RunRhbOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QS
   }
   Require(told.startsWith(QLatin1String("Process completed.")) && QFile::exists(path),
           QString("the %1 was not written: %2").arg(step.entry, told));
-  // A text format holds one line per row of its query.
-  QFile file(path);
-  Require(file.open(QIODevice::ReadOnly) && file.readAll().count("\r\n") == step.lines,
-          QString("the %1 holds other lines than its query reads").arg(step.entry));
+  RequireLines(path, step.lines, step.entry);
 }
 
 }  // namespace
@@ -158,23 +131,19 @@ int main(int argc, char** argv) {
     Require(!run.ended, "the launcher did not open the SOCSO return");
     const QString period = BenchToday().toString(QStringLiteral("MM-yyyy"));
     screen.txtPay_Period.SetText(period);
-    // The files write only from a list a Display of the screen's choices
-    // filled; the bench then puts its own rows in it, under those choices.
-    screen.cmdView.Click();
-    const QStringList employees = FillList(screen, period);
-    Require(!employees.isEmpty(), "no employee of " + period + " carries SOCSO or EIS shares");
     FileStep steps[] = {{"Socso Disk File", false, {}, {}, 0},
                         {"Socso & EIS Disk File", false, {}, {}, 0},
                         {"SIP Disk File", true, {}, {}, 0}};
     run.Repeat([&] {
-      for (FileStep& step : steps) RunOnce(screen, run.ui, folder + "/socso-file.txt", period, employees, step);
+      for (FileStep& step : steps) RunOnce(screen, run.ui, folder + "/socso-file.txt", period, step);
     });
+    const qsizetype employees = ListedEmployees(screen.ListViewAdvance).size();
+    Require(employees > 0, "no employee of " + period + " carries SOCSO");
 
     forms::Forms::Unload<frmEPF_Socso_Disk>();
     screen.cmdView.Click();
     const int listed = screen.ListViewAdvance.ListItems().Count();
     const QStringList units = TickedUnits(screen.ListViewBusiness_Unit);
-    screen.cmdDisk.Click();
     RhbStep rhbSteps[] = {{"RHB Socso Excel Listing", "rhb-socso.xls", {false, true, false}, {}, {}, 0},
                           {"RHB Socso Text Format", "rhb-socso.txt", {false, false, true}, {}, {}, 0},
                           {"RHB EIS Excel Listing", "rhb-eis.xls", {true, true, false}, {}, {}, 0},
@@ -183,8 +152,9 @@ int main(int argc, char** argv) {
       for (RhbStep& step : rhbSteps) RunRhbOnce(screen, run.ui, folder, period, units, step);
     });
 
-    std::printf("\n%s: %lld employees ticked; %d, %d and %d rows for the three files\n", qPrintable(period),
-                static_cast<long long>(employees.size()), steps[0].lines, steps[1].lines, steps[2].lines);
+    std::printf("\n%s: %lld employees listed and ticked; %d, %d and %d rows for the three files\n",
+                qPrintable(period), static_cast<long long>(employees), steps[0].lines, steps[1].lines,
+                steps[2].lines);
     std::printf("%-40s %9s %8s %10s\n", "step", "best ms", "x query", "1st run ms");
     PrintStep(kColumns, "(a)  SOCSO rows query (native)", steps[0].query, steps[0].query, 0);
     PrintStep(kColumns, "(b)  Borang 8A file, marks", steps[0].file, steps[0].query, kTarget);

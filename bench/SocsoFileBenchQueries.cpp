@@ -2,11 +2,6 @@
 
 #include "BenchSql.h"
 
-QString SocsoEmployeesQuery(const QString& period) {
-  return "SELECT DISTINCT p.Employee_No FROM Payslip p WHERE " + DateRange("p.Pay_Date", PeriodStart(period), 1) +
-         " AND (p.EESSOCSO + p.EERSOCSO > 0 OR p.EESSIP + p.EERSIP > 0) ORDER BY p.Employee_No";
-}
-
 QString SocsoFileQuery(const QString& period, const QStringList& employeeNumbers, bool eis) {
   return "SELECT e.Employee_No, e.Employee_Name, e.IC_No, e.SOCSO_Code, sum(p.SOCSO_Base), sum(p.EESSOCSO), "
          "sum(p.EERSOCSO), sum(p.EESSIP), sum(p.EERSIP) FROM Employee e INNER JOIN Payslip p "

@@ -55,7 +55,11 @@ void RunOnce(frmMonthly_Tax_Return& screen, forms::ScriptedUi& ui, const QString
   const auto messages = ui.Prompts(forms::PromptKind::MsgBox);
   Require(!messages.empty() && messages.back().text.startsWith(QLatin1String("Operation completed.")),
           "the CP39 file was not written: " + (messages.empty() ? QString("no message") : messages.back().text));
-  Require(QDir(desktop).entryList({"CP39_*.TXT"}, QDir::Files).size() == 1, "no CP39 file on the desktop");
+  const QStringList files = QDir(desktop).entryList({"CP39_*.TXT"}, QDir::Files);
+  Require(files.size() == 1, "no CP39 file on the desktop");
+  // The header, then a line per row of its query.
+  Require(CrLfLines(QDir(desktop).filePath(files.front())) == lines + 1,
+          "the CP39 file holds other lines than its query reads");
   timings.rows = expected;
   timings.lines = lines;
 }

@@ -78,9 +78,8 @@ class ZakatReturnBench {
             "the zakat file was not written: " + (messages.empty() ? QString("no message") : messages.back().text));
     const QStringList files = desktop.entryList({"ZAKAT*.TXT"}, QDir::Files);
     Require(files.size() == 1, "the desktop holds no zakat file");
-    QFile file(desktop.filePath(files.front()));
-    Require(file.open(QIODevice::ReadOnly), "the zakat file cannot be read");
-    Require(file.readAll().count("\r\n") == lines + 2, "the zakat file holds other lines than its query reads");
+    Require(CrLfLines(desktop.filePath(files.front())) == lines + 2,
+            "the zakat file holds other lines than its query reads");
   }
 
   frmMonthly_Zakat_Return& screen_;
