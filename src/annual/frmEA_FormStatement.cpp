@@ -46,14 +46,15 @@ QString StatementKey(const QString& employeeNo, const QString& year, QString tax
 }
 
 // The box's value as the save writes it; nothing for a value that is not
-// of the box's kind.
+// of the box's kind, or an amount longer than a stored amount keeps.
 std::optional<QString> SavedValue(const FieldRule& rule, const QString& text) {
   switch (rule.value) {
     case Value::Text: return db::SqlLiteral(text);
     case Value::TrimmedText: return db::SqlLiteral(text.trimmed());
     case Value::Amount:
     case Value::AmountOrZero:
-      if (!SystemFunction::NumericText::IsNumeric(text)) return std::nullopt;
+      if (!SystemFunction::NumericText::IsNumeric(text) || !SystemFunction::NumericText::FitsStored(text, 2))
+        return std::nullopt;
       return text;
     case Value::WholeNumber:
       if (!SystemFunction::NumericText::DigitsValue(text)) return std::nullopt;
@@ -153,7 +154,10 @@ void frmEA_Form::cmdSave_Click() {
     if (rule.value != Value::Amount && rule.value != Value::WholeNumber) continue;
     forms::TextBox& box = this->*rule.box;
     if (SavedValue(rule, box.Text())) continue;
-    ui.MsgBox(QString::fromUtf8(rule.name) + " must be a number.", forms::vbExclamation, kTitle);
+    const QString why = IsAmount(rule.value) && SystemFunction::NumericText::IsNumeric(box.Text())
+                            ? SystemFunction::NumericText::TooLongReason(2)
+                            : QStringLiteral("must be a number");
+    ui.MsgBox(QString::fromUtf8(rule.name) + ' ' + why + '.', forms::vbExclamation, kTitle);
     ShowFieldOf(box);
     return;
   }

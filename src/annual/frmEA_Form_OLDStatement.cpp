@@ -24,6 +24,7 @@ const QString kTitle = QStringLiteral("EA/EC Form");
 constexpr int kEmployeeNoColumn = 1;
 constexpr int kPositionColumn = 6;
 constexpr int kDayMonthYear = 301;
+constexpr int kAmountFormat = 201;
 
 QString AmountText(const QVariant& amount) {
   static const db::VbFormat kTwoDecimals("0.00");
@@ -37,7 +38,17 @@ QString AmountText(const QVariant& amount) {
 
 QString Quoted3(QString text) { return SystemFunction::DoubleApostrophe3(text); }
 
-// The box's value as the save writes it; nothing for a number that is none.
+// The decimals a number box keeps, which count towards its most digits.
+int DecimalsOf(const FieldRule& rule) { return rule.format == kAmountFormat ? 2 : 0; }
+
+// Why the save refuses a number box's text, after the box's name.
+QString RefusedWhy(const FieldRule& rule, const QString& text) {
+  if (!SystemFunction::NumericText::IsNumeric(text)) return QStringLiteral("must be a number");
+  return SystemFunction::NumericText::TooLongReason(DecimalsOf(rule));
+}
+
+// The box's value as the save writes it; nothing for a number that is none
+// or longer than a stored number keeps.
 std::optional<QString> SavedValue(const FieldRule& rule, QString text) {
   switch (rule.kind) {
     case Kind::Text: return "'" + SystemFunction::DoubleApostrophe(text) + "'";
@@ -45,7 +56,9 @@ std::optional<QString> SavedValue(const FieldRule& rule, QString text) {
       if (text.isEmpty()) return QStringLiteral("0");
       [[fallthrough]];
     case Kind::Number:
-      if (!SystemFunction::NumericText::IsNumeric(text)) return std::nullopt;
+      if (!SystemFunction::NumericText::IsNumeric(text) ||
+          !SystemFunction::NumericText::FitsStored(text, DecimalsOf(rule)))
+        return std::nullopt;
       return text;
   }
   return std::nullopt;
@@ -115,7 +128,8 @@ void frmEA_Form_OLD::cmdSave_Click() {
     forms::TextBox& box = this->*rule.box;
     const std::optional<QString> value = SavedValue(rule, box.Text());
     if (!value) {
-      ui.MsgBox(QString::fromUtf8(rule.name) + " must be a number.", forms::vbExclamation, kTitle);
+      ui.MsgBox(QString::fromUtf8(rule.name) + ' ' + RefusedWhy(rule, box.Text()) + '.', forms::vbExclamation,
+                kTitle);
       return;
     }
     values << *value;

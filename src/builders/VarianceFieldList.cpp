@@ -59,6 +59,9 @@ void frmVariance_Report::ConnectFieldList() {
   txtCondition.KeyPress = [this](int& KeyAscii) {
     SystemFunction::FilterKeyAscii(txtCondition, KeyAscii, kAmount, false);
   };
+  // The amount keeps what is typed and is read on leaving, as every amount
+  // box's: what the condition compares with is what the box shows.
+  txtCondition.LostFocus = [this] { SystemFunction::FormatFieldOnExit(txtCondition, kAmount); };
   chkGroup.Click = [this] { chkGroup_Click(); };
   cmdOK.Click = [this] { cmdOK_Click(); };
 }

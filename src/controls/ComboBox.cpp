@@ -349,7 +349,7 @@ void ComboBox::EntryKeyDown(int& KeyCode, int Shift) { KeyDown(KeyCode, Shift); 
 // A key that reaches the host first closes the list (trimming the entry)
 // and shows the description label.
 void ComboBox::EntryKeyPress(int& KeyAscii) {
-  const auto judged = FilterKey(format_, Flavour::LabelledDropDown, KeyAscii, Entry.Text(), Entry.SelStart(), false);
+  const auto judged = FilterKey(format_, Flavour::LabelledDropDown, KeyAscii, false);
   if (judged.maxLength > 0) Entry.SetMaxLength(judged.maxLength);
   KeyAscii = judged.key;
   if (!KeyReachesHost(judged.judgement)) return;

@@ -128,8 +128,7 @@ void TextBox::ResizeScreen() {
 // The host's KeyPress sees every key of a field that does not filter, and
 // of a filtering field only the keys it refused (as 0).
 void TextBox::EntryKeyPress(int& KeyAscii) {
-  const auto judged =
-      FilterKey(format_, Flavour::LabelledTextEntry, KeyAscii, Entry.Text(), Entry.SelStart(), allowApostrophe_);
+  const auto judged = FilterKey(format_, Flavour::LabelledTextEntry, KeyAscii, allowApostrophe_);
   if (judged.maxLength > 0) Entry.SetMaxLength(judged.maxLength);
   KeyAscii = judged.key;
   if (KeyReachesHost(judged.judgement)) KeyPress(KeyAscii);

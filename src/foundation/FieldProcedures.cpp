@@ -7,8 +7,8 @@
 namespace SystemFunction {
 
 void FilterKeyAscii(forms::Field& control, int& KeyAscii, int formatCode, bool apostropheAllowed) {
-  const InputFormat::KeyResult result = InputFormat::FilterKey(formatCode, InputFormat::Flavour::Plain, KeyAscii,
-                                                               control.Text(), control.SelStart(), apostropheAllowed);
+  const InputFormat::KeyResult result =
+      InputFormat::FilterKey(formatCode, InputFormat::Flavour::Plain, KeyAscii, apostropheAllowed);
   if (result.maxLength) control.SetMaxLength(result.maxLength);
   KeyAscii = result.key;
 }

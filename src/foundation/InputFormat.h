@@ -12,7 +12,11 @@
 //   202     amount, four decimals  203  amount or one of M, P, R, S
 //   301     date "dd-mm-yyyy"      302  month "mm"
 //   303     month and year         304  time "hh:mm"
-// Any other code takes every key and checks nothing.
+// Any other code takes every key and checks nothing. An amount box (201 to
+// 203) keeps every character the clerk types, as it keeps a pasted text: a
+// key dropped on the way would make another amount of what remains ("3955,25"
+// typed would be 395525), so the text is judged whole on leaving, by the one
+// reading of a typed amount (203, which no field uses, checks nothing).
 namespace SystemFunction::InputFormat {
 
 // Who applies the code. Plain fields upper-case every key and reformat
@@ -37,7 +41,6 @@ enum class KeyJudgement {
   Editing,     // Backspace or Esc, settled before any rule
   Passed,      // a filtering code let the key through
   Refused,     // a filtering code refused the key (key 0)
-  Placed,      // the amount's place and decimal tests settled it, either way
   Unfiltered,  // the code does not filter; the key as it now stands
 };
 
@@ -47,12 +50,10 @@ struct KeyResult {
   int maxLength;            // the field's maximum length from now on; 0 leaves it
 };
 
-// Judges a typed key (a 16-bit character code) against the field's text and
-// caret position. The selection plays no part: a key typed over a selection
-// is judged against the whole text. The apostrophe flag lets the apostrophe
-// into free text (codes 0 and 100) where the flavour has that rule.
-KeyResult FilterKey(int code, Flavour flavour, int key, const QString& text, int selStart,
-                    bool apostropheAllowed);
+// Judges a typed key (a 16-bit character code) by the field's code alone,
+// whatever the field holds. The apostrophe flag lets the apostrophe into
+// free text (codes 0 and 100) where the flavour has that rule.
+KeyResult FilterKey(int code, Flavour flavour, int key, bool apostropheAllowed);
 
 struct ExitResult {
   QString text;      // the field's text from now on
@@ -66,10 +67,10 @@ struct ExitResult {
 bool TakesWholeValue(int code);
 
 // Normalises and checks the text of a field being left. Shows the message of
-// a refusal itself; the caller then applies the text and the focus. A field
-// left for a button that closes the screen (forms::LeavingToClose) is
-// judged the same, but a refusal shows nothing and does not take the focus
-// back.
+// a refusal itself, which says why and that the focus stays in the box; the
+// caller then applies the text and the focus. A field left for a button
+// that closes the screen (forms::LeavingToClose) is judged the same, but a
+// refusal shows nothing and does not take the focus back.
 ExitResult LeaveField(int code, Flavour flavour, const QString& text);
 
 }  // namespace SystemFunction::InputFormat

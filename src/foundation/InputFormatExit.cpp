@@ -36,21 +36,27 @@ ExitResult Refuse(const ExitRule& rule, const QString& text, bool accepted) {
   return {text, accepted, true};
 }
 
+// Said after every refusal that takes the focus back: the clerk's next keys
+// go where the focus stays, not into the box the clerk was moving to.
+const QString kFocusStays = QStringLiteral(" The focus stays in this box for it to be corrected.");
+
 // A number is read by the one rule of every amount box (blanks around it
 // and thousands separators taken away), and shows on leaving as it is
-// taken: a box stores what it shows. A text that is none gets the focus
-// back with a word on why, so that the clerk's next keys, meant for another
-// box, are not typed into it unseen; the field is not refused, so the result
-// stays true.
+// taken: a box stores what it shows. A text that is none, or a figure with
+// more digits than a stored number keeps, gets the focus back with a word
+// on why; the field is not refused, so the result stays true.
 ExitResult LeaveNumber(const ExitRule& rule, QString text) {
   if (rule.emptyValue ? text == QLatin1String(rule.emptyValue) : text.isEmpty()) return Kept(text);
   if (text.isEmpty()) text = QLatin1String(rule.emptyValue);
   const std::optional<QString> plain = NumericText::PlainAmount(text);
-  if (!plain) {
-    Tell(QStringLiteral("%1 is not a number: type it in digits, with at most one decimal point and a comma only "
-                        "between groups of three digits, such as 3955.25 or 1,000.00.")
-             .arg(QuotedValue(text)),
-         forms::vbInformation);
+  QString why;
+  if (!plain)
+    why = QStringLiteral("is not a number: type it in digits, with at most one decimal point and a comma only "
+                         "between groups of three digits, such as 3955.25 or 1,000.00");
+  else if (!NumericText::FitsStored(*plain, rule.decimals))
+    why = NumericText::TooLongReason(rule.decimals);
+  if (!why.isEmpty()) {
+    Tell(QuotedValue(text) + ' ' + why + '.' + kFocusStays, forms::vbInformation);
     return Refuse(rule, text, true);
   }
   text = *plain;
@@ -71,14 +77,13 @@ ExitResult LeaveDate(const ExitRule& rule, QString text) {
   return Checked(ValidateDate, IsValidDate, text) ? Kept(text) : Refuse(rule, text, false);
 }
 
-// A month that is no number is sent back without a message and is not
-// counted as refused; one out of range is.
+// A month that is no number is not counted as refused; one out of range
+// is. Both say why as they take the focus back.
 ExitResult LeaveMonth(const ExitRule& rule, const QString& text) {
-  if (!IsNumeric(text)) return Refuse(rule, text, true);
   const std::optional<long long> month = NumericText::DigitsValue(text);
   if (!month || *month < 1 || *month > 12) {
     Tell(QStringLiteral("Invalid month."), forms::vbCritical);
-    return Refuse(rule, text, false);
+    return Refuse(rule, text, !IsNumeric(text));
   }
   return Kept(text.size() == 1 ? '0' + text : text);
 }

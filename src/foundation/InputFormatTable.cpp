@@ -11,13 +11,14 @@ constexpr KeyRule kFreeText{KeySet::FreeText};
 constexpr KeyRule kAnyKey{KeySet::AnyKey};
 constexpr KeyRule kLetters{KeySet::Letters};
 constexpr KeyRule kDigits{KeySet::Digits};
-constexpr KeyRule kAmount2{KeySet::Amount, 2};
-constexpr KeyRule kDateKeys{KeySet::DateKeys, 0, 10};
-constexpr KeyRule kMonthKeys{KeySet::Digits, 0, 2};
-constexpr KeyRule kMonthYearKeys{KeySet::MonthYearKeys, 0, 7};
+constexpr KeyRule kAmount{KeySet::Amount};
+constexpr KeyRule kDateKeys{KeySet::DateKeys, 10};
+constexpr KeyRule kMonthKeys{KeySet::Digits, 2};
+constexpr KeyRule kMonthYearKeys{KeySet::MonthYearKeys, 7};
 
 constexpr ExitRule kNothing{};
 constexpr ExitRule kNumberCleared{.check = ExitCheck::Number, .refused = Refused::ClearedFocusBack};
+constexpr ExitRule kAmountCleared{.check = ExitCheck::Number, .decimals = 2, .refused = Refused::ClearedFocusBack};
 
 const FormatRule kRules[] = {
     {0, {kFreeText, kFreeText, kUnfiltered}, {kNothing, kNothing, kNothing}},
@@ -29,17 +30,18 @@ const FormatRule kRules[] = {
       {.check = ExitCheck::Number, .emptyValue = "0", .refused = Refused::ClearedFocusBack},
       kNumberCleared}},
     {201,
-     {kAmount2, kAmount2, kAmount2},
-     {{.check = ExitCheck::Number, .emptyValue = "0.00", .pattern = "0.00", .zeroBeforePoint = true},
-      {.check = ExitCheck::Number, .emptyValue = "0.00", .zeroBeforePoint = true,
+     {kAmount, kAmount, kAmount},
+     {{.check = ExitCheck::Number, .emptyValue = "0.00", .pattern = "0.00", .decimals = 2, .zeroBeforePoint = true},
+      {.check = ExitCheck::Number, .emptyValue = "0.00", .decimals = 2, .zeroBeforePoint = true,
        .refused = Refused::ClearedFocusBack},
-      kNumberCleared}},
+      kAmountCleared}},
     {202,
-     {{KeySet::Amount, 4}, kUnfiltered, {KeySet::NoKey}},
-     {{.check = ExitCheck::Number, .emptyValue = "0.0000", .pattern = "0.0000", .zeroBeforePoint = true},
+     {kAmount, kUnfiltered, {KeySet::NoKey}},
+     {{.check = ExitCheck::Number, .emptyValue = "0.0000", .pattern = "0.0000", .decimals = 4,
+       .zeroBeforePoint = true},
       kNothing,
       kNothing}},
-    {203, {{KeySet::AmountOrLetter, 2}, kUnfiltered, kUnfiltered}, {kNothing, kNothing, kNothing}},
+    {203, {kAmount, kUnfiltered, kUnfiltered}, {kNothing, kNothing, kNothing}},
     {301,
      {kDateKeys, kDateKeys, kDateKeys},
      {{.check = ExitCheck::Date, .repairDateLayout = true, .refused = Refused::ClearedFocusBack},
@@ -56,7 +58,7 @@ const FormatRule kRules[] = {
       {.check = ExitCheck::MonthYear, .refused = Refused::ClearedFocusBack},
       {.check = ExitCheck::MonthYear, .refused = Refused::ClearedFocusBack}}},
     {304,
-     {{KeySet::Unfiltered, 0, 5}, kUnfiltered, kUnfiltered},
+     {{KeySet::Unfiltered, 5}, kUnfiltered, kUnfiltered},
      {{.check = ExitCheck::Time, .refused = Refused::Cleared}, kNothing, kNothing}},
 };
 

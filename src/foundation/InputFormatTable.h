@@ -15,13 +15,11 @@ enum class KeySet {
   Digits,          // "0" to "9"
   DateKeys,        // digits, "-", Ctrl+C and Ctrl+V
   MonthYearKeys,   // digits, "-", "/", Ctrl+C and Ctrl+V
-  Amount,          // digits, "-" and "." by the amount rule
-  AmountOrLetter,  // the amount rule, or one of M, P, R, S while the text holds none
+  Amount,          // every character typed; control keys refused: the box is judged whole on leaving
 };
 
 struct KeyRule {
   KeySet keys;
-  int decimals = 0;   // of the amount rule
   int maxLength = 0;  // set on every judged key; 0 leaves the field's own
 };
 
@@ -34,6 +32,7 @@ struct ExitRule {
   ExitCheck check = ExitCheck::None;
   const char* emptyValue = nullptr;  // what an empty number becomes; none: an empty text stays unchecked
   const char* pattern = nullptr;     // the number's pattern on leaving; none: not reformatted
+  int decimals = 0;                  // those the number keeps, which count towards its most digits
   bool zeroBeforePoint = false;      // ".5" becomes "0.5"
   bool repairDateLayout = false;     // a date of the wrong length is refused with its own message,
                                      // other separators become "-"

@@ -31,7 +31,9 @@ std::optional<QString> PlainAmount(const QString& text) {
   qsizetype i = 0;
   if (i < amount.size() && (amount[i] == '-' || amount[i] == '+')) plain += amount[i++];
   // The whole part: a first group of one to three digits before a comma,
-  // three after each.
+  // not beginning with 0 (no grouped number does: "0,123" is no 123), three
+  // after each.
+  const qsizetype wholeStart = i;
   bool grouped = false;
   qsizetype group = 0;
   bool digit = false;
@@ -41,7 +43,7 @@ std::optional<QString> PlainAmount(const QString& text) {
       plain += c;
       ++group;
       digit = true;
-    } else if (c == ',' && group > 0 && (grouped ? group == 3 : group <= 3)) {
+    } else if (c == ',' && group > 0 && (grouped ? group == 3 : group <= 3 && amount[wholeStart] != '0')) {
       grouped = true;
       group = 0;
     } else {
@@ -103,7 +105,35 @@ QString RoundedOnDigits(const QString& numeric, int decimals) {
   return rounded;
 }
 
+// Nines grouped by threes: 9,999,999.
+QString GroupedNines(int digits) {
+  QString nines(digits, '9');
+  for (qsizetype at = nines.size() - 3; at > 0; at -= 3) nines.insert(at, ',');
+  return nines;
+}
+
 }  // namespace
+
+bool FitsStored(const QString& plain, int decimals) {
+  const QString rounded = RoundedOnDigits(plain, decimals);
+  qsizetype first = rounded.startsWith('-') || rounded.startsWith('+') ? 1 : 0;
+  const qsizetype point = rounded.indexOf('.');
+  const qsizetype wholeEnd = point < 0 ? rounded.size() : point;
+  while (first < wholeEnd && rounded[first] == '0') ++first;
+  return wholeEnd - first <= kMostDigits - decimals;
+}
+
+QString TooLongReason(int decimals) {
+  const int whole = kMostDigits - decimals;
+  if (decimals == 0)
+    return QStringLiteral("has more digits than a number keeps: type at most %1 digits, up to %2")
+        .arg(whole)
+        .arg(GroupedNines(whole));
+  return QStringLiteral("has more digits than an amount keeps: type at most %1 digits before the decimal point, up "
+                        "to %2.%3")
+      .arg(whole)
+      .arg(GroupedNines(whole), QString(decimals, '9'));
+}
 
 QString Format(const QString& numericText, const char* pattern) {
   const QString rounded = IsNumeric(numericText) ? RoundedOnDigits(numericText, DecimalsOf(pattern)) : numericText;

@@ -17,7 +17,22 @@ QString StandardSen(qint64 sen) {
 
 double AmountOf(const QString& shown) { return static_cast<double>(SenOfShown(shown)) / 100; }
 
-qint64 SenOfShown(const QString& shown) { return SenOfTyped(shown).value_or(0); }
+namespace {
+
+std::optional<qint64> SenOfPlain(const std::optional<QString>& plain) {
+  if (!plain) return std::nullopt;
+  try {
+    return diskfiles::SenOfText(*plain);
+  } catch (const diskfiles::DiskFileError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+qint64 SenOfShown(const QString& shown) {
+  return SenOfPlain(SystemFunction::NumericText::PlainAmount(shown)).value_or(0);
+}
 
 QString ShownStored(const QVariant& stored) {
   try {
@@ -29,15 +44,14 @@ QString ShownStored(const QVariant& stored) {
 
 std::optional<qint64> SenOfTyped(const QString& typed) {
   const std::optional<QString> plain = SystemFunction::NumericText::PlainAmount(typed);
-  if (!plain) return std::nullopt;
-  try {
-    return diskfiles::SenOfText(*plain);
-  } catch (const diskfiles::DiskFileError&) {
-    return std::nullopt;
-  }
+  if (plain && !SystemFunction::NumericText::FitsStored(*plain, 2)) return std::nullopt;
+  return SenOfPlain(plain);
 }
 
 QString NotAnAmount(const QString& box, const QString& typed, const QString& button) {
+  if (SystemFunction::NumericText::PlainAmount(typed))
+    return QStringLiteral("The %1 %2 %3, and press %4 again. Nothing was stored.")
+        .arg(box, SystemFunction::QuotedValue(typed), SystemFunction::NumericText::TooLongReason(2), button);
   return QStringLiteral("The %1 %2 is not an amount: type it in digits with at most one decimal point, such as "
                         "3955.25, and a comma only between groups of three digits, such as 1,000.00, and press %3 "
                         "again. Nothing was stored.")

@@ -27,11 +27,12 @@ QString ShownStored(const QVariant& stored);
 // (SystemFunction::NumericText::PlainAmount: "3,955.25", " 12 ", "-20",
 // ".5"), rounded half away from zero on its decimal digits to the sen the
 // box shows on leaving it ("104.00499999999998" is 104.00); nullopt for any
-// other text ("3955,25", "1,2,3", ",5"), an empty one among them.
+// other text ("3955,25", "1,2,3", ",5", "0,123"), an empty one among them,
+// and for a figure longer than a stored amount keeps (NumericText::FitsStored).
 std::optional<qint64> SenOfTyped(const QString& typed);
 // What a screen tells the clerk of a box holding a text SenOfTyped does not
-// take, naming the box, the text and the button that stores it; nothing is
-// then stored.
+// take, naming the box, the text, why and the button that stores it;
+// nothing is then stored.
 QString NotAnAmount(const QString& box, const QString& typed, const QString& button);
 // The amount as a plain number, without separators or trailing zeros: 1234.5,
 // 0, -20.

@@ -195,6 +195,10 @@ TEST_F(EaStatementScreenTest, SaveRefusesWhatItCannotWriteAndSaysSo) {
        "Number Of Children must be a number.", &screen.txtNo_Of_Children},
       {"an amount with SQL in it", [](frmEA_Form& s) { s.txtGross_Salary_Amt.SetText("0, Employee_Name = 'X'"); },
        "Gross salary must be a number.", &screen.txtGross_Salary_Amt},
+      {"an amount longer than a stored amount keeps", [](frmEA_Form& s) { s.txtFees_Amt.SetText("1234567890123456"); },
+       "Fees, commission or bonus has more digits than an amount keeps: type at most 13 digits before the decimal "
+       "point, up to 9,999,999,999,999.99.",
+       &screen.txtFees_Amt},
   };
   Activate(screen);
   for (const auto& c : cases) {
@@ -209,6 +213,9 @@ TEST_F(EaStatementScreenTest, SaveRefusesWhatItCannotWriteAndSaysSo) {
     EXPECT_EQ(boxes[0].title, "EA/EC Form") << c.what;
     EXPECT_TRUE(HasFocus(*c.focus)) << c.what;
     EXPECT_EQ(StatementRow("E901"), before) << c.what;
+    // The box the save refused keeps the focus until it holds a number: the
+    // next row is clicked once it does.
+    dynamic_cast<forms::Field&>(*c.focus).SetText(c.focus == &screen.txtNo_Of_Children ? "0" : "0.00");
   }
   EXPECT_EQ(Value("SELECT COUNT(*) FROM tblEA_Position").toInt(), 0);
 }
@@ -336,12 +343,16 @@ TEST_F(EaStatementScreenTest, EachBoxFiltersItsKeysAndFormatsItsTextOnLeaving) {
     const char* left;  // the text once the focus has left
     int messages;
   } cases[] = {
-      {2, &screen.txtGross_Salary_Amt, "0.00", ".5", "5.00", 0},      // "." refused over "0.00"
+      // An amount keeps every key typed and is judged whole on leaving, as a
+      // pasted one: rounded to the sen it shows, or refused by name.
+      {2, &screen.txtGross_Salary_Amt, "0.00", ".5", "0.50", 0},
       {2, &screen.txtGross_Salary_Amt, "0.00", "1234.5", "1234.50", 0},
-      {2, &screen.txtGross_Salary_Amt, "0.00", "12.345", "12.34", 0},  // two decimals at most
+      {2, &screen.txtGross_Salary_Amt, "0.00", "12.345", "12.35", 0},
+      {2, &screen.txtGross_Salary_Amt, "0.00", "1,234.5", "1234.50", 0},
+      {2, &screen.txtGross_Salary_Amt, "0.00", "3955,25", "3955,25", 1},
       {2, &screen.txtFees_Amt, "0.00", "", "0.00", 0},
-      {2, &screen.txtGratuity_Amt, "0.00", "-7a", "-7.00", 0},
-      {2, &screen.txtBenefit_Of_Leave_Passage_For_Travel, "0.00", "ab12", "12.00", 0},
+      {2, &screen.txtGratuity_Amt, "0.00", "-7a", "-7A", 1},
+      {2, &screen.txtBenefit_Of_Leave_Passage_For_Travel, "0.00", "12", "12.00", 0},
       {2, &screen.txtDetails_Of_Payment, "", "a'b", "a'b", 0},  // takes any key
       {2, &screen.txtGratuity_Period_From, "", "jan'20", "JAN20", 0},
       {1, &screen.txtNo_Of_Children, "0", "12a34", "123", 0},
@@ -363,6 +374,10 @@ TEST_F(EaStatementScreenTest, EachBoxFiltersItsKeysAndFormatsItsTextOnLeaving) {
     Leave(screen);
     EXPECT_EQ(field->Text(), c.left) << c.box->Name().toStdString() << " " << c.keys;
     EXPECT_EQ(static_cast<int>(Messages().size()), c.messages) << c.box->Name().toStdString() << " " << c.keys;
+    // A refused text keeps the focus in its box until the box holds what it takes.
+    EXPECT_EQ(HasFocus(*c.box), c.messages > 0) << c.box->Name().toStdString() << " " << c.keys;
+    field->SetText(c.before);
+    Leave(screen);
     ui->Clear();
   }
 }

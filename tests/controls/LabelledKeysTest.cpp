@@ -37,9 +37,11 @@ TEST_F(LabelledKeys, TheTextEntryControlKeepsLettersAndRaisesKeyPressForRefusedO
       {100, false, "", "O'N", "ON", {"79", "0", "78"}},
       {0, true, "", "O'N", "O'N", {"79", "39", "78"}},
       {200, false, "", "12a3", "123", {"0"}},
-      {201, false, "12.34", "5", "12.34", {}},
-      {201, false, "12.34", ".", "12.34", {"0"}},
-      {201, false, "", "-1.5x", "-1.5", {"0"}},
+      // An amount box keeps every character typed and judges the text whole
+      // on leaving.
+      {201, false, "12.34", "5", "12.345", {}},
+      {201, false, "", "3955,25", "3955,25", {}},
+      {201, false, "", "-1.5x", "-1.5x", {}},
       {202, false, "", "x1", "x1", {"120", "49"}},
       {203, false, "", "Q", "Q", {"81"}},
       {304, false, "", "9h", "9h", {"57", "104"}},
@@ -94,8 +96,8 @@ TEST_F(LabelledKeys, TheDropDownControlRefusesOrPassesByItsOwnColumnOfTheTable) 
       {0, false, "", "o'n", "o'n", {"111", "39", "110"}},
       {101, false, "", "ab1", "ab", {"0"}},
       {200, false, "", "7x", "7", {"0"}},
-      {201, false, "12.34", "5", "12.34", {}},
-      {201, false, "1.5", ".", "1.5", {"0"}},
+      {201, false, "12.34", "5", "12.345", {}},
+      {201, false, "1.5", ",", "1.5,", {}},
       {202, false, "", "12", "", {"0", "0"}},
       {302, false, "", "123", "12", {}},
   };

@@ -19,13 +19,12 @@ TEST(FilterKeyAscii, WritesTheJudgedKeyBackIntoTheCallersVariable) {
   int key = 'a';
   FilterKeyAscii(field, key, 0, false);
   EXPECT_EQ(key, 'A');
-  key = '5';
+  key = ',';
+  FilterKeyAscii(field, key, 201, false);
+  EXPECT_EQ(key, ',');
+  key = 22;
   FilterKeyAscii(field, key, 201, false);
   EXPECT_EQ(key, 0);
-  field.selStart = 1;
-  key = '5';
-  FilterKeyAscii(field, key, 201, false);
-  EXPECT_EQ(key, '5');
   key = 27;
   FilterKeyAscii(field, key, 301, false);
   EXPECT_EQ(key, 26);

@@ -11,7 +11,8 @@ constexpr int kLeave = -1;  // the row leaves the field instead of typing a key
 constexpr int kEnter = 13;
 
 // One row: a field of the code holding a text, and either a key typed at the
-// caret or the field being left; then what each flavour makes of it.
+// caret (a key is judged by the code alone, whatever the field holds) or the
+// field being left; then what each flavour makes of it.
 // A key reads as the key typed, "refused", or the name of a control key;
 // "+event" marks a key the labelled controls pass on to their host, "maxN"
 // the maximum length the field gets. Leaving reads as [the text afterwards],
@@ -27,11 +28,21 @@ struct FormatCase {
   const char* dropDown;
 };
 
-// What a number field left holding a text that is none says as it takes
-// the focus back.
-#define NOT_A_NUMBER(text)                                                                                       \
-  " <\"" text "\" is not a number: type it in digits, with at most one decimal point and a comma only between " \
-  "groups of three digits, such as 3955.25 or 1,000.00.|BreltPay Reports|info>"
+// What a number field left holding a text it refuses says as it takes the
+// focus back.
+#define REFUSED_NUMBER(text, why) \
+  " <\"" text "\" " why ". The focus stays in this box for it to be corrected.|BreltPay Reports|info>"
+#define NOT_A_NUMBER(text)                                                                                   \
+  REFUSED_NUMBER(text, "is not a number: type it in digits, with at most one decimal point and a comma only " \
+                       "between groups of three digits, such as 3955.25 or 1,000.00")
+#define TOO_LONG_AMOUNT(text)                                                                         \
+  REFUSED_NUMBER(text, "has more digits than an amount keeps: type at most 13 digits before the decimal " \
+                       "point, up to 9,999,999,999,999.99")
+#define TOO_LONG_FOUR_DECIMALS(text)                                                                  \
+  REFUSED_NUMBER(text, "has more digits than an amount keeps: type at most 11 digits before the decimal " \
+                       "point, up to 99,999,999,999.9999")
+#define TOO_LONG_WHOLE(text) \
+  REFUSED_NUMBER(text, "has more digits than a number keeps: type at most 15 digits, up to 999,999,999,999,999")
 
 const FormatCase kCases[] = {
     // Free text: plain fields type capitals; the apostrophe is the caller's to allow.
@@ -66,20 +77,24 @@ const FormatCase kCases[] = {
     {200, "12a", kLeave, 0, "[12a] focus" NOT_A_NUMBER("12a"), "[] focus" NOT_A_NUMBER("12a"),
      "[] focus" NOT_A_NUMBER("12a")},
     {200, "1,200", kLeave, 0, "[1200]", "[1200]", "[1200]"},
+    // A figure longer than a stored number keeps is refused, not changed.
+    {200, "123456789012345", kLeave, 0, "[123456789012345]", "[123456789012345]", "[123456789012345]"},
+    {200, "1234567890123456", kLeave, 0, "[1234567890123456] focus" TOO_LONG_WHOLE("1234567890123456"),
+     "[] focus" TOO_LONG_WHOLE("1234567890123456"), "[] focus" TOO_LONG_WHOLE("1234567890123456")},
 
-    // Amounts with two decimals: one sign at the front, one point, two decimals.
-    {201, "12.34", 5, '5', "refused", "refused", "refused"},
-    {201, "12.34", 1, '5', "5", "5", "5"},
-    {201, "12.345", 6, '6', "6", "6", "6"},
-    {201, "12.34", 0, '-', "-", "-", "-"},
-    {201, "12", 1, '-', "refused", "refused", "refused"},
-    {201, "-12", 0, '-', "refused", "refused +event", "refused +event"},
-    {201, "12.3", 4, '.', "refused", "refused +event", "refused +event"},
-    {201, "", 0, '.', "refused", "refused", "refused"},
-    {201, "12345", 1, '.', "refused", "refused", "refused"},
-    {201, "123", 1, '.', ".", ".", "."},
-    {201, "1", 1, 'e', "refused", "refused +event", "refused +event"},
+    // Amounts with two decimals: every character typed stays, wherever it
+    // is typed, and the whole text is judged on leaving: a key dropped on the
+    // way made another amount of the rest ("3955,25" was 395525, "1e3" 13,
+    // ".5" 5).
+    {201, "3955", 4, ',', ",", ",", ","},
+    {201, "1", 1, 'e', "E", "e", "e"},
+    {201, "", 0, '.', ".", ".", "."},
+    {201, "12.34", 5, '5', "5", "5", "5"},
+    {201, "12", 1, '-', "-", "-", "-"},
+    {201, "12.3", 4, '.', ".", ".", "."},
     {201, "", 0, kCopy, "refused", "refused +event", "refused +event"},
+    {201, "", 0, kPaste, "refused", "refused +event", "refused +event"},
+    {201, "", 0, kEnter, "refused", "refused +event", "refused +event"},
     {201, ".5", kLeave, 0, "[0.50]", "[0.5]", "[.5]"},
     {201, "", kLeave, 0, "[0.00]", "[0.00]", "[]"},
     {201, "0.00", kLeave, 0, "[0.00]", "[0.00]", "[0.00]"},
@@ -103,23 +118,42 @@ const FormatCase kCases[] = {
     {201, "12,345", kLeave, 0, "[12345.00]", "[12345]", "[12345]"},
     {201, " 12 ", kLeave, 0, "[12.00]", "[12]", "[12]"},
     {201, "104.00499999999998", kLeave, 0, "[104.00]", "[104.00499999999998]", "[104.00499999999998]"},
+    {201, "00010", kLeave, 0, "[10.00]", "[00010]", "[00010]"},
+    // No grouped number begins with 0.
+    {201, "0,123", kLeave, 0, "[0,123] focus" NOT_A_NUMBER("0,123"), "[] focus" NOT_A_NUMBER("0,123"),
+     "[] focus" NOT_A_NUMBER("0,123")},
+    {201, "0,050", kLeave, 0, "[0,050] focus" NOT_A_NUMBER("0,050"), "[] focus" NOT_A_NUMBER("0,050"),
+     "[] focus" NOT_A_NUMBER("0,050")},
+    // An amount keeps 15 digits to the sen, as a stored double does; a longer
+    // figure is refused, not changed into another.
+    {201, "9999999999999.99", kLeave, 0, "[9999999999999.99]", "[9999999999999.99]", "[9999999999999.99]"},
+    {201, "-1,234,567,890,123.45", kLeave, 0, "[-1234567890123.45]", "[-1234567890123.45]",
+     "[-1234567890123.45]"},
+    {201, "0000000000000001", kLeave, 0, "[1.00]", "[0000000000000001]", "[0000000000000001]"},
+    {201, "1234567890123456", kLeave, 0, "[1234567890123456] focus" TOO_LONG_AMOUNT("1234567890123456"),
+     "[] focus" TOO_LONG_AMOUNT("1234567890123456"), "[] focus" TOO_LONG_AMOUNT("1234567890123456")},
+    {201, "12345678901234567890", kLeave, 0,
+     "[12345678901234567890] focus" TOO_LONG_AMOUNT("12345678901234567890"),
+     "[] focus" TOO_LONG_AMOUNT("12345678901234567890"), "[] focus" TOO_LONG_AMOUNT("12345678901234567890")},
+    {201, "9999999999999.995", kLeave, 0, "[9999999999999.995] focus" TOO_LONG_AMOUNT("9999999999999.995"),
+     "[] focus" TOO_LONG_AMOUNT("9999999999999.995"), "[] focus" TOO_LONG_AMOUNT("9999999999999.995")},
 
     // Amounts with four decimals: plain only; the text-entry control lets
     // every key through, the drop-down none.
-    {202, "1.2345", 6, '6', "refused", "6 +event", "refused +event"},
-    {202, "1.234", 5, '5', "5", "5 +event", "refused +event"},
-    {202, "", 0, 'x', "refused", "x +event", "refused +event"},
+    {202, "1.2345", 6, '6', "6", "6 +event", "refused +event"},
+    {202, "", 0, 'x', "X", "x +event", "refused +event"},
     {202, "0.00", kLeave, 0, "[0.0000]", "[0.00]", "[0.00]"},
     {202, "1.23456", kLeave, 0, "[1.2346]", "[1.23456]", "[1.23456]"},
     {202, "", kLeave, 0, "[0.0000]", "[]", "[]"},
+    {202, "99999999999.9999", kLeave, 0, "[99999999999.9999]", "[99999999999.9999]", "[99999999999.9999]"},
+    {202, "123456789012.5", kLeave, 0, "[123456789012.5] focus" TOO_LONG_FOUR_DECIMALS("123456789012.5"),
+     "[123456789012.5]", "[123456789012.5]"},
 
-    // An amount or one adjustment letter, in plain fields only.
+    // An amount or one adjustment letter, which no field uses: what is typed
+    // stays, as what is pasted does, and nothing is checked on leaving.
     {203, "", 0, 'm', "M", "m +event", "m +event"},
-    {203, "M", 1, 'p', "refused", "p +event", "p +event"},
-    {203, "m", 1, 'p', "P", "p +event", "p +event"},
     {203, "M", 1, '5', "5", "5 +event", "5 +event"},
-    {203, "12.34", 5, '5', "refused", "5 +event", "5 +event"},
-    {203, "", 0, 'x', "refused", "x +event", "x +event"},
+    {203, "", 0, kEnter, "refused", "enter +event", "enter +event"},
     {203, "M", kLeave, 0, "[M]", "[M]", "[M]"},
 
     // Dates.
@@ -187,7 +221,8 @@ const FormatCase kCases[] = {
     {302, "0", kLeave, 0, "[0] refused focus <Invalid month.|BreltPay Reports|error>",
      "[] refused focus <Invalid month.|BreltPay Reports|error>",
      "[] refused focus <Invalid month.|BreltPay Reports|error>"},
-    {302, "ab", kLeave, 0, "[ab] focus", "[] focus", "[] focus"},
+    {302, "ab", kLeave, 0, "[ab] focus <Invalid month.|BreltPay Reports|error>",
+     "[] focus <Invalid month.|BreltPay Reports|error>", "[] focus <Invalid month.|BreltPay Reports|error>"},
 
     // Months and years.
     {303, "02", 2, '/', "/ max7", "/ max7", "/ max7"},
@@ -230,7 +265,7 @@ QString KeyText(int key) {
 }
 
 QString Typed(Flavour flavour, const FormatCase& c) {
-  const KeyResult result = FilterKey(c.code, flavour, c.key, c.text, c.caret, false);
+  const KeyResult result = FilterKey(c.code, flavour, c.key, false);
   QString shown = KeyText(result.key);
   const bool passedOn = result.judgement == KeyJudgement::Refused || result.judgement == KeyJudgement::Unfiltered;
   if (flavour != Flavour::Plain && passedOn) shown += QStringLiteral(" +event");
@@ -275,10 +310,10 @@ TEST(InputFormat, KeysAndLeavingByCodeAndFlavour) {
 
 TEST(InputFormat, TheApostropheInFreeTextFollowsTheCallersFlag) {
   for (const int code : {0, 100}) {
-    EXPECT_EQ(FilterKey(code, Flavour::Plain, kApostrophe, "", 0, true).key, kApostrophe) << code;
-    EXPECT_EQ(FilterKey(code, Flavour::LabelledTextEntry, kApostrophe, "", 0, true).key, kApostrophe) << code;
+    EXPECT_EQ(FilterKey(code, Flavour::Plain, kApostrophe, true).key, kApostrophe) << code;
+    EXPECT_EQ(FilterKey(code, Flavour::LabelledTextEntry, kApostrophe, true).key, kApostrophe) << code;
   }
-  EXPECT_EQ(FilterKey(0, Flavour::LabelledDropDown, kApostrophe, "", 0, false).key, kApostrophe);
+  EXPECT_EQ(FilterKey(0, Flavour::LabelledDropDown, kApostrophe, false).key, kApostrophe);
 }
 
 }  // namespace

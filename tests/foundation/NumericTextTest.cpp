@@ -4,8 +4,10 @@
 
 namespace {
 
+using SystemFunction::NumericText::FitsStored;
 using SystemFunction::NumericText::Format;
 using SystemFunction::NumericText::PlainAmount;
+using SystemFunction::NumericText::TooLongReason;
 
 // Every amount box reads what it is given by this one rule: a comma is a
 // thousands separator between groups of three digits and nothing else.
@@ -27,6 +29,13 @@ TEST(NumericText, PlainAmountTakesACommaOnlyBetweenGroupsOfThreeDigits) {
       {"1,0000", nullptr},
       {"1,000,00", nullptr},
       {"1.000,00", nullptr},
+      // No grouped number begins with 0.
+      {"0,123", nullptr},
+      {"0,050", nullptr},
+      {"-0,123", nullptr},
+      {"012,345", nullptr},
+      {"0.123", "0.123"},
+      {"00010", "00010"},
       {"104.00499999999998", "104.00499999999998"},
       {" 12 ", "12"},
       {".5", ".5"},
@@ -43,7 +52,9 @@ TEST(NumericText, PlainAmountTakesACommaOnlyBetweenGroupsOfThreeDigits) {
   for (const Case& c : cases) {
     const std::optional<QString> plain = PlainAmount(QString::fromUtf8(c.typed));
     ASSERT_EQ(plain.has_value(), c.plain != nullptr) << c.typed;
-    if (plain) EXPECT_EQ(plain->toStdString(), c.plain) << c.typed;
+    if (plain) {
+      EXPECT_EQ(plain->toStdString(), c.plain) << c.typed;
+    }
   }
 }
 
@@ -58,6 +69,30 @@ TEST(NumericText, FormatRoundsOnTheDecimalDigitsOfTheText) {
   for (const auto& [text, shown] : cases) EXPECT_EQ(Format(text, "0.00").toStdString(), shown) << text;
   EXPECT_EQ(Format("1234.005", "Standard").toStdString(), "1,234.01");
   EXPECT_EQ(Format("7.5", "0").toStdString(), "8");
+}
+
+// A stored amount keeps 15 digits: a figure of more, counted to the
+// decimals its box shows and without leading zeros, is refused rather than
+// stored as another.
+TEST(NumericText, FitsStoredCountsTheDigitsTheBoxKeeps) {
+  struct Case {
+    const char* plain;
+    int decimals;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"9999999999999.99", 2, true},   {"9999999999999.994", 2, true}, {"9999999999999.995", 2, false},
+      {"10000000000000", 2, false},    {"-9999999999999", 2, true},    {"0000000000000001", 2, true},
+      {"1234567890123456", 2, false},  {"12345678901234567890", 2, false},
+      {"99999999999.9999", 4, true},   {"999999999999", 4, false},
+      {"999999999999999", 0, true},    {"999999999999999.5", 0, false}, {".5", 2, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitsStored(c.plain, c.decimals), c.fits) << c.plain << " " << c.decimals;
+  EXPECT_EQ(TooLongReason(2).toStdString(),
+            "has more digits than an amount keeps: type at most 13 digits before the decimal point, up to "
+            "9,999,999,999,999.99");
+  EXPECT_EQ(TooLongReason(0).toStdString(),
+            "has more digits than a number keeps: type at most 15 digits, up to 999,999,999,999,999");
 }
 
 }  // namespace

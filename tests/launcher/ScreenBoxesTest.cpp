@@ -11,7 +11,10 @@
 #include <set>
 #include <vector>
 
+#include "AmountTexts.h"
 #include "LauncherFixture.h"
+#include "annual/EaStatementFields.h"
+#include "annual/OldStatementFields.h"
 #include "annual/frmEA_Form.h"
 #include "annual/frmEA_Form_OLD.h"
 #include "builders/frmDate_Joined_Ceased_Report.h"
@@ -25,6 +28,7 @@
 #include "payments/frmODBC_Bank.h"
 #include "payments/frmPaymentToDisk.h"
 #include "payments/frmPayment_Listing.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmRHB_Pay_Date.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Bell.h"
@@ -41,6 +45,8 @@ using forms::TextBox;
 
 // What a box holds, and so what is typed into it and what it must then show.
 enum class Kind { Date, Period, Amount, Number, Code, Text };
+
+constexpr int kAmountFormat = 201;
 
 struct BoxCase {
   const char* screen;
@@ -384,6 +390,67 @@ TEST_F(ScreenBoxesTest, AFullBoxRingsTheBellAndKeepsItsText) {
     EXPECT_EQ(bell.rings, 1) << c.screen << "." << c.box << ": a refused character is told";
     box.SetText(Start(c.kind));
     LeaveTheBox(box);
+  }
+}
+
+// Every amount box of every screen: the table's, and each amount box of the
+// two statement screens.
+std::vector<std::pair<std::string, std::function<TextBox&()>>> AmountBoxes() {
+  std::vector<std::pair<std::string, std::function<TextBox&()>>> boxes;
+  for (const BoxCase& c : Cases())
+    if (c.kind == Kind::Amount) boxes.emplace_back(std::string(c.screen) + "." + c.box, c.find);
+  for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
+    if (rule.exitFormat == kAmountFormat && !rule.locked)
+      boxes.emplace_back("frmEA_Form." + (Forms::get<frmEA_Form>().*rule.box).Name().toStdString(),
+                         [box = rule.box]() -> TextBox& { return Forms::get<frmEA_Form>().*box; });
+  for (const OldStatement::FieldRule& rule : OldStatement::FieldRules())
+    if (rule.format == kAmountFormat)
+      boxes.emplace_back("frmEA_Form_OLD." + (Forms::get<frmEA_Form_OLD>().*rule.box).Name().toStdString(),
+                         [box = rule.box]() -> TextBox& { return Forms::get<frmEA_Form_OLD>().*box; });
+  return boxes;
+}
+
+// An amount typed key by key or pasted into any amount box comes to one
+// reading when the box is left: the figure shown, which is what the screen
+// reads, or a refusal by name that keeps the text and the focus. A key
+// dropped on the way made another amount of the rest: "3955,25" typed was
+// paid as 395,525.00.
+TEST_F(ScreenBoxesTest, EveryAmountBoxTakesATextTypedOrPastedAsOneReading) {
+  for (const auto& [name, find] : AmountBoxes()) {
+    TextBox& box = find();
+    forms::Form& form = box.Parent();
+    Reach(form, box);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const AmountText& c : kAmountTexts) {
+      const QString text = QString::fromLatin1(c.typed);
+      if (box.MaxLength() > 0 && text.size() > box.MaxLength()) continue;  // the bell refuses the rest
+      SCOPED_TRACE(name + " " + c.typed);
+      QStringList outcomes;
+      for (const auto enter : {&TypeKeyByKey, &PasteInto}) {
+        box.SetText(Start(Kind::Amount));
+        enter(box, text);
+        EXPECT_EQ(box.Text().toUpper(), text.toUpper()) << "every key typed stays in the box";
+        ui->Clear();
+        LeaveTheBox(box);
+        QString outcome = box.Text();
+        for (const auto& prompt : ui->Prompts(forms::PromptKind::MsgBox)) outcome += " <" + prompt.text + '>';
+        if (QApplication::focusWidget() == FocusPart(box)) outcome += " kept";
+        // A plain box types letters in capitals.
+        outcomes << outcome.toUpper();
+        LeaveTheBox(box);
+      }
+      const QString expected =
+          c.shown ? QString::fromLatin1(c.shown)
+                  : QStringLiteral("%1 <\"%1\" %2. The focus stays in this box for it to be corrected.> kept")
+                        .arg(text, AmountRefusal(c));
+      EXPECT_EQ(outcomes.value(1), expected.toUpper()) << "pasted";
+      EXPECT_EQ(outcomes.value(0), outcomes.value(1)) << "typed as pasted";
+      if (c.shown) {
+        EXPECT_EQ(PaymentToDiskAmounts::SenOfTyped(box.Text()), std::optional<qint64>(c.sen))
+            << "the figure shown is the figure read";
+      }
+    }
+    box.SetText(Start(Kind::Amount));
   }
 }
 

@@ -220,7 +220,8 @@ TEST_F(PaymentToDiskTest, UpdateRefusesADiskAmountThatIsNoAmount) {
                         {"12abc", nullptr, nullptr},      {"- 5", nullptr, nullptr},
                         {"1e3", nullptr, nullptr},        {"3955,25", nullptr, nullptr},
                         {"1,2,3", nullptr, nullptr},      {",5", nullptr, nullptr},
-                        {"5,", nullptr, nullptr},         {"3,955.25", "3955.25", "3,955.25"},
+                        {"5,", nullptr, nullptr},         {"0,123", nullptr, nullptr},
+                        {"0,050", nullptr, nullptr},      {"3,955.25", "3955.25", "3,955.25"},
                         {"1,000.00", "1000", "1,000.00"}, {"12,345", "12345", "12,345.00"},
                         {" 40 ", "40", "40.00"},          {" 12 ", "12", "12.00"},
                         {"104.00499999999998", "104", "104.00"}};
@@ -252,6 +253,36 @@ TEST_F(PaymentToDiskTest, UpdateRefusesADiskAmountThatIsNoAmount) {
       EXPECT_EQ(row.SubItems(F::kDiskAmount), "2,213.25");
     }
   }
+}
+
+// A Disk Amount longer than a stored amount keeps is refused by name, not
+// stored as another (1234567890123456 as 1.23456789012346e+15); the longest
+// that a stored amount keeps is taken.
+TEST_F(PaymentToDiskTest, UpdateRefusesADiskAmountLongerThanAStoredAmountKeeps) {
+  ASSERT_TRUE(Load("M"));
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  forms::ListItem& row = RowOf(list, F::kPayslipNo, "P002");
+  for (const char* typed : {"1234567890123456", "12345678901234567890", "10000000000000"}) {
+    SCOPED_TRACE(typed);
+    list.SetSelectedItem(&row);
+    Screen().ListViewPaymentToDisk_ItemClick(row);
+    Screen().txtDiskAmount.SetText(typed);
+    Ui().Clear();
+    Screen().cmdAdd_Click();
+    EXPECT_EQ(Messages(), QStringList({"The Disk Amount \"" + QString::fromLatin1(typed) +
+                                       "\" has more digits than an amount keeps: type at most 13 digits before the "
+                                       "decimal point, up to 9,999,999,999,999.99, and press Update again. Nothing "
+                                       "was stored."}));
+    EXPECT_EQ(row.SubItems(F::kDiskAmount), "2,213.25");
+  }
+  list.SetSelectedItem(&row);
+  Screen().ListViewPaymentToDisk_ItemClick(row);
+  Screen().txtDiskAmount.SetText("9999999999999.99");
+  Ui().Clear();
+  Screen().cmdAdd_Click();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+  EXPECT_EQ(row.SubItems(F::kDiskAmount), "9,999,999,999,999.99");
+  EXPECT_EQ(PaymentToDiskAmounts::ShownStored(Stored("P002", "Amount")), "9,999,999,999,999.99");
 }
 
 // A stored disk amount the sen does not end (1.0049999999999, as another

@@ -43,7 +43,9 @@ class Container {
 // - Leaving a control raises Validate (when the control taking the focus has
 //   CausesValidation) and then LostFocus; a Validate handler that sets Cancel
 //   keeps the focus where it is, and neither LostFocus nor the other
-//   control's GotFocus nor a click on it happens.
+//   control's GotFocus nor a click on it happens. A LostFocus handler that
+//   takes the focus back (a refused text) likewise keeps the click from the
+//   other control.
 // - Enter presses the form's Default button and Escape its Cancel button.
 // Each control wraps one Qt widget, a child of its container's widget.
 class Control : public QObject {
@@ -189,6 +191,7 @@ class Control : public QObject {
   void RouteKeyRelease(QWidget* target, QKeyEvent& event);
   void RouteFocusIn(const QFocusEvent& event);
   void RouteFocusOut(QWidget* part, const QFocusEvent& event);
+  bool HoldsWindowFocus() const;
   bool RouteMouse(QWidget* part, QMouseEvent& event);
   void ApplyGeometry();
   void ApplyColour(QPalette::ColorRole role, long colour);

@@ -28,10 +28,25 @@ const Control* leaving = nullptr;
 // that closes the screen.
 bool leavingToClose = false;
 
-// The widget that a refused Validate kept the focus from; a mouse press that
-// was giving it the focus must not also click it.
+// The widget that a refusal kept the focus from (a cancelled Validate, or a
+// LostFocus handler that took the focus back): a mouse press that was
+// giving it the focus must not also act on it, as a button pressed down or
+// a list row chosen. Keys the clerk types while the refusal's message is
+// shown reach nothing: the message box holds the keyboard and the screen
+// under it takes none.
 QPointer<QWidget> refusedTarget;
 bool swallowRelease = false;
+
+void RefuseMoveTo(QWidget* target) {
+  refusedTarget = target;
+  QTimer::singleShot(0, [] { refusedTarget = nullptr; });
+}
+
+// Whether the press lands in the widget the focus was kept from or in a part
+// of it (a list's rows lie in its viewport).
+bool PressesRefusedTarget(const QWidget* part) {
+  return refusedTarget && (refusedTarget == part || refusedTarget->isAncestorOf(part));
+}
 
 bool IsTabNavigation(const QKeyEvent& event) {
   const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
@@ -147,23 +162,38 @@ void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
     bool cancel = false;
     Validate(cancel);
     if (cancel) {
-      refusedTarget = next;
-      QTimer::singleShot(0, [] { refusedTarget = nullptr; });
+      RefuseMoveTo(next);
       QScopedValueRollback<bool> restoring(restoringFocus, true);
       part->setFocus(Qt::OtherFocusReason);
       return;
     }
   }
   if (form_->activeControl_ == this) form_->activeControl_ = nullptr;
+  const QPointer<Control> self(this);
+  const QPointer<QWidget> movingTo(next);
   LostFocus();
+  // The handler took the focus back: what the control holds was refused and
+  // the clerk stays in it, as after a cancelled Validate.
+  if (self && movingTo && HoldsWindowFocus()) RefuseMoveTo(movingTo);
+}
+
+// Whether the control, or a part of it, has its window's focus; the window
+// need not be active (a message box may just have closed over it).
+bool Control::HoldsWindowFocus() const {
+  const QWidget* focus = widget_->window()->focusWidget();
+  return focus && (focus == widget_ || widget_->isAncestorOf(focus));
 }
 
 bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
-  if (event.type() == QEvent::MouseButtonPress && refusedTarget && refusedTarget == part) {
+  if (event.type() == QEvent::MouseButtonPress && PressesRefusedTarget(part)) {
     refusedTarget = nullptr;
     swallowRelease = true;
     return true;
   }
+  // The release of a swallowed press goes with it; a message box shown while
+  // it was held may have taken the release, and then the next press starts
+  // afresh.
+  if (event.type() == QEvent::MouseButtonPress) swallowRelease = false;
   if (event.type() == QEvent::MouseButtonRelease && swallowRelease) {
     swallowRelease = false;
     return true;

@@ -1,3 +1,6 @@
+#include <QAbstractButton>
+#include <QTreeWidget>
+
 #include "FormsTestSupport.h"
 #include "platform/forms/Controls.h"
 
@@ -164,6 +167,69 @@ TEST_F(FormsFocusAndKeys, ALostFocusHandlerMayTakeTheFocusBack) {
   EXPECT_EQ(form.log, (QStringList{"txtA Validate", "txtA LostFocus", "txtA GotFocus"}));
   EXPECT_EQ(form.ActiveControl(), &form.txtA);
   EXPECT_EQ(QApplication::focusWidget(), FocusPart(form.txtA));
+}
+
+// A screen whose amount box refuses its text on leaving as the field
+// procedures do: a message over the screen, then the focus taken back.
+class frmRefusing : public Form {
+ public:
+  frmRefusing() : Form("frmRefusing") {
+    Move(0, 0, 6000, 5000);
+    txtAmount.Move(120, 120, 2400, 300);
+    cmdAdd.Move(120, 600, 1200, 375);
+    cmdAdd.SetCaption("Add");
+    ListViewLines.Move(120, 1200, 5000, 2400);
+    ListViewLines.SetView(lvwReport);
+    ListViewLines.ColumnHeaders().Add("Line", 2000);
+    ListViewLines.ListItems().Add("first");
+    ListViewLines.ListItems().Add("second");
+    txtAmount.LostFocus = [this] {
+      log << "txtAmount LostFocus";
+      if (!refuse) return;
+      QWidget box;
+      box.resize(200, 80);
+      ShowActive(box);
+      box.close();
+      ShowActive(*this);
+      txtAmount.SetFocus();
+    };
+    cmdAdd.Click = [this] { log << "cmdAdd Click"; };
+    ListViewLines.ItemClick = [this](ListItem& item) { log << "ItemClick " + item.Text(); };
+  }
+
+  TextBox txtAmount{this, "txtAmount"};
+  CommandButton cmdAdd{this, "cmdAdd"};
+  ListView ListViewLines{this, "ListViewLines"};
+  QStringList log;
+  bool refuse = true;
+};
+
+// A box that takes the focus back in its LostFocus keeps the click meant
+// for the control the clerk was moving to: no button pressed, no row chosen
+// (it would load the row over what the clerk typed), and the next click,
+// once the box lets go, acts as ever.
+TEST_F(FormsFocusAndKeys, ALostFocusHandlerThatTakesTheFocusBackKeepsTheClickFromTheOtherControl) {
+  frmRefusing& form = Forms::get<frmRefusing>();
+  ASSERT_TRUE(ShowActive(form));
+  QTreeWidget* tree = form.ListViewLines.Tree();
+  const QPoint secondRow = tree->visualRect(tree->model()->index(1, 0)).center();
+  const std::pair<QWidget*, QPoint> clicks[] = {{form.cmdAdd.Widget(), form.cmdAdd.Widget()->rect().center()},
+                                                {tree->viewport(), secondRow}};
+  for (const auto& [widget, at] : clicks) {
+    form.refuse = true;
+    form.txtAmount.SetFocus();
+    form.log.clear();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    EXPECT_EQ(form.log, QStringList{"txtAmount LostFocus"});
+    EXPECT_EQ(form.ActiveControl(), &form.txtAmount);
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(form.cmdAdd.Widget())->isDown());
+
+    form.refuse = false;
+    form.log.clear();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    EXPECT_EQ(form.log.value(0), "txtAmount LostFocus");
+    EXPECT_TRUE(form.log.contains("cmdAdd Click") || form.log.contains("ItemClick second")) << form.log.join(", ").toStdString();
+  }
 }
 
 TEST_F(FormsFocusAndKeys, AControlWithoutCausesValidationIsEnteredWithoutValidate) {
