@@ -11,12 +11,14 @@ QString TaxListQuery(const QString& period, const QString& taxArea, const QStrin
   const QString month = db::SqlLiteral(period);
   const QString area = db::SqlLiteral(taxArea);
   return "SELECT g.*, n.Country_Code, coalesce(r.Printed, 'No') AS Printed, coalesce(d.Disk, 'No') AS Disk FROM ("
-         "SELECT e.Employee_No, e.Employee_Name, sum(p.TaxAfterZakat + p.CP38) AS Amount, "
+         "SELECT e.Employee_No, e.Employee_Name, sum(p.TaxAfterZakat) AS Tax, sum(p.CP38) AS CP38, "
          "sum(p.Tax_Base) AS Tax_Base, e.IC_No, e.New_IC_No, e.Old_IC_No, e.Passport_No, e.Foreign_Workers, "
          "e.Nationality, e.Tax_Code FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
          DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND e.Tax_Area = " + area +
-         " AND p.TaxAfterZakat + p.CP38 > 0 AND p.BU_Code IN (" + SqlInList(businessUnits) +
-         ") GROUP BY e.Employee_No) g "
+         " AND coalesce(p.TaxAfterZakat, 0) + coalesce(p.CP38, 0) <> 0 AND p.BU_Code IN (" +
+         SqlInList(businessUnits) +
+         ") GROUP BY e.Employee_No HAVING round(coalesce(sum(p.TaxAfterZakat), 0), 2) + "
+         "round(coalesce(sum(p.CP38), 0), 2) > 0) g "
          "LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality "
          "LEFT JOIN (SELECT Employee_No, max(Printed) AS Printed FROM MonthlyTaxReport WHERE Pay_Period = " +
          month + " AND Tax_Area = " + area +

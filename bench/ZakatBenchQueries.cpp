@@ -7,15 +7,16 @@ namespace {
 
 QString ZakatPayslips(const QDate& first, const QStringList& businessUnits) {
   return "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
-         DateRange("p.Pay_Date", first, 1) + " AND p.ThisZakat > 0 AND p.BU_Code IN (" + SqlInList(businessUnits) + ")";
+         DateRange("p.Pay_Date", first, 1) + " AND p.ThisZakat <> 0 AND p.BU_Code IN (" + SqlInList(businessUnits) + ")";
 }
 
 }  // namespace
 
 QString ZakatListQuery(const QString& period, const QStringList& businessUnits) {
-  return "SELECT g.*, n.Country_Code FROM (SELECT DISTINCT e.Employee_No, e.Employee_Name, e.IC_No, e.New_IC_No, "
-         "e.Old_IC_No, e.Passport_No, e.Foreign_Workers, e.Nationality, p.ThisZakat " +
+  return "SELECT g.*, n.Country_Code FROM (SELECT e.Employee_No, e.Employee_Name, e.IC_No, e.New_IC_No, "
+         "e.Old_IC_No, e.Passport_No, e.Foreign_Workers, e.Nationality, sum(p.ThisZakat) AS ThisZakat " +
          ZakatPayslips(PeriodStart(period), businessUnits) +
+         " GROUP BY e.Employee_No HAVING round(sum(p.ThisZakat), 2) > 0"
          ") g LEFT JOIN Nationality n ON n.Nationality_Code = g.Nationality ORDER BY g.Employee_Name";
 }
 

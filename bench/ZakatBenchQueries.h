@@ -8,8 +8,9 @@
 // pay dates, which the index on the pay date serves.
 
 // The rows the zakat screen's Display lists for a period ("mm-yyyy") and the
-// ticked business units, every pay mode, by name: a row per employee and
-// distinct amount, with the nationality's country code.
+// ticked business units, every pay mode, by name: a row per employee whose
+// zakat of the month comes to a deduction, with the nationality's country
+// code.
 QString ZakatListQuery(const QString& period, const QStringList& businessUnits);
 
 // The period's print or disk marks (MonthlyZakatReport, MonthlyZakatDisk).

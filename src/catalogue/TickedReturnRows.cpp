@@ -21,7 +21,8 @@ TickedReturnRows ReadTicked(const forms::ListView& list, bool addAmounts) {
     }
     if (!addAmounts) continue;
     try {
-      if (const auto sen = ReturnAmounts::ToSen(row.SubItems(ReturnList::kAmount))) ticked.totalSen += *sen;
+      if (const auto sen = ReturnAmounts::ToSen(row.SubItems(ReturnList::kAmount).remove(QLatin1Char(','))))
+        ticked.totalSen += *sen;
     } catch (const std::runtime_error&) {
     }
   }

@@ -13,7 +13,7 @@ struct TickedReturnRows {
   // The ticked rows' employee numbers in list order, as listed.
   QStringList employees;
   int count = 0;           // every ticked row, whatever its marks say
-  long long totalSen = 0;  // the rows' "Amount" column added exactly
+  long long totalSen = 0;  // the rows' "Amount" column added exactly, its thousands separators read past
 };
 
 // A row whose employee number or amount cannot be read still counts, and

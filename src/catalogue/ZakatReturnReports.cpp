@@ -4,7 +4,7 @@
 
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReturnAmounts.h"
-#include "diskfiles/ReturnList.h"
+#include "catalogue/TickedReturnRows.h"
 #include "foundation/Lookup.h"
 #include "foundation/Quoting.h"
 #include "platform/forms/Forms.h"
@@ -20,28 +20,6 @@ using DataStep::Pass;
 const QString kCompanyQuery = QStringLiteral(
     "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code, "
     "Tax_Code FROM SA_Company_Profile ");
-
-struct TickedRows {
-  QStringList employees;  // in list order, a number ticked twice twice
-  int count = 0;
-  long long totalSen = 0;
-};
-
-// The list shows its amounts with thousands separated ("1,200.00"); an
-// amount that is no number counts its row but adds nothing.
-TickedRows ReadTicked(const forms::ListView& list) {
-  TickedRows ticked;
-  const forms::ListItemCollection& rows = list.ListItems();
-  const int rowCount = rows.Count();
-  for (int index = 1; index <= rowCount; ++index) {
-    const forms::ListItem& row = rows(index);
-    if (!row.Checked()) continue;
-    ++ticked.count;
-    ticked.employees << row.SubItems(ReturnList::kEmployeeNo);
-    if (const auto sen = ReturnAmounts::ToSen(row.SubItems(ReturnList::kAmount).remove(','))) ticked.totalSen += *sen;
-  }
-  return ticked;
-}
 
 // A column joined to "": Null gives "", and so does a missing row.
 QString OrEmpty(const std::optional<db::Recordset>& rows, const char* column) {
@@ -63,7 +41,7 @@ bool SarawakForm() {
 bool PrepareZakatReturnReport() {
   if (!forms::Forms::IsLoaded<frmMonthly_Zakat_Return>()) return false;
   auto& screen = forms::Forms::get<frmMonthly_Zakat_Return>();
-  const TickedRows ticked = ReadTicked(screen.ListViewAdvance);
+  const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
 
   const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);

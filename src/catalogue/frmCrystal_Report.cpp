@@ -88,14 +88,23 @@ void frmCrystal_Report::SetReportSource(report::ReportDocument* report, const QS
   noReportReason_ = reason;
 }
 
+// A return's report is laid out keeping whose lines it holds, so that its
+// print marks what is on the paper.
 void frmCrystal_Report::ViewReport() {
   if (!source_) return ShowNoReport(noReportReason_);
+  std::optional<ViewedReturn> viewed = ViewingReturn(*source_);
   ComputedReport computed = ComputeReport(*source_);
   if (!computed.content) return ShowNoReport(computed.failure);
-  ShowContent(std::move(*computed.content));
+  ShowPages(std::move(*computed.content));
+  viewedReturn_ = std::move(viewed);
 }
 
 void frmCrystal_Report::ShowContent(report::ReportContent content) {
+  ShowPages(std::move(content));
+  viewedReturn_.reset();
+}
+
+void frmCrystal_Report::ShowPages(report::ReportContent content) {
   content_ = std::move(content);
   pageView_->SetContent(*content_);
   lblNoReport.SetVisible(false);
@@ -106,6 +115,7 @@ void frmCrystal_Report::ShowContent(report::ReportContent content) {
 void frmCrystal_Report::ShowNoReport(const QString& reason) {
   pageView_->Clear();
   content_.reset();
+  viewedReturn_.reset();
   lblNoReport.SetCaption(reason);
   lblNoReport.SetVisible(true);
   ShowNavigation(false);
@@ -142,13 +152,13 @@ void frmCrystal_Report::GoToPage(int page) {
   RefreshNavigation();
 }
 
-void frmCrystal_Report::OnViewerPrint(bool& UseDefault) {
-  if (!MarkPrintedReturns()) UseDefault = false;
+void frmCrystal_Report::OnViewerPrint() {
+  if (viewedReturn_ && content_) MarkPrintedReturn(*viewedReturn_, content_->rowKeys);
 }
 
-// The print event (and so the printed marks) follows the printer dialog: a
-// cancelled dialog prints nothing and marks nothing. A PDF file is offered
-// on the desktop, where the clerk finds it, and named once written.
+// The print event (and so the printed marks) follows the pages: a cancelled
+// dialog, or pages that could not be printed, mark nothing. A PDF file is
+// offered on the desktop, where the clerk finds it, and named once written.
 void frmCrystal_Report::PrintReport() {
   if (!content_) return;
   QPrinter printer(QPrinter::HighResolution);
@@ -157,24 +167,24 @@ void frmCrystal_Report::PrintReport() {
   printer.setFullPage(true);
   const QString offered = winenv::DesktopFolder() + QLatin1Char('/') + ProposedFileName(content_->title) + ".pdf";
   if (!forms::Ui::Current().ChoosePrinter(printer, offered)) return;
-  bool useDefault = true;
-  OnViewerPrint(useDefault);
-  if (!useDefault) return;
+  const bool toPdfFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
   try {
     // A PDF file chosen as the printer is written by the report's own PDF
     // writer, as Export writes it: Qt's maps each glyph back to a single
     // character, so shaped text (Tamil) would not read back from its file.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    if (toPdfFile)
       report::RenderPdf(*content_, printer.outputFileName());
-      forms::Ui::Current().MsgBox(
-          diskfiles::WrittenTo(QStringLiteral("The report has been printed to a PDF file."), printer.outputFileName()),
-          forms::vbInformation, QStringLiteral("Print"));
-    } else {
+    else
       report::PaintPages(*content_, printer);
-    }
   } catch (const report::ReportError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbExclamation);
+    return;
   }
+  OnViewerPrint();
+  if (toPdfFile)
+    forms::Ui::Current().MsgBox(
+        diskfiles::WrittenTo(QStringLiteral("The report has been printed to a PDF file."), printer.outputFileName()),
+        forms::vbInformation, QStringLiteral("Print"));
 }
 
 void frmCrystal_Report::ExportReport() {

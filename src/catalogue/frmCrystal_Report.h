@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "catalogue/ViewerPrintMarks.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -54,11 +55,12 @@ class frmCrystal_Report : public forms::Form {
   // The widget that shows the page inside the scroll area.
   QWidget* PageArea() const;
 
-  // Raised once the user has chosen a printer (or a PDF file) in the printer
-  // dialog; UseDefault left true lets the viewer go on to print.
-  void OnViewerPrint(bool& UseDefault);
-  // The Print button: the printer dialog, then, once it is accepted, the print
-  // event and the pages.
+  // The print event, raised once the pages went to the printer (or the PDF
+  // file): while a monthly return leads the run, marks the employees whose
+  // lines they hold as printed.
+  void OnViewerPrint();
+  // The Print button: the printer dialog, then, once it is accepted, the
+  // pages and the print event.
   void PrintReport();
   // The Export button: the user picks a format and a file.
   void ExportReport();
@@ -68,6 +70,7 @@ class frmCrystal_Report : public forms::Form {
   void Form_Unload(bool& Cancel) override;
 
  private:
+  void ShowPages(report::ReportContent content);
   void ShowNoReport(const QString& reason);
   void ShowLayoutFailure(const QString& error);
   void ShowNavigation(bool visible);
@@ -78,4 +81,6 @@ class frmCrystal_Report : public forms::Form {
   report::ReportDocument* source_ = nullptr;
   QString noReportReason_;
   std::optional<report::ReportContent> content_;
+  // The return whose marks the pages print, when they are a return's.
+  std::optional<ViewedReturn> viewedReturn_;
 };

@@ -25,24 +25,27 @@ void SocsoFile(const QString&) { forms::Forms::get<frmMonthly_SOCSO_Return>().mn
 
 void EisFile(const QString&) { forms::Forms::get<frmMonthly_SOCSO_Return>().mnSIP_Click(); }
 
+using Output = MonthlyReturnScreen::ListOutput;
+
 struct DiskFormatChoice {
   const char* epfOrSocso;
   const char* description;
   void (*run)(const QString& description);
+  Output output;  // what it is, and so which of the screen's choices it reads
 };
 
 const DiskFormatChoice kChoices[] = {
-    {"EPF", "Disk File", EpfFormAFile},
-    {"EPF", "RHB EPF Excel Listing", EpfListing},
-    {"SOCSO", "Socso & EIS Disk File", SocsoFile},
-    {"SOCSO", "Socso Disk File", SocsoFile},
-    {"SOCSO", "RHB Socso Excel Listing", SocsoListing},
-    {"SOCSO", "RHB Socso Excel Listing (Foreign Worker)", ForeignSocsoListing},
-    {"SOCSO", "RHB Socso Text Format", SocsoText},
-    {"SOCSO", "RHB Socso Text Format (Foreign Worker)", ForeignSocsoText},
-    {"SOCSO", "SIP Disk File", EisFile},
-    {"SOCSO", "RHB EIS Excel Listing", EisListing},
-    {"SOCSO", "RHB EIS Text Format", EisText},
+    {"EPF", "Disk File", EpfFormAFile, Output::File},
+    {"EPF", "RHB EPF Excel Listing", EpfListing, Output::BankListing},
+    {"SOCSO", "Socso & EIS Disk File", SocsoFile, Output::File},
+    {"SOCSO", "Socso Disk File", SocsoFile, Output::File},
+    {"SOCSO", "RHB Socso Excel Listing", SocsoListing, Output::BankListing},
+    {"SOCSO", "RHB Socso Excel Listing (Foreign Worker)", ForeignSocsoListing, Output::BankListing},
+    {"SOCSO", "RHB Socso Text Format", SocsoText, Output::BankListing},
+    {"SOCSO", "RHB Socso Text Format (Foreign Worker)", ForeignSocsoText, Output::BankListing},
+    {"SOCSO", "SIP Disk File", EisFile, Output::File},
+    {"SOCSO", "RHB EIS Excel Listing", EisListing, Output::BankListing},
+    {"SOCSO", "RHB EIS Text Format", EisText, Output::BankListing},
 };
 
 }  // namespace
@@ -50,7 +53,8 @@ const DiskFormatChoice kChoices[] = {
 namespace DiskFormatChoices {
 
 // The chooser stays open beside its screen: the screen's choices may have
-// changed since it was opened, and every entry writes the list's rows.
+// changed since it was opened, and every entry writes the list's rows with
+// the choices it reads as they stand.
 void Run(const QString& epfOrSocso, const QString& description) {
   for (const DiskFormatChoice& choice : kChoices) {
     if (epfOrSocso != QLatin1String(choice.epfOrSocso) || description != QLatin1String(choice.description)) continue;
@@ -58,7 +62,7 @@ void Run(const QString& epfOrSocso, const QString& description) {
         epfOrSocso == QLatin1String("EPF")
             ? static_cast<const MonthlyReturnScreen&>(forms::Forms::get<frmMonthly_EPF_Return>())
             : forms::Forms::get<frmMonthly_SOCSO_Return>();
-    if (screen.ListStillShowsChoices(MonthlyReturnScreen::ListOutput::File)) choice.run(description);
+    if (screen.ListStillShowsChoices(choice.output)) choice.run(description);
     return;
   }
 }

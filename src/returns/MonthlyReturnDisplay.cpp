@@ -84,10 +84,24 @@ QString MonthlyReturnScreen::PayModeCode() const {
 }
 
 std::vector<MonthlyReturnScreen::ListChoice> MonthlyReturnScreen::ListChoices() const {
-  return {{QStringLiteral("Pay Period"), txtPay_Period.Text().trimmed()},
-          {QStringLiteral("Pay Mode"), PayModeCode()},
-          {QStringLiteral("Business Units"), TickedBusinessUnits().join(QLatin1Char('\n'))},
-          {QStringLiteral("Sort By"), OrderClause()}};
+  return {{QStringLiteral("Pay Period"), txtPay_Period.Text().trimmed(), Choice::PayPeriod},
+          {QStringLiteral("Pay Mode"), PayModeCode(), Choice::RowsOnly},
+          {QStringLiteral("Business Units"), TickedBusinessUnits().join(QLatin1Char('\n')), Choice::BusinessUnits},
+          {QStringLiteral("Sort By"), OrderClause(), Choice::SortBy}};
+}
+
+std::vector<MonthlyReturnScreen::Choice> MonthlyReturnScreen::ChoicesRead(ListOutput output) const {
+  switch (output) {
+    case ListOutput::Print:
+      return {Choice::PayPeriod, Choice::BusinessUnits, Choice::SortBy, Choice::TaxArea, Choice::PeriodTo};
+    case ListOutput::File:
+      return {Choice::PayPeriod, Choice::TaxArea};
+    case ListOutput::BankListing:
+      return {Choice::PayPeriod, Choice::BusinessUnits};
+    case ListOutput::OnlineBanking:
+      return {Choice::PayPeriod};
+  }
+  return {};
 }
 
 diskfiles::ListedUnits MonthlyReturnScreen::ListedBusinessUnits() const {
@@ -106,7 +120,9 @@ bool MonthlyReturnScreen::ListStillShowsChoices(ListOutput output) const {
                          "the choices on the screen.");
   } else {
     QStringList changed;
+    const std::vector<Choice> read = ChoicesRead(output);
     for (const ListChoice& now : ListChoices()) {
+      if (std::find(read.begin(), read.end(), now.choice) == read.end()) continue;
       const auto listed = std::find_if(listedChoices_->begin(), listedChoices_->end(),
                                        [&now](const ListChoice& choice) { return choice.name == now.name; });
       if (listed == listedChoices_->end() || listed->value != now.value) changed << now.name;
@@ -163,6 +179,7 @@ void MonthlyReturnScreen::FillList(const QString& listQuery) {
   for (; !records.Eof(); records.MoveNext()) {
     RowContext context{QString::number(rows.Count() + 1), countries};
     const QStringList texts = ListRow(records, context);
+    if (texts.isEmpty()) continue;
     SystemFunction::AddListViewRow(ListViewAdvance, texts.value(0), texts.mid(1));
   }
 }

@@ -253,7 +253,7 @@ void MonthlyReturnScreen::HandlePaymentDate(forms::TextBox& box) {
 }
 
 void MonthlyReturnScreen::ShowOnlineBanking(const QString& kind) {
-  if (!ListStillShowsChoices(ListOutput::File)) return;
+  if (!ListStillShowsChoices(ListOutput::OnlineBanking)) return;
   auto& onlineBanking = forms::Forms::get<frmOnline_Banking>();
   onlineBanking.SetTag(kind);
   onlineBanking.paymentTypeForm = {&ListViewAdvance, [this] { return txtPay_Period.Text(); }};

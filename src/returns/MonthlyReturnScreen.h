@@ -61,14 +61,44 @@ class MonthlyReturnScreen : public forms::Form {
   // payslips Display lists, and the return reports print.
   QStringList TickedBusinessUnits() const;
 
-  // What an output of the list is: a print, or a file.
-  enum class ListOutput { Print, File };
-  // Whether the choices a Display reads (period, pay mode, business units,
-  // sort and the screen's own) are still those the list was displayed with,
-  // so that every print, file and count of the ticked rows declares the rows
-  // the list shows. When one changed since, the clerk is told which and to
-  // press Display, and this returns false: the caller prints or writes
-  // nothing. A list that holds no row passes: the callers say it is empty.
+  // What a choice that a Display reads is to the outputs of the list.
+  enum class Choice {
+    PayPeriod,
+    BusinessUnits,
+    SortBy,
+    TaxArea,
+    PeriodTo,
+    // It decides only which employees are listed, and no output reads it:
+    // the pay mode, the foreigner choice.
+    RowsOnly,
+  };
+  // One choice as it stands: its name as the screen shows it, its value as
+  // the list query takes it, and what it is.
+  struct ListChoice {
+    QString name;
+    QString value;
+    Choice choice = Choice::RowsOnly;
+    bool operator==(const ListChoice&) const = default;
+  };
+  // The choices of the Display that filled the list; none before the first
+  // Display, or when a Display failed before the list was whole.
+  using ListedChoices = std::optional<std::vector<ListChoice>>;
+  const ListedChoices& Listed() const { return listedChoices_; }
+
+  // An output of the list's ticked rows.
+  enum class ListOutput {
+    Print,          // View Report
+    File,           // a statutory submission file
+    BankListing,    // a bank's listing or text file of the disk chooser
+    OnlineBanking,  // the online banking export
+  };
+  // Whether the choices the output reads besides the ticked rows (see
+  // ChoicesRead) are still those the list was displayed with, so that it
+  // declares the rows the list shows. When one changed since, the clerk is
+  // told which and to press Display, and this returns false: the caller
+  // prints or writes nothing. A choice the output does not read (the sort,
+  // to a file) is not asked about. A list that holds no row passes: the
+  // callers say it is empty.
   bool ListStillShowsChoices(ListOutput output) const;
   // The business units the list was last displayed with, in list order:
   // the units whose payslips the files read. None (every unit) when no
@@ -131,6 +161,8 @@ class MonthlyReturnScreen : public forms::Form {
   // The screen's list query; "" lists nobody.
   virtual QString ListQuery(const ListClauses& clauses) const;
   // The texts of a record's row: the row's text, then its sub-items from 1.
+  // None leaves the record out of the list: a figure that no print or file
+  // of the screen declares.
   virtual QStringList ListRow(const db::Recordset& record, RowContext& context) const;
   // The period of the marks the Unset labels remove, as a condition on
   // Pay_Period: of the highlighted row, or of every row when row is null.
@@ -139,16 +171,18 @@ class MonthlyReturnScreen : public forms::Form {
   // Runs after the list query has filled the list, with the clauses it ran
   // with; not when Display stopped before the query. The frame does nothing.
   virtual void AfterListFilled(const ListClauses& clauses);
-  // One choice that a Display reads: its name as the screen shows it, and
-  // its value as the list query takes it.
-  struct ListChoice {
-    QString name;
-    QString value;
-  };
   // The choices a Display of the screen reads, as they stand now. The frame
   // gives the period, the pay mode, the business units and the sort; a
   // screen whose list query reads more adds its own.
   virtual std::vector<ListChoice> ListChoices() const;
+  // The choices an output reads from the screen as they stand when it runs,
+  // besides the rows ticked. A print reads the period, the units ticked (the
+  // return reports take the payslips of those units), the sort and the
+  // screen's tax area or end period; a statutory file the period and the
+  // tax area (the units it reads are those the list was displayed with); a
+  // bank's listing the period and the units ticked; the online banking
+  // export the period.
+  virtual std::vector<Choice> ChoicesRead(ListOutput output) const;
 
   // A condition the screen's marks carry besides the period, such as
   // " AND Tax_Area = '...'"; appended where the mark statements name the
@@ -221,9 +255,7 @@ class MonthlyReturnScreen : public forms::Form {
   void cmdClose_Click();
 
   ReturnScreenRules rules_;
-  // The choices of the Display that filled the list; none before the first
-  // Display, or when a Display failed before the list was whole.
-  std::optional<std::vector<ListChoice>> listedChoices_;
+  ListedChoices listedChoices_;
   bool displayFailed_ = false;
   QStringList listedUnits_;
 };

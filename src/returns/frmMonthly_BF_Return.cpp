@@ -96,7 +96,7 @@ bool frmMonthly_BF_Return::RequiredFieldsGiven() const {
 
 std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_BF_Return::ListChoices() const {
   std::vector<ListChoice> choices = MonthlyReturnScreen::ListChoices();
-  choices.push_back({QStringLiteral("Period To"), txtPay_Period_To.Text().trimmed()});
+  choices.push_back({QStringLiteral("Period To"), txtPay_Period_To.Text().trimmed(), Choice::PeriodTo});
   return choices;
 }
 

@@ -136,13 +136,13 @@ void frmMonthly_EPF_Return::cmdViewReport_Click() {
   MonthlyReturnScreen::cmdViewReport_Click();
 }
 
-// The chooser checks the ticks itself, entry by entry.
+// The chooser checks the ticks and the choices its entries read itself,
+// entry by entry.
 void frmMonthly_EPF_Return::cmdDisk_Click() {
   if (ListViewAdvance.ListItems().Count() == 0) {
     TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return;
   }
-  if (!ListStillShowsChoices(ListOutput::File)) return;
   auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
   chooser.EPF_OR_SOCSO = "EPF";
   chooser.Show();

@@ -1,32 +1,21 @@
 // The employee list of the monthly tax return: one row per employee of the
-// tax area with tax after zakat or CP38 on a payslip of the month, the
-// amounts and tax bases of those payslips summed.
+// tax area from whose pay tax or CP38 was deducted in the month, with the
+// figure the printed return and the CP39 file declare for him: his monthly
+// tax and CP38 of the month's payslips summed, each to the sen.
 #include <string>
 
+#include "diskfiles/SenAmount.h"
 #include "platform/db/JetValues.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/VbFormat.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {
 
 using ReturnList::Text;
 
-// Thousands separated and two decimals: 1234.5 shows as 1,234.50.
-QString GroupedAmount(const QVariant& amount) {
-  static const db::VbFormat kGrouped("#,##0.00");
-  db::JetValue value;
-  value.kind = db::JetValue::Kind::Real;
-  value.real = db::Recordset::IsNull(amount) ? 0.0 : amount.toDouble();
-  std::string out;
-  kGrouped.Apply(value, out);
-  return QString::fromStdString(out);
-}
-
-// A plain number as VB writes it, Null as 0: 1234.5 stays 1234.5.
-QString PlainAmount(const QVariant& amount) {
-  const double value = db::Recordset::IsNull(amount) ? 0.0 : amount.toDouble();
-  return QString::fromStdString(db::VbNumberText(db::JetNumber::FromDouble(value)));
+// A plain number as VB writes it: 1234.50 is 1234.5.
+QString PlainAmount(qint64 sen) {
+  return QString::fromStdString(db::VbNumberText(db::JetNumber::FromDouble(static_cast<double>(sen) / 100.0)));
 }
 
 }  // namespace
@@ -41,15 +30,17 @@ QString frmMonthly_Tax_Return::MarkCondition() const {
 
 std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_Tax_Return::ListChoices() const {
   std::vector<ListChoice> choices = MonthlyReturnScreen::ListChoices();
-  choices.push_back({QStringLiteral("Tax Area"), cboTax_Area.Text().trimmed()});
+  choices.push_back({QStringLiteral("Tax Area"), cboTax_Area.Text().trimmed(), Choice::TaxArea});
   return choices;
 }
 
-// A payslip counts when its tax after zakat and CP38 added are above zero;
-// with either Null it counts for nothing.
+// The payslips that carry tax or CP38 (a Null amount carries none, a
+// negative one corrects the month), as the printed return reads them; their
+// bases are the month's tax base.
 QString frmMonthly_Tax_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Tax_Area, "
-         "Sum(Payslip.TaxAfterZakat + Payslip.CP38) AS Amount, Sum(Payslip.Tax_Base) AS Tax_Base, Employee.IC_No, "
+         "Sum(Payslip.TaxAfterZakat) AS Tax, Sum(Payslip.CP38) AS CP38, Sum(Payslip.Tax_Base) AS Tax_Base, "
+         "Employee.IC_No, "
          "Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, "
          "Employee.Nationality, Employee.Tax_Code "
          "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
@@ -57,26 +48,31 @@ QString frmMonthly_Tax_Return::ListQuery(const ListClauses& clauses) const {
          clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
          "' AND Employee.Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " " + clauses.businessUnits +
          " " + clauses.employeeAccess +
-         " AND Payslip.TaxAfterZakat + Payslip.CP38 > 0 GROUP BY Employee.Employee_No, Employee.Employee_Name, "
+         " AND Nz(Payslip.TaxAfterZakat, 0) + Nz(Payslip.CP38, 0) <> 0 GROUP BY Employee.Employee_No, "
+         "Employee.Employee_Name, "
          "Employee.Tax_Area, Employee.IC_No, Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, "
          "Employee.Foreign_Workers, Employee.Nationality, Employee.Tax_Code " +
          clauses.order;
 }
 
+// The month's deduction as the CP39 file counts it: monthly tax and CP38
+// each to the sen, added. A month whose deductions add to nothing or less
+// deducted no tax: no return declares it, and the employee is not listed.
 QStringList frmMonthly_Tax_Return::ListRow(const db::Recordset& record, RowContext& context) const {
+  const qint64 amountSen = diskfiles::SenOf(record.Fields("Tax")) + diskfiles::SenOf(record.Fields("CP38"));
+  if (amountSen <= 0) return {};
   const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
-  const QVariant amount = record.Fields("Amount");
   return {Text(record.Fields("Employee_Name")),
           Text(record.Fields("Employee_No")),
           ReturnList::kNotMarked,
           ReturnList::kNotMarked,
-          GroupedAmount(amount),
+          diskfiles::ShownRinggit(amountSen),
           context.rowNumber,
           identity.oldIcNo,
           identity.newIcNo,
           identity.passportNo,
-          PlainAmount(amount),
-          PlainAmount(amount),
+          PlainAmount(amountSen),
+          PlainAmount(amountSen),
           identity.malaysian,
           identity.countryCode,
           identity.icNo,

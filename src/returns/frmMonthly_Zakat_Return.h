@@ -6,7 +6,7 @@
 #include "returns/MonthlyReturnScreen.h"
 
 // The monthly zakat return: per month the employees from whose pay zakat was
-// deducted, one row per employee and distinct amount of the month. It prints
+// deducted, one row per employee with the month's zakat. It prints
 // the return (the Sarawak or the Selangor form, by the company's state), and
 // its Disk button writes the zakat payment file of the ticked employees.
 // Each Display also rebuilds tblReport_Zakat, the zakat of the month and of
@@ -31,6 +31,7 @@ class frmMonthly_Zakat_Return : public MonthlyReturnScreen {
   QString ListQuery(const ListClauses& clauses) const override;
   QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
   void AfterListFilled(const ListClauses& clauses) override;
+  std::vector<Choice> ChoicesRead(ListOutput output) const override;
 
  private:
   void DesignOwnControls();

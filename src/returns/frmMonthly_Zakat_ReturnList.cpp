@@ -1,40 +1,30 @@
-// The employee list of the monthly zakat return, one row per employee and
-// distinct zakat amount of the month, and the report table tblReport_Zakat
-// rebuilt with it: the zakat of every payslip of the month and of the month
-// before, in the pay modes and business units of the list, whatever the
-// user's access (the return covers the whole company's units).
+// The employee list of the monthly zakat return, one row per employee with
+// the zakat of his payslips of the month, and the report table
+// tblReport_Zakat rebuilt with it: the zakat of every payslip of the month
+// and of the month before, in the pay modes and business units of the list,
+// whatever the user's access (the return covers the whole company's units).
+// The list, the printed return and the zakat file declare one figure per
+// employee: the month's zakat of his payslips that carry any, summed.
 #include <QDate>
-#include <string>
 
+#include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/VbFormat.h"
-#include "platform/db/JetValues.h"
 #include "returns/frmMonthly_Zakat_Return.h"
 
 using ReturnList::Text;
 
 namespace {
 
-// An amount as the list shows it: thousands separated, two decimals.
-QString StandardAmount(const QVariant& amount) {
-  static const db::VbFormat kStandard("Standard");
-  db::JetValue value;
-  value.kind = db::JetValue::Kind::Real;
-  value.real = db::Recordset::IsNull(amount) ? 0.0 : amount.toDouble();
-  std::string out;
-  kStandard.Apply(value, out);
-  return QString::fromStdString(out);
-}
-
-// The payslips of a month ("MM-yyyy", quoted for SQL) with zakat, in the
-// pay modes and business units of the list.
+// The payslips of a month ("MM-yyyy", quoted for SQL) that carry zakat, in
+// the pay modes and business units of the list. A negative zakat (a refund)
+// is the month's too: the zakat file and the printed return add it in.
 QString ZakatPayslips(const QString& payModeCode, const QString& month, const QString& businessUnits) {
   return "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Employee.Pay_Mode "
          "Like '" +
-         payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + month + "' AND Payslip.ThisZakat > 0 " +
+         payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + month + "' AND Payslip.ThisZakat <> 0 " +
          businessUnits;
 }
 
@@ -48,16 +38,23 @@ QString MonthBefore(const QString& period) {
 }  // namespace
 
 QString frmMonthly_Zakat_Return::ListQuery(const ListClauses& clauses) const {
-  return "SELECT Distinct Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
+  return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
-         "Payslip.ThisZakat " +
+         "Sum(Payslip.ThisZakat) AS ThisZakat " +
          ZakatPayslips(clauses.payModeCode, clauses.period, clauses.businessUnits) + " " + clauses.employeeAccess +
-         " " + clauses.order;
+         " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
+         "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +
+         clauses.order;
 }
 
+// The month's zakat to the sen, as the zakat file writes it. A month whose
+// zakat adds to less than half a sen deducted none: no return declares it,
+// and the employee is not listed.
 QStringList frmMonthly_Zakat_Return::ListRow(const db::Recordset& record, RowContext& context) const {
+  const qint64 zakatSen = diskfiles::SenOf(record.Fields("ThisZakat"));
+  if (zakatSen <= 0) return {};
   const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
-  const QString amount = StandardAmount(record.Fields("ThisZakat"));
+  const QString amount = diskfiles::ShownRinggit(zakatSen);
   return {Text(record.Fields("Employee_Name")),
           Text(record.Fields("Employee_No")),
           ReturnList::kNotMarked,
@@ -74,6 +71,14 @@ QStringList frmMonthly_Zakat_Return::ListRow(const db::Recordset& record, RowCon
           identity.icNo,
           QStringLiteral("0"),
           context.rowNumber};
+}
+
+// The printed return reads the month's zakat from tblReport_Zakat, which
+// Display wrote for the units and pay mode of the list: of the screen it
+// reads only the period and the sort.
+std::vector<MonthlyReturnScreen::Choice> frmMonthly_Zakat_Return::ChoicesRead(ListOutput output) const {
+  if (output == ListOutput::Print) return {Choice::PayPeriod, Choice::SortBy};
+  return MonthlyReturnScreen::ChoicesRead(output);
 }
 
 // The table is rebuilt whole or not at all, so a report never reads half of

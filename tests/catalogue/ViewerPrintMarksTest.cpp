@@ -9,6 +9,7 @@
 #include "catalogue/ViewerPrintMarks.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Forms.h"
+#include "platform/report/engine/ReportDocument.h"
 #include "returns/frmMonthly_BF_Return.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -74,9 +75,25 @@ class PrintMarks : public CompanyDatabaseTest {
     CompanyDatabaseTest::TearDown();
   }
 
-  static void Print(const QString& reportName) {
+  // The report laid out for the return of the name while the screen shows
+  // what it shows, then printed holding the rows given (each its employee,
+  // and on the Baitumal fund return its month): what the viewer does.
+  static std::optional<ViewedReturn> View(const QString& reportName) {
     SystemFunction::ReportName = reportName;
-    MarkPrintedReturns();
+    report::ReportDocument document{report::ReportDefinition{}};
+    std::optional<ViewedReturn> viewed = ViewingReturn(document);
+    EXPECT_EQ(document.RowKeys(), viewed ? QStringList{"{Employee.Employee_No}"} +
+                                               (reportName == "Monthly BF Return"
+                                                    ? QStringList{"Totext({Payslip.Pay_Date}, \"yyyy-MM\")"}
+                                                    : QStringList{})
+                                         : QStringList{});
+    return viewed;
+  }
+
+  static void Print(const QString& reportName, const std::vector<QStringList>& printed) {
+    const std::optional<ViewedReturn> viewed = View(reportName);
+    ASSERT_TRUE(viewed.has_value());
+    MarkPrintedReturn(*viewed, printed);
   }
 
   // Each row of the table as its values joined by "|", in the order written.
@@ -96,30 +113,36 @@ class PrintMarks : public CompanyDatabaseTest {
   }
 };
 
-TEST_F(PrintMarks, OnlyTickedUnprintedRowsAreMarkedAndOnlyOnce) {
+// The employees the pages hold are marked, whatever the ticks say: E1 was
+// ticked after the report was laid out, E3 unticked. E2, whose mark the
+// list shows, is not on the pages and keeps his row as it was.
+TEST_F(PrintMarks, TheEmployeesOnThePagesAreMarkedOnce) {
   auto& screen = Forms::get<frmMonthly_EPF_Return>();
   screen.txtPay_Period.SetText("03-2025");
   Fill(screen.ListViewAdvance, {{"E1", "No", true}, {"E2", "Yes", true}, {"E3", "No", false}});
 
-  Print("Monthly EPF Return");
+  Print("Monthly EPF Return", {{"E3"}, {"E1"}, {"E3"}});
 
-  EXPECT_EQ(Marks("MonthlyEPFReport"), QStringList{"E1|03-2025|Yes"});
-  EXPECT_EQ(PrintedColumn(screen.ListViewAdvance), (QStringList{"Yes", "Yes", "No"}));
+  EXPECT_EQ(Marks("MonthlyEPFReport"), (QStringList{"E3|03-2025|Yes", "E1|03-2025|Yes"}));
+  EXPECT_EQ(PrintedColumn(screen.ListViewAdvance), (QStringList{"Yes", "Yes", "Yes"}));
 
-  Print("Monthly EPF Return");
+  Print("Monthly EPF Return", {{"E1"}});
 
-  EXPECT_EQ(Marks("MonthlyEPFReport"), QStringList{"E1|03-2025|Yes"});
+  EXPECT_EQ(Marks("MonthlyEPFReport"), (QStringList{"E3|03-2025|Yes", "E1|03-2025|Yes"}));
   EXPECT_TRUE(Messages().empty());
 }
 
 // Each return writes into its own table only, with the values its screen
-// shows when the user prints.
+// showed when the report was laid out, whatever it shows at the print.
 struct ReturnCase {
   const char* reportName;
   const char* table;
   // Fills the screen's list with the rows E1 and E2, ticked and unprinted,
-  // and leaves its fields as they stand at the print.
+  // and its fields as they stand when the report is laid out.
   std::function<void()> prepare;
+  // Changes the screen's fields after that.
+  std::function<void()> change;
+  std::vector<QStringList> printed;
   QStringList marks;
 };
 
@@ -133,11 +156,17 @@ template <class Screen>
 std::function<void()> WithPeriod(const QString& period) {
   return [period] {
     auto& screen = Forms::get<Screen>();
-    screen.txtPay_Period.SetText("01-2025");
     Fill(screen.ListViewAdvance, kTwoUnprinted);
     screen.txtPay_Period.SetText(period);
   };
 }
+
+template <class Screen>
+std::function<void()> PeriodChangedTo(const QString& period) {
+  return [period] { Forms::get<Screen>().txtPay_Period.SetText(period); };
+}
+
+const std::vector<QStringList> kBothPrinted{{"E1"}, {"E2"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Returns, EachReturn,
@@ -145,17 +174,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReturnCase{"Monthly TAX Return", "MonthlyTaxReport",
                    [] {
                      auto& screen = Forms::get<frmMonthly_Tax_Return>();
-                     screen.txtPay_Period.SetText("01-2025");
-                     screen.cboTax_Area.SetText("KUC");
                      Fill(screen.ListViewAdvance, kTwoUnprinted);
                      screen.txtPay_Period.SetText("02-2025");
                      screen.cboTax_Area.SetText("PJY");
                    },
-                   {"E1|02-2025|PJY|Yes", "E2|02-2025|PJY|Yes"}},
+                   [] {
+                     auto& screen = Forms::get<frmMonthly_Tax_Return>();
+                     screen.txtPay_Period.SetText("03-2025");
+                     screen.cboTax_Area.SetText("KUC");
+                   },
+                   kBothPrinted, {"E1|02-2025|PJY|Yes", "E2|02-2025|PJY|Yes"}},
         ReturnCase{"Monthly EPF Return", "MonthlyEPFReport", WithPeriod<frmMonthly_EPF_Return>("04-2025"),
+                   PeriodChangedTo<frmMonthly_EPF_Return>("05-2025"), kBothPrinted,
                    {"E1|04-2025|Yes", "E2|04-2025|Yes"}},
         ReturnCase{"Monthly SOCSO Return", "MonthlySOCSOReport", WithPeriod<frmMonthly_SOCSO_Return>("05-2025"),
+                   PeriodChangedTo<frmMonthly_SOCSO_Return>("06-2025"), kBothPrinted,
                    {"E1|05-2025|Yes", "E2|05-2025|Yes"}},
+        // The pages hold E1's two months and E2's third, though E2's row of
+        // the second month is not ticked and E1's third month not listed.
         ReturnCase{"Monthly BF Return", "MonthlyBFReport",
                    [] {
                      auto& screen = Forms::get<frmMonthly_BF_Return>();
@@ -165,15 +201,21 @@ INSTANTIATE_TEST_SUITE_P(
                                                    {"E2", "No", false, "2025-02"},
                                                    {"E2", "No", true, "2025-03"}});
                    },
+                   PeriodChangedTo<frmMonthly_BF_Return>("07-2025"),
+                   {{"E1", "2025-01"}, {"E1", "2025-02"}, {"E1", "2025-02"}, {"E2", "2025-03"}},
                    {"E1|2025-01|Yes", "E1|2025-02|Yes", "E2|2025-03|Yes"}},
         ReturnCase{"Monthly Zakat Return", "MonthlyZakatReport", WithPeriod<frmMonthly_Zakat_Return>("06-2025"),
+                   PeriodChangedTo<frmMonthly_Zakat_Return>("07-2025"), kBothPrinted,
                    {"E1|06-2025|Yes", "E2|06-2025|Yes"}}));
 
-TEST_P(EachReturn, MarksItsTickedRowsInItsOwnTable) {
+TEST_P(EachReturn, MarksThePrintedRowsInItsOwnTableWithTheViewedValues) {
   const ReturnCase& c = GetParam();
   c.prepare();
+  const std::optional<ViewedReturn> viewed = View(c.reportName);
+  ASSERT_TRUE(viewed.has_value());
+  c.change();
 
-  Print(c.reportName);
+  MarkPrintedReturn(*viewed, c.printed);
 
   for (const QString& table : kMarkTables)
     EXPECT_EQ(Marks(table), table == c.table ? c.marks : QStringList{}) << table.toStdString();
@@ -191,22 +233,21 @@ TEST_P(EachReturn, AMarkStoredAfterTheListWasFilledIsNotWrittenAgain) {
   for (int i = 0; i < stored.size(); ++i) insert->Bind(i + 1, stored[i]);
   insert->Run();
 
-  Print(c.reportName);
+  Print(c.reportName, c.printed);
 
   EXPECT_EQ(Marks(c.table), c.marks);
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(PrintMarks, AnyOtherReportNameWritesNothing) {
+// Any other report name, or a return whose screen is not open, is no
+// return's report: it keeps no rows and marks nothing.
+TEST_F(PrintMarks, AnyOtherReportIsNoReturnsReport) {
   auto& screen = Forms::get<frmMonthly_EPF_Return>();
   screen.txtPay_Period.SetText("03-2025");
   Fill(screen.ListViewAdvance, {{"E1", "No", true}});
 
-  for (const QString name : {"Daily PaySlip", "monthly EPF return", "Monthly EPF Return ", ""}) {
-    Print(name);
-    EXPECT_TRUE(Marks("MonthlyEPFReport").isEmpty()) << name.toStdString();
-  }
-  EXPECT_EQ(PrintedColumn(screen.ListViewAdvance), QStringList{"No"});
+  for (const QString name : {"Daily PaySlip", "monthly EPF return", "Monthly EPF Return ", "", "Monthly TAX Return"})
+    EXPECT_FALSE(View(name).has_value()) << name.toStdString();
 }
 
 TEST_F(PrintMarks, ValuesAreStoredAsTheScreenShowsThem) {
@@ -216,7 +257,7 @@ TEST_F(PrintMarks, ValuesAreStoredAsTheScreenShowsThem) {
   const QString hostile = "X'); DROP TABLE MonthlyTaxReport; --";
   Fill(screen.ListViewAdvance, {{"D'SOUZA", "No", true}, {hostile, "No", true}});
 
-  Print("Monthly TAX Return");
+  Print("Monthly TAX Return", {{"D'SOUZA"}, {hostile}});
 
   EXPECT_EQ(Marks("MonthlyTaxReport"),
             (QStringList{"D'SOUZA|03-2025|K'TAN|Yes", hostile + "|03-2025|K'TAN|Yes"}));
@@ -244,7 +285,7 @@ class FailingMark : public PrintMarks {
 TEST_F(FailingMark, StopsThereKeepsTheEarlierMarksAndTellsTheUserOnce) {
   RefuseE2("ABORT");
 
-  Print("Monthly EPF Return");
+  Print("Monthly EPF Return", {{"E1"}, {"E2"}, {"E3"}});
 
   EXPECT_EQ(Marks("MonthlyEPFReport"), QStringList{"E1|03-2025|Yes"});
   EXPECT_EQ(PrintedColumn(screen->ListViewAdvance), (QStringList{"Yes", "No", "No"}));
@@ -254,7 +295,7 @@ TEST_F(FailingMark, StopsThereKeepsTheEarlierMarksAndTellsTheUserOnce) {
 
   // Once the table takes them, the next print marks the rest.
   Exec("DROP TRIGGER RefuseE2");
-  Print("Monthly EPF Return");
+  Print("Monthly EPF Return", {{"E1"}, {"E2"}, {"E3"}});
   EXPECT_EQ(Marks("MonthlyEPFReport"), (QStringList{"E1|03-2025|Yes", "E2|03-2025|Yes", "E3|03-2025|Yes"}));
   EXPECT_EQ(PrintedColumn(screen->ListViewAdvance), (QStringList{"Yes", "Yes", "Yes"}));
 }
@@ -262,7 +303,7 @@ TEST_F(FailingMark, StopsThereKeepsTheEarlierMarksAndTellsTheUserOnce) {
 TEST_F(FailingMark, AMissingTableMarksNoRow) {
   Exec("DROP TABLE MonthlyEPFReport");
 
-  Print("Monthly EPF Return");
+  Print("Monthly EPF Return", {{"E1"}, {"E2"}, {"E3"}});
 
   EXPECT_EQ(PrintedColumn(screen->ListViewAdvance), (QStringList{"No", "No", "No"}));
   const auto messages = Messages();
@@ -275,7 +316,7 @@ TEST_F(FailingMark, AMissingTableMarksNoRow) {
 TEST_F(FailingMark, AFailureThatUndoesEarlierMarksLeavesTheirRowsUnprinted) {
   RefuseE2("ROLLBACK");
 
-  Print("Monthly EPF Return");
+  Print("Monthly EPF Return", {{"E1"}, {"E2"}, {"E3"}});
 
   EXPECT_TRUE(Marks("MonthlyEPFReport").isEmpty());
   EXPECT_EQ(PrintedColumn(screen->ListViewAdvance), (QStringList{"No", "No", "No"}));

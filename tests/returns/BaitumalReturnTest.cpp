@@ -2,7 +2,6 @@
 // per employee and month, its required periods, and its print marks, each
 // keyed by the row's month and written once per employee and month.
 #include "ReturnScreenFixture.h"
-#include "catalogue/ViewerPrintMarks.h"
 #include "returns/frmMonthly_BF_Return.h"
 
 namespace {
@@ -169,9 +168,11 @@ TEST_F(BaitumalReturnTest, AnApostropheInThePeriodListsNobody) {
   EXPECT_EQ(screen.ListViewAdvance.ListItems().Count(), 0);
 }
 
-// Printing marks each ticked row under its own month; printed again after
-// a Display (which shows every row unprinted) it adds no second mark.
-TEST_F(BaitumalReturnTest, PrintingMarksEachEmployeeAndMonthOnce) {
+// The return prints a ticked employee's every month of the range: printing
+// marks each month printed under its own month, whichever of his rows is
+// ticked; printed again after a Display (which shows every row unprinted)
+// it adds no second mark.
+TEST_F(BaitumalReturnTest, PrintingMarksEachEmployeeAndMonthPrintedOnce) {
   auto& screen = OpenBF();
   Company("INSERT INTO MonthlyBFReport VALUES ('E2', '2024-06', 'Yes')");
   screen.cmdView.Click();
@@ -179,18 +180,21 @@ TEST_F(BaitumalReturnTest, PrintingMarksEachEmployeeAndMonthOnce) {
   ASSERT_EQ(Rows(list), (QStringList{"E1/2024-01", "E1/2024-03", "E2/2024-02", "E2/2024-06"}));
   EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"No", "No", "No", "No"}));
 
-  Tick(list, {1, 4});
-  MarkPrintedReturns();
-  EXPECT_EQ(Marks(), "E1/2024-01/Yes,E2/2024-06/Yes");
-  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "No", "No", "Yes"}));
+  Tick(list, {2});
+  screen.cmdViewReport.Click();
+  EXPECT_TRUE(PrintViewed("bf-e1").contains("AHMAD BIN ALI"));
+  EXPECT_EQ(Marks(), "E1/2024-01/Yes,E1/2024-03/Yes,E2/2024-06/Yes");
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "Yes", "No", "No"}));
 
   screen.cmdView.Click();
   EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"No", "No", "No", "No"}));
   screen.lblSelectAll.Click();
-  MarkPrintedReturns();
+  screen.cmdViewReport.Click();
+  ui->Clear();
+  EXPECT_FALSE(PrintViewed("bf-all").isEmpty());
   EXPECT_EQ(Marks(), "E1/2024-01/Yes,E1/2024-03/Yes,E2/2024-02/Yes,E2/2024-06/Yes");
   EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "Yes", "Yes", "Yes"}));
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages().size(), 1u) << "only that the PDF file was written";
 }
 
 // The hidden Unset labels remove marks by the months they were written

@@ -1,9 +1,13 @@
-// Every output of a monthly return screen (its print, the viewer's print,
-// each file it writes, the online banking export) declares the rows its list
-// shows: those of the choices of its last Display. A choice changed since is
-// refused by name and nothing is printed or written; pressing Display, as the
-// refusal says, lets the output go. An employee paid in a listed and an
-// unlisted unit is printed and filed with the listed unit's amounts alone.
+// Every output of a monthly return screen (its print, each file it writes,
+// the online banking export) declares the rows its list shows: those of the
+// choices of its last Display. A choice the output reads that changed since
+// is refused by name and nothing is printed or written; pressing Display, as
+// the refusal says, lets the output go. A choice it does not read (the sort,
+// to a file; the pay mode and the foreigner choice, which only decide who is
+// listed, to every output) lets it go with the rows listed. The viewer's
+// print reads no choice: it prints and marks the pages laid out. An
+// employee paid in a listed and an unlisted unit is printed and filed with
+// the listed unit's amounts alone.
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -56,15 +60,28 @@ struct Change {
   std::function<void(MonthlyReturnScreen&)> apply;
 };
 
-// An output of the screen: how the clerk asks for it, and whether it went
-// (a report opened, a file written or asked for, an export opened).
+// An output of the screen: how the clerk asks for it, whether it went (a
+// report opened, a file written or asked for, an export opened), and the
+// choices it reads, whose change it refuses.
 struct Output {
   const char* name;
   std::function<void()> run;
   std::function<bool()> went;
   // The file it writes, "" for none: read after the remedy.
   std::function<QString()> written = [] { return QString(); };
+  QStringList reads = {};
 };
+
+// The choices each kind of output reads.
+const QStringList kPrintReads{"Pay Period", "Business Units", "Sort By", "Tax Area", "Period To"};
+const QStringList kFileReads{"Pay Period", "Tax Area"};
+const QStringList kBankListingReads{"Pay Period", "Business Units"};
+const QStringList kOnlineBankingReads{"Pay Period"};
+
+Output Reading(Output output, const QStringList& reads) {
+  output.reads = reads;
+  return output;
+}
 
 void TickUnit(MonthlyReturnScreen& screen, const QString& code, bool ticked) {
   forms::ListItemCollection& units = screen.ListViewBusiness_Unit.ListItems();
@@ -122,41 +139,57 @@ class ReturnChoicesTest : public ReturnScreenTest {
   }
 
   // View Report as the screen asks for it, counted; the report opens.
-  Output Print(const std::function<void()>& press) {
+  Output Print(const std::function<void()>& press, const QStringList& reads = kPrintReads) {
     ReturnReportRequest::Install([this] {
       ++requests;
       Launcher::RunReportStep(Forms::get<frmReport>());
     });
-    return {"View Report", press, [this] { return requests > 0; }};
+    return {"View Report", press, [this] { return requests > 0; }, [] { return QString(); }, reads};
   }
 
   // A file the screen asks to save where the clerk answers.
-  Output Saved(const char* name, const QString& fileName, const std::function<void()>& run) {
+  Output Saved(const char* name, const QString& fileName, const std::function<void()>& run,
+               const QStringList& reads = kFileReads) {
     const QString path = folder.File(fileName);
     return {name,
             [this, path, run] {
+              QFile::remove(path);
               ui->AnswerSave(path);
               run();
             },
-            [path] { return QFile::exists(path); }, [path] { return path; }};
+            [path] { return QFile::exists(path); }, [path] { return path; }, reads};
   }
 
   // A file the screen writes to the desktop.
   Output OnDesktop(const char* name, const QString& prefix, const std::function<void()>& run) {
-    return {name, run, [this, prefix] { return !DesktopFile(prefix).isEmpty(); },
-            [this, prefix] { return DesktopFile(prefix); }};
+    return {name,
+            [this, prefix, run] {
+              for (QString file = DesktopFile(prefix); !file.isEmpty(); file = DesktopFile(prefix))
+                QFile::remove(file);
+              run();
+            },
+            [this, prefix] { return !DesktopFile(prefix).isEmpty(); }, [this, prefix] { return DesktopFile(prefix); },
+            kFileReads};
   }
 
   // An output that goes when it asks for the file's place (the test does
   // not answer: nothing is written).
-  Output AsksWhere(const char* name, const std::function<void()>& run) {
-    return {name, run, [this] { return !ui->Prompts(PromptKind::SaveDialog).empty(); }};
+  Output AsksWhere(const char* name, const std::function<void()>& run, const QStringList& reads) {
+    return {name, run, [this] { return !ui->Prompts(PromptKind::SaveDialog).empty(); }, [] { return QString(); },
+            reads};
   }
 
   // The hidden online banking export, opened modally.
   Output OnlineBanking(forms::CommandButton& button) {
     return {"Online Banking", [&button] { button.Click(); },
-            [this] { return !ui->Prompts(PromptKind::Modal).empty(); }};
+            [this] { return !ui->Prompts(PromptKind::Modal).empty(); }, [] { return QString(); },
+            kOnlineBankingReads};
+  }
+
+  // The disk chooser: opening it writes nothing and reads no choice.
+  Output Chooser(forms::CommandButton& disk) {
+    return {"Disk", [&disk] { disk.Click(); },
+            [] { return Forms::IsLoaded<frmEPF_Socso_Disk>() && Forms::get<frmEPF_Socso_Disk>().Visible(); }};
   }
 
   // The screen's state before each change: every unit ticked, every pay
@@ -172,21 +205,29 @@ class ReturnChoicesTest : public ReturnScreenTest {
     TickEveryRow(screen);
   }
 
-  // Each change after Display refuses each output by name, and nothing goes;
-  // then, MRI unticked, Display and every row ticked as the refusal says,
-  // each output goes and declares R1's KCH payslip alone.
+  // Each change after Display refuses by name each output that reads the
+  // choice, and nothing goes; an output that does not read it goes. Then,
+  // for the outputs that read the units: MRI unticked, Display and every
+  // row ticked as the refusal says, each output goes and declares R1's KCH
+  // payslip alone.
   void CheckScreen(MonthlyReturnScreen& screen, const std::vector<Change>& changes,
                    const std::function<std::vector<Output>()>& outputsOf,
-                   const std::function<void()>& ownChoices = [] {}, int listed = 2) {
+                   const std::function<void()>& ownChoices = [] {}) {
     for (const Change& change : changes) {
       for (const Output& output : outputsOf()) {
         SCOPED_TRACE(std::string(change.choice) + " changed, then " + output.name);
         DisplayAsBefore(screen, ownChoices);
-        ASSERT_EQ(screen.ListViewAdvance.ListItems().Count(), listed);
+        ASSERT_EQ(screen.ListViewAdvance.ListItems().Count(), 2);
         change.apply(screen);
         ui->Clear();
         requests = 0;
         output.run();
+        if (!output.reads.contains(change.choice)) {
+          for (const auto& prompt : ui->Prompts(PromptKind::MsgBox))
+            EXPECT_FALSE(prompt.text.startsWith("The list shows the employees")) << prompt.text.toStdString();
+          EXPECT_TRUE(output.went());
+          continue;
+        }
         const auto prompts = Asked();
         ASSERT_EQ(prompts.size(), 1u) << (prompts.empty() ? "" : prompts.back().text.toStdString());
         EXPECT_EQ(prompts[0].kind, PromptKind::MsgBox);
@@ -199,6 +240,7 @@ class ReturnChoicesTest : public ReturnScreenTest {
       }
     }
     for (const Output& output : outputsOf()) {
+      if (!output.reads.contains(kUnitUnticked.choice)) continue;
       SCOPED_TRACE(std::string("Display pressed as told, then ") + output.name);
       DisplayAsBefore(screen, ownChoices);
       kUnitUnticked.apply(screen);
@@ -247,11 +289,10 @@ TEST_F(ReturnChoicesTest, TheEpfReturnsOutputsAreThoseOfItsLastDisplay) {
       screen, changes,
       [&] {
         return std::vector<Output>{
-            Print([&] { screen.cmdViewReport.Click(); }),
-            {"Disk", [&] { screen.cmdDisk.Click(); },
-             [] { return Forms::IsLoaded<frmEPF_Socso_Disk>() && Forms::get<frmEPF_Socso_Disk>().Visible(); }},
+            Print([&] { screen.cmdViewReport.Click(); }), Chooser(screen.cmdDisk),
             Saved("EPF Form A", "form-a.txt", [] { DiskFormatChoices::Run("EPF", "Disk File"); }),
-            AsksWhere("RHB EPF Excel Listing", [] { DiskFormatChoices::Run("EPF", "RHB EPF Excel Listing"); }),
+            AsksWhere("RHB EPF Excel Listing", [] { DiskFormatChoices::Run("EPF", "RHB EPF Excel Listing"); },
+                      kBankListingReads),
             OnlineBanking(screen.cmdOnline)};
       },
       [&] {
@@ -274,14 +315,13 @@ TEST_F(ReturnChoicesTest, TheSocsoReturnsOutputsAreThoseOfItsLastDisplay) {
               ui->AnswerMenu("mnBorang8A");
               screen.cmdViewReport.Click();
             }),
-            {"Disk", [&] { screen.cmdDisk.Click(); },
-             [] { return Forms::IsLoaded<frmEPF_Socso_Disk>() && Forms::get<frmEPF_Socso_Disk>().Visible(); }},
+            Chooser(screen.cmdDisk),
             Saved("SOCSO file", "socso.txt", [] { DiskFormatChoices::Run("SOCSO", "Socso Disk File"); }),
             Saved("EIS file", "eis.txt", [] { DiskFormatChoices::Run("SOCSO", "SIP Disk File"); }),
             OnlineBanking(screen.cmdOnline)};
         for (const char* rhb : {"RHB Socso Excel Listing", "RHB Socso Text Format", "RHB EIS Excel Listing",
                                 "RHB EIS Text Format"})
-          outputs.push_back(AsksWhere(rhb, [rhb] { DiskFormatChoices::Run("SOCSO", rhb); }));
+          outputs.push_back(AsksWhere(rhb, [rhb] { DiskFormatChoices::Run("SOCSO", rhb); }, kBankListingReads));
         return outputs;
       },
       [&] { screen.cboForeigner.SetText(""); });
@@ -307,15 +347,13 @@ TEST_F(ReturnChoicesTest, TheZakatReturnsOutputsAreThoseOfItsLastDisplay) {
   auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
   DBConnection::CompanyConnection().ExecuteNative(kPayslips);
   const std::vector<Change> changes{kUnitUnticked, kPeriodChanged, PayModeChanged("Monthly"), kSortChanged};
-  // R1's two amounts are two rows of the zakat list.
-  CheckScreen(
-      screen, changes,
-      [&] {
-        return std::vector<Output>{Print([&] { screen.cmdViewReport.Click(); }),
-                                   OnDesktop("Zakat file", "ZAKAT", [&] { screen.cmdOnline.Click(); }),
-                                   OnlineBanking(screen.cmdOnlineBanking)};
-      },
-      [] {}, 3);
+  // The printed return reads the zakat of the list's units and pay mode,
+  // written at Display.
+  CheckScreen(screen, changes, [&] {
+    return std::vector<Output>{Print([&] { screen.cmdViewReport.Click(); }, {"Pay Period", "Sort By"}),
+                               OnDesktop("Zakat file", "ZAKAT", [&] { screen.cmdOnline.Click(); }),
+                               OnlineBanking(screen.cmdOnlineBanking)};
+  });
 }
 
 TEST_F(ReturnChoicesTest, TheBaitumalReturnsPrintIsThatOfItsLastDisplay) {
@@ -329,9 +367,11 @@ TEST_F(ReturnChoicesTest, TheBaitumalReturnsPrintIsThatOfItsLastDisplay) {
       [&] { screen.txtPay_Period_To.SetText("06-2024"); });
 }
 
-// The viewer stays open beside the screen: printing from it once a choice
-// changed prints and marks nothing, and says to press Display.
-TEST_F(ReturnChoicesTest, TheViewersPrintRefusesAChoiceChangedSinceDisplay) {
+// The viewer stays open beside the screen: its pages were laid out for the
+// choices of View Report, and printing them marks what they hold under the
+// period they were laid out for, whatever the screen shows by then. The
+// list shows the marks while it is displayed for that period.
+TEST_F(ReturnChoicesTest, TheViewersPrintMarksItsPagesWhateverTheScreenShowsNow) {
   auto& screen = OpenScreen<frmMonthly_EPF_Return>("Monthly EPF Return", "01-2024", "admin");
   DBConnection::CompanyConnection().ExecuteNative(kPayslips);
   screen.cmdView.Click();
@@ -340,35 +380,42 @@ TEST_F(ReturnChoicesTest, TheViewersPrintRefusesAChoiceChangedSinceDisplay) {
   auto& viewer = Forms::get<frmCrystal_Report>();
   ASSERT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
   TickUnit(screen, "MRI", false);
+  screen.txtPay_Period.SetText("02-2024");
   ui->Clear();
-  const QString pdf = folder.File("return.pdf");
-  ui->AnswerPrinter(pdf);
 
-  viewer.cmdPrint.Click();
+  const QString printed = PrintViewed("return");
 
-  const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.contains("this choice changed: Business Units. Nothing was printed."));
-  EXPECT_FALSE(QFile::exists(pdf));
-  EXPECT_FALSE(CompanyValue("SELECT count(*) FROM MonthlyEPFReport").toInt() > 0);
-  EXPECT_EQ(Column(screen.ListViewAdvance, ReturnList::kPrinted), (QStringList{"No", "No"}));
+  EXPECT_TRUE(printed.contains("RETURN ONE") && printed.contains("RETURN TWO")) << printed.toStdString();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(Messages()[0].text.startsWith("The report has been printed to a PDF file."));
+  const auto marks = [this] {
+    return CompanyValue("SELECT group_concat(Employee_No || '/' || Pay_Period, ',') FROM MonthlyEPFReport")
+        .toString();
+  };
+  EXPECT_EQ(marks(), "R1/01-2024,R2/01-2024");
+  EXPECT_EQ(Column(screen.ListViewAdvance, ReturnList::kPrinted), (QStringList{"Yes", "Yes"}));
 
-  TickUnit(screen, "MRI", true);
-  ui->Clear();
-  ui->AnswerPrinter(pdf);
-  viewer.cmdPrint.Click();
-  EXPECT_TRUE(QFile::exists(pdf));
-  EXPECT_EQ(CompanyValue("SELECT count(*) FROM MonthlyEPFReport").toInt(), 2);
+  // Displayed for another period, the list's rows are not the marks'.
+  DBConnection::CompanyConnection().ExecuteNative(
+      "DELETE FROM MonthlyEPFReport; INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESEPF, "
+      "EEREPF) VALUES ('RP4', 'R1', '2024-02-29 00:00:00', 'KCH', 10, 10)");
+  screen.cmdView.Click();
+  ASSERT_EQ(Column(screen.ListViewAdvance, ReturnList::kEmployeeNo), QStringList{"R1"});
+  PrintViewed("return-again");
+  EXPECT_EQ(marks(), "R1/01-2024,R2/01-2024");
+  EXPECT_EQ(Column(screen.ListViewAdvance, ReturnList::kPrinted), QStringList{"No"});
 }
 
-// The refusal tells in full what changed and what to do; two changes are
-// named together.
+// The refusal tells in full what changed and what to do; two changes the
+// file reads are named together, and one it does not read (the units: the
+// file reads those the list was displayed with) is not.
 TEST_F(ReturnChoicesTest, TheRefusalNamesEveryChangedChoiceAndItsRemedy) {
   auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
   DBConnection::CompanyConnection().ExecuteNative(kPayslips);
   screen.cmdView.Click();
   TickEveryRow(screen);
   TickUnit(screen, "MRI", false);
+  screen.txtPay_Period.SetText("02-2024");
   screen.cboTax_Area.SetText("KL");
   ui->Clear();
 
@@ -378,7 +425,7 @@ TEST_F(ReturnChoicesTest, TheRefusalNamesEveryChangedChoiceAndItsRemedy) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text,
             "The list shows the employees of the choices of its last Display, and since then these choices changed: "
-            "Business Units, Tax Area. No file was written. Press Display to list the employees of the choices now "
+            "Pay Period, Tax Area. No file was written. Press Display to list the employees of the choices now "
             "made, then tick those to export and ask for the file again.");
   EXPECT_EQ(messages[0].title, "Display");
   EXPECT_TRUE(QDir(Desktop()).entryList(QDir::Files).isEmpty());

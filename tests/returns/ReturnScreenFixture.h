@@ -3,13 +3,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <vector>
 
 #include "LauncherFixture.h"
+#include "PdfText.h"
 #include "RowWriter.h"
+#include "catalogue/frmCrystal_Report.h"
 #include "platform/forms/ListView.h"
 #include "returns/ReturnReportRequest.h"
 #include "returns/frmMonthly_EPF_Return.h"
@@ -111,6 +114,16 @@ class ReturnScreenTest : public LauncherTest {
   }
 
   std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(forms::PromptKind::MsgBox); }
+
+  // The viewer's report printed to a PDF file of the test's own, as the
+  // clerk prints it: its text, page after page ("" when nothing printed).
+  QString PrintViewed(const QString& name) {
+    const QString pdf = folder.File(name + ".pdf");
+    QFile::remove(pdf);
+    ui->AnswerPrinter(pdf);
+    forms::Forms::get<frmCrystal_Report>().cmdPrint.Click();
+    return QFile::exists(pdf) ? PdfPages(pdf).join('\n') : QString();
+  }
 
  private:
   QByteArray previousHome_;

@@ -14,7 +14,8 @@ namespace col = ReturnList;
 // January 2024, which the small demo company does not pay, in the tax area
 // KUC: T01 two payslips with tax (one with CP38), T02 CP38 only, T03 nothing
 // deducted, T04 of the tax area KK, T05 a foreign worker with a short old
-// IC number, T06 a payslip whose CP38 is Null, T07 daily-paid.
+// IC number, T06 a payslip whose CP38 is Null (its tax counts, as the
+// printed return and the CP39 file count it), T07 daily-paid.
 constexpr const char* kTaxPayslips =
     "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, Old_IC_No, "
     "Passport_No, IC_No, Foreign_Workers, Nationality, Tax_Code, Sex, M_Status) VALUES "
@@ -57,12 +58,12 @@ class TaxReturnScreenTest : public ReturnScreenTest {
 TEST_F(TaxReturnScreenTest, DisplayListsTheAreasEmployeesWithTaxOrCp38SummedOverTheMonth) {
   screen->cmdView.Click();
 
-  EXPECT_EQ(Column(col::kEmployeeNo), (QStringList{"T01", "T02", "T05", "T07"}));
+  EXPECT_EQ(Column(col::kEmployeeNo), (QStringList{"T01", "T02", "T05", "T06", "T07"}));
   EXPECT_EQ(RowTexts(1), (QStringList{"TAX AHMAD", "T01", "No", "No", "1,234.50", "1", "", "800101135001", "",
                                       "1234.5", "1234.5", "Y", "MY", "800101135001", "2000.00", "SG10234567", "1"}));
   EXPECT_EQ(RowTexts(3), (QStringList{"TAX EKO", "T05", "No", "No", "60.25", "3", "", "", "B7537889", "60.25",
                                       "60.25", "N", "ID", "", "0.00", "SG5", "3"}));
-  EXPECT_EQ(Column(col::kAmount), (QStringList{"1,234.50", "50.00", "60.25", "10.00"}));
+  EXPECT_EQ(Column(col::kAmount), (QStringList{"1,234.50", "50.00", "60.25", "100.00", "10.00"}));
   EXPECT_TRUE(ui->Prompts().empty());
 }
 
@@ -76,8 +77,8 @@ TEST_F(TaxReturnScreenTest, TheTaxAreaPayModeAndRequiredFieldsChooseTheList) {
   } cases[] = {
       {"01-2024", "KK", "", {"T04"}},
       {"01-2024", "KUC", "Daily", {"T07"}},
-      {"01-2024", "KUC", "Monthly", {"T01", "T02", "T05"}},
-      {"01-2024", "KUC", "D", {"T01", "T02", "T05", "T07"}},
+      {"01-2024", "KUC", "Monthly", {"T01", "T02", "T05", "T06"}},
+      {"01-2024", "KUC", "D", {"T01", "T02", "T05", "T06", "T07"}},
       {"01-2024", "", "", {}},
       {"", "KUC", "", {}},
       {"01-2024", "KUC' OR '1' = '1", "", {}},
@@ -106,8 +107,8 @@ TEST_F(TaxReturnScreenTest, MarksAreReadBackByPeriodAndTaxArea) {
       "INSERT INTO MonthlyTaxDisk VALUES ('T05', '01-2024', 'KUC', 'Yes'), ('T07', '02-2024', 'KUC', 'Yes')");
   screen->cmdView.Click();
 
-  EXPECT_EQ(Column(col::kPrinted), (QStringList{"Yes", "No", "No", "No"}));
-  EXPECT_EQ(Column(col::kDisk), (QStringList{"No", "No", "Yes", "No"}));
+  EXPECT_EQ(Column(col::kPrinted), (QStringList{"Yes", "No", "No", "No", "No"}));
+  EXPECT_EQ(Column(col::kDisk), (QStringList{"No", "No", "Yes", "No", "No"}));
 }
 
 // Disk asks nothing of an empty list, tells of no tick, and otherwise hands
@@ -130,7 +131,7 @@ TEST_F(TaxReturnScreenTest, DiskWritesTheCp39FileOfTheTickedRows) {
   const auto messages = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_TRUE(messages[1].text.startsWith("Operation completed.\n\nThe file was written to:\n/"));
-  EXPECT_EQ(Column(col::kDisk), (QStringList{"Yes", "Yes", "No", "No"}));
+  EXPECT_EQ(Column(col::kDisk), (QStringList{"Yes", "Yes", "No", "No", "No"}));
   const QDir desktop(QDir(folder.Path()).filePath("Desktop"));
   const QStringList files = desktop.entryList(QDir::Files);
   ASSERT_EQ(files, QStringList{"CP39_14032025100000.TXT"});
@@ -152,7 +153,7 @@ TEST_F(TaxReturnScreenTest, ViewReportWithNothingTickedSaysToDisplayAndTick) {
   ReturnReportRequest::Install([&requests] { ++requests; });
   screen->cmdViewReport.Click();
   screen->cmdView.Click();
-  ASSERT_EQ(screen->ListViewAdvance.ListItems().Count(), 4);
+  ASSERT_EQ(screen->ListViewAdvance.ListItems().Count(), 5);
   screen->cmdViewReport.Click();
   const auto messages = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 2u);

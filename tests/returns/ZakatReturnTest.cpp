@@ -1,11 +1,10 @@
-// The zakat return screen: its list of a row per employee and distinct
-// amount, the report table rebuilt at Display, the marks read back and
+// The zakat return screen: its list of a row per employee with the month's
+// zakat, the report table rebuilt at Display, the marks read back and
 // written once per employee, the payment date and the Disk button.
 #include <QDateTime>
 
 #include "ReturnScreenFixture.h"
 #include "RowWriter.h"
-#include "catalogue/ViewerPrintMarks.h"
 #include "diskfiles/ReturnList.h"
 #include "platform/forms/ListView.h"
 #include "returns/frmMonthly_Zakat_Return.h"
@@ -108,9 +107,9 @@ TEST_F(ZakatReturnTest, LoadsWithTodaysPaymentDateAndTheRunningNumberFirst) {
   EXPECT_FALSE(screen.cmdOnlineBanking.Visible());
 }
 
-// Several payslips of one month: a row per distinct amount, in the
+// Several payslips of one month: one row with their zakat added, in the
 // "Standard" form; a payslip without zakat or of another month adds none.
-TEST_F(ZakatReturnTest, ARowPerEmployeeAndDistinctAmountInSixteenColumns) {
+TEST_F(ZakatReturnTest, ARowPerEmployeeWithTheMonthsZakatInSixteenColumns) {
   AddEmployees({{"E1", "ALI BIN ABU", "KCH", "G5", "M", "800101-13-5001"},
                 {"E2", "SITI", "KCH", "G5", "M", QVariant(), "12-345", "P778"}});
   AddPayslips({{"E1", QDate(2024, 1, 15), 1234.5},
@@ -122,12 +121,12 @@ TEST_F(ZakatReturnTest, ARowPerEmployeeAndDistinctAmountInSixteenColumns) {
 
   const auto& list = OpenAndDisplay().ListViewAdvance;
 
-  ASSERT_EQ(list.ListItems().Count(), 3);
-  EXPECT_EQ(RowTexts(list, 1), (QStringList{"ALI BIN ABU", "E1", "No", "No", "1,234.50", "", "", "800101135001", "",
-                                            "1,234.50", "0", "Y", "MY", "800101135001", "0", "1"}));
-  EXPECT_EQ(Column(list, col::kAmount), (QStringList{"1,234.50", "25.00", "10.00"}));
+  ASSERT_EQ(list.ListItems().Count(), 2);
+  EXPECT_EQ(RowTexts(list, 1), (QStringList{"ALI BIN ABU", "E1", "No", "No", "1,284.50", "", "", "800101135001", "",
+                                            "1,284.50", "0", "Y", "MY", "800101135001", "0", "1"}));
+  EXPECT_EQ(Column(list, col::kAmount), (QStringList{"1,284.50", "10.00"}));
   // No new IC number and an old one of five characters: the passport.
-  EXPECT_EQ(RowTexts(list, 3).mid(6, 3), (QStringList{"", "", "P778"}));
+  EXPECT_EQ(RowTexts(list, 2).mid(6, 3), (QStringList{"", "", "P778"}));
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -185,7 +184,8 @@ TEST_F(ZakatReturnTest, WithoutPeriodOrUnitTheReportTableIsLeftAsItWas) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(ZakatReturnTest, OnlyTheFirstRowOfAnEmployeeShowsTheMarks) {
+// The marks of the period, each on its employee's one row.
+TEST_F(ZakatReturnTest, TheMarksOfThePeriodAreReadBack) {
   AddEmployees({{"E1", "ALI"}, {"E2", "BAKAR"}});
   AddPayslips({{"E1", QDate(2024, 1, 15), 20.0}, {"E1", QDate(2024, 1, 31), 25.0}, {"E2", QDate(2024, 1, 31), 5.0}});
   Company("INSERT INTO MonthlyZakatReport VALUES ('E1', '01-2024', 'Yes'), ('E2', '02-2024', 'Yes')");
@@ -193,14 +193,13 @@ TEST_F(ZakatReturnTest, OnlyTheFirstRowOfAnEmployeeShowsTheMarks) {
 
   const auto& list = OpenAndDisplay().ListViewAdvance;
 
-  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "No", "No"}));
-  EXPECT_EQ(Column(list, col::kDisk), (QStringList{"Yes", "No", "No"}));
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "No"}));
+  EXPECT_EQ(Column(list, col::kDisk), (QStringList{"Yes", "No"}));
 }
 
-// Printing marks each ticked employee once for the period, however many of
-// the employee's rows are ticked, and not again when one of them shows a
-// mark already; every row of a marked employee then shows it.
-TEST_F(ZakatReturnTest, PrintingMarksEachEmployeeOnce) {
+// Printing marks each employee printed once for the period, and not again
+// when he holds a mark already.
+TEST_F(ZakatReturnTest, PrintingMarksEachEmployeePrintedOnce) {
   AddEmployees({{"E1", "ALI"}, {"E2", "BAKAR"}, {"E3", "CHE"}});
   AddPayslips({{"E1", QDate(2024, 1, 15), 20.0}, {"E1", QDate(2024, 1, 31), 25.0},
                {"E2", QDate(2024, 1, 15), 5.0}, {"E2", QDate(2024, 1, 31), 6.0},
@@ -208,14 +207,15 @@ TEST_F(ZakatReturnTest, PrintingMarksEachEmployeeOnce) {
   Company("INSERT INTO MonthlyZakatReport VALUES ('E2', '01-2024', 'Yes')");
   auto& screen = OpenAndDisplay();
   forms::ListView& list = screen.ListViewAdvance;
-  ASSERT_EQ(Column(list, col::kPrinted), (QStringList{"No", "No", "Yes", "No", "No"}));
+  ASSERT_EQ(Column(list, col::kPrinted), (QStringList{"No", "Yes", "No"}));
   TickAll(list);
+  screen.cmdViewReport.Click();
 
-  MarkPrintedReturns();
+  EXPECT_FALSE(PrintViewed("zakat").isEmpty());
 
   EXPECT_EQ(CompanyRows("SELECT Employee_No, Pay_Period, Printed FROM MonthlyZakatReport ORDER BY rowid"),
             (QStringList{"E2|01-2024|Yes", "E1|01-2024|Yes", "E3|01-2024|Yes"}));
-  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "Yes", "Yes", "No", "Yes"}));
+  EXPECT_EQ(Column(list, col::kPrinted), (QStringList{"Yes", "Yes", "Yes"}));
 }
 
 TEST_F(ZakatReturnTest, DiskAsksForTicksAndThePaymentDateBeforeTheFile) {

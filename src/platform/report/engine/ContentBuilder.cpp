@@ -90,6 +90,7 @@ class Builder {
       groupFooters_.push_back(ParseLineText(group.footer));
     }
     if (!definition_.sort.isEmpty()) sortKey_ = formula::Parse(definition_.sort);
+    for (const QString& key : document.RowKeys()) rowKeys_.push_back(formula::Parse(key));
     for (size_t i = 0; i < definition_.subreports.size(); ++i) PlaceSubreport(definition_.subreports[i]);
     if (!definition_.bands.empty()) layout_ = std::make_unique<LayoutBuilder>(definition_);
     CheckFields();
@@ -129,6 +130,14 @@ class Builder {
     content.reportHeader = Text(ParseLineText(definition_.reportHeader), first);
     content.reportFooter = Text(ParseLineText(definition_.reportFooter), last);
     const std::vector<int> ordered = Ordered();
+    if (!rowKeys_.empty()) {
+      content.rowKeys.reserve(ordered.size());
+      for (int row : ordered) {
+        QStringList keys;
+        for (const ExpressionPtr& key : rowKeys_) keys << ValueText(Value(*key, row), {});
+        content.rowKeys.push_back(std::move(keys));
+      }
+    }
     if (layout_ && columns_.empty()) {
       // Printed from its layout alone: the body only counts the rows, rather
       // than holding an empty line per row and a group per key.
@@ -486,6 +495,7 @@ class Builder {
     for (const ExpressionPtr& column : columns_) pending.push_back(column.get());
     for (const ExpressionPtr& key : groupKeys_) pending.push_back(key.get());
     if (sortKey_) pending.push_back(sortKey_.get());
+    for (const ExpressionPtr& key : rowKeys_) pending.push_back(key.get());
     for (const auto* lines : {&groupHeaders_, &groupFooters_}) {
       for (const LineText& line : *lines) {
         for (const ExpressionPtr& part : line.parts) pending.push_back(part.get());
@@ -524,6 +534,7 @@ class Builder {
   std::vector<QVariant> keys_;    // row by group level: see EvaluateGroupKeys
   std::vector<ExpressionPtr> groupKeys_;
   ExpressionPtr sortKey_;             // nullptr when the report has no sort
+  std::vector<ExpressionPtr> rowKeys_;  // the document's row keys
   std::vector<QVariant> sortValues_;  // by row: see EvaluateSortValues
   std::vector<LineText> groupHeaders_;
   std::vector<LineText> groupFooters_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -68,6 +69,9 @@ struct ReportContent {
   QString pageHeader, pageFooter, reportHeader, reportFooter;
   GroupContent body;
   ReportLayout layout;  // a banded report's pages; null for a column report
+  // The document's row keys on each row the report holds, in print order:
+  // which records the pages are made of (see ReportDocument::SetRowKeys).
+  std::vector<QStringList> rowKeys;
 };
 
 }  // namespace report

@@ -73,6 +73,13 @@ class ReportDocument {
   void SetDataSource(db::Recordset rows) { handedRows_ = std::make_shared<const db::Recordset>(std::move(rows)); }
   const std::shared_ptr<const db::Recordset>& HandedRows() const { return handedRows_; }
 
+  // Formulas whose values the computed content keeps for each row the
+  // report holds (ReportContent::rowKeys), as text: for a caller that must
+  // know which records its pages print, such as the employee of each line.
+  // A field the data lacks fails the report as its other fields do.
+  void SetRowKeys(QStringList formulas) { rowKeys_ = std::move(formulas); }
+  const QStringList& RowKeys() const { return rowKeys_; }
+
   QStringList SubreportNames() const;
   // The subreport of that name (case-insensitive); throws ReportError for none.
   ReportDocument& OpenSubreport(const QString& name);
@@ -93,6 +100,7 @@ class ReportDocument {
   std::optional<ValueSet> selectedValues_;
   QString query_;
   std::shared_ptr<const db::Recordset> handedRows_;  // null when none was handed
+  QStringList rowKeys_;
   std::vector<ReportDocument> subreports_;
 };
 

@@ -237,3 +237,31 @@ TEST_F(ReportDocumentTest, ASetOfValuesOfAFieldTheDataLacksIsNamed) {
     EXPECT_EQ(error.Text(), QStringLiteral("Chosen.rpt has no field {Payslip.IDD} to select its rows by"));
   }
 }
+
+// The row keys a caller names come back for each row the report holds, in
+// print order (grouped, selected), so that the caller knows which records
+// its pages print; a key whose field the data lacks fails the report.
+TEST_F(ReportDocumentTest, RowKeysNameTheRecordsThePagesHoldInPrintOrder) {
+  ReportDocument document = ReportDocument::Open(fixture.WriteReport(
+      QStringLiteral("Keyed.rpt"),
+      QStringLiteral("table: Payslip\n"
+                     "query: SELECT PaySlip_No, Employee_No, Pay_Date, BU_Code FROM Payslip ORDER BY PaySlip_No\n"
+                     "selection: {Payslip.PaySlip_No} <> \"P3\"\n"
+                     "column: Slip | {Payslip.PaySlip_No} | 4\n"
+                     "group: {Payslip.BU_Code}\n")));
+  document.Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), {}, {}, {});
+  EXPECT_TRUE(document.Compute().rowKeys.empty()) << "none asked for";
+
+  document.SetRowKeys({QStringLiteral("{Payslip.Employee_No}"), QStringLiteral("Totext({Payslip.Pay_Date}, \"yyyy-MM\")")});
+  const std::vector<QStringList> expected{
+      {"E1", "2025-03"}, {"E4", "2025-04"}, {"E2", "2025-03"}, {"E5", "2025-03"}};
+  EXPECT_EQ(document.Compute().rowKeys, expected);
+
+  document.SetRowKeys({QStringLiteral("{Payslip.Nothing}")});
+  try {
+    document.Compute();
+    FAIL();
+  } catch (const report::ReportError& error) {
+    EXPECT_EQ(error.Text(), QStringLiteral("Keyed.rpt: the field {Payslip.Nothing} is not in the report's data"));
+  }
+}
