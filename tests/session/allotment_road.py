@@ -5,7 +5,11 @@ Maybank diskette file and the online file (every message answered, each
 completion naming the file written with its full path, which is there), a
 second diskette file the same day (the clerk is asked before the first is
 replaced, and Enter keeps it), a line's amount typed after entering the box
-by Tab and a click (what is typed replaces the amount) and updated, another
+by Tab and a click (what is typed replaces the amount) and updated, "3955,25"
+typed key by key into the amount (the comma stays) and refused by name when
+the clerk clicks Employee No. and types there at once (the keys reach no box,
+the amount keeps the focus, nothing is stored), the amount corrected, another
+box typed into and the line updated, another
 line clicked and then the next line's tick box clicked (the ticked line is
 highlighted, shown and updated; the line clicked first is left as it was),
 another batch of the month loaded while a line is open for Update (the entry starts
@@ -38,7 +42,10 @@ DISK = (1560, 7440, 1335, 495)
 ONLINE = (3000, 7440, 1700, 495)
 CANCEL = (9945, 7440, 1335, 495)
 EMPLOYEE_NAME = (5900, 1260, 5380, 315)
+# The entry box of Employee No., left of its list button.
+EMPLOYEE_NO = (1700, 1260, 2300, 315)
 AMOUNT = (1680, 1660, 1500, 315)
+ADVANCE_REMARK = (4950, 1660, 6330, 315)
 ADD = (10080, 2430, 1200, 420)
 # The entry above the list: its boxes and its Add/Update button.
 ENTRY = (120, 1200, 11160, 1700)
@@ -69,6 +76,7 @@ class Road(ReturnRoad):
         self.bank_file(ONLINE, "c", "ADV_??????????????.TXT", b"H", "online")
         self.second_diskette(diskette)
         self.amount_typed_after_tab_and_click(reference)
+        self.refused_amount_then_another_box(reference)
         self.tick_box_then_update(reference)
         self.other_batch_with_update_open(reference, other)
         self.choice_cleared_then_update(other)
@@ -202,6 +210,54 @@ class Road(ReturnRoad):
                 and changed[0][1][3] == 80,
                 f"Update stores 80.00 as the chosen line's amount, and changes nothing else: {changed}")
         self.picture("amount-updated")
+
+    def refused_amount_then_another_box(self, reference):
+        """"3955,25" typed key by key into the amount keeps its comma. The
+        clerk clicks Employee No. and at once types "E00010" there: the
+        amount is refused by name, its message over the screen, the keys
+        reach no box (Employee No. is as it was), the amount keeps the focus
+        and nothing is stored. The clerk types 3955.25 over the refused text,
+        then types into another box, Advance Remark, and updates: the line
+        stores both, its employee unchanged."""
+        stored = self.lines_stored()
+        self.choose_line(0)
+        self.click(self.screen, AMOUNT)
+        self.session.key("ctrl+a")
+        self.session.type("3955,25")
+        self.session.wait_idle("3955,25 to be typed")
+        self.still_there("typing 3955,25 into the amount")
+        self.picture("amount-comma-typed")
+        employee = area_of(*EMPLOYEE_NO)
+        before = pixels(self.session, self.screen, employee)
+        self.click(self.screen, EMPLOYEE_NO)
+        self.session.type("E00010")
+        # '"3955,25" is not a number: ... The focus stays in this box for it
+        # to be corrected.' (its picture)
+        self.answer_message("amount refused")
+        require(pixels(self.session, self.screen, employee) == before,
+                "the keys typed after the click reach no box: Employee No. is as it was")
+        require(self.lines_stored() == stored, f"nothing is stored once the amount is refused: {self.lines_stored()}")
+        # The amount kept the focus, its text selected: what is typed replaces it.
+        self.session.type("3955.25")
+        self.click(self.screen, ADVANCE_REMARK)
+        self.session.key("ctrl+a")
+        self.session.type("AFTER REFUSAL")
+        self.session.wait_idle("the remark to be typed")
+        self.picture("amount-corrected-remark-typed")
+        self.click(self.screen, ADD)
+        wait_for("Update to store the corrected amount", lambda: self.lines_stored() != stored)
+        now = self.lines_stored()
+        changed = [(old, new) for old, new in zip(stored, now) if old != new]
+        require(len(now) == len(stored) and len(changed) == 1 and changed[0][1][0] == reference
+                and changed[0][0][:3] == changed[0][1][:3] and changed[0][1][3] == 3955.25,
+                f"Update stores 3955.25 as the chosen line's amount, its employee kept, and changes nothing else: "
+                f"{changed}")
+        _, key, _, _ = changed[0][1]
+        remark = self.install.query("SELECT Advance_Remark FROM Home_Allotment WHERE Reference_No = ? AND ID = ?",
+                                    reference, key)
+        require(remark == [("AFTER REFUSAL",)], f"the remark typed after the refusal is stored with it: {remark}")
+        self.still_there("Update after a refused amount")
+        self.picture("refused-amount-corrected-updated")
 
     def tick_box_then_update(self, reference):
         """Line 1 clicked, then line 2's tick box: the entry shows line 2,
