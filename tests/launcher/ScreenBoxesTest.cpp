@@ -445,10 +445,10 @@ TEST_F(ScreenBoxesTest, EveryAmountBoxTakesATextTypedOrPastedAsOneReading) {
                         .arg(text, AmountRefusal(c));
       EXPECT_EQ(outcomes.value(1), expected.toUpper()) << "pasted";
       EXPECT_EQ(outcomes.value(0), outcomes.value(1)) << "typed as pasted";
-      if (c.shown) {
-        EXPECT_EQ(PaymentToDiskAmounts::SenOfTyped(box.Text()), std::optional<qint64>(c.sen))
-            << "the figure shown is the figure read";
-      }
+      // What the home allotment and payment-to-disk stores read: the figure
+      // shown, or nothing of a text the box refused.
+      EXPECT_EQ(PaymentToDiskAmounts::SenOfTyped(box.Text()),
+                c.shown ? std::optional<qint64>(c.sen) : std::nullopt);
     }
     box.SetText(Start(Kind::Amount));
   }
