@@ -74,9 +74,9 @@ int TaxCount(const std::vector<Cp39::Employee>& employees) {
 // the employees of the file; cp38Alone, those with CP38 alone when no one
 // has monthly tax, so that no file is written; withoutTax, those of the area
 // whose deductions add to nothing.
-QString LeftOutText(const QString& payPeriod, const QString& taxArea, const QStringList& ticked,
-                    const std::vector<Cp39::Employee>& written, const std::vector<Cp39::Employee>& cp38Alone,
-                    const std::vector<Cp39::Employee>& withoutTax) {
+QString LeftOutText(const QString& payPeriod, const QString& taxArea, const diskfiles::ListedUnits& units,
+                    const QStringList& ticked, const std::vector<Cp39::Employee>& written,
+                    const std::vector<Cp39::Employee>& cp38Alone, const std::vector<Cp39::Employee>& withoutTax) {
   QSet<QString> inFile;
   for (const Cp39::Employee& e : written) inFile.insert(e.employeeNo);
   QHash<QString, QString> known;
@@ -92,7 +92,7 @@ QString LeftOutText(const QString& payPeriod, const QString& taxArea, const QStr
                                            "this file: choose his area and press Display, or untick him")
                                 .arg(diskfiles::QuotedValue(taxArea));
   return diskfiles::LeftOutOfPeriodText(
-      payPeriod, ticked, inFile, [&](const QString& employeeNo) { return known.value(employeeNo, otherArea); });
+      payPeriod, units, ticked, inFile, [&](const QString& employeeNo) { return known.value(employeeNo, otherArea); });
 }
 
 // The marks go to the rows of the employees written, one per employee.
@@ -121,8 +121,8 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
   const int taxCount = TaxCount(employees);
   const std::vector<Cp39::Employee> none;
   const QString leftOut =
-      LeftOutText(payPeriod, taxArea, ticked, taxCount == 0 ? none : employees, taxCount == 0 ? employees : none,
-                  withoutTax);
+      LeftOutText(payPeriod, taxArea, disk.businessUnits, ticked, taxCount == 0 ? none : employees,
+                  taxCount == 0 ? employees : none, withoutTax);
   if (taxCount == 0) {
     forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(QStringLiteral("No record to disk."), leftOut),
                                 forms::vbOKOnly + forms::vbInformation, QStringLiteral("Disk"));

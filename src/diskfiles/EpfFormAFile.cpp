@@ -14,6 +14,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/SavePath.h"
@@ -113,20 +114,43 @@ void WriteAndMark(const QString& path, const EpfFormA::Totals& totals, const std
   marks.Show();
 }
 
-// The members whose contribution counts (SenAmount.h): a member whose shares
-// come to nothing to the sen is left out, in `nothingToTheSen` with why,
-// rather than declared with 0.00.
-std::vector<EpfFormA::MemberRow> Counted(const std::vector<EpfFormA::MemberRow>& members, const QString& payPeriod,
-                                         QHash<QString, QString>& nothingToTheSen) {
-  std::vector<EpfFormA::MemberRow> counted;
-  counted.reserve(members.size());
+// Why the list shows the member otherwise than the file writes him: his
+// ticked row compared with what the file writes of him; "" when it shows
+// him so, or when the file compares with no list.
+QString ChangedSinceListed(const diskfiles::TickedRows& shown, const EpfFormA::Member& member,
+                           const QString& payPeriod) {
+  const forms::ListItem* row = shown.Of(member.employeeNo);
+  if (!row) return {};
+  using diskfiles::ListedValue;
+  const ListedValue values[] = {
+      ListedValue::Amount(ReturnList::kAmount, diskfiles::AddedSen(member.employeeShareSen, member.employerShareSen)),
+      ListedValue::Amount(ReturnList::kEmployeeAmount, member.employeeShareSen),
+      ListedValue::Amount(ReturnList::kEmployerAmount, member.employerShareSen),
+      ListedValue::Amount(ReturnList::kBase, member.wagesSen),
+      ListedValue::Text(0, member.employeeName),
+      ListedValue::Text(ReturnList::kIcNo, ReturnList::IcNoText(member.icNo)),
+      ListedValue::Text(ReturnList::kAgencyNo, member.epfNumber)};
+  return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Epf, *row, payPeriod, values);
+}
+
+// The members the file writes: those shown as the list shows them whose
+// contribution counts (SenAmount.h). Each other member read is in `leftOut`
+// with why: shown otherwise since Display, or whose shares come to nothing
+// to the sen (rather than declared with 0.00).
+std::vector<EpfFormA::MemberRow> Written(const std::vector<EpfFormA::MemberRow>& members, const QString& payPeriod,
+                                         const diskfiles::TickedRows& shown, QHash<QString, QString>& leftOut) {
+  std::vector<EpfFormA::MemberRow> written;
+  written.reserve(members.size());
   for (const EpfFormA::MemberRow& row : members) {
-    if (diskfiles::Counts(diskfiles::AddedSen(row.member.employerShareSen, row.member.employeeShareSen)))
-      counted.push_back(row);
+    const EpfFormA::Member& member = row.member;
+    if (const QString changed = ChangedSinceListed(shown, member, payPeriod); !changed.isEmpty())
+      leftOut.insert(member.employeeNo, changed);
+    else if (!diskfiles::Counts(diskfiles::AddedSen(member.employerShareSen, member.employeeShareSen)))
+      leftOut.insert(member.employeeNo, diskfiles::NothingToTheSen(QStringLiteral("EPF"), payPeriod));
     else
-      nothingToTheSen.insert(row.member.employeeNo, diskfiles::NothingToTheSen(QStringLiteral("EPF"), payPeriod));
+      written.push_back(row);
   }
-  return counted;
+  return written;
 }
 
 void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
@@ -134,17 +158,20 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
   const QStringList employees = diskfiles::TickedEmployees(employeeList);
   const std::optional<QString> employerEpfNumber = EpfFormA::EmployerEpfNumber();
   const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees, disk.businessUnits);
-  QHash<QString, QString> nothingToTheSen;
-  const std::vector<EpfFormA::MemberRow> counted = Counted(members, payPeriod, nothingToTheSen);
+  const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
+  QHash<QString, QString> why;
+  const std::vector<EpfFormA::MemberRow> counted = Written(members, payPeriod, shown, why);
   const EpfFormA::Totals totals = EpfFormA::TotalsOf(counted);
   QSet<QString> inFile;
   for (const EpfFormA::MemberRow& row : counted) inFile.insert(row.member.employeeNo);
-  const QString noShare = QStringLiteral("none of his payslips of %1 holds an EPF contribution (the employee's and "
-                                         "employer's shares added above 0.00)")
-                              .arg(payPeriod);
+  const QString noShare = disk.businessUnits
+                              ? diskfiles::NoContributionNow(diskfiles::ListedReturn::Epf, payPeriod)
+                              : QStringLiteral("none of his payslips of %1 holds an EPF contribution (the "
+                                               "employee's and employer's shares added above 0.00)")
+                                    .arg(payPeriod);
   const QString leftOut = diskfiles::LeftOutOfPeriodText(
-      payPeriod, employees, inFile,
-      [&](const QString& employeeNo) { return nothingToTheSen.value(employeeNo, noShare); });
+      payPeriod, disk.businessUnits, employees, inFile,
+      [&](const QString& employeeNo) { return why.value(employeeNo, noShare); });
   if (counted.empty()) {
     Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
          kNoMessageTitle);

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/ListedRows.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "foundation/TrimBlanks.h"
@@ -17,15 +19,7 @@ namespace {
 
 // Employee numbers compare as the database compares them, ASCII letters in
 // any case.
-QString Key(const QString& employeeNo) {
-  const auto lower = [](QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; };
-  // Most numbers hold no small letter: they are their own key, shared.
-  if (std::none_of(employeeNo.cbegin(), employeeNo.cend(), lower)) return employeeNo;
-  QString key = employeeNo;
-  for (QChar& c : key)
-    if (lower(c)) c = QChar(c.unicode() - 0x20);
-  return key;
-}
+QString Key(const QString& employeeNo) { return ReturnList::NumberKey(employeeNo); }
 
 }  // namespace
 
@@ -49,7 +43,8 @@ QString EmployeeName(const QString& employeeNo, const QString& name) {
   return QStringLiteral("employee %1 (%2)").arg(ShownValue(employeeNo), ShownValue(shown));
 }
 
-QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked, const QSet<QString>& written,
+QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, const QStringList& ticked,
+                            const QSet<QString>& written,
                             const std::function<QString(const QString& employeeNo)>& why) {
   // The numbers written are most often their own keys, and then their set
   // is the set of keys.
@@ -66,18 +61,18 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked,
     if (!writtenKeys.contains(Key(employeeNo))) missing << employeeNo;
   if (missing.isEmpty()) return {};
   // One statement names them all: each one's record, and whether he has a
-  // payslip of the period. The period is the range of the stored pay date
-  // that the month's text reads as (none when it reads as no month, which no
-  // payslip is of). The payslips read are those of these employees in the
-  // month, found by an index on the employee and the date where the
-  // database has one, else by the month's on the date.
+  // payslip of the period in the units read. The period is the range of the
+  // stored pay date that the month's text reads as (none when it reads as no
+  // month, which no payslip is of). The payslips read are those of these
+  // employees in the month, found by an index on the employee and the date
+  // where the database has one, else by the month's on the date.
   const QString inList = SqlInList(missing);
   const std::optional<QString> month =
       db::jet::DateRangeCondition(QStringLiteral("Payslip.Pay_Date"), QStringLiteral("mm-yyyy"), QStringLiteral("="),
                                   payPeriod);
   const QString paidInMonth = month ? "Employee.Employee_No IN (SELECT Payslip.Employee_No FROM Payslip WHERE "
                                       "Payslip.Employee_No IN (" +
-                                          inList + ") AND " + *month + ")"
+                                          inList + ") AND " + *month + ListedUnitsCondition(units) + ")"
                                     : QStringLiteral("0");
   struct Stored {
     QString employeeNo;
@@ -100,8 +95,9 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked,
       lines.push_back({EmployeeName(employeeNo, {}), NotInEmployeeRecords()});
     } else if (!employee->paid) {
       lines.push_back({EmployeeName(employee->employeeNo, employee->name),
-                       QStringLiteral("he has no payslip of %1 now: press Display to list the month anew")
-                           .arg(ShownValue(payPeriod))});
+                       QStringLiteral("he has no payslip of %1%2 now")
+                               .arg(ShownValue(payPeriod), units ? QStringLiteral(" in the units listed") : QString()) +
+                           DisplayAgain()});
     } else {
       lines.push_back({EmployeeName(employee->employeeNo, employee->name), why(employee->employeeNo)});
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diskfiles/LeftOutLines.h"
+#include "diskfiles/ListedUnits.h"
 
 // What a statutory file tells the clerk of the ticked employees it holds no
 // line for, as the bank files tell of the lines they leave out: each named,
@@ -25,11 +26,14 @@ QString EmployeeName(const QString& employeeNo, const QString& name);
 // The text naming the ticked employees (their numbers, in the list's order,
 // each once) of a file of the pay period ("mm-yyyy") that `written` does not
 // hold, each with why, in the list's order: one not in the payroll's
-// employee records, or without a payslip of the period, is told so; of any
-// other, `why` says what of his payslips keeps him out (the file's own
-// rule); it is asked with the number as the employee records hold it.
-// Empty when the file holds every one.
-QString LeftOutOfPeriodText(const QString& payPeriod, const QStringList& ticked, const QSet<QString>& written,
+// employee records, or without a payslip of the period in the units the
+// file reads (those its list was displayed with, who then has none since
+// the list was shown: press Display), is told so; of any other, `why` says
+// what of his payslips keeps him out (the file's own rule); it is asked
+// with the number as the employee records hold it. Empty when the file
+// holds every one.
+QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, const QStringList& ticked,
+                            const QSet<QString>& written,
                             const std::function<QString(const QString& employeeNo)>& why);
 
 // Why a ticked employee not in the payroll's employee records (gone since

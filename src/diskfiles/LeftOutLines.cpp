@@ -51,12 +51,12 @@ QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vecto
     reasons << line.why;
     named << QStringList{line.line};
   }
-  // Each reason after the first follows the full stop that ends the lines of
-  // the one before it, so it begins a sentence of its own.
+  // Each reason begins a line of its own after the heading's colon or the
+  // full stop that ends the lines of the one before it: a sentence.
   QStringList told;
   for (qsizetype i = 0; i < reasons.size(); ++i)
-    told << (i == 0 ? reasons[i] : SentenceStart(reasons[i])) + QStringLiteral(":\n") +
-                named[i].join(QStringLiteral(";\n")) + QLatin1Char('.');
+    told << SentenceStart(reasons[i]) + QStringLiteral(":\n") + named[i].join(QStringLiteral(";\n")) +
+                QLatin1Char('.');
   return head + QLatin1Char('\n') + told.join(QLatin1Char('\n'));
 }
 

@@ -17,10 +17,10 @@ struct LeftOutLine {
 };
 
 // Every line left out, named, each on a line of its own: "2 of the 8 ticked
-// lines are not in the file:\n<why>:\n<line>;\n<line>.\n<Why>:\n<line>."
+// lines are not in the file:\n<Why>:\n<line>;\n<line>.\n<Why>:\n<line>."
 // The lines that share a reason are told together, in the order given, and
-// the reasons in the order of their first line, each after the first
-// beginning with a capital, as it follows a full stop; a reason of its own
+// the reasons in the order of their first line, each beginning with a
+// capital, as a sentence of its own on its line; a reason of its own
 // keeps an amount below zero apart from the salaries, as no total is made.
 // "None of the 8 ticked lines is in the file:" where none is, "The ticked
 // line is not in the file:" of one; empty where none is left out.

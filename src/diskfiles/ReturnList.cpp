@@ -1,8 +1,11 @@
 #include "diskfiles/ReturnList.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/JetValues.h"
 #include "platform/db/VbFormat.h"
@@ -12,12 +15,16 @@ namespace {
 
 constexpr int kShortestOldIcNo = 6;
 
-// The key under which the company database finds a code: its text columns
-// compare the English letters without regard to case.
-QString CodeKey(QString code) {
-  for (QChar& c : code)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - ('a' - 'A'));
-  return code;
+// A value that is no amount (a text a number column holds, a value past
+// what sen can count) as its number formatted with two decimals.
+QString NumberText(const QVariant& amount) {
+  static const db::VbFormat kTwoDecimals("0.00");
+  db::JetValue value;
+  value.kind = db::JetValue::Kind::Real;
+  value.real = amount.toDouble();
+  std::string out;
+  kTwoDecimals.Apply(value, out);
+  return QString::fromStdString(out);
 }
 
 }  // namespace
@@ -28,16 +35,39 @@ void AddColumns(forms::ListView& list, std::span<const ListColumn> columns) {
 }
 
 QString AmountText(const QVariant& amount) {
-  static const db::VbFormat kTwoDecimals("0.00");
-  db::JetValue value;
-  value.kind = db::JetValue::Kind::Real;
-  value.real = db::Recordset::IsNull(amount) ? 0.0 : amount.toDouble();
-  std::string out;
-  kTwoDecimals.Apply(value, out);
-  return QString::fromStdString(out);
+  try {
+    return diskfiles::RinggitText(diskfiles::SenOf(amount));
+  } catch (const diskfiles::DiskFileError&) {
+    return NumberText(amount);
+  }
+}
+
+QString SharesText(const QVariant& employeeShare, const QVariant& employerShare) {
+  try {
+    return diskfiles::RinggitText(diskfiles::SharesSen(employeeShare, employerShare));
+  } catch (const diskfiles::DiskFileError&) {
+    return NumberText(QVariant(employeeShare.toDouble() + employerShare.toDouble()));
+  }
+}
+
+QString HavingShares(const QString& employeeShare, const QString& employerShare) {
+  const auto toTheSen = [](const QString& share) { return "CDbl(Format(Sum(" + share + "), '0.00'))"; };
+  return " HAVING " + toTheSen(employeeShare) + " + " + toTheSen(employerShare) + " <> 0 ";
 }
 
 QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
+
+QString NumberKey(const QString& number) {
+  const auto small = [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); };
+  // Most numbers hold no small letter: they are their own key, shared.
+  if (std::none_of(number.cbegin(), number.cend(), small)) return number;
+  QString key = number;
+  for (QChar& c : key)
+    if (small(c)) c = QChar(c.unicode() - ('a' - 'A'));
+  return key;
+}
+
+QString IcNoText(QString icNo) { return icNo.remove('-').remove(' '); }
 
 QString NationalityCountries::Of(const QVariant& nationality) {
   if (!countries_) {
@@ -46,12 +76,12 @@ QString NationalityCountries::Of(const QVariant& nationality) {
     QHash<QString, QString> countries;
     // A lookup takes the first row of a code.
     for (const db::Recordset::Row& row : rows.Rows()) {
-      const QString key = CodeKey(Text(row[0]));
+      const QString key = NumberKey(Text(row[0]));
       if (!countries.contains(key)) countries.insert(key, Text(row[1]));
     }
     countries_ = std::move(countries);
   }
-  return countries_->value(CodeKey(Text(nationality)));
+  return countries_->value(NumberKey(Text(nationality)));
 }
 
 IdentityColumns IdentityOf(const IdentityFields& employee, NationalityCountries& countries) {
@@ -67,7 +97,7 @@ IdentityColumns IdentityOf(const IdentityFields& employee, NationalityCountries&
   const QVariant& foreignWorker = employee.foreignWorkers;
   identity.malaysian = !db::Recordset::IsNull(foreignWorker) && foreignWorker.toBool() ? "N" : "Y";
   identity.countryCode = countries.Of(employee.nationality);
-  identity.icNo = Text(employee.icNo).remove('-').remove(' ');
+  identity.icNo = IcNoText(Text(employee.icNo));
   return identity;
 }
 

@@ -45,11 +45,34 @@ struct ListColumn {
 
 void AddColumns(forms::ListView& list, std::span<const ListColumn> columns);
 
-// A sum of ringgit as the list shows it: two decimals, Null as 0.
+// A sum of ringgit as the list shows it: to the sen as the files write it
+// (diskfiles::SenOf: half a sen counts, 0.0049999 does not), two decimals,
+// Null as 0.
 QString AmountText(const QVariant& amount);
+
+// A figure made of two shares as the list shows it: each share to the sen,
+// added (diskfiles::SharesSen), so that the list shows what the print and
+// the files declare.
+QString SharesText(const QVariant& employeeShare, const QVariant& employerShare);
+
+// " HAVING <the two shares' sums, each to the sen, added, are not 0> ", for
+// a list query grouped by employee: an employee whose figure (SharesText)
+// comes to nothing to the sen is not listed, as no file declares him. The
+// shares are rounded as SharesText rounds them (Format's half away from
+// zero on the fifteen digits of a double).
+QString HavingShares(const QString& employeeShare, const QString& employerShare);
 
 // A value as text, Null as "".
 QString Text(const QVariant& value);
+
+// The key under which the company database finds an employee number or a
+// code: its text columns compare the English letters without regard to
+// case, so both cases give one key.
+QString NumberKey(const QString& number);
+
+// An identity card number as the list's "IC No" column shows it: without
+// its dashes and blanks.
+QString IcNoText(QString icNo);
 
 // The country code of each nationality code, read with one query at the
 // first question and then answered from memory. Codes are matched without

@@ -42,7 +42,10 @@ using Admits = std::function<bool(const QString& employeeNo)>;
 // "No" in the Disk column the file may mark, and the values every mark
 // carries after the employee number (the period, and the tax area), as the
 // screen shows them; and the business units the list was displayed with,
-// whose payslips alone the file reads.
+// whose payslips alone the file reads, and with which the file compares
+// what it writes of each employee with his ticked row of that list
+// (diskfiles::TickedRows). Without units (a caller whose employees come
+// from no displayed list) the file reads every unit and compares nothing.
 struct DiskMarks {
   forms::ListView& list;
   QStringList values;

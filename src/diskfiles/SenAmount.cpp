@@ -75,6 +75,10 @@ qint64 SenOf(const QVariant& ringgit) {
   }
 }
 
+qint64 SharesSen(const QVariant& first, const QVariant& second) {
+  return AddedSen(SenOf(first), SenOf(second));
+}
+
 // Written for every line of a bank file, so digit by digit into one buffer.
 QString RinggitText(qint64 sen) {
   quint64 magnitude = sen < 0 ? 0 - static_cast<quint64>(sen) : static_cast<quint64>(sen);
@@ -101,6 +105,12 @@ QString NothingToTheSen(const QString& contribution, const QString& payPeriod) {
   return QStringLiteral("his %1 contribution of %2 comes to 0.00 to the sen, and the file carries no contribution "
                         "of nothing")
       .arg(contribution, payPeriod);
+}
+
+QString NothingToTheSen(const QString& first, const QString& second, const QString& payPeriod) {
+  return QStringLiteral("his %1 and %2 contributions of %3 come to 0.00 to the sen, and the file carries no "
+                        "contribution of nothing")
+      .arg(first, second, payPeriod);
 }
 
 qint64 AddedSen(qint64 totalSen, qint64 sen) {

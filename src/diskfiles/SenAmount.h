@@ -19,6 +19,12 @@ namespace diskfiles {
 // list that a bank file is chosen from goes to sen this way.
 qint64 SenOf(const QVariant& ringgit);
 
+// An employee's figure of a return made of shares (the employee's and the
+// employer's), as its list, its print and its files all declare it: each
+// share to the sen, as the files write the shares, then added. Two shares of
+// 0.005 make 0.02, two of 0.004 nothing.
+qint64 SharesSen(const QVariant& first, const QVariant& second);
+
 // Decimal text: an optional sign, digits and an optional decimal point with
 // digits, blanks around it allowed ("12", "-0.5", ".25", "1234.565").
 // Anything else is a DiskFileError.
@@ -44,6 +50,12 @@ inline bool Counts(qint64 sen) { return sen != 0; }
 // count: "his EPF contribution of 03-2024 comes to 0.00 to the sen, and the
 // file carries no contribution of nothing".
 QString NothingToTheSen(const QString& contribution, const QString& payPeriod);
+
+// The same of a file that carries two contributions (the combined SOCSO and
+// EIS file) of which neither counts: "his SOCSO and EIS contributions of
+// 03-2024 come to 0.00 to the sen, and the file carries no contribution of
+// nothing".
+QString NothingToTheSen(const QString& first, const QString& second, const QString& payPeriod);
 
 // A file's running total in sen with one more amount added. A total beyond
 // what whole sen can count (92,233,720,368,547,758.07) would wrap round to a

@@ -10,6 +10,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
@@ -81,16 +82,68 @@ QString AskForFile(Layout layout, forms::CommonDialog& dialog) {
   return diskfiles::ChooseSavePath(dialog, FileTitle(layout));
 }
 
-// What the file's contribution is called in the clerk's words.
-QString ContributionName(Layout layout) {
-  return layout == Layout::Eis ? QStringLiteral("EIS") : QStringLiteral("SOCSO");
+// Why the list shows the employee otherwise than the file writes him: his
+// ticked row compared with what the file writes of him (of the EIS file,
+// whose EIS the list does not show, with the EIS of his SOCSO payslips that
+// the list shows); "" when it shows him so, or when the file compares with
+// no list.
+QString ChangedSinceListed(Layout layout, const diskfiles::TickedRows& shown, const SocsoFile::FileEmployee& read,
+                           const QString& payPeriod) {
+  const SocsoFile::Employee& e = read.employee;
+  const forms::ListItem* row = shown.Of(e.employeeNo);
+  if (!row) return {};
+  constexpr auto kSocso = diskfiles::ListedReturn::Socso;
+  if (!read.listed) return diskfiles::NoContributionNow(kSocso, payPeriod);
+  using diskfiles::ListedValue;
+  std::vector<ListedValue> values;
+  switch (layout) {
+    case Layout::Borang8A:
+      values = {ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen), ListedValue::Text(0, e.name)};
+      break;
+    case Layout::SocsoAndEis:
+      values = {ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen),
+                ListedValue::Amount(ReturnList::kEmployeeAmount, e.employeeSocsoSen),
+                ListedValue::Amount(ReturnList::kEmployerAmount, e.employerSocsoSen),
+                ListedValue::Amount(ReturnList::kEisAmount, e.eisTotalSen),
+                ListedValue::Amount(ReturnList::kBase, e.wagesSen), ListedValue::Text(0, e.name)};
+      break;
+    case Layout::Eis:
+      values = {ListedValue::Amount(ReturnList::kEisAmount, read.listedEisSen), ListedValue::Text(0, e.name),
+                ListedValue::Text(ReturnList::kIcNo, ReturnList::IcNoText(e.icNo))};
+      break;
+  }
+  return diskfiles::ChangedSinceDisplay(kSocso, *row, payPeriod, values);
+}
+
+// Why an employee's contribution does not count (under half a sen).
+QString NothingToTheSen(Layout layout, const QString& payPeriod) {
+  switch (layout) {
+    case Layout::Borang8A: return diskfiles::NothingToTheSen(QStringLiteral("SOCSO"), payPeriod);
+    case Layout::SocsoAndEis:
+      return diskfiles::NothingToTheSen(QStringLiteral("SOCSO"), QStringLiteral("EIS"), payPeriod);
+    case Layout::Eis: break;
+  }
+  return diskfiles::NothingToTheSen(QStringLiteral("EIS"), payPeriod);
+}
+
+// Why a ticked employee with payslips of the month has no line of the
+// file's contribution: of a SOCSO file, one listed with SOCSO, that none
+// carries since the list was shown; of the EIS file, which the list's
+// SOCSO rows need not carry, that none carries EIS.
+QString NoShare(Layout layout, const QString& payPeriod, bool listed) {
+  if (listed && layout != Layout::Eis) return diskfiles::NoContributionNow(diskfiles::ListedReturn::Socso, payPeriod);
+  return QStringLiteral("none of his payslips of %1%2 holds %3 contribution (the employee's and employer's shares "
+                        "added above 0.00)")
+      .arg(payPeriod, listed ? QStringLiteral(" in the units listed") : QString(),
+           layout == Layout::Eis ? QStringLiteral("an EIS") : QStringLiteral("a SOCSO"));
 }
 
 // Every line of the file, each checked before any is written. An employee
-// whose contribution is nothing to the sen has no line, and is told in
-// `leftOut` with why.
-std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vector<SocsoFile::Employee>& employees,
-                        QHash<QString, QString>& leftOut) {
+// read without the file's contribution (noShare), shown otherwise by the
+// list since its Display, or whose contribution is nothing to the sen has
+// no line, and is told in `leftOut` with why.
+std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vector<SocsoFile::FileEmployee>& employees,
+                        const diskfiles::TickedRows& shown, const QString& noShare, QHash<QString, QString>& leftOut) {
   const std::optional<SocsoFile::EmployerValues> values = SocsoFile::EmployerOf();
   if (!values)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
@@ -98,7 +151,16 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
   const QString eisMonth = QString(payPeriod).remove('-');
   std::vector<Line> lines;
   lines.reserve(employees.size());
-  for (const SocsoFile::Employee& e : employees) {
+  for (const SocsoFile::FileEmployee& read : employees) {
+    const SocsoFile::Employee& e = read.employee;
+    if (!read.carries) {
+      leftOut.insert(e.employeeNo, noShare);
+      continue;
+    }
+    if (const QString changed = ChangedSinceListed(layout, shown, read, payPeriod); !changed.isEmpty()) {
+      leftOut.insert(e.employeeNo, changed);
+      continue;
+    }
     std::optional<FixedWidthRecord> record;
     switch (layout) {
       case Layout::Borang8A: record = SocsoFile::Borang8ALine(employer, e); break;
@@ -108,7 +170,7 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
     if (record)
       lines.push_back({e.employeeNo, *record});
     else
-      leftOut.insert(e.employeeNo, diskfiles::NothingToTheSen(ContributionName(layout), payPeriod));
+      leftOut.insert(e.employeeNo, NothingToTheSen(layout, payPeriod));
   }
   return lines;
 }
@@ -138,19 +200,19 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
                const ReturnMarks::DiskMarks& disk) {
   const auto contribution = layout == Layout::Eis ? SocsoFile::Contribution::Eis : SocsoFile::Contribution::Socso;
   const QStringList ticked = diskfiles::TickedEmployees(employeeList);
-  const std::vector<SocsoFile::Employee> employees =
+  const std::vector<SocsoFile::FileEmployee> employees =
       SocsoFile::PeriodEmployees(contribution, payPeriod, ticked, disk.businessUnits);
+  const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
+  const QString noShare = NoShare(layout, payPeriod, disk.businessUnits.has_value());
   QHash<QString, QString> known;
-  const std::vector<Line> lines = employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, known);
+  const std::vector<Line> lines =
+      employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, shown, noShare, known);
   QSet<QString> written;
   written.reserve(static_cast<qsizetype>(lines.size()));
   for (const Line& line : lines) written.insert(line.employeeNo);
-  const QString noShare = QStringLiteral("none of his payslips of %1 holds %2 contribution (the employee's and "
-                                         "employer's shares added above 0.00)")
-                              .arg(payPeriod,
-                                   layout == Layout::Eis ? QStringLiteral("an EIS") : QStringLiteral("a SOCSO"));
-  const QString leftOut = diskfiles::LeftOutOfPeriodText(
-      payPeriod, ticked, written, [&](const QString& employeeNo) { return known.value(employeeNo, noShare); });
+  const QString leftOut =
+      diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written,
+                                     [&](const QString& employeeNo) { return known.value(employeeNo, noShare); });
   if (lines.empty()) {
     Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
          forms::vbOKOnly + forms::vbInformation, QStringLiteral(" "));

@@ -13,17 +13,28 @@ namespace {
 
 QString TextOf(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
 
-double RinggitOf(const QVariant& value) { return db::Recordset::IsNull(value) ? 0.0 : value.toDouble(); }
+const QString kSocsoPayslip = QStringLiteral("Payslip.EESSOCSO + Payslip.EERSOCSO > 0");
+const QString kEisPayslip = QStringLiteral("Payslip.EESSIP + Payslip.EERSIP > 0");
 
-// Two shares added as ringgit, then made whole sen, so that two half sen
-// make one.
-qint64 TotalSen(const QVariant& employeeShare, const QVariant& employerShare) {
-  return diskfiles::SenOf(QVariant(RinggitOf(employeeShare) + RinggitOf(employerShare)));
+// The sums of the file's payslips, then whether one carries the file's
+// contribution, whether one carries SOCSO, and the EIS shares of those that
+// do. The SOCSO files read the payslips carrying SOCSO; the EIS file those
+// carrying EIS and, for what the SOCSO list shows of him, those carrying
+// SOCSO, each sum counting its own payslips.
+QString Sums(Contribution contribution) {
+  if (contribution == Contribution::Socso)
+    return QStringLiteral("Sum(Payslip.SOCSO_Base), Sum(Payslip.EESSOCSO), Sum(Payslip.EERSOCSO), Sum(Payslip.EESSIP), "
+                          "Sum(Payslip.EERSIP), 1, 1, Sum(Payslip.EESSIP), Sum(Payslip.EERSIP)");
+  const auto of = [](const QString& payslips, const QString& value) {
+    return "Sum(IIf(" + payslips + ", " + value + ", 0))";
+  };
+  return "0, 0, 0, " + of(kEisPayslip, "Payslip.EESSIP") + ", " + of(kEisPayslip, "Payslip.EERSIP") + ", " +
+         of(kEisPayslip, "1") + ", " + of(kSocsoPayslip, "1") + ", " + of(kSocsoPayslip, "Payslip.EESSIP") + ", " +
+         of(kSocsoPayslip, "Payslip.EERSIP");
 }
 
-QString CountedShares(Contribution contribution) {
-  return contribution == Contribution::Socso ? QStringLiteral("Payslip.EESSOCSO + Payslip.EERSOCSO > 0")
-                                             : QStringLiteral("Payslip.EESSIP + Payslip.EERSIP > 0");
+QString CountedPayslips(Contribution contribution) {
+  return contribution == Contribution::Socso ? kSocsoPayslip : "(" + kSocsoPayslip + " OR " + kEisPayslip + ")";
 }
 
 }  // namespace
@@ -36,37 +47,41 @@ std::optional<EmployerValues> EmployerOf() {
   return EmployerValues{TextOf(company.Fields("SOCSO_Code")), TextOf(company.Fields("Company_Registration_Number"))};
 }
 
-std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
-                                      const QStringList& employeeNumbers, const diskfiles::ListedUnits& units) {
+std::vector<FileEmployee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
+                                          const QStringList& employeeNumbers, const diskfiles::ListedUnits& units) {
   if (employeeNumbers.isEmpty()) return {};
-  std::vector<Employee> employees;
+  std::vector<FileEmployee> employees;
   employees.reserve(static_cast<size_t>(employeeNumbers.size()));
   // Grouped by the employee's key alone, which the employee's index yields
   // in order: the other columns of the employee are one row's.
   DBConnection::CompanyConnection().Read(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code, "
-      "Sum(Payslip.SOCSO_Base), Sum(Payslip.EESSOCSO), Sum(Payslip.EERSOCSO), Sum(Payslip.EESSIP), "
-      "Sum(Payslip.EERSIP) FROM Employee, Payslip "
-      "WHERE Employee.Employee_No = Payslip.Employee_No AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
+      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code, " +
+          Sums(contribution) +
+          " FROM Employee, Payslip WHERE Employee.Employee_No = Payslip.Employee_No AND "
+          "Format(Payslip.Pay_Date, 'mm-yyyy') = " +
           db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-          ") AND " + CountedShares(contribution) + diskfiles::ListedUnitsCondition(units) +
+          ") AND " + CountedPayslips(contribution) + diskfiles::ListedUnitsCondition(units) +
           " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
       [&](const db::RowView& row) {
-        Employee& e = employees.emplace_back();
+        FileEmployee& read = employees.emplace_back();
+        Employee& e = read.employee;
         e.employeeNo = row.Text(0);
         e.name = row.Text(1);
         e.icNo = row.Text(2);
         e.socsoNumber = row.Text(3);
         e.payPeriod = payPeriod;
-        const QVariant wages = row.Value(4), employeeSocso = row.Value(5), employerSocso = row.Value(6),
-                       employeeEis = row.Value(7), employerEis = row.Value(8);
-        e.wagesSen = diskfiles::SenOf(wages);
+        const QVariant employeeSocso = row.Value(5), employerSocso = row.Value(6), employeeEis = row.Value(7),
+                       employerEis = row.Value(8);
+        e.wagesSen = diskfiles::SenOf(row.Value(4));
         e.employerSocsoSen = diskfiles::SenOf(employerSocso);
         e.employeeSocsoSen = diskfiles::SenOf(employeeSocso);
         e.employerEisSen = diskfiles::SenOf(employerEis);
         e.employeeEisSen = diskfiles::SenOf(employeeEis);
-        e.socsoTotalSen = TotalSen(employeeSocso, employerSocso);
-        e.eisTotalSen = TotalSen(employeeEis, employerEis);
+        e.socsoTotalSen = diskfiles::AddedSen(e.employeeSocsoSen, e.employerSocsoSen);
+        e.eisTotalSen = diskfiles::AddedSen(e.employeeEisSen, e.employerEisSen);
+        read.carries = row.Value(9).toLongLong() > 0;
+        read.listed = row.Value(10).toLongLong() > 0;
+        read.listedEisSen = diskfiles::SharesSen(row.Value(11), row.Value(12));
       });
   return employees;
 }

@@ -23,10 +23,25 @@ std::optional<EmployerValues> EmployerOf();
 // Which contribution decides the payslips that count.
 enum class Contribution { Socso, Eis };
 
+// An employee of a file with what the SOCSO return's list would show of
+// him now, to compare with his row.
+struct FileEmployee {
+  Employee employee;  // the sums the file writes
+  // Whether a payslip in the month carries the file's contribution: only
+  // one that does is written.
+  bool carries = true;
+  // Whether a payslip carries SOCSO, as the list's rows do, and the EIS of
+  // those payslips, as the list's EIS column sums it.
+  bool listed = true;
+  qint64 listedEisSen = 0;
+};
+
 // The listed employees with payslips in the month ("mm-yyyy") whose shares
 // of the contribution, added, are above zero, in the listed units: one per
-// employee, those payslips summed, by employee number.
-std::vector<Employee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
-                                      const QStringList& employeeNumbers, const diskfiles::ListedUnits& units);
+// employee, those payslips summed, by employee number. Of the EIS file also
+// those whose payslips carry SOCSO alone (not carrying it), with what the
+// SOCSO list sums of them.
+std::vector<FileEmployee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
+                                          const QStringList& employeeNumbers, const diskfiles::ListedUnits& units);
 
 }  // namespace SocsoFile

@@ -37,7 +37,7 @@ struct Employee {
   qint64 employeeSocsoSen = 0;
   qint64 employerEisSen = 0;
   qint64 employeeEisSen = 0;
-  // The two shares added in ringgit, then made sen.
+  // The two shares each to the sen, added (diskfiles::SharesSen).
   qint64 socsoTotalSen = 0;
   qint64 eisTotalSen = 0;
 };

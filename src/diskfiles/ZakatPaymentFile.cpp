@@ -110,10 +110,11 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
     written.insert(detail.employeeNo);
   }
   const QString noZakat = QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);
-  const QString leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, ticked, written, [&](const QString& employeeNo) {
-    return nothingToTheSen.contains(employeeNo) ? diskfiles::NothingToTheSen(QStringLiteral("zakat"), payPeriod)
-                                                : noZakat;
-  });
+  const QString leftOut =
+      diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written, [&](const QString& employeeNo) {
+        return nothingToTheSen.contains(employeeNo) ? diskfiles::NothingToTheSen(QStringLiteral("zakat"), payPeriod)
+                                                    : noZakat;
+      });
   if (counted.empty()) {
     forms::Ui::Current().MsgBox(
         diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),

@@ -47,4 +47,14 @@ QString Rows::WithoutAmount(const RhbTickedRows::Ticked& ticked, bool eis) const
   return {};
 }
 
+QString Rows::LeftOut(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns, bool eis) const {
+  const QString changed = Changed(ticked, columns);
+  return changed.isEmpty() ? WithoutAmount(ticked, eis) : changed;
+}
+
+QString OtherKind(const QString& notHis, const QString& other, const QString& otherWhy) {
+  if (otherWhy.isEmpty()) return QStringLiteral("%1: %2 carries him").arg(notHis, other);
+  return QStringLiteral("%1; %2 leaves him out too: %3").arg(notHis, other, otherWhy);
+}
+
 }  // namespace RhbTickedRows

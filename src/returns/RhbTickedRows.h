@@ -34,6 +34,9 @@ class Rows {
   // SOCSO (eis: its EIS) contribution is under half a sen, or its EIS is
   // none above 0.00; "" when it has one.
   QString WithoutAmount(const RhbTickedRows::Ticked& ticked, bool eis) const;
+  // Why an output that compares the columns given leaves the row out: it
+  // changed since Display, or it has no amount; "" when it takes the row.
+  QString LeftOut(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns, bool eis) const;
 
  private:
   StoredReturnRows::Return kind_;
@@ -41,5 +44,12 @@ class Rows {
   StoredReturnRows::Month month_;
   std::vector<RhbTickedRows::Ticked> ticked_;
 };
+
+// Why an output of one kind of worker leaves out a row of the other kind,
+// naming the output that takes his kind: "<notHis>: <other> carries him",
+// or, where that output leaves him out too (otherWhy, from LeftOut), so
+// that the clerk is not sent to it in vain, "<notHis>; <other> leaves him
+// out too: <otherWhy>".
+QString OtherKind(const QString& notHis, const QString& other, const QString& otherWhy);
 
 }  // namespace RhbTickedRows

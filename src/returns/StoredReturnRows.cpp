@@ -15,21 +15,9 @@
 namespace StoredReturnRows {
 namespace {
 
-QString Key(const QString& employeeNo) { return employeeNo.toCaseFolded(); }
-
-// Whether the database takes two employee numbers for the same: equal but
-// for the case of ASCII letters.
-bool SameNumber(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
-  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c; };
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (upper(a[i].unicode()) != upper(b[i].unicode())) return false;
-  return true;
-}
-
-QString ContributionName(Return kind) {
-  return kind == Return::Epf ? QStringLiteral("EPF") : QStringLiteral("SOCSO");
-}
+// Numbers are found as the database compares them (ASCII letters in any
+// case).
+QString Key(const QString& employeeNo) { return ReturnList::NumberKey(employeeNo); }
 
 // The payslips whose shares the return's list sums, as its Display counts
 // them.
@@ -54,40 +42,6 @@ qint64 AmountSen(Return kind, const Row& stored, int column) {
   }
   return kind == Return::Socso ? stored.eisSen : 0;
 }
-
-// What a column holds, in the clerk's words, for a reason: "his <what> is".
-QString ColumnName(Return kind, int column, const QString& payPeriod) {
-  const QString contribution = ContributionName(kind);
-  switch (column) {
-    case 0: return QStringLiteral("name");
-    case ReturnList::kAmount: return QStringLiteral("%1 contribution of %2").arg(contribution, payPeriod);
-    case ReturnList::kEmployeeAmount: return QStringLiteral("employee's %1 share of %2").arg(contribution, payPeriod);
-    case ReturnList::kEmployerAmount: return QStringLiteral("employer's %1 share of %2").arg(contribution, payPeriod);
-    case ReturnList::kBase: return QStringLiteral("%1 wages of %2").arg(contribution, payPeriod);
-    case ReturnList::kOldIcNo: return QStringLiteral("old identity card number");
-    case ReturnList::kNewIcNo: return QStringLiteral("new identity card number");
-    case ReturnList::kPassportNo: return QStringLiteral("passport number");
-    case ReturnList::kIcNo: return QStringLiteral("identity card number");
-    case ReturnList::kCountryCode: return QStringLiteral("country code");
-    default: break;
-  }
-  if (column == ReturnList::kEisAmount && kind == Return::Socso)
-    return QStringLiteral("EIS contribution of %1").arg(payPeriod);
-  if (column == ReturnList::kAgencyNo) return QStringLiteral("EPF number");
-  return QStringLiteral("column %1").arg(column);
-}
-
-// Whether the list's text of an amount is the stored amount to the sen; a
-// text that is no amount is not.
-bool SameSen(const QString& shown, qint64 sen) {
-  try {
-    return diskfiles::SenOfText(shown) == sen;
-  } catch (const diskfiles::DiskFileError&) {
-    return false;
-  }
-}
-
-const QString kDisplayAgain = QStringLiteral(": press Display to list the month anew");
 
 }  // namespace
 
@@ -125,10 +79,9 @@ Month Month::Read(Return kind, const QString& payPeriod, const QStringList& unit
   if (!inMonth || month.rows_.isEmpty()) return month;
   const QString sums =
       kind == Return::Epf
-          ? QStringLiteral("Sum(Payslip.EESEPF + Payslip.EEREPF), Sum(Payslip.EESEPF), Sum(Payslip.EEREPF), "
-                           "Sum(Payslip.EPF_Base), 0")
-          : QStringLiteral("Sum(Payslip.EESSOCSO + Payslip.EERSOCSO), Sum(Payslip.EESSOCSO), "
-                           "Sum(Payslip.EERSOCSO), Sum(Payslip.SOCSO_Base), Sum(Payslip.EESSIP + Payslip.EERSIP)");
+          ? QStringLiteral("Sum(Payslip.EESEPF), Sum(Payslip.EEREPF), Sum(Payslip.EPF_Base), 0, 0")
+          : QStringLiteral("Sum(Payslip.EESSOCSO), Sum(Payslip.EERSOCSO), Sum(Payslip.SOCSO_Base), "
+                           "Sum(Payslip.EESSIP), Sum(Payslip.EERSIP)");
   // The payslips are summed by their employee number as the database
   // compares it; a sum goes to the employee read above whose number the
   // database takes for the same.
@@ -139,20 +92,23 @@ Month Month::Read(Return kind, const QString& payPeriod, const QStringList& unit
       [&](const db::RowView& sum) {
         const QString employeeNo = ReturnList::Text(sum.Value(0));
         const auto found = month.rows_.find(Key(employeeNo));
-        if (found == month.rows_.end() || !SameNumber(found->employeeNo, employeeNo)) return;
+        if (found == month.rows_.end()) return;
         Row& row = *found;
-        const QVariant eis = sum.Value(5);
+        const QVariant employeeEis = sum.Value(4), employerEis = sum.Value(5);
         try {
-          row.amountSen = diskfiles::SenOf(sum.Value(1));
-          row.employeeShareSen = diskfiles::SenOf(sum.Value(2));
-          row.employerShareSen = diskfiles::SenOf(sum.Value(3));
-          row.baseSen = diskfiles::SenOf(sum.Value(4));
-          row.eisSen = diskfiles::SenOf(eis);
+          row.employeeShareSen = diskfiles::SenOf(sum.Value(1));
+          row.employerShareSen = diskfiles::SenOf(sum.Value(2));
+          row.amountSen = diskfiles::AddedSen(row.employeeShareSen, row.employerShareSen);
+          row.baseSen = diskfiles::SenOf(sum.Value(3));
+          row.eisSen = diskfiles::SharesSen(employeeEis, employerEis);
         } catch (const diskfiles::DiskFileError& error) {
           throw diskfiles::DiskFileError(
               QStringLiteral("The employee %1: %2").arg(diskfiles::ShownValue(row.employeeNo), error.Text()));
         }
-        row.eisStored = !db::Recordset::IsNull(eis) && eis.toDouble() != 0;
+        const auto stored = [](const QVariant& share) {
+          return !db::Recordset::IsNull(share) && share.toDouble() != 0;
+        };
+        row.eisStored = stored(employeeEis) || stored(employerEis);
         row.paid = true;
       });
   return month;
@@ -182,31 +138,14 @@ QString ShownNow(Return kind, const Row& stored, int column) {
 QString Changed(Return kind, const forms::ListItem& row, const Row* stored, const QString& payPeriod,
                 std::initializer_list<int> columns) {
   if (!stored) return diskfiles::NotInEmployeeRecords();
-  if (!stored->paid)
-    return QStringLiteral("none of his payslips of %1 in the units listed holds %2 %3 contribution now")
-               .arg(payPeriod, kind == Return::Epf ? QStringLiteral("an") : QStringLiteral("a"), ContributionName(kind)) +
-           kDisplayAgain;
-  for (const int column : columns) {
-    const QString shown = column == 0 ? row.Text() : row.SubItems(column);
-    if (IsAmountColumn(kind, column)) {
-      const qint64 sen = AmountSen(kind, *stored, column);
-      if (SameSen(shown, sen)) continue;
-      return QStringLiteral("his %1 is RM %2 in the payroll now, not %3 as the list shows")
-                 .arg(ColumnName(kind, column, payPeriod), diskfiles::ShownRinggit(sen), diskfiles::QuotedValue(shown)) +
-             kDisplayAgain;
-    }
-    const QString now = ShownNow(kind, *stored, column);
-    if (now == shown) continue;
-    if (column == ReturnList::kMalaysian)
-      return QStringLiteral("his employee record marks him %1 since the list was shown")
-                 .arg(now == QLatin1String("N") ? QStringLiteral("a foreign worker")
-                                                : QStringLiteral("no foreign worker")) +
-             kDisplayAgain;
-    return QStringLiteral("his %1 is %2 in the employee records now, not %3 as the list shows")
-               .arg(ColumnName(kind, column, payPeriod), diskfiles::QuotedValue(now), diskfiles::QuotedValue(shown)) +
-           kDisplayAgain;
-  }
-  return {};
+  if (!stored->paid) return diskfiles::NoContributionNow(kind, payPeriod);
+  std::vector<diskfiles::ListedValue> values;
+  values.reserve(columns.size());
+  for (const int column : columns)
+    values.push_back(IsAmountColumn(kind, column)
+                         ? diskfiles::ListedValue::Amount(column, AmountSen(kind, *stored, column))
+                         : diskfiles::ListedValue::Text(column, ShownNow(kind, *stored, column)));
+  return diskfiles::ChangedSinceDisplay(kind, row, payPeriod, values);
 }
 
 }  // namespace StoredReturnRows

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/ReturnList.h"
 #include "platform/forms/ListView.h"
 
@@ -14,12 +15,14 @@
 // why, a row the payroll no longer holds as the list shows it.
 namespace StoredReturnRows {
 
-// The return whose list the rows are of: which shares its payslips carry.
-enum class Return { Epf, Socso };
+// The return whose list the rows are of (Epf or Socso): which shares its
+// payslips carry.
+using Return = diskfiles::ListedReturn;
 
 // An employee as the list would show him now: his record, and his payslips
 // of the month that carry the return's shares (in the list's units), summed
-// as the list sums them. The amounts are whole sen (SenAmount.h).
+// as the list sums them. The amounts are whole sen (SenAmount.h), each
+// contribution its shares each to the sen, added (SharesSen).
 struct Row {
   QString employeeNo;  // as the employee records hold it
   QString name;        // Employee_Name, Null as ""
@@ -55,8 +58,9 @@ class Month {
 // "" when it is: the employee's record is gone, his payslips of the month
 // carry no share of the return any more, or the text of one of the columns
 // (the list's sub-items; 0 for the row's text, the name) differs from what
-// the list would show now. The amount columns (kAmount, kEmployeeAmount,
-// kEmployerAmount, kBase and the SOCSO list's kEisAmount) compare to the sen.
+// the list would show now (diskfiles::ChangedSinceDisplay). The amount
+// columns (kAmount, kEmployeeAmount, kEmployerAmount, kBase and the SOCSO
+// list's kEisAmount) compare to the sen.
 QString Changed(Return kind, const forms::ListItem& row, const Row* stored, const QString& payPeriod,
                 std::initializer_list<int> columns);
 

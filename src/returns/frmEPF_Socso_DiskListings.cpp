@@ -101,12 +101,16 @@ void TellCompleted(const QString& path, const QString& leftOut = {}) {
                               QStringLiteral("Completed"));
 }
 
-// Why a ticked row of the other kind of worker is not in a listing.
-QString OtherListing(bool foreignWorkers) {
-  return foreignWorkers ? QStringLiteral("he is no foreign worker, and this listing carries foreign workers alone: "
-                                         "the local workers' listing carries him")
-                        : QStringLiteral("he is a foreign worker, and this listing carries local workers alone: the "
-                                         "foreign workers' listing carries him");
+// Why a ticked row of the other kind of worker is not in a listing, and
+// whether the listing of his kind takes him (otherWhy: why it does not).
+QString OtherListing(bool foreignWorkers, const QString& otherWhy) {
+  return foreignWorkers
+             ? RhbTickedRows::OtherKind(
+                   QStringLiteral("he is no foreign worker, and this listing carries foreign workers alone"),
+                   QStringLiteral("the local workers' listing"), otherWhy)
+             : RhbTickedRows::OtherKind(
+                   QStringLiteral("he is a foreign worker, and this listing carries local workers alone"),
+                   QStringLiteral("the foreign workers' listing"), otherWhy);
 }
 
 }  // namespace
@@ -182,26 +186,26 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
     const RhbTickedRows::Rows list(StoredReturnRows::Return::Socso, screen);
     const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
     const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
-    const int icColumn = foreignWorkers ? ReturnList::kPassportNo : ReturnList::kIcNo;
+    // Each listing compares the identity number it writes: the local one
+    // the IC number, the foreign one the passport number.
+    const auto icColumn = [](bool foreign) { return foreign ? ReturnList::kPassportNo : ReturnList::kIcNo; };
     for (const RhbTickedRows::Ticked& row : list.All()) {
       ++ticked;
       if (row.row->SubItems(ReturnList::kMalaysian) != malaysian) {
-        leftOut.push_back({row.Who(), OtherListing(foreignWorkers)});
+        const QString other =
+            list.LeftOut(row, {0, icColumn(!foreignWorkers), ReturnList::kMalaysian, amountColumn}, eis);
+        leftOut.push_back({row.Who(), OtherListing(foreignWorkers, other)});
         continue;
       }
-      const QString changed = list.Changed(row, {0, icColumn, ReturnList::kMalaysian, amountColumn});
-      if (!changed.isEmpty()) {
-        leftOut.push_back({row.Who(), changed});
-        continue;
-      }
-      const QString withoutAmount = list.WithoutAmount(row, eis);
-      if (!withoutAmount.isEmpty()) {
-        leftOut.push_back({row.Who(), withoutAmount});
+      const QString why = list.LeftOut(row, {0, icColumn(foreignWorkers), ReturnList::kMalaysian, amountColumn}, eis);
+      if (!why.isEmpty()) {
+        leftOut.push_back({row.Who(), why});
         continue;
       }
       const StoredReturnRows::Row& stored = *row.stored;
       const qint64 sen = eis ? stored.eisSen : stored.amountSen;
-      const QString icNo = StoredReturnRows::ShownNow(StoredReturnRows::Return::Socso, stored, icColumn);
+      const QString icNo =
+          StoredReturnRows::ShownNow(StoredReturnRows::Return::Socso, stored, icColumn(foreignWorkers));
       rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), RhbFields::ReplaceSpecialChar(icNo),
                       RhbFields::ReplaceSpecialChar(stored.socsoNo), diskfiles::RinggitText(sen)});
     }

@@ -28,27 +28,24 @@ QString WithoutLineBreaks(QString text) { return text.remove('\r').remove('\n');
 // ticked counts them all.
 std::vector<RhbFields::TextLine> LinesOf(const RhbTickedRows::Rows& rows, bool eis, bool foreignWorkers,
                                          std::vector<diskfiles::LeftOutLine>& leftOut, int& ticked) {
+  const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
   std::vector<RhbFields::TextLine> lines;
   for (const RhbTickedRows::Ticked& row : rows.All()) {
     ++ticked;
     const QString malaysian = row.row->SubItems(ReturnList::kMalaysian);
     if (foreignWorkers && malaysian != QLatin1String("N")) {
-      leftOut.push_back({row.Who(), QStringLiteral("he is no foreign worker (Malaysian \"%1\" in the list), and this "
-                                                 "file carries foreign workers alone: the local file carries him")
-                                      .arg(diskfiles::ShownValue(malaysian))});
+      const QString notHis = QStringLiteral("he is no foreign worker (Malaysian \"%1\" in the list), and this file "
+                                            "carries foreign workers alone")
+                                 .arg(diskfiles::ShownValue(malaysian));
+      const QString local = rows.LeftOut(row, {0, ReturnList::kIcNo, amountColumn}, eis);
+      leftOut.push_back({row.Who(), RhbTickedRows::OtherKind(notHis, QStringLiteral("the local file"), local)});
       continue;
     }
-    const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
-    const QString changed =
-        foreignWorkers ? rows.Changed(row, {0, ReturnList::kIcNo, ReturnList::kMalaysian, amountColumn})
-                       : rows.Changed(row, {0, ReturnList::kIcNo, amountColumn});
-    if (!changed.isEmpty()) {
-      leftOut.push_back({row.Who(), changed});
-      continue;
-    }
-    const QString withoutAmount = rows.WithoutAmount(row, eis);
-    if (!withoutAmount.isEmpty()) {
-      leftOut.push_back({row.Who(), withoutAmount});
+    const QString why =
+        foreignWorkers ? rows.LeftOut(row, {0, ReturnList::kIcNo, ReturnList::kMalaysian, amountColumn}, eis)
+                       : rows.LeftOut(row, {0, ReturnList::kIcNo, amountColumn}, eis);
+    if (!why.isEmpty()) {
+      leftOut.push_back({row.Who(), why});
       continue;
     }
     const StoredReturnRows::Row& stored = *row.stored;

@@ -1,6 +1,8 @@
 // The employee list of the monthly EPF return: one row per employee with
 // EPF on a payslip of the month, the shares summed over the month's payslips
-// that carry EPF.
+// that carry EPF, each share to the sen as Form A writes it and the amount
+// their sum (diskfiles::SharesSen). An employee whose shares come to nothing
+// to the sen is not listed: no file declares him, nor does the print.
 #include "platform/db/SqlText.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
@@ -25,9 +27,8 @@ std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_EPF_Return::ListChoices(
 }
 
 QString frmMonthly_EPF_Return::ListQuery(const ListClauses& clauses) const {
-  return "SELECT Employee.Employee_No, Employee.Employee_Name, Sum(Payslip.EESEPF + Payslip.EEREPF) AS TotalEPF, "
-         "Employee.IC_No, Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, "
-         "Employee.Nationality, Employee.EPF_Code, "
+  return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
+         "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, Employee.EPF_Code, "
          "Sum(Payslip.EESEPF) AS EEAmount, Sum(Payslip.EEREPF) AS ERAmount, Sum(Payslip.EPF_Base) AS EPF_Base "
          "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
          "WHERE Employee.Pay_Mode Like '" +
@@ -36,8 +37,7 @@ QString frmMonthly_EPF_Return::ListQuery(const ListClauses& clauses) const {
          ForeignerClause() +
          " Group By Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
-         "Employee.EPF_Code " +
-         clauses.order;
+         "Employee.EPF_Code " + ReturnList::HavingShares("Payslip.EESEPF", "Payslip.EEREPF") + clauses.order;
 }
 
 QStringList frmMonthly_EPF_Return::ListRow(const db::Recordset& record, RowContext& context) const {
@@ -46,7 +46,7 @@ QStringList frmMonthly_EPF_Return::ListRow(const db::Recordset& record, RowConte
           Text(record.Fields("Employee_No")),
           ReturnList::kNotMarked,
           ReturnList::kNotMarked,
-          AmountText(record.Fields("TotalEPF")),
+          ReturnList::SharesText(record.Fields("EEAmount"), record.Fields("ERAmount")),
           context.rowNumber,
           identity.oldIcNo,
           identity.newIcNo,

@@ -1,6 +1,9 @@
 // The employee list of the monthly SOCSO return: one row per employee with
 // SOCSO on a payslip of the month, the SOCSO, EIS and base amounts summed
-// over the month's payslips that carry SOCSO.
+// over the month's payslips that carry SOCSO. The SOCSO and EIS amounts are
+// each the sum of the two shares each to the sen, as the files write the
+// shares (diskfiles::SharesSen); an employee whose SOCSO comes to nothing to
+// the sen is not listed, as no SOCSO file declares him.
 #include "foundation/ValueText.h"
 #include "platform/db/SqlText.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -36,9 +39,8 @@ std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_SOCSO_Return::ListChoice
 QString frmMonthly_SOCSO_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
-         "Sum(Payslip.EESSOCSO + Payslip.EERSOCSO) AS [Amount], Sum(Payslip.EESSOCSO) AS EEAmount, "
-         "Sum(Payslip.EERSOCSO) AS ERAmount, SUM(Payslip.SOCSO_Base) AS SOCSO_Base, "
-         "Sum(Payslip.EESSIP + Payslip.EERSIP) AS [SIPAmount] "
+         "Sum(Payslip.EESSOCSO) AS EEAmount, Sum(Payslip.EERSOCSO) AS ERAmount, "
+         "SUM(Payslip.SOCSO_Base) AS SOCSO_Base, Sum(Payslip.EESSIP) AS EESIP, Sum(Payslip.EERSIP) AS ERSIP "
          "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
          "WHERE Employee.Pay_Mode Like '" +
          clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
@@ -46,7 +48,7 @@ QString frmMonthly_SOCSO_Return::ListQuery(const ListClauses& clauses) const {
          " " + ForeignerClause() +
          " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +
-         clauses.order;
+         ReturnList::HavingShares("Payslip.EESSOCSO", "Payslip.EERSOCSO") + clauses.order;
 }
 
 QStringList frmMonthly_SOCSO_Return::ListRow(const db::Recordset& record, RowContext& context) const {
@@ -55,7 +57,7 @@ QStringList frmMonthly_SOCSO_Return::ListRow(const db::Recordset& record, RowCon
           Text(record.Fields("Employee_No")),
           ReturnList::kNotMarked,
           ReturnList::kNotMarked,
-          AmountText(record.Fields("Amount")),
+          ReturnList::SharesText(record.Fields("EEAmount"), record.Fields("ERAmount")),
           context.rowNumber,
           identity.oldIcNo,
           identity.newIcNo,
@@ -66,6 +68,6 @@ QStringList frmMonthly_SOCSO_Return::ListRow(const db::Recordset& record, RowCon
           identity.countryCode,
           identity.icNo,
           AmountText(record.Fields("SOCSO_Base")),
-          AmountText(record.Fields("SIPAmount")),
+          ReturnList::SharesText(record.Fields("EESIP"), record.Fields("ERSIP")),
           context.rowNumber};
 }

@@ -31,20 +31,19 @@ const QStringList kNames{"employee E001 (Ahmad bin Abu)",
                          "employee E006 (Other Area)",
                          "employee E007 (Jos\u00e9 Wong Mei Ling)",
                          "employee E008 (November Only)"};
-// A reason after the full stop that ends another's names begins a sentence:
-// "He has ...".
-QString NoPayslip(const QString& period, const QString& he = QStringLiteral("he")) {
-  return he + " has no payslip of " + period + " now: press Display to list the month anew";
+QString NoPayslip(const QString& period) {
+  return "he has no payslip of " + period + " now: press Display to list the month anew";
 }
 QString OtherArea(const QString& area) {
   return "his tax area in the payroll's employee records is not \"" + area +
          "\", the area of this file: choose his area and press Display, or untick him";
 }
-// "<why>:\n<employee>;\n<employee>." of the employees numbered (from 1).
+// "<Why>:\n<employee>;\n<employee>." of the employees numbered (from 1):
+// each reason begins a sentence on a line of its own.
 QString Named(const QString& why, std::initializer_list<int> employees) {
   QStringList named;
   for (const int e : employees) named << kNames[e - 1];
-  return why + ":\n" + named.join(";\n") + ".";
+  return why.left(1).toUpper() + why.mid(1) + ":\n" + named.join(";\n") + ".";
 }
 
 QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/CP39_December2025.TXT")); }
@@ -160,7 +159,7 @@ TEST_F(Cp39FileTest, WritesTheFileAndMarksTheTickedUnsentEmployeesWritten) {
   // E006 of another tax area and E008 without a December payslip, both
   // ticked, are named with why they have no line.
   EXPECT_EQ(prompts[1].text, "Operation completed.\n\n2 of the 8 ticked employees are not in the file:\n" +
-                                 Named(OtherArea("KUC"), {6}) + "\n" + Named(NoPayslip("12-2025", "He"), {8}) +
+                                 Named(OtherArea("KUC"), {6}) + "\n" + Named(NoPayslip("12-2025"), {8}) +
                                  "\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
 }
@@ -267,10 +266,10 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
       // So is a tax area.
       {kPeriod, kTicked, "KUC' OR '1' = '1",
        none + Named(OtherArea("KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 6, 7}) + "\n" +
-           Named(NoPayslip("12-2025", "He"), {8})},
+           Named(NoPayslip("12-2025"), {8})},
       // And an employee number.
       {kPeriod, "'E001'') OR (''1'' = ''1'", "KUC",
-       one + "he is not in the payroll's employee records:\nemployee E001') OR ('1' = '1."},
+       one + "He is not in the payroll's employee records:\nemployee E001') OR ('1' = '1."},
       {kPeriod, "", "KUC", ""},
   };
   for (const Case& c : cases) {
@@ -297,7 +296,7 @@ TEST_F(Cp39FileTest, AnEmployeeWhoseDeductionsAddToNothingIsNamed) {
   EXPECT_TRUE(Told().back().text.startsWith(
       "Operation completed.\n\n3 of the 8 ticked employees are not in the file:\n" + Named(OtherArea("KUC"), {6}) +
       "\n" + Named("His monthly tax and CP38 of 12-2025 add to RM 0.00, so no tax was deducted from him", {7}) + "\n" +
-      Named(NoPayslip("12-2025", "He"), {8}) + "\n\n"))
+      Named(NoPayslip("12-2025"), {8}) + "\n\n"))
       << Told().back().text.toStdString();
 }
 

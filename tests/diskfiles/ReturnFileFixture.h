@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CompanyDatabase.h"
+#include "QtPrint.h"
 #include "UnloadAllForms.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/Connection.h"

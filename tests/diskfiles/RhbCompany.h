@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CompanyDatabase.h"
+#include "QtPrint.h"
 #include "UnloadAllForms.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"

@@ -112,7 +112,7 @@ TEST_F(RhbStoredRowsTest, TheEpfListingLeavesOutTheRowsChangedSinceDisplay) {
 
   EXPECT_EQ(told.left(told.indexOf("\n\nThe file was written to:")),
             "Process completed.\n\n3 of the 4 ticked employees are not in the file:\n"
-            "his employer's EPF share of 12-2024 is RM 140.00 in the payroll now, not \"143.00\" as the list shows" +
+            "His employer's EPF share of 12-2024 is RM 140.00 in the payroll now, not \"143.00\" as the list shows" +
                 kDisplayAgain + ":\nemployee P2 (Chong Wei).\n"
                 "None of his payslips of 12-2024 in the units listed holds an EPF contribution now" +
                 kDisplayAgain + ":\nemployee P3 (Lim Ah Kow).\nHe is not in the payroll's employee records:\n"
@@ -153,10 +153,10 @@ TEST_F(RhbStoredRowsTest, AnAmountUnderHalfASenIsLeftOutAndNamed) {
     };
     const Output outputs[] = {
         {"RHB Socso Text Format", "6", "         700707070707             O'Brien, J.                                   001\r\n",
-         "his SOCSO contribution of 03-2024 comes to 0.00 to the sen, and the file carries no contribution of "
+         "His SOCSO contribution of 03-2024 comes to 0.00 to the sen, and the file carries no contribution of "
          "nothing:\nemployee E004 (O'Brien, J.)."},
         {"RHB EIS Text Format", "10", "         850101145678123456789    Ahmad bin Abu                                 001\r\n",
-         "his EIS contribution of 03-2024 comes to 0.00 to the sen, and the file carries no contribution of "
+         "His EIS contribution of 03-2024 comes to 0.00 to the sen, and the file carries no contribution of "
          "nothing:\nemployee E001 (Ahmad bin Abu)."},
     };
     for (const Output& output : outputs) {

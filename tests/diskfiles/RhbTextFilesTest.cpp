@@ -81,8 +81,14 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
   const QString noEis = QStringLiteral("%2 EIS amount \"%1\" is no amount above 0.00, and this file carries EIS "
                                        "amounts above 0.00 alone");
   const QString localWorker = QStringLiteral(
-      "he is no foreign worker, and this listing carries foreign workers alone: the local workers' listing carries "
+      "He is no foreign worker, and this listing carries foreign workers alone: the local workers' listing carries "
       "him");
+  // The local workers' listing leaves out E005, marked foreign worker since
+  // the list was shown: the foreign one does not send the clerk to it.
+  const QString notInEither = QStringLiteral(
+      "He is no foreign worker, and this listing carries foreign workers alone; the local workers' listing leaves "
+      "him out too: his employee record marks him a foreign worker since the list was shown: press Display to list "
+      "the month anew");
   // The list shows an EIS amount of "abc" where the payroll holds none.
   const QString eisChanged = QStringLiteral(
       "His EIS contribution of 03-2024 is RM 0.00 in the payroll now, not \"abc\" as the list shows: press Display "
@@ -96,14 +102,14 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
   const Case cases[] = {
       {"RHB Socso Text Format", "6", {}, ""},
       {"RHB Socso Text Format (Foreign Worker)", "7", {},
-       "5 of the 6 ticked employees are not in the file:\nhe is no foreign worker (Malaysian \"Y\" in the list), and "
+       "5 of the 6 ticked employees are not in the file:\nHe is no foreign worker (Malaysian \"Y\" in the list), and "
        "this file carries foreign workers alone: the local file carries him:\n" +
            QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
       {"RHB EIS Text Format", "10", {},
-       "2 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti + ".\n" +
+       "2 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "His") + ":\n" + siti + ".\n" +
            eisChanged + ":\n" + obrien + "."},
       {"RHB Socso Excel Listing", "4", {},
-       "2 of the 6 ticked employees are not in the file:\nhe is a foreign worker, and this listing carries local "
+       "2 of the 6 ticked employees are not in the file:\nHe is a foreign worker, and this listing carries local "
        "workers alone: the foreign workers' listing carries him:\n" +
            raj +
            ".\nHis employee record marks him a foreign worker since the list was shown: press Display to list the "
@@ -111,9 +117,9 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
            mei + "."},
       {"RHB Socso Excel Listing (Foreign Worker)", "5", {},
        "5 of the 6 ticked employees are not in the file:\n" + localWorker + ":\n" +
-           QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
+           QStringList{ahmad, siti, obrien, tan}.join(";\n") + ".\n" + notInEither + ":\n" + mei + "."},
       {"RHB EIS Excel Listing", "9", {},
-       "4 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti +
+       "4 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "His") + ":\n" + siti +
            ".\nHe is a foreign worker, and this listing carries local workers alone: the foreign workers' listing "
            "carries him:\n" +
            raj + ".\n" + eisChanged + ":\n" + obrien +
@@ -122,7 +128,7 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
            mei + "."},
       // None goes into it: the refusal names each.
       {"RHB EIS Text Format", "10", {2, 4},
-       "None of the 2 ticked employees is in the file:\n" + noEis.arg("0.00", "his") + ":\n" + siti + ".\n" +
+       "None of the 2 ticked employees is in the file:\n" + noEis.arg("0.00", "His") + ":\n" + siti + ".\n" +
            eisChanged + ":\n" + obrien + "."},
   };
   forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();

@@ -22,22 +22,23 @@ constexpr const char* kCompleted = "Operation completed.";
 constexpr const char* kNoRecord = "No record to proceed with.  Operation cancelled.";
 constexpr const char* kNothingDone = " No file was written and no employee was marked as sent.";
 
-// Why each file leaves out a ticked employee, as its completion names him.
+// Why each file leaves out a ticked employee, as its completion names him:
+// each reason begins a sentence on a line of its own.
 const QString kNoSocso = QStringLiteral(
-    "none of his payslips of 03-2024 holds a SOCSO contribution (the employee's and employer's shares added above "
-    "0.00)");
-const QString kNoEis = QStringLiteral(
-    "none of his payslips of 03-2024 holds an EIS contribution (the employee's and employer's shares added above "
-    "0.00)");
-// A reason after the full stop ending another's names begins a sentence.
-const QString kNoSocsoAfterAnother = QStringLiteral(
     "None of his payslips of 03-2024 holds a SOCSO contribution (the employee's and employer's shares added above "
     "0.00)");
-QString NothingToTheSen(const char* contribution, const char* his = "his") {
-  return QStringLiteral("%1 %2 contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
+const QString kNoEis = QStringLiteral(
+    "None of his payslips of 03-2024 holds an EIS contribution (the employee's and employer's shares added above "
+    "0.00)");
+QString NothingToTheSen(const char* contribution) {
+  return QStringLiteral("His %1 contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
                         "contribution of nothing")
-      .arg(QLatin1String(his), QLatin1String(contribution));
+      .arg(QLatin1String(contribution));
 }
+// Of the combined file, whose line carries both contributions.
+const QString kNeitherToTheSen = QStringLiteral(
+    "His SOCSO and EIS contributions of 03-2024 come to 0.00 to the sen, and the file carries no contribution of "
+    "nothing");
 const QString kLim = QStringLiteral("employee E004 (Lim Ah Kow)");
 const QString kChong = QStringLiteral("employee E003 (Chong Wei)");
 const QString kSiti = "employee E002 (siti " + QString(150, 'a') + "END45)";
@@ -162,20 +163,20 @@ TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
        {"E001|03-2024|Yes", "E002|03-2024|Yes"},
        {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "Yes"},
        "2 of the 6 ticked employees are not in the file:\n" + NothingToTheSen("SOCSO") + ":\n" + kChong + ".\n" +
-           kNoSocsoAfterAnother + ":\n" + kLim + "."},
+           kNoSocso + ":\n" + kLim + "."},
       // E003's SOCSO and EIS both round to nothing: no line, as in every
       // other file; E004 has EIS only.
       {File::SocsoAndEis, "SOCSO_SIP_March2024.txt", "SOCSO_SIP_",
        {"E001|03-2024|Yes", "E002|03-2024|Yes"},
        {"Yes", "Yes", "Yes", "No", "No", "Yes", "No", "Yes"},
-       "2 of the 6 ticked employees are not in the file:\n" + NothingToTheSen("SOCSO") + ":\n" + kChong + ".\n" +
-           kNoSocsoAfterAnother + ":\n" + kLim + "."},
+       "2 of the 6 ticked employees are not in the file:\n" + kNeitherToTheSen + ":\n" + kChong + ".\n" + kNoSocso +
+           ":\n" + kLim + "."},
       // E002 has SOCSO and no EIS shares; E003's round to 0000; E004 has EIS only.
       {File::Eis, "SIP_March2024.txt", "SIP_",
        {"E001|03-2024|Yes", "E004|03-2024|Yes"},
        {"Yes", "Yes", "No", "No", "Yes", "Yes", "No", "Yes"},
        "2 of the 6 ticked employees are not in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" +
-           NothingToTheSen("EIS", "His") + ":\n" + kChong + "."},
+           NothingToTheSen("EIS") + ":\n" + kChong + "."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -241,7 +242,7 @@ TEST_F(SocsoFileTest, AnExistingFileIsReplaced) {
 }
 
 TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
-  const QString noPayslip = QStringLiteral("he has no payslip of 04-2024 now: press Display to list the month anew");
+  const QString noPayslip = QStringLiteral("He has no payslip of 04-2024 now: press Display to list the month anew");
   struct Case {
     File file;
     const char* period;
@@ -260,17 +261,17 @@ TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
        "The ticked employee is not in the file:\n" + NothingToTheSen("SOCSO") + ":\n" + kChong + "."},
       // Both left out, each for his own reason.
       {File::Eis, kPeriod, "'E002', 'E003'",
-       "None of the 2 ticked employees is in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" + NothingToTheSen("EIS", "His") +
+       "None of the 2 ticked employees is in the file:\n" + kNoEis + ":\n" + kSiti + ".\n" + NothingToTheSen("EIS") +
            ":\n" + kChong + "."},
       {File::Borang8A, "04-2024", "'E001', 'E007'",
        "None of the 2 ticked employees is in the file:\n" + noPayslip +
            ":\nemployee E001 (Ahmad bin Abu);\nemployee E007 (Kumar a/l Raju)."},
       // A period is a value, never SQL.
       {File::Eis, "03-2024' OR '1' = '1", "'E001'",
-       "The ticked employee is not in the file:\nhe has no payslip of 03-2024' OR '1' = '1 now: press Display to list "
+       "The ticked employee is not in the file:\nHe has no payslip of 03-2024' OR '1' = '1 now: press Display to list "
        "the month anew:\nemployee E001 (Ahmad bin Abu)."},
       {File::SocsoAndEis, kPeriod, "'E001'') OR (''1'' = ''1'",
-       "The ticked employee is not in the file:\nhe is not in the payroll's employee records:\n"
+       "The ticked employee is not in the file:\nHe is not in the payroll's employee records:\n"
        "employee E001') OR ('1' = '1."},
       {File::Borang8A, kPeriod, "", ""},
   };

@@ -116,7 +116,7 @@ TEST_F(ZakatPaymentFileTest, WritesTheFileAndMarksEachEmployeeWrittenOnce) {
   EXPECT_EQ(prompts[0].title, "ZAKAT Return");
   // E004, ticked, is named with why he has no line.
   EXPECT_TRUE(prompts[1].text.startsWith(
-      "Operation completed.\n\n1 of the 5 ticked employees is not in the file:\nnone of his payslips of 03-2024 "
+      "Operation completed.\n\n1 of the 5 ticked employees is not in the file:\nNone of his payslips of 03-2024 "
       "deducts zakat:\nemployee E004 (Lim Ah Kow).\n\nThe file was written to:\n/"))
       << prompts[1].text.toStdString();
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
@@ -172,18 +172,18 @@ TEST_F(ZakatPaymentFileTest, WithoutZakatTellsTheUserAndWritesNothing) {
   const Case cases[] = {
       // Ticked, but no zakat.
       {kPeriod, "'E004'",
-       "The ticked employee is not in the file:\nnone of his payslips of 03-2024 deducts zakat:\nemployee E004 (Lim Ah "
+       "The ticked employee is not in the file:\nNone of his payslips of 03-2024 deducts zakat:\nemployee E004 (Lim Ah "
        "Kow)."},
       // No payslip that month.
       {"04-2024", kTickedEmployees,
-       "None of the 5 ticked employees is in the file:\nhe has no payslip of 04-2024 now: press Display to list the "
+       "None of the 5 ticked employees is in the file:\nHe has no payslip of 04-2024 now: press Display to list the "
        "month anew:\n" + all},
       // A period is a value, never SQL.
       {"03-2024' OR '1' = '1", kTickedEmployees,
-       "None of the 5 ticked employees is in the file:\nhe has no payslip of 03-2024' OR '1' = '1 now: press Display "
+       "None of the 5 ticked employees is in the file:\nHe has no payslip of 03-2024' OR '1' = '1 now: press Display "
        "to list the month anew:\n" + all},
       {kPeriod, "'E001'') OR (''1'' = ''1'",
-       "The ticked employee is not in the file:\nhe is not in the payroll's employee records:\n"
+       "The ticked employee is not in the file:\nHe is not in the payroll's employee records:\n"
        "employee E001') OR ('1' = '1."},
       {kPeriod, "", ""},
   };
@@ -335,7 +335,7 @@ TEST_F(ZakatPaymentFileTest, AZakatUnderHalfASenIsLeftOutAndNamed) {
     ASSERT_FALSE(ui->Prompts().empty());
     const QString told = ui->Prompts().back().text;
     EXPECT_EQ(file.contains("LIM AH KOW", Qt::CaseInsensitive), c.counts) << file.toStdString();
-    EXPECT_EQ(told.contains("his zakat contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
+    EXPECT_EQ(told.contains("His zakat contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
                             "contribution of nothing:\nemployee E004 (Lim Ah Kow)."),
               !c.counts)
         << told.toStdString();

@@ -730,7 +730,7 @@ TEST_F(BankFileRefusalTest, EveryFileRoutesEachLineByItsBankOrNamesItAndEachReme
         {"ODBC Bank", {false, {}}},
         {"RHB BulkPay",
          {false,
-          {"3 of the 5 ticked lines are not in the file:\nits bank is not RHB, and this file pays only accounts at "
+          {"3 of the 5 ticked lines are not in the file:\nIts bank is not RHB, and this file pays only accounts at "
            "RHB: pay it by another bank file of the Print screen, or untick it:\nline No. 1 of employee E001 (Ahmad bin "
            "Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00.\nIts amount is below zero, "
            "and a bank pays no negative amount:\nline No. 6 of employee E005 (Kumar a/l Raju), RM -20.00."}}},
@@ -838,7 +838,7 @@ TEST_F(BankFileRefusalTest, ACashLinesRemedyNamesOnlyWhatThePrintScreenOffers) {
 TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferNamesEachTickedLineItLeavesOut) {
   const QString leftOut =
       "2 of the 6 ticked lines are not in the file:\n"
-      "its pay type Cash (C) is cash or cheque, which no bank's file pays: untick it:\n"
+      "Its pay type Cash (C) is cash or cheque, which no bank's file pays: untick it:\n"
       "line No. 3 of employee E002 (Siti Aminah), RM 300.00.\n"
       "Its pay type Cheque (Q) is cash or cheque, which no bank's file pays: untick it:\n"
       "line No. 6 of employee E005 (Kumar a/l Raju), RM 0.05.";
@@ -856,7 +856,7 @@ TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferNamesEachTickedLineItLeavesO
       {"Public Bank", {2, 5}, "File already export to (" + publicBankFile + ")"},
       {"Public Bank", {3},
        "File already export to (" + publicBankFile +
-           ")\n\nThe ticked line is not in the file:\nits pay type Cash (C) is cash or cheque, which no bank's file "
+           ")\n\nThe ticked line is not in the file:\nIts pay type Cash (C) is cash or cheque, which no bank's file "
            "pays: untick it:\nline No. 3 of employee E002 (Siti Aminah), RM 300.00."},
   };
   for (const Case& c : cases) {
@@ -884,7 +884,7 @@ TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferNamesEachTickedLineItLeavesO
       if (QString(bankFile.name) == file) bankFile.run();
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back().text,
-              "No record to output to disk.\n\nThe ticked line is not in the file:\nits pay type Cash (C) is cash or "
+              "No record to output to disk.\n\nThe ticked line is not in the file:\nIts pay type Cash (C) is cash or "
               "cheque, which no bank's file pays: untick it:\nline No. 3 of employee E002 (Siti Aminah), RM 300.00.");
     EXPECT_TRUE(DesktopFiles().isEmpty());
   }

@@ -56,11 +56,11 @@ TEST_F(HomeAllotmentBankRowTest, BothFilesCompareTheBankRowWithTheOneTheListShow
   const QString renamed = "The file cannot be written: a ticked line was changed since the batch was shown: " + tan +
                           ": its Bank shows \"PUBLIC BANK BERHAD\", but \"MAYBANK ISLAMIC BERHAD\" is stored";
   const QString otherBank = QStringLiteral(
-      "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays only "
+      "Its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays only "
       "Maybank accounts; no file of this program pays a home allotment line at another bank: pay it by other means, "
       "or untick it:\nline No. 1 of employee E001 (AHMAD BIN ALI), RM 1,234.56;\nline No. 2 of employee E003");
   const QString pbbGone = QStringLiteral(
-      "its employee's bank code \"PBB\" has no row in the payroll's bank codes, so the file cannot tell which bank pays "
+      "Its employee's bank code \"PBB\" has no row in the payroll's bank codes, so the file cannot tell which bank pays "
       "it: correct the employee's bank code in the payroll's employee records, or untick it:\n") + tan;
   const char* const renameOther = "UPDATE Bank SET Description = 'MAYBANK ISLAMIC BERHAD' WHERE Bank_Code = 'PBB'";
   const char* const renameMaybank =

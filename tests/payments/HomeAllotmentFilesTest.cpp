@@ -27,9 +27,10 @@ constexpr const char* kBatchA = R"(
 const QString kDisk = QStringLiteral("a/ADV_05122022.TXT");
 const QString kOnline = QStringLiteral("c/ADV_05122022143015.TXT");
 
-// Why a file leaves out the lines of other banks, and what the clerk may do.
+// Why a file leaves out the lines of other banks, and what the clerk may do:
+// a sentence on a line of its own.
 const QString kOtherBank = QStringLiteral(
-    "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays "
+    "Its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays "
     "only Maybank accounts; no file of this program pays a home allotment line at another bank: pay it by other "
     "means, or untick it");
 // E002's line of Public Bank, as the screen shows it.
@@ -350,7 +351,7 @@ TEST_F(HomeAllotmentFilesTest, LinesSharingAnIdOrWithoutOneAreEachPaidOrNamed) {
     Ui().Clear();
     Screen().cmdDisk_Click();
     EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
-    EXPECT_TRUE(Messages().constLast().contains("it is no longer stored in the batch: click the batch in Search "
+    EXPECT_TRUE(Messages().constLast().contains("It is no longer stored in the batch: click the batch in Search "
                                                 "again to see it as stored:\nline No. 3 of employee E003 (MUHAMMAD "
                                                 "HAFIZ BIN ABDULLAH), RM 75.00"))
         << Messages().constLast().toStdString();

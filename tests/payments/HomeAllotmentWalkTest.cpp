@@ -172,7 +172,7 @@ TEST_F(HomeAllotmentWalkTest, TheMonthsBatchFromSearchToTheBankFiles) {
   // Each line left out is named by its number on the screen, with why.
   const QString written =
       QStringLiteral(
-          "Operation completed.\n\n15 of the 18 ticked lines are not in the file:\nits employee's bank in the "
+          "Operation completed.\n\n15 of the 18 ticked lines are not in the file:\nIts employee's bank in the "
           "payroll's employee records is not Maybank (Malayan Banking), and this file pays only Maybank accounts; no "
           "file of this program pays a home allotment line at another bank: pay it by other means, or untick it:\n") +
       QStringList{"line No. 1 of employee E00007 (AISAH BINTI USMAN), RM 690.00",

@@ -27,8 +27,8 @@ const QString kNothing = QStringLiteral("its Disk Amount is 0.00");
 const QString kOtherBank = QStringLiteral(
     "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays only "
     "Maybank accounts");
-// A reason after the full stop that ends the lines of another begins a
-// sentence; every reason here begins "its".
+// Each reason the completion tells begins a sentence on a line of its own;
+// every reason here begins "its".
 QString AfterFullStop(const QString& why) { return "I" + why.mid(1); }
 
 class PaymentToDiskFilesTest : public PaymentToDiskTest {
@@ -58,8 +58,9 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
   // line with why: the amount below zero apart, netted against no salary.
   EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
                                      "Operation completed.\n\n3 of the 5 listed payslips are not in the file:\n" +
-                                         kNoRow + ":\nline No. 2 of employee E004, payslip P004 (CHONG WEI), RM "
-                                         "1,500.00.\n" + AfterFullStop(kBelowZero) +
+                                         AfterFullStop(kNoRow) +
+                                         ":\nline No. 2 of employee E004, payslip P004 (CHONG WEI), RM 1,500.00.\n" +
+                                         AfterFullStop(kBelowZero) +
                                          ":\nline No. 3 of employee E003, payslip P003 (NUR AINA BINTI HASSAN), RM "
                                          "-20.00.\n" + AfterFullStop(kNothing) +
                                          ":\nline No. 5 of employee E007, payslip P008 (ZAINAL BIN OMAR), RM "
@@ -74,7 +75,7 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
 // with why, the lines of one reason together.
 QString LeftOut(int chosen, const QString& chosenName, const std::vector<std::pair<QString, QString>>& lines) {
   QStringList groups;
-  for (const auto& [line, why] : lines) groups << (groups.isEmpty() ? why : AfterFullStop(why)) + ":\n" + line + ".";
+  for (const auto& [line, why] : lines) groups << AfterFullStop(why) + ":\n" + line + ".";
   return QStringLiteral("%1 of the %2 %3s are not in the file:\n").arg(lines.size()).arg(chosen).arg(chosenName) +
          groups.join("\n");
 }
@@ -839,7 +840,8 @@ TEST_F(PaymentToDiskFilesTest, DailyFileHoldsTheTickedHeldPaymentsAndMarksExactl
   EXPECT_EQ(Drive("a/Daily_07032024.TXT"), Expected("Daily_07032024.TXT"));
   // P004 of an unknown bank and P005 of nothing are left out, and said so.
   EXPECT_EQ(Messages(), QStringList({"Confirm to export records to disk ",
-                                     "Operation completed.\n\n2 of the 5 ticked payslips are not in the file:\n" + kNoRow +
+                                     "Operation completed.\n\n2 of the 5 ticked payslips are not in the file:\n" +
+                                         AfterFullStop(kNoRow) +
                                          ":\nline No. 4 of employee E004, payslip P004 (CHONG WEI), RM 50.00.\n" +
                                          AfterFullStop(kNothing) + ":\nline No. 5 of employee E005, payslip P005 (RAVI A/L MUTHU), RM "
                                          "0.00.\n\nThe file was written to:\n" +
@@ -947,7 +949,8 @@ TEST_F(PaymentToDiskFilesTest, DailyFileKnowsMaybankByTheOneRuleOfEveryFile) {
     Confirm();
     Screen().cmdSave2_Click();
     EXPECT_EQ(DriveHas("a/Daily_07032024.TXT"), c.maybank);
-    EXPECT_EQ(Messages().constLast().contains(kOtherBank), !c.maybank) << Messages().constLast().toStdString();
+    EXPECT_EQ(Messages().constLast().contains(AfterFullStop(kOtherBank)), !c.maybank)
+        << Messages().constLast().toStdString();
     QFile::remove(folder.File("drives/a/Daily_07032024.TXT"));
     forms::Forms::Unload<frmPaymentToDisk>();
     Exec("DELETE FROM Payment_To_Disk");

@@ -117,7 +117,7 @@ TEST_F(PaymentToDiskWalkTest, TheMonthsBankPaymentsFromToDiskToTheFiles) {
   ui->Clear();
   screen.cmdSave2.Click();
   EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ",
-                                     "No record to output to disk.\n\nThe ticked payslip is not in the file:\nits "
+                                     "No record to output to disk.\n\nThe ticked payslip is not in the file:\nIts "
                                      "Disk Amount is below zero, and a bank pays no negative amount:\nline No. 1 of "
                                      "employee E00014, payslip PS0000050 (JAINAL BIN AMAN), RM -85.40."}));
 
@@ -132,7 +132,7 @@ TEST_F(PaymentToDiskWalkTest, TheMonthsBankPaymentsFromToDiskToTheFiles) {
   ASSERT_EQ(messages.size(), 4);
   EXPECT_EQ(messages.mid(0, 3), (QStringList{"Confirm to export records to disk ",
                                               "Operation completed.\n\n3 of the 26 listed payslips are not in the "
-                                              "file:\nits Disk Amount is below zero, and a bank pays no negative "
+                                              "file:\nIts Disk Amount is below zero, and a bank pays no negative "
                                               "amount:\nline No. 5 of employee E00014, payslip PS0000050 (JAINAL BIN "
                                               "AMAN), RM -85.40.\nIts Disk Amount is 0.00:\nline No. 17 of employee "
                                               "E00003, payslip PS0000041 (RENTAP ANAK JAWA), RM 0.00;\nline No. 20 of "

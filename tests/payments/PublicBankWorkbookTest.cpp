@@ -104,7 +104,7 @@ TEST_F(PublicBankWorkbookTest, TheListingsBankLinesReadBackCellByCell) {
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "File already export to (" + Desktop() + "/" + kFileName +
-                                  ")\n\nThe ticked line is not in the file:\nits pay type Cash (C) is cash or cheque, "
+                                  ")\n\nThe ticked line is not in the file:\nIts pay type Cash (C) is cash or cheque, "
                                   "which no bank's file pays: untick it:\nline No. 3 of employee E002 (Siti Aminah), "
                                   "RM 300.00.");
   EXPECT_EQ(messages[0].title, "Disk");
@@ -131,7 +131,7 @@ TEST_F(PublicBankWorkbookTest, NoBankLineSavesNothing) {
   EXPECT_TRUE(DesktopFiles().isEmpty());
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text,
-            "No record to output to disk.\n\nNone of the 6 ticked lines is in the file:\nits pay type Cash (C) is "
+            "No record to output to disk.\n\nNone of the 6 ticked lines is in the file:\nIts pay type Cash (C) is "
             "cash or cheque, which no bank's file pays: untick it:\nline No. 1 of employee E001 (Ahmad bin Abu), RM "
             "1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00;\nline No. 3 of employee E002 (Siti "
             "Aminah), RM 300.00;\nline No. 4 of employee E003 (Chong Wei), RM 1,500.75;\nline No. 5 of employee E004 "

@@ -99,7 +99,7 @@ TEST_F(RhbBulkPayFileTest, WritesTheTickedRhbLinesWithTheirHashTotalAndListing) 
   // The four ticked lines of other banks or none are left out, each named
   // with why, in the order of the screen.
   EXPECT_EQ(messages[0].text,
-            "Process completed.\n\n4 of the 6 ticked lines are not in the file:\nits bank is not RHB, and this file "
+            "Process completed.\n\n4 of the 6 ticked lines are not in the file:\nIts bank is not RHB, and this file "
             "pays only accounts at RHB: pay it by another bank file of the Print screen, or untick it:\nline No. 1 of "
             "employee E001 (Ahmad bin Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00.\nIt "
             "is a cash or cheque payment, which no bank's file pays: untick it:\nline No. 3 of employee E002 (Siti "
@@ -130,7 +130,7 @@ TEST_F(RhbBulkPayFileTest, ABankWhoseNameOnlyHoldsRhbsIsAnotherBank) {
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.startsWith(
-      "Process completed.\n\n5 of the 6 ticked lines are not in the file:\nits bank is not RHB, and this file pays "
+      "Process completed.\n\n5 of the 6 ticked lines are not in the file:\nIts bank is not RHB, and this file pays "
       "only accounts at RHB: pay it by another bank file of the Print screen, or untick it:\nline No. 1 of employee "
       "E001 (Ahmad bin Abu), RM 1,234.56;\nline No. 2 of employee E002 (Siti Aminah), RM 500.00;\nline No. 5 of "
       "employee E004 (Lim Ah Kow), RM 250.00.\n"))

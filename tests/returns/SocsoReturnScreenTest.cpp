@@ -182,7 +182,10 @@ TEST_F(SocsoReturnTest, ARowSumsOnlyThePayslipsWithSocso) {
   EXPECT_TRUE(MessageTexts().isEmpty());
 }
 
-TEST_F(SocsoReturnTest, NullEisGivesZeroAndIdentityFollowsTheNewOldPassportRule) {
+// A Null EIS share adds nothing: E1's two Null shares show 0.00, E2's Null
+// employee's share beside the employer's 0.50 shows 0.50, as the combined
+// SOCSO and EIS file writes his shares and the SIP return prints them.
+TEST_F(SocsoReturnTest, ANullEisShareAddsNothingAndIdentityFollowsTheNewOldPassportRule) {
   AddEmployees({{"E1", "A", "M", "NO", false, QVariant(), "12-3456", "P1"},
                 {"E2", "B", "M", "NO", true, QVariant(), "A-1234", "P222"}});
   AddPayslips({{"E1", InPeriod(), 10.0, 20.0, QVariant(), QVariant(), QVariant()},
@@ -194,7 +197,7 @@ TEST_F(SocsoReturnTest, NullEisGivesZeroAndIdentityFollowsTheNewOldPassportRule)
   EXPECT_EQ(RowTexts(list, 1).mid(4), (QStringList{"30.00", "1", "123456", "", "", "10", "20", "Y", "MY",
                                                    "800101135001", "0.00", "0.00", "1"}));
   EXPECT_EQ(RowTexts(list, 2).mid(4), (QStringList{"3.00", "2", "", "", "P222", "1", "2", "N", "MY", "800101135001",
-                                                   "100.00", "0.00", "2"}));
+                                                   "100.00", "0.50", "2"}));
 }
 
 TEST_F(SocsoReturnTest, PayModeForeignerAndSortNarrowAndOrderTheList) {

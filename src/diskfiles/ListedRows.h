@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <span>
+
+#include "platform/forms/ListView.h"
+
+// What a return screen's list showed of the employees an output declares.
+// Every output of a return (its printed returns, its submission files, the
+// RHB listings and text files) compares what it declares of a ticked
+// employee with his row of the list, so that the clerk's list, the paper and
+// the files hold one figure per employee: an employee the payroll no longer
+// holds as the list shows him is left out of a file, or refuses a print,
+// named with why and told to press Display.
+namespace diskfiles {
+
+// Whose list the rows are of: its amount columns hold that return's shares.
+enum class ListedReturn { Epf, Socso, Tax, Zakat };
+
+// What the list would show now in one of its columns (the sub-item index; 0
+// the row's text, the name): a text, compared as it stands, or for an
+// amount column whole sen, compared to the sen with the list's text.
+struct ListedValue {
+  int column;
+  QString text;
+  std::optional<qint64> sen;
+
+  static ListedValue Text(int column, QString text) { return {column, std::move(text), std::nullopt}; }
+  static ListedValue Amount(int column, qint64 sen) { return {column, QString(), sen}; }
+};
+
+// The remedy of a row changed since the list was shown, as it follows the
+// reason: ": press Display to list the month anew".
+QString DisplayAgain();
+
+// Why the row does not show what an output declares of its employee now
+// ("his employer's EPF share of 03-2024 is RM 140.00 in the payroll now, not
+// "143.00" as the list shows: press Display to list the month anew"): the
+// first value whose column shows otherwise; "" when every one agrees. A text
+// that is no amount shows no amount.
+QString ChangedSinceDisplay(ListedReturn kind, const forms::ListItem& row, const QString& payPeriod,
+                            std::span<const ListedValue> values);
+
+// Why a listed employee has nothing of the return to declare now: "none of
+// his payslips of 03-2024 in the units listed holds an EPF contribution
+// now: press Display to list the month anew".
+QString NoContributionNow(ListedReturn kind, const QString& payPeriod);
+
+// What the return's contribution is called in the clerk's words: "EPF",
+// "SOCSO", "tax", "zakat".
+QString ContributionName(ListedReturn kind);
+
+// The ticked rows of a return list, each employee's first, found by his
+// number as the company database compares numbers (ASCII letters in any
+// case).
+class TickedRows {
+ public:
+  // shown: whether the list was displayed for the output, so that it has
+  // rows to compare with; a writer asked for from no displayed list (the
+  // launcher's texts name its employees) finds none.
+  explicit TickedRows(const forms::ListView& list, bool shown = true);
+
+  // Nothing for an employee without a ticked row.
+  const forms::ListItem* Of(const QString& employeeNo) const;
+
+ private:
+  QHash<QString, const forms::ListItem*> rows_;
+};
+
+}  // namespace diskfiles
