@@ -128,7 +128,7 @@ TEST_F(FormsFocusAndKeys, ACancelledValidateKeepsTheFocus) {
 
 // A message box shown from a Validate or LostFocus handler takes the focus
 // away and gives it back when it closes.
-void ShowAWindowOverTheForm(frmKeys& form) {
+void ShowAWindowOverTheForm(QWidget& form) {
   QWidget box;
   box.resize(200, 80);
   ASSERT_TRUE(ShowActive(box));
@@ -186,11 +186,7 @@ class frmRefusing : public Form {
     txtAmount.LostFocus = [this] {
       log << "txtAmount LostFocus";
       if (!refuse) return;
-      QWidget box;
-      box.resize(200, 80);
-      ShowActive(box);
-      box.close();
-      ShowActive(*this);
+      ShowAWindowOverTheForm(*this);
       txtAmount.SetFocus();
     };
     cmdAdd.Click = [this] { log << "cmdAdd Click"; };
