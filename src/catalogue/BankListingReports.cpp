@@ -5,14 +5,16 @@
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/TickedListingLines.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/DiskFileError.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/BracketCode.h"
 #include "foundation/SystemGlobals.h"
-#include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/db/SqlTextList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListView.h"
+#include "platform/forms/Ui.h"
 #include "platform/report/engine/QueryCondition.h"
 
 namespace {
@@ -51,20 +53,28 @@ QString ConvertedFilter(const QString& formula) {
   return condition ? " AND " + *condition : QString();
 }
 
-// The lines ticked on the print screen: a payslip split over several
-// accounts prints the lines chosen, never the payslip's others. With none
-// ticked the whole listing prints, as the screen's conditions narrow it.
-QString TickedLinesCondition(const forms::ListView& lines) {
-  const QString reference = forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text();
-  std::optional<QStringList> idds = TickedListingLines(lines, reference);
-  if (!idds) return {};
-  // Ticked rows that show no line of the listing choose none.
-  if (idds->isEmpty()) *idds << QString();
-  return " AND tblPayment_Listing_Details.IDD IN (" + db::SqlTextList(*idds) + ") ";
+// The lines the print screen's rows show, the ticked ones (every row when
+// none is ticked): a payslip split over several accounts prints the lines
+// chosen, never the payslip's others.
+QString ChosenLinesCondition(const frmPrint_Payment_Listing& screen) {
+  QStringList idds = TickedListingLines(screen);
+  // Rows that show no line of the listing choose none.
+  if (idds.isEmpty()) idds << QString();
+  return " AND tblPayment_Listing_Details.IDD IN (" + db::SqlTextList(idds) + ") ";
 }
 
-void ListingOnScreen(const LauncherValues& launcher) {
+// The listing prints its rows as the list shows them, or nothing: a row
+// the files would refuse as changed since the list was shown refuses it.
+bool ListingOnScreen(const LauncherValues& launcher) {
   frmPrint_Payment_Listing& screen = forms::Forms::get<frmPrint_Payment_Listing>();
+  QString lines;
+  try {
+    lines = ChosenLinesCondition(screen);
+  } catch (const diskfiles::DiskFileError& error) {
+    forms::Forms::Unload<frmCrystal_Report>();
+    forms::Ui::Current().MsgBox(error.Text(), forms::vbInformation, QStringLiteral("Print"));
+    return false;
+  }
   Pass(1, DataStep::FirstRowText(kCompanyQuery, "Company_Name"));
   Guarded([&] { Pass(2, screen.cboSortBy.Text()); });
   if (launcher.tag == QLatin1String("Bank Listing B.rpt"))
@@ -77,21 +87,21 @@ void ListingOnScreen(const LauncherValues& launcher) {
     if (!SystemFunction::UserEmployeeFilter.trimmed().isEmpty())
       filter += " AND tblPayment_Listing_Details.Employee_No  " + SystemFunction::UserEmployeeFilter;
   });
-  QString lines;
-  Guarded([&] { lines = TickedLinesCondition(screen.ListViewPaymentToDisk); });
 
   Guarded([&] {
     ReportDeclare::OpenedReport().SetSQLQueryString(kDailyQuery + filter + " " + lines +
                                                     " ORDER BY Payslip.BU_Code, Employee.Employee_Name");
   });
   Guarded([] { ReportDeclare::OpenedReport().SetRecordSelectionFormula(SystemFunction::ReportSelectionFormula); });
+  return true;
 }
 
 }  // namespace
 
 // Both names print the listing the print screen shows: the monthly one too,
 // whose launcher stays hidden with fields the clerk never set.
-void PrepareBankListingReport(const QString& reportName, const LauncherValues& launcher) {
+bool PrepareBankListingReport(const QString& reportName, const LauncherValues& launcher) {
   if (reportName == QLatin1String("Bank Listing (Daily)") || reportName == QLatin1String("Bank Listing (Monthly)"))
-    ListingOnScreen(launcher);
+    return ListingOnScreen(launcher);
+  return true;
 }

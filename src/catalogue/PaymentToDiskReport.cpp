@@ -4,7 +4,10 @@
 #include "catalogue/LauncherSteps.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/DiskFileError.h"
+#include "payments/PaymentToDiskFiles.h"
 #include "payments/frmPaymentToDisk.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
@@ -25,6 +28,19 @@ QString TickedPayslips(const forms::ListView& list, int payslipColumn) {
   return payslips.join(',');
 }
 
+// The disk amount as the list shows it and the files pay it: to the sen,
+// half a sen away from zero, so that the total is the sum of the figures
+// printed above it.
+const QString kAmountToTheSen = QStringLiteral(
+    "IIf(`Payment_To_Disk`.`Amount` Is Null, Null, CDbl(Format(`Payment_To_Disk`.`Amount`, '0.00'))) AS Amount");
+
+// The viewer closes and the clerk is told why nothing is printed.
+bool Refused(const QString& why) {
+  forms::Forms::Unload<frmCrystal_Report>();
+  forms::Ui::Current().MsgBox(why, forms::vbInformation, QStringLiteral("Payment to disk"));
+  return false;
+}
+
 }  // namespace
 
 bool PreparePaymentToDiskReport(const LauncherValues& launcher, LauncherSteps& steps) {
@@ -33,11 +49,14 @@ bool PreparePaymentToDiskReport(const LauncherValues& launcher, LauncherSteps& s
   const QString payslips =
       secondTab ? TickedPayslips(screen.ListViewPaymentToDisk2, frmPaymentToDisk::kHeldPayslipNo)
                 : TickedPayslips(screen.ListViewPaymentToDisk, frmPaymentToDisk::kPayslipNo);
-  if (payslips.isEmpty()) {
-    forms::Forms::Unload<frmCrystal_Report>();
-    forms::Ui::Current().MsgBox(QStringLiteral("No record to print."), forms::vbInformation,
-                                QStringLiteral("Payment to disk"));
-    return false;
+  if (payslips.isEmpty()) return Refused(QStringLiteral("No record to print."));
+  // The report prints the rows as the list shows them, or nothing.
+  try {
+    OutputEPFSOCSOTAXToDisk::RefuseReportOfChangedRows(secondTab);
+  } catch (const diskfiles::DiskFileError& error) {
+    return Refused(error.Text());
+  } catch (const db::DbError& error) {
+    return Refused(error.Text());
   }
   const std::optional<db::Recordset> company =
       FirstRow(QStringLiteral("SELECT Company_Name, Person_In_Charge, [Position] FROM SA_Company_Profile "));
@@ -49,7 +68,7 @@ bool PreparePaymentToDiskReport(const LauncherValues& launcher, LauncherSteps& s
   Pass(6, launcher.reportName == QLatin1String("Bank Listing (Monthly)") ? QString() : ComboBoxField(launcher, 2));
   if (auto& report = ReportDeclare::CurrentReport()) {
     report->SetSQLQueryString(
-        "SELECT `Payment_To_Disk`.`Status`, `Employee`.`Employee_Name`, `Payment_To_Disk`.`Amount`, "
+        "SELECT `Payment_To_Disk`.`Status`, `Employee`.`Employee_Name`, " + kAmountToTheSen + ", "
         "`Payslip`.`Basic`, `Payslip`.`Overtime`, `Payslip`.`Allowance`, `Payslip`.`LeavePay`, `Payslip`.`Bonus`, "
         "`Payslip`.`AdjPay`, `Payslip`.`Others`, `Payslip`.`Advance`, `Payslip`.`EESEPF`, `Payslip`.`EESSOCSO`, "
         "`Payslip`.`TaxAfterZakat`, `Payslip`.`BF`, `Payslip`.`Deduction`, `Payslip`.`CP38`, `Payslip`.`ThisZakat`, "

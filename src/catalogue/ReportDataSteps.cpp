@@ -97,7 +97,7 @@ bool RunDataStep(ReportFamily family, const LauncherValues& launcher, LauncherSt
     case ReportFamily::ActiveAndInactive: PrepareActiveInactiveReport(launcher); return true;
     case ReportFamily::ManpowerCost: PrepareManpowerCostReport(reportName, launcher); return true;
     case ReportFamily::Statistics: PrepareStatisticsReport(reportName, launcher); return true;
-    case ReportFamily::BankListings: PrepareBankListingReport(reportName, launcher); return true;
+    case ReportFamily::BankListings: return PrepareBankListingReport(reportName, launcher);
     case ReportFamily::BuiltSummaries: return PrepareBuiltSummaryReport(reportName, launcher, steps);
     case ReportFamily::Variance: PrepareVarianceReport(); return true;
     case ReportFamily::AllotmentsAndDisk:

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QString>
 #include <QStringList>
-#include <optional>
 
-namespace forms {
-class ListView;
-}
+class frmPrint_Payment_Listing;
 
-// The saved lines (their IDD) of a payment listing that the ticked rows of
-// the print screen's list show. A row is told by what it shows: payslip,
-// employee, amount, relationship, pay type and bank codes, account, holder
-// and the holder's identity numbers; rows that show the same take such
-// lines one each, in the listing's order, so that ticking one of two equal
-// lines chooses one. Nothing when no row is ticked; an empty list when the
-// ticked rows show no line of the listing.
-//
-// The bank files' matching of rows to lines; one query reads the listing's
-// lines, and its errors pass to the caller.
-std::optional<QStringList> TickedListingLines(const forms::ListView& list, const QString& paymentRefNo);
+// The saved lines (their IDD) of the payment listing that the print screen's
+// list shows and the printed bank listing takes: the ticked rows, or every
+// row when none is ticked. A row is told by what it shows, as the bank files
+// tell it (payments::ChosenLines): payslip, employee, amount, relationship,
+// pay type and bank codes, account, holder and the holder's identity
+// numbers; rows that show the same take such lines one each, so that
+// ticking one of two equal lines chooses one. A row that no longer finds its
+// line (the listing saved again since it was shown), or whose bank is named
+// otherwise now, refuses the print as it refuses the files: a DiskFileError
+// naming every such row by its "No.". Database errors pass to the caller.
+QStringList TickedListingLines(const frmPrint_Payment_Listing& screen);

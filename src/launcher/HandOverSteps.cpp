@@ -54,13 +54,14 @@ void ShowHomeAllotment(frmReport&) {
 }
 
 // The print screen's bank listing: the catalogue opens the layout the Tag
-// names and the viewer is shown modally over the print screen.
+// names and the viewer is shown modally over the print screen, unless the
+// catalogue refused the print and closed it.
 void ShowPaymentListing(frmReport&) {
   BankListingReport::Install([](const QString& reportFile) {
     frmReport& launcher = Forms::get<frmReport>();
     launcher.SetTag(reportFile);
     launcher.OpenReport();
-    Forms::get<frmCrystal_Report>().ShowModal();
+    if (Forms::IsLoaded<frmCrystal_Report>()) Forms::get<frmCrystal_Report>().ShowModal();
   });
   Forms::get<frmPayment_Listing>().Show();
 }

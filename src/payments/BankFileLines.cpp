@@ -13,6 +13,7 @@
 #include "diskfiles/SenAmount.h"
 #include "foundation/BracketCode.h"
 #include "payments/BankRoute.h"
+#include "payments/NothingToPay.h"
 #include "payments/PaymentToDiskRun.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
@@ -159,10 +160,12 @@ constexpr ListedCode kListedCodes[] = {
 // its bank otherwise than the payroll's bank codes now name it, or was listed
 // with another of the codes the file reads (fields), refuses the file,
 // naming each value listed and stored.
-void RefuseBanksShownOtherwise(const forms::ListView& list, const std::vector<SavedLine>& lines, LineFields fields) {
+void RefuseBanksShownOtherwise(const forms::ListView& list, const std::vector<SavedLine>& lines, LineFields fields,
+                               const Refusal& refusal) {
   QHash<QString, const forms::ListItem*> rows;
   for (int i = 1; i <= list.ListItems().Count(); ++i) rows.insert(list.ListItems()(i).Text(), &list.ListItems()(i));
-  QStringList changed;
+  constexpr LineFields kCodes = kOnlineBankCode | kAchCode | kRoutingId;
+  std::vector<std::pair<int, QString>> changed;  // by the "No." the screen shows
   for (const SavedLine& line : lines) {
     const forms::ListItem* row = rows.value(line.shownNo);
     if (!row) continue;
@@ -171,28 +174,39 @@ void RefuseBanksShownOtherwise(const forms::ListView& list, const std::vector<Sa
     if (const QString name = ShownBankName(shown, line.bankCode); name != line.bankName)
       values << PaymentToDiskRun::ShownOtherwise(QStringLiteral("Bank"), shown,
                                                  QStringLiteral("%1 (%2)").arg(line.bankName, line.bankCode));
-    const QJsonArray listed = QJsonDocument::fromJson(row->Tag().toUtf8()).array();
+    const QJsonArray listed =
+        (fields & kCodes) ? QJsonDocument::fromJson(row->Tag().toUtf8()).array() : QJsonArray();
     for (qsizetype i = 0; i < qsizetype(std::size(kListedCodes)); ++i) {
       const ListedCode& code = kListedCodes[i];
-      const QString was = listed.at(i).toString();
-      if ((fields & code.field) && was != line.*code.stored)
+      if (!(fields & code.field)) continue;
+      if (const QString was = listed.at(i).toString(); was != line.*code.stored)
         values << PaymentToDiskRun::ShownOtherwise(QLatin1String(code.name), was, line.*code.stored, false);
     }
-    if (!values.isEmpty()) changed << LineName(line) + QStringLiteral(": ") + values.join(QStringLiteral(", and "));
+    if (!values.isEmpty())
+      changed.emplace_back(line.shownNo.toInt(), LineName(line) + QStringLiteral(": ") + values.join(QStringLiteral(", and ")));
   }
-  if (changed.isEmpty()) return;
+  if (changed.empty()) return;
+  // Named in the order the screen numbers the rows, whatever order the file
+  // reads its lines in.
+  std::stable_sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList named;
+  for (const auto& [shownNo, text] : changed) named << text;
   throw diskfiles::DiskFileError(
-      QStringLiteral("The file cannot be written: %1 since the list was shown: %2. To pay the rows as now stored, %3. "
-                     "No file was written.")
-          .arg(changed.size() == 1 ? QStringLiteral("the bank of a row of the list was changed")
-                                   : QStringLiteral("the banks of %1 rows of the list were changed").arg(changed.size()),
-               changed.join(QStringLiteral("; ")), kListShownAgain));
+      QStringLiteral("%1: %2 since the list was shown: %3. %4. %5")
+          .arg(refusal.cannot,
+               named.size() == 1 ? QStringLiteral("the bank of a row of the list was changed")
+                                 : QStringLiteral("the banks of %1 rows of the list were changed").arg(named.size()),
+               named.join(QStringLiteral("; ")), refusal.remedy, refusal.nothingDone));
 }
 
 }  // namespace
 
+const Refusal kFileRefusal{QStringLiteral("The file cannot be written"),
+                           QStringLiteral("To pay the rows as now stored, ") + kListShownAgain,
+                           QStringLiteral("No file was written.")};
+
 std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineOrder order, LineFields fields,
-                                   const std::function<bool(const forms::ListItem&)>& take) {
+                                   const std::function<bool(const forms::ListItem&)>& take, const Refusal& refusal) {
   const QString reference = ShownReference();
   std::vector<int> rowsWithoutLine;
   std::vector<SavedLine> lines =
@@ -200,17 +214,19 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                   ReadSavedLines(reference, order, fields | kEmployeeName | kBankName | kBankRow), take,
                   &rowsWithoutLine);
   if (rowsWithoutLine.empty()) {
-    RefuseBanksShownOtherwise(screen.ListViewPaymentToDisk, lines, fields);
+    RefuseBanksShownOtherwise(screen.ListViewPaymentToDisk, lines, fields, refusal);
     return lines;
   }
   QStringList rows;
   for (const int index : rowsWithoutLine) rows << ShownRow(screen.ListViewPaymentToDisk.ListItems()(index));
   throw diskfiles::DiskFileError(
-      QStringLiteral("The file cannot be written: %1 no longer in the saved listing %2, which was changed since "
-                     "the list was shown: %3. To pay the rows as now stored, %4. No file was written.")
-          .arg(rows.size() == 1 ? QStringLiteral("a row of the list is")
+      QStringLiteral("%1: %2 no longer in the saved listing %3, which was changed since the list was shown: %4. "
+                     "%5. %6")
+          .arg(refusal.cannot,
+               rows.size() == 1 ? QStringLiteral("a row of the list is")
                                 : QStringLiteral("%1 rows of the list are").arg(rows.size()),
-               diskfiles::ShownValue(reference), rows.join(QStringLiteral("; ")), kListShownAgain));
+               diskfiles::ShownValue(reference), rows.join(QStringLiteral("; ")), refusal.remedy,
+               refusal.nothingDone));
 }
 
 QString LineName(const SavedLine& line) {
@@ -238,41 +254,81 @@ void RefuseLines(const frmPrint_Payment_Listing& screen, const std::vector<Saved
   refused.RefuseAny();
 }
 
-std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order,
-                                   LineCheck check) {
-  std::vector<SavedLine> lines =
+namespace {
+
+// A line chosen that pays nothing, named as the screen shows it.
+diskfiles::LeftOutLine PaysNothing(const SavedLine& line) {
+  return {LineName(line) + QStringLiteral(", RM ") + diskfiles::ShownRinggit(line.sen),
+          NothingToPay(QStringLiteral("amount"))};
+}
+
+// The lines left out named in the order the screen numbers them.
+QString LeftOutText(int chosen, const QString& chosenName, std::vector<std::pair<int, diskfiles::LeftOutLine>> lines) {
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<diskfiles::LeftOutLine> named;
+  named.reserve(lines.size());
+  for (auto& [shownNo, line] : lines) named.push_back(std::move(line));
+  return diskfiles::LeftOutLinesText(chosen, chosenName, named);
+}
+
+}  // namespace
+
+FileLines TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order, LineCheck check) {
+  std::vector<SavedLine> ticked =
       ChosenLines(screen, order, fields, [](const forms::ListItem& row) { return row.Checked(); });
-  RefuseLines(screen, lines, check, RowsPaid::Ticked);
-  return lines;
+  FileLines chosen;
+  std::vector<std::pair<int, diskfiles::LeftOutLine>> leftOut;
+  for (SavedLine& line : ticked) {
+    if (diskfiles::Counts(line.sen))
+      chosen.lines.push_back(std::move(line));
+    else
+      leftOut.emplace_back(line.shownNo.toInt(), PaysNothing(line));
+  }
+  RefuseLines(screen, chosen.lines, check, RowsPaid::Ticked);
+  chosen.leftOut = LeftOutText(static_cast<int>(ticked.size()), QStringLiteral("ticked line"), std::move(leftOut));
+  return chosen;
 }
 
 // A row whose pay type shows no description may be one without a row; its
 // line tells. The ticked rows are read too, so that each one the file leaves
 // out is named.
-TransferLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check) {
-  int ticked = 0;
+FileLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check) {
   QSet<QString> tickedNos;
   std::vector<SavedLine> lines = ChosenLines(screen, LineOrder::Listing, fields, [&](const forms::ListItem& row) {
-    if (row.Checked()) {
-      ++ticked;
-      tickedNos.insert(row.Text());
-    }
+    if (row.Checked()) tickedNos.insert(row.Text());
     const QString payType = row.SubItems(kPayType);
     return row.Checked() || NamesBankTransfer(payType) || SystemFunction::RemoveBracketCode(payType).isEmpty();
   });
-  TransferLines chosen;
-  std::vector<diskfiles::LeftOutLine> leftOut;
+  FileLines chosen;
+  std::vector<std::pair<int, diskfiles::LeftOutLine>> leftOut;
+  int taken = 0;
+  bool untickedLeftOut = false;
   for (SavedLine& line : lines) {
-    if (!line.payTypeRow || NamesBankTransfer(line.payTypeName)) {
+    const bool transfer = !line.payTypeRow || NamesBankTransfer(line.payTypeName);
+    const bool ticked = tickedNos.contains(line.shownNo);
+    if (!transfer && !ticked) continue;
+    ++taken;
+    if (!transfer) {
+      leftOut.emplace_back(line.shownNo.toInt(),
+                           diskfiles::LeftOutLine{LineName(line) + QStringLiteral(", RM ") +
+                                                      diskfiles::ShownRinggit(line.sen),
+                                                  QStringLiteral("its pay type %1 is cash or cheque, which no "
+                                                                 "bank's file pays: untick it")
+                                                      .arg(diskfiles::ShownValue(ShownPayType(line)))});
+    } else if (!diskfiles::Counts(line.sen)) {
+      untickedLeftOut = untickedLeftOut || !ticked;
+      leftOut.emplace_back(line.shownNo.toInt(), PaysNothing(line));
+    } else {
       chosen.lines.push_back(std::move(line));
-    } else if (tickedNos.contains(line.shownNo)) {
-      leftOut.push_back({LineName(line) + QStringLiteral(", RM ") + diskfiles::ShownRinggit(line.sen),
-                         QStringLiteral("its pay type %1 is cash or cheque, which no bank's file pays: untick it")
-                             .arg(diskfiles::ShownValue(ShownPayType(line)))});
     }
   }
   RefuseLines(screen, chosen.lines, check, RowsPaid::EveryBankTransfer);
-  chosen.leftOut = diskfiles::LeftOutLinesText(ticked, QStringLiteral("ticked line"), leftOut);
+  // The lines left out are counted among the lines they are chosen from:
+  // the ticked rows, and the bank transfers once one of them unticked is.
+  chosen.leftOut =
+      untickedLeftOut
+          ? LeftOutText(taken, QStringLiteral("ticked or bank transfer line"), std::move(leftOut))
+          : LeftOutText(static_cast<int>(tickedNos.size()), QStringLiteral("ticked line"), std::move(leftOut));
   return chosen;
 }
 

@@ -51,31 +51,49 @@ bool NamesBankTransfer(const QString& payType);
 // The faults of a line under a bank file's rules.
 using LineCheck = diskfiles::LineFaults (*)(const SavedLine& line);
 
+// The lines a file pays, and the naming of the chosen lines it leaves out
+// (diskfiles/LeftOutLines.h), for the file's completion to tell: "" when it
+// holds every line chosen. A line whose amount comes to 0.00 to the sen pays
+// nothing, and is left out (NothingToPay.h).
+struct FileLines {
+  std::vector<SavedLine> lines;
+  QString leftOut;
+};
+
 // The lines of the ticked rows with the fields asked for, in the order asked
 // for, each looked at under the file's rules (RefuseLines).
-std::vector<SavedLine> TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order,
-                                   LineCheck check);
+FileLines TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order, LineCheck check);
 
 // The lines of every row, ticked or not, whose pay type names a bank
 // transfer, with the fields asked for, looked at alike; a line whose pay
 // type has no row cannot be told a transfer or not, and refuses the file.
-// leftOut names every ticked line of another pay type, which the file does
-// not hold (diskfiles/LeftOutLines.h), for the file's completion to tell:
-// "" when every ticked line is in it.
-struct TransferLines {
-  std::vector<SavedLine> lines;
-  QString leftOut;
+// Every ticked line of another pay type is left out and named, as the file
+// does not hold it, among the ticked lines; a bank transfer of nothing to
+// the sen unticked is named among the ticked lines and the bank transfers.
+FileLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check);
+
+// How a refusal of the rows taken names what it refuses, what the clerk
+// does to take the rows as now stored, and what was not done: "The file
+// cannot be written", "To pay the rows as now stored, close ...", "No file
+// was written.".
+struct Refusal {
+  QString cannot;
+  QString remedy;
+  QString nothingDone;
 };
-TransferLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check);
+extern const Refusal kFileRefusal;
 
 // The lines of the rows taken (LinesOfRows), read with the employee's name
 // and whether and what bank the line's code names, besides the fields asked
-// for. A row taken that finds no saved line (the
-// listing was saved again since the list was shown) refuses the file,
-// naming every such row: paying the others alone would leave it unpaid
-// without a word.
+// for. A row taken that finds no saved line (the listing was saved again
+// since the list was shown) refuses the file, naming every such row: paying
+// the others alone would leave it unpaid without a word; so does a row
+// whose bank is named otherwise now, or whose bank's code the fields ask for
+// changed since it was listed. The rows are named by their "No.", in the
+// order the screen numbers them.
 std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineOrder order, LineFields fields,
-                                   const std::function<bool(const forms::ListItem&)>& take);
+                                   const std::function<bool(const forms::ListItem&)>& take,
+                                   const Refusal& refusal = kFileRefusal);
 
 // Refuses the file when it cannot carry one of the lines under its rules,
 // naming every such line by the "No." the screen shows it under, with its

@@ -171,6 +171,19 @@ QString Today(const char* format) { return winenv::Clock::Now().date().toString(
 
 }  // namespace
 
+void RefuseReportOfChangedRows(bool heldTab) {
+  frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
+  PaymentToDiskRun::DiskFileJob job;
+  job.rows = heldTab ? Rows(screen.ListViewPaymentToDisk2, kHeldTab, true)
+                     : Rows(screen.ListViewPaymentToDisk, kPaymentTab, true);
+  job.heldTab = heldTab;
+  job.confirmButton = QStringLiteral("Print");
+  job.writesEmployeeName = true;
+  job.writesHolder = true;
+  job.showStored = ShowEveryStoredPayment;
+  PaymentToDiskRun::RefuseReport(job);
+}
+
 void WritePaymentDataFile(const QString&) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   PaymentToDiskRun::DiskFileJob job;

@@ -18,6 +18,7 @@
 #include "foundation/DateText.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/BankRoute.h"
+#include "payments/NothingToPay.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "platform/db/BoundQuery.h"
 #include "platform/db/Connection.h"
@@ -179,31 +180,44 @@ QStringList ChangedValues(const DiskFileJob& job, const ChosenRow& row, const Di
   return changed;
 }
 
-// A file pays what the list shows: a row whose payment is stored otherwise
-// than it shows (changed on the other tab, or by another clerk, since the
-// list was shown) refuses the file, naming every such row with what it
-// shows and what is stored, as a bank file refuses a row whose saved line
-// changed; its disk amount is compared whether the file writes it or leaves
-// it out, the account it pays into when the file writes it. The list is
-// then shown as stored, so that the clerk sees what a second Confirm would
-// write. A row whose payment is gone is left out and named as such.
-void RefuseChangedRows(const DiskFileJob& job, const Payments& payments) {
+// How a refusal names what it refuses: "The file cannot be written", what
+// the button pressed again does ("write the file"), and what was not done.
+struct Wording {
+  QString cannot;
+  QString again;
+  QString nothingDone;
+};
+
+// An output pays or prints what the list shows: a row whose payment is
+// stored otherwise than it shows (changed on the other tab, or by another
+// clerk, since the list was shown) refuses it, naming every such row with
+// what it shows and what is stored, as a bank file refuses a row whose saved
+// line changed; its disk amount is compared whether a file writes it or
+// leaves it out, the payee's values where the output writes or prints them
+// (everyRow: for every row, not only those a file writes), and a report
+// refuses a row whose payment is gone. The list is then shown as stored, so
+// that the clerk sees what the button pressed again would take.
+void RefuseChangedRows(const DiskFileJob& job, const Payments& payments, const Wording& wording, bool everyRow) {
   QHash<QString, qint64> storedSen;
-  QHash<QString, const DiskPayment*> written;
+  QHash<QString, const DiskPayment*> compared;
   for (const DiskPayment& payment : payments.written) {
     storedSen.insert(payment.payslipNo, payment.sen);
-    written.insert(payment.payslipNo, &payment);
+    compared.insert(payment.payslipNo, &payment);
   }
-  for (auto left = payments.leftOut.cbegin(); left != payments.leftOut.cend(); ++left)
+  for (auto left = payments.leftOut.cbegin(); left != payments.leftOut.cend(); ++left) {
     if (left->sen) storedSen.insert(left.key(), *left->sen);
+    if (everyRow && left->payment) compared.insert(left.key(), &*left->payment);
+  }
   QStringList changed;
   for (const ChosenRow& row : job.rows) {
     QStringList values;
+    const auto left = payments.leftOut.constFind(row.payslipNo);
+    if (everyRow && left != payments.leftOut.constEnd() && !left->payment) values << left->why;
     const auto sen = storedSen.constFind(row.payslipNo);
     if (sen != storedSen.constEnd() && *sen != PaymentToDiskAmounts::SenOfShown(row.diskAmount))
       values << QStringLiteral("its Disk Amount shows RM %1, but RM %2 is stored")
                     .arg(row.diskAmount.trimmed(), diskfiles::ShownRinggit(*sen));
-    if (const DiskPayment* payment = written.value(row.payslipNo)) values << ChangedValues(job, row, *payment);
+    if (const DiskPayment* payment = compared.value(row.payslipNo)) values << ChangedValues(job, row, *payment);
     if (!values.isEmpty()) changed << RowName(row) + ": " + values.join(QStringLiteral(", "));
   }
   if (changed.isEmpty()) return;
@@ -214,13 +228,14 @@ void RefuseChangedRows(const DiskFileJob& job, const Payments& payments) {
                  : (one ? QStringLiteral("click its line, set its Disk Amount to 0.00 and press Update")
                         : QStringLiteral("click each line, set its Disk Amount to 0.00 and press Update"));
   throw DiskFileError(
-      QStringLiteral("The file cannot be written: %1 since the list was shown: %2. The list now shows %3 as stored: "
-                     "look %3 over and press %4 again to write the file as the list shows it, or %5.")
-          .arg(one ? QStringLiteral("a row of the list was changed")
+      QStringLiteral("%1: %2 since the list was shown: %3. The list now shows %4 as stored: look %4 over and press "
+                     "%5 again to %6 as the list shows it, or %7.")
+          .arg(wording.cannot,
+               one ? QStringLiteral("a row of the list was changed")
                    : QStringLiteral("%1 rows of the list were changed").arg(changed.size()),
                changed.join(QStringLiteral("; ")), one ? QStringLiteral("it") : QStringLiteral("them"),
-               job.confirmButton, otherwise) +
-      NothingDone(job));
+               job.confirmButton, wording.again, otherwise) +
+      wording.nothingDone);
 }
 
 QStringList Payslips(const DiskFileJob& job) {
@@ -232,7 +247,9 @@ QStringList Payslips(const DiskFileJob& job) {
 void Write(const DiskFileJob& job) {
   const QDate paymentDate = PaymentDate(job.paymentDateText);
   const Payments payments = PaymentsOf(Payslips(job), job.maybankOnly);
-  RefuseChangedRows(job, payments);
+  RefuseChangedRows(job, payments, {QStringLiteral("The file cannot be written"), QStringLiteral("write the file"),
+                                    NothingDone(job)},
+                    false);
   if (payments.written.empty()) {
     const QString none = LeftOutText(job, payments);
     forms::Ui::Current().MsgBox(
@@ -272,7 +289,7 @@ const QString kGone =
 const QString kBelowZero = QStringLiteral("its Disk Amount is below zero, and a bank pays no negative amount");
 const QString kNoAmount = QStringLiteral(
     "it has no Disk Amount stored: click its line on the Payment tab and press Update to store the one it shows");
-const QString kNothingToPay = QStringLiteral("its Disk Amount is 0.00");
+const QString kNothingToPay = payments::NothingToPay(QStringLiteral("Disk Amount"));
 const QString kOtherBank = QStringLiteral(
     "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays "
     "only Maybank accounts");
@@ -300,10 +317,10 @@ Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
                         Text(row[4]), db::Recordset::IsNull(row[5]), 0,
                         Text(row[8]), Text(row[9]), Text(row[11])};
     const auto leaveOut = [&](std::optional<qint64> sen, const QString& why) {
-      payments.leftOut.insert(payment.payslipNo, {sen, why});
+      payments.leftOut.insert(payment.payslipNo, {sen, why, payment});
     };
     if (db::Recordset::IsNull(row[12]) || db::Recordset::IsNull(row[8])) {
-      leaveOut(std::nullopt, kGone);
+      payments.leftOut.insert(payment.payslipNo, {std::nullopt, kGone, std::nullopt});
       continue;
     }
     if (db::Recordset::IsNull(row[3])) {
@@ -317,7 +334,7 @@ Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
     }
     if (payment.sen < 0)
       leaveOut(payment.sen, kBelowZero);
-    else if (payment.sen == 0)
+    else if (!diskfiles::Counts(payment.sen))
       leaveOut(payment.sen, kNothingToPay);
     else if (db::Recordset::IsNull(row[10]))
       leaveOut(payment.sen, diskfiles::WithoutBankRow(Text(row[9])) + QStringLiteral(", then write the file again"));
@@ -350,6 +367,13 @@ QString ShownOtherwise(const QString& name, const QString& shown, const QString&
 QString Named(const DiskPayment& payment) {
   return QStringLiteral("payslip %1 (%2)")
       .arg(diskfiles::ShownValue(payment.payslipNo), diskfiles::ShownValue(payment.employeeName.trimmed()));
+}
+
+void RefuseReport(const DiskFileJob& job) {
+  RefuseChangedRows(job, PaymentsOf(Payslips(job), false),
+                    {QStringLiteral("The report cannot be printed"), QStringLiteral("print the report"),
+                     QStringLiteral(" Nothing was printed.")},
+                    true);
 }
 
 void Run(const DiskFileJob& job) {

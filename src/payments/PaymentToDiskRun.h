@@ -86,6 +86,7 @@ QString ShownOtherwise(const QString& name, const QString& shown, const QString&
 struct LeftOutPayment {
   std::optional<qint64> sen;  // the disk amount stored; none: named as the list shows it
   QString why;
+  std::optional<DiskPayment> payment;  // as stored; none where it is no longer stored
 };
 struct Payments {
   std::vector<DiskPayment> written;
@@ -133,5 +134,13 @@ struct DiskFileJob {
 };
 
 void Run(const DiskFileJob& job);
+
+// A report of the rows of the job prints them as the list shows them: a row
+// whose payment is stored otherwise than it shows (its Disk Amount, or the
+// employee's name, account, holder or the holder's identity numbers, as the
+// job compares them), or is no longer stored, refuses it, naming every such
+// row, a DiskFileError; the list then shows what is stored. The job's
+// confirmButton names the button that prints.
+void RefuseReport(const DiskFileJob& job);
 
 }  // namespace PaymentToDiskRun

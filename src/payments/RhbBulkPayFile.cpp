@@ -108,7 +108,7 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
 std::vector<payments::SavedLine> Payable(const std::vector<payments::SavedLine>& chosen) {
   std::vector<payments::SavedLine> written;
   for (const payments::SavedLine& line : chosen)
-    if (!line.amountNull && line.sen != 0) written.push_back(line);
+    if (diskfiles::Counts(line.sen)) written.push_back(line);
   return written;
 }
 

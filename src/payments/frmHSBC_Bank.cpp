@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controls/frmCalendar.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/WrittenFileShown.h"
 #include "foundation/DBConnection.h"
@@ -115,10 +116,11 @@ void frmHSBC_Bank::HSBCBankPayment() {
   const QString valueDate = date.mid(6, 4) + date.mid(3, 2) + date.left(2);
   if (ui.MsgBox("Confirm to export records to disk ", forms::vbOKCancel, kTitle) != forms::vbOK) return;
   const QString path = payments::DesktopFile("RC_Payment_SP_" + payments::LocalStamp() + ".TXT");
-  const std::vector<payments::SavedLine> lines = payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo,
-                                                                     &HsbcPaymentFile::Faults);
+  const payments::FileLines chosen =
+      payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo, &HsbcPaymentFile::Faults);
+  const std::vector<payments::SavedLine>& lines = chosen.lines;
   if (lines.empty()) {
-    ui.MsgBox("No record to output to disk.", forms::vbInformation, " ");
+    ui.MsgBox(diskfiles::WithLeftOut("No record to output to disk.", chosen.leftOut), forms::vbInformation, " ");
     return;
   }
   const HsbcPaymentFile::Batch batch{txtHSBC_Connect_Customer_ID.Text(),
@@ -129,5 +131,5 @@ void frmHSBC_Bank::HSBCBankPayment() {
                                      payments::CompanyProfile("Company_Name"),
                                      winenv::Clock::Now()};
   if (!payments::WriteRecords(path, HsbcPaymentFile::Records(batch, lines), kTitle)) return;
-  diskfiles::ShowWrittenFile("Operation completed.", path, forms::vbOKOnly);
+  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut("Operation completed.", chosen.leftOut), path, forms::vbOKOnly);
 }

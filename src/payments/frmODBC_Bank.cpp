@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controls/frmCalendar.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/ShownValue.h"
@@ -154,11 +155,12 @@ void frmODBC_Bank::cmdConfirm_Click() {
       return;
     }
     const forms::Hourglass hourglass;
-    const std::vector<payments::SavedLine> lines = payments::TickedLines(
+    const payments::FileLines chosen = payments::TickedLines(
         screen, payments::kEmployeeName | payments::kRoutingId, payments::LineOrder::EmployeeName,
         &OdbcBankFile::Faults);
+    const std::vector<payments::SavedLine>& lines = chosen.lines;
     if (lines.empty()) {
-      ui.MsgBox("No record to export.", forms::vbInformation, kNoRecord);
+      ui.MsgBox(diskfiles::WithLeftOut("No record to export.", chosen.leftOut), forms::vbInformation, kNoRecord);
       return;
     }
     const QString path = payments::DesktopFile("ODBC_Pay" + payments::LocalStamp() + ".TXT");
@@ -167,6 +169,6 @@ void frmODBC_Bank::cmdConfirm_Click() {
     if (!payments::WriteRecords(path, OdbcBankFile::Records(company, today, PaymentDate(txtPayment_Date.Text()), lines),
                                 "ODBC Bank"))
       return;
-    diskfiles::ShowWrittenFile("Operation completed.", path, forms::vbOKOnly);
+    diskfiles::ShowWrittenFile(diskfiles::WithLeftOut("Operation completed.", chosen.leftOut), path, forms::vbOKOnly);
   });
 }

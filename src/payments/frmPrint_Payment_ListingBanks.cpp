@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/WrittenFileShown.h"
 #include "foundation/Lookup.h"
@@ -47,12 +48,9 @@ std::pair<int, int> CellOf(const QString& address) {
   return {row - 1, column - 1};
 }
 
-// A completion's account of the ticked lines left out, after its own words.
-QString Told(const QString& leftOut) { return leftOut.isEmpty() ? QString() : QStringLiteral("\n\n") + leftOut; }
-
 // leftOut names the ticked lines the file would not hold, if any.
 void NoRecordToOutput(const QString& leftOut = {}) {
-  forms::Ui::Current().MsgBox(QStringLiteral("No record to output to disk.") + Told(leftOut), forms::vbInformation,
+  forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(QStringLiteral("No record to output to disk."), leftOut), forms::vbInformation,
                               kNoTitle);
 }
 
@@ -107,19 +105,20 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
         forms::vbOK)
       return;
     const QString stamp = payments::LocalStamp();
-    const std::vector<payments::SavedLine> lines = payments::TickedLines(
+    const payments::FileLines chosen = payments::TickedLines(
         *this, payments::kBankName | payments::kOnlineBankCode, payments::LineOrder::EmployeeName,
         &MaybankPayrollFile::Faults);
-    if (lines.empty()) return NoRecordToOutput();
+    const std::vector<payments::SavedLine>& lines = chosen.lines;
+    if (lines.empty()) return NoRecordToOutput(chosen.leftOut);
     const MaybankPayrollFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                               payments::CompanyProfile("Company_Address_Line_3")};
     const std::vector<diskfiles::FixedWidthRecord> records =
         IsMaybank == "YES" ? MaybankPayrollFile::Records(company, stamp, lines)
                            : std::vector<diskfiles::FixedWidthRecord>{};
-    if (records.empty()) return NoRecordToOutput();
+    if (records.empty()) return NoRecordToOutput(chosen.leftOut);
     const QString path = payments::DesktopFile("RC_Payment_SP_" + stamp + ".TXT");
     if (!payments::WriteRecords(path, records, kPaymentToDisk)) return;
-    diskfiles::ShowWrittenFile(QStringLiteral("Operation completed."), path, forms::vbOKOnly);
+    diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), chosen.leftOut), path, forms::vbOKOnly);
   });
 }
 
@@ -129,13 +128,13 @@ void frmPrint_Payment_Listing::mnPublic_Bank_Click() {
     QString leftOut;
     const QString path = Generate_Pbb_Excel(&leftOut);
     if (path.isEmpty()) return;
-    forms::Ui::Current().MsgBox("File already export to (" + QDir::toNativeSeparators(path) + ")" + Told(leftOut),
+    forms::Ui::Current().MsgBox(diskfiles::WithLeftOut("File already export to (" + QDir::toNativeSeparators(path) + ")", leftOut),
                                 forms::vbOKOnly + forms::vbInformation, QStringLiteral("Disk"));
   });
 }
 
 QString frmPrint_Payment_Listing::Generate_Pbb_Excel(QString* leftOut) {
-  const payments::TransferLines chosen =
+  const payments::FileLines chosen =
       payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail,
                                   &PublicBankWorkbook::Faults);
   const std::vector<payments::SavedLine>& lines = chosen.lines;
@@ -157,7 +156,7 @@ QString frmPrint_Payment_Listing::Generate_Pbb_Excel(QString* leftOut) {
 void frmPrint_Payment_Listing::mnCIMB_Bulkpay_Click() { forms::Forms::get<frmCIMB_Disk>().ShowModal(); }
 
 void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
-  const payments::TransferLines chosen =
+  const payments::FileLines chosen =
       payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kBankName |
                                              payments::kOwnHolderOldIc | payments::kPassportNo,
                                   &CimbPaymentFile::Faults);
@@ -171,7 +170,7 @@ void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
                                                        dialog.txtPaymentDescription.Text(), lines),
                               dialog.Caption()))
     return;
-  diskfiles::ShowWrittenFile(QStringLiteral("Operation completed.") + Told(chosen.leftOut), StrFileName,
+  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), chosen.leftOut), StrFileName,
                              forms::vbOKOnly);
 }
 

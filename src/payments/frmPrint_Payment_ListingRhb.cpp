@@ -15,6 +15,7 @@
 #include "payments/BankFileLines.h"
 #include "payments/BankFileRun.h"
 #include "payments/BankRoute.h"
+#include "payments/NothingToPay.h"
 #include "payments/RhbBulkPayFile.h"
 #include "payments/RhbBulkPayListing.h"
 #include "payments/RhbRunningNumber.h"
@@ -91,7 +92,7 @@ bool Taken(const payments::SavedLine& line) {
 QString WhyLeftOut(const payments::SavedLine& line) {
   const QString untick = QStringLiteral("; or untick it");
   if (line.sen < 0) return QStringLiteral("its amount is below zero, and a bank pays no negative amount");
-  if (OfRhb(line)) return QStringLiteral("it pays 0.00, and this file holds no payment of 0.00");
+  if (OfRhb(line)) return payments::NothingToPay(QStringLiteral("amount"));
   const bool transfer = !line.payTypeRow || payments::NamesBankTransfer(line.payTypeName);
   if (line.bankCode.trimmed().isEmpty() && !transfer)
     return QStringLiteral("it is a cash or cheque payment, which no bank's file pays: untick it");
@@ -154,7 +155,7 @@ void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
     const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(rhb);
     payments::RefuseLines(*this, written, &RhbBulkPayFile::Faults, payments::RowsPaid::Ticked);
     for (const payments::SavedLine& line : rhb)
-      if (line.amountNull || line.sen == 0) leftOut.push_back(line);
+      if (!diskfiles::Counts(line.sen)) leftOut.push_back(line);
     const QString leftOutText = LeftOutText(tickedCount, std::move(leftOut));
     if (written.empty()) {
       ui.MsgBox("No record to disk." + (leftOutText.isEmpty() ? QString() : "\n\n" + leftOutText), forms::vbInformation,

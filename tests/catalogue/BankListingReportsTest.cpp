@@ -173,9 +173,10 @@ TEST_F(DailyBankListingTest, EachLayoutGetsItsParameters) {
 
 // The query reads the listing's lines under the print screen's conditions
 // written as SQL as the report writes its formula into the query (no
-// braces, the unit list in parentheses), before its order; the report keeps
-// the screen's formula as it is. With the blank unit among those ticked the
-// SQL takes a payslip without a unit too, as the formula does.
+// braces, the unit list in parentheses), and the lines the list shows,
+// before its order; the report keeps the screen's formula as it is. With the
+// blank unit among those ticked the SQL takes a payslip without a unit too,
+// as the formula does.
 TEST_F(DailyBankListingTest, TheScreensConditionsGoIntoTheQueryAndTheFormulaStaysAsWritten) {
   const struct {
     QString formula;
@@ -196,7 +197,8 @@ TEST_F(DailyBankListingTest, TheScreensConditionsGoIntoTheQueryAndTheFormulaStay
     const QString query = Query();
     EXPECT_TRUE(query.startsWith("SELECT Payslip.BU_Code, Category.Description, tblPayment_Listing_Details.Employee_No"));
     EXPECT_TRUE(query.endsWith("WHERE tblPayment_Listing_Details.Employee_No <> ''   AND " + QString(c.condition) +
-                               "  ORDER BY Payslip.BU_Code, Employee.Employee_Name"))
+                               "  AND tblPayment_Listing_Details.IDD IN ('00000001', '00000002', '00000003', "
+                               "'00000004', '00000005')  ORDER BY Payslip.BU_Code, Employee.Employee_Name"))
         << query.toStdString();
     EXPECT_EQ(ReportDeclare::CurrentReport()->RecordSelectionFormula(), c.formula);
   }
@@ -204,8 +206,7 @@ TEST_F(DailyBankListingTest, TheScreensConditionsGoIntoTheQueryAndTheFormulaStay
 
 // Ticks choose lines, not payslips: one ticked line of BL2's split payslip
 // prints that line alone, never her other account's. With no line ticked
-// the whole listing prints, as the screen's conditions narrow it (BL4's
-// line is another listing's).
+// every line the list shows prints (BL4's line is another listing's).
 TEST_F(DailyBankListingTest, TheTickedLinesPrintAndNoOthers) {
   const struct {
     std::vector<int> ticked;
@@ -242,6 +243,60 @@ TEST_F(DailyBankListingTest, EachTickedRowOfEqualLinesChoosesOne) {
   twin.SetChecked(true);
   Print("Bank Listing.rpt");
   EXPECT_EQ(forms::Forms::get<frmCrystal_Report>().Content()->body.rowCount, 2);
+}
+
+// The listing prints its rows as the list shows them, or nothing, as the
+// bank files take them: a row whose line is no longer in the saved listing
+// (saved again since the list was shown), or whose bank the payroll's bank
+// codes now name otherwise, refuses the print, naming each row by its "No.",
+// and no viewer opens; a row not taken (unticked) refuses nothing.
+TEST_F(DailyBankListingTest, ARowChangedSinceTheListWasShownRefusesThePrint) {
+  const struct {
+    const char* what;
+    const char* change;
+    std::vector<int> ticked;
+    const char* refusal;  // nullptr: printed
+  } cases[] = {
+      {"a line saved again with another amount", "UPDATE tblPayment_Listing_Details SET Amount = 1600 WHERE IDD = "
+       "'00000001'", {1, 2}, "The listing cannot be printed: a row of the list is no longer in the saved listing "
+       "2024/03/901, which was changed since the list was shown: No. 1 (payslip BLP1, employee BL1, 1,500.00). To "
+       "print the rows as now stored, press Cancel on the Print screen and Print on the Payment Listing screen, and "
+       "tick the rows anew. Nothing was printed."},
+      {"that line unticked", "UPDATE tblPayment_Listing_Details SET Amount = 1600 WHERE IDD = '00000001'", {2},
+       nullptr},
+      {"two banks renamed, named by No.",
+       "UPDATE Bank SET Description = 'RHB ISLAMIC BANK' WHERE Bank_Code = 'RHB'", {1, 2, 5},
+       "The listing cannot be printed: the banks of 2 rows of the list were changed since the list was shown: line "
+       "No. 2 of employee BL2 (TAN MEI LING): its Bank shows \"RHB BANK BERHAD (RHB)\", but \"RHB ISLAMIC BANK "
+       "(RHB)\" is stored; line No. 5 of employee BL5 (CHONG WEI MING): its Bank shows \"RHB BANK BERHAD (RHB)\", "
+       "but \"RHB ISLAMIC BANK (RHB)\" is stored. To print the rows as now stored, press Cancel on the Print screen "
+       "and Print on the Payment Listing screen, and tick the rows anew. Nothing was printed."},
+  };
+  const QString bank = DBConnection::CompanyConnection()
+                           .OpenNative("SELECT Description FROM Bank WHERE Bank_Code = 'RHB'")
+                           .Fields(0)
+                           .toString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(c.ticked);
+    DBConnection::CompanyConnection().ExecuteNative(c.change);
+    ui->Clear();
+    forms::Forms::Unload<frmCrystal_Report>();
+    forms::Forms::get<frmReport>().SetTag("Bank Listing.rpt");
+    forms::Forms::get<frmReport>().OpenReport();
+    if (c.refusal) {
+      const auto messages = ui->Prompts(PromptKind::MsgBox);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text.toStdString(), c.refusal);
+      EXPECT_FALSE(forms::Forms::IsLoaded<frmCrystal_Report>());
+    } else {
+      EXPECT_TRUE(ui->Prompts(PromptKind::MsgBox).empty());
+      EXPECT_EQ(PrintedLines(), QStringList{"21200009876543"});
+    }
+    DBConnection::CompanyConnection().ExecuteNative(
+        "UPDATE tblPayment_Listing_Details SET Amount = 1500 WHERE IDD = '00000001'; UPDATE Bank SET Description = '" +
+        bank + "' WHERE Bank_Code = 'RHB'");
+  }
 }
 
 // A user restricted to unit BLA sees BL5's line in neither the query nor
