@@ -23,7 +23,8 @@ const QString kNoRow = QStringLiteral(
     "its employee's bank code \"XXX\" has no row in the payroll's bank codes, so the file cannot tell which bank pays "
     "it: correct the employee's bank code in the payroll's employee records, then write the file again");
 const QString kBelowZero = QStringLiteral("its Disk Amount is below zero, and a bank pays no negative amount");
-const QString kNothing = QStringLiteral("its Disk Amount is 0.00");
+const QString kNothing =
+    QStringLiteral("its Disk Amount comes to 0.00 to the sen, and a bank file pays no amount of nothing");
 const QString kOtherBank = QStringLiteral(
     "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays only "
     "Maybank accounts");

@@ -134,7 +134,8 @@ TEST_F(PaymentToDiskWalkTest, TheMonthsBankPaymentsFromToDiskToTheFiles) {
                                               "Operation completed.\n\n3 of the 26 listed payslips are not in the "
                                               "file:\nIts Disk Amount is below zero, and a bank pays no negative "
                                               "amount:\nline No. 5 of employee E00014, payslip PS0000050 (JAINAL BIN "
-                                              "AMAN), RM -85.40.\nIts Disk Amount is 0.00:\nline No. 17 of employee "
+                                              "AMAN), RM -85.40.\nIts Disk Amount comes to 0.00 to the sen, and a bank file pays no "
+                                              "amount of nothing:\nline No. 17 of employee "
                                               "E00003, payslip PS0000041 (RENTAP ANAK JAWA), RM 0.00;\nline No. 20 of "
                                               "employee E00010, payslip PS0000046 (SHARIFAH NORLIZA BINTI ABDULLAH), "
                                               "RM 0.00.\n\nThe file was written to:\n" +
