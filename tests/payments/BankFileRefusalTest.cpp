@@ -890,4 +890,95 @@ TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferNamesEachTickedLineItLeavesO
   }
 }
 
+// No file pays a line whose amount comes to nothing to the sen: a fifth of
+// a sen is 0.00 as every screen shows it, and every file leaves it out and
+// names it in its completion, beside what else it leaves out, with the one
+// reason of every payment file. Lines 1 and 4 hold a fifth of a sen each and
+// are ticked; line 5, a bank transfer unticked, holds a tenth of a sen in
+// the second case: the files of every bank transfer take it, and name it
+// among the ticked lines and the bank transfers.
+TEST_F(BankFileRefusalTest, EveryFileLeavesOutALineOfNothingToTheSenAndNamesIt) {
+  const QString nothing =
+      QStringLiteral("its amount comes to 0.00 to the sen, and a bank file pays no amount of nothing:\n");
+  const QString ahmad = QStringLiteral("line No. 1 of employee E001 (Ahmad bin Abu), RM 0.00");
+  const QString chong = QStringLiteral("line No. 4 of employee E003 (Chong Wei), RM 0.00");
+  const QString lim = QStringLiteral("line No. 5 of employee E004 (Lim Ah Kow), RM 0.00");
+  struct Case {
+    const char* file;
+    const char* change;
+    QString head;
+    QStringList named;  // after the nothing reason, in the screen's order
+    bool written;
+  };
+  const char* const twoLines =
+      "UPDATE tblPayment_Listing_Details SET Amount = 0.002 WHERE IDD IN ('00000001', '00000004')";
+  const char* const threeLines = "UPDATE tblPayment_Listing_Details SET Amount = 0.002 WHERE IDD IN ('00000001', "
+                                 "'00000004'); UPDATE tblPayment_Listing_Details SET Amount = 0.001 WHERE IDD = "
+                                 "'00000005'";
+  const Case cases[] = {
+      {"Maybank", twoLines, "2 of the 3 ticked lines are not in the file:\n", {ahmad, chong}, true},
+      {"HSBC", twoLines, "2 of the 3 ticked lines are not in the file:\n", {ahmad, chong}, true},
+      {"ODBC Bank", twoLines, "2 of the 3 ticked lines are not in the file:\n", {ahmad, chong}, true},
+      {"CIMB", twoLines, "2 of the 3 ticked lines are not in the file:\n", {ahmad, chong}, true},
+      {"Public Bank", twoLines, "2 of the 3 ticked lines are not in the file:\n", {ahmad, chong}, true},
+      {"RHB BulkPay", twoLines, "None of the 3 ticked lines is in the file:\n", {chong}, false},
+      {"CIMB", threeLines, "3 of the 4 ticked or bank transfer lines are not in the file:\n", {ahmad, chong, lim},
+       true},
+      {"Public Bank", threeLines, "3 of the 4 ticked or bank transfer lines are not in the file:\n",
+       {ahmad, chong, lim}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ", " + c.change);
+    for (const QString& name : Written()) QFile::remove(name.endsWith(".csv") || name.endsWith(".pdf")
+                                                            ? folder.Path() + "/" + name
+                                                            : Desktop() + "/" + name);
+    Listing(c.change);
+    Tick({1, 2, 4});
+    Ui().Clear();
+    for (const BankFile& file : Files())
+      if (QString(file.name) == c.file) file.run();
+    ASSERT_FALSE(Messages().empty());
+    const QString told = Messages().back().text;
+    EXPECT_TRUE(told.contains(c.head)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("I") + nothing.mid(1) + c.named.join(";\n") + "."))
+        << told.toStdString();
+    EXPECT_EQ(!Written().isEmpty(), c.written) << told.toStdString();
+    // The file holds the payment of line 2 and none of nothing.
+    for (const QString& name : Written()) {
+      const QString path = name.endsWith(".csv") || name.endsWith(".pdf") ? folder.Path() + "/" + name
+                                                                          : Desktop() + "/" + name;
+      if (name.endsWith(".pdf")) continue;
+      const QByteArray content = WrittenContent(path);
+      EXPECT_TRUE(content.contains("0000111222")) << path.toStdString();
+      EXPECT_FALSE(content.contains("1234567890")) << path.toStdString();
+    }
+  }
+}
+
+// A file names the rows it refuses as changed since the list was shown by
+// their "No.", in the order the screen numbers them, whatever order it reads
+// its lines in: Maybank, "ODBC Bank" and RHB BulkPay read theirs by the
+// employee's name, and Zainal (No. 1) and Ahmad Lim (No. 5) sort otherwise.
+TEST_F(BankFileRefusalTest, EveryFileNamesTheRowsItRefusesInTheScreensOrder) {
+  Exec("UPDATE Employee SET Employee_Name = 'Zainal bin Abu' WHERE Employee_No = 'E001'; "
+       "UPDATE Employee SET Employee_Name = 'Ahmad Lim' WHERE Employee_No = 'E004'");
+  for (const BankFile& file : Files()) {
+    SCOPED_TRACE(file.name);
+    Exec("UPDATE Bank SET Description = REPLACE(Description, ' X', '')");
+    Listing("");
+    Tick({1, 2, 4, 5});
+    Exec("UPDATE Bank SET Description = Description || ' X'");
+    Ui().Clear();
+    file.run();
+    EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+    ASSERT_FALSE(Messages().empty());
+    const QString told = Messages().back().text;
+    QList<int> named;
+    for (const QRegularExpressionMatch& match : QRegularExpression("line No\\. (\\d+)").globalMatch(told))
+      named << match.captured(1).toInt();
+    EXPECT_GE(named.size(), 2) << told.toStdString();
+    EXPECT_TRUE(std::is_sorted(named.begin(), named.end())) << told.toStdString();
+  }
+}
+
 }  // namespace
