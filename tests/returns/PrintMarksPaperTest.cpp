@@ -1,0 +1,169 @@
+// The print marks are the rows on the paper: on every viewer that marks
+// (the five return screens, each report of the EPF and SOCSO screens), a
+// row ticked and a row unticked after View Report change nothing the pages
+// hold, and printing marks exactly the employees the printed pages name.
+#include <QDir>
+#include <functional>
+#include <string>
+
+#include "ReturnScreenFixture.h"
+#include "diskfiles/ReturnList.h"
+#include "returns/frmMonthly_BF_Return.h"
+#include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
+
+namespace {
+
+using forms::Forms;
+namespace col = ReturnList;
+
+// January 2024, which the small demo company does not pay: three employees
+// with every deduction in it but for PAPER BRAVO's EIS, so that the EIS forms
+// print PAPER ALPHA alone of the two viewed.
+constexpr const char* kPaid =
+    "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, IC_No, "
+    "Foreign_Workers, Nationality, EPF_Code, SOCSO_Code, Tax_Code, Sex, M_Status) VALUES "
+    "('Q1', 'PAPER ALPHA', 'KCH', 'G5', 'M', 'KUC', '800101-13-5001', '800101-13-5001', 0, 'MAL', '77001', "
+    "'800101135001', 'SG 1', 'M', 'M'), "
+    "('Q2', 'PAPER BRAVO', 'KCH', 'G5', 'M', 'KUC', '800101-13-5002', '800101-13-5002', 0, 'MAL', '77002', "
+    "'800101135002', 'SG 2', 'M', 'M'), "
+    "('Q3', 'PAPER CHARLIE', 'KCH', 'G5', 'M', 'KUC', '800101-13-5003', '800101-13-5003', 0, 'MAL', '77003', "
+    "'800101135003', 'SG 3', 'M', 'M');"
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESEPF, EEREPF, EPF_Base, EESSOCSO, "
+    "EERSOCSO, SOCSO_Base, EESSIP, EERSIP, TaxAfterZakat, CP38, Tax_Base, ThisZakat, BF) VALUES "
+    "('QP1', 'Q1', '2024-01-31 00:00:00', 'KCH', 110, 120, 1000, 10, 35, 1000, 2, 2, 50, 0, 1000, 5, 3), "
+    "('QP2', 'Q2', '2024-01-31 00:00:00', 'KCH', 220, 240, 2000, 20, 70, 2000, 0, 0, 60, 0, 2000, 6, 4), "
+    "('QP3', 'Q3', '2024-01-31 00:00:00', 'KCH', 330, 360, 3000, 30, 105, 3000, 6, 6, 70, 0, 3000, 7, 5)";
+
+const QStringList kNames{"PAPER ALPHA", "PAPER BRAVO", "PAPER CHARLIE"};
+
+// A viewer that marks: the screen, how the clerk views the report, the mark
+// table and the period its marks carry.
+struct Viewer {
+  const char* what;
+  std::function<MonthlyReturnScreen&()> screen;
+  std::function<void(MonthlyReturnScreen&)> view;
+  const char* markTable;
+  const char* period;
+  QStringList paper;  // the employees viewed that the pages print
+};
+
+void Press(MonthlyReturnScreen& screen) { screen.cmdViewReport.Click(); }
+
+template <class Screen>
+std::function<MonthlyReturnScreen&()> Opened() {
+  return []() -> MonthlyReturnScreen& { return Forms::get<Screen>(); };
+}
+
+class PrintMarksPaperTest : public ReturnScreenTest {
+ protected:
+  // The launcher on the return, the month paid, Display, PAPER ALPHA and PAPER
+  // TWO ticked and the report viewed; then PAPER CHARLIE ticked and PAPER ALPHA
+  // unticked, and the viewer's pages printed.
+  void CheckViewer(const QString& reportName, const Viewer& viewer) {
+    SCOPED_TRACE(viewer.what);
+    auto& screen = viewer.screen();
+    DBConnection::CompanyConnection().ExecuteNative(QString("DELETE FROM ") + viewer.markTable);
+    screen.cmdView.Click();
+    forms::ListView& list = screen.ListViewAdvance;
+    ASSERT_EQ(Column(list, 0), kNames) << reportName.toStdString();
+    list.ListItems()(1).SetChecked(true);
+    list.ListItems()(2).SetChecked(true);
+    ui->Clear();
+    viewer.view(screen);
+    list.ListItems()(3).SetChecked(true);
+    list.ListItems()(1).SetChecked(false);
+
+    const QString printed = PrintViewed("paper");
+
+    QStringList onPaper;
+    for (const QString& name : kNames)
+      if (printed.contains(name)) onPaper << name;
+    EXPECT_EQ(onPaper, viewer.paper) << printed.toStdString();
+    QStringList marked;
+    for (const QString& number : EmployeeNumbers(QString("SELECT Employee_No FROM %1 WHERE Pay_Period = '%2' "
+                                                         "ORDER BY Employee_No")
+                                                     .arg(viewer.markTable, viewer.period)))
+      marked << kNames[number.mid(1).toInt() - 1];
+    EXPECT_EQ(marked, viewer.paper) << "the marks are the paper's";
+    QStringList shownPrinted;
+    for (int i = 1; i <= 3; ++i)
+      if (list.ListItems()(i).SubItems(col::kPrinted) == "Yes") shownPrinted << list.ListItems()(i).Text();
+    EXPECT_EQ(shownPrinted, viewer.paper) << "the list shows the marks";
+  }
+
+  void Open(const QString& reportName) {
+    Launch(reportName, "admin");
+    DBConnection::CompanyConnection().ExecuteNative(kPaid);
+  }
+};
+
+const QStringList kBoth{"PAPER ALPHA", "PAPER BRAVO"};
+
+TEST_F(PrintMarksPaperTest, TheEpfReturnsViewersMarkThePaper) {
+  Open("Monthly EPF Return");
+  auto& screen = Forms::get<frmMonthly_EPF_Return>();
+  screen.txtPay_Period.SetText("01-2024");
+  for (const char* type : {"EPF RETURN", "BBCD"}) {
+    screen.cboReport_Type.SetText(type);
+    CheckViewer("Monthly EPF Return",
+                {type, Opened<frmMonthly_EPF_Return>(), Press, "MonthlyEPFReport", "01-2024", kBoth});
+  }
+}
+
+TEST_F(PrintMarksPaperTest, EveryReportOfTheSocsoReturnMarksItsPaper) {
+  Open("Monthly SOCSO Return");
+  auto& screen = Forms::get<frmMonthly_SOCSO_Return>();
+  screen.txtPay_Period.SetText("01-2024");
+  const struct {
+    const char* item;
+    QStringList paper;
+  } forms[] = {{"mnBorang8A", kBoth},
+               {"mnLampiran_A", kBoth},
+               {"mnSIP_Report", {"PAPER ALPHA"}},
+               {"mnBorang8A_Without_Revemue", kBoth},
+               {"mnSIP_Without_Revemue", {"PAPER ALPHA"}}};
+  for (const auto& form : forms) {
+    CheckViewer("Monthly SOCSO Return", {form.item, Opened<frmMonthly_SOCSO_Return>(),
+                                         [this, item = form.item](MonthlyReturnScreen& s) {
+                                           ui->AnswerMenu(item);
+                                           Press(s);
+                                         },
+                                         "MonthlySOCSOReport", "01-2024", form.paper});
+  }
+}
+
+TEST_F(PrintMarksPaperTest, TheTaxReturnsViewerMarksThePaper) {
+  Open("Monthly TAX Return");
+  auto& tax = Forms::get<frmMonthly_Tax_Return>();
+  tax.txtPay_Period.SetText("01-2024");
+  tax.cboTax_Area.SetText("KUC");
+  CheckViewer("Monthly TAX Return", {"tax", Opened<frmMonthly_Tax_Return>(), Press, "MonthlyTaxReport", "01-2024",
+                                     kBoth});
+  EXPECT_EQ(CompanyValue("SELECT group_concat(DISTINCT Tax_Area) FROM MonthlyTaxReport").toString(), "KUC");
+}
+
+TEST_F(PrintMarksPaperTest, BothFormsOfTheZakatReturnMarkThePaper) {
+  Open("Monthly Zakat Return");
+  auto& zakat = Forms::get<frmMonthly_Zakat_Return>();
+  zakat.txtPay_Period.SetText("01-2024");
+  for (const char* province : {"SARAWAK", "SELANGOR"}) {
+    DBConnection::CompanyConnection().ExecuteNative(
+        QString("UPDATE SA_Company_Profile SET Company_Address_Province = '%1'").arg(province));
+    CheckViewer("Monthly Zakat Return", {province, Opened<frmMonthly_Zakat_Return>(), Press, "MonthlyZakatReport",
+                                         "01-2024", kBoth});
+  }
+}
+
+TEST_F(PrintMarksPaperTest, TheBaitumalReturnsViewerMarksThePaper) {
+  Open("Monthly BF Return");
+  auto& bf = Forms::get<frmMonthly_BF_Return>();
+  bf.txtPay_Period.SetText("01-2024");
+  bf.txtPay_Period_To.SetText("06-2024");
+  CheckViewer("Monthly BF Return", {"Baitumal fund", Opened<frmMonthly_BF_Return>(), Press, "MonthlyBFReport",
+                                    "2024-01", kBoth});
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// One figure per employee from the list to the paper to the file: on the
+// zakat and tax returns, an employee with two payslips of the month (of
+// equal and of unequal amounts, one of them negative, or with a Null CP38)
+// is listed once, with the figure the printed return and the zakat or CP39
+// file declare for him; one whose month comes to nothing or less is listed,
+// printed and filed nowhere.
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <string>
+
+#include "LayoutTexts.h"
+#include "ReturnScreenFixture.h"
+#include "diskfiles/FileProcedures.h"
+#include "diskfiles/ReturnList.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
+
+namespace {
+
+using forms::Forms;
+namespace col = ReturnList;
+
+// January 2024, which the small demo company does not pay: the employees F1
+// to F5 of the tax area KUC, each with two payslips of the month.
+constexpr const char* kEmployees =
+    "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, IC_No, "
+    "Foreign_Workers, Nationality, Tax_Code, Sex, M_Status) VALUES "
+    "('F1', 'FIGURE ONE', 'KCH', 'G5', 'M', 'KUC', '800101-13-5001', '800101-13-5001', 0, 'MAL', 'SG 1001', 'M', 'M'), "
+    "('F2', 'FIGURE TWO', 'KCH', 'G5', 'M', 'KUC', '800101-13-5002', '800101-13-5002', 0, 'MAL', 'SG 1002', 'M', 'M'), "
+    "('F3', 'FIGURE THREE', 'KCH', 'G5', 'M', 'KUC', '800101-13-5003', '800101-13-5003', 0, 'MAL', 'SG 1003', 'M', "
+    "'M'), "
+    "('F4', 'FIGURE FOUR', 'KCH', 'G5', 'M', 'KUC', '800101-13-5004', '800101-13-5004', 0, 'MAL', 'SG 1004', 'M', "
+    "'M'), "
+    "('F5', 'FIGURE FIVE', 'KCH', 'G5', 'M', 'KUC', '800101-13-5005', '800101-13-5005', 0, 'MAL', 'SG 1005', 'M', "
+    "'M')";
+
+// An employee's two payslips of the month and the one figure every output
+// declares for him, "" for none.
+struct FigureCase {
+  const char* what;
+  const char* employeeNo;
+  const char* payslips;  // the values of the two rows, after the slip number and the employee
+  const char* figure;
+};
+
+class ReturnFiguresTest : public ReturnScreenTest {
+ protected:
+  void SetUp() override {
+    ReturnScreenTest::SetUp();
+    MoveHome(folder.Path());
+    QDir().mkpath(Desktop());
+  }
+
+  QString Desktop() const { return QDir(folder.Path()).filePath("Desktop"); }
+
+  void AddPayslips(const QString& columns, const std::vector<FigureCase>& cases) {
+    DBConnection::CompanyConnection().ExecuteNative(kEmployees);
+    int slip = 0;
+    for (const FigureCase& c : cases)
+      for (const QString& values : QString(c.payslips).split(';'))
+        DBConnection::CompanyConnection().ExecuteNative(
+            "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, " + columns + ") VALUES ('FP" +
+            QString::number(++slip) + "', '" + c.employeeNo + "', '2024-01-" + (slip % 2 ? "15" : "31") +
+            " 00:00:00', 'KCH', " + values + ")");
+  }
+
+  // The employee's row alone ticked.
+  static void TickOnly(MonthlyReturnScreen& screen, const QString& employeeNo) {
+    forms::ListItemCollection& rows = screen.ListViewAdvance.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(rows(i).SubItems(col::kEmployeeNo) == employeeNo);
+  }
+
+  // The last figure of the employee's detail line on the viewer's pages
+  // ("" when they print no line of his), and how many lines they print.
+  static std::pair<QString, int> PrintedFigure(const QString& employeeNo) {
+    const auto& content = Forms::get<frmCrystal_Report>().Content();
+    if (!content) return {"(no report)", 0};
+    const std::vector<QStringList> lines = BandTexts(*content, report::BandKind::Detail);
+    for (const QStringList& line : lines)
+      if (line.contains(employeeNo)) return {line.last(), static_cast<int>(lines.size())};
+    return {QString(), static_cast<int>(lines.size())};
+  }
+
+  // The lines of the one file of the desktop whose name starts so; none
+  // when there is no such file. Every file is taken away first.
+  QStringList WrittenLines(const QString& prefix, const std::function<void()>& write) {
+    const QDir desktop(Desktop());
+    for (const QString& old : desktop.entryList({prefix + "*"}, QDir::Files)) QFile::remove(desktop.filePath(old));
+    write();
+    const QStringList files = desktop.entryList({prefix + "*"}, QDir::Files);
+    if (files.size() != 1) return {};
+    QFile file(desktop.filePath(files.first()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  }
+
+  // Sen written as zero-filled digits, as ringgit with two decimals.
+  static QString Ringgit(const QString& digits) {
+    const qint64 sen = digits.toLongLong();
+    return QString("%1.%2").arg(sen / 100).arg(sen % 100, 2, 10, QLatin1Char('0'));
+  }
+
+  // The list's figure, the print's and the file's (from the line the
+  // reader takes it from), checked for each case: one figure, or none
+  // anywhere.
+  void CheckFigures(MonthlyReturnScreen& screen, const std::vector<FigureCase>& cases, const QString& filePrefix,
+                    const std::function<void()>& disk,
+                    const std::function<QString(const QStringList& lines)>& fileFigure) {
+    screen.cmdView.Click();
+    forms::ListView& list = screen.ListViewAdvance;
+    QStringList listed;
+    for (const FigureCase& c : cases)
+      if (*c.figure) listed << c.employeeNo;
+    QStringList shown = Column(list, col::kEmployeeNo);
+    shown.sort();
+    EXPECT_EQ(shown, listed);
+    for (const FigureCase& c : cases) {
+      if (!*c.figure) continue;
+      SCOPED_TRACE(c.what);
+      TickOnly(screen, c.employeeNo);
+      const int row = static_cast<int>(Column(list, col::kEmployeeNo).indexOf(c.employeeNo)) + 1;
+      EXPECT_EQ(list.ListItems()(row).SubItems(col::kAmount), c.figure) << "the list";
+
+      ui->Clear();
+      screen.cmdViewReport.Click();
+      const auto [printed, lines] = PrintedFigure(c.employeeNo);
+      EXPECT_EQ(printed, c.figure) << "the print";
+      EXPECT_EQ(lines, 1);
+
+      ui->Clear();
+      const QStringList file = WrittenLines(filePrefix, disk);
+      ASSERT_FALSE(file.isEmpty()) << (Messages().empty() ? "" : Messages().back().text.toStdString());
+      EXPECT_EQ(fileFigure(file), c.figure) << "the file";
+    }
+  }
+};
+
+TEST_F(ReturnFiguresTest, TheZakatReturnDeclaresOneFigurePerEmployeeOnTheListThePrintAndTheFile) {
+  auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
+  const std::vector<FigureCase> cases{
+      {"two equal amounts", "F1", "10.00;10.00", "20.00"},
+      {"two unequal amounts", "F2", "10.00;15.00", "25.00"},
+      {"a refund beside a deduction", "F3", "10.00;-3.00", "7.00"},
+      {"a refund beside no deduction", "F4", "0;-3.00", ""},
+      {"refunds beyond the deduction", "F5", "-5.00;2.00", ""},
+  };
+  AddPayslips("ThisZakat", cases);
+  // The company's state chooses the printed form: both read one table.
+  for (const char* province : {"SARAWAK", "SELANGOR"}) {
+    SCOPED_TRACE(province);
+    DBConnection::CompanyConnection().ExecuteNative(
+        QString("UPDATE SA_Company_Profile SET Company_Address_Province = '%1'").arg(province));
+    // The file's trailer carries its one line's zakat.
+    CheckFigures(screen, cases, "ZAKAT", [&] { screen.cmdOnline.Click(); },
+                 [](const QStringList& lines) { return lines.size() == 3 ? Ringgit(lines[2].mid(6, 15)) : "(lines)"; });
+  }
+}
+
+TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOneFigurePerEmployeeOnTheListThePrintAndTheFile) {
+  auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
+  screen.cboTax_Area.SetText("KUC");
+  const std::vector<FigureCase> cases{
+      {"two equal amounts", "F1", "100, 0;100, 0", "200.00"},
+      {"two unequal amounts, one with CP38", "F2", "100, 0;150, 25", "275.00"},
+      {"a correction beside a deduction", "F3", "100, 0;-30, 0", "70.00"},
+      {"a CP38 of Null", "F4", "100, NULL;50, 0", "150.00"},
+      {"corrections beyond the deduction", "F5", "-50, 0;20, 0", ""},
+  };
+  AddPayslips("TaxAfterZakat, CP38", cases);
+  // The one detail line after the header: its monthly tax and CP38, added.
+  CheckFigures(screen, cases, "CP39_", [&] { screen.cmdDisk.Click(); }, [](const QStringList& lines) {
+    if (lines.size() != 2) return QStringLiteral("(lines)");
+    return Ringgit(QString::number(lines[1].mid(110, 8).toLongLong() + lines[1].mid(118, 8).toLongLong()));
+  });
+}
+
+}  // namespace
