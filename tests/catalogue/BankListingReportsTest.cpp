@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LauncherFixture.h"
+#include "LayoutTexts.h"
 #include "PassedParameters.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -297,6 +298,46 @@ TEST_F(DailyBankListingTest, ARowChangedSinceTheListWasShownRefusesThePrint) {
         "UPDATE tblPayment_Listing_Details SET Amount = 1500 WHERE IDD = '00000001'; UPDATE Bank SET Description = '" +
         bank + "' WHERE Bank_Code = 'RHB'");
   }
+}
+
+// Every row prints the figure the list shows for it, and the grand total is
+// the sum of the figures printed and the list's total: BL1's second line
+// equal to his first (two equal allotments to one account), BL2's unequal
+// lines, and BL5's line below zero that takes back an amount paid twice
+// (listed with no amount chosen on the screen).
+TEST_F(DailyBankListingTest, EveryRowPrintsTheFigureTheListShows) {
+  SystemFunction::ReportSelectionFormula =
+      "{tblPayment_Listing_Details.Payment_Ref_No} = '2024/03/901'  AND {Payslip.BU_Code} IN [ 'BLA', 'BLB'] ";
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
+      "Account_No, Account_Holder, Account_Holder_New_NRIC, IDD, Pay_Type, Foreigner_New) VALUES "
+      "('2024/03/901', 'BLP1', 'BL1', 1500, '', 'MBB', '514012345678', 'AHMAD BIN ALI', '800101-14-5678', "
+      "'00000006', '2', 'NO'), ('2024/03/901', 'BLP5', 'BL5', -250, '', 'RHB', '21200001111', 'CHONG WEI MING', "
+      "'830303-13-3333', '00000007', '2', 'NO')");
+  Fill({1, 2, 3, 4, 5});
+  forms::ListItemCollection& items = screen->ListViewPaymentToDisk.ListItems();
+  for (const auto& [copied, amount] : {std::pair{1, "1,500.00"}, std::pair{5, "-250.00"}}) {
+    forms::ListItem& row = items.Add(QString::number(items.Count() + 1));
+    for (int column = 1; column <= 12; ++column) row.SetSubItems(column, items(copied).SubItems(column));
+    row.SetSubItems(4, amount);
+    row.SetChecked(true);
+  }
+  screen->CalculateTotalPayslipAmount();
+  QStringList listed;
+  for (int i = 1; i <= items.Count(); ++i) listed << items(i).SubItems(4);
+
+  Print("Bank Listing.rpt");
+  const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
+  ASSERT_TRUE(content.has_value());
+  QStringList printed;
+  for (const QStringList& line : BandTexts(*content, report::BandKind::Detail)) printed << line.last();
+  listed.sort();
+  printed.sort();
+  EXPECT_EQ(printed, listed);
+  const std::vector<QStringList> footer = BandTexts(*content, report::BandKind::ReportFooter);
+  ASSERT_FALSE(footer.empty());
+  EXPECT_TRUE(footer.front().contains(screen->lblTotalPayslipAmt.Caption())) << footer.front().join('|').toStdString();
+  EXPECT_EQ(screen->lblTotalPayslipAmt.Caption(), "7,650.00");
 }
 
 // A user restricted to unit BLA sees BL5's line in neither the query nor
