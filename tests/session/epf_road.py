@@ -1,8 +1,10 @@
 """The EPF return's main road walked in a real window session, as a clerk
 walks it: start on the demo company, the period, Display, tick three
-employees, View Report, print to a PDF file, export, Disk -> Form A, every
-message answered, Exit. After each step the program and its screen must
-still be there, and what the step made must be right.
+employees, View Report, untick the first and tick a fourth beside the
+viewer, print to a PDF file (the three viewed are printed and marked), tick
+the three again, export, Disk -> Form A, every message answered, Exit.
+After each step the program and its screen must still be there, and what
+the step made must be right.
 
     epf_road.py --bin build/bin --renders build/renders/session"""
 
@@ -13,7 +15,8 @@ import sys
 
 import session_main
 from breltpay import ReturnRoad, walk_road
-from screen_check import file_complete, require, require_centred, require_on_screen, twips
+from screen_check import (area_of, file_complete, pixels, require, require_centred, require_on_screen, twips,
+                          wait_changed)
 from xsession import wait_for
 
 # Places on the EPF return screen (left, top, width, height in twips).
@@ -48,7 +51,10 @@ class Road(ReturnRoad):
         self.display()
         self.tick_three()
         viewer = self.view_report()
+        self.swap_first_for_fourth("ticks-changed-beside-viewer")
+        self.session.activate(viewer.wid)
         self.print_to_pdf(viewer, period)
+        self.swap_first_for_fourth("ticks-back", viewer)
         self.export(viewer)
         self.close_viewer(viewer)
         self.form_a(period)
@@ -82,6 +88,22 @@ class Road(ReturnRoad):
         self.session.key("End", *["BackSpace"] * 10)
         self.session.type(text)
 
+    def swap_first_for_fourth(self, picture, back_to=None):
+        """On the return screen, the first row's tick turned over and the
+        fourth's: the first unticked and the fourth ticked, or the other way
+        back."""
+        area = area_of(*EMPLOYEE_LIST)
+        self.session.activate(self.screen.wid)
+        before = pixels(self.session, self.screen, area)
+        left, top, _, _ = EMPLOYEE_LIST
+        self.session.click(self.screen.wid, twips(left + 2500), twips(top) + 40)
+        self.session.key("Home", "space", "Down", "Down", "Down", "space")
+        wait_changed(self.session, self.screen, area, before, "the ticks to change")
+        self.still_there("changing the ticks")
+        self.picture(picture)
+        if back_to:
+            self.session.activate(back_to.wid)
+
     def print_to_pdf(self, viewer, period):
         pdf = os.path.join(self.install.folder, "epf-return.pdf")
         self.print_to_file(viewer, pdf, dialog_picture="print-dialog")
@@ -93,6 +115,13 @@ class Road(ReturnRoad):
         for number in printed:
             name = self.employee_name(number)
             require(name in text, f"the printed return lacks {name}")
+        # The marks are the paper's, whatever the ticks now: the paper names
+        # three members, those marked (by their identity card numbers, as
+        # two employees may share a name).
+        require("Total (members: 3)" in text, "the printed return does not hold the three members viewed")
+        for number in printed:
+            ic = self.install.query("SELECT New_IC_No FROM Employee WHERE Employee_No = ?", number)[0][0]
+            require(ic in text, f"the printed return lacks {number}, marked as printed")
         self.still_there("printing")
         require(self.session.window(viewer.wid) is not None, "the viewer is gone after printing")
 
