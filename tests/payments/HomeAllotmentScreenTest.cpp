@@ -271,6 +271,7 @@ TEST_F(HomeAllotmentScreenTest, AddAndUpdateTakeAnAmountAsTheBoxShowsItOrRefuseI
       {"abc", -1, nullptr},         {"3955.25.", -1, nullptr},     {"", -1, nullptr},
       {"1.2.3", -1, nullptr},       {"1e3", -1, nullptr},          {"3955,25", -1, nullptr},
       {"1,2,3", -1, nullptr},       {",5", -1, nullptr},           {"5,", -1, nullptr},
+      {"0,123", -1, nullptr},       {"0,050", -1, nullptr},
       {"1,000.00", 100000, "1,000.00"}, {"12,345", 1234500, "12,345.00"}, {" 12 ", 1200, "12.00"},
       {"104.00499999999998", 10400, "104.00"},
   };
@@ -324,6 +325,32 @@ TEST_F(HomeAllotmentScreenTest, AddAndUpdateTakeAnAmountAsTheBoxShowsItOrRefuseI
   // last Update took "104.00499999999998" as 104.00.
   LoadBatch("HA/001");
   EXPECT_EQ(Column(frmHomeAllotment::kAmount), QStringList({"104.00"}));
+}
+
+// A figure longer than a stored amount keeps is refused by name, not
+// stored as another: 1234567890123456 was stored as 1.23456789012346e+15,
+// and the next Update of the line was refused as changed by another station.
+TEST_F(HomeAllotmentScreenTest, AddRefusesAFigureLongerThanAStoredAmountKeeps) {
+  NewBatch("HA/001");
+  for (const char* typed : {"1234567890123456", "12345678901234567890", "10000000000000"}) {
+    SCOPED_TRACE(typed);
+    Ui().Clear();
+    EnterEmployee("E003");
+    Screen().txtAmount.SetText(typed);
+    Screen().cmdAdd_Click();
+    EXPECT_EQ(Messages(), QStringList({"The Amount \"" + QString::fromLatin1(typed) +
+                                       "\" has more digits than an amount keeps: type at most 13 digits before the "
+                                       "decimal point, up to 9,999,999,999,999.99, and press Add again. Nothing was "
+                                       "stored."}));
+    EXPECT_EQ(Scalar("SELECT Count(*) FROM Home_Allotment").toInt(), 0);
+    EXPECT_EQ(Screen().txtAmount.Text(), typed);
+  }
+  Ui().Clear();
+  Screen().txtAmount.SetText("9999999999999.99");
+  Screen().cmdAdd_Click();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+  EXPECT_EQ(diskfiles::SenOf(Scalar("SELECT Amount FROM Home_Allotment")), 999999999999999);
+  EXPECT_EQ(Column(frmHomeAllotment::kAmount), QStringList({"9,999,999,999,999.99"}));
 }
 
 // A loaded batch shows its stored payment date, so that a later header edit
