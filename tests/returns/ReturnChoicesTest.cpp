@@ -126,11 +126,10 @@ class ReturnChoicesTest : public ReturnScreenTest {
  protected:
   void SetUp() override {
     ReturnScreenTest::SetUp();
-    MoveHome(folder.Path());
-    QDir().mkpath(Desktop());
+    desktop_ = OwnDesktop();
   }
 
-  QString Desktop() const { return QDir(folder.Path()).filePath("Desktop"); }
+  const QString& Desktop() const { return desktop_; }
 
   // The newest file of the desktop whose name starts so, "" for none.
   QString DesktopFile(const QString& prefix) const {
@@ -277,6 +276,9 @@ class ReturnChoicesTest : public ReturnScreenTest {
   }
 
   int requests = 0;
+
+ private:
+  QString desktop_;
 };
 
 TEST_F(ReturnChoicesTest, TheEpfReturnsOutputsAreThoseOfItsLastDisplay) {

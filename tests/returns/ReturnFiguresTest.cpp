@@ -48,11 +48,8 @@ class ReturnFiguresTest : public ReturnScreenTest {
  protected:
   void SetUp() override {
     ReturnScreenTest::SetUp();
-    MoveHome(folder.Path());
-    QDir().mkpath(Desktop());
+    desktop_ = OwnDesktop();
   }
-
-  QString Desktop() const { return QDir(folder.Path()).filePath("Desktop"); }
 
   void AddPayslips(const QString& columns, const std::vector<FigureCase>& cases) {
     DBConnection::CompanyConnection().ExecuteNative(kEmployees);
@@ -85,7 +82,7 @@ class ReturnFiguresTest : public ReturnScreenTest {
   // The lines of the one file of the desktop whose name starts so; none
   // when there is no such file. Every file is taken away first.
   QStringList WrittenLines(const QString& prefix, const std::function<void()>& write) {
-    const QDir desktop(Desktop());
+    const QDir desktop(desktop_);
     for (const QString& old : desktop.entryList({prefix + "*"}, QDir::Files)) QFile::remove(desktop.filePath(old));
     write();
     const QStringList files = desktop.entryList({prefix + "*"}, QDir::Files);
@@ -134,6 +131,9 @@ class ReturnFiguresTest : public ReturnScreenTest {
       EXPECT_EQ(fileFigure(file), c.figure) << "the file";
     }
   }
+
+ private:
+  QString desktop_;
 };
 
 TEST_F(ReturnFiguresTest, TheZakatReturnDeclaresOneFigurePerEmployeeOnTheListThePrintAndTheFile) {

@@ -70,6 +70,15 @@ class ReturnScreenTest : public LauncherTest {
     qputenv("HOME", path.toUtf8());
   }
 
+  // HOME in the test's own folder with its desktop made, where the files
+  // are written; the desktop's path.
+  QString OwnDesktop() {
+    MoveHome(folder.Path());
+    const QString desktop = QDir(folder.Path()).filePath("Desktop");
+    QDir().mkpath(desktop);
+    return desktop;
+  }
+
   // Opens the screen as the launcher does, on the period.
   template <class Screen>
   Screen& OpenScreen(const QString& command, const QString& period, const QString& user) {
