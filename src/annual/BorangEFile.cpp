@@ -6,7 +6,7 @@
 
 #include "annual/BorangERecords.h"
 #include "annual/DeclaredYear.h"
-#include "annual/StatementCarryOver.h"
+#include "annual/TypedAmounts.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"

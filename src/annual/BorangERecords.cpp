@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "annual/ExactAmount.h"
+#include "annual/StoredAmount.h"
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 
@@ -23,16 +24,9 @@ QString WholeNumber(const ExactAmount& amount) {
   return whole == QLatin1String("0") ? QString() : whole;
 }
 
-// An amount that rounds to no sen is the remainder of a computation, not
-// a payment: it prints as 0.00, and the file writes nothing for it.
-bool RoundsToNothing(const ExactAmount& amount) { return amount.Rounded(2) == QLatin1String("0.00"); }
-
-// Two decimals after a point, rounded half away from zero; empty under the
-// whole-number rule's condition on the value itself, so an amount below 1
-// is left out even when it would round to 1.00.
-QString TwoDecimals(const ExactAmount& amount) {
-  return WholeNumber(amount).isEmpty() ? QString() : amount.Rounded(2);
-}
+// Two decimals after a point: the figure to the sen, as the statement
+// prints it; empty when it is 0.00.
+QString TwoDecimals(const ExactAmount& sen) { return sen.IsZero() ? QString() : sen.Rounded(2); }
 
 // The identity card number, else the passport number, else the old identity
 // card number, without its "-".
@@ -80,16 +74,30 @@ QString StoredText(const QVariant& value) {
   return value.toString();
 }
 
-// The amount of a field, the sum of the columns given, as the field writes
-// it to the decimals given; one the file cannot hold exactly (digits past
-// the fifteen a stored amount is exact to) is refused, as the other
-// statutory files refuse an amount that does not fit.
-ExactAmount Held(const Statement& s, const char* field, std::initializer_list<QVariant> stored, int decimals) {
+// A stored amount and the statement column it is stored in.
+struct Stored {
+  QVariant value;
+  const char* column;
+};
+
+// The amount of a field, the sum of the figures to the sen of the columns
+// given, as the statement prints each of them. A column stored as no
+// amount is refused naming its box; a sum the file cannot hold exactly
+// (digits past the fifteen a stored amount is exact to) is refused, as the
+// other statutory files refuse an amount that does not fit.
+ExactAmount Held(const Statement& s, const char* field, std::initializer_list<Stored> stored, int decimals) {
   ExactAmount amount = ExactAmount::Of(QVariant());
   QStringList shown;
-  for (const QVariant& value : stored) {
-    amount = amount + ExactAmount::Of(value);
-    shown << QStringLiteral("RM ") + StoredText(value);
+  for (const Stored& one : stored) {
+    const std::optional<ExactAmount> sen = annual::SenFigure(one.value);
+    if (!sen)
+      throw diskfiles::DiskFileError(
+          QStringLiteral("The statement of employee %1 holds %2 in its box %3, which is no amount: type on the "
+                         "statement screen the amount it stands for, and save.")
+              .arg(diskfiles::ShownValue(s.employeeNo), diskfiles::QuotedValue(one.value.toString()),
+                   annual::BoxName(QLatin1String(one.column))));
+    amount = amount + *sen;
+    shown << QStringLiteral("RM ") + StoredText(one.value);
   }
   if (!amount.HoldsExactly(decimals))
     throw diskfiles::DiskFileError(
@@ -117,9 +125,10 @@ QString EmployerNumber(const QString& taxCode) {
 }
 
 QString Line(const Statement& s) {
-  const ExactAmount children = ExactAmount::Of(s.children);
+  const ExactAmount children = Held(s, "children", {{s.children, "Number_Of_Children"}}, 0);
   const bool hasChildren = !children.IsZero();
-  const ExactAmount gross = Held(s, "gross remuneration", {s.gross, s.bonus}, 0);
+  const ExactAmount gross =
+      Held(s, "gross remuneration", {{s.gross, "Gross_Salary_Amt"}, {s.bonus, "Bonus_Amt"}}, 0);
   const QStringList fields = {
       Name(s),
       EmployeeTaxNumber(s.employeeTaxCode),
@@ -127,18 +136,19 @@ QString Line(const Statement& s) {
       Identifier(s, "category of employee", TextOf(s.category)),
       Identifier(s, "tax borne by the employer", TextOf(s.taxBorne)),
       hasChildren ? children.Rounded(0) : QString(),
-      hasChildren ? Held(s, "qualifying child relief", {s.childRelief}, 0).Rounded(0) : QString(),
-      RoundsToNothing(gross) ? QString() : gross.WholePart(),
-      WholeNumber(Held(s, "benefits-in-kind", {s.benefits}, 0)),
-      WholeNumber(Held(s, "value of living accommodation", {s.living}, 0)),
-      WholeNumber(Held(s, "share option benefit", {s.shareOption}, 0)),
-      WholeNumber(Held(s, "tax-exempt allowances", {s.taxExempt}, 0)),
-      WholeNumber(Held(s, "relief claimed via Form TP1", {s.relief}, 0)),
-      TwoDecimals(Held(s, "zakat other than by salary deduction", {s.zakatOther}, 2)),
-      WholeNumber(Held(s, "compulsory EPF contribution", {s.epf}, 0)),
-      TwoDecimals(Held(s, "zakat by salary deduction", {s.zakat}, 2)),
-      TwoDecimals(Held(s, "monthly tax deductions", {s.monthlyTax}, 2)),
-      TwoDecimals(Held(s, "CP38 deductions", {s.cp38}, 2)),
+      hasChildren ? Held(s, "qualifying child relief", {{s.childRelief, "Qualifying_Child_Relief_Amt"}}, 0).Rounded(0)
+                  : QString(),
+      gross.IsZero() ? QString() : gross.WholePart(),
+      WholeNumber(Held(s, "benefits-in-kind", {{s.benefits, "Benefits_Amt"}}, 0)),
+      WholeNumber(Held(s, "value of living accommodation", {{s.living, "Values_Of_Living_Amt"}}, 0)),
+      WholeNumber(Held(s, "share option benefit", {{s.shareOption, "Employee_Share_Amt"}}, 0)),
+      WholeNumber(Held(s, "tax-exempt allowances", {{s.taxExempt, "Tax_Exempt_Amt"}}, 0)),
+      WholeNumber(Held(s, "relief claimed via Form TP1", {{s.relief, "Relief_Amt"}}, 0)),
+      TwoDecimals(Held(s, "zakat other than by salary deduction", {{s.zakatOther, "Zakat_Other_Amt"}}, 2)),
+      WholeNumber(Held(s, "compulsory EPF contribution", {{s.epf, "Amount_Compulsory_EPF"}}, 0)),
+      TwoDecimals(Held(s, "zakat by salary deduction", {{s.zakat, "Zakat_Amt"}}, 2)),
+      TwoDecimals(Held(s, "monthly tax deductions", {{s.monthlyTax, "Monthly_Tax_Amt"}}, 2)),
+      TwoDecimals(Held(s, "CP38 deductions", {{s.cp38, "CP_38_Amt"}}, 2)),
   };
   return fields.join('|');
 }

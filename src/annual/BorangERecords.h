@@ -37,9 +37,12 @@ QString EmployerNumber(const QString& taxCode);
 // one rule on names, the identity number and the codes under the one rule on
 // identifiers (diskfiles/ControlCharacters.h); a "|", which would split the
 // line, is a diskfiles::DiskFileError naming the employee and the field.
-// Whole-number fields cut an amount toward zero, below zero as above it; an
-// amount the file cannot hold exactly (ExactAmount::HoldsExactly) is a
-// DiskFileError naming the employee, the field and the amount.
+// Every amount is first its figure to the sen, as the statement prints it
+// (annual::SenFigure); a field of two decimals writes that figure unless it
+// is 0.00, and a field of whole ringgit its whole part, cut toward zero,
+// below zero as above it. An amount stored as no amount, or one the file
+// cannot hold exactly (ExactAmount::HoldsExactly), is a DiskFileError
+// naming the employee and the box or field.
 QString Line(const Statement& statement);
 
 }  // namespace BorangE

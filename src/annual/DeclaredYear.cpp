@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "annual/EaStatementFields.h"
-#include "annual/StatementCarryOver.h"
+#include "annual/TypedAmounts.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
@@ -98,7 +98,7 @@ std::vector<LeftOutYear> WithoutStatedAmount(db::Connection& company, const QStr
 QString HoldsAnAmount(const QString& statement) {
   QStringList boxes;
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
-    if (rule.column && (rule.value == EaStatement::Value::Amount || rule.value == EaStatement::Value::AmountOrZero))
+    if (rule.column && EaStatement::IsAmountBox(rule.value))
       boxes << QStringLiteral("%1.%2 >= %3 OR %1.%2 <= -%3")
                    .arg(statement, QString::fromLatin1(rule.column), QString::number(kLeastShown));
   return "(" + boxes.join(" OR ") + ")";
@@ -187,9 +187,9 @@ QString LeftOutNote(const std::vector<LeftOutYear>& employees, const QString& ye
 }
 
 void TellLeftOut(const QString& year, const QString& taxArea, const QString& condition, const QString& leftOutOf,
-                 const QString& title) {
+                 const QString& title, const QString& unread) {
   db::Connection& company = DBConnection::CompanyConnection();
-  QStringList notes{LeftOutNote(LeftOutYears(company, year, {taxArea}, condition), year, leftOutOf),
+  QStringList notes{unread, LeftOutNote(LeftOutYears(company, year, {taxArea}, condition), year, leftOutOf),
                     TypedAmountsLeftNote(TypedAmountsLeft(company, year, {taxArea}, condition), year)};
   notes.removeAll(QString());
   if (!notes.isEmpty()) forms::Ui::Current().MsgBox(notes.join("\n\n"), forms::vbInformation, title);

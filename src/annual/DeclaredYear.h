@@ -82,10 +82,12 @@ std::vector<LeftOutYear> LeftOutYears(db::Connection& company, const QString& ye
 QString LeftOutNote(const std::vector<LeftOutYear>& employees, const QString& year, const QString& leftOutOf);
 
 // A print of the year and tax area tells the clerk, under its title, whom
-// it leaves out, among the employees the condition leaves it, and the
-// amounts typed on the statements of moved employees that the statement
-// declaring the year does not hold.
+// it leaves out, among the employees the condition leaves it: first the
+// statements it leaves out as an amount of theirs is stored as no amount
+// (the note given, "" for none), then the employees whose year another
+// statement declares or none does, then the amounts typed on statements
+// that do not declare their employee's year (TypedAmounts.h).
 void TellLeftOut(const QString& year, const QString& taxArea, const QString& condition, const QString& leftOutOf,
-                 const QString& title);
+                 const QString& title, const QString& unread = {});
 
 }  // namespace annual

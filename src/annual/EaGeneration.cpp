@@ -90,6 +90,12 @@ std::span<const char* const> ComputedColumns() {
   return columns;
 }
 
+bool IsComputed(const char* column) {
+  for (const char* computed : ComputedColumns())
+    if (QLatin1String(column) == QLatin1String(computed)) return true;
+  return false;
+}
+
 std::span<const char* const> SummedColumns() { return kSummedColumns; }
 
 std::span<const char* const> StatedColumns() { return kStatedColumns; }

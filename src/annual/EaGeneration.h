@@ -26,8 +26,9 @@ struct StatementRun {
 // number of children as none.
 QString EmployeeCategory(const QString& maritalStatus, const QVariant& spouseWorks, double children);
 
-// The statement columns the computation writes.
+// The statement columns the computation writes, and whether a column is one.
 std::span<const char* const> ComputedColumns();
+bool IsComputed(const char* column);
 
 // Of those, the sums of the year's payslips, which are nothing for an
 // employee without any; the others (the category, the tax-borne flag, the

@@ -106,8 +106,7 @@ void ZeroEmptyAmounts(db::Connection& company, const QString& year, const QStrin
   if (employees.isEmpty()) return;
   QStringList assignments;
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
-    if (rule.column && (rule.value == EaStatement::Value::Amount || rule.value == EaStatement::Value::AmountOrZero ||
-                        rule.value == EaStatement::Value::WholeNumber))
+    if (rule.column && (EaStatement::IsAmountBox(rule.value) || rule.value == EaStatement::Value::WholeNumber))
       assignments << QStringLiteral("%1 = Coalesce(%1, 0)").arg(QString::fromLatin1(rule.column));
   company.ExecuteNative("UPDATE EA_Form_New SET " + assignments.join(", ") + " WHERE EA_Year = " +
                         db::SqlLiteral(year) + " AND TAX_Area = " + db::SqlLiteral(taxArea) +
@@ -148,7 +147,7 @@ PrunedStatements PruneStatements(db::Connection& company, const QString& year, c
                                  const QStringList& leaving) {
   PrunedStatements pruned;
   for (TypedStatement& statement : TypedStatements(company, year, taxArea, leaving))
-    (statement.MayBeDeleted() ? pruned.deleted : pruned.kept).push_back(std::move(statement));
+    (statement.HoldsTyped() ? pruned.kept : pruned.deleted).push_back(std::move(statement));
   QStringList deleted;
   for (const TypedStatement& statement : pruned.deleted) deleted << statement.employeeNo;
   if (!deleted.isEmpty())
@@ -170,46 +169,29 @@ QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QS
       why = "left on " + s.terminateDate + ", before " + year;
     return diskfiles::ShownValue(s.employeeNo) + " " + diskfiles::ShownValue(s.name) + " (" + why + ")";
   };
-  const auto amounts = [](const std::vector<TypedAmount>& typed) {
-    QStringList named;
-    for (const TypedAmount& amount : typed) named << amount.box + " " + amount.amount;
-    return named.join("; ");
-  };
   const QString generateHere = "Generate EA for " + year + " in " + taxArea;
   QStringList lines;
   if (!pruned.kept.empty()) {
-    lines << "Kept, as amounts typed on them stand on no other statement of the employee's year (the statements "
-             "stay in the list, ticked):";
+    lines << "Kept, as amounts are typed on them, which only the clerk takes off a statement (the statements stay "
+             "in the list, ticked):";
     for (const TypedStatement& s : pruned.kept) {
-      // What his statement declaring the year must hold, each amount's own.
-      QStringList standsWhen;
-      for (const TypedAmount& typed : s.onlyHere) standsWhen << typed.standsWhen;
-      const QString told = " (" + standsWhen.join("; ") + ")";
-      QString next;
-      if (!s.declaringArea.isEmpty() && s.declaringArea != taxArea)
-        next = "on the statement screen, type on his statement of " + s.declaringArea +
-               ", which declares his year, each that belongs to it" + told + "; " + generateHere +
-               " then removes this one.";
-      else if (s.presentArea != taxArea)
-        next = (s.presentArea.isEmpty() ? QStringLiteral("give him his tax area; Generate EA for ") + year +
-                                              " there declares his year, then type on that statement"
-                                        : "Generate EA for " + year + " in " + s.presentArea +
-                                              " declares his year there; then type on that statement") +
-               " each that belongs to his year" + told + "; " + generateHere + " then removes this one.";
-      else
-        next = "it declares his year and is printed and filed with the statements of " + year +
-               "; clear on it each amount not of " + year + ", and " + generateHere + " then removes it.";
-      lines << who(s) + ": his statement of " + taxArea + " holds " + amounts(s.onlyHere) + ": " + next;
+      QStringList typed;
+      for (const TypedAmount& amount : s.typed) typed << amount.Told();
+      const QString next =
+          s.targetArea.isEmpty()
+              ? "it declares his year and is printed and filed with the statements of " + year +
+                    "; empty on it each amount not of " + year + ", and " + generateHere +
+                    " then removes it, once it holds no typed amount."
+              : "on the statement screen, " + AddThenEmpty(s, QStringLiteral("this one")) + "; " + generateHere +
+                    " then removes this one.";
+      lines << who(s) + ": his statement of " + taxArea + " holds " + typed.join("; ") + ": " + next;
     }
   }
   if (!pruned.deleted.empty()) {
     if (!lines.isEmpty()) lines << QString();
     lines << "Deleted, the employees leaving the list:";
     for (const TypedStatement& s : pruned.deleted)
-      lines << who(s) + ": his statement of " + taxArea +
-                   (s.holdsTyped ? ", whose typed amounts stand on his statement of " + s.declaringArea + ": " +
-                                       amounts(s.standing)
-                                 : QStringLiteral(", which held no typed amount"));
+      lines << who(s) + ": his statement of " + taxArea + ", which held no typed amount";
   }
   return lines.join('\n');
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "annual/StatementCarryOver.h"
+#include "annual/TypedAmounts.h"
 
 namespace db {
 class Connection;
@@ -75,9 +75,10 @@ QSet<QString> StillEmployed(db::Connection& company, const QStringList& listed, 
 
 // The statements of the year and tax area of the employees who no longer
 // qualify: each is deleted, and its employee leaves the list, unless it
-// holds an amount the clerk typed that stands on no statement declaring
-// its employee's year; that one is kept, as it stands, and stays listed,
-// so that the amount reaches a print and the file.
+// holds an amount the clerk typed; that one is kept, as it stands, and
+// stays listed, until the clerk has moved each amount where it belongs and
+// emptied its box there: nothing he typed leaves the year's statements but
+// by his own hand.
 struct PrunedStatements {
   std::vector<TypedStatement> kept;
   std::vector<TypedStatement> deleted;
@@ -86,7 +87,7 @@ PrunedStatements PruneStatements(db::Connection& company, const QString& year, c
                                  const QStringList& leaving);
 
 // The lines that name to the clerk each statement kept, with its amounts
-// and what to do next, and each one deleted; "" when there are none. The
+// and what to do with them, and each one deleted; "" when there are none. The
 // period ("MM-YYYY to MM-YYYY") is that of a run keeping only the employees
 // paid in it, "" for one keeping those who had not left before the year.
 QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QString& taxArea,

@@ -20,6 +20,9 @@ enum class Value {
   WholeNumber,   // saved as a whole number; a text that is none refuses the save
 };
 
+// Whether a box of the value holds an amount of ringgit.
+constexpr bool IsAmountBox(Value value) { return value == Value::Amount || value == Value::AmountOrZero; }
+
 enum class FormChoice { Both, EaOnly, EcOnly };
 
 inline constexpr int kNoHandler = -1;

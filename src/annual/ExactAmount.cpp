@@ -132,28 +132,6 @@ ExactAmount ExactAmount::Of(const QVariant& stored) {
   return ExactAmount(written.negative, std::move(written.digits), written.decimals, written.knownDecimals);
 }
 
-ExactAmount ExactAmount::OfEveryDigit(const QVariant& stored) {
-  if (stored.typeId() != QMetaType::Double && stored.typeId() != QMetaType::Float) return Of(stored);
-  const double value = stored.toDouble();
-  if (!std::isfinite(value)) NotAnAmount(QString::number(value));
-  // A double's binary fraction ends within 1074 places after the point,
-  // and its whole part within 309 digits.
-  char text[1400];
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1074);
-  return Of(QString::fromLatin1(text, static_cast<qsizetype>(written.ptr - text)));
-}
-
-bool ExactAmount::operator<(const ExactAmount& other) const {
-  if (negative_ != other.negative_) return negative_;
-  const int decimals = std::max(decimals_, other.decimals_);
-  std::string a = digits_ + std::string(decimals - decimals_, '0');
-  std::string b = other.digits_ + std::string(decimals - other.decimals_, '0');
-  const size_t length = std::max(a.size(), b.size());
-  a.insert(0, length - a.size(), '0');
-  b.insert(0, length - b.size(), '0');
-  return negative_ ? b < a : a < b;
-}
-
 ExactAmount ExactAmount::operator+(const ExactAmount& other) const {
   const int decimals = std::max(decimals_, other.decimals_);
   std::string a = digits_ + std::string(decimals - decimals_, '0');
@@ -182,6 +160,12 @@ std::string ExactAmount::Fraction(int decimals) const {
 QString ExactAmount::WholePart() const {
   const std::string whole = WholeDigits();
   return QString::fromStdString((negative_ && whole != "0" ? "-" : "") + whole);
+}
+
+ExactAmount ExactAmount::RoundedAmount(int decimals) const {
+  const QString rounded = Rounded(decimals);
+  const bool negative = rounded.startsWith('-');
+  return ExactAmount(negative, rounded.mid(negative ? 1 : 0).remove('.').toStdString(), decimals, knownDecimals_);
 }
 
 QString ExactAmount::Rounded(int decimals) const {

@@ -22,19 +22,9 @@ class ExactAmount {
  public:
   // Null is 0. Anything that is not a number is a diskfiles::DiskFileError.
   static ExactAmount Of(const QVariant& stored);
-  // As Of, but a floating-point value stands for every digit of its binary
-  // value, so that two stored values that differ, at any size, never read
-  // alike: 100000000000000016 is not 10^17, 0.125 is 0.125 and the nearest
-  // value to 1.005 is 1.00499999999999989... A value that is no finite
-  // number is a diskfiles::DiskFileError.
-  static ExactAmount OfEveryDigit(const QVariant& stored);
-
   ExactAmount operator+(const ExactAmount& other) const;
 
   bool IsZero() const;
-
-  // Compared as numbers: -2 before -1 before 0 before 0.5.
-  bool operator<(const ExactAmount& other) const;
 
   // Whether the amount is known exactly one place past the decimals given,
   // so that its whole part (decimals 0) or its rounding to them is the
@@ -50,6 +40,11 @@ class ExactAmount {
   // with exactly that many decimals after a point and a sign when not zero:
   // 1234.565 to two gives "1234.57", 1999.495 to none "1999".
   QString Rounded(int decimals) const;
+
+  // The amount so rounded, known as far as the amount was: a stored
+  // 123456789012345.67 to the sen is 123456789012346.00, which is not known
+  // to the sen.
+  ExactAmount RoundedAmount(int decimals) const;
 
  private:
   ExactAmount(bool negative, std::string digits, int decimals, int knownDecimals);

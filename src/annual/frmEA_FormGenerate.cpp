@@ -5,6 +5,8 @@
 #include "annual/DeclaredYear.h"
 #include "annual/EaRegeneration.h"
 #include "annual/StatementCarryOver.h"
+#include "annual/StoredAmount.h"
+#include "annual/TypedAmounts.h"
 #include "annual/frmEA_Form.h"
 #include "annual/frmEA_Period.h"
 #include "foundation/DBConnection.h"
@@ -76,17 +78,18 @@ void ToSortableMonth(QString& month) { month = month.right(4) + month.left(2); }
 // positions, payslips and list as they were and is shown; the hourglass ends
 // either way. Regenerating keeps what the clerk entered on the statement
 // screen in the columns that nothing computes; a statement made for an
-// employee who moved here takes them from the one statement of another area
-// that declared his year until then, and amounts typed on statements that
-// declare nothing are named in the closing message. The statement of an employee
-// who has moved to another area is left whole, and listed, until his year
-// stands on a statement of his present area: it is then the only one that
-// declares his year, and the computation, which takes the employees of the
-// area, would leave it empty. An employee leaving the list takes his
-// statement with him only when every amount typed on it stands on the
-// statement declaring his year; one holding others is kept, listed and
-// ticked, and the closing message names each statement kept, with its
-// amounts, and each deleted.
+// employee who moved here takes from the one statement of another area
+// that declared his year until then what he typed there that does not add
+// up (StatementCarryOver.h). The statement of an employee who has moved to
+// another area is left whole, and listed, until his present area has a
+// statement: it is then the only one that declares his year, and the
+// computation, which takes the employees of the area, would leave it empty.
+// An employee leaving the list takes his statement with him only when no
+// amount is typed on it; one holding any is kept, listed and ticked, until
+// the clerk has moved its amounts where they belong and emptied them. The
+// closing message names each statement kept, with its amounts and what to
+// do with them, each deleted, and the amounts typed on statements that do
+// not declare their employee's year.
 void frmEA_Form::cmdProcess_Click() {
   forms::Ui& ui = forms::Ui::Current();
   const bool onlyWorking = chkOnly_Generate_EAForm_For_Employee_Work_This_Year.Value() == forms::vbChecked;
@@ -106,6 +109,7 @@ void frmEA_Form::cmdProcess_Click() {
   QSet<QString> keptOnTheList;
   QString typedLeft;
   QString prunedNote;
+  QString unread;
   try {
     db::Transaction generate(company);
     launcher.InsertEmployeePosition();
@@ -153,13 +157,17 @@ void frmEA_Form::cmdProcess_Click() {
 
     annual::RefreshDepartmentsAndDesignations(company, year, taxArea);
     // A statement kept is named with its amounts already.
-    std::vector<annual::TypedAmountLeft> left = annual::TypedAmountsLeft(company, year, {taxArea});
-    std::erase_if(left, [&](const annual::TypedAmountLeft& amount) {
-      return amount.statementArea == taxArea &&
+    std::vector<annual::TypedStatement> left = annual::TypedAmountsLeft(company, year, {taxArea});
+    std::erase_if(left, [&](const annual::TypedStatement& statement) {
+      return statement.area == taxArea &&
              std::any_of(pruned.kept.begin(), pruned.kept.end(),
-                         [&](const annual::TypedStatement& kept) { return kept.employeeNo == amount.employeeNo; });
+                         [&](const annual::TypedStatement& kept) { return kept.employeeNo == statement.employeeNo; });
     });
     typedLeft = annual::TypedAmountsLeftNote(left, year);
+    unread = annual::UnreadAmountsNote(
+        annual::UnreadAmounts(company, year, taxArea),
+        "Stored as no amount, and so on no print or file of " + year + " until the clerk types on the statement "
+        "screen, in each box named, the amount it stands for:");
     generate.Commit();
   } catch (const db::DbError& error) {
     // The rows this run added, wherever a sorted list put them.
@@ -181,7 +189,7 @@ void frmEA_Form::cmdProcess_Click() {
     ListViewEAForm_ItemClick(*highlighted);
   else
     BackToNormal();
-  QStringList done{QStringLiteral("EA has been successfully generated."), prunedNote, typedLeft};
+  QStringList done{QStringLiteral("EA has been successfully generated."), unread, prunedNote, typedLeft};
   done.removeAll(QString());
   ui.MsgBox(done.join("\n\n"), forms::vbInformation + forms::vbOKOnly, kTitle);
 }

@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "annual/EaStatementFields.h"
+#include "annual/StoredAmount.h"
 #include "annual/frmEA_Form.h"
 #include "foundation/DBConnection.h"
 #include "foundation/NumericText.h"
@@ -9,7 +10,6 @@
 #include "foundation/ShownErrors.h"
 #include "foundation/ValueText.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/VbFormat.h"
 #include "platform/forms/Ui.h"
 
 namespace {
@@ -20,24 +20,12 @@ using EaStatement::Value;
 const QString kTitle = QStringLiteral("EA/EC Form");
 constexpr int kEmployeeNoColumn = 1;
 
-QString AmountText(const QVariant& amount) {
-  static const db::VbFormat kTwoDecimals("0.00");
-  db::JetValue value;
-  value.kind = db::JetValue::Kind::Real;
-  value.real = db::Recordset::IsNull(amount) ? 0.0 : amount.toDouble();
-  std::string out;
-  kTwoDecimals.Apply(value, out);
-  return QString::fromStdString(out);
-}
-
 // A whole number that was never computed shows as the box's own empty
 // value, 0, so that the statement can be saved as it is.
 QString LoadedText(const FieldRule& rule, const QVariant& value) {
   if (rule.value == Value::WholeNumber && db::Recordset::IsNull(value)) return QStringLiteral("0");
   return SystemFunction::DatabaseValueText(value);
 }
-
-bool IsAmount(Value value) { return value == Value::Amount || value == Value::AmountOrZero; }
 
 // The statement of the employee, the year and the tax area, as a condition.
 QString StatementKey(const QString& employeeNo, const QString& year, QString taxArea) {
@@ -126,11 +114,24 @@ void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
     // The category's text is read from its start.
     cboCategory_Of_Employee.SetSelStart(0);
     txtEmployee_No.SetText(employeeNo);
+    std::vector<annual::UnreadAmount> unread;
     for (const FieldRule& rule : EaStatement::FieldRules()) {
       if (!rule.column) continue;
       const QVariant value = statement.Fields(rule.column);
-      (this->*rule.box).SetText(IsAmount(rule.value) ? AmountText(value) : LoadedText(rule, value));
+      const bool amount = EaStatement::IsAmountBox(rule.value);
+      (this->*rule.box).SetText(amount ? annual::BoxText(value) : LoadedText(rule, value));
+      if (amount && !annual::SenFigure(value))
+        unread.push_back({employeeNo, txtFull_Name.Text(), taxArea, annual::BoxName(QLatin1String(rule.column)),
+                          value.toString()});
     }
+    // An amount stored as no amount shows as it is stored, and the clerk
+    // is told which box to correct before he saves.
+    if (!unread.empty())
+      forms::Ui::Current().MsgBox(
+          annual::UnreadAmountsNote(unread, QStringLiteral("An amount of this statement is stored as no amount and "
+                                                           "shows as stored: type in each box named the amount it "
+                                                           "stands for, and save.")),
+          forms::vbExclamation, kTitle);
   });
 }
 
@@ -154,7 +155,7 @@ void frmEA_Form::cmdSave_Click() {
     if (rule.value != Value::Amount && rule.value != Value::WholeNumber) continue;
     forms::TextBox& box = this->*rule.box;
     if (SavedValue(rule, box.Text())) continue;
-    const QString why = IsAmount(rule.value) && SystemFunction::NumericText::IsNumeric(box.Text())
+    const QString why = EaStatement::IsAmountBox(rule.value) && SystemFunction::NumericText::IsNumeric(box.Text())
                             ? SystemFunction::NumericText::TooLongReason(2)
                             : QStringLiteral("must be a number");
     ui.MsgBox(QString::fromUtf8(rule.name) + ' ' + why + '.', forms::vbExclamation, kTitle);

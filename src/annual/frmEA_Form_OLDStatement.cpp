@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "annual/OldStatementFields.h"
+#include "annual/StoredAmount.h"
 #include "annual/frmEA_Form_OLD.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
@@ -12,7 +13,6 @@
 #include "foundation/ShownErrors.h"
 #include "foundation/ValueText.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/VbFormat.h"
 #include "platform/forms/Ui.h"
 
 namespace {
@@ -25,16 +25,6 @@ constexpr int kEmployeeNoColumn = 1;
 constexpr int kPositionColumn = 6;
 constexpr int kDayMonthYear = 301;
 constexpr int kAmountFormat = 201;
-
-QString AmountText(const QVariant& amount) {
-  static const db::VbFormat kTwoDecimals("0.00");
-  db::JetValue value;
-  value.kind = db::JetValue::Kind::Real;
-  value.real = db::Recordset::IsNull(amount) ? 0.0 : amount.toDouble();
-  std::string out;
-  kTwoDecimals.Apply(value, out);
-  return QString::fromStdString(out);
-}
 
 QString Quoted3(QString text) { return SystemFunction::DoubleApostrophe3(text); }
 
@@ -103,7 +93,7 @@ void frmEA_Form_OLD::ListViewEAForm_ItemClick(forms::ListItem&) {
     for (const FieldRule& rule : OldStatement::FieldRules()) {
       const QVariant value = statement.Fields(rule.column);
       const bool asText = rule.kind != Kind::Number;
-      (this->*rule.box).SetText(asText ? SystemFunction::DatabaseValueText(value) : AmountText(value));
+      (this->*rule.box).SetText(asText ? SystemFunction::DatabaseValueText(value) : annual::BoxText(value));
     }
   });
 }

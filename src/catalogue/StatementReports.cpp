@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "annual/DeclaredYear.h"
+#include "annual/StoredAmount.h"
 #include "annual/frmEA_Form.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/LauncherSteps.h"
@@ -139,9 +140,21 @@ QString StatementQuery(const QString& tag, const QString& taxArea, const QString
 }
 
 // Names, whatever is ticked, the employees of the user's access whose year
-// the print of the area leaves out.
-void TellLeftOut(const QString& year, const QString& taxArea, const QString& leftOutOf) {
-  annual::TellLeftOut(year, taxArea, AccessCondition(), leftOutOf, QStringLiteral("EA/EC Form"));
+// the print of the area leaves out, after the statements it leaves out as an
+// amount of theirs is stored as no amount.
+void TellLeftOut(const QString& year, const QString& taxArea, const QString& leftOutOf,
+                 const std::vector<annual::UnreadAmount>& unread = {}) {
+  annual::TellLeftOut(year, taxArea, AccessCondition(), leftOutOf, QStringLiteral("EA/EC Form"),
+                      annual::UnreadAmountsNote(unread, annual::LeftOutAsUnread(year, leftOutOf)));
+}
+
+// The statements the query reads as the print takes them, each amount its
+// figure to the sen, handed to the report; those it leaves out as an amount
+// is stored as no amount.
+std::vector<annual::UnreadAmount> HandStatements(report::ReportDocument& report, const QString& query) {
+  annual::StatementRows read = annual::ToTheSen(DBConnection::CompanyConnection().OpenRecordset(query));
+  report.SetDataSource(std::move(read.rows));
+  return std::move(read.unread);
 }
 
 // The least gross salary listed, as a number for the query; none when the
@@ -191,8 +204,9 @@ void PrepareStatements(const QString& tag, const QString& year, const QString& t
   const QString query = StatementQuery(tag, taxArea, year, employees, AccessCondition());
   report::ReportDocument& report = ReportDeclare::OpenedReport();
   report.SetSQLQueryString(query);
-  Guarded([&] { report.SetDataSource(DBConnection::CompanyConnection().OpenRecordset(query)); });
-  Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this print")); });
+  std::vector<annual::UnreadAmount> unread;
+  Guarded([&] { unread = HandStatements(report, query); });
+  Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this print"), unread); });
 }
 
 }  // namespace
@@ -219,6 +233,11 @@ void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps
     return;
   }
   const QString employees = ScreenEmployeeCondition(year, taxArea);
-  Guarded([&] { ReportDeclare::OpenedReport().SetSQLQueryString(BorangEQuery(taxArea, year, employees)); });
-  Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this print")); });
+  std::vector<annual::UnreadAmount> unread;
+  Guarded([&] {
+    report::ReportDocument& report = ReportDeclare::OpenedReport();
+    report.SetSQLQueryString(BorangEQuery(taxArea, year, employees));
+    unread = HandStatements(report, report.SQLQueryString());
+  });
+  Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this print"), unread); });
 }

@@ -30,9 +30,10 @@ QByteArray Expected(const char* name) { return Read(QStringLiteral(BRELTPAY_ANNU
 // no Kota Kinabalu number. The 2025 statements:
 //   E001 KUC: a tax number of ten digits, an IC number with "-", children,
 //        amounts that round and cut (gross with bonus, zakat 12.5, tax
-//        1234.565), zakat other than by salary below 1;
+//        1234.565), zakat other than by salary below 1, written to the sen;
 //   E002 MIRI: an IC number "-" giving way to the passport, a 13-digit tax
-//        number, children 0 with a relief amount, gross 0.40, benefits 0.40;
+//        number, children 0 with a relief amount, gross 0.40, benefits 0.40,
+//        zakat 0.75;
 //   E003 KUC: a name of 76 characters, no tax number, no IC number or
 //        passport but an old IC number, 1.5 children, negative amounts;
 //   E006 KUC: nothing but a tax number, a statement that holds no amount:
@@ -138,14 +139,15 @@ TEST_F(BorangEFileTest, KualaLumpurStatementsGoToTheirOwnNumbersFile) {
   EXPECT_FALSE(QFile::exists(Desktop(kKuchingFile)));
 }
 
-// The 2026 statements hold values just below and at whole numbers. Each
-// whole-number field is the whole part of the value itself (the gross of
-// its two columns summed first), never of the value rounded to sen: 2400.999
-// is 2400, 0.999 leaves the field empty, -0.001 is -1, and a floating-point
-// 1001.00 stays 1001. A two-decimal field is empty when the value's own
-// whole part is 0: 0.995 is left out although it rounds to 1.00. The
-// children's fields round the value itself: 1999.495 is 1999.
-TEST_F(BorangEFileTest, WholeNumbersAreTheWholePartOfTheValueItself) {
+// The 2026 statements hold values just below and at whole numbers. Every
+// field is taken from the figure to the sen the statement prints of each
+// column (the gross of its two columns' figures summed): a whole-number
+// field is its whole part, so 2400.999, printed 2,401.00, is 2401, 0.999 is
+// 1, -0.001 leaves the field empty, -2400.999 is -2401 and a floating-point
+// 1001.00 stays 1001; a two-decimal field is the figure unless it is 0.00,
+// so 0.995 is 1.00 and -0.995 -1.00; the children's fields round the
+// figure: 1999.495, printed 1,999.50, is 2000.
+TEST_F(BorangEFileTest, EachFieldIsTakenFromTheFigureTheStatementPrints) {
   DBConnection::CompanyConnection().ExecuteNative(
       "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Passport_No, "
       "Category_Of_Employee, Tax_Borne_By_Employee, Number_Of_Children, Qualifying_Child_Relief_Amt, "
@@ -422,8 +424,9 @@ TEST_F(BorangEFileTest, APaidEmployeeWhoseStatementsHoldNothingIsNamedWithTheRem
 // An amount counts when it shows in the file or on the print: at least a
 // sen once rounded to the sen. A statement holding only a remainder of a
 // computation (0.0000001) or less than half a sen is in no file, and the
-// run writes none; half a sen, which prints as 0.01, is written. Beside an
-// amount that counts, a gross remuneration that rounds to no sen is left
+// run writes none; half a sen, which prints as 0.01, is written: as 0.01 in
+// a field of two decimals, and as its whole part, 0, in the gross. Beside
+// an amount that counts, a gross remuneration that rounds to no sen is left
 // empty, as an empty one is, where it would write "0".
 TEST_F(BorangEFileTest, AnAmountCountsWhenItShowsToTheSen) {
   DBConnection::CompanyConnection().ExecuteNative(
@@ -441,13 +444,19 @@ TEST_F(BorangEFileTest, AnAmountCountsWhenItShowsToTheSen) {
       {"Gross_Salary_Amt = 0.005", "AHMAD BIN ALI|01023456708|1|||||0||||||||||\r\n"},
       {"Benefits_Amt = -0.005", "AHMAD BIN ALI|01023456708|1|||||||||||||||\r\n"},
       {"Gross_Salary_Amt = 0.0000001, Benefits_Amt = 500", "AHMAD BIN ALI|01023456708|1||||||500|||||||||\r\n"},
+      {"Zakat_Amt = 0.004", ""},
+      {"Zakat_Amt = 0.0049999", ""},
+      {"Zakat_Amt = 0.005", "AHMAD BIN ALI|01023456708|1|||||||||||||0.01||\r\n"},
+      {"Monthly_Tax_Amt = 0.005, CP_38_Amt = -0.005, Zakat_Other_Amt = 0.0049999",
+       "AHMAD BIN ALI|01023456708|1||||||||||||||0.01|-0.01\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     QFile::remove(Desktop(kFile));
     DBConnection::CompanyConnection().ExecuteNative(
         QStringLiteral("UPDATE EA_Form_New SET Gross_Salary_Amt = NULL, Benefits_Amt = NULL, Tax_Exempted_Amout_4 = "
-                       "NULL WHERE EA_Year = '2032'; UPDATE EA_Form_New SET %1 WHERE EA_Year = '2032'")
+                       "NULL, Zakat_Amt = NULL, Monthly_Tax_Amt = NULL, CP_38_Amt = NULL, Zakat_Other_Amt = NULL "
+                       "WHERE EA_Year = '2032'; UPDATE EA_Form_New SET %1 WHERE EA_Year = '2032'")
             .arg(QLatin1String(c.typed)));
     Export("KUC", "2032");
     if (c.line.isEmpty()) {
@@ -457,6 +466,46 @@ TEST_F(BorangEFileTest, AnAmountCountsWhenItShowsToTheSen) {
       EXPECT_EQ(LastMessage(), Done(kFile));
       EXPECT_EQ(Read(Desktop(kFile)), c.line);
     }
+  }
+}
+
+// An amount stored as text, as another program may write one, is the
+// amount the one reading of a typed amount takes it for; one that is no
+// amount refuses the run naming the employee and the box it stands in on
+// the statement screen, and the file of the last run stays as it was.
+TEST_F(BorangEFileTest, AnAmountStoredAsTextIsReadAsTheClerkWouldTypeIt) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Gross_Salary_Amt, "
+      "Benefits_Amt, Zakat_Amt) VALUES ('E001', '2033', 'KUC', 'AHMAD BIN ALI', '1', '12,000.50', '1,200.00', "
+      "' 12.5 ')");
+  const char* const kFile = "P0123456708_2033.TXT";
+  const QByteArray line = "AHMAD BIN ALI|01023456708|1|||||12000|1200|||||||12.50||\r\n";
+  Export("KUC", "2033");
+  EXPECT_EQ(Read(Desktop(kFile)), line);
+
+  const struct {
+    const char* stored;
+    const char* box;
+  } cases[] = {
+      {"Benefits_Amt = '1,2,3'", "Benefits-in-kind"},
+      {"Zakat_Amt = '0,123'", "Zakat paid via salary deduction"},
+      {"Gross_Salary_Amt = 'RM 12,000.50'", "Gross salary"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    DBConnection::CompanyConnection().ExecuteNative(
+        "UPDATE EA_Form_New SET Gross_Salary_Amt = '12,000.50', Benefits_Amt = '1,200.00', Zakat_Amt = ' 12.5 ' "
+        "WHERE EA_Year = '2033'");
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("UPDATE EA_Form_New SET %1 WHERE EA_Year = '2033'").arg(QLatin1String(c.stored)));
+    Export("KUC", "2033");
+    const QString stored = QString::fromLatin1(c.stored).section('\'', 1, 1);
+    EXPECT_EQ(LastMessage().toStdString(),
+              QStringLiteral("The statement of employee E001 holds \"%1\" in its box %2, which is no amount: type on "
+                             "the statement screen the amount it stands for, and save. No file was written.")
+                  .arg(stored, QLatin1String(c.box))
+                  .toStdString());
+    EXPECT_EQ(Read(Desktop(kFile)), line);
   }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <limits>
 
 #include "annual/ExactAmount.h"
+#include "annual/StoredAmount.h"
 #include "diskfiles/DiskFileError.h"
 
 namespace {
@@ -118,48 +120,114 @@ TEST(ExactAmountTest, AFloatingValueIsKnownToItsFifteenthSignificantDigit) {
   EXPECT_FALSE((ExactAmount::Of(123456789012345.67) + ExactAmount::Of(3000)).HoldsExactly(0));
 }
 
-// Read for every digit of its binary value, a floating-point value is
-// rounded as it is: 0.125 is a tie, rounded away from nothing; the value
-// nearest 1.005 lies below it; two values past fifteen digits stay apart.
-// Text and whole numbers read as Of reads them.
-TEST(ExactAmountTest, EveryDigitOfAFloatingValue) {
+// Rounded as an amount, it is known as far as the value was: a
+// floating-point value of more than fifteen digits is not known to the sen
+// once rounded to it either.
+TEST(ExactAmountTest, ARoundedAmountIsKnownAsFarAsTheValueWas) {
   const struct {
     QVariant stored;
-    const char* twoDecimals;
+    const char* sen;
+    bool toTheSen;
   } cases[] = {
-      {0.125, "0.13"},
-      {-0.125, "-0.13"},
-      {1.005, "1.00"},
-      {2.675, "2.67"},
-      {1234.565, "1234.57"},
-      {0.1 + 0.2, "0.30"},
-      {100000000000000016.0, "100000000000000016.00"},
-      {1e17, "100000000000000000.00"},
-      {-0.0, "0.00"},
-      {QVariant(), "0.00"},
-      {QVariant("0.125"), "0.13"},
-      {QVariant(qint64(9007199254740993)), "9007199254740993.00"},
+      {2.675, "2.68", true},
+      {0.005, "0.01", true},
+      {-0.005, "-0.01", true},
+      {0.0049999, "0.00", true},
+      {123456789012.345, "123456789012.35", true},
+      {1234567890123.456, "1234567890123.46", false},
+      {123456789012345.67, "123456789012346.00", false},
+      {QVariant("123456789012345.675"), "123456789012345.68", true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ExactAmount::OfEveryDigit(c.stored).Rounded(2), c.twoDecimals) << Shown(c.stored);
-}
-
-// Amounts compare as numbers, whatever their signs and decimals.
-TEST(ExactAmountTest, AmountsCompareAsNumbers) {
-  const QVariant ascending[] = {QVariant("-1000"), -2.5, -2.25, QVariant("-0.001"), 0.0, QVariant("0.001"),
-                                0.5, QVariant("0.50001"), 2.0, 10.0, 1e17, 100000000000000016.0};
-  for (std::size_t i = 0; i < std::size(ascending); ++i)
-    for (std::size_t j = 0; j < std::size(ascending); ++j)
-      EXPECT_EQ(ExactAmount::OfEveryDigit(ascending[i]) < ExactAmount::OfEveryDigit(ascending[j]), i < j)
-          << Shown(ascending[i]) << " < " << Shown(ascending[j]);
-  EXPECT_FALSE(ExactAmount::Of(QVariant("1.50")) < ExactAmount::Of(1.5));
-  EXPECT_FALSE(ExactAmount::Of(1.5) < ExactAmount::Of(QVariant("1.50")));
+  for (const auto& c : cases) {
+    const ExactAmount sen = ExactAmount::Of(c.stored).RoundedAmount(2);
+    EXPECT_EQ(sen.Rounded(2), c.sen) << Shown(c.stored);
+    EXPECT_EQ(sen.HoldsExactly(2), c.toTheSen) << Shown(c.stored);
+  }
 }
 
 TEST(ExactAmountTest, WhatIsNotANumberIsRefused) {
   for (const QVariant& stored : {QVariant("abc"), QVariant("1e3"), QVariant("1.2.3"), QVariant("-"), QVariant(""),
                                  QVariant(QDate(2026, 1, 1))})
     EXPECT_THROW(ExactAmount::Of(stored), diskfiles::DiskFileError) << stored.toString().toStdString();
+}
+
+// Every reader of the statements takes a stored amount to the sen as the EA
+// statement prints it: its fifteen significant digits, a half sen away from
+// nothing; a text by the one reading of a typed amount. A text that is no
+// amount, or a value of another kind, is none, and is never taken for 0.
+TEST(StoredAmountTest, AStoredAmountIsItsFigureToTheSen) {
+  const struct {
+    QVariant stored;
+    const char* sen;  // null for no amount
+    const char* shown;
+  } cases[] = {
+      {QVariant(), "0.00", "0.00"},
+      {0.004, "0.00", "0.00"},
+      {0.005, "0.01", "0.01"},
+      {0.0049999, "0.00", "0.00"},
+      {-0.005, "-0.01", "-0.01"},
+      {2.675, "2.68", "2.68"},
+      {1.005, "1.01", "1.01"},
+      {0.1 + 0.2, "0.30", "0.30"},
+      {1234567.8, "1234567.80", "1,234,567.80"},
+      {-1200.0, "-1200.00", "-1,200.00"},
+      {QVariant(qint64(1200)), "1200.00", "1,200.00"},
+      {QVariant("1,200.00"), "1200.00", "1,200.00"},
+      {QVariant(" 1200.005 "), "1200.01", "1,200.01"},
+      {QVariant("-.5"), "-0.50", "-0.50"},
+      {QVariant("1,2,3"), nullptr, ""},
+      {QVariant("3955,25"), nullptr, ""},
+      {QVariant("abc"), nullptr, ""},
+      {QVariant("1e3"), nullptr, ""},
+      {QVariant(""), nullptr, ""},
+      {QVariant(std::numeric_limits<double>::quiet_NaN()), nullptr, ""},
+      {QVariant(QDate(2026, 1, 1)), nullptr, ""},
+  };
+  for (const auto& c : cases) {
+    const std::optional<BorangE::ExactAmount> sen = annual::SenFigure(c.stored);
+    ASSERT_EQ(sen.has_value(), c.sen != nullptr) << Shown(c.stored);
+    if (!sen) continue;
+    EXPECT_EQ(sen->Rounded(2), c.sen) << Shown(c.stored);
+    EXPECT_EQ(annual::ShownFigure(*sen), c.shown) << Shown(c.stored);
+  }
+}
+
+// The rows a print is handed hold each statement amount to the sen, a Null
+// as Null and every other column as read; a statement holding an amount
+// stored as no amount is left out with all its rows, and each such box is
+// named once, by the name the statement screen gives it.
+TEST(StoredAmountTest, APrintTakesEachAmountToTheSenAndLeavesOutAStatementWithNone) {
+  const std::vector<db::Recordset::Column> columns = {
+      {"Employee_No", "Employee", "Employee_No"},   {"Employee_Name", "Employee", "Employee_Name"},
+      {"TAX_Area", "EA_Form_New", "TAX_Area"},      {"Benefits_Amt", "EA_Form_New", "Benefits_Amt"},
+      {"Zakat_Amt", "EA_Form_New", "Zakat_Amt"},    {"Basic", "Payslip", "Basic"},
+      {"Total", "", ""},
+  };
+  const std::vector<db::Recordset::Row> rows = {
+      {"E1", "ALI", "KUC", 2.675, 0.005, 1000.125, 0.005},
+      {"E1", "ALI", "KUC", 2.675, 0.005, 999.995, 0.005},
+      {"E2", "BALA", "KUC", QVariant("1,2,3"), QVariant(), 5.0, 1.0},
+      {"E2", "BALA", "KUC", QVariant("1,2,3"), QVariant(), 6.0, 1.0},
+      {"E3", "CITRA", "KUC", QVariant("1,200.00"), QVariant(), 7.0, 1.0},
+  };
+  const annual::StatementRows read = annual::ToTheSen(db::Recordset(columns, rows));
+  ASSERT_EQ(read.rows.RecordCount(), 3);
+  const std::vector<db::Recordset::Row>& kept = read.rows.Rows();
+  EXPECT_EQ(kept[0][3].toDouble(), 2.68);
+  EXPECT_EQ(kept[0][4].toDouble(), 0.01);
+  EXPECT_EQ(kept[0][5].toDouble(), 1000.125);  // not a statement amount
+  EXPECT_EQ(kept[0][6].toDouble(), 0.005);     // nor is an expression
+  EXPECT_EQ(kept[1][5].toDouble(), 999.995);
+  EXPECT_EQ(kept[2][0].toString(), "E3");
+  EXPECT_EQ(kept[2][3].toDouble(), 1200.0);
+  EXPECT_TRUE(db::Recordset::IsNull(kept[2][4]));
+  EXPECT_EQ(read.rows.FieldInfo(3).originTable, "EA_Form_New");
+
+  ASSERT_EQ(read.unread.size(), 1u);
+  EXPECT_EQ(annual::UnreadAmountsNote(read.unread, annual::LeftOutAsUnread("2025", "this print")),
+            "Left out of this print, as an amount of the statement of 2025 is stored as no amount: on the statement "
+            "screen, type in each box named the amount it stands for, and save.\n"
+            "E2 BALA, his statement of KUC: Benefits-in-kind holds \"1,2,3\"");
 }
 
 }  // namespace

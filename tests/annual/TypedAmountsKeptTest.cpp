@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "StatementFixture.h"
-#include "annual/StatementCarryOver.h"
+#include "annual/TypedAmounts.h"
 #include "annual/frmEA_Form_OLD.h"
 #include "annual/frmEA_Period.h"
 #include "catalogue/ReportDeclare.h"
@@ -83,11 +83,9 @@ const char* const kStatements[] = {
 };
 
 // Every amount the clerk typed on a statement of 2023 of the test's
-// employees, as "employee box description amount" (an allowance as
-// "Allowance type amount", in whichever of its four boxes), each with the
-// most times it stands on one of his statements, and those of the older
-// statement table: the amounts on one statement count one by one, and one
-// on another statement of the employee counts once.
+// employees, as "employee area box description amount" (an allowance as
+// "Allowance type amount", in whichever of its four boxes), one for each
+// box, and those of the older statement table.
 const char* const kTypedAmounts =
     "WITH Typed(e, a, t) AS ("
     "SELECT Employee_No, TAX_Area, 'Benefits ' || upper(trim(ifnull(Benefits, ''))) || ' ' || "
@@ -100,19 +98,19 @@ const char* const kTypedAmounts =
     "UNION ALL SELECT Employee_No, TAX_Area, 'Allowance ' || upper(trim(Tax_Exempted_Type_1)) || ' ' || "
     "printf('%.2f', Tax_Exempted_Amout_1) FROM EA_Form_New WHERE EA_Year = '2023' AND Tax_Exempted_Amout_1 <> 0 "
     "UNION ALL SELECT Employee_No, TAX_Area, 'Allowance ' || upper(trim(Tax_Exempted_Type_2)) || ' ' || "
-    "printf('%.2f', Tax_Exempted_Amout_2) FROM EA_Form_New WHERE EA_Year = '2023' AND Tax_Exempted_Amout_2 <> 0), "
-    "Counted(e, t, n) AS (SELECT e, t, max(n) FROM (SELECT e, a, t, count(*) AS n FROM Typed "
-    "WHERE e LIKE 'E12%' GROUP BY e, a, t) GROUP BY e, t) "
-    "SELECT group_concat(t, '; ') FROM (SELECT e || ' ' || t || CASE WHEN n > 1 THEN ' x' || n ELSE '' END AS t "
-    "FROM Counted UNION SELECT Employee_No || ' old form ' || printf('%.2f|%.2f', B2_A_I_Amt, B3_Amt) FROM EA_Form "
+    "printf('%.2f', Tax_Exempted_Amout_2) FROM EA_Form_New WHERE EA_Year = '2023' AND Tax_Exempted_Amout_2 <> 0) "
+    "SELECT group_concat(t, '; ') FROM (SELECT e || ' ' || a || ' ' || t AS t FROM Typed WHERE e LIKE 'E12%' "
+    "UNION ALL SELECT Employee_No || ' old form ' || printf('%.2f|%.2f', B2_A_I_Amt, B3_Amt) FROM EA_Form "
     "WHERE EA_Year = '2023' ORDER BY t)";
 
 const char* const kTypedAtStart =
-    "E121 Allowance PETROL 430.00; E121 Benefits CAR 1200.00; E121 Living 450.00; E121 old form 1200.00|450.00; "
-    "E122 Gratuity 800.00; E123 Benefits CAR 1400.00; E124 Gratuity 300.00; E126 Allowance PETROL 430.00 x2; "
-    "E126 Benefits CAR 1200.00; E126 Benefits MOBILE PHONE 1200.00; E127 Benefits CAR 1200.00; "
-    "E127 Gratuity 800.00; E127 Gratuity 800.01; E128 Benefits SHARES 100000000000000000.00; "
-    "E128 Benefits SHARES 100000000000000016.00; E128 Benefits SHARES 200000000000000000.00; E129 Gratuity 600.00";
+    "E121 XKUC Allowance PETROL 430.00; E121 XKUC Benefits CAR 1200.00; E121 XMIRI Living 450.00; "
+    "E121 old form 1200.00|450.00; E122 XKUC Gratuity 800.00; E123 XKUC Benefits CAR 1400.00; "
+    "E124 XKUC Gratuity 300.00; E126 XKL Allowance PETROL 430.00; E126 XKL Benefits CAR 1200.00; "
+    "E126 XKUC Allowance PETROL 430.00; E126 XKUC Allowance PETROL 430.00; E126 XMIRI Benefits MOBILE PHONE "
+    "1200.00; E127 XKL Benefits CAR 1200.00; E127 XKL Gratuity 800.00; E127 XKUC Benefits CAR 1200.00; "
+    "E127 XMIRI Gratuity 800.01; E128 XKL Benefits SHARES 100000000000000000.00; E128 XKUC Benefits SHARES "
+    "200000000000000000.00; E128 XMIRI Benefits SHARES 100000000000000016.00; E129 XKUC Gratuity 600.00";
 
 class TypedAmountsKeptTest : public StatementTest {
  public:
@@ -214,98 +212,124 @@ struct RunCase {
 };
 
 const char* const kKeptHead =
-    "Kept, as amounts typed on them stand on no other statement of the employee's year (the statements stay in the "
+    "Kept, as amounts are typed on them, which only the clerk takes off a statement (the statements stay in the "
     "list, ticked):";
 const char* const kDeletedHead = "Deleted, the employees leaving the list:";
 
 const char* const kE121KeptInKuc =
     "E121 TAN AH KOW (now in XKL): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00; Tax-exempt allowance "
-    "\"PETROL\" 430.00: on the statement screen, type on his statement of XKL, which declares his year, each that "
-    "belongs to it (Benefits-in-kind with \"CAR\" within its Specify text and a figure of at least 1,200.00; one "
-    "of its four tax-exempt allowances with the type \"PETROL\" and the figure 430.00, each there for one only); "
+    "\"PETROL\" 430.00: on the statement screen, add each to the box of its kind (a tax-exempt allowance to any one "
+    "of the four, with its type) on his statement of XKL, which declares his year, then empty that box on this one; "
     "Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE121KeptInMiri =
     "E121 TAN AH KOW (now in XKL): his statement of XMIRI holds Value of living accommodation 450.00: on the "
-    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it (Value of "
-    "living accommodation with a figure of at least 450.00); Generate EA for 2023 in XMIRI then removes this one.";
+    "statement screen, add each to the box of its kind on his statement of XKL, which declares his year, then empty "
+    "that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
+const char* const kE122KeptInKuc =
+    "E122 SITI AMINAH (now in XKL): his statement of XKUC holds Gratuity 800.00: on the statement screen, add each "
+    "to the box of its kind on his statement of XKL, which declares his year, then empty that box on this one; "
+    "Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE123Kept =
     "E123 RAJU (left on 31-12-2022, before 2023): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,400.00: "
-    "it declares his year and is printed and filed with the statements of 2023; clear on it each amount not of "
-    "2023, and Generate EA for 2023 in XKUC then removes it.";
+    "it declares his year and is printed and filed with the statements of 2023; empty on it each amount not of "
+    "2023, and Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.";
 const char* const kE126KeptInKuc =
-    "E126 NOR AINI (now in XKL): his statement of XKUC holds Tax-exempt allowance \"Petrol\" 430.00: on the "
-    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it (one of its "
-    "four tax-exempt allowances with the type \"Petrol\" and the figure 430.00, each there for one only); "
-    "Generate EA for 2023 in XKUC then removes this one.";
+    "E126 NOR AINI (now in XKL): his statement of XKUC holds Tax-exempt allowance \"PETROL\" 430.00; Tax-exempt "
+    "allowance \"Petrol\" 430.00: on the statement screen, add each to the box of its kind (a tax-exempt allowance "
+    "to any one of the four, with its type) on his statement of XKL, which declares his year, then empty that box "
+    "on this one; Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE126KeptInMiri =
     "E126 NOR AINI (now in XKL): his statement of XMIRI holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: on the "
-    "statement screen, type on his statement of XKL, which declares his year, each that belongs to it "
-    "(Benefits-in-kind with \"MOBILE PHONE\" within its Specify text and a figure of at least 1,200.00); "
-    "Generate EA for 2023 in XMIRI then removes this one.";
-const char* const kE127Deleted =
-    "E127 KUMAR (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL: "
-    "Benefits-in-kind \"CAR\" 1,200.00";
+    "statement screen, add each to the box of its kind on his statement of XKL, which declares his year, then empty "
+    "that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
+// The same box and figure on his statement declaring the year decides
+// nothing: the clerk alone knows whether it is the same car.
+const char* const kE127KeptInKuc =
+    "E127 KUMAR (now in XKL): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00: on the statement "
+    "screen, add each to the box of its kind on his statement of XKL, which declares his year, then empty that box "
+    "on this one; Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE127KeptInMiri =
-    "E127 KUMAR (now in XKL): his statement of XMIRI holds Gratuity 800.01: on the statement screen, type on his "
-    "statement of XKL, which declares his year, each that belongs to it (Gratuity with a figure of at least "
-    "800.01); Generate EA for 2023 in XMIRI then removes this one.";
+    "E127 KUMAR (now in XKL): his statement of XMIRI holds Gratuity 800.01: on the statement screen, add each to "
+    "the box of its kind on his statement of XKL, which declares his year, then empty that box on this one; "
+    "Generate EA for 2023 in XMIRI then removes this one.";
 const char* const kE128KeptInKuc =
     "E128 LIM (now in XKL): his statement of XKUC holds Benefits-in-kind \"SHARES\" 200,000,000,000,000,000.00: on "
-    "the statement screen, type on his statement of XKL, which declares his year, each that belongs to it "
-    "(Benefits-in-kind with \"SHARES\" within its Specify text and a figure of at least "
-    "300,000,000,000,000,016.00); Generate EA for 2023 in XKUC then removes this one.";
+    "the statement screen, add each to the box of its kind on his statement of XKL, which declares his year, then "
+    "empty that box on this one; Generate EA for 2023 in XKUC then removes this one.";
+// Its figure as the statement prints it: the fifteen significant digits a
+// stored amount is known to.
 const char* const kE128KeptInMiri =
-    "E128 LIM (now in XKL): his statement of XMIRI holds Benefits-in-kind \"SHARES\" 100,000,000,000,000,016.00: "
-    "on the statement screen, type on his statement of XKL, which declares his year, each that belongs to it "
-    "(Benefits-in-kind with \"SHARES\" within its Specify text and a figure of at least "
-    "300,000,000,000,000,016.00); Generate EA for 2023 in XMIRI then removes this one.";
-const char* const kLeftInKl =
-    "E126 NOR AINI (now in XKL): Tax-exempt allowance \"Petrol\" 430.00 on the statement of XKUC (there: one of its "
-    "four tax-exempt allowances with the type \"Petrol\" and the figure 430.00, each there for one only); "
-    "Benefits-in-kind \"MOBILE PHONE\" 1,200.00 on the statement of XMIRI (there: Benefits-in-kind with \"MOBILE "
-    "PHONE\" within its Specify text and a figure of at least 1,200.00)";
-const char* const kE122Deleted =
-    "E122 SITI AMINAH (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL: "
-    "Gratuity 800.00";
+    "E128 LIM (now in XKL): his statement of XMIRI holds Benefits-in-kind \"SHARES\" 100,000,000,000,000,000.00: on "
+    "the statement screen, add each to the box of its kind on his statement of XKL, which declares his year, then "
+    "empty that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
+// His statement of XKL, made by Generate EA there without a payslip of the
+// year, holds nothing until the clerk moves the gratuity to it.
+const char* const kE129KeptInKuc =
+    "E129 OSMAN (now in XKL): his statement of XKUC holds Gratuity 600.00: on the statement screen, add each to the "
+    "box of its kind on his statement of XKL, which then declares his year, then empty that box on this one; "
+    "Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE125Deleted = "E125 LEE (now in XKL): his statement of XKUC, which held no typed amount";
+const char* const kE121Deleted = "E121 TAN AH KOW (now in XKL): his statement of XKUC, which held no typed amount";
+
+// The notes of Generate EA in XKL, and of its prints, on the amounts typed
+// on statements of the areas left.
+const char* const kE121LeftInKuc =
+    "E121 TAN AH KOW (now in XKL): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00; Tax-exempt "
+    "allowance \"PETROL\" 430.00: add each to the box of its kind (a tax-exempt allowance to any one of the four, "
+    "with its type) on his statement of XKL, which declares his year, then empty that box on his statement of XKUC.";
+const char* const kE121LeftInMiri =
+    "E121 TAN AH KOW (now in XKL): his statement of XMIRI holds Value of living accommodation 450.00: add each to "
+    "the box of its kind on his statement of XKL, which declares his year, then empty that box on his statement of "
+    "XMIRI.";
+const char* const kE122LeftInKuc =
+    "E122 SITI AMINAH (now in XKL): his statement of XKUC holds Gratuity 800.00: add each to the box of its kind on "
+    "his statement of XKL, which declares his year, then empty that box on his statement of XKUC.";
+const char* const kE126LeftInMiri =
+    "E126 NOR AINI (now in XKL): his statement of XMIRI holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: add each "
+    "to the box of its kind on his statement of XKL, which declares his year, then empty that box on his statement "
+    "of XMIRI.";
 
 void GenerateInKl(TypedAmountsKeptTest& t) { t.Generate("XKL"); }
 
-const char* const kE121LeftInKl =
-    "E121 TAN AH KOW (now in XKL): Benefits-in-kind \"CAR\" 1,200.00 on the statement of XKUC (there: "
-    "Benefits-in-kind with \"CAR\" within its Specify text and a figure of at least 1,200.00); Tax-exempt "
-    "allowance \"PETROL\" 430.00 on the statement of XKUC (there: one of its four tax-exempt allowances with the "
-    "type \"PETROL\" and the figure 430.00, each there for one only); Value of living accommodation 450.00 on the "
-    "statement of XMIRI (there: Value of living accommodation with a figure of at least 450.00)";
+// The clerk has typed E121's amounts of XKUC on his present statement, and
+// then emptied their boxes on the statement of XKUC.
+void MovedToThePresentStatement(TypedAmountsKeptTest& t) {
+  t.Generate("XKL");
+  t.TypeOnThePresentStatement();
+  TypedAmountsKeptTest::Company().ExecuteNative(
+      "UPDATE EA_Form_New SET Benefits = '', Benefits_Amt = 0, Tax_Exempted_Type_1 = '', Tax_Exempted_Amout_1 = 0 "
+      "WHERE Employee_No = 'E121' AND EA_Year = '2023' AND TAX_Area = 'XKUC'");
+}
 
 // Every run that deletes or rewrites statements, on each kind of statement:
-// no typed amount is lost, each statement kept or deleted is named, and
-// what the completion says of a statement is true of the next print: it
-// prints the statements "EA/EC Form" pressed again would, the kept
-// leaver's among them, and the leaver's statement keeps its codes.
+// no typed amount is lost or changed, a statement holding one is kept until
+// the clerk empties it, each statement kept or deleted is named, and what
+// the completion says of a statement is true of the next print: it prints
+// the statements "EA/EC Form" pressed again would, the kept leaver's among
+// them, and the leaver's statement keeps its codes.
 TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeletedIsNamed) {
   const std::vector<RunCase> runs = {
-      {"Generate EA in the present area, unticked: the one area's amounts go with E122", {}, GenerateInKl,
-       {kE121LeftInKl, kLeftInKl}, "XKL"},
+      {"Generate EA in the present area, unticked: nothing typed is carried", {}, GenerateInKl,
+       {kE121LeftInKuc, kE121LeftInMiri, kE122LeftInKuc, kE126LeftInMiri}, "XKL"},
       {"Generate EA in the present area, ticked", {}, [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
-       {kE121LeftInKl, kLeftInKl}, "XKL"},
+       {kE121LeftInKuc, kE121LeftInMiri, kE122LeftInKuc, kE126LeftInMiri, kKeptHead}, "XKL"},
       {"Generate EA in an area left, unticked, before the present area's", {},
        [](auto& t) { t.Generate("XKUC"); },
-       {kKeptHead, kE123Kept, kE126KeptInKuc, kE128KeptInKuc, kDeletedHead, kE125Deleted, kE127Deleted}, "XKUC"},
+       {kKeptHead, kE123Kept, kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc, kDeletedHead, kE125Deleted}, "XKUC"},
       {"Generate EA in an area left, unticked", GenerateInKl, [](auto& t) { t.Generate("XKUC"); },
-       {kKeptHead, kE121KeptInKuc, kE123Kept, kE126KeptInKuc, kE128KeptInKuc, kDeletedHead, kE122Deleted,
-        kE125Deleted, kE127Deleted},
+       {kKeptHead, kE121KeptInKuc, kE122KeptInKuc, kE123Kept, kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc,
+        kE129KeptInKuc, kDeletedHead, kE125Deleted},
        "XKUC"},
       {"Generate EA in an area left, ticked", GenerateInKl,
        [](auto& t) { t.Generate("XKUC", "06-2023", "12-2023"); },
-       {kKeptHead, kE121KeptInKuc,
+       {kKeptHead, kE121KeptInKuc, kE122KeptInKuc,
         "E123 RAJU (not paid from 06-2023 to 12-2023): his statement of XKUC holds Benefits-in-kind \"CAR\" "
-        "1,400.00: it declares his year and is printed and filed with the statements of 2023; clear on it each "
-        "amount not of 2023, and Generate EA for 2023 in XKUC then removes it.",
+        "1,400.00: it declares his year and is printed and filed with the statements of 2023; empty on it each "
+        "amount not of 2023, and Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.",
         "E124 WONG (not paid from 06-2023 to 12-2023): his statement of XKUC holds Gratuity 300.00: it declares "
-        "his year and is printed and filed with the statements of 2023; clear on it each amount not of 2023, and "
-        "Generate EA for 2023 in XKUC then removes it.",
-        kE126KeptInKuc, kE128KeptInKuc, kDeletedHead, kE122Deleted, kE125Deleted, kE127Deleted},
+        "his year and is printed and filed with the statements of 2023; empty on it each amount not of 2023, and "
+        "Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.",
+        kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc, kE129KeptInKuc, kDeletedHead, kE125Deleted},
        "XKUC"},
       {"Generate EA in the second area left, unticked", GenerateInKl, [](auto& t) { t.Generate("XMIRI"); },
        {kKeptHead, kE121KeptInMiri, kE126KeptInMiri, kE127KeptInMiri, kE128KeptInMiri}, "XMIRI"},
@@ -317,28 +341,23 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
          t.Generate("XKL");
          t.TypeOnThePresentStatement();
        },
-       [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
-       {"E121 TAN AH KOW (now in XKL): Value of living accommodation 450.00 on the statement of XMIRI (there: Value of "
-        "living accommodation with a figure of at least 450.00)",
-        kLeftInKl},
-       "XKL"},
-      {"Generate EA in an area left once the amounts stand on the present statement",
+       [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); }, {kE121LeftInKuc, kE121LeftInMiri}, "XKL"},
+      {"Generate EA in an area left once the amounts are typed on the present statement too: kept until emptied",
        [](auto& t) {
          t.Generate("XKL");
          t.TypeOnThePresentStatement();
        },
-       [](auto& t) { t.Generate("XKUC"); },
-       {kKeptHead, kE123Kept, kDeletedHead,
-        "E121 TAN AH KOW (now in XKL): his statement of XKUC, whose typed amounts stand on his statement of XKL: "
-        "Benefits-in-kind \"CAR\" 1,200.00; Tax-exempt allowance \"PETROL\" 430.00",
-        kE122Deleted, kE125Deleted, kE127Deleted},
+       [](auto& t) { t.Generate("XKUC"); }, {kKeptHead, kE121KeptInKuc, kE123Kept, kDeletedHead, kE125Deleted},
+       "XKUC"},
+      {"Generate EA in an area left once the clerk emptied them there", MovedToThePresentStatement,
+       [](auto& t) { t.Generate("XKUC"); }, {kKeptHead, kE122KeptInKuc, kE123Kept, kDeletedHead, kE121Deleted, kE125Deleted},
        "XKUC"},
       {"Generate EA in an area left twice: what it kept the first time stays", [](auto& t) { t.Generate("XKUC"); },
        [](auto& t) {
          t.ui->Clear();
          t.screen->cmdProcess.Click();
        },
-       {kKeptHead, kE123Kept, kE126KeptInKuc, kE128KeptInKuc}, "XKUC"},
+       {kKeptHead, kE123Kept, kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc}, "XKUC"},
       {"The launcher's first seed of the present area",
        [](auto&) {
          Company().ExecuteNative("DELETE FROM EA_Form_New WHERE TAX_Area = 'XKL' OR Employee_No >= 'E126'");
@@ -362,7 +381,8 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
     const QStringList lines = completion.split('\n');
     for (const char* line : r.named) EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n---\n"
                                                                                             << completion.toStdString();
-    // Each statement gone is named as deleted, and nothing else is.
+    // Each statement gone is named as deleted, and nothing else is; no
+    // statement holding a typed amount is gone.
     const QStringList after = Statements();
     const qsizetype deletedAt = lines.indexOf(kDeletedHead);
     for (const QString& statement : before) {
@@ -372,6 +392,8 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
                                   return l.startsWith(employee + " ") && l.contains(named);
                                 });
       EXPECT_EQ(namedDeleted, !after.contains(statement)) << statement.toStdString();
+      if (QString::fromStdString(typed).contains(statement + " "))
+        EXPECT_TRUE(after.contains(statement)) << statement.toStdString();
     }
     // What no payslip of the year states stays on the statement: the
     // leaver's codes, and those carried to the statement made in his
@@ -388,175 +410,217 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
   }
 }
 
-// A box of which a statement has one: E130, now in XKL, whose statement of
-// XMIRI, an area he left, holds an amount of the box and whose statement of
-// XKL holds one of its own there. Generate EA in XMIRI keeps the XMIRI
-// statement and tells what his XKL statement must hold; the clerk types
-// that on the statement screen, combining the two in the one box. Then no
-// print or Borang E file of either area names the amount, and Generate EA
-// in XMIRI deletes that statement, naming its amount, which the XKL
-// statement holds.
-struct OneBoxCase {
+// The remedy done as worded on the statement screen, for a box of which a
+// statement has one and for the four tax-exempt allowances, each against an
+// amount of its own on the statement declaring the year: E130, now in XKL,
+// whose statement of XMIRI, an area he left, holds an amount that his
+// statement of XKL holds one of its own beside. Generate EA in XMIRI keeps
+// the XMIRI statement and says to add each amount to the box of its kind on
+// the XKL statement, then empty it on the XMIRI one. The clerk adds it on
+// the screen of XKL and saves: the statement of XMIRI is still kept and
+// named, as its box is not yet empty. He empties the box on the screen of
+// XMIRI and saves: no print or file names it, Generate EA in XMIRI deletes
+// that statement and no other, and the XKL statement holds both amounts,
+// which its print and the Borang E file of KL declare.
+struct RemedyCase {
   const char* kind;
   const char* miri;     // the XMIRI statement's box
   const char* kl;       // the XKL statement's box
-  const char* kept;     // the completion's line of the kept XMIRI statement
-  std::function<void(frmEA_Form&)> typeAsTold;
-  const char* box;      // a query of the box's texts and figure
+  const char* kept;     // what the completion says the XMIRI statement holds
+  std::function<void(frmEA_Form&)> add;    // the box of XKL as the clerk types it
+  std::function<void(frmEA_Form&)> empty;  // the box of XMIRI emptied
+  const char* box;      // a query of the box's texts and figures
   const char* typed;    // the XKL statement's box as stored then
-  const char* deleted;  // the completion's line of the XMIRI statement deleted, after its area
 };
 
-const QString kE130 = QStringLiteral("E130 ZAINAL (now in XKL): his statement of XMIRI");
 const QString kOfE130 = QStringLiteral(" AND Employee.Employee_No = 'E130'");
 
-TEST_F(TypedAmountsKeptTest, DoingWhatTheCompletionSaysOfABoxOfOneEndsTheKeepingAndLosesNothing) {
-  const std::vector<OneBoxCase> cases = {
+TEST_F(TypedAmountsKeptTest, TheRemedyDoneAsWordedOnTheScreenLosesNothingAndEndsTheKeeping) {
+  const auto allowances = [](frmEA_Form& s, const QStringList& typesAndAmounts) {
+    forms::TextBox* const types[] = {&s.txtType_Of_Allowance_Exempted_1, &s.txtType_Of_Allowance_Exempted_2,
+                                     &s.txtType_Of_Allowance_Exempted_3, &s.txtType_Of_Allowance_Exempted_4};
+    forms::TextBox* const amounts[] = {
+        &s.txtType_Of_Allowance_Exempted_Amount_1, &s.txtType_Of_Allowance_Exempted_Amount_2,
+        &s.txtType_Of_Allowance_Exempted_Amount_3, &s.txtType_Of_Allowance_Exempted_Amount_4};
+    for (int i = 0; i < 4; ++i) {
+      types[i]->SetText(typesAndAmounts.value(2 * i));
+      amounts[i]->SetText(typesAndAmounts.value(2 * i + 1, "0.00"));
+    }
+  };
+  const std::vector<RemedyCase> cases = {
       {"benefits in kind", "Benefits = 'MOBILE PHONE', Benefits_Amt = 1200", "Benefits = 'CAR', Benefits_Amt = 1200",
-       "holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: on the statement screen, type on his statement of XKL, "
-       "which declares his year, each that belongs to it (Benefits-in-kind with \"MOBILE PHONE\" within its Specify "
-       "text and a figure of at least 1,200.00); Generate EA for 2023 in XMIRI then removes this one.",
+       "Benefits-in-kind \"MOBILE PHONE\" 1,200.00",
        [](frmEA_Form& s) {
          s.txtBenefits.SetText("CAR AND MOBILE PHONE");
          s.txtBenefits_Amt.SetText("2400.00");
        },
-       "SELECT Benefits || ' ' || printf('%.2f', Benefits_Amt)", "CAR AND MOBILE PHONE 2400.00",
-       ", whose typed amounts stand on his statement of XKL: Benefits-in-kind \"MOBILE PHONE\" 1,200.00"},
-      {"tips with their details", "Details_Of_Payment = 'TIPS', Gross_Tip_Amt = 300",
-       "Details_Of_Payment = 'SERVICE AWARD', Gross_Tip_Amt = 500",
-       "holds Gross tips, perquisites, awards or other allowances \"TIPS\" 300.00: on the statement screen, type on "
-       "his statement of XKL, which declares his year, each that belongs to it (Gross tips, perquisites, awards or "
-       "other allowances with \"TIPS\" within its details of payment and a figure of at least 300.00); Generate EA "
-       "for 2023 in XMIRI then removes this one.",
        [](frmEA_Form& s) {
-         s.txtDetails_Of_Payment.SetText("SERVICE AWARD, TIPS");
-         s.txtGross_Tip_Amt.SetText("800.00");
+         s.txtBenefits.SetText("");
+         s.txtBenefits_Amt.SetText("0.00");
        },
-       "SELECT Details_Of_Payment || ' ' || printf('%.2f', Gross_Tip_Amt)", "SERVICE AWARD, TIPS 800.00",
-       ", whose typed amounts stand on his statement of XKL: Gross tips, perquisites, awards or other allowances "
-       "\"TIPS\" 300.00"},
+       "SELECT Benefits || ' ' || printf('%.2f', Benefits_Amt)", "CAR AND MOBILE PHONE 2400.00"},
+      {"tips below nothing against the declaring statement's own", "Details_Of_Payment = 'TIPS', Gross_Tip_Amt = -50",
+       "Details_Of_Payment = 'SERVICE CHARGE', Gross_Tip_Amt = 100",
+       "Gross tips, perquisites, awards or other allowances \"TIPS\" -50.00",
+       [](frmEA_Form& s) {
+         s.txtDetails_Of_Payment.SetText("SERVICE CHARGE LESS TIPS");
+         s.txtGross_Tip_Amt.SetText("50.00");
+       },
+       [](frmEA_Form& s) {
+         s.txtDetails_Of_Payment.SetText("");
+         s.txtGross_Tip_Amt.SetText("0.00");
+       },
+       "SELECT Details_Of_Payment || ' ' || printf('%.2f', Gross_Tip_Amt)", "SERVICE CHARGE LESS TIPS 50.00"},
       {"arrears with their income types",
        "Type_Of_Income_A = 'ARREARS 2022', Type_Of_Income_B = 'OVERTIME', Type_Of_Income_Amt = 1000",
        "Type_Of_Income_A = 'BONUS 2021', Type_Of_Income_Amt = 700",
-       "holds Arrears for preceding years \"ARREARS 2022\" and \"OVERTIME\" 1,000.00: on the statement screen, type "
-       "on his statement of XKL, which declares his year, each that belongs to it (Arrears for preceding years with "
-       "\"ARREARS 2022\" within its type of income (a) and \"OVERTIME\" within its type of income (b) and a figure "
-       "of at least 1,000.00); Generate EA for 2023 in XMIRI then removes this one.",
+       "Arrears for preceding years \"ARREARS 2022\" and \"OVERTIME\" 1,000.00",
        [](frmEA_Form& s) {
          s.txtType_Of_Income_A.SetText("BONUS 2021, ARREARS 2022");
          s.txtType_Of_Income_B.SetText("OVERTIME");
          s.txtType_Of_Income_Amt.SetText("1700.00");
        },
+       [](frmEA_Form& s) {
+         s.txtType_Of_Income_A.SetText("");
+         s.txtType_Of_Income_B.SetText("");
+         s.txtType_Of_Income_Amt.SetText("0.00");
+       },
        "SELECT Type_Of_Income_A || '|' || Type_Of_Income_B || ' ' || printf('%.2f', Type_Of_Income_Amt)",
-       "BONUS 2021, ARREARS 2022|OVERTIME 1700.00",
-       ", whose typed amounts stand on his statement of XKL: Arrears for preceding years \"ARREARS 2022\" and "
-       "\"OVERTIME\" 1,000.00"},
+       "BONUS 2021, ARREARS 2022|OVERTIME 1700.00"},
       {"living accommodation with its address", "Living_Address = 'LOT 5 JALAN APAS', Values_Of_Living_Amt = 450",
        "Living_Address = 'NO 3 JALAN AMPANG', Values_Of_Living_Amt = 900",
-       "holds Value of living accommodation \"LOT 5 JALAN APAS\" 450.00: on the statement screen, type on his "
-       "statement of XKL, which declares his year, each that belongs to it (Value of living accommodation with "
-       "\"LOT 5 JALAN APAS\" within its address and a figure of at least 450.00); Generate EA for 2023 in XMIRI "
-       "then removes this one.",
+       "Value of living accommodation \"LOT 5 JALAN APAS\" 450.00",
        [](frmEA_Form& s) {
          s.txtLiving_Address.SetText("NO 3 JALAN AMPANG AND LOT 5 JALAN APAS");
          s.txtValue_Of_Living_Amt.SetText("1350.00");
        },
+       [](frmEA_Form& s) {
+         s.txtLiving_Address.SetText("");
+         s.txtValue_Of_Living_Amt.SetText("0.00");
+       },
        "SELECT Living_Address || ' ' || printf('%.2f', Values_Of_Living_Amt)",
-       "NO 3 JALAN AMPANG AND LOT 5 JALAN APAS 1350.00",
-       ", whose typed amounts stand on his statement of XKL: Value of living accommodation \"LOT 5 JALAN APAS\" "
-       "450.00"},
-      {"gratuity with its period, the period typed over both",
+       "NO 3 JALAN AMPANG AND LOT 5 JALAN APAS 1350.00"},
+      {"gratuity with its period",
        "Gratuity_Period_From = '01-01-2023', Gratuity_Period_To = '30-06-2023', Gratuity_Amt = 5000",
        "Gratuity_Period_From = '01-07-2023', Gratuity_Period_To = '31-12-2023', Gratuity_Amt = 3000",
-       "holds Gratuity \"01-01-2023\" to \"30-06-2023\" 5,000.00: on the statement screen, type on his statement of "
-       "XKL, which declares his year, each that belongs to it (Gratuity with \"01-01-2023\" within its period from "
-       "and \"30-06-2023\" within its period to (or a period from and to within which 01-01-2023 to 30-06-2023 "
-       "lies) and a figure of at least 5,000.00); Generate EA for 2023 in XMIRI then removes this one.",
+       "Gratuity \"01-01-2023\" to \"30-06-2023\" 5,000.00",
        [](frmEA_Form& s) {
          s.txtGratuity_Period_From.SetText("01-01-2023");
          s.txtGratuity_Period_To.SetText("31-12-2023");
          s.txtGratuity_Amt.SetText("8000.00");
        },
-       "SELECT Gratuity_Period_From || ' to ' || Gratuity_Period_To || ' ' || printf('%.2f', Gratuity_Amt)",
-       "01-01-2023 to 31-12-2023 8000.00",
-       ", whose typed amounts stand on his statement of XKL: Gratuity \"01-01-2023\" to \"30-06-2023\" 5,000.00"},
-      {"gratuity with its period, the texts typed within the period's",
-       "Gratuity_Period_From = '01-2023', Gratuity_Period_To = '06-2023', Gratuity_Amt = 5000",
-       "Gratuity_Period_From = 'JULY', Gratuity_Period_To = 'DECEMBER', Gratuity_Amt = 3000",
-       "holds Gratuity \"01-2023\" to \"06-2023\" 5,000.00: on the statement screen, type on his statement of XKL, "
-       "which declares his year, each that belongs to it (Gratuity with \"01-2023\" within its period from and "
-       "\"06-2023\" within its period to (or a period from and to within which 01-2023 to 06-2023 lies) and a "
-       "figure of at least 5,000.00); Generate EA for 2023 in XMIRI then removes this one.",
        [](frmEA_Form& s) {
-         s.txtGratuity_Period_From.SetText("01-2023 AND JULY");
-         s.txtGratuity_Period_To.SetText("06-2023 AND DECEMBER");
-         s.txtGratuity_Amt.SetText("8000.00");
+         s.txtGratuity_Period_From.SetText("");
+         s.txtGratuity_Period_To.SetText("");
+         s.txtGratuity_Amt.SetText("0.00");
        },
        "SELECT Gratuity_Period_From || ' to ' || Gratuity_Period_To || ' ' || printf('%.2f', Gratuity_Amt)",
-       "01-2023 AND JULY to 06-2023 AND DECEMBER 8000.00",
-       ", whose typed amounts stand on his statement of XKL: Gratuity \"01-2023\" to \"06-2023\" 5,000.00"},
+       "01-01-2023 to 31-12-2023 8000.00"},
       {"a box without a description", "Compensation_Amt = 5000", "Compensation_Amt = 3000",
-       "holds Compensation for loss of employment 5,000.00: on the statement screen, type on his statement of XKL, "
-       "which declares his year, each that belongs to it (Compensation for loss of employment with a figure of at "
-       "least 5,000.00); Generate EA for 2023 in XMIRI then removes this one.",
+       "Compensation for loss of employment 5,000.00",
        [](frmEA_Form& s) { s.txtCompensation_Amt.SetText("8000.00"); },
-       "SELECT printf('%.2f', Compensation_Amt)", "8000.00",
-       ", whose typed amounts stand on his statement of XKL: Compensation for loss of employment 5,000.00"},
+       [](frmEA_Form& s) { s.txtCompensation_Amt.SetText("0.00"); }, "SELECT printf('%.2f', Compensation_Amt)",
+       "8000.00"},
+      {"an allowance against four allowances there",
+       "Tax_Exempted_Type_1 = 'PARKING', Tax_Exempted_Amout_1 = 120",
+       "Tax_Exempted_Type_1 = 'PETROL', Tax_Exempted_Amout_1 = 430, Tax_Exempted_Type_2 = 'MEAL', "
+       "Tax_Exempted_Amout_2 = 200, Tax_Exempted_Type_3 = 'TOLL', Tax_Exempted_Amout_3 = 100, "
+       "Tax_Exempted_Type_4 = 'PHONE', Tax_Exempted_Amout_4 = 50",
+       "Tax-exempt allowance \"PARKING\" 120.00",
+       [allowances](frmEA_Form& s) {
+         allowances(s, {"PETROL", "430.00", "MEAL", "200.00", "TOLL", "100.00", "PHONE AND PARKING", "170.00"});
+       },
+       [allowances](frmEA_Form& s) { allowances(s, {}); },
+       "SELECT Tax_Exempted_Type_1 || ' ' || printf('%.2f', Tax_Exempted_Amout_1) || ', ' || Tax_Exempted_Type_2 || "
+       "' ' || printf('%.2f', Tax_Exempted_Amout_2) || ', ' || Tax_Exempted_Type_3 || ' ' || "
+       "printf('%.2f', Tax_Exempted_Amout_3) || ', ' || Tax_Exempted_Type_4 || ' ' || "
+       "printf('%.2f', Tax_Exempted_Amout_4)",
+       "PETROL 430.00, MEAL 200.00, TOLL 100.00, PHONE AND PARKING 170.00"},
   };
   Company().ExecuteNative(
-      "INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, Position, Tax_Area, Terminate_Date, M_Status, "
-      "Wife_Work, No_Children) VALUES ('E130', 'ZAINAL', 'N130', 'PX', 'XKL', '', 'S', 0, 0)");
+      "INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, Tax_Code, Position, Tax_Area, Terminate_Date, "
+      "M_Status, Wife_Work, No_Children) VALUES ('E130', 'ZAINAL', 'N130', 'SG 130', 'PX', 'XKL', '', 'S', 0, 0);"
+      "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, Basic) VALUES "
+      "('Z130', 'E130', '2023-05-31 00:00:00', 2000)");
   const auto statementOf = [](const char* area) {
     return QStringLiteral(" FROM EA_Form_New WHERE Employee_No = 'E130' AND EA_Year = '2023' AND TAX_Area = '%1'")
         .arg(QLatin1String(area));
   };
-  for (const OneBoxCase& c : cases) {
-    SCOPED_TRACE(c.kind);
-    Reset();
-    Company().ExecuteNative("DELETE FROM EA_Form_New WHERE Employee_No = 'E130'");
-    Company().ExecuteNative(
-        "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name) VALUES ('E130', '2023', 'XMIRI', "
-        "'ZAINAL'), ('E130', '2023', 'XKL', 'ZAINAL')");
-    Company().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE Employee_No = 'E130' AND TAX_Area = 'XMIRI'")
-                                .arg(QLatin1String(c.miri)));
-    Company().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE Employee_No = 'E130' AND TAX_Area = 'XKL'")
-                                .arg(QLatin1String(c.kl)));
-    const QString miriBefore = Value("SELECT " + annual::TypedColumns().join(" || '|' || ") + statementOf("XMIRI")).toString();
-
-    Generate("XMIRI");
-    const auto completion = [&] {
-      const auto& boxes = ui->Prompts(PromptKind::MsgBox);
-      return boxes.empty() ? QStringList() : boxes.back().text.split('\n');
-    };
-    ASSERT_TRUE(completion().contains(kE130 + " " + QString::fromUtf8(c.kept))) << completion().join('\n').toStdString();
-    ASSERT_EQ(annual::TypedAmountsLeft(Company(), "2023", {"XMIRI", "XKL"}, kOfE130).size(), 1u);
-
-    // The clerk does as told on the statement screen of XKL.
-    Press("XKL");
+  const auto completion = [&] {
+    const auto& boxes = ui->Prompts(PromptKind::MsgBox);
+    return boxes.empty() ? QStringList() : boxes.back().text.split('\n');
+  };
+  // The clerk opens the statement screen of the area and clicks E130's row.
+  const auto showE130 = [&](const char* area) {
+    Press(QString::fromLatin1(area));
     forms::ListItemCollection& rows = screen->ListViewEAForm.ListItems();
     forms::ListItem* row = nullptr;
     for (int i = 1; i <= rows.Count(); ++i)
       if (rows(i).SubItems(1) == QLatin1String("E130")) row = &rows(i);
-    ASSERT_NE(row, nullptr);
+    if (!row) return false;
     screen->ListViewEAForm.SetSelectedItem(row);
     screen->ListViewEAForm.ItemClick(*row);
-    c.typeAsTold(*screen);
+    return true;
+  };
+  const auto save = [&] {
     ui->Clear();
     ui->Answer(forms::vbOK);
     screen->cmdSave.Click();
-    EXPECT_EQ(Value(QLatin1String(c.box) + statementOf("XKL")).toString().toStdString(), c.typed);
+    return ui->Prompts(PromptKind::MsgBox).back().text;
+  };
+  const QString kept = QStringLiteral("E130 ZAINAL (now in XKL): his statement of XMIRI holds %1: on the statement "
+                                      "screen, add each to the box of its kind%2 on his statement of XKL, which "
+                                      "declares his year, then empty that box on this one; Generate EA for 2023 in "
+                                      "XMIRI then removes this one.");
+  const QString deleted = QStringLiteral("E130 ZAINAL (now in XKL): his statement of XMIRI, which held no typed amount");
+  for (const RemedyCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Reset();
+    Company().ExecuteNative("DELETE FROM EA_Form_New WHERE Employee_No = 'E130'");
+    Generate("XKL");
+    Company().ExecuteNative(
+        "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name) VALUES ('E130', '2023', 'XMIRI', "
+        "'ZAINAL')");
+    Company().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE Employee_No = 'E130' AND TAX_Area = 'XMIRI'")
+                                .arg(QLatin1String(c.miri)));
+    Company().ExecuteNative(QStringLiteral("UPDATE EA_Form_New SET %1 WHERE Employee_No = 'E130' AND TAX_Area = 'XKL'")
+                                .arg(QLatin1String(c.kl)));
+    const QString told = kept.arg(QString::fromUtf8(c.kept),
+                                  QLatin1String(c.kind).startsWith(QLatin1String("an allowance"))
+                                      ? QStringLiteral(" (a tax-exempt allowance to any one of the four, with its type)")
+                                      : QString());
 
-    // No print or Borang E file of either area names it any more.
-    EXPECT_TRUE(annual::TypedAmountsLeft(Company(), "2023", {"XMIRI", "XKL"}, kOfE130).empty());
-    // The statement of XMIRI stands as it was until Generate EA there.
-    EXPECT_EQ(Value("SELECT " + annual::TypedColumns().join(" || '|' || ") + statementOf("XMIRI")).toString(), miriBefore);
-
-    ui->Clear();
     Generate("XMIRI");
-    EXPECT_TRUE(completion().contains(kE130 + QString::fromUtf8(c.deleted)))
-        << completion().join('\n').toStdString();
-    EXPECT_EQ(Value("SELECT count(*)" + statementOf("XMIRI")).toInt(), 0);
+    ASSERT_TRUE(completion().contains(told)) << completion().join('\n').toStdString();
+    ASSERT_EQ(annual::TypedAmountsLeft(Company(), "2023", {"XMIRI", "XKL"}, kOfE130).size(), 1u);
+
+    // The clerk adds it to the box of its kind on his statement of XKL.
+    ASSERT_TRUE(showE130("XKL"));
+    c.add(*screen);
+    EXPECT_EQ(save().toStdString(), "Record has been successfully save.");
     EXPECT_EQ(Value(QLatin1String(c.box) + statementOf("XKL")).toString().toStdString(), c.typed);
+    // Not yet emptied where it was typed: still named, and kept.
+    EXPECT_EQ(annual::TypedAmountsLeft(Company(), "2023", {"XMIRI", "XKL"}, kOfE130).size(), 1u);
+    Generate("XMIRI");
+    EXPECT_TRUE(completion().contains(told)) << completion().join('\n').toStdString();
+    ASSERT_EQ(Value("SELECT count(*)" + statementOf("XMIRI")).toInt(), 1);
+
+    // Then he empties it on his statement of XMIRI.
+    ASSERT_TRUE(showE130("XMIRI"));
+    c.empty(*screen);
+    EXPECT_EQ(save().toStdString(), "Record has been successfully save.");
+    EXPECT_TRUE(annual::TypedAmountsLeft(Company(), "2023", {"XMIRI", "XKL"}, kOfE130).empty());
+
+    const QStringList before = Statements();
+    Generate("XMIRI");
+    EXPECT_TRUE(completion().contains(deleted)) << completion().join('\n').toStdString();
+    QStringList left = before;
+    left.removeAll("E130 XMIRI");
+    EXPECT_EQ(Statements(), left) << "only the emptied statement goes";
+    EXPECT_EQ(Value(QLatin1String(c.box) + statementOf("XKL")).toString().toStdString(), c.typed);
+    // His year, with both amounts, is printed under XKL.
+    ASSERT_TRUE(showE130("XKL"));
+    EXPECT_TRUE(Printed().contains("E130"));
   }
 }
 

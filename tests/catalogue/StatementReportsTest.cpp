@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "HandedBasic.h"
+#include "LayoutTexts.h"
 #include "LauncherFixture.h"
 #include "PassedParameters.h"
 #include "PdfText.h"
@@ -163,7 +164,8 @@ class StatementReportsTest : public LauncherTest {
       EXPECT_TRUE(told.startsWith("No record to proceed with.")) << name << ": " << told.toStdString();
     } else {
       EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << name;
-      EXPECT_EQ(written.readAll(), lines) << name;
+      const QByteArray got = written.readAll();
+      EXPECT_EQ(got, lines) << name << "\n" << got.toStdString();
       written.remove();
     }
     return told;
@@ -669,16 +671,16 @@ const QString kLeftOutLead = QStringLiteral(
     "Left out of %1: an employee's year of %2 is declared on one statement only, that of the tax area the "
     "employee is in now or, where there is none, the one statement of another area.");
 const QString kTypedLead = QStringLiteral(
-    "Typed on statements of %1 of areas the employee has left, and not on his statement of the area he is in "
-    "now, which declares the year: on the statement screen, type there each that belongs to his year as told after "
-    "it; it then stands there and is named no more.");
-// What the statement declaring the year must hold for the KL benefit and
-// the MIRI gratuity of a moved employee to stand there.
-const QString kHouseOfKl = QStringLiteral(
-    "Benefits-in-kind \"HOUSE\" 1,400.00 on the statement of KL (there: Benefits-in-kind with \"HOUSE\" within its "
-    "Specify text and a figure of at least 1,400.00)");
-const QString kGratuityOfMiri = QStringLiteral(
-    "Gratuity 500.00 on the statement of MIRI (there: Gratuity with a figure of at least 500.00)");
+    "Typed on statements of %1 that do not declare the employee's year, and so on no print or file until the clerk "
+    "moves them on the statement screen as told; Generate EA removes a statement left holding no typed amount.");
+// A moved employee's line of that note: the amounts typed on his statement
+// of an area left, to be moved to his statement of his present area.
+const QString kTypedLine = QStringLiteral(
+    "%1 (now in %2): his statement of %3 holds %4: add each to the box of its kind on his statement of %2, which "
+    "declares his year, then empty that box on his statement of %3.");
+const QString kCar = QStringLiteral("Benefits-in-kind \"CAR\" 1,400.00");
+const QString kHouse = QStringLiteral("Benefits-in-kind \"HOUSE\" 1,400.00");
+const QString kGratuity = QStringLiteral("Gratuity 500.00");
 
 // The tax return holds the people the EA forms hold, and nothing the clerk
 // typed is lost: each statement, by the EA print of its area, the Kuching
@@ -713,13 +715,14 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
        {}, {}},
       // a new hire first paid the next year: made, printed and written nowhere
       {"G04", "DAUD", "KUC", "", "", "", {}, {}},
-      // moved from KL: what was typed there carried to KUC
-      {"G05", "ELLA", "KUC", "KUC", "5000 1400 PLANTER",
-       "ELLA|30000000050|910505130005|1|2|||5000|1400||||||550||100.00|\r\n", {{"KL", declaredInKuc}}, {}},
+      // moved from KL: his designation carried to KUC, the car typed there
+      // named until the clerk moves it
+      {"G05", "ELLA", "KUC", "KUC", "5000 0 PLANTER", "ELLA|30000000050|910505130005|1|2|||5000|||||||550||100.00|\r\n",
+       {{"KL", declaredInKuc}}, {{"KL", kCar}}},
       // moved from KL and MIRI: nothing carried, what was typed named
       {"G06", "FAIZ", "KUC", "KUC", "6000 0 PLANTER", "FAIZ|30000000060|910606130006|1|2|||6000|||||||660||120.00|\r\n",
        {{"KL", declaredInKuc}, {"MIRI", declaredInKuc}},
-       {{"KL", kHouseOfKl}, {"MIRI", kGratuityOfMiri}}},
+       {{"KL", kHouse}, {"MIRI", kGratuity}}},
       // paid, with a statement in no area
       {"G07", "GINA", "MIRI", "", "", "",
        {{"MIRI", "no statement of 2030: Generate EA for 2030 in MIRI makes it"}}, {}},
@@ -731,12 +734,10 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
           std::find_if(areas.cbegin(), areas.cend(), [&](const QString& a) { return e.leftOut.contains(a); });
       if (named != areas.cend() && !areas.contains(QLatin1String(e.printedUnder)))
         leftOut << QStringLiteral("%1 %2 (now in %3): %4").arg(e.number, e.name, e.present, e.leftOut[*named]);
-      QStringList amounts;
       for (const Typed& t : e.typed)
         if (areas.contains(QLatin1String(t.area)) || areas.contains(QLatin1String(e.present)))
-          amounts << t.amount;
-      if (!amounts.isEmpty())
-        typed << QStringLiteral("%1 %2 (now in %3): %4").arg(e.number, e.name, e.present, amounts.join("; "));
+          typed << kTypedLine.arg(QStringLiteral("%1 %2").arg(e.number, e.name), QLatin1String(e.present),
+                                  QLatin1String(t.area), t.amount);
     }
     QStringList parts;
     if (!leftOut.isEmpty()) parts << kLeftOutLead.arg(leftOutOf, "2030") + "\n" + leftOut.join('\n');
@@ -798,11 +799,12 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
 
 // The launcher's first seed of a year makes every statement of the area's
 // employees paid in it, a position without a row included, and carries to
-// the statement of an employee who moved what was typed on the one
-// statement of another area that declared his year: benefits-in-kind and
-// the designation his position cannot give. From two areas nothing is
-// carried, and what was typed there is named.
-TEST_F(StatementReportsTest, TheFirstSeedCarriesWhatWasTypedOnTheOneStatementOfAnotherArea) {
+// the statement of an employee who moved the designation his position
+// cannot give from the one statement of another area that declared his
+// year; from two areas nothing is carried. An amount typed there is never
+// carried, which would leave it on two statements: it is named, on the
+// statement it stands on, for the clerk to move.
+TEST_F(StatementReportsTest, TheFirstSeedCarriesTheDesignationAndNamesTheAmountsTypedElsewhere) {
   DBConnection::CompanyConnection().ExecuteNative(QStringLiteral(R"(
     INSERT INTO "Position" (Position_Code, Position_Description) VALUES ('GPL', 'PLANTER');
     INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code, New_IC_No, Position, Terminate_Date,
@@ -824,7 +826,7 @@ TEST_F(StatementReportsTest, TheFirstSeedCarriesWhatWasTypedOnTheOneStatementOfA
   };
   const Made made[] = {
       {"S01", "||0.00"},
-      {"S02", "WELDER|CAR|1400.00"},
+      {"S02", "WELDER||0.00"},
       {"S03", "PLANTER||0.00"},
   };
   OpenArea("KUC", "2031");
@@ -840,7 +842,9 @@ TEST_F(StatementReportsTest, TheFirstSeedCarriesWhatWasTypedOnTheOneStatementOfA
   ui->Clear();
   screen->cmdPrint.SetCaption("Print EA Form");
   screen->cmdPrint.Press();
-  EXPECT_EQ(Messages(""), kTypedLead.arg("2031") + "\nS03 UMAR (now in KUC): " + kHouseOfKl + "; " + kGratuityOfMiri);
+  EXPECT_EQ(Messages(""), kTypedLead.arg("2031") + "\n" + kTypedLine.arg("S02 TINA", "KUC", "KL", kCar) + "\n" +
+                              kTypedLine.arg("S03 UMAR", "KUC", "KL", kHouse) + "\n" +
+                              kTypedLine.arg("S03 UMAR", "KUC", "MIRI", kGratuity));
 }
 
 // The year 2032 in KUC and KL; each employee's statements, of one area or
@@ -1000,4 +1004,212 @@ TEST_F(StatementReportsTest, EveryStatementThatHoldsAnAmountIsInEveryOutput) {
   }
 }
 
+// One figure to the sen from the statement to its EA page, its C.P. 8D
+// line and its Borang E line, each rounded once as the EA statement rounds
+// a stored amount (fifteen significant digits, a half sen away from
+// nothing), and every C.P. 8D total the sum of the figures printed above
+// it. A statement whose only amount is under half a sen holds nothing: it
+// is on no page, line or file.
+TEST_F(StatementReportsTest, OneFigureToTheSenFromStatementToPageLineAndFile) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code) VALUES "
+      "('H1', 'HALF ONE', 'KUC', 'SG 1'), ('H2', 'HALF TWO', 'KUC', 'SG 2'), ('H3', 'NEAR NOTHING', 'KUC', 'SG 3'), "
+      "('H4', 'JUST BELOW', 'KUC', 'SG 4'), ('H5', 'ROUNDS UP', 'KUC', 'SG 5'), ('H6', 'SEN GROSS', 'KUC', 'SG 6')");
+  struct Statement {
+    const char* number;
+    const char* amounts;  // as stored
+    std::vector<std::pair<const char*, const char*>> page;  // its EA page: caption, figure
+    QStringList line;     // its C.P. 8D line: gross, zakat, MTD, CP 38
+    QByteArray fileLine;  // "" for none
+  };
+  const char* const gross = "1. (a) Gross salary, wages or leave pay (including overtime pay)";
+  const char* const mtd = "1. Monthly tax deductions (MTD) remitted to LHDNM";
+  const char* const cp38 = "2. CP 38 deductions";
+  const char* const zakat = "3. Zakat paid via salary deduction";
+  const Statement statements[] = {
+      {"H1", "Zakat_Amt = 0.005", {{zakat, "0.01"}, {gross, ""}}, {"", "0.01", "", ""},
+       "HALF ONE|00000000001|1|||||||||||||0.01||\r\n"},
+      {"H2", "Zakat_Amt = 0.005", {{zakat, "0.01"}}, {"", "0.01", "", ""},
+       "HALF TWO|00000000002|2|||||||||||||0.01||\r\n"},
+      {"H3", "Zakat_Amt = 0.004", {}, {}, ""},
+      {"H4", "Zakat_Amt = 0.0049999", {}, {}, ""},
+      {"H5", "Monthly_Tax_Amt = 2.675, CP_38_Amt = 0.005", {{mtd, "2.68"}, {cp38, "0.01"}}, {"", "", "2.68", "0.01"},
+       "ROUNDS UP|00000000005|5||||||||||||||2.68|0.01\r\n"},
+      {"H6", "Gross_Salary_Amt = 0.005", {{gross, "0.01"}}, {"0.01", "", "", ""},
+       "SEN GROSS|00000000006|6|||||0||||||||||\r\n"},
+  };
+  QStringList listed, pages, lines;
+  QByteArray file;
+  for (const Statement& s : statements) {
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No) VALUES "
+                       "('%1', '2027', 'KUC', (SELECT Employee_Name FROM Employee WHERE Employee_No = '%1'), "
+                       "'%2'); UPDATE EA_Form_New SET %3 WHERE Employee_No = '%1'")
+            .arg(s.number, QString(s.number).mid(1), s.amounts));
+    listed << s.number;
+    if (s.page.empty()) continue;
+    QStringList page;
+    for (const auto& [caption, figure] : s.page) page << QStringLiteral("%1 %2").arg(caption, figure);
+    pages << page.join(" | ");
+    lines << s.line.join(" | ");
+    file += s.fileLine;
+  }
+  ChooseArea("KUC", "2027");
+  List(listed);
+
+  screen->cmdPrint.SetCaption("Print EA Form");
+  screen->cmdPrint.Press();
+  const auto& ea = forms::Forms::get<frmCrystal_Report>().Content();
+  ASSERT_TRUE(ea.has_value());
+  QStringList printedPages;
+  std::size_t at = 0;
+  for (const Statement& s : statements) {
+    if (s.page.empty()) continue;
+    ASSERT_LT(at, ea->layout->pages.size());
+    QStringList page;
+    for (const auto& [caption, figure] : s.page)
+      page << QStringLiteral("%1 %2").arg(caption, TextBeside(ea->layout->pages[at], caption));
+    printedPages << page.join(" | ");
+    ++at;
+  }
+  EXPECT_EQ(ea->layout->pages.size(), at) << "one page a statement that holds an amount";
+  EXPECT_EQ(printedPages, pages);
+
+  SetBorangE("", "NO");
+  screen->cmdBorangE.Press();
+  const auto& cp8d = forms::Forms::get<frmCrystal_Report>().Content();
+  ASSERT_TRUE(cp8d.has_value());
+  // A line's texts: number, name, tax number, identity, category, tax borne,
+  // children, child relief, gross, benefits, living, ESOS, exempt, TP1
+  // relief, TP1 zakat, EPF, zakat, MTD, CP 38.
+  const auto columns = [](const QStringList& texts) {
+    return QStringList{texts.value(8), texts.value(16), texts.value(17), texts.value(18)}.join(" | ");
+  };
+  QStringList printedLines;
+  for (const QStringList& line : BandTexts(*cp8d, report::BandKind::Detail)) printedLines << columns(line);
+  EXPECT_EQ(printedLines, lines);
+  const std::vector<QStringList> footer = BandTexts(*cp8d, report::BandKind::ReportFooter);
+  ASSERT_EQ(footer.size(), 1u);
+  // The footer's texts: "Total", then the totals of child relief, gross,
+  // benefits, living, ESOS, exempt, TP1 relief, TP1 zakat, EPF, zakat, MTD
+  // and CP 38.
+  EXPECT_EQ(QStringList({footer[0].value(2), footer[0].value(10), footer[0].value(11), footer[0].value(12)}),
+            QStringList({"0.01", "0.02", "2.68", "0.01"}));
+
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.Path().toUtf8());
+  QDir().mkpath(folder.File("Desktop"));
+  WriteBorangE("Desktop/P9123456708_2027.TXT", file, "the Borang E file");
+  qputenv("HOME", home);
+}
+
+// An amount another program stored as text is read by every reader of the
+// statements as the one reading of a typed amount takes it: "1,200.00" is
+// 1,200.00 to Generate EA, the statement screen, the EA statement, C.P. 8D
+// and the Borang E file. One that is no amount ("1,2,3") stops none of
+// them for the rest of the area: Generate EA names the employee and the
+// box, the screen shows it as stored and says which box to correct, the
+// prints leave that statement out and name it, and the Borang E file is
+// refused naming it, until the clerk types the amount on the screen.
+TEST_F(StatementReportsTest, AnAmountStoredAsTextIsReadByEveryReader) {
+  DBConnection::CompanyConnection().ExecuteNative(R"(
+    INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code, Terminate_Date) VALUES
+      ('TX1', 'TEXT ONE', 'KUC', 'SG 71', ''), ('TX2', 'TEXT TWO', 'KUC', 'SG 72', ''),
+      ('TX3', 'TEXT THREE', 'KUC', 'SG 73', ''), ('TX4', 'TEXT FOUR', 'MIRI', 'SG 74', '');
+    INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Basic) VALUES
+      ('TXP3', 'TX3', 'M', '2034-03-31 00:00:00', 3000), ('TXP4', 'TX4', 'M', '2034-03-31 00:00:00', 4000);
+    INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Benefits, Benefits_Amt) VALUES
+      ('TX1', '2034', 'KUC', 'TEXT ONE', '71', 'CAR', '1,200.00'),
+      ('TX2', '2034', 'KUC', 'TEXT TWO', '72', 'HOUSE', '1,2,3'),
+      ('TX3', '2034', 'KUC', 'TEXT THREE', '73', '', 0),
+      ('TX4', '2034', 'KUC', 'TEXT FOUR', '74', 'PHONE', '1,200.00');
+    INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Gross_Salary_Amt) VALUES
+      ('TX4', '2034', 'MIRI', 'TEXT FOUR', '74', 4000);
+  )");
+  const QString named = QStringLiteral("TX2 TEXT TWO, his statement of KUC: Benefits-in-kind holds \"1,2,3\"");
+  OpenArea("KUC", "2034");
+  ui->Clear();
+  ui->Answer(forms::vbOK);
+  screen->cmdProcess.Click();
+  // TX4, moved to MIRI, leaves the list of KUC: his statement there is kept
+  // for the amount typed on it.
+  const QString generated = Messages("EA has been");
+  EXPECT_TRUE(generated.contains("\n" + named)) << generated.toStdString();
+  EXPECT_TRUE(generated.contains("\nTX4 TEXT FOUR (now in MIRI): his statement of KUC holds Benefits-in-kind \"PHONE\" "
+                                 "1,200.00: on the statement screen, add each to the box of its kind on his statement "
+                                 "of MIRI, which declares his year, then empty that box on this one; Generate EA for "
+                                 "2034 in KUC then removes this one."))
+      << generated.toStdString();
+  EXPECT_EQ(demotest::Scalar(DBConnection::CompanyConnection(),
+                             "SELECT Gross_Salary_Amt FROM EA_Form_New WHERE EA_Year = '2034' AND Employee_No = 'TX3'")
+                .toDouble(),
+            3000.0);
+
+  const auto show = [&](const char* employee) {
+    forms::ListItemCollection& rows = screen->ListViewEAForm.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i)
+      if (rows(i).SubItems(1) == QLatin1String(employee)) {
+        screen->ListViewEAForm.SetSelectedItem(&rows(i));
+        screen->ListViewEAForm.ItemClick(rows(i));
+      }
+    return screen->txtBenefits_Amt.Text();
+  };
+  ui->Clear();
+  EXPECT_EQ(show("TX1"), "1200.00");
+  EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+  EXPECT_EQ(show("TX2"), "1,2,3");
+  EXPECT_TRUE(Messages("").endsWith("\n" + named)) << Messages("").toStdString();
+
+  const QStringList ticked{"TX1", "TX2", "TX3"};
+  const auto printed = [&] {
+    QStringList rows;
+    const auto& handed = ReportDeclare::CurrentReport()->HandedRows();
+    const int employee = handed->FieldIndex("Employee_No"), benefits = handed->FieldIndex("Benefits_Amt");
+    for (const db::Recordset::Row& row : handed->Rows()) {
+      const QString text = row[employee].toString() + " " + row[benefits].toString();
+      if (!rows.contains(text)) rows << text;
+    }
+    return rows;
+  };
+  const QString leftOut = "Left out of this print, as an amount of the statement of 2034 is stored as no amount: on "
+                          "the statement screen, type in each box named the amount it stands for, and save.\n" + named;
+  List(ticked);
+  ui->Clear();
+  screen->cmdPrint.SetCaption("Print EA Form");
+  screen->cmdPrint.Press();
+  EXPECT_EQ(printed(), QStringList({"TX1 1200", "TX3 0"}));
+  EXPECT_TRUE(Messages("Left out").startsWith(leftOut)) << Messages("Left out").toStdString();
+  ui->Clear();
+  SetBorangE("", "NO");
+  screen->cmdBorangE.Press();
+  EXPECT_EQ(printed(), QStringList({"TX1 1200", "TX3 0"}));
+  EXPECT_TRUE(Messages("Left out").startsWith(leftOut)) << Messages("Left out").toStdString();
+
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.Path().toUtf8());
+  QDir().mkpath(folder.File("Desktop"));
+  ui->Clear();
+  ui->Answer(forms::vbYes);
+  screen->cmdDisk.Press();
+  EXPECT_FALSE(QFile::exists(folder.File("Desktop/P9123456708_2034.TXT")));
+  EXPECT_EQ(ui->Prompts(forms::PromptKind::MsgBox).back().text,
+            "The statement of employee TX2 holds \"1,2,3\" in its box Benefits-in-kind, which is no amount: type on "
+            "the statement screen the amount it stands for, and save. No file was written.");
+
+  // The clerk types the amount it stands for.
+  show("TX2");
+  screen->txtBenefits_Amt.SetText("1230.00");
+  ui->Clear();
+  ui->Answer(forms::vbOK);
+  screen->cmdSave.Click();
+  WriteBorangE("Desktop/P9123456708_2034.TXT",
+               "TEXT ONE|00000000071|||||||1200|||||||||\r\n"
+               "TEXT TWO|00000000072||3|2||||1230|||||||||\r\n"
+               "TEXT THREE|00000000073||3|2|||3000||||||||||\r\n"
+               "TEXT FOUR|00000000074|74|||||4000||||||||||\r\n",
+               "the Borang E file");
+  qputenv("HOME", home);
+}
+
 }  // namespace
+
