@@ -17,6 +17,7 @@
 #include "payments/PaymentToDiskRun.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
+#include "payments/ShownOrder.h"
 #include "platform/forms/Forms.h"
 
 namespace payments {
@@ -188,9 +189,8 @@ void RefuseBanksShownOtherwise(const forms::ListView& list, const std::vector<Sa
   if (changed.empty()) return;
   // Named in the order the screen numbers the rows, whatever order the file
   // reads its lines in.
-  std::stable_sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  QStringList named;
-  for (const auto& [shownNo, text] : changed) named << text;
+  const std::vector<QString> inOrder = InShownOrder(std::move(changed));
+  const QStringList named(inOrder.begin(), inOrder.end());
   throw diskfiles::DiskFileError(
       QStringLiteral("%1: %2 since the list was shown: %3. %4. %5")
           .arg(refusal.cannot,
@@ -264,11 +264,7 @@ diskfiles::LeftOutLine PaysNothing(const SavedLine& line) {
 
 // The lines left out named in the order the screen numbers them.
 QString LeftOutText(int chosen, const QString& chosenName, std::vector<std::pair<int, diskfiles::LeftOutLine>> lines) {
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<diskfiles::LeftOutLine> named;
-  named.reserve(lines.size());
-  for (auto& [shownNo, line] : lines) named.push_back(std::move(line));
-  return diskfiles::LeftOutLinesText(chosen, chosenName, named);
+  return diskfiles::LeftOutLinesText(chosen, chosenName, InShownOrder(std::move(lines)));
 }
 
 }  // namespace

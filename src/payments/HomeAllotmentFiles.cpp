@@ -37,6 +37,7 @@
 #include "payments/HomeAllotmentTickedLines.h"
 #include "payments/NothingToPay.h"
 #include "payments/frmHomeAllotment.h"
+#include "payments/ShownOrder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowView.h"
@@ -141,10 +142,8 @@ struct Selection {
 };
 
 QString LeftOutText(const Selection& selection) {
-  std::vector<diskfiles::LeftOutLine> lines;
-  lines.reserve(selection.leftOut.size());
-  for (const auto& [shownNo, line] : selection.leftOut) lines.push_back(line);
-  return diskfiles::LeftOutLinesText(selection.ticked, QStringLiteral("ticked line"), lines);
+  return diskfiles::LeftOutLinesText(selection.ticked, QStringLiteral("ticked line"),
+                                     payments::InShownOrder(selection.leftOut));
 }
 
 // A ticked line left out, named as the list shows it (its number, employee
@@ -230,10 +229,6 @@ Selection SelectedLines(const frmHomeAllotment& screen, bool writesBankCode) {
   InNameOrder(selection.lines, named);
   selection.ticked += static_cast<int>(gone.size());
   for (const forms::ListItem* line : gone) LeaveOut(selection, *line, Ticked::kNoLongerStored);
-  // Named in the order the screen shows them.
-  const auto byNo = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(selection.leftOut.begin(), selection.leftOut.end(), byNo))
-    std::stable_sort(selection.leftOut.begin(), selection.leftOut.end(), byNo);
   return selection;
 }
 

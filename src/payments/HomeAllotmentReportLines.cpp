@@ -1,7 +1,6 @@
 #include "payments/HomeAllotmentReportLines.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <utility>
 
 #include "diskfiles/DiskFileError.h"
@@ -11,6 +10,7 @@
 #include "payments/HomeAllotmentTickedLines.h"
 #include "payments/NothingToPay.h"
 #include "payments/frmHomeAllotment.h"
+#include "payments/ShownOrder.h"
 #include "platform/db/RowView.h"
 #include "platform/forms/ListItem.h"
 
@@ -46,9 +46,8 @@ QString UnpaidAmount(qint64 sen) {
 // Every line named in the list's order, with why, and what to do on this
 // screen.
 [[noreturn]] void RefuseUnpaid(std::vector<std::pair<int, QString>> unpaid) {
-  std::stable_sort(unpaid.begin(), unpaid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   QStringList lines;
-  for (const auto& [shownNo, line] : unpaid)
+  for (const QString& line : payments::InShownOrder(std::move(unpaid)))
     lines << line + QStringLiteral(": click the line, correct its Amount and press Update; or untick it");
   throw diskfiles::DiskFileError(
       QStringLiteral("%1: the Maybank files do not pay %2:\n%3.\n%4")

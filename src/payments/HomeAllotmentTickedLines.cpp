@@ -1,7 +1,6 @@
 #include "payments/HomeAllotmentTickedLines.h"
 
 #include <QHash>
-#include <algorithm>
 #include <optional>
 
 #include "diskfiles/DiskFileError.h"
@@ -14,6 +13,7 @@
 #include "payments/HomeAllotmentStore.h"
 #include "payments/PaymentToDiskRun.h"
 #include "payments/frmHomeAllotment.h"
+#include "payments/ShownOrder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RowView.h"
 #include "platform/forms/ListItem.h"
@@ -112,10 +112,8 @@ QStringList ChangedValues(const forms::ListItem& shown, const db::RowView& row, 
 
 void RefuseChanged(std::vector<std::pair<int, QString>> changed, const Output& output) {
   if (changed.empty()) return;
-  std::stable_sort(changed.begin(), changed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  QStringList lines;
-  for (const auto& [shownNo, line] : changed) lines << line;
+  const std::vector<QString> inOrder = payments::InShownOrder(std::move(changed));
+  const QStringList lines(inOrder.begin(), inOrder.end());
   throw diskfiles::DiskFileError(
       QStringLiteral("%1: %2 since the batch was shown: %3. Click the batch in Search again to see it as stored, "
                      "and tick its lines anew. %4")
