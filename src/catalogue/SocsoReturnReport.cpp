@@ -7,7 +7,9 @@
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/ReturnAmounts.h"
+#include "catalogue/StatutoryReturnReports.h"
 #include "catalogue/TickedReturnRows.h"
+#include "diskfiles/ReturnList.h"
 #include "foundation/Quoting.h"
 #include "platform/forms/Forms.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -34,6 +36,12 @@ bool PrepareSocsoReturnReport() {
   auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
   const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
+  // Of the five returns, each prints some of each member's identity number,
+  // name, wages, shares, contribution and EIS.
+  if (!PrintsAsListed(false, screen,
+                      {ReturnList::kAmount, ReturnList::kEmployeeAmount, ReturnList::kEmployerAmount, ReturnList::kBase,
+                       ReturnList::kEisAmount, 0, ReturnList::kNewIcNo, ReturnList::kOldIcNo, ReturnList::kPassportNo}))
+    return false;
 
   const std::optional<db::Recordset> company = FirstRow(
       "SELECT Company_Id, Company_Name, Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code, "

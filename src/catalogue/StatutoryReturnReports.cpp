@@ -10,11 +10,15 @@
 #include "catalogue/ReturnAmounts.h"
 #include "catalogue/SocsoReturnReport.h"
 #include "catalogue/TickedReturnRows.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/ReturnList.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
 #include "returns/frmMonthly_BF_Return.h"
+#include "returns/StoredTickedRows.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
 namespace {
@@ -119,6 +123,12 @@ bool PrepareEpfReturn() {
   auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
   const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
+  // The EPF return and Borang BBCD print each member's EPF and IC numbers,
+  // name, wages and shares.
+  if (!PrintsAsListed(true, screen,
+                      {ReturnList::kAmount, ReturnList::kEmployeeAmount, ReturnList::kEmployerAmount, ReturnList::kBase,
+                       0, ReturnList::kNewIcNo, ReturnList::kIcNo, ReturnList::kAgencyNo}))
+    return false;
 
   EpfReturnValues values;
   values.payPeriod = screen.txtPay_Period.Text();
@@ -192,6 +202,15 @@ bool PrepareBaitumalFundReturn() {
 }
 
 }  // namespace
+
+bool PrintsAsListed(bool epf, const MonthlyReturnScreen& screen, std::initializer_list<int> columns) {
+  const StoredTickedRows::Rows rows(epf ? StoredReturnRows::Return::Epf : StoredReturnRows::Return::Socso, screen);
+  const QString changed = rows.NotPrintedAsListed(columns);
+  if (changed.isEmpty()) return true;
+  forms::Forms::Unload<frmCrystal_Report>();
+  forms::Ui::Current().MsgBox(changed, forms::vbOKOnly + forms::vbInformation);
+  return false;
+}
 
 bool PrepareStatutoryReturnReport(const QString& reportName) {
   if (reportName == QLatin1String("Monthly EPF Return")) return PrepareEpfReturn();

@@ -16,19 +16,7 @@ QString SentenceStart(QString text) {
 
 }  // namespace
 
-QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vector<LeftOutLine>& lines) {
-  if (lines.empty()) return {};
-  const qsizetype count = static_cast<qsizetype>(lines.size());
-  QString head;
-  if (chosen == 1)
-    head = QStringLiteral("The %1 is not in the file:").arg(chosenName);
-  else if (count >= chosen)
-    head = QStringLiteral("None of the %1 %2s is in the file:").arg(chosen).arg(chosenName);
-  else
-    head = QStringLiteral("%1 of the %2 %3s %4 not in the file:")
-               .arg(count)
-               .arg(chosen)
-               .arg(chosenName, count == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+QString NamedLinesText(const std::vector<LeftOutLine>& lines) {
   QStringList reasons;
   QList<QStringList> named;
   QHash<QString, qsizetype> reasonAt;
@@ -57,7 +45,23 @@ QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vecto
   for (qsizetype i = 0; i < reasons.size(); ++i)
     told << SentenceStart(reasons[i]) + QStringLiteral(":\n") + named[i].join(QStringLiteral(";\n")) +
                 QLatin1Char('.');
-  return head + QLatin1Char('\n') + told.join(QLatin1Char('\n'));
+  return told.join(QLatin1Char('\n'));
+}
+
+QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vector<LeftOutLine>& lines) {
+  if (lines.empty()) return {};
+  const qsizetype count = static_cast<qsizetype>(lines.size());
+  QString head;
+  if (chosen == 1)
+    head = QStringLiteral("The %1 is not in the file:").arg(chosenName);
+  else if (count >= chosen)
+    head = QStringLiteral("None of the %1 %2s is in the file:").arg(chosen).arg(chosenName);
+  else
+    head = QStringLiteral("%1 of the %2 %3s %4 not in the file:")
+               .arg(count)
+               .arg(chosen)
+               .arg(chosenName, count == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+  return head + QLatin1Char('\n') + NamedLinesText(lines);
 }
 
 QString WithoutBankRow(const QString& bankCode) {

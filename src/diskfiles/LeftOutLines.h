@@ -26,6 +26,11 @@ struct LeftOutLine {
 // line is not in the file:" of one; empty where none is left out.
 QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vector<LeftOutLine>& lines);
 
+// The lines of LeftOutLinesText below its heading: "<Why>:\n<line>;\n<line>.\n
+// <Why>:\n<line>.", for a message that heads them otherwise (a print
+// refused for the rows it names).
+QString NamedLinesText(const std::vector<LeftOutLine>& lines);
+
 // Why a line whose employee's bank code has no row in the payroll's bank
 // codes (or who has no bank code) cannot be routed to a bank, with the
 // remedy: 'its employee's bank code "AMB" has no row in the payroll's bank

@@ -1,12 +1,13 @@
-#include "returns/RhbTickedRows.h"
+#include "returns/StoredTickedRows.h"
 
 #include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/LeftOutLines.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbFields.h"
 #include "diskfiles/SenAmount.h"
 #include "returns/MonthlyReturnScreen.h"
 
-namespace RhbTickedRows {
+namespace StoredTickedRows {
 
 Rows::Rows(StoredReturnRows::Return kind, const MonthlyReturnScreen& screen)
     : kind_(kind), payPeriod_(screen.txtPay_Period.Text().trimmed()) {
@@ -34,11 +35,11 @@ QString Ticked::Who() const {
   return diskfiles::EmployeeName(row->SubItems(ReturnList::kEmployeeNo), row->Text());
 }
 
-QString Rows::Changed(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns) const {
+QString Rows::Changed(const StoredTickedRows::Ticked& ticked, std::initializer_list<int> columns) const {
   return StoredReturnRows::Changed(kind_, *ticked.row, ticked.stored, payPeriod_, columns);
 }
 
-QString Rows::WithoutAmount(const RhbTickedRows::Ticked& ticked, bool eis) const {
+QString Rows::WithoutAmount(const StoredTickedRows::Ticked& ticked, bool eis) const {
   const StoredReturnRows::Row& stored = *ticked.stored;
   const qint64 sen = eis ? stored.eisSen : stored.amountSen;
   if (!diskfiles::Counts(sen) && (!eis || stored.eisStored))
@@ -47,9 +48,25 @@ QString Rows::WithoutAmount(const RhbTickedRows::Ticked& ticked, bool eis) const
   return {};
 }
 
-QString Rows::LeftOut(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns, bool eis) const {
+QString Rows::LeftOut(const StoredTickedRows::Ticked& ticked, std::initializer_list<int> columns, bool eis) const {
   const QString changed = Changed(ticked, columns);
   return changed.isEmpty() ? WithoutAmount(ticked, eis) : changed;
+}
+
+QString Rows::NotPrintedAsListed(std::initializer_list<int> columns) const {
+  std::vector<diskfiles::LeftOutLine> changed;
+  for (const StoredTickedRows::Ticked& ticked : ticked_)
+    if (const QString why = Changed(ticked, columns); !why.isEmpty()) changed.push_back({ticked.Who(), why});
+  if (changed.empty()) return {};
+  const QString held =
+      ticked_.size() == 1
+          ? QStringLiteral("the payroll holds the ticked employee otherwise than the list shows him")
+          : QStringLiteral("the payroll holds %1 of the %2 ticked employees otherwise than the list shows them")
+                .arg(changed.size())
+                .arg(ticked_.size());
+  return QStringLiteral("The return is not shown: %1, and it prints each employee as the payroll holds him.\n")
+             .arg(held) +
+         diskfiles::NamedLinesText(changed);
 }
 
 QString OtherKind(const QString& notHis, const QString& other, const QString& otherWhy) {
@@ -57,4 +74,4 @@ QString OtherKind(const QString& notHis, const QString& other, const QString& ot
   return QStringLiteral("%1; %2 leaves him out too: %3").arg(notHis, other, otherWhy);
 }
 
-}  // namespace RhbTickedRows
+}  // namespace StoredTickedRows

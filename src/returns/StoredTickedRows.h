@@ -8,10 +8,11 @@
 
 class MonthlyReturnScreen;
 
-// The ticked rows of a return screen's list as the RHB outputs write them:
-// each with what the payroll stores for its employee when the output is
-// written, for the period and the units the list was displayed with.
-namespace RhbTickedRows {
+// The ticked rows of a return screen's list as the outputs that read the
+// payroll when they write (the RHB outputs) or print (the printed returns)
+// take them: each with what the payroll stores for its employee then, for
+// the period and the units the list was displayed with.
+namespace StoredTickedRows {
 
 struct Ticked {
   const forms::ListItem* row;
@@ -25,24 +26,29 @@ class Rows {
  public:
   Rows(StoredReturnRows::Return kind, const MonthlyReturnScreen& screen);
 
-  const std::vector<RhbTickedRows::Ticked>& All() const { return ticked_; }
+  const std::vector<StoredTickedRows::Ticked>& All() const { return ticked_; }
   const QString& PayPeriod() const { return payPeriod_; }
   // Why the row is not written as stored now (StoredReturnRows::Changed),
   // comparing the columns given; "" when it is.
-  QString Changed(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns) const;
+  QString Changed(const StoredTickedRows::Ticked& ticked, std::initializer_list<int> columns) const;
   // Why a SOCSO list's row, stored as listed, has no amount to write: its
   // SOCSO (eis: its EIS) contribution is under half a sen, or its EIS is
   // none above 0.00; "" when it has one.
-  QString WithoutAmount(const RhbTickedRows::Ticked& ticked, bool eis) const;
+  QString WithoutAmount(const StoredTickedRows::Ticked& ticked, bool eis) const;
   // Why an output that compares the columns given leaves the row out: it
   // changed since Display, or it has no amount; "" when it takes the row.
-  QString LeftOut(const RhbTickedRows::Ticked& ticked, std::initializer_list<int> columns, bool eis) const;
+  QString LeftOut(const StoredTickedRows::Ticked& ticked, std::initializer_list<int> columns, bool eis) const;
+  // Why a printed return of the ticked rows, which prints them as the
+  // payroll holds them, is not shown: each ticked row the payroll holds
+  // otherwise than the list shows it in the columns given (Changed), named
+  // with why and what to do; "" when every one is held as shown.
+  QString NotPrintedAsListed(std::initializer_list<int> columns) const;
 
  private:
   StoredReturnRows::Return kind_;
   QString payPeriod_;
   StoredReturnRows::Month month_;
-  std::vector<RhbTickedRows::Ticked> ticked_;
+  std::vector<StoredTickedRows::Ticked> ticked_;
 };
 
 // Why an output of one kind of worker leaves out a row of the other kind,
@@ -52,4 +58,4 @@ class Rows {
 // out too: <otherWhy>".
 QString OtherKind(const QString& notHis, const QString& other, const QString& otherWhy);
 
-}  // namespace RhbTickedRows
+}  // namespace StoredTickedRows

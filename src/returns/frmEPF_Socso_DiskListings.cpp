@@ -16,7 +16,7 @@
 #include "platform/sheet/OneSheet.h"
 #include "platform/sheet/Workbook.h"
 #include "returns/frmEPF_Socso_Disk.h"
-#include "returns/RhbTickedRows.h"
+#include "returns/StoredTickedRows.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 
@@ -105,10 +105,10 @@ void TellCompleted(const QString& path, const QString& leftOut = {}) {
 // whether the listing of his kind takes him (otherWhy: why it does not).
 QString OtherListing(bool foreignWorkers, const QString& otherWhy) {
   return foreignWorkers
-             ? RhbTickedRows::OtherKind(
+             ? StoredTickedRows::OtherKind(
                    QStringLiteral("he is no foreign worker, and this listing carries foreign workers alone"),
                    QStringLiteral("the local workers' listing"), otherWhy)
-             : RhbTickedRows::OtherKind(
+             : StoredTickedRows::OtherKind(
                    QStringLiteral("he is a foreign worker, and this listing carries local workers alone"),
                    QStringLiteral("the foreign workers' listing"), otherWhy);
 }
@@ -122,8 +122,8 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
   auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
   ListingRows rows;
   std::vector<diskfiles::LeftOutLine> leftOut;
-  const RhbTickedRows::Rows ticked(StoredReturnRows::Return::Epf, screen);
-  for (const RhbTickedRows::Ticked& row : ticked.All()) {
+  const StoredTickedRows::Rows ticked(StoredReturnRows::Return::Epf, screen);
+  for (const StoredTickedRows::Ticked& row : ticked.All()) {
     const QString changed =
         ticked.Changed(row, {0, ReturnList::kNewIcNo, kEpfNumber, ReturnList::kEmployeeAmount,
                              ReturnList::kEmployerAmount, ReturnList::kBase});
@@ -183,13 +183,13 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
   int ticked = 0;
   {
     forms::Hourglass hourglass;
-    const RhbTickedRows::Rows list(StoredReturnRows::Return::Socso, screen);
+    const StoredTickedRows::Rows list(StoredReturnRows::Return::Socso, screen);
     const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
     const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
     // Each listing compares the identity number it writes: the local one
     // the IC number, the foreign one the passport number.
     const auto icColumn = [](bool foreign) { return foreign ? ReturnList::kPassportNo : ReturnList::kIcNo; };
-    for (const RhbTickedRows::Ticked& row : list.All()) {
+    for (const StoredTickedRows::Ticked& row : list.All()) {
       ++ticked;
       if (row.row->SubItems(ReturnList::kMalaysian) != malaysian) {
         const QString other =

@@ -10,7 +10,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "returns/frmEPF_Socso_Disk.h"
-#include "returns/RhbTickedRows.h"
+#include "returns/StoredTickedRows.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 
 namespace {
@@ -26,11 +26,11 @@ QString WithoutLineBreaks(QString text) { return text.remove('\r').remove('\n');
 // Line breaks come out of the fields of both files: one inside a name would
 // split its record. Each ticked row without a line is in leftOut with why;
 // ticked counts them all.
-std::vector<RhbFields::TextLine> LinesOf(const RhbTickedRows::Rows& rows, bool eis, bool foreignWorkers,
+std::vector<RhbFields::TextLine> LinesOf(const StoredTickedRows::Rows& rows, bool eis, bool foreignWorkers,
                                          std::vector<diskfiles::LeftOutLine>& leftOut, int& ticked) {
   const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
   std::vector<RhbFields::TextLine> lines;
-  for (const RhbTickedRows::Ticked& row : rows.All()) {
+  for (const StoredTickedRows::Ticked& row : rows.All()) {
     ++ticked;
     const QString malaysian = row.row->SubItems(ReturnList::kMalaysian);
     if (foreignWorkers && malaysian != QLatin1String("N")) {
@@ -38,7 +38,7 @@ std::vector<RhbFields::TextLine> LinesOf(const RhbTickedRows::Rows& rows, bool e
                                             "carries foreign workers alone")
                                  .arg(diskfiles::ShownValue(malaysian));
       const QString local = rows.LeftOut(row, {0, ReturnList::kIcNo, amountColumn}, eis);
-      leftOut.push_back({row.Who(), RhbTickedRows::OtherKind(notHis, QStringLiteral("the local file"), local)});
+      leftOut.push_back({row.Who(), StoredTickedRows::OtherKind(notHis, QStringLiteral("the local file"), local)});
       continue;
     }
     const QString why =
@@ -76,7 +76,7 @@ void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
   std::vector<diskfiles::FixedWidthRecord> records;
   std::vector<diskfiles::LeftOutLine> leftOut;
   int ticked = 0;
-  const RhbTickedRows::Rows rows(StoredReturnRows::Return::Socso, screen);
+  const StoredTickedRows::Rows rows(StoredReturnRows::Return::Socso, screen);
   for (const RhbFields::TextLine& line : LinesOf(rows, eis, foreignWorkers, leftOut, ticked))
     records.push_back(RhbFields::TextRecord(line));
   const QString takes = QStringLiteral("the ticked rows") +

@@ -55,6 +55,22 @@ class ReturnReportTest : public LauncherTest {
     }
   }
 
+  // Display, then the rows of the employees given ticked: the list as the
+  // printed returns compare it with the payroll.
+  void DisplayAndTick(const QStringList& employees) {
+    screen->cmdView.Click();
+    forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(employees.contains(rows(i).SubItems(1)));
+  }
+
+  // The text of a column on the employee's row.
+  QString Shown(const QString& employeeNo, int column) const {
+    const forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i)
+      if (rows(i).SubItems(1) == employeeNo) return rows(i).SubItems(column);
+    return {};
+  }
+
   // View Report, with the viewer open as the screen leaves it.
   void Request() {
     forms::Forms::get<frmCrystal_Report>().Show();

@@ -8,6 +8,8 @@
 #include "LauncherFixture.h"
 #include "PassedParameters.h"
 #include "catalogue/ReportDeclare.h"
+#include "catalogue/ReturnAmounts.h"
+#include "catalogue/TickedReturnRows.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/ReturnList.h"
 #include "foundation/SystemGlobals.h"
@@ -56,7 +58,15 @@ class SocsoReturnReportTest : public LauncherTest {
     screen->cboSort_By.SetText("Employee No.");
     screen->cboPerson_In_Charge.SetText("LIM SOON HOCK");
     SystemFunction::SOCSOReturnForm = "Borang 8A";
-    Fill({{"SC1", "65.30", true}, {"NOT-TICKED", "99.99", false}, {"SC2", "25.35", true, "Yes"}, {"SC3", "0.00", true}});
+    // The list as Display leaves it, which the returns compare with the
+    // payroll: SC1 and SC2 ticked, SC2 already printed; SC3 is not listed.
+    screen->cmdView.Click();
+    forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) {
+      const QString employeeNo = rows(i).SubItems(ReturnList::kEmployeeNo);
+      rows(i).SetChecked(employeeNo == "SC1" || employeeNo == "SC2");
+      if (employeeNo == "SC2") rows(i).SetSubItems(ReturnList::kPrinted, "Yes");
+    }
   }
 
   void TearDown() override {
@@ -95,8 +105,9 @@ class SocsoReturnReportTest : public LauncherTest {
 };
 
 // The five forms take the same fourteen values; the form chooses the file
-// only. SC1 and SC2 have SOCSO in March (SC3 only in April); of them only
-// SC1 has EIS, so the EIS forms print one line.
+// only. SC1 and SC2 have SOCSO in March (65.30 and 25.35; SC3 only in
+// April, so not listed); of them only SC1 has EIS, so the EIS forms print
+// one line.
 TEST_F(SocsoReturnReportTest, EveryFormGetsTheFourteenParametersAndShowsTheTickedEmployees) {
   const struct {
     const char* form;
@@ -114,8 +125,8 @@ TEST_F(SocsoReturnReportTest, EveryFormGetsTheFourteenParametersAndShowsTheTicke
     SystemFunction::SOCSOReturnForm = c.form;
     Request();
     EXPECT_EQ(PassedParameters(),
-              (Parameters{"03-2024", "SC1|SC2|SC3", kCompany, kAddress, "LIM SOON HOCK", "700415-13-5021",
-                          "FINANCE MANAGER", "E1300012345P", "3", "90.65", "CHQ 2024", kRegistration, "Employee No.",
+              (Parameters{"03-2024", "SC1|SC2", kCompany, kAddress, "LIM SOON HOCK", "700415-13-5021",
+                          "FINANCE MANAGER", "E1300012345P", "2", "90.65", "CHQ 2024", kRegistration, "Employee No.",
                           TickedUnits()}));
     ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
     EXPECT_EQ(Viewer().Content()->title, c.title);
@@ -155,16 +166,16 @@ class SocsoTickedRowsTest : public SocsoReturnReportTest, public testing::WithPa
 // The employees go to the report as a list of values, never spliced into a
 // formula: an apostrophe or a quote in a number is a value. The total adds
 // the rows' amounts in sen: ten rows of 0.10 make 1.00, and a million stays
-// exact.
+// exact. (The list is the clerk's as Display left it, which the returns
+// compare with the payroll before they read it: the parameters it gives are
+// EveryFormGetsTheFourteenParametersAndShowsTheTickedEmployees.)
 TEST_P(SocsoTickedRowsTest, EmployeesCountAndTotalComeFromTheTickedRowsInListOrder) {
   const TickCase& c = GetParam();
   Fill(c.rows);
-  Request();
-  const Parameters passed = PassedParameters();
-  ASSERT_EQ(passed.size(), 14u);
-  EXPECT_EQ(passed[1], c.employees);
-  EXPECT_EQ(passed[8], c.count);
-  EXPECT_EQ(passed[9], c.total);
+  const TickedReturnRows ticked = ReadTickedRows(screen->ListViewAdvance);
+  EXPECT_EQ(ticked.employees.join('|').toStdString(), c.employees);
+  EXPECT_EQ(std::to_string(ticked.count), c.count);
+  EXPECT_EQ(ReturnAmounts::SenText(ticked.totalSen).toStdString(), c.total);
 }
 
 std::vector<ListRow> TenTimes(const char* amount) {

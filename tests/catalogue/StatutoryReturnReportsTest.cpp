@@ -11,6 +11,7 @@
 #include "ReturnReportFixture.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/ReturnAmounts.h"
+#include "catalogue/TickedReturnRows.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/UnitsWithoutRow.h"
 #include "returns/frmMonthly_EPF_Return.h"
@@ -62,17 +63,24 @@ class StatutoryReturnReportsTest : public ReturnReportTest<frmMonthly_EPF_Return
   std::string TickedUnits() const { return screen->TickedBusinessUnits().join(QLatin1Char('|')).toStdString(); }
 };
 
+// The count and total are the ticked rows' (one already printed), their
+// amounts added as listed.
 TEST_F(StatutoryReturnReportsTest, TheReturnGetsItsFourteenParametersAndShowsTheTickedEmployees) {
   const QStringList paid = JunePaidEmployees();
   ASSERT_EQ(paid.size(), 2);
-  Fill({{paid[0], "1234.50", true}, {"NOT-TICKED", "99.99", false}, {paid[1], "765.50", true, "Yes"}});
+  DisplayAndTick(paid);
+  forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i)
+    if (rows(i).SubItems(1) == paid[1]) rows(i).SetSubItems(2, "Yes");
+  const long long total = *ReturnAmounts::ToSen(Shown(paid[0], 4)) + *ReturnAmounts::ToSen(Shown(paid[1], 4));
   Request();
 
   const std::string employees = (paid[0] + "|" + paid[1]).toStdString();
   EXPECT_EQ(PassedParameters(),
             (Parameters{"06-2025", employees, "DEMO PLANTATION & ENGINEERING SDN BHD",
                         "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM", "LIM SOON HOCK", "700415-13-5021", "FINANCE MANAGER",
-                        "2", "2,000.00", "CHQ 1001", "012345678", "082-333802", "Employee No.", TickedUnits()}));
+                        "2", ReturnAmounts::SenText(total).toStdString(), "CHQ 1001", "012345678", "082-333802",
+                        "Employee No.", TickedUnits()}));
   ASSERT_TRUE(Viewer().Content().has_value()) << Viewer().lblNoReport.Caption().toStdString();
   EXPECT_EQ(Viewer().Content()->title, "Monthly EPF Return");
   EXPECT_EQ(Viewer().Content()->body.rowCount, 2);
@@ -88,7 +96,7 @@ TEST_F(StatutoryReturnReportsTest, BorangBbcdGetsItsTwelveParameters) {
   const Parameters twelve{"06-2025", employees, "DEMO PLANTATION & ENGINEERING SDN BHD",
                           "LOT 1234, JALAN DATUK ABANG ABDUL RAHIM", "LIM SOON HOCK", "700415-13-5021",
                           "FINANCE MANAGER", "012345678", "CHQ 1001", "082-333802", "012345678", TickedUnits()};
-  Fill({{paid[0], "1234.50", true}, {paid[1], "765.50", true}});
+  DisplayAndTick(paid);
 
   screen->cboReport_Type.SetText("BBCD");
   Request();
@@ -191,15 +199,16 @@ void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
 
 class TickedRowsTest : public StatutoryReturnReportsTest, public testing::WithParamInterface<TickCase> {};
 
+// What the step hands the return of the ticked rows (the list is the
+// clerk's as Display left it, which the return compares with the payroll
+// before it reads them: TheReturnGetsItsFourteenParametersAndShowsTheTickedEmployees).
 TEST_P(TickedRowsTest, EmployeesCountAndTotalComeFromTheTickedRowsInListOrder) {
   const TickCase& c = GetParam();
   Fill(c.rows);
-  Request();
-  const Parameters passed = PassedParameters();
-  ASSERT_EQ(passed.size(), 14u);
-  EXPECT_EQ(passed[1], c.employees);
-  EXPECT_EQ(passed[7], c.count);
-  EXPECT_EQ(passed[8], c.total);
+  const TickedReturnRows ticked = ReadTickedRows(screen->ListViewAdvance);
+  EXPECT_EQ(ticked.employees.join('|').toStdString(), c.employees);
+  EXPECT_EQ(std::to_string(ticked.count), c.count);
+  EXPECT_EQ(ReturnAmounts::SenText(ticked.totalSen).toStdString(), c.total);
 }
 
 // Printed rows count like the others; a number goes in as listed, apostrophe
@@ -231,7 +240,7 @@ TEST_P(PersonInChargeTest, ThePersonIsFoundByNameWithBlanksIgnoredOrGivesEmptyVa
   DBConnection::CompanyConnection().ExecuteNative(
       "INSERT INTO tblPerson_In_Charge (Name, IC_No, \"Position\", Contact_No) "
       "VALUES ('O''NEIL MARY', '810101-13-1111', 'HR EXECUTIVE', NULL)");
-  Fill({{"E1", "10.00", true}});
+  DisplayAndTick(JunePaidEmployees().mid(0, 1));
   screen->cboPerson_In_Charge.SetText(QString::fromLatin1(GetParam().typed));
   Request();
   const Parameters passed = PassedParameters();
@@ -264,7 +273,7 @@ class CompanyValuesTest : public StatutoryReturnReportsTest, public testing::Wit
 TEST_P(CompanyValuesTest, ANullColumnIsHandedOverAsNullOrEmptyAndTheReturnIsShownWithoutAPrompt) {
   const CompanyCase& c = GetParam();
   DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(c.change));
-  Fill({{"E1", "10.00", true}});
+  DisplayAndTick(JunePaidEmployees().mid(0, 1));
   screen->cboReport_Type.SetText(QString::fromLatin1(c.reportType));
   Request();
   const Parameters passed = PassedParameters();

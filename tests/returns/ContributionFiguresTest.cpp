@@ -1,0 +1,457 @@
+// One figure per employee from the EPF and SOCSO lists to their prints and
+// every file, to the sen: a member's figure is the sum of his shares, each
+// to the sen as the files write them (half a sen counts, 0.0049999 does
+// not); every printed total is the sum of the figures printed above it; a
+// member whose shares come to nothing is listed, printed and filed nowhere.
+// And a row the payroll holds otherwise since Display (an amount changed, a
+// payslip moved to a unit the list was not displayed with) refuses the
+// print and is left out of every file, named, with the remedy.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
+#include <map>
+
+#include "LayoutTexts.h"
+#include "QtPrint.h"
+#include "ReturnScreenFixture.h"
+#include "WorkbookReader.h"
+#include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/ReturnList.h"
+#include "returns/frmEPF_Socso_Disk.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+
+namespace {
+
+using forms::Forms;
+namespace col = ReturnList;
+
+// An employee's payslips of January 2024 (each the values of its shares,
+// ';' between payslips) and the figures every output declares for him, ""
+// for none.
+struct Contribution {
+  const char* what;
+  const char* employeeNo;
+  const char* payslips;
+  const char* figure;     // EPF, or SOCSO
+  const char* eis = "";  // SOCSO: the EIS
+};
+
+// Ringgit with two decimals, no separators, of whole sen.
+QString Ringgit(qint64 sen) {
+  return QString("%1%2.%3").arg(sen < 0 ? "-" : "").arg(std::llabs(sen) / 100).arg(std::llabs(sen) % 100, 2, 10,
+                                                                                     QLatin1Char('0'));
+}
+qint64 Sen(const QString& ringgit) {
+  const QString plain = QString(ringgit).remove(',');
+  return qRound64(plain.toDouble() * 100);
+}
+// Sen written as digits in a field of a record, blanks around them.
+qint64 SenField(const QString& line, int from, int width) { return line.mid(from, width).trimmed().toLongLong(); }
+
+class ContributionFiguresTest : public ReturnScreenTest {
+ protected:
+  void SetUp() override {
+    ReturnScreenTest::SetUp();
+    MoveHome(folder.Path());
+    QDir().mkpath(folder.File("out"));
+  }
+
+  // The employees (named "MEMBER <number>", numbers without dashes) and
+  // their payslips in the business unit KCH, the first on the 15th, the
+  // next on the 31st.
+  void AddMembers(const QString& columns, const std::vector<Contribution>& cases) {
+    int slip = 0;
+    for (const Contribution& c : cases) {
+      const QString no = c.employeeNo;
+      Company(
+          "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, New_IC_No, IC_No, "
+          "Foreign_Workers, Nationality, EPF_Code, Socso_Code) VALUES ('" + no + "', 'MEMBER " + no +
+          "', 'KCH', 'G5', 'M', '80010113500" + no.right(1) + "', '80010113500" + no.right(1) + "', 0, 'MAL', '1000" +
+          no.right(1) + "', '5000" + no.right(1) + "')");
+      for (const QString& values : QString(c.payslips).split(';')) {
+        ++slip;
+        Company(
+            "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, " + columns + ") VALUES ('CF" +
+            QString::number(slip) + "', '" + no + "', '2024-01-" + (slip % 2 ? "15" : "31") + " 00:00:00', 'KCH', " +
+            values + ")");
+      }
+    }
+  }
+
+  static void TickAll(forms::ListView& list) {
+    for (int i = 1; i <= list.ListItems().Count(); ++i) list.ListItems()(i).SetChecked(true);
+  }
+
+  // The figure of a column on the row of each employee listed.
+  static std::map<QString, QString> Listed(const forms::ListView& list, int column) {
+    std::map<QString, QString> figures;
+    for (int i = 1; i <= list.ListItems().Count(); ++i)
+      figures[list.ListItems()(i).SubItems(col::kEmployeeNo)] = list.ListItems()(i).SubItems(column);
+    return figures;
+  }
+
+  // The detail lines the viewer prints, each employee's texts after his
+  // name, and the report footer's texts.
+  struct Printed {
+    std::map<QString, QStringList> lines;
+    QStringList footer;
+  };
+  static Printed PrintedLines() {
+    Printed printed;
+    const auto& content = Forms::get<frmCrystal_Report>().Content();
+    if (!content) return printed;
+    for (const QStringList& line : BandTexts(*content, report::BandKind::Detail))
+      for (qsizetype i = 0; i < line.size(); ++i)
+        if (line[i].startsWith("MEMBER ")) printed.lines[line[i].mid(7)] = line.mid(i + 1);
+    const std::vector<QStringList> footers = BandTexts(*content, report::BandKind::ReportFooter);
+    if (!footers.empty()) printed.footer = footers.front();
+    return printed;
+  }
+
+  // The lines of the file the clerk saves, "" lines dropped, after the
+  // output given has been asked for; none when it writes no file.
+  QStringList Written(const QString& name, const std::function<void()>& output) {
+    const QString path = folder.File("out/" + name);
+    QFile::remove(path);
+    ui->Clear();
+    ui->AnswerSave(path);
+    output();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  }
+
+  // Runs the chooser's entry, as a double-click on it does.
+  void Choose(const QString& entry) {
+    auto& chooser = Forms::get<frmEPF_Socso_Disk>();
+    for (int row = 1; row <= chooser.Listview_Disk.ListItems().Count(); ++row)
+      if (chooser.Listview_Disk.ListItems()(row).SubItems(1) == entry)
+        chooser.Listview_Disk.SetSelectedItem(&chooser.Listview_Disk.ListItems().Item(row));
+    chooser.cmdPrint_Click();
+  }
+
+  // An RHB listing's rows: the member of column 0 and his figure, the
+  // amounts of the columns given added.
+  std::map<QString, QString> Listing(const QString& entry, std::initializer_list<int> amounts) {
+    const QString path = folder.File("out/" + entry + ".xls");
+    QFile::remove(path);
+    ui->Clear();
+    ui->AnswerSave(path);
+    Choose(entry);
+    QString error;
+    const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
+    if (!book) return {{"(no workbook)", error + LastMessage()}};
+    std::map<QString, QString> figures;
+    for (int row = 1; book->Cell("Sheet1", row, 0); ++row) {
+      qint64 sen = 0;
+      for (const int column : amounts)
+        sen += book->Cell("Sheet1", row, column) ? Sen(book->Cell("Sheet1", row, column)->value) : 0;
+      figures[book->Cell("Sheet1", row, 0)->value.mid(7)] = Ringgit(sen);
+    }
+    return figures;
+  }
+
+  QString LastMessage() const { return Messages().empty() ? QString() : Messages().back().text; }
+
+  static std::map<QString, QString> Expected(const std::vector<Contribution>& cases, bool eis = false) {
+    std::map<QString, QString> figures;
+    for (const Contribution& c : cases)
+      if (*(eis ? c.eis : c.figure)) figures[c.employeeNo] = eis ? c.eis : c.figure;
+    return figures;
+  }
+
+  // The employees a total adds, as sen.
+  static QString Total(const std::map<QString, QString>& figures) {
+    qint64 sen = 0;
+    for (const auto& [employee, figure] : figures) sen += Sen(figure);
+    return QString::number(sen);
+  }
+};
+
+// The EPF shares (employee's, employer's, wages) of each case.
+const std::vector<Contribution> kEpfCases{
+    {"two equal payslips", "P1", "10.00, 13.00, 1000; 10.00, 13.00, 1000", "46.00"},
+    {"two unequal payslips", "P2", "10.00, 13.00, 1000; 5.50, 7.15, 500", "35.65"},
+    {"a negative payslip beside one", "P3", "10.00, 13.00, 1000; -4.00, -5.20, -400", "23.00"},
+    {"0.004 + 0.004", "P4", "0.004, 0.004, 1", ""},
+    {"0.005 + 0.005", "P5", "0.005, 0.005, 1", "0.02"},
+    {"0.0049999 + 0.0049999", "P6", "0.0049999, 0.0049999, 1", ""},
+    {"two payslips of 0.004 + 0.004", "P7", "0.004, 0.004, 1; 0.004, 0.004, 1", "0.02"},
+    {"0.004 + 0.005", "P8", "0.004, 0.005, 1", "0.01"},
+};
+
+TEST_F(ContributionFiguresTest, TheEpfListPrintAndFilesDeclareOneFigurePerMemberAndTotalTheirLines) {
+  AddMembers("EESEPF, EEREPF, EPF_Base", kEpfCases);
+  auto& screen = OpenScreen<frmMonthly_EPF_Return>("Monthly EPF Return", "01-2024", "admin");
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  const std::map<QString, QString> expected = Expected(kEpfCases);
+  EXPECT_EQ(Listed(list, col::kAmount), expected) << "the list";
+  TickAll(list);
+
+  // Both printed returns: a line per member, his figure last; the footer's
+  // contribution the sum of the lines.
+  for (const char* type : {"EPF RETURN", "BBCD"}) {
+    SCOPED_TRACE(type);
+    screen.cboReport_Type.SetText(type);
+    ui->Clear();
+    screen.cmdViewReport.Click();
+    const Printed printed = PrintedLines();
+    std::map<QString, QString> figures;
+    qint64 sum = 0;
+    for (const auto& [employee, texts] : printed.lines) {
+      figures[employee] = texts.last();
+      sum += Sen(texts.last());
+    }
+    EXPECT_EQ(figures, expected);
+    EXPECT_EQ(QString::number(sum), Total(expected));
+    EXPECT_TRUE(printed.footer.contains(Ringgit(sum))) << printed.footer.join("|").toStdString();
+  }
+
+  // Form A: each member's shares, their sum his figure; the header's totals
+  // those of the members.
+  screen.cmdDisk.Click();
+  const QStringList formA = Written("formA", [&] { Choose("Disk File"); });
+  ASSERT_FALSE(formA.isEmpty()) << LastMessage().toStdString();
+  std::map<QString, QString> filed;
+  qint64 employer = 0, employee = 0;
+  for (const QString& line : formA) {
+    if (!line.startsWith("02")) continue;
+    filed[line.mid(76, 20).trimmed()] = Ringgit(SenField(line, 96, 9) + SenField(line, 105, 9));
+    employer += SenField(line, 96, 9);
+    employee += SenField(line, 105, 9);
+  }
+  EXPECT_EQ(filed, expected) << "Form A";
+  EXPECT_EQ(SenField(formA.first(), 33, 15), employer);
+  EXPECT_EQ(SenField(formA.first(), 48, 15), employee);
+  EXPECT_TRUE(LastMessage().startsWith("Operation completed.\n\nThe file was written to:"))
+      << LastMessage().toStdString();
+
+  // The RHB listing: each member's shares.
+  if (WorkbookReaderAvailable()) EXPECT_EQ(Listing("RHB EPF Excel Listing", {5, 6}), expected) << "RHB EPF listing";
+}
+
+// The SOCSO shares (employee's, employer's, wages) and EIS shares of each
+// case: SOCSO first, EIS second.
+const std::vector<Contribution> kSocsoCases{
+    {"two equal payslips", "S1", "7.90, 27.65, 1500, 3.95, 3.95; 7.90, 27.65, 1500, 3.95, 3.95", "71.10", "15.80"},
+    {"two unequal payslips", "S2", "7.90, 27.65, 1500, 3.95, 3.95; 2.00, 5.00, 300, 1.00, 1.00", "42.55", "9.90"},
+    {"a negative payslip beside one", "S3", "7.90, 27.65, 1500, 3.95, 3.95; -2.00, -5.00, -300, -1.00, -1.00", "35.55",
+     "7.90"},
+    {"SOCSO 0.004 + 0.004", "S4", "0.004, 0.004, 1, 1.00, 1.00", "", ""},
+    {"0.005 + 0.005 of each", "S5", "0.005, 0.005, 1, 0.005, 0.005", "0.02", "0.02"},
+    {"SOCSO 0.0049999 + 0.0049999", "S6", "0.0049999, 0.0049999, 1, 1.00, 1.00", "", ""},
+    {"two payslips of 0.004 + 0.004 of each", "S7",
+     "0.004, 0.004, 1, 0.004, 0.004; 0.004, 0.004, 1, 0.004, 0.004", "0.02", "0.02"},
+    {"EIS 0.004 + 0.004", "S8", "1.00, 2.00, 100, 0.004, 0.004", "3.00", ""},
+};
+
+TEST_F(ContributionFiguresTest, TheSocsoListPrintsAndFilesDeclareOneFigurePerMemberAndTotalTheirLines) {
+  AddMembers("EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP", kSocsoCases);
+  auto& screen = OpenScreen<frmMonthly_SOCSO_Return>("Monthly SOCSO Return", "01-2024", "admin");
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  const std::map<QString, QString> socso = Expected(kSocsoCases);
+  const std::map<QString, QString> eis = Expected(kSocsoCases, true);
+  EXPECT_EQ(Listed(list, col::kAmount), socso) << "the list";
+  std::map<QString, QString> listedEis = Listed(list, col::kEisAmount);
+  std::erase_if(listedEis, [](const auto& figure) { return figure.second == "0.00"; });
+  EXPECT_EQ(listedEis, eis) << "the list's EIS";
+  TickAll(list);
+
+  // Each return: the figure it prints of each member, counted from the end
+  // of his line, and the employees it declares.
+  struct Print {
+    const char* item;
+    int fromEnd;
+    const std::map<QString, QString>* figures;
+  };
+  std::map<QString, QString> both;
+  for (const auto& [employee, figure] : socso)
+    both[employee] = Ringgit(Sen(figure) + (eis.count(employee) ? Sen(eis.at(employee)) : 0));
+  const Print prints[] = {
+      {"mnBorang8A", 1, &socso}, {"mnBorang8A_Without_Revemue", 1, &socso}, {"mnLampiran_A", 3, &socso},
+      {"mnLampiran_A", 2, &listedEis}, {"mnLampiran_A", 1, &both}, {"mnSIP_Report", 1, &eis},
+      {"mnSIP_Without_Revemue", 1, &eis},
+  };
+  for (const Print& print : prints) {
+    SCOPED_TRACE(std::string(print.item) + " from the end " + std::to_string(print.fromEnd));
+    ui->Clear();
+    ui->AnswerMenu(print.item);
+    screen.cmdViewReport.Click();
+    const Printed printed = PrintedLines();
+    std::map<QString, QString> figures;
+    qint64 sum = 0;
+    for (const auto& [employee, texts] : printed.lines) {
+      const QString figure = texts.at(texts.size() - print.fromEnd);
+      sum += Sen(figure);
+      if (Sen(figure) != 0 || print.figures != &listedEis) figures[employee] = figure;
+    }
+    EXPECT_EQ(figures, *print.figures);
+    EXPECT_TRUE(printed.footer.contains(Ringgit(sum))) << printed.footer.join("|").toStdString();
+  }
+
+  // The files: each line's figure read where its layout writes it; the
+  // combined file's shares added.
+  screen.cmdDisk.Click();
+  struct File {
+    const char* entry;
+    const std::map<QString, QString>* figures;
+    std::function<QString(const QString& line)> employee;
+    std::function<QString(const QString& line)> figure;
+  };
+  const auto named = [](int from) {
+    return [from](const QString& line) { return line.mid(from, 150).trimmed().mid(7); };
+  };
+  const auto rhbAmount = [](const QString& line) {
+    return Ringgit(line.section(' ', -1).toLongLong());
+  };
+  const auto rhbName = [](const QString& line) {
+    const QRegularExpressionMatch match = QRegularExpression("MEMBER (S\\d)").match(line);
+    return match.captured(1);
+  };
+  const File files[] = {
+      {"Socso Disk File", &socso, named(44), [](const QString& line) { return Ringgit(SenField(line, 200, 14)); }},
+      {"Socso & EIS Disk File", &socso, named(44),
+       [](const QString& line) { return Ringgit(SenField(line, 214, 6) + SenField(line, 220, 6)); }},
+      {"Socso & EIS Disk File", &eis, named(44),
+       [](const QString& line) { return Ringgit(SenField(line, 226, 6) + SenField(line, 232, 6)); }},
+      {"SIP Disk File", &eis, named(44), [](const QString& line) { return Ringgit(SenField(line, 200, 14)); }},
+      {"RHB Socso Text Format", &socso, rhbName, rhbAmount},
+      {"RHB EIS Text Format", &eis, rhbName, rhbAmount},
+  };
+  int number = 0;
+  for (const File& file : files) {
+    SCOPED_TRACE(file.entry);
+    const QStringList lines = Written(QString("file%1").arg(++number), [&] { Choose(file.entry); });
+    ASSERT_FALSE(lines.isEmpty()) << LastMessage().toStdString();
+    std::map<QString, QString> filed;
+    for (const QString& line : lines) {
+      const QString figure = file.figure(line);
+      if (file.figures == &eis && Sen(figure) == 0) continue;  // the combined file's line of SOCSO alone
+      filed[file.employee(line)] = figure;
+    }
+    EXPECT_EQ(filed, *file.figures);
+  }
+  if (WorkbookReaderAvailable()) {
+    EXPECT_EQ(Listing("RHB Socso Excel Listing", {3}), socso) << "RHB SOCSO listing";
+    EXPECT_EQ(Listing("RHB EIS Excel Listing", {3}), eis) << "RHB EIS listing";
+  }
+}
+
+// After Display the payroll changes: one member's employer share by a sen,
+// another's payslip moves to a unit the list was not displayed with. Every
+// print is refused naming both with the remedy; every file leaves out each
+// whose figure or name it writes changed, naming him so, and writes the
+// third member as listed.
+class ChangedRowTest : public ContributionFiguresTest {
+ protected:
+  void SetUp() override {
+    ContributionFiguresTest::SetUp();
+    AddMembers("EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP",
+               {{"changed", "C1", "7.90, 27.65, 1500, 3.95, 3.95; 7.90, 27.65, 1500, 3.95, 3.95", "71.10", "15.80"},
+                {"moved", "C2", "7.90, 27.65, 1500, 3.95, 3.95", "35.55", "7.90"},
+                {"as listed", "C3", "2.00, 5.00, 300, 1.00, 1.00", "7.00", "2.00"}});
+    Company(
+        "UPDATE Payslip SET EESEPF = EESSOCSO, EEREPF = EERSOCSO, EPF_Base = SOCSO_Base WHERE PaySlip_No LIKE 'CF%'");
+    otherUnit =
+        CompanyValue("SELECT min(Category_Code) FROM Category WHERE Category_Code NOT IN ('', 'KCH')").toString();
+  }
+
+  // Displays the month in every unit but the other one, ticks the three
+  // members and changes the payroll behind the list.
+  void DisplayThenChange(MonthlyReturnScreen& screen) {
+    forms::ListView& units = screen.ListViewBusiness_Unit;
+    for (int i = 1; i <= units.ListItems().Count(); ++i)
+      units.ListItems()(i).SetChecked(units.ListItems()(i).Text() != otherUnit);
+    screen.cmdView.Click();
+    forms::ListView& list = screen.ListViewAdvance;
+    for (int i = 1; i <= list.ListItems().Count(); ++i)
+      list.ListItems()(i).SetChecked(list.ListItems()(i).SubItems(col::kEmployeeNo).startsWith("C"));
+    // C1's payslip of the 31st.
+    Company(
+        "UPDATE Payslip SET EERSOCSO = 27.66, EEREPF = 27.66 WHERE PaySlip_No = 'CF2'; "
+        "UPDATE Payslip SET BU_Code = '" + otherUnit + "' WHERE Employee_No = 'C2'");
+  }
+
+  // The print refused, naming both; menuItem: the SOCSO screen's return.
+  void CheckPrintRefused(MonthlyReturnScreen& screen, const QString& contribution, const QString& menuItem = {}) {
+    ui->Clear();
+    if (!menuItem.isEmpty()) ui->AnswerMenu(menuItem);
+    screen.cmdViewReport.Click();
+    EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Visible());
+    const QString refused =
+        "The return is not shown: the payroll holds 2 of the 3 ticked employees otherwise than the list shows them, "
+        "and it prints each employee as the payroll holds him.\n" +
+        Changed(contribution) + ":\nemployee C1 (MEMBER C1).\n" + NoneInUnits(contribution) +
+        ":\nemployee C2 (MEMBER C2).";
+    EXPECT_EQ(LastMessage().toStdString(), refused.toStdString());
+  }
+
+  // Each file of the chooser's entries, C3 written, the others named with
+  // why; written: whether C1 is written too (a file that writes nothing of
+  // his that changed).
+  void CheckFiles(const QStringList& entries, const QString& contribution, bool unitsOfTheRecord = true,
+                  bool c1Written = false) {
+    int number = 0;
+    for (const QString& entry : entries) {
+      SCOPED_TRACE(entry.toStdString());
+      const QStringList lines = Written(QString("changed%1").arg(++number), [&] { Choose(entry); });
+      const QString told = LastMessage();
+      const QString all = lines.join("\n");
+      EXPECT_TRUE(all.contains("MEMBER C3")) << all.toStdString();
+      EXPECT_FALSE(all.contains("MEMBER C2")) << all.toStdString();
+      EXPECT_EQ(all.contains("MEMBER C1"), c1Written) << all.toStdString();
+      const QString c2 = (unitsOfTheRecord ? Moved() : NoneInUnits(contribution)) + ":\nemployee C2 (MEMBER C2).";
+      if (c1Written)
+        EXPECT_TRUE(told.contains("1 of the 3 ticked employees is not in the file:\n" + c2)) << told.toStdString();
+      else
+        EXPECT_TRUE(told.contains("2 of the 3 ticked employees are not in the file:\n" + Changed(contribution) +
+                                  ":\nemployee C1 (MEMBER C1).\n" + c2))
+            << told.toStdString();
+    }
+  }
+
+  static QString Changed(const QString& contribution) {
+    return "His " + contribution +
+           " contribution of 01-2024 is RM 71.11 in the payroll now, not \"71.10\" as the list shows: press Display "
+           "to list the month anew";
+  }
+  static QString NoneInUnits(const QString& contribution) {
+    return "None of his payslips of 01-2024 in the units listed holds " + QString(contribution == "EPF" ? "an" : "a") +
+           " " + contribution + " contribution now: press Display to list the month anew";
+  }
+  static QString Moved() {
+    return "He has no payslip of 01-2024 in the units listed now: press Display to list the month anew";
+  }
+
+  QString otherUnit;
+};
+
+TEST_F(ChangedRowTest, OnTheEpfReturn) {
+  ASSERT_FALSE(otherUnit.isEmpty());
+  auto& screen = OpenScreen<frmMonthly_EPF_Return>("Monthly EPF Return", "01-2024", "admin");
+  DisplayThenChange(screen);
+  CheckPrintRefused(screen, "EPF");
+  screen.cmdDisk.Click();
+  CheckFiles({"Disk File"}, "EPF");
+}
+
+TEST_F(ChangedRowTest, OnTheSocsoReturn) {
+  ASSERT_FALSE(otherUnit.isEmpty());
+  auto& screen = OpenScreen<frmMonthly_SOCSO_Return>("Monthly SOCSO Return", "01-2024", "admin");
+  DisplayThenChange(screen);
+  for (const char* item : {"mnBorang8A", "mnLampiran_A", "mnSIP_Report"}) {
+    SCOPED_TRACE(item);
+    CheckPrintRefused(screen, "SOCSO", item);
+  }
+  screen.cmdDisk.Click();
+  CheckFiles({"Socso Disk File", "Socso & EIS Disk File"}, "SOCSO");
+  // The EIS file and the RHB EIS text write C1's EIS, which did not change.
+  CheckFiles({"SIP Disk File"}, "SOCSO", true, true);
+  CheckFiles({"RHB Socso Text Format"}, "SOCSO", false);
+  CheckFiles({"RHB EIS Text Format"}, "SOCSO", false, true);
+}
+
+}  // namespace
