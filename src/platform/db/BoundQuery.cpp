@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/DbError.h"
+#include "platform/db/RowView.h"
 #include "platform/db/SqliteValues.h"
 
 namespace db {
@@ -24,11 +25,12 @@ Recordset OpenBound(Connection& connection, const QString& jetSql, const QVarian
   }
   for (qsizetype i = 0; i < values.size(); ++i) BindValue(stmt, static_cast<int>(i) + 1, values[i]);
   std::vector<Recordset::Row> rows;
+  const RowView view(stmt);
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     Recordset::Row row;
     row.reserve(static_cast<size_t>(columnCount));
-    for (int i = 0; i < columnCount; ++i) row.push_back(ColumnValue(stmt, i));
+    for (int i = 0; i < columnCount; ++i) row.push_back(view.Value(i));
     rows.push_back(std::move(row));
   }
   if (rc != SQLITE_DONE) {

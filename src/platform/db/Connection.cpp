@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetTranslator.h"
+#include "platform/db/RowView.h"
 #include "platform/db/SqliteValues.h"
 
 namespace db {
@@ -101,7 +102,7 @@ class RowSink {
  public:
   virtual ~RowSink() = default;
   virtual void Start(std::vector<Recordset::Column> columns) = 0;
-  virtual void Add(sqlite3_stmt* stmt, int columnCount) = 0;
+  virtual void Add(const RowView& row, int columnCount) = 0;
 };
 
 namespace {
@@ -112,10 +113,10 @@ class RecordsetSink : public RowSink {
     columns_ = std::move(columns);
     rows_.clear();
   }
-  void Add(sqlite3_stmt* stmt, int columnCount) override {
+  void Add(const RowView& view, int columnCount) override {
     Recordset::Row row;
     row.reserve(static_cast<size_t>(columnCount));
-    for (int i = 0; i < columnCount; ++i) row.push_back(ColumnValue(stmt, i));
+    for (int i = 0; i < columnCount; ++i) row.push_back(view.Value(i));
     rows_.push_back(std::move(row));
   }
   Recordset Take() { return Recordset(std::move(columns_), std::move(rows_)); }
@@ -128,8 +129,8 @@ class RecordsetSink : public RowSink {
 class ColumnRowsSink : public RowSink {
  public:
   void Start(std::vector<Recordset::Column> columns) override { rows_.emplace(std::move(columns)); }
-  void Add(sqlite3_stmt* stmt, int) override {
-    rows_->AddRow([stmt](int column) { return ColumnValue(stmt, column); });
+  void Add(const RowView& view, int) override {
+    rows_->AddRow([&view](int column) { return view.Value(column); });
   }
   ColumnRows Take() {
     if (!rows_) rows_.emplace(std::vector<Recordset::Column>());
@@ -336,9 +337,12 @@ int Connection::RunAll(const QString& sql, RowSink* result) {
       result->Start(std::move(columns));
       gotRows = columnCount > 0;
     }
+    // Each column's declared type is read once for the statement, not for
+    // every value.
+    const RowView row(stmt);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      if (kept) result->Add(stmt, columnCount);
+      if (kept) result->Add(row, columnCount);
     }
     if (rc != SQLITE_DONE) {
       const DbError error = EngineError(handle_);

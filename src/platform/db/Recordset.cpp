@@ -1,5 +1,10 @@
 #include "platform/db/Recordset.h"
 
+#include <QByteArrayView>
+#include <QStringView>
+#include <algorithm>
+#include <type_traits>
+
 #include "platform/db/DbError.h"
 
 namespace db {
@@ -12,6 +17,8 @@ void Recordset::Close() {
   columns_.clear();
   rows_.clear();
   position_ = 0;
+  named_.clear();
+  nextNamed_ = 0;
 }
 
 void Recordset::MoveNext() {
@@ -29,9 +36,44 @@ const Recordset::Column& Recordset::FieldInfo(int index) const {
   return columns_[static_cast<size_t>(index)];
 }
 
-int Recordset::FieldIndex(const QString& name) const {
-  for (int i = 0; i < FieldCount(); ++i)
-    if (columns_[static_cast<size_t>(i)].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+namespace {
+
+// Enough for every column a reader names; past it a name is looked for
+// among the columns each time.
+constexpr size_t kNamesKept = 64;
+
+}  // namespace
+
+// Written the same way: the same UTF-16 text, or the same bytes of a
+// literal (a name written otherwise is looked for among the columns).
+bool Recordset::Named::WrittenAs(QAnyStringView written) const {
+  return written.visit([this](auto view) {
+    if constexpr (std::is_same_v<decltype(view), QStringView>)
+      return QStringView(name) == view;
+    else
+      return QByteArrayView(utf8) == QByteArrayView(view.data(), view.size());
+  });
+}
+
+int Recordset::FieldIndex(QAnyStringView name) const {
+  const size_t known = named_.size();
+  for (size_t step = 0; step < known; ++step) {
+    const size_t at = nextNamed_ + step < known ? nextNamed_ + step : nextNamed_ + step - known;
+    if (!named_[at].WrittenAs(name)) continue;
+    nextNamed_ = at + 1 < known ? at + 1 : 0;
+    return named_[at].index;
+  }
+  for (int i = 0; i < FieldCount(); ++i) {
+    if (QAnyStringView::compare(columns_[static_cast<size_t>(i)].name, name, Qt::CaseInsensitive) != 0) continue;
+    QString written = name.toString();
+    const bool kept = std::any_of(named_.cbegin(), named_.cend(),
+                                  [&written](const Named& named) { return named.name == written; });
+    if (!kept && known < kNamesKept) {
+      QByteArray utf8 = written.toUtf8();
+      named_.push_back({std::move(written), std::move(utf8), i});
+    }
+    return i;
+  }
   return -1;
 }
 
@@ -42,11 +84,11 @@ const Recordset::Row& Recordset::CurrentRow() const {
   return rows_[static_cast<size_t>(position_)];
 }
 
-QVariant Recordset::Fields(const QString& name) const {
+QVariant Recordset::Fields(QAnyStringView name) const {
   const int index = FieldIndex(name);
   if (index < 0)
     throw DbError(QString("Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
-                      .arg(name));
+                      .arg(name.toString()));
   return CurrentRow()[static_cast<size_t>(index)];
 }
 

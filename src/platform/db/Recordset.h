@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAnyStringView>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,11 +40,12 @@ class Recordset {
   const Column& FieldInfo(int index) const;
   QString FieldName(int index) const { return FieldInfo(index).name; }
   // Index of a column by name, case-insensitive as Jet names are; -1 if none.
-  int FieldIndex(const QString& name) const;
+  // A name is taken as it is written (a literal needs no QString made of it).
+  int FieldIndex(QAnyStringView name) const;
 
   // The current row's value. Throws DbError for an unknown column or when
   // there is no current row.
-  QVariant Fields(const QString& name) const;
+  QVariant Fields(QAnyStringView name) const;
   QVariant Fields(int index) const;
 
   const std::vector<Column>& Columns() const { return columns_; }
@@ -57,6 +60,20 @@ class Recordset {
   std::vector<Column> columns_;
   std::vector<Row> rows_;
   int position_ = 0;
+  // The names asked for and found, as they were written (also in UTF-8, for
+  // names written as literals), with their columns; and where the next
+  // search of them starts. Readers ask for the same few names in the same
+  // order row after row, so a name is most often the one after the last
+  // found.
+  struct Named {
+    QString name;
+    QByteArray utf8;
+    int index = -1;
+
+    bool WrittenAs(QAnyStringView written) const;
+  };
+  mutable std::vector<Named> named_;
+  mutable size_t nextNamed_ = 0;
 };
 
 }  // namespace db

@@ -81,11 +81,6 @@ Declared DeclaredKind(const char* decltype_) {
   return Declared::Plain;
 }
 
-QVariant ColumnValue(sqlite3_stmt* stmt, int index) {
-  if (sqlite3_column_type(stmt, index) == SQLITE_NULL) return QVariant();
-  return ColumnValue(stmt, index, DeclaredKind(sqlite3_column_decltype(stmt, index)));
-}
-
 QVariant ColumnValue(sqlite3_stmt* stmt, int index, Declared kind) {
   const int type = sqlite3_column_type(stmt, index);
   if (type == SQLITE_NULL) return QVariant();

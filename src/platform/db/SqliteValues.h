@@ -18,11 +18,9 @@ bool IsDateType(const char* declaredType);
 enum class Declared { Plain, Date, YesNo };
 Declared DeclaredKind(const char* declaredType);
 
-// A column of the current row; a column declared as a date or Yes/No comes
-// back as a QDateTime or bool. Null is an invalid QVariant.
-QVariant ColumnValue(sqlite3_stmt* stmt, int index);
-// The same, its declared kind known already (a reader of many rows asks
-// for it once per statement).
+// A column of the current row, its declared kind read once for the
+// statement (RowView does): a column declared as a date or Yes/No comes back
+// as a QDateTime or bool. Null is an invalid QVariant.
 QVariant ColumnValue(sqlite3_stmt* stmt, int index, Declared kind);
 
 // A function argument as a plain value (integer, double, text or Null).

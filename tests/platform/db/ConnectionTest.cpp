@@ -41,6 +41,40 @@ TEST_F(ConnectionTest, RecordsetIsReadWholeAndWalked) {
   EXPECT_THROW(rs.Fields("Nothing"), db::DbError);
 }
 
+// A column is found by its name in any case, however often and in whatever
+// order the names are asked for, written as a literal or a QString; a name
+// no column has is found nowhere, and a recordset of other columns or a
+// closed one finds none of the names found before.
+TEST_F(ConnectionTest, ARecordsetFindsEachColumnByItsNameInAnyCaseAndOrder) {
+  db::Recordset rs = connection.OpenRecordset("SELECT Employee_No, Name, Amount FROM Emp ORDER BY Employee_No");
+  const struct {
+    const char* name;
+    int index;
+  } asked[] = {{"Amount", 2}, {"employee_no", 0}, {"NAME", 1}, {"Employee_No", 0},
+               {"amount", 2}, {"Name", 1},        {"Nothing", -1}, {"Amount", 2}};
+  for (int round = 0; round < 3; ++round)
+    for (const auto& a : asked) {
+      EXPECT_EQ(rs.FieldIndex(a.name), a.index) << a.name;
+      EXPECT_EQ(rs.FieldIndex(QString::fromLatin1(a.name)), a.index) << a.name;
+      EXPECT_EQ(rs.FieldIndex(QLatin1StringView(a.name)), a.index) << a.name;
+    }
+  EXPECT_EQ(rs.Fields("NAME").toString(), "Ali");
+
+  // Past the names a recordset keeps with their columns.
+  QStringList columns;
+  for (int c = 0; c < 80; ++c) columns << QString("%1 AS C%1").arg(c);
+  db::Recordset wide = connection.OpenRecordset("SELECT " + columns.join(", "));
+  for (int round = 0; round < 2; ++round)
+    for (int c = 79; c >= 0; --c) ASSERT_EQ(wide.Fields(QString("c%1").arg(c)).toInt(), c) << c;
+
+  rs = connection.OpenRecordset("SELECT Amount, Name FROM Emp");
+  EXPECT_EQ(rs.FieldIndex("Name"), 1);
+  EXPECT_EQ(rs.FieldIndex("Amount"), 0);
+  EXPECT_EQ(rs.FieldIndex("Employee_No"), -1);
+  rs.Close();
+  EXPECT_EQ(rs.FieldIndex("Name"), -1);
+}
+
 // A Jet query read row by row gives what its recordset holds.
 TEST_F(ConnectionTest, AJetQueryReadRowByRowGivesItsRecordsetsValues) {
   const QString jet =
