@@ -13,6 +13,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/SenAmount.h"
@@ -70,16 +71,48 @@ int TaxCount(const std::vector<Cp39::Employee>& employees) {
   return count;
 }
 
+// Why the list shows the employee otherwise than the file writes him: his
+// ticked row compared with what the file writes of him; "" when it shows
+// him so, or when the file compares with no list.
+QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Cp39::Employee& e, const QString& payPeriod) {
+  const forms::ListItem* row = shown.Of(e.employeeNo);
+  if (!row) return {};
+  const ReturnList::IcNumbers ic = ReturnList::IcNumbersOf(e.newIcNo, e.oldIcNo);
+  using diskfiles::ListedValue;
+  const ListedValue values[] = {
+      ListedValue::Amount(ReturnList::kAmount, diskfiles::AddedSen(e.taxSen, e.cp38Sen)),
+      ListedValue::Text(0, e.name),
+      ListedValue::Text(ReturnList::kNewIcNo, ic.newIcNo),
+      ListedValue::Text(ReturnList::kOldIcNo, ic.oldIcNo),
+      ListedValue::Text(ReturnList::kPassportNo, ic.passportShown ? e.passportNo : QString()),
+      ListedValue::Text(ReturnList::kCountryCode, e.countryCode),
+      ListedValue::Text(ReturnList::kAgencyNo, QString(e.taxCode).remove('-').remove(' '))};
+  return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Tax, *row, payPeriod, values);
+}
+
+// The employees read that the list shows otherwise, taken out of those
+// read, each into `changed` with why.
+void TakeChanged(std::vector<Cp39::Employee>& employees, const diskfiles::TickedRows& shown, const QString& payPeriod,
+                 QHash<QString, QString>& changed) {
+  std::erase_if(employees, [&](const Cp39::Employee& e) {
+    const QString why = ChangedSinceListed(shown, e, payPeriod);
+    if (!why.isEmpty()) changed.insert(e.employeeNo, why);
+    return !why.isEmpty();
+  });
+}
+
 // The ticked employees the file holds no line for, each with why: written,
 // the employees of the file; cp38Alone, those with CP38 alone when no one
 // has monthly tax, so that no file is written; withoutTax, those of the area
-// whose deductions add to nothing.
+// whose deductions add to nothing; changed, those the list shows otherwise,
+// with why.
 QString LeftOutText(const QString& payPeriod, const QString& taxArea, const diskfiles::ListedUnits& units,
                     const QStringList& ticked, const std::vector<Cp39::Employee>& written,
-                    const std::vector<Cp39::Employee>& cp38Alone, const std::vector<Cp39::Employee>& withoutTax) {
+                    const std::vector<Cp39::Employee>& cp38Alone, const std::vector<Cp39::Employee>& withoutTax,
+                    const QHash<QString, QString>& changed) {
   QSet<QString> inFile;
   for (const Cp39::Employee& e : written) inFile.insert(e.employeeNo);
-  QHash<QString, QString> known;
+  QHash<QString, QString> known = changed;
   for (const Cp39::Employee& e : cp38Alone)
     known.insert(e.employeeNo, QStringLiteral("his payslips of %1 deduct CP38 alone, and the file is written only "
                                               "when a ticked employee has monthly tax deducted")
@@ -116,13 +149,17 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
     return;
   const QStringList ticked = diskfiles::TickedEmployees(employeeList);
   std::vector<Cp39::Employee> withoutTax;
-  const std::vector<Cp39::Employee> employees =
+  std::vector<Cp39::Employee> employees =
       Cp39::PeriodEmployees(payPeriod, ticked, taxArea, disk.businessUnits, &withoutTax);
+  const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
+  QHash<QString, QString> changed;
+  TakeChanged(employees, shown, payPeriod, changed);
+  TakeChanged(withoutTax, shown, payPeriod, changed);
   const int taxCount = TaxCount(employees);
   const std::vector<Cp39::Employee> none;
   const QString leftOut =
       LeftOutText(payPeriod, taxArea, disk.businessUnits, ticked, taxCount == 0 ? none : employees,
-                  taxCount == 0 ? employees : none, withoutTax);
+                  taxCount == 0 ? employees : none, withoutTax, changed);
   if (taxCount == 0) {
     forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(QStringLiteral("No record to disk."), leftOut),
                                 forms::vbOKOnly + forms::vbInformation, QStringLiteral("Disk"));

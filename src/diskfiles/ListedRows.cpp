@@ -8,12 +8,23 @@
 namespace diskfiles {
 namespace {
 
+// What the return's contribution is called in the clerk's words.
+QString ContributionName(ListedReturn kind) {
+  switch (kind) {
+    case ListedReturn::Epf: return QStringLiteral("EPF");
+    case ListedReturn::Socso: return QStringLiteral("SOCSO");
+    case ListedReturn::Tax: return QStringLiteral("tax");
+    case ListedReturn::Zakat: break;
+  }
+  return QStringLiteral("zakat");
+}
+
 // What a column holds, in the clerk's words, for a reason: "his <what> is".
 QString ColumnName(ListedReturn kind, int column, const QString& payPeriod) {
   const QString contribution = ContributionName(kind);
   switch (column) {
     case 0: return QStringLiteral("name");
-    case ReturnList::kAmount: return QStringLiteral("%1 contribution of %2").arg(contribution, payPeriod);
+    case ReturnList::kAmount: break;
     case ReturnList::kEmployeeAmount: return QStringLiteral("employee's %1 share of %2").arg(contribution, payPeriod);
     case ReturnList::kEmployerAmount: return QStringLiteral("employer's %1 share of %2").arg(contribution, payPeriod);
     case ReturnList::kBase: return QStringLiteral("%1 wages of %2").arg(contribution, payPeriod);
@@ -24,16 +35,26 @@ QString ColumnName(ListedReturn kind, int column, const QString& payPeriod) {
     case ReturnList::kCountryCode: return QStringLiteral("country code");
     default: break;
   }
+  if (column == ReturnList::kAmount) {
+    switch (kind) {
+      case ListedReturn::Tax: return QStringLiteral("monthly tax and CP38 of %1").arg(payPeriod);
+      case ListedReturn::Zakat: return QStringLiteral("zakat of %1").arg(payPeriod);
+      default: return QStringLiteral("%1 contribution of %2").arg(contribution, payPeriod);
+    }
+  }
   if (column == ReturnList::kEisAmount && kind == ListedReturn::Socso)
     return QStringLiteral("EIS contribution of %1").arg(payPeriod);
   if (column == ReturnList::kAgencyNo && kind == ListedReturn::Epf) return QStringLiteral("EPF number");
+  if (column == ReturnList::kAgencyNo && kind == ListedReturn::Tax) return QStringLiteral("income tax number");
   return QStringLiteral("column %1").arg(column);
 }
 
-// Whether the list's text of an amount is the amount to the sen. The SOCSO
-// list shows its shares as plain numbers, which may come in the exponent
-// form of a double; a text that is no amount is not.
+// Whether the list's text of an amount is the amount to the sen. The lists
+// show amounts with two decimals, the zakat and tax lists with thousands
+// separated; the SOCSO list shows its shares as plain numbers, which may
+// come in the exponent form of a double; a text that is no amount is not.
 bool SameSen(const QString& shown, qint64 sen) {
+  if (shown == ShownRinggit(sen)) return true;
   try {
     return SenOfText(shown) == sen;
   } catch (const DiskFileError&) {
@@ -50,15 +71,6 @@ bool SameSen(const QString& shown, qint64 sen) {
 
 }  // namespace
 
-QString ContributionName(ListedReturn kind) {
-  switch (kind) {
-    case ListedReturn::Epf: return QStringLiteral("EPF");
-    case ListedReturn::Socso: return QStringLiteral("SOCSO");
-    case ListedReturn::Tax: return QStringLiteral("tax");
-    case ListedReturn::Zakat: break;
-  }
-  return QStringLiteral("zakat");
-}
 
 QString DisplayAgain() { return QStringLiteral(": press Display to list the month anew"); }
 
@@ -86,10 +98,14 @@ QString ChangedSinceDisplay(ListedReturn kind, const forms::ListItem& row, const
 }
 
 QString NoContributionNow(ListedReturn kind, const QString& payPeriod) {
-  const QString contribution = ContributionName(kind);
-  const bool vowel = kind == ListedReturn::Epf;
-  return QStringLiteral("none of his payslips of %1 in the units listed holds %2 %3 contribution now")
-             .arg(payPeriod, vowel ? QStringLiteral("an") : QStringLiteral("a"), contribution) +
+  QString carries;
+  switch (kind) {
+    case ListedReturn::Epf: carries = QStringLiteral("holds an EPF contribution"); break;
+    case ListedReturn::Socso: carries = QStringLiteral("holds a SOCSO contribution"); break;
+    case ListedReturn::Tax: carries = QStringLiteral("deducts monthly tax or CP38"); break;
+    case ListedReturn::Zakat: carries = QStringLiteral("deducts zakat"); break;
+  }
+  return QStringLiteral("none of his payslips of %1 in the units listed %2 now").arg(payPeriod, carries) +
          DisplayAgain();
 }
 

@@ -46,12 +46,9 @@ QString ChangedSinceDisplay(ListedReturn kind, const forms::ListItem& row, const
 
 // Why a listed employee has nothing of the return to declare now: "none of
 // his payslips of 03-2024 in the units listed holds an EPF contribution
-// now: press Display to list the month anew".
+// now: press Display to list the month anew" (of the tax return "deducts
+// monthly tax or CP38", of the zakat return "deducts zakat").
 QString NoContributionNow(ListedReturn kind, const QString& payPeriod);
-
-// What the return's contribution is called in the clerk's words: "EPF",
-// "SOCSO", "tax", "zakat".
-QString ContributionName(ListedReturn kind);
 
 // The ticked rows of a return list, each employee's first, found by his
 // number as the company database compares numbers (ASCII letters in any

@@ -50,9 +50,12 @@ QString SharesText(const QVariant& employeeShare, const QVariant& employerShare)
   }
 }
 
-QString HavingShares(const QString& employeeShare, const QString& employerShare) {
-  const auto toTheSen = [](const QString& share) { return "CDbl(Format(Sum(" + share + "), '0.00'))"; };
-  return " HAVING " + toTheSen(employeeShare) + " + " + toTheSen(employerShare) + " <> 0 ";
+bool ComesToNothing(const QVariant& employeeShare, const QVariant& employerShare) {
+  try {
+    return !diskfiles::Counts(diskfiles::SharesSen(employeeShare, employerShare));
+  } catch (const diskfiles::DiskFileError&) {
+    return false;
+  }
 }
 
 QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
@@ -84,16 +87,25 @@ QString NationalityCountries::Of(const QVariant& nationality) {
   return countries_->value(NumberKey(Text(nationality)));
 }
 
-IdentityColumns IdentityOf(const IdentityFields& employee, NationalityCountries& countries) {
-  IdentityColumns identity;
-  identity.newIcNo = Text(employee.newIcNo).remove('-');
-  if (identity.newIcNo.trimmed().isEmpty()) {
-    identity.oldIcNo = Text(employee.oldIcNo).remove('-');
-    if (identity.oldIcNo.trimmed().size() < kShortestOldIcNo) {
-      identity.oldIcNo.clear();
-      identity.passportNo = Text(employee.passportNo);
+IcNumbers IcNumbersOf(const QVariant& newIcNo, const QVariant& oldIcNo) {
+  IcNumbers numbers;
+  numbers.newIcNo = Text(newIcNo).remove('-');
+  if (numbers.newIcNo.trimmed().isEmpty()) {
+    numbers.oldIcNo = Text(oldIcNo).remove('-');
+    if (numbers.oldIcNo.trimmed().size() < kShortestOldIcNo) {
+      numbers.oldIcNo.clear();
+      numbers.passportShown = true;
     }
   }
+  return numbers;
+}
+
+IdentityColumns IdentityOf(const IdentityFields& employee, NationalityCountries& countries) {
+  IdentityColumns identity;
+  const IcNumbers numbers = IcNumbersOf(employee.newIcNo, employee.oldIcNo);
+  identity.newIcNo = numbers.newIcNo;
+  identity.oldIcNo = numbers.oldIcNo;
+  if (numbers.passportShown) identity.passportNo = Text(employee.passportNo);
   const QVariant& foreignWorker = employee.foreignWorkers;
   identity.malaysian = !db::Recordset::IsNull(foreignWorker) && foreignWorker.toBool() ? "N" : "Y";
   identity.countryCode = countries.Of(employee.nationality);

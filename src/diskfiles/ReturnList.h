@@ -55,12 +55,10 @@ QString AmountText(const QVariant& amount);
 // the files declare.
 QString SharesText(const QVariant& employeeShare, const QVariant& employerShare);
 
-// " HAVING <the two shares' sums, each to the sen, added, are not 0> ", for
-// a list query grouped by employee: an employee whose figure (SharesText)
-// comes to nothing to the sen is not listed, as no file declares him. The
-// shares are rounded as SharesText rounds them (Format's half away from
-// zero on the fifteen digits of a double).
-QString HavingShares(const QString& employeeShare, const QString& employerShare);
+// Whether such a figure comes to nothing to the sen: no file declares it,
+// nor does the print, so the list leaves its employee out. Shares that are
+// no amount are not nothing.
+bool ComesToNothing(const QVariant& employeeShare, const QVariant& employerShare);
 
 // A value as text, Null as "".
 QString Text(const QVariant& value);
@@ -101,6 +99,17 @@ struct IdentityColumns {
 };
 
 IdentityColumns ReadIdentity(const db::Recordset& employee, NationalityCountries& countries);
+
+// The new and old identity card numbers as the list shows them: the new one
+// without dashes; without one, the old one without dashes where it has six
+// characters or more (the passport number shows where it has fewer:
+// passportShown).
+struct IcNumbers {
+  QString oldIcNo;
+  QString newIcNo;
+  bool passportShown = false;
+};
+IcNumbers IcNumbersOf(const QVariant& newIcNo, const QVariant& oldIcNo);
 
 // The stored fields the identity columns are made of, for a reader that
 // takes an employee's row other than through a recordset.

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QSet>
 
 #include "diskfiles/DiskFileError.h"
@@ -10,6 +11,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
@@ -74,6 +76,22 @@ std::vector<diskfiles::FixedWidthRecord> Records(const ZakatPayment::Header& hea
   return records;
 }
 
+// Why the list shows the employee otherwise than the file writes him: his
+// ticked row compared with what the file writes of him; "" when it shows
+// him so, or when the file compares with no list.
+QString ChangedSinceListed(const diskfiles::TickedRows& shown, const ZakatPayment::Detail& detail,
+                           const QString& payPeriod) {
+  const forms::ListItem* row = shown.Of(detail.employeeNo);
+  if (!row) return {};
+  const ReturnList::IcNumbers ic = ReturnList::IcNumbersOf(detail.newIcNo, detail.oldIcNo);
+  using diskfiles::ListedValue;
+  const ListedValue values[] = {ListedValue::Amount(ReturnList::kAmount, detail.zakatSen),
+                                ListedValue::Text(0, detail.employeeName),
+                                ListedValue::Text(ReturnList::kNewIcNo, ic.newIcNo),
+                                ListedValue::Text(ReturnList::kOldIcNo, ic.oldIcNo)};
+  return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Zakat, *row, payPeriod, values);
+}
+
 // Writes the file and marks the employees written, each once: the file and
 // its marks go together, both or neither.
 void WriteAndMark(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
@@ -97,24 +115,31 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
   const QStringList ticked = diskfiles::TickedEmployees(employeeList);
   const std::vector<ZakatPayment::Detail> details = ZakatPayment::PeriodDetails(payPeriod, ticked, disk.businessUnits);
-  // A zakat under half a sen is no deduction the file declares: left out
-  // and named, as every file leaves out a contribution of nothing.
+  // An employee the list shows otherwise is left out and named; so is a
+  // zakat under half a sen, no deduction the file declares, as every file
+  // leaves out a contribution of nothing.
+  const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   std::vector<ZakatPayment::Detail> counted;
-  QSet<QString> written, nothingToTheSen;
+  QSet<QString> written;
+  QHash<QString, QString> why;
   for (const ZakatPayment::Detail& detail : details) {
+    if (const QString changed = ChangedSinceListed(shown, detail, payPeriod); !changed.isEmpty()) {
+      why.insert(detail.employeeNo, changed);
+      continue;
+    }
     if (!diskfiles::Counts(detail.zakatSen)) {
-      nothingToTheSen.insert(detail.employeeNo);
+      why.insert(detail.employeeNo, diskfiles::NothingToTheSen(QStringLiteral("zakat"), payPeriod));
       continue;
     }
     counted.push_back(detail);
     written.insert(detail.employeeNo);
   }
-  const QString noZakat = QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);
+  const QString noZakat = disk.businessUnits
+                              ? diskfiles::NoContributionNow(diskfiles::ListedReturn::Zakat, payPeriod)
+                              : QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);
   const QString leftOut =
-      diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written, [&](const QString& employeeNo) {
-        return nothingToTheSen.contains(employeeNo) ? diskfiles::NothingToTheSen(QStringLiteral("zakat"), payPeriod)
-                                                    : noZakat;
-      });
+      diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written,
+                                     [&](const QString& employeeNo) { return why.value(employeeNo, noZakat); });
   if (counted.empty()) {
     forms::Ui::Current().MsgBox(
         diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),

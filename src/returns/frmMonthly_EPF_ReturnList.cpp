@@ -37,10 +37,12 @@ QString frmMonthly_EPF_Return::ListQuery(const ListClauses& clauses) const {
          ForeignerClause() +
          " Group By Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
-         "Employee.EPF_Code " + ReturnList::HavingShares("Payslip.EESEPF", "Payslip.EEREPF") + clauses.order;
+         "Employee.EPF_Code " +
+         clauses.order;
 }
 
 QStringList frmMonthly_EPF_Return::ListRow(const db::Recordset& record, RowContext& context) const {
+  if (ReturnList::ComesToNothing(record.Fields("EEAmount"), record.Fields("ERAmount"))) return {};
   const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
   return {Text(record.Fields("Employee_Name")),
           Text(record.Fields("Employee_No")),

@@ -48,10 +48,11 @@ QString frmMonthly_SOCSO_Return::ListQuery(const ListClauses& clauses) const {
          " " + ForeignerClause() +
          " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +
-         ReturnList::HavingShares("Payslip.EESSOCSO", "Payslip.EERSOCSO") + clauses.order;
+         clauses.order;
 }
 
 QStringList frmMonthly_SOCSO_Return::ListRow(const db::Recordset& record, RowContext& context) const {
+  if (ReturnList::ComesToNothing(record.Fields("EEAmount"), record.Fields("ERAmount"))) return {};
   const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
   return {Text(record.Fields("Employee_Name")),
           Text(record.Fields("Employee_No")),

@@ -5,7 +5,8 @@
 // member whose shares come to nothing is listed, printed and filed nowhere.
 // And a row the payroll holds otherwise since Display (an amount changed, a
 // payslip moved to a unit the list was not displayed with) refuses the
-// print and is left out of every file, named, with the remedy.
+// print and is left out of every file, the zakat and CP39 files too, named,
+// with the remedy.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -20,6 +21,8 @@
 #include "diskfiles/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
 
@@ -452,6 +455,85 @@ TEST_F(ChangedRowTest, OnTheSocsoReturn) {
   CheckFiles({"SIP Disk File"}, "SOCSO", true, true);
   CheckFiles({"RHB Socso Text Format"}, "SOCSO", false);
   CheckFiles({"RHB EIS Text Format"}, "SOCSO", false, true);
+}
+
+// The zakat and CP39 files compare as the others do: after Display C1's
+// deduction changes by a sen and C2's payslips move to a unit the list was
+// not displayed with; each file writes C3 and names the other two with the
+// remedy (C2's tax area is no reason: his payslips left the units listed).
+class DeductionChangedTest : public ContributionFiguresTest {
+ protected:
+  void SetUp() override {
+    ContributionFiguresTest::SetUp();
+    QDir().mkpath(folder.File("Desktop"));
+    otherUnit =
+        CompanyValue("SELECT min(Category_Code) FROM Category WHERE Category_Code NOT IN ('', 'KCH')").toString();
+  }
+
+  void DisplayThenChange(MonthlyReturnScreen& screen, const QString& changedColumn, const QString& value) {
+    forms::ListView& units = screen.ListViewBusiness_Unit;
+    for (int i = 1; i <= units.ListItems().Count(); ++i)
+      units.ListItems()(i).SetChecked(units.ListItems()(i).Text() != otherUnit);
+    screen.cmdView.Click();
+    forms::ListView& list = screen.ListViewAdvance;
+    ASSERT_EQ(Column(list, col::kEmployeeNo).filter(QRegularExpression("^C\\d$")).size(), 3);
+    for (int i = 1; i <= list.ListItems().Count(); ++i)
+      list.ListItems()(i).SetChecked(list.ListItems()(i).SubItems(col::kEmployeeNo).startsWith("C"));
+    Company("UPDATE Payslip SET " + changedColumn + " = " + value + " WHERE PaySlip_No = 'CF2'; "
+            "UPDATE Payslip SET BU_Code = '" + otherUnit + "' WHERE Employee_No = 'C2'");
+  }
+
+  // The one file of the desktop whose name starts so, after the output;
+  // none when there is none.
+  QString DesktopFile(const QString& prefix, const std::function<void()>& output) {
+    const QDir desktop(folder.File("Desktop"));
+    for (const QString& old : desktop.entryList({prefix + "*"}, QDir::Files)) QFile::remove(desktop.filePath(old));
+    ui->Clear();
+    output();
+    const QStringList files = desktop.entryList({prefix + "*"}, QDir::Files);
+    if (files.size() != 1) return {};
+    QFile file(desktop.filePath(files.first()));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+  }
+
+  void CheckFile(const QString& written, const QString& changed) {
+    EXPECT_TRUE(written.contains("MEMBER C3")) << written.toStdString();
+    EXPECT_FALSE(written.contains("MEMBER C1") || written.contains("MEMBER C2")) << written.toStdString();
+    const QString told = LastMessage();
+    EXPECT_TRUE(told.contains("2 of the 3 ticked employees are not in the file:\n" + changed +
+                              DisplayAgain() + ":\nemployee C1 (MEMBER C1).\nHe has no payslip of 01-2024 in the units "
+                              "listed now" + DisplayAgain() + ":\nemployee C2 (MEMBER C2)."))
+        << told.toStdString();
+  }
+
+  static QString DisplayAgain() { return QStringLiteral(": press Display to list the month anew"); }
+
+  QString otherUnit;
+};
+
+TEST_F(DeductionChangedTest, OnTheZakatReturn) {
+  ASSERT_FALSE(otherUnit.isEmpty());
+  AddMembers("ThisZakat", {{"changed", "C1", "10.00;10.00", "20.00"},
+                           {"moved", "C2", "12.00", "12.00"},
+                           {"as listed", "C3", "5.00", "5.00"}});
+  auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
+  DisplayThenChange(screen, "ThisZakat", "10.01");
+  CheckFile(DesktopFile("ZAKAT", [&] { screen.cmdOnline.Click(); }),
+            "His zakat of 01-2024 is RM 20.01 in the payroll now, not \"20.00\" as the list shows");
+}
+
+TEST_F(DeductionChangedTest, OnTheTaxReturn) {
+  ASSERT_FALSE(otherUnit.isEmpty());
+  AddMembers("TaxAfterZakat, CP38", {{"changed", "C1", "100, 0;50, 0", "150.00"},
+                                     {"moved", "C2", "120, 0", "120.00"},
+                                     {"as listed", "C3", "30, 5", "35.00"}});
+  Company("UPDATE Employee SET Tax_Area = 'KUC', Tax_Code = 'SG 1000' || substr(Employee_No, 2), Sex = 'M', "
+          "M_Status = 'M' WHERE Employee_No IN ('C1', 'C2', 'C3')");
+  auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
+  screen.cboTax_Area.SetText("KUC");
+  DisplayThenChange(screen, "TaxAfterZakat", "50.01");
+  CheckFile(DesktopFile("CP39_", [&] { screen.cmdDisk.Click(); }),
+            "His monthly tax and CP38 of 01-2024 is RM 150.01 in the payroll now, not \"150.00\" as the list shows");
 }
 
 }  // namespace
