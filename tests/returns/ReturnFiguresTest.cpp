@@ -22,7 +22,7 @@ using forms::Forms;
 namespace col = ReturnList;
 
 // January 2024, which the small demo company does not pay: the employees F1
-// to F5 of the tax area KUC, each with two payslips of the month.
+// to F6 of the tax area KUC, each with two payslips of the month.
 constexpr const char* kEmployees =
     "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, IC_No, "
     "Foreign_Workers, Nationality, Tax_Code, Sex, M_Status) VALUES "
@@ -33,7 +33,8 @@ constexpr const char* kEmployees =
     "('F4', 'FIGURE FOUR', 'KCH', 'G5', 'M', 'KUC', '800101-13-5004', '800101-13-5004', 0, 'MAL', 'SG 1004', 'M', "
     "'M'), "
     "('F5', 'FIGURE FIVE', 'KCH', 'G5', 'M', 'KUC', '800101-13-5005', '800101-13-5005', 0, 'MAL', 'SG 1005', 'M', "
-    "'M')";
+    "'M'), "
+    "('F6', 'FIGURE SIX', 'KCH', 'G5', 'M', 'KUC', '800101-13-5006', '800101-13-5006', 0, 'MAL', 'SG 1006', 'M', 'M')";
 
 // An employee's two payslips of the month and the one figure every output
 // declares for him, "" for none.
@@ -144,6 +145,7 @@ TEST_F(ReturnFiguresTest, TheZakatReturnDeclaresOneFigurePerEmployeeOnTheListThe
       {"a refund beside a deduction", "F3", "10.00;-3.00", "7.00"},
       {"a refund beside no deduction", "F4", "0;-3.00", ""},
       {"refunds beyond the deduction", "F5", "-5.00;2.00", ""},
+      {"amounts under a sen", "F6", "0.004;0.004", "0.01"},
   };
   AddPayslips("ThisZakat", cases);
   // The company's state chooses the printed form: both read one table.
@@ -166,6 +168,7 @@ TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOneFigurePerEmployeeOnTheListThePr
       {"a correction beside a deduction", "F3", "100, 0;-30, 0", "70.00"},
       {"a CP38 of Null", "F4", "100, NULL;50, 0", "150.00"},
       {"corrections beyond the deduction", "F5", "-50, 0;20, 0", ""},
+      {"half a sen of tax and of CP38", "F6", "0.005, 0.005;0, 0", "0.02"},
   };
   AddPayslips("TaxAfterZakat, CP38", cases);
   // The one detail line after the header: its monthly tax and CP38, added.
