@@ -1004,8 +1004,8 @@ TEST_F(StatementReportsTest, EveryStatementThatHoldsAnAmountIsInEveryOutput) {
   }
 }
 
-// One figure to the sen from the statement to its EA page, its C.P. 8D
-// line and its Borang E line, each rounded once as the EA statement rounds
+// One figure to the sen from the statement screen to its EA page, its C.P.
+// 8D line and its Borang E line, each rounded once as the EA statement rounds
 // a stored amount (fifteen significant digits, a half sen away from
 // nothing), and every C.P. 8D total the sum of the figures printed above
 // it. A statement whose only amount is under half a sen holds nothing: it
@@ -1056,6 +1056,19 @@ TEST_F(StatementReportsTest, OneFigureToTheSenFromStatementToPageLineAndFile) {
   }
   ChooseArea("KUC", "2027");
   List(listed);
+  // The statement screen shows the figures its print shows.
+  const std::pair<const char*, forms::TextBox frmEA_Form::*> shown[] = {
+      {"H1", &frmEA_Form::txtZakat_Amt}, {"H4", &frmEA_Form::txtZakat_Amt},
+      {"H5", &frmEA_Form::txtMonthly_Tax_Amt}, {"H5", &frmEA_Form::txtCp_38_Amt},
+      {"H6", &frmEA_Form::txtGross_Salary_Amt}};
+  QStringList boxes;
+  for (const auto& [employee, box] : shown) {
+    forms::ListItem& row = screen->ListViewEAForm.ListItems()(static_cast<int>(listed.indexOf(employee)) + 1);
+    screen->ListViewEAForm.SetSelectedItem(&row);
+    screen->ListViewEAForm.ItemClick(row);
+    boxes << (screen->*box).Text();
+  }
+  EXPECT_EQ(boxes, QStringList({"0.01", "0.00", "2.68", "0.01", "0.01"}));
 
   screen->cmdPrint.SetCaption("Print EA Form");
   screen->cmdPrint.Press();
