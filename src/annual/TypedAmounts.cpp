@@ -220,21 +220,18 @@ std::vector<TypedStatement> TypedAmountsLeft(db::Connection& company, const QStr
                                              const QString& condition) {
   const QString sqlYear = db::SqlLiteral(year);
   const QString inAreas = "(" + db::SqlTextList(areas) + ")";
-  // Employees with a statement of one of the areas and another, or of
-  // another area than their present one, which is one of the areas. "Area
-  // IN (every area)" lets each search go down the statement index one area
-  // at a time, where "area <> x" alone reads every statement of the year
-  // for each employee.
+  // Employees with a statement of one of the areas and another: the
+  // statement holding typed amounts or the one they belong on is of the
+  // areas. "Area IN (every area)" lets the search for the other go down the
+  // statement index one area at a time, where "area <> x" alone reads every
+  // statement of the year for each employee.
   const std::vector<ReadStatement> read = ReadStatements(
       company, year,
-      "(S.Employee_No IN (SELECT Old.Employee_No FROM EA_Form_New AS Old WHERE Old.EA_Year = " + sqlYear +
+      "S.Employee_No IN (SELECT Old.Employee_No FROM EA_Form_New AS Old WHERE Old.EA_Year = " + sqlYear +
           " AND Old.TAX_Area IN " + inAreas +
           " AND EXISTS (SELECT 1 FROM EA_Form_New AS Other WHERE Other.EA_Year = Old.EA_Year AND Other.TAX_Area IN "
           "(SELECT TAX_Area FROM EA_Form_New) AND Other.TAX_Area <> Old.TAX_Area AND Other.Employee_No = "
-          "Old.Employee_No)) OR S.Employee_No IN (SELECT Old.Employee_No FROM EA_Form_New AS Old JOIN Employee AS "
-          "Moved ON Moved.Employee_No = Old.Employee_No WHERE Old.EA_Year = " + sqlYear + " AND Old.TAX_Area IN "
-          "(SELECT TAX_Area FROM EA_Form_New) AND Moved.Tax_Area IN " + inAreas +
-          " AND Old.TAX_Area <> Moved.Tax_Area))" + condition);
+          "Old.Employee_No))" + condition);
   const auto concerned = [&](const QString& area) {
     return std::any_of(areas.begin(), areas.end(),
                        [&](const QString& a) { return a.compare(area, Qt::CaseInsensitive) == 0; });
