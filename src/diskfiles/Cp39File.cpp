@@ -93,10 +93,10 @@ QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Cp39::Emplo
 // The employees read that the list shows otherwise, taken out of those
 // read, each into `changed` with why.
 void TakeChanged(std::vector<Cp39::Employee>& employees, const diskfiles::TickedRows& shown, const QString& payPeriod,
-                 QHash<QString, QString>& changed) {
+                 diskfiles::ReadLeftOut& changed) {
   std::erase_if(employees, [&](const Cp39::Employee& e) {
     const QString why = ChangedSinceListed(shown, e, payPeriod);
-    if (!why.isEmpty()) changed.insert(e.employeeNo, why);
+    if (!why.isEmpty()) changed.Add(e.employeeNo, e.name, why);
     return !why.isEmpty();
   });
 }
@@ -104,28 +104,27 @@ void TakeChanged(std::vector<Cp39::Employee>& employees, const diskfiles::Ticked
 // The ticked employees the file holds no line for, each with why: written,
 // the employees of the file; cp38Alone, those with CP38 alone when no one
 // has monthly tax, so that no file is written; withoutTax, those of the area
-// whose deductions add to nothing; changed, those the list shows otherwise,
-// with why.
+// whose deductions add to nothing; read, those read and already left out
+// (shown otherwise by the list), with why.
 QString LeftOutText(const QString& payPeriod, const QString& taxArea, const diskfiles::ListedUnits& units,
                     const QStringList& ticked, const std::vector<Cp39::Employee>& written,
                     const std::vector<Cp39::Employee>& cp38Alone, const std::vector<Cp39::Employee>& withoutTax,
-                    const QHash<QString, QString>& changed) {
+                    diskfiles::ReadLeftOut read) {
   QSet<QString> inFile;
   for (const Cp39::Employee& e : written) inFile.insert(e.employeeNo);
-  QHash<QString, QString> known = changed;
-  for (const Cp39::Employee& e : cp38Alone)
-    known.insert(e.employeeNo, QStringLiteral("his payslips of %1 deduct CP38 alone, and the file is written only "
-                                              "when a ticked employee has monthly tax deducted")
-                                   .arg(payPeriod));
+  const QString cp38 = QStringLiteral("his payslips of %1 deduct CP38 alone, and the file is written only when a "
+                                      "ticked employee has monthly tax deducted")
+                           .arg(payPeriod);
+  for (const Cp39::Employee& e : cp38Alone) read.Add(e.employeeNo, e.name, cp38);
   for (const Cp39::Employee& e : withoutTax)
-    known.insert(e.employeeNo, QStringLiteral("his monthly tax and CP38 of %1 add to RM %2, so no tax was "
-                                              "deducted from him")
-                                   .arg(payPeriod, diskfiles::ShownRinggit(diskfiles::AddedSen(e.taxSen, e.cp38Sen))));
+    read.Add(e.employeeNo, e.name,
+             QStringLiteral("his monthly tax and CP38 of %1 add to RM %2, so no tax was deducted from him")
+                 .arg(payPeriod, diskfiles::ShownRinggit(diskfiles::AddedSen(e.taxSen, e.cp38Sen))));
   const QString otherArea = QStringLiteral("his tax area in the payroll's employee records is not %1, the area of "
                                            "this file: choose his area and press Display, or untick him")
                                 .arg(diskfiles::QuotedValue(taxArea));
-  return diskfiles::LeftOutOfPeriodText(
-      payPeriod, units, ticked, inFile, [&](const QString& employeeNo) { return known.value(employeeNo, otherArea); });
+  return diskfiles::LeftOutOfPeriodText(payPeriod, units, ticked, inFile, read,
+                                        [&](const QString&) { return otherArea; });
 }
 
 // The marks go to the rows of the employees written, one per employee.
@@ -152,7 +151,7 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
   std::vector<Cp39::Employee> employees =
       Cp39::PeriodEmployees(payPeriod, ticked, taxArea, disk.businessUnits, &withoutTax);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
-  QHash<QString, QString> changed;
+  diskfiles::ReadLeftOut changed;
   TakeChanged(employees, shown, payPeriod, changed);
   TakeChanged(withoutTax, shown, payPeriod, changed);
   const int taxCount = TaxCount(employees);

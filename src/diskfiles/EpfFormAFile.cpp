@@ -138,15 +138,16 @@ QString ChangedSinceListed(const diskfiles::TickedRows& shown, const EpfFormA::M
 // with why: shown otherwise since Display, or whose shares come to nothing
 // to the sen (rather than declared with 0.00).
 std::vector<EpfFormA::MemberRow> Written(const std::vector<EpfFormA::MemberRow>& members, const QString& payPeriod,
-                                         const diskfiles::TickedRows& shown, QHash<QString, QString>& leftOut) {
+                                         const diskfiles::TickedRows& shown, diskfiles::ReadLeftOut& leftOut) {
   std::vector<EpfFormA::MemberRow> written;
   written.reserve(members.size());
+  const QString nothing = diskfiles::NothingToTheSen(QStringLiteral("EPF"), payPeriod);
   for (const EpfFormA::MemberRow& row : members) {
     const EpfFormA::Member& member = row.member;
     if (const QString changed = ChangedSinceListed(shown, member, payPeriod); !changed.isEmpty())
-      leftOut.insert(member.employeeNo, changed);
+      leftOut.Add(member.employeeNo, member.employeeName, changed);
     else if (!diskfiles::Counts(diskfiles::AddedSen(member.employerShareSen, member.employeeShareSen)))
-      leftOut.insert(member.employeeNo, diskfiles::NothingToTheSen(QStringLiteral("EPF"), payPeriod));
+      leftOut.Add(member.employeeNo, member.employeeName, nothing);
     else
       written.push_back(row);
   }
@@ -159,8 +160,8 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
   const std::optional<QString> employerEpfNumber = EpfFormA::EmployerEpfNumber();
   const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees, disk.businessUnits);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
-  QHash<QString, QString> why;
-  const std::vector<EpfFormA::MemberRow> counted = Written(members, payPeriod, shown, why);
+  diskfiles::ReadLeftOut read;
+  const std::vector<EpfFormA::MemberRow> counted = Written(members, payPeriod, shown, read);
   const EpfFormA::Totals totals = EpfFormA::TotalsOf(counted);
   QSet<QString> inFile;
   for (const EpfFormA::MemberRow& row : counted) inFile.insert(row.member.employeeNo);
@@ -169,9 +170,8 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
                               : QStringLiteral("none of his payslips of %1 holds an EPF contribution (the "
                                                "employee's and employer's shares added above 0.00)")
                                     .arg(payPeriod);
-  const QString leftOut = diskfiles::LeftOutOfPeriodText(
-      payPeriod, disk.businessUnits, employees, inFile,
-      [&](const QString& employeeNo) { return why.value(employeeNo, noShare); });
+  const QString leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, employees, inFile, read,
+                                                         [&](const QString&) { return noShare; });
   if (counted.empty()) {
     Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
          kNoMessageTitle);

@@ -43,8 +43,17 @@ QString EmployeeName(const QString& employeeNo, const QString& name) {
   return QStringLiteral("employee %1 (%2)").arg(ShownValue(employeeNo), ShownValue(shown));
 }
 
+void ReadLeftOut::Add(const QString& employeeNo, const QString& name, const QString& why) {
+  lines_.insert(Key(employeeNo), {EmployeeName(employeeNo, name), why});
+}
+
+const LeftOutLine* ReadLeftOut::Of(const QString& employeeNo) const {
+  const auto found = lines_.constFind(Key(employeeNo));
+  return found == lines_.constEnd() ? nullptr : &*found;
+}
+
 QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, const QStringList& ticked,
-                            const QSet<QString>& written,
+                            const QSet<QString>& written, const ReadLeftOut& read,
                             const std::function<QString(const QString& employeeNo)>& why) {
   // The numbers written are most often their own keys, and then their set
   // is the set of keys.
@@ -56,41 +65,48 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, 
     for (const QString& employeeNo : written) keyed.insert(Key(employeeNo));
   }
   const QSet<QString>& writtenKeys = ownKeys ? written : keyed;
-  QStringList missing;
-  for (const QString& employeeNo : ticked)
-    if (!writtenKeys.contains(Key(employeeNo))) missing << employeeNo;
+  QStringList missing, unread;
+  for (const QString& employeeNo : ticked) {
+    if (writtenKeys.contains(Key(employeeNo))) continue;
+    missing << employeeNo;
+    if (!read.Of(employeeNo)) unread << employeeNo;
+  }
   if (missing.isEmpty()) return {};
-  // One statement names them all: each one's record, and whether he has a
-  // payslip of the period in the units read. The period is the range of the
-  // stored pay date that the month's text reads as (none when it reads as no
-  // month, which no payslip is of). The payslips read are those of these
-  // employees in the month, found by an index on the employee and the date
-  // where the database has one, else by the month's on the date.
-  const QString inList = SqlInList(missing);
-  const std::optional<QString> month =
-      db::jet::DateRangeCondition(QStringLiteral("Payslip.Pay_Date"), QStringLiteral("mm-yyyy"), QStringLiteral("="),
-                                  payPeriod);
-  const QString paidInMonth = month ? "Employee.Employee_No IN (SELECT Payslip.Employee_No FROM Payslip WHERE "
-                                      "Payslip.Employee_No IN (" +
-                                          inList + ") AND " + *month + ListedUnitsCondition(units) + ")"
-                                    : QStringLiteral("0");
+  // One statement names all the others: each one's record, and whether he
+  // has a payslip of the period in the units read. The period is the range
+  // of the stored pay date that the month's text reads as (none when it
+  // reads as no month, which no payslip is of). The payslips read are those
+  // of these employees in the month, found by an index on the employee and
+  // the date where the database has one, else by the month's on the date.
   struct Stored {
     QString employeeNo;
     QString name;
     bool paid = false;
   };
   QHash<QString, Stored> stored;
-  stored.reserve(missing.size());
-  DBConnection::CompanyConnection().ReadNative(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, " + paidInMonth +
-          " FROM Employee WHERE Employee.Employee_No IN (" + inList + ")",
-      [&](const db::RowView& row) {
-        stored.insert(Key(row.Text(0)), {row.Text(0), row.Text(1), row.Value(2).toInt() != 0});
-      });
+  if (!unread.isEmpty()) {
+    const QString inList = SqlInList(unread);
+    const std::optional<QString> month = db::jet::DateRangeCondition(
+        QStringLiteral("Payslip.Pay_Date"), QStringLiteral("mm-yyyy"), QStringLiteral("="), payPeriod);
+    const QString paidInMonth = month ? "Employee.Employee_No IN (SELECT Payslip.Employee_No FROM Payslip WHERE "
+                                        "Payslip.Employee_No IN (" +
+                                            inList + ") AND " + *month + ListedUnitsCondition(units) + ")"
+                                      : QStringLiteral("0");
+    stored.reserve(unread.size());
+    DBConnection::CompanyConnection().ReadNative(
+        "SELECT Employee.Employee_No, Employee.Employee_Name, " + paidInMonth +
+            " FROM Employee WHERE Employee.Employee_No IN (" + inList + ")",
+        [&](const db::RowView& row) {
+          stored.insert(Key(row.Text(0)), {row.Text(0), row.Text(1), row.Value(2).toInt() != 0});
+        });
+  }
   std::vector<LeftOutLine> lines;
   for (const QString& employeeNo : missing) {
-    const QString key = Key(employeeNo);
-    const auto employee = stored.constFind(key);
+    if (const LeftOutLine* line = read.Of(employeeNo)) {
+      lines.push_back(*line);
+      continue;
+    }
+    const auto employee = stored.constFind(Key(employeeNo));
     if (employee == stored.constEnd()) {
       lines.push_back({EmployeeName(employeeNo, {}), NotInEmployeeRecords()});
     } else if (!employee->paid) {

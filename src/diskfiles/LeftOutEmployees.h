@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,17 +24,31 @@ QStringList TickedEmployees(const QString& employeeList);
 // (NUR AINA)", or "employee E003" without a name.
 QString EmployeeName(const QString& employeeNo, const QString& name);
 
+// The employees a file read and leaves out, each as the clerk finds him on
+// the screen with why, found by number as the database compares numbers.
+class ReadLeftOut {
+ public:
+  // employeeNo and name as the file read them.
+  void Add(const QString& employeeNo, const QString& name, const QString& why);
+  // Nothing for an employee not added.
+  const LeftOutLine* Of(const QString& employeeNo) const;
+
+ private:
+  QHash<QString, LeftOutLine> lines_;
+};
+
 // The text naming the ticked employees (their numbers, in the list's order,
 // each once) of a file of the pay period ("mm-yyyy") that `written` does not
-// hold, each with why, in the list's order: one not in the payroll's
-// employee records, or without a payslip of the period in the units the
-// file reads (those its list was displayed with, who then has none since
-// the list was shown: press Display), is told so; of any other, `why` says
-// what of his payslips keeps him out (the file's own rule); it is asked
-// with the number as the employee records hold it. Empty when the file
-// holds every one.
+// hold, each with why, in the list's order: one the file read, as `read`
+// tells him; else one not in the payroll's employee records, or without a
+// payslip of the period in the units the file reads (those its list was
+// displayed with, who then has none since the list was shown: press
+// Display), is told so; of any other, `why` says what of his payslips keeps
+// him out (the file's own rule); it is asked with the number as the
+// employee records hold it. Only the employees neither written nor read are
+// looked up. Empty when the file holds every one.
 QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, const QStringList& ticked,
-                            const QSet<QString>& written,
+                            const QSet<QString>& written, const ReadLeftOut& read,
                             const std::function<QString(const QString& employeeNo)>& why);
 
 // Why a ticked employee not in the payroll's employee records (gone since

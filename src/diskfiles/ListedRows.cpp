@@ -54,11 +54,11 @@ QString ColumnName(ListedReturn kind, int column, const QString& payPeriod) {
 // separated; the SOCSO list shows its shares as plain numbers, which may
 // come in the exponent form of a double; a text that is no amount is not.
 bool SameSen(const QString& shown, qint64 sen) {
-  if (shown == ShownRinggit(sen)) return true;
   try {
     return SenOfText(shown) == sen;
   } catch (const DiskFileError&) {
   }
+  if (shown == ShownRinggit(sen)) return true;
   bool number = false;
   const double value = shown.trimmed().toDouble(&number);
   if (!number) return false;

@@ -143,22 +143,23 @@ QString NoShare(Layout layout, const QString& payPeriod, bool listed) {
 // list since its Display, or whose contribution is nothing to the sen has
 // no line, and is told in `leftOut` with why.
 std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vector<SocsoFile::FileEmployee>& employees,
-                        const diskfiles::TickedRows& shown, const QString& noShare, QHash<QString, QString>& leftOut) {
+                        const diskfiles::TickedRows& shown, const QString& noShare, diskfiles::ReadLeftOut& leftOut) {
   const std::optional<SocsoFile::EmployerValues> values = SocsoFile::EmployerOf();
   if (!values)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
   const SocsoFile::Employer employer = SocsoFile::EmployerFields(values->socsoCode, values->registrationNumber);
   const QString eisMonth = QString(payPeriod).remove('-');
+  const QString nothing = NothingToTheSen(layout, payPeriod);
   std::vector<Line> lines;
   lines.reserve(employees.size());
   for (const SocsoFile::FileEmployee& read : employees) {
     const SocsoFile::Employee& e = read.employee;
     if (!read.carries) {
-      leftOut.insert(e.employeeNo, noShare);
+      leftOut.Add(e.employeeNo, e.name, noShare);
       continue;
     }
     if (const QString changed = ChangedSinceListed(layout, shown, read, payPeriod); !changed.isEmpty()) {
-      leftOut.insert(e.employeeNo, changed);
+      leftOut.Add(e.employeeNo, e.name, changed);
       continue;
     }
     std::optional<FixedWidthRecord> record;
@@ -170,7 +171,7 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
     if (record)
       lines.push_back({e.employeeNo, *record});
     else
-      leftOut.insert(e.employeeNo, NothingToTheSen(layout, payPeriod));
+      leftOut.Add(e.employeeNo, e.name, nothing);
   }
   return lines;
 }
@@ -204,15 +205,14 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
       SocsoFile::PeriodEmployees(contribution, payPeriod, ticked, disk.businessUnits);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   const QString noShare = NoShare(layout, payPeriod, disk.businessUnits.has_value());
-  QHash<QString, QString> known;
+  diskfiles::ReadLeftOut read;
   const std::vector<Line> lines =
-      employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, shown, noShare, known);
+      employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, shown, noShare, read);
   QSet<QString> written;
   written.reserve(static_cast<qsizetype>(lines.size()));
   for (const Line& line : lines) written.insert(line.employeeNo);
-  const QString leftOut =
-      diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written,
-                                     [&](const QString& employeeNo) { return known.value(employeeNo, noShare); });
+  const QString leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written, read,
+                                                         [&](const QString&) { return noShare; });
   if (lines.empty()) {
     Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
          forms::vbOKOnly + forms::vbInformation, QStringLiteral(" "));

@@ -5,6 +5,7 @@
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/JetDateRange.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 
@@ -26,7 +27,7 @@ QString Sums(Contribution contribution) {
     return QStringLiteral("Sum(Payslip.SOCSO_Base), Sum(Payslip.EESSOCSO), Sum(Payslip.EERSOCSO), Sum(Payslip.EESSIP), "
                           "Sum(Payslip.EERSIP), 1, 1, Sum(Payslip.EESSIP), Sum(Payslip.EERSIP)");
   const auto of = [](const QString& payslips, const QString& value) {
-    return "Sum(IIf(" + payslips + ", " + value + ", 0))";
+    return "Sum(CASE WHEN " + payslips + " THEN " + value + " ELSE 0 END)";
   };
   return "0, 0, 0, " + of(kEisPayslip, "Payslip.EESSIP") + ", " + of(kEisPayslip, "Payslip.EERSIP") + ", " +
          of(kEisPayslip, "1") + ", " + of(kSocsoPayslip, "1") + ", " + of(kSocsoPayslip, "Payslip.EESSIP") + ", " +
@@ -50,17 +51,23 @@ std::optional<EmployerValues> EmployerOf() {
 std::vector<FileEmployee> PeriodEmployees(Contribution contribution, const QString& payPeriod,
                                           const QStringList& employeeNumbers, const diskfiles::ListedUnits& units) {
   if (employeeNumbers.isEmpty()) return {};
+  // The month is the range of stored pay dates its text reads as, which the
+  // payslips' index serves; a text that reads as no month is the month of no
+  // payslip.
+  const std::optional<QString> inMonth = db::jet::DateRangeCondition(
+      QStringLiteral("Payslip.Pay_Date"), QStringLiteral("mm-yyyy"), QStringLiteral("="), payPeriod);
+  if (!inMonth) return {};
   std::vector<FileEmployee> employees;
   employees.reserve(static_cast<size_t>(employeeNumbers.size()));
-  // Grouped by the employee's key alone, which the employee's index yields
-  // in order: the other columns of the employee are one row's.
-  DBConnection::CompanyConnection().Read(
+  // A native statement, its sums of the payslips each carrying its own
+  // share counted by the engine itself. Grouped by the employee's key alone,
+  // which the employee's index yields in order: the other columns of the
+  // employee are one row's.
+  DBConnection::CompanyConnection().ReadNative(
       "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code, " +
-          Sums(contribution) +
-          " FROM Employee, Payslip WHERE Employee.Employee_No = Payslip.Employee_No AND "
-          "Format(Payslip.Pay_Date, 'mm-yyyy') = " +
-          db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-          ") AND " + CountedPayslips(contribution) + diskfiles::ListedUnitsCondition(units) +
+          Sums(contribution) + " FROM Employee, Payslip WHERE Employee.Employee_No = Payslip.Employee_No AND " +
+          *inMonth + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) + ") AND " +
+          CountedPayslips(contribution) + diskfiles::ListedUnitsCondition(units) +
           " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
       [&](const db::RowView& row) {
         FileEmployee& read = employees.emplace_back();

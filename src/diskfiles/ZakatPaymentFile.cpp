@@ -121,14 +121,14 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   std::vector<ZakatPayment::Detail> counted;
   QSet<QString> written;
-  QHash<QString, QString> why;
+  diskfiles::ReadLeftOut read;
   for (const ZakatPayment::Detail& detail : details) {
     if (const QString changed = ChangedSinceListed(shown, detail, payPeriod); !changed.isEmpty()) {
-      why.insert(detail.employeeNo, changed);
+      read.Add(detail.employeeNo, detail.employeeName, changed);
       continue;
     }
     if (!diskfiles::Counts(detail.zakatSen)) {
-      why.insert(detail.employeeNo, diskfiles::NothingToTheSen(QStringLiteral("zakat"), payPeriod));
+      read.Add(detail.employeeNo, detail.employeeName, diskfiles::NothingToTheSen(QStringLiteral("zakat"), payPeriod));
       continue;
     }
     counted.push_back(detail);
@@ -137,9 +137,8 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   const QString noZakat = disk.businessUnits
                               ? diskfiles::NoContributionNow(diskfiles::ListedReturn::Zakat, payPeriod)
                               : QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);
-  const QString leftOut =
-      diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written,
-                                     [&](const QString& employeeNo) { return why.value(employeeNo, noZakat); });
+  const QString leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written, read,
+                                                         [&](const QString&) { return noZakat; });
   if (counted.empty()) {
     forms::Ui::Current().MsgBox(
         diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),

@@ -40,6 +40,9 @@ TEST_F(RhbStoredRowsTest, EachSocsoOutputLeavesOutTheRowsChangedSinceDisplay) {
   const QString mei = QStringLiteral("employee E005 (Mei Ling)");
   const QString tan = QStringLiteral("employee e007 (Tan\u21b5Ah Kow)");
   const QString gone = QStringLiteral("he is not in the payroll's employee records");
+  const QString localToo = QStringLiteral(
+      "he is no foreign worker (Malaysian \"Y\" in the list), and this file carries foreign workers alone; the "
+      "local file leaves him out too: ");
   struct Case {
     const char* description;
     const char* idd;
@@ -58,6 +61,12 @@ TEST_F(RhbStoredRowsTest, EachSocsoOutputLeavesOutTheRowsChangedSinceDisplay) {
         "is RM 90.00 in the payroll now, not \"99.99\" as the list shows" + kDisplayAgain + ":\n" + tan}},
       {"RHB EIS Excel Listing", "9", nullptr,
        {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei}},
+      // The foreign workers' file sends the clerk to the local file only for
+      // the rows that file writes.
+      {"RHB Socso Text Format (Foreign Worker)", "7", nullptr,
+       {localToo + noSocsoNow + ":\n" + ahmad + ";\n" + siti, localToo + gone + ":\n" + mei,
+        localToo + "his SOCSO contribution of 03-2024 is RM 90.00 in the payroll now, not \"99.99\" as the list shows" +
+            kDisplayAgain + ":\n" + tan}},
   };
   int number = 0;
   for (const Case& c : cases) {

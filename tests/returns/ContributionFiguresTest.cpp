@@ -82,6 +82,15 @@ class ContributionFiguresTest : public ReturnScreenTest {
     }
   }
 
+  // The screen on January 2024 with the cases' members added, displayed.
+  template <class Screen>
+  Screen& Displayed(const QString& report, const QString& columns, const std::vector<Contribution>& cases) {
+    AddMembers(columns, cases);
+    auto& screen = OpenScreen<Screen>(report, "01-2024", "admin");
+    screen.cmdView.Click();
+    return screen;
+  }
+
   static void TickAll(forms::ListView& list) {
     for (int i = 1; i <= list.ListItems().Count(); ++i) list.ListItems()(i).SetChecked(true);
   }
@@ -185,9 +194,7 @@ const std::vector<Contribution> kEpfCases{
 };
 
 TEST_F(ContributionFiguresTest, TheEpfListPrintAndFilesDeclareOneFigurePerMemberAndTotalTheirLines) {
-  AddMembers("EESEPF, EEREPF, EPF_Base", kEpfCases);
-  auto& screen = OpenScreen<frmMonthly_EPF_Return>("Monthly EPF Return", "01-2024", "admin");
-  screen.cmdView.Click();
+  auto& screen = Displayed<frmMonthly_EPF_Return>("Monthly EPF Return", "EESEPF, EEREPF, EPF_Base", kEpfCases);
   forms::ListView& list = screen.ListViewAdvance;
   const std::map<QString, QString> expected = Expected(kEpfCases);
   EXPECT_EQ(Listed(list, col::kAmount), expected) << "the list";
@@ -251,9 +258,8 @@ const std::vector<Contribution> kSocsoCases{
 };
 
 TEST_F(ContributionFiguresTest, TheSocsoListPrintsAndFilesDeclareOneFigurePerMemberAndTotalTheirLines) {
-  AddMembers("EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP", kSocsoCases);
-  auto& screen = OpenScreen<frmMonthly_SOCSO_Return>("Monthly SOCSO Return", "01-2024", "admin");
-  screen.cmdView.Click();
+  auto& screen = Displayed<frmMonthly_SOCSO_Return>("Monthly SOCSO Return",
+                                                    "EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP", kSocsoCases);
   forms::ListView& list = screen.ListViewAdvance;
   const std::map<QString, QString> socso = Expected(kSocsoCases);
   const std::map<QString, QString> eis = Expected(kSocsoCases, true);

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "QtPrint.h"
+#include "diskfiles/ListedRows.h"
+#include "diskfiles/ReturnList.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/ListView.h"
+
+namespace {
+
+using diskfiles::ListedReturn;
+using diskfiles::ListedValue;
+
+const QString kAgain = QStringLiteral(": press Display to list the month anew");
+
+// A return screen's list, its rows holding a name, an employee, an amount
+// and the Malaysian mark.
+class frmRows : public forms::Form {
+ public:
+  frmRows() : Form("frmRows") {
+    while (list.ColumnHeaders().Count() <= ReturnList::kShownRowNumber) list.ColumnHeaders().Add("Column");
+    list.SetCheckboxes(true);
+  }
+  forms::ListView list{this, "list"};
+};
+
+class ListedRowsTest : public testing::Test {
+ protected:
+  forms::ListItem& Row(const QString& name, const QString& employeeNo, const QString& amount, bool ticked = true) {
+    forms::ListItem& row = list.ListItems().Add(name);
+    row.SetSubItems(ReturnList::kEmployeeNo, employeeNo);
+    row.SetSubItems(ReturnList::kAmount, amount);
+    row.SetSubItems(ReturnList::kMalaysian, "Y");
+    row.SetChecked(ticked);
+    return row;
+  }
+
+  frmRows screen;
+  forms::ListView& list = screen.list;
+};
+
+// An amount compares to the sen whatever form the list writes it in; a
+// text that is no amount is shown otherwise than any amount.
+TEST_F(ListedRowsTest, AnAmountComparesToTheSenInEveryFormAListShowsIt) {
+  struct Case {
+    const char* shown;
+    qint64 sen;
+    bool same;
+  };
+  const Case cases[] = {
+      {"34.90", 3490, true},     {"34.9", 3490, true},      {"1,234.50", 123450, true}, {"0.004", 0, true},
+      {"0.005", 1, true},        {"1.5e-05", 0, true},      {"34.90", 3491, false},     {"abc", 0, false},
+      {"", 0, false},            {"1,234.50", 123451, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    list.ListItems().Clear();
+    const forms::ListItem& row = Row("ALI", "E1", c.shown);
+    const ListedValue values[] = {ListedValue::Amount(ReturnList::kAmount, c.sen)};
+    const QString why = diskfiles::ChangedSinceDisplay(ListedReturn::Socso, row, "03-2024", values);
+    EXPECT_EQ(why.isEmpty(), c.same) << why.toStdString();
+  }
+}
+
+// The first value shown otherwise is named, in the return's words, with
+// what the payroll holds, what the list shows and the remedy.
+TEST_F(ListedRowsTest, TheFirstValueShownOtherwiseIsNamedWithTheRemedy) {
+  const forms::ListItem& row = Row("ALI", "E1", "34.90");
+  struct Case {
+    const char* name;
+    ListedReturn kind;
+    std::vector<ListedValue> values;
+    QString why;
+  };
+  const Case cases[] = {
+      {"as shown", ListedReturn::Epf,
+       {ListedValue::Amount(ReturnList::kAmount, 3490), ListedValue::Text(0, "ALI")}, ""},
+      {"an amount", ListedReturn::Socso,
+       {ListedValue::Amount(ReturnList::kAmount, 3491), ListedValue::Text(0, "ALI BIN ABU")},
+       "his SOCSO contribution of 03-2024 is RM 34.91 in the payroll now, not \"34.90\" as the list shows" + kAgain},
+      {"a name", ListedReturn::Epf,
+       {ListedValue::Amount(ReturnList::kAmount, 3490), ListedValue::Text(0, "ALI BIN ABU")},
+       "his name is \"ALI BIN ABU\" in the employee records now, not \"ALI\" as the list shows" + kAgain},
+      {"a zakat", ListedReturn::Zakat, {ListedValue::Amount(ReturnList::kAmount, 123450)},
+       "his zakat of 03-2024 is RM 1,234.50 in the payroll now, not \"34.90\" as the list shows" + kAgain},
+      {"a tax", ListedReturn::Tax, {ListedValue::Amount(ReturnList::kAmount, 0)},
+       "his monthly tax and CP38 of 03-2024 is RM 0.00 in the payroll now, not \"34.90\" as the list shows" + kAgain},
+      {"a foreign worker", ListedReturn::Socso, {ListedValue::Text(ReturnList::kMalaysian, "N")},
+       "his employee record marks him a foreign worker since the list was shown" + kAgain},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(diskfiles::ChangedSinceDisplay(c.kind, row, "03-2024", c.values), c.why);
+  }
+}
+
+// Each employee's first ticked row, his number in any case; a list not
+// displayed for the output has none to compare with.
+TEST_F(ListedRowsTest, TickedRowsFindEachEmployeesFirstTickedRow) {
+  Row("NOT TICKED", "E1", "1.00", false);
+  const forms::ListItem& first = Row("FIRST", "E1", "2.00");
+  Row("SECOND", "E1", "3.00");
+  const forms::ListItem& lower = Row("LOWER", "e2", "4.00");
+  const diskfiles::TickedRows rows(list);
+  EXPECT_EQ(rows.Of("E1"), &first);
+  EXPECT_EQ(rows.Of("e1"), &first);
+  EXPECT_EQ(rows.Of("E2"), &lower);
+  EXPECT_EQ(rows.Of("E3"), nullptr);
+  EXPECT_EQ(diskfiles::TickedRows(list, false).Of("E1"), nullptr);
+}
+
+}  // namespace
