@@ -205,10 +205,13 @@ bool PrepareBaitumalFundReturn() {
 
 bool PrintsAsListed(bool epf, const MonthlyReturnScreen& screen, std::initializer_list<int> columns) {
   const StoredTickedRows::Rows rows(epf ? StoredReturnRows::Return::Epf : StoredReturnRows::Return::Socso, screen);
-  const QString changed = rows.NotPrintedAsListed(columns);
-  if (changed.isEmpty()) return true;
+  return ReturnShown(rows.NotPrintedAsListed(columns));
+}
+
+bool ReturnShown(const QString& notShown) {
+  if (notShown.isEmpty()) return true;
   forms::Forms::Unload<frmCrystal_Report>();
-  forms::Ui::Current().MsgBox(changed, forms::vbOKOnly + forms::vbInformation);
+  forms::Ui::Current().MsgBox(notShown, forms::vbOKOnly + forms::vbInformation);
   return false;
 }
 

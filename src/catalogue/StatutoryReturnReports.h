@@ -20,3 +20,8 @@ class MonthlyReturnScreen;
 // shown: the viewer is closed and the clerk told each employee the payroll
 // holds otherwise since Display, and to press Display.
 bool PrintsAsListed(bool epf, const MonthlyReturnScreen& screen, std::initializer_list<int> columns);
+
+// Whether a printed return goes on to be shown: not when notShown says why
+// (diskfiles::NotShownText), and then the viewer is closed and the clerk
+// told.
+bool ReturnShown(const QString& notShown);

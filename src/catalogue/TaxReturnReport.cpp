@@ -1,25 +1,28 @@
 #include "catalogue/TaxReturnReport.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
 
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
+#include "catalogue/StatutoryReturnReports.h"
 #include "catalogue/TickedReturnRows.h"
-#include "diskfiles/SenAmount.h"
-#include "foundation/DBConnection.h"
+#include "diskfiles/Cp39Queries.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/LeftOutLines.h"
+#include "diskfiles/ListedRows.h"
+#include "diskfiles/ReturnList.h"
+#include "diskfiles/ShownValue.h"
 #include "foundation/Quoting.h"
-#include "foundation/UnitsWithoutRow.h"
-#include "platform/db/SqlText.h"
-#include "platform/db/SqlTextList.h"
 #include "platform/forms/Forms.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
 namespace {
 
 using DataStep::ColumnText;
-using DataStep::Guarded;
 using DataStep::Pass;
 using DataStep::PassList;
 
@@ -41,28 +44,61 @@ struct HeadCounts {
   int cp38 = 0;
 };
 
-// The ticked employees of the tax area with payslips in the month in the
-// ticked units, counted once each: with tax deducted, and with CP38
-// deducted. An employee counts when the two added are above zero, a Null
-// amount adding nothing, as the CP39 file counts them.
-HeadCounts CountEmployees(const QStringList& employees, const QString& period, const QString& taxArea,
-                          const QStringList& units) {
+// The ticked employees as the payroll holds them now and as the printed
+// return and the CP39 file declare them: those of the tax area with
+// payslips of the month in the units the return reads (the ticked ones,
+// those of the list's Display), each once.
+struct Declared {
+  std::vector<Cp39::Employee> employees;  // whose tax and CP38 added are above zero
+  QString notShown;                       // why the return is not shown; "" when it is
+};
+
+// Of the employees declared, those with tax deducted and those with CP38
+// deducted, as the CP39 file counts them.
+HeadCounts CountEmployees(const std::vector<Cp39::Employee>& employees) {
   HeadCounts counts;
-  if (employees.isEmpty() || units.isEmpty()) return counts;
-  const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Payslip.Employee_No, Sum(Payslip.TaxAfterZakat) AS SumTax, Sum(Payslip.CP38) AS SumCP38 "
-      "FROM Payslip, Employee WHERE Payslip.Employee_No = Employee.Employee_No AND Payslip.Employee_No IN (" +
-      db::SqlTextList(employees) + ") AND Format(Payslip.Pay_Date, 'MM-yyyy') = " + db::SqlLiteral(period) +
-      " AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) + " AND " +
-      SystemFunction::ChosenCodesCondition(QStringLiteral("Payslip.BU_Code"), units) + " GROUP BY Payslip.Employee_No");
-  for (const db::Recordset::Row& row : rows.Rows()) {
-    const qint64 tax = diskfiles::SenOf(row[1]);
-    const qint64 cp38 = diskfiles::SenOf(row[2]);
-    if (tax + cp38 <= 0) continue;
-    if (tax > 0) ++counts.tax;
-    if (cp38 > 0) ++counts.cp38;
+  for (const Cp39::Employee& e : employees) {
+    if (e.taxSen > 0) ++counts.tax;
+    if (e.cp38Sen > 0) ++counts.cp38;
   }
   return counts;
+}
+
+// Each ticked employee is printed as the list shows him, or the return is
+// not shown, naming each the payroll holds otherwise since Display (his
+// figure, name, identity or tax reference) or no longer holds with tax or
+// CP38 of the area in the units listed. A list no Display filled has no
+// rows to compare with.
+Declared ReadDeclared(const frmMonthly_Tax_Return& screen, const QStringList& employees, const QString& period,
+                      const QString& taxArea) {
+  Declared declared;
+  std::vector<Cp39::Employee> withoutTax;
+  try {
+    declared.employees =
+        Cp39::PeriodEmployees(period, employees, taxArea, screen.TickedBusinessUnits(), &withoutTax);
+  } catch (const diskfiles::DiskFileError& error) {
+    declared.notShown = QStringLiteral("The return is not shown: %1").arg(error.Text());
+    return declared;
+  }
+  if (!screen.Listed()) return declared;
+  QHash<QString, const Cp39::Employee*> read;
+  for (const auto* group : {&declared.employees, &withoutTax})
+    for (const Cp39::Employee& e : *group) read.insert(ReturnList::NumberKey(e.employeeNo), &e);
+  const diskfiles::TickedRows shown(screen.ListViewAdvance);
+  std::vector<diskfiles::LeftOutLine> changed;
+  for (const QString& employeeNo : employees) {
+    const forms::ListItem* row = shown.Of(employeeNo);
+    const Cp39::Employee* e = read.value(ReturnList::NumberKey(employeeNo));
+    const QString why =
+        e ? Cp39::ChangedSinceListed(shown, *e, period)
+          : QStringLiteral("the payroll holds no payslip of his of %1 in the units listed that deducts monthly tax or "
+                           "CP38 under the tax area %2 now")
+                    .arg(period, diskfiles::QuotedValue(taxArea)) +
+                diskfiles::DisplayAgain();
+    if (!why.isEmpty()) changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
+  }
+  declared.notShown = diskfiles::NotShownText(static_cast<std::size_t>(employees.size()), changed);
+  return declared;
 }
 
 // The signatory named in the screen's box; a name that matches nobody
@@ -91,6 +127,8 @@ bool PrepareTaxReturnReport() {
       "Kota_Kinabalu_Tax_Code, Kota_Kinabalu_Address, Kuala_Lumpur_Address, Kuching_Address, "
       "Company_Registration_Number FROM SA_Company_Profile ");
   const TaxBranch branch = BranchOf(taxArea);
+  const Declared declared = ReadDeclared(screen, ticked.employees, period, taxArea);
+  if (!ReturnShown(declared.notShown)) return false;
 
   Pass(1, period);
   PassList(2, ticked.employees);
@@ -104,10 +142,9 @@ bool PrepareTaxReturnReport() {
   Pass(10, screen.txtNo_Cek.Text());
   Pass(11, screen.txtCawangan.Text());
   Pass(12, screen.txtTarikh.Text());
-  HeadCounts counts;
+  const HeadCounts counts = CountEmployees(declared.employees);
   // The units whose payslips the screen's list summed.
   const QStringList units = screen.TickedBusinessUnits();
-  Guarded([&] { counts = CountEmployees(ticked.employees, period, taxArea, units); });
   Pass(13, std::optional<QVariant>(counts.tax));
   Pass(14, std::optional<QVariant>(counts.cp38));
   PassSignatory(screen.cboPerson_In_Charge.Text());

@@ -1,10 +1,18 @@
 #include "catalogue/ZakatReturnReports.h"
 
+#include <QHash>
 #include <optional>
 
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReturnAmounts.h"
+#include "catalogue/StatutoryReturnReports.h"
 #include "catalogue/TickedReturnRows.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/LeftOutLines.h"
+#include "diskfiles/ListedRows.h"
+#include "diskfiles/ReturnList.h"
+#include "diskfiles/ZakatPaymentQueries.h"
 #include "foundation/Lookup.h"
 #include "foundation/Quoting.h"
 #include "platform/forms/Forms.h"
@@ -26,6 +34,35 @@ QString OrEmpty(const std::optional<db::Recordset>& rows, const char* column) {
   return ColumnText(rows, column).value_or(QString());
 }
 
+// Each ticked employee is printed as the list shows him, or the return is
+// not shown, naming each the payroll holds otherwise since Display (his
+// zakat, name or identity) or no longer holds with zakat of the month in the
+// units listed: the report prints the zakat Display wrote, and the names and
+// identities as stored. A list no Display filled has no rows to compare
+// with.
+QString NotShownAsListed(const frmMonthly_Zakat_Return& screen, const QStringList& employees) {
+  if (!screen.Listed()) return {};
+  const QString period = screen.txtPay_Period.Text();
+  std::vector<ZakatPayment::Detail> details;
+  try {
+    details = ZakatPayment::PeriodDetails(period, employees, screen.ListedBusinessUnits());
+  } catch (const diskfiles::DiskFileError& error) {
+    return QStringLiteral("The return is not shown: %1").arg(error.Text());
+  }
+  QHash<QString, const ZakatPayment::Detail*> read;
+  for (const ZakatPayment::Detail& detail : details) read.insert(ReturnList::NumberKey(detail.employeeNo), &detail);
+  const diskfiles::TickedRows shown(screen.ListViewAdvance);
+  std::vector<diskfiles::LeftOutLine> changed;
+  for (const QString& employeeNo : employees) {
+    const forms::ListItem* row = shown.Of(employeeNo);
+    const ZakatPayment::Detail* detail = read.value(ReturnList::NumberKey(employeeNo));
+    const QString why = detail ? ZakatPayment::ChangedSinceListed(shown, *detail, period)
+                               : diskfiles::NoContributionNow(diskfiles::ListedReturn::Zakat, period);
+    if (!why.isEmpty()) changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
+  }
+  return diskfiles::NotShownText(static_cast<std::size_t>(employees.size()), changed);
+}
+
 bool SarawakForm() {
   bool sarawak = false;
   Guarded([&] {
@@ -43,6 +80,7 @@ bool PrepareZakatReturnReport() {
   auto& screen = forms::Forms::get<frmMonthly_Zakat_Return>();
   const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
+  if (!ReturnShown(NotShownAsListed(screen, ticked.employees))) return false;
 
   const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
   QString signatoryName = screen.cboPerson_In_Charge.Text();

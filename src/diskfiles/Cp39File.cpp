@@ -71,31 +71,12 @@ int TaxCount(const std::vector<Cp39::Employee>& employees) {
   return count;
 }
 
-// Why the list shows the employee otherwise than the file writes him: his
-// ticked row compared with what the file writes of him; "" when it shows
-// him so, or when the file compares with no list.
-QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Cp39::Employee& e, const QString& payPeriod) {
-  const forms::ListItem* row = shown.Of(e.employeeNo);
-  if (!row) return {};
-  const ReturnList::IcNumbers ic = ReturnList::IcNumbersOf(e.newIcNo, e.oldIcNo);
-  using diskfiles::ListedValue;
-  const ListedValue values[] = {
-      ListedValue::Amount(ReturnList::kAmount, diskfiles::AddedSen(e.taxSen, e.cp38Sen)),
-      ListedValue::Text(0, e.name),
-      ListedValue::Text(ReturnList::kNewIcNo, ic.newIcNo),
-      ListedValue::Text(ReturnList::kOldIcNo, ic.oldIcNo),
-      ListedValue::Text(ReturnList::kPassportNo, ic.passportShown ? e.passportNo : QString()),
-      ListedValue::Text(ReturnList::kCountryCode, e.countryCode),
-      ListedValue::Text(ReturnList::kAgencyNo, QString(e.taxCode).remove('-').remove(' '))};
-  return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Tax, *row, payPeriod, values);
-}
-
 // The employees read that the list shows otherwise, taken out of those
 // read, each into `changed` with why.
 void TakeChanged(std::vector<Cp39::Employee>& employees, const diskfiles::TickedRows& shown, const QString& payPeriod,
                  diskfiles::ReadLeftOut& changed) {
   std::erase_if(employees, [&](const Cp39::Employee& e) {
-    const QString why = ChangedSinceListed(shown, e, payPeriod);
+    const QString why = Cp39::ChangedSinceListed(shown, e, payPeriod);
     if (!why.isEmpty()) changed.Add(e.employeeNo, e.name, why);
     return !why.isEmpty();
   });

@@ -3,6 +3,7 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ListedUnits.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -67,6 +68,22 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
       withoutTax->push_back(e);
   }
   return employees;
+}
+
+QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Employee& e, const QString& payPeriod) {
+  const forms::ListItem* row = shown.Of(e.employeeNo);
+  if (!row) return {};
+  const ReturnList::IcNumbers ic = ReturnList::IcNumbersOf(e.newIcNo, e.oldIcNo);
+  using diskfiles::ListedValue;
+  const ListedValue values[] = {
+      ListedValue::Amount(ReturnList::kAmount, diskfiles::AddedSen(e.taxSen, e.cp38Sen)),
+      ListedValue::Text(0, e.name),
+      ListedValue::Text(ReturnList::kNewIcNo, ic.newIcNo),
+      ListedValue::Text(ReturnList::kOldIcNo, ic.oldIcNo),
+      ListedValue::Text(ReturnList::kPassportNo, ic.passportShown ? e.passportNo : QString()),
+      ListedValue::Text(ReturnList::kCountryCode, e.countryCode),
+      ListedValue::Text(ReturnList::kAgencyNo, QString(e.taxCode).remove('-').remove(' '))};
+  return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Tax, *row, payPeriod, values);
 }
 
 }  // namespace Cp39

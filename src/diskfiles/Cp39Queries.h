@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diskfiles/ListedUnits.h"
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/Cp39Records.h"
 
 // What the CP39 file is made of, read from the company database.
@@ -31,5 +32,10 @@ QString EmployerNumber(const QString& taxArea);
 std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
                                       const QString& taxArea, const diskfiles::ListedUnits& units,
                                       std::vector<Employee>* withoutTax = nullptr);
+
+// Why the list shows the employee otherwise than the CP39 file and the
+// printed tax return declare him now: his ticked row compared with what they
+// hold of him; "" when it shows him so, or when he has no ticked row.
+QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Employee& e, const QString& payPeriod);
 
 }  // namespace Cp39

@@ -64,6 +64,18 @@ QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vecto
   return head + QLatin1Char('\n') + NamedLinesText(lines);
 }
 
+QString NotShownText(std::size_t ticked, const std::vector<LeftOutLine>& changed) {
+  if (changed.empty()) return {};
+  const QString held =
+      ticked == 1 ? QStringLiteral("the payroll holds the ticked employee otherwise than the list shows him")
+                  : QStringLiteral("the payroll holds %1 of the %2 ticked employees otherwise than the list shows them")
+                        .arg(changed.size())
+                        .arg(ticked);
+  return QStringLiteral("The return is not shown: %1, and it prints each employee as the payroll holds him.\n")
+             .arg(held) +
+         NamedLinesText(changed);
+}
+
 QString WithoutBankRow(const QString& bankCode) {
   if (bankCode.trimmed().isEmpty())
     return QStringLiteral("its employee has no bank code in the payroll's employee records, so the file cannot tell "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 // What a file tells the clerk of the lines chosen for it that it does not
@@ -30,6 +31,12 @@ QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vecto
 // <Why>:\n<line>.", for a message that heads them otherwise (a print
 // refused for the rows it names).
 QString NamedLinesText(const std::vector<LeftOutLine>& lines);
+
+// Why a printed return is not shown: "The return is not shown: the payroll
+// holds 2 of the 5 ticked employees otherwise than the list shows them, and
+// it prints each employee as the payroll holds him." followed by the
+// employees changed (NamedLinesText); empty where none is.
+QString NotShownText(std::size_t ticked, const std::vector<LeftOutLine>& changed);
 
 // Why a line whose employee's bank code has no row in the payroll's bank
 // codes (or who has no bank code) cannot be routed to a bank, with the

@@ -76,22 +76,6 @@ std::vector<diskfiles::FixedWidthRecord> Records(const ZakatPayment::Header& hea
   return records;
 }
 
-// Why the list shows the employee otherwise than the file writes him: his
-// ticked row compared with what the file writes of him; "" when it shows
-// him so, or when the file compares with no list.
-QString ChangedSinceListed(const diskfiles::TickedRows& shown, const ZakatPayment::Detail& detail,
-                           const QString& payPeriod) {
-  const forms::ListItem* row = shown.Of(detail.employeeNo);
-  if (!row) return {};
-  const ReturnList::IcNumbers ic = ReturnList::IcNumbersOf(detail.newIcNo, detail.oldIcNo);
-  using diskfiles::ListedValue;
-  const ListedValue values[] = {ListedValue::Amount(ReturnList::kAmount, detail.zakatSen),
-                                ListedValue::Text(0, detail.employeeName),
-                                ListedValue::Text(ReturnList::kNewIcNo, ic.newIcNo),
-                                ListedValue::Text(ReturnList::kOldIcNo, ic.oldIcNo)};
-  return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Zakat, *row, payPeriod, values);
-}
-
 // Writes the file and marks the employees written, each once: the file and
 // its marks go together, both or neither.
 void WriteAndMark(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
@@ -123,7 +107,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   QSet<QString> written;
   diskfiles::ReadLeftOut read;
   for (const ZakatPayment::Detail& detail : details) {
-    if (const QString changed = ChangedSinceListed(shown, detail, payPeriod); !changed.isEmpty()) {
+    if (const QString changed = ZakatPayment::ChangedSinceListed(shown, detail, payPeriod); !changed.isEmpty()) {
       read.Add(detail.employeeNo, detail.employeeName, changed);
       continue;
     }

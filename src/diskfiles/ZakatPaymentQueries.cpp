@@ -3,6 +3,7 @@
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ListedUnits.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
@@ -52,6 +53,18 @@ std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& e
     details.push_back(detail);
   }
   return details;
+}
+
+QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Detail& detail, const QString& payPeriod) {
+  const forms::ListItem* row = shown.Of(detail.employeeNo);
+  if (!row) return {};
+  const ReturnList::IcNumbers ic = ReturnList::IcNumbersOf(detail.newIcNo, detail.oldIcNo);
+  using diskfiles::ListedValue;
+  const ListedValue values[] = {ListedValue::Amount(ReturnList::kAmount, detail.zakatSen),
+                                ListedValue::Text(0, detail.employeeName),
+                                ListedValue::Text(ReturnList::kNewIcNo, ic.newIcNo),
+                                ListedValue::Text(ReturnList::kOldIcNo, ic.oldIcNo)};
+  return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Zakat, *row, payPeriod, values);
 }
 
 }  // namespace ZakatPayment

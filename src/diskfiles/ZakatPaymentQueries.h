@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/ListedUnits.h"
 #include "diskfiles/ZakatPaymentRecords.h"
 
@@ -20,5 +21,10 @@ std::optional<QString> CompanyName();
 // employee number.
 std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& employeeNumbers,
                                   const diskfiles::ListedUnits& units);
+
+// Why the list shows the employee otherwise than the zakat file and the
+// printed return declare him now: his ticked row compared with what they
+// hold of him; "" when it shows him so, or when he has no ticked row.
+QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Detail& detail, const QString& payPeriod);
 
 }  // namespace ZakatPayment

@@ -57,16 +57,7 @@ QString Rows::NotPrintedAsListed(std::initializer_list<int> columns) const {
   std::vector<diskfiles::LeftOutLine> changed;
   for (const StoredTickedRows::Ticked& ticked : ticked_)
     if (const QString why = Changed(ticked, columns); !why.isEmpty()) changed.push_back({ticked.Who(), why});
-  if (changed.empty()) return {};
-  const QString held =
-      ticked_.size() == 1
-          ? QStringLiteral("the payroll holds the ticked employee otherwise than the list shows him")
-          : QStringLiteral("the payroll holds %1 of the %2 ticked employees otherwise than the list shows them")
-                .arg(changed.size())
-                .arg(ticked_.size());
-  return QStringLiteral("The return is not shown: %1, and it prints each employee as the payroll holds him.\n")
-             .arg(held) +
-         diskfiles::NamedLinesText(changed);
+  return diskfiles::NotShownText(ticked_.size(), changed);
 }
 
 QString OtherKind(const QString& notHis, const QString& other, const QString& otherWhy) {

@@ -78,11 +78,6 @@ const QStringList kFileReads{"Pay Period", "Tax Area"};
 const QStringList kBankListingReads{"Pay Period", "Business Units"};
 const QStringList kOnlineBankingReads{"Pay Period"};
 
-Output Reading(Output output, const QStringList& reads) {
-  output.reads = reads;
-  return output;
-}
-
 void TickUnit(MonthlyReturnScreen& screen, const QString& code, bool ticked) {
   forms::ListItemCollection& units = screen.ListViewBusiness_Unit.ListItems();
   for (int i = 1; i <= units.Count(); ++i)

@@ -3,7 +3,8 @@
 // equal and of unequal amounts, one of them negative, or with a Null CP38)
 // is listed once, with the figure the printed return and the zakat or CP39
 // file declare for him; one whose month comes to nothing or less is listed,
-// printed and filed nowhere.
+// printed and filed nowhere; one whose payslip changed since Display is
+// refused by name by the print and the file.
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -56,11 +57,13 @@ class ReturnFiguresTest : public ReturnScreenTest {
     DBConnection::CompanyConnection().ExecuteNative(kEmployees);
     int slip = 0;
     for (const FigureCase& c : cases)
-      for (const QString& values : QString(c.payslips).split(';'))
+      for (const QString& values : QString(c.payslips).split(';')) {
+        ++slip;
         DBConnection::CompanyConnection().ExecuteNative(
             "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, " + columns + ") VALUES ('FP" +
-            QString::number(++slip) + "', '" + c.employeeNo + "', '2024-01-" + (slip % 2 ? "15" : "31") +
+            QString::number(slip) + "', '" + c.employeeNo + "', '2024-01-" + (slip % 2 ? "15" : "31") +
             " 00:00:00', 'KCH', " + values + ")");
+      }
   }
 
   // The employee's row alone ticked.
@@ -133,6 +136,32 @@ class ReturnFiguresTest : public ReturnScreenTest {
     }
   }
 
+  // F1 ticked alone after Display, his first payslip then changed in the
+  // payroll: the print is not shown and the file not written, each naming
+  // him with the remedy.
+  void CheckChangedSinceDisplay(MonthlyReturnScreen& screen, const QString& change, const QString& filePrefix,
+                                const std::function<void()>& disk) {
+    screen.cmdView.Click();
+    TickOnly(screen, "F1");
+    DBConnection::CompanyConnection().ExecuteNative("UPDATE Payslip SET " + change + " WHERE PaySlip_No = 'FP1'");
+    const QString named = "employee F1 (FIGURE ONE)";
+
+    ui->Clear();
+    screen.cmdViewReport.Click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].text.startsWith("The return is not shown: the payroll holds the ticked employee "
+                                              "otherwise than the list shows him"))
+        << Messages()[0].text.toStdString();
+    EXPECT_TRUE(Messages()[0].text.contains(named)) << Messages()[0].text.toStdString();
+    EXPECT_TRUE(Messages()[0].text.contains("press Display to list the month anew"));
+    EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Content().has_value());
+
+    ui->Clear();
+    EXPECT_TRUE(WrittenLines(filePrefix, disk).isEmpty());
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_TRUE(Messages().back().text.contains(named)) << Messages().back().text.toStdString();
+  }
+
  private:
   QString desktop_;
 };
@@ -176,6 +205,19 @@ TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOneFigurePerEmployeeOnTheListThePr
     if (lines.size() != 2) return QStringLiteral("(lines)");
     return Ringgit(QString::number(lines[1].mid(110, 8).toLongLong() + lines[1].mid(118, 8).toLongLong()));
   });
+}
+
+TEST_F(ReturnFiguresTest, AZakatChangedSinceDisplayIsPrintedAndFiledNowhereAndNamed) {
+  auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
+  AddPayslips("ThisZakat", {{"", "F1", "10.00;10.00", "20.00"}});
+  CheckChangedSinceDisplay(screen, "ThisZakat = 12.00", "ZAKAT", [&] { screen.cmdOnline.Click(); });
+}
+
+TEST_F(ReturnFiguresTest, ATaxChangedSinceDisplayIsPrintedAndFiledNowhereAndNamed) {
+  auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
+  screen.cboTax_Area.SetText("KUC");
+  AddPayslips("TaxAfterZakat, CP38", {{"", "F1", "100, 0;100, 0", "200.00"}});
+  CheckChangedSinceDisplay(screen, "CP38 = 5", "CP39_", [&] { screen.cmdDisk.Click(); });
 }
 
 }  // namespace
