@@ -24,9 +24,18 @@ QString ListItem::SubItems(int index) const {
   return index < texts_.size() ? texts_[index] : QString();
 }
 
+// The program fills lists of thousands of rows cell by cell: the text is
+// kept and the list drawn again once for them all, rather than the list's
+// model telling its view of every cell.
 void ListItem::SetSubItems(int index, const QString& text) {
   CheckSubItem(index);
-  setText(index, text);
+  KeepText(index, text);
+  if (treeWidget()) view_.MarkCellsWritten();
+}
+
+void ListItem::KeepText(int column, const QString& text) {
+  if (texts_.size() <= column) texts_.resize(column + 1);
+  texts_[column] = text;
 }
 
 long ListItem::ForeColorOf(int index) const {
@@ -67,18 +76,24 @@ QVariant ListItem::data(int column, int role) const {
     return checked_ ? Qt::Checked : Qt::Unchecked;
   }
   if (role == Qt::TextAlignmentRole) return static_cast<int>(view_.AlignmentOf(column) | Qt::AlignVCenter);
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    if (column < 0 || column >= texts_.size() || texts_[column].isNull()) return {};
+    return texts_[column];
+  }
   return QTreeWidgetItem::data(column, role);
 }
 
-// Qt sets the check state only when the user ticks.
+// The row keeps one text per column, for both roles, as the only copy; Qt
+// sets the check state only when the user ticks.
 void ListItem::setData(int column, int role, const QVariant& value) {
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    if (column < 0) return;
+    KeepText(column, value.toString());
+    emitDataChanged();
+    return;
+  }
   if (role != Qt::CheckStateRole) {
     QTreeWidgetItem::setData(column, role, value);
-    // The row keeps one text per column for both roles.
-    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0) {
-      if (texts_.size() <= column) texts_.resize(column + 1);
-      texts_[column] = value.toString();
-    }
     return;
   }
   const bool checked = value.toInt() == Qt::Checked;

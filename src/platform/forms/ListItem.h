@@ -39,13 +39,14 @@ class ListItem : public QTreeWidgetItem {
 
  private:
   void CheckSubItem(int index) const;
+  void KeepText(int column, const QString& text);
 
   ListView& view_;
   QString key_;
   QString tag_;
-  // Each column's text as the row shows it, kept at every change: writers
-  // read a column of lists of thousands of rows, and a text read here is
-  // not copied out of the row's roles.
+  // Each column's text as the row shows it, the only copy of it (the display
+  // and edit roles read it): writers read a column of lists of thousands of
+  // rows without a copy.
   QStringList texts_;
   bool checked_ = false;
 };

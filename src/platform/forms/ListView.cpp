@@ -235,6 +235,18 @@ void ListView::MarkRowsAdded() {
   QMetaObject::invokeMethod(this, [this] { PlaceAddedRows(); }, Qt::QueuedConnection);
 }
 
+void ListView::MarkCellsWritten() {
+  if (redrawOwed_) return;
+  redrawOwed_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        redrawOwed_ = false;
+        Repaint();
+      },
+      Qt::QueuedConnection);
+}
+
 void ListView::PlaceAddedRows() const {
   if (rowsToPlace_) const_cast<ListView*>(this)->Sort();
 }

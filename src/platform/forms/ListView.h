@@ -116,6 +116,9 @@ class ListView : public Control {
   void Sort();
   // Rows were added to the sorted list since it was last put in order.
   void MarkRowsAdded();
+  // Cells were written since the list was last drawn: it is drawn again,
+  // once for however many, when the program next waits for the clerk.
+  void MarkCellsWritten();
   // Puts rows added since in order; the list's order is read after it.
   void PlaceAddedRows() const;
   int ColumnCount() const { return columns_.Count(); }
@@ -136,6 +139,8 @@ class ListView : public Control {
   int sortOrder_ = lvwAscending;
   // A sort owed to rows added while sorted: one for a whole refill.
   mutable bool rowsToPlace_ = false;
+  // A drawing owed to cells written: one for a whole refill.
+  bool redrawOwed_ = false;
 };
 
 }  // namespace forms

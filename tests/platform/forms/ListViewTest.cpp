@@ -84,6 +84,25 @@ TEST_F(FormsListViews, ItemsAndSubItemsCountFromOne) {
   EXPECT_EQ(form.ListViewAdvance.ColumnHeaders().Count(), 4) << "clearing the rows keeps the columns";
 }
 
+// What the list's view shows of a row is what the program wrote in it, a
+// cell written again included, and nothing for a cell never written; an
+// edit through the view is what the row then reads.
+TEST_F(FormsListViews, TheViewShowsTheTextsTheRowHoldsAndTheRowReadsAnEdit) {
+  frmList& form = Filled();
+  form.ListViewAdvance.ListItems().Add("Devi").SetSubItems(1, "E004");
+  QAbstractItemModel* model = form.ListViewAdvance.Tree()->model();
+  EXPECT_EQ(model->index(1, 1).data().toString(), "E001");
+  EXPECT_EQ(model->index(2, 3).data(Qt::EditRole).toString(), "85.50");
+  EXPECT_FALSE(model->index(3, 3).data().isValid()) << "Devi's amount was never written";
+  form.ListViewAdvance.ListItems()(2).SetSubItems(3, "1,250.00");
+  EXPECT_EQ(model->index(1, 3).data().toString(), "1,250.00");
+  ASSERT_TRUE(model->setData(model->index(0, 0), "Siti Aminah"));
+  EXPECT_EQ(form.ListViewAdvance.ListItems()(1).Text(), "Siti Aminah");
+  ASSERT_TRUE(model->setData(model->index(0, 1), "E009", Qt::EditRole));
+  EXPECT_EQ(form.ListViewAdvance.ListItems()(1).SubItems(1), "E009");
+  EXPECT_EQ(model->index(0, 1).data().toString(), "E009");
+}
+
 TEST_F(FormsListViews, TheProgramsTicksRaiseNoItemCheckAndTheUsersDo) {
   frmList& form = Filled();
   auto& items = form.ListViewAdvance.ListItems();
