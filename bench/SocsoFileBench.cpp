@@ -40,8 +40,11 @@ struct FileStep {
 };
 
 // The chooser opened by Disk, its entry of that description selected.
-frmEPF_Socso_Disk& Choose(frmMonthly_SOCSO_Return& screen, const char* entry) {
+frmEPF_Socso_Disk& Choose(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const char* entry) {
   screen.cmdDisk.Click();
+  const auto told = ui.Prompts(forms::PromptKind::MsgBox);
+  Require(forms::Forms::IsLoaded<frmEPF_Socso_Disk>(),
+          "Disk opened no chooser: " + (told.empty() ? QStringLiteral("no message") : told.back().text));
   auto& chooser = forms::Forms::get<frmEPF_Socso_Disk>();
   forms::ListView& formats = chooser.Listview_Disk;
   for (int i = 1; i <= formats.ListItems().Count(); ++i)
@@ -65,8 +68,10 @@ void RunOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QStri
   screen.cmdView.Click();
   screen.lblSelectAll.Click();
   const QString query = SocsoFileQuery(period, ListedEmployees(screen.ListViewAdvance), step.eis);
-  step.query.Keep(MillisecondsOf([&] { step.lines = company.OpenNative(query).RecordCount(); }));
-  frmEPF_Socso_Disk& chooser = Choose(screen, step.entry);
+  db::Recordset rows;
+  step.query.Keep(MillisecondsOf([&] { rows = company.OpenNative(query); }));
+  step.lines = SocsoFileLines(rows, step.eis);
+  frmEPF_Socso_Disk& chooser = Choose(screen, ui, step.entry);
   QFile::remove(path);
   ui.Clear();
   ui.AnswerSave(path);
@@ -103,7 +108,7 @@ void RunRhbOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QS
   step.query.Keep(
       MillisecondsOf([&] { step.lines = DBConnection::CompanyConnection().OpenNative(query).RecordCount(); }));
   Tick(screen.ListViewAdvance, step.rows.fittingAmounts);
-  frmEPF_Socso_Disk& chooser = Choose(screen, step.entry);
+  frmEPF_Socso_Disk& chooser = Choose(screen, ui, step.entry);
   const QString path = folder + "/" + step.path;
   QFile::remove(path);
   ui.Clear();

@@ -3,14 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/db/Recordset.h"
+
 // The queries the SOCSO and EIS contribution files are measured against,
 // written for the engine directly (not through the Jet layer) as one would
 // write it: the month as a range of pay dates, which the index on the pay
 // date serves.
 
-// A file's rows: the listed employees with their month's ("mm-yyyy") sums over the
-// payslips that carry SOCSO shares (eis false) or EIS shares (eis true).
+// A file's rows: the listed employees with their month's ("mm-yyyy") sums
+// over the payslips that carry SOCSO shares (eis false); or (eis true) with
+// the EIS shares of the payslips that carry them and their count, and the
+// EIS shares of those that carry SOCSO, which the EIS file compares with
+// what the SOCSO list shows, over the payslips that carry either.
 QString SocsoFileQuery(const QString& period, const QStringList& employeeNumbers, bool eis);
+
+// The lines a file writes of its query's rows: for the EIS file those with
+// a payslip carrying EIS shares.
+int SocsoFileLines(const db::Recordset& rows, bool eis);
 
 // Which rows of the SOCSO return an RHB output takes.
 struct RhbRows {
