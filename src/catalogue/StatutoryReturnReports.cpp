@@ -204,6 +204,8 @@ bool PrepareBaitumalFundReturn() {
 }  // namespace
 
 bool PrintsAsListed(bool epf, const MonthlyReturnScreen& screen, std::initializer_list<int> columns) {
+  // Nothing committed since Display: the list is the payroll as stored.
+  if (!screen.PayrollChangedSinceDisplay()) return true;
   const StoredTickedRows::Rows rows(epf ? StoredReturnRows::Return::Epf : StoredReturnRows::Return::Socso, screen);
   return ReturnShown(rows.NotPrintedAsListed(columns));
 }

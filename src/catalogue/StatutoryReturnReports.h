@@ -18,7 +18,8 @@ class MonthlyReturnScreen;
 // database) prints every ticked row of the screen's list as the list shows
 // it, comparing the columns the return prints. If not, the return is not
 // shown: the viewer is closed and the clerk told each employee the payroll
-// holds otherwise since Display, and to press Display.
+// holds otherwise since Display, and to press Display. The payroll is read
+// only where something was committed to it since Display.
 bool PrintsAsListed(bool epf, const MonthlyReturnScreen& screen, std::initializer_list<int> columns);
 
 // Whether a printed return goes on to be shown: not when notShown says why

@@ -16,6 +16,16 @@
 #include "returns/MonthlyReturnScreen.h"
 #include "foundation/ShownErrors.h"
 
+namespace {
+
+// SQLite's count of the commits other connections made to the company
+// database, as this connection sees it.
+qint64 CompanyDataVersion() {
+  return DBConnection::CompanyConnection().OpenNative(QStringLiteral("PRAGMA data_version")).Fields(0).toLongLong();
+}
+
+}  // namespace
+
 void MonthlyReturnScreen::cmdView_Click() {
   SystemFunction::RunShowingErrors([this] { DispalyEmployee(); });
 }
@@ -42,6 +52,8 @@ void MonthlyReturnScreen::DispalyEmployee() {
   const QStringList units = TickedBusinessUnits();
   listedChoices_.reset();
   displayFailed_ = true;
+  // Read before the list, so that whatever is committed after it counts.
+  payrollVersion_ = CompanyDataVersion();
   if (businessUnits.isEmpty()) {
     ListViewAdvance.ListItems().Clear();
   } else {
@@ -107,6 +119,10 @@ std::vector<MonthlyReturnScreen::Choice> MonthlyReturnScreen::ChoicesRead(ListOu
 diskfiles::ListedUnits MonthlyReturnScreen::ListedBusinessUnits() const {
   if (!listedChoices_) return std::nullopt;
   return listedUnits_;
+}
+
+bool MonthlyReturnScreen::PayrollChangedSinceDisplay() const {
+  return !payrollVersion_ || !listedChoices_ || CompanyDataVersion() != *payrollVersion_;
 }
 
 bool MonthlyReturnScreen::ListStillShowsChoices(ListOutput output) const {

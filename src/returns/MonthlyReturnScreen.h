@@ -104,6 +104,13 @@ class MonthlyReturnScreen : public forms::Form {
   // the units whose payslips the files read. None (every unit) when no
   // Display filled the list: only Display fills it in the program.
   diskfiles::ListedUnits ListedBusinessUnits() const;
+  // Whether the company database may hold the payroll otherwise than when
+  // the list was last displayed: another connection (the payroll, another
+  // clerk's program) committed to it since, or no Display filled the list.
+  // This program stores no payslip or employee record, so an output that
+  // compares the list with the stored payroll may take the list as stored
+  // while nothing was committed since.
+  bool PayrollChangedSinceDisplay() const;
 
   Report::TextBox txtPay_Period{this, "txtPay_Period"};
   Report::ComboBox cboPay_Mode{this, "cboPay_Mode"};
@@ -258,4 +265,5 @@ class MonthlyReturnScreen : public forms::Form {
   ListedChoices listedChoices_;
   bool displayFailed_ = false;
   QStringList listedUnits_;
+  std::optional<qint64> payrollVersion_;  // the database's data version at Display
 };
