@@ -54,6 +54,8 @@ QString ColumnName(ListedReturn kind, int column, const QString& payPeriod) {
 // separated; the SOCSO list shows its shares as plain numbers, which may
 // come in the exponent form of a double; a text that is no amount is not.
 bool SameSen(const QString& shown, qint64 sen) {
+  // Most lists show an amount as RinggitText writes it.
+  if (shown == RinggitText(sen)) return true;
   try {
     return SenOfText(shown) == sen;
   } catch (const DiskFileError&) {

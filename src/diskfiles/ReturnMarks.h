@@ -16,24 +16,18 @@ class ListItem;
 class ListView;
 }  // namespace forms
 
-// The marking protocol of the return lists, for the print marks and the disk
-// marks alike: each ticked row whose mark column reads "No" (and that the
-// caller admits) gets "INSERT INTO <markTable> VALUES(employee number, the
-// row's mark values..., 'Yes')", every value bound as text, and then reads
-// "Yes". A list shows the marks as they were when it was filled: a mark that
-// the table holds already (another program stored it meanwhile, or the list
-// does not show the stored marks) is not written again, and its row reads
-// "Yes" too, so that each employee has one mark per period (see MarkTable).
-//
-// The marks go in one transaction, committed up to the first that fails: the
-// rows before it keep their marks and read "Yes", that row and the rows
-// after it stay "No", and the database's error (db::DbError) reaches the
-// caller.
+// The marking protocol of the return lists' submission files: each ticked
+// row whose mark column reads "No" (and that the caller admits) gets
+// "INSERT INTO <markTable> VALUES(employee number, the mark values...,
+// 'Yes')", every value bound as text, and then reads "Yes". A list shows the
+// marks as they were when it was filled: a mark that the table holds already
+// (another program stored it meanwhile, or the list does not show the stored
+// marks) is not written again, and its row reads "Yes" too, so that each
+// employee has one mark per period (see MarkTable). The print marks are
+// written from the rows on the paper, not from the list (see the viewer's
+// print marks).
 namespace ReturnMarks {
 
-// What a row's mark carries between the employee number and "Yes": the
-// period (and the tax area).
-using MarkValues = std::function<QStringList(const forms::ListItem& row)>;
 // Whether a ticked, unmarked row's employee is to be marked.
 using Admits = std::function<bool(const QString& employeeNo)>;
 
@@ -51,9 +45,6 @@ struct DiskMarks {
   QStringList values;
   diskfiles::ListedUnits businessUnits;
 };
-
-void MarkTickedRows(forms::ListView& list, int markColumn, const QString& markTable, const MarkValues& values,
-                    const Admits& admits = {});
 
 // The same marks for an output that the marks record (a submission file),
 // every mark carrying the same values: the ticked rows whose mark column
