@@ -5,6 +5,7 @@
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 
 namespace EpfFormA {
@@ -44,24 +45,21 @@ Totals TotalsOf(const std::vector<MemberRow>& members) {
 std::vector<MemberRow> PeriodMembers(const QString& payPeriod, const QStringList& employeeNumbers,
                                      const diskfiles::ListedUnits& units) {
   if (employeeNumbers.isEmpty()) return {};
-  db::Recordset members = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'mm-yyyy') as PayPeriod, "
-      "EPF_Code, IC_No, Sum(Payslip.EESEPF) AS EESEPF, Sum(Payslip.EEREPF) AS EEREPF, Sum(EPF_Base) AS EEWages "
-      "FROM " +
-      CountedPayslips(payPeriod, employeeNumbers, units) +
-      "GROUP BY Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'mm-yyyy'), EPF_Code, "
-      "IC_No ORDER BY Employee.Employee_No");
   std::vector<MemberRow> rows;
-  for (members.MoveFirst(); !members.Eof(); members.MoveNext()) {
-    Member member{TextOf(members.Fields("Employee_No")),
-                  TextOf(members.Fields("Employee_Name")),
-                  TextOf(members.Fields("EPF_Code")),
-                  TextOf(members.Fields("IC_No")),
-                  diskfiles::SenOf(members.Fields("EEREPF")),
-                  diskfiles::SenOf(members.Fields("EESEPF")),
-                  diskfiles::SenOf(members.Fields("EEWages"))};
-    rows.push_back({member, TextOf(members.Fields("PayPeriod"))});
-  }
+  rows.reserve(static_cast<size_t>(employeeNumbers.size()));
+  // Every payslip read is of the period, whose text its pay date formats
+  // as: the members' rows carry it as handed in. Read row by row, each
+  // column by its place.
+  DBConnection::CompanyConnection().Read(
+      "SELECT Employee.Employee_No, Employee.Employee_Name, EPF_Code, IC_No, Sum(Payslip.EESEPF), "
+      "Sum(Payslip.EEREPF), Sum(EPF_Base) FROM " +
+          CountedPayslips(payPeriod, employeeNumbers, units) +
+          "GROUP BY Employee.Employee_No, Employee.Employee_Name, EPF_Code, IC_No ORDER BY Employee.Employee_No",
+      [&](const db::RowView& row) {
+        rows.push_back({Member{row.Text(0), row.Text(1), row.Text(2), row.Text(3), diskfiles::SenOf(row.Value(5)),
+                               diskfiles::SenOf(row.Value(4)), diskfiles::SenOf(row.Value(6))},
+                        payPeriod});
+      });
   return rows;
 }
 
