@@ -116,12 +116,14 @@ void CheckIdentifier(LineFaults& faults, LineValue value, const QString& field, 
 
 void CheckSeparators(LineFaults& faults, LineValue value, const QString& field, const QString& text,
                      const QString& separators) {
-  for (const QChar c : text) {
-    if (!separators.contains(c)) continue;
-    faults.push_back({value, QStringLiteral("the %1 %2 holds %3, which separates this file's fields")
-                                 .arg(field, QuotedValue(text), NamedCharacter(c.unicode()))});
-    return;
-  }
+  // The first separator the text holds, each looked for at once along the
+  // text: the separators are one or two, the texts many.
+  qsizetype first = -1;
+  for (const QChar separator : separators)
+    if (const qsizetype at = text.indexOf(separator); at >= 0 && (first < 0 || at < first)) first = at;
+  if (first < 0) return;
+  faults.push_back({value, QStringLiteral("the %1 %2 holds %3, which separates this file's fields")
+                               .arg(field, QuotedValue(text), NamedCharacter(text[first].unicode()))});
 }
 
 void CheckWidth(LineFaults& faults, LineValue value, const QString& field, const QString& text, int width) {

@@ -1,11 +1,11 @@
 #include "payments/BankFileLines.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
@@ -135,9 +135,9 @@ namespace {
 // The bank's description a row shows before its code in brackets, "Public
 // Bank Berhad" of "Public Bank Berhad (PBB)": the row found its line by the
 // code, whatever its case.
-QString ShownBankName(const QString& shown, const QString& code) {
+QStringView ShownBankName(const QString& shown, const QString& code) {
   const qsizetype named = shown.size() - code.size() - 3;
-  return named >= 0 && shown.endsWith(')') ? shown.left(named) : shown;
+  return named >= 0 && shown.endsWith(')') ? QStringView(shown).left(named) : QStringView(shown);
 }
 
 // The codes of a row's bank kept in its tag (ListedBankTag), in the order
@@ -161,22 +161,25 @@ constexpr ListedCode kListedCodes[] = {
 // its bank otherwise than the payroll's bank codes now name it, or was listed
 // with another of the codes the file reads (fields), refuses the file,
 // naming each value listed and stored.
-void RefuseBanksShownOtherwise(const forms::ListView& list, const std::vector<SavedLine>& lines, LineFields fields,
-                               const Refusal& refusal) {
-  QHash<QString, const forms::ListItem*> rows;
-  for (int i = 1; i <= list.ListItems().Count(); ++i) rows.insert(list.ListItems()(i).Text(), &list.ListItems()(i));
+void RefuseBanksShownOtherwise(const std::vector<SavedLine>& lines, const std::vector<const forms::ListItem*>& rows,
+                               LineFields fields, const Refusal& refusal) {
   constexpr LineFields kCodes = kOnlineBankCode | kAchCode | kRoutingId;
+  // The rows of one bank were listed with one tag: each tag is read once.
+  std::optional<QString> tag;
+  QJsonArray listed;
   std::vector<std::pair<int, QString>> changed;  // by the "No." the screen shows
-  for (const SavedLine& line : lines) {
-    const forms::ListItem* row = rows.value(line.shownNo);
-    if (!row) continue;
+  for (size_t at = 0; at < lines.size(); ++at) {
+    const SavedLine& line = lines[at];
+    const forms::ListItem& row = *rows[at];
     QStringList values;
-    const QString shown = row->SubItems(kBank);
-    if (const QString name = ShownBankName(shown, line.bankCode); name != line.bankName)
+    const QString shown = row.SubItems(kBank);
+    if (ShownBankName(shown, line.bankCode) != line.bankName)
       values << PaymentToDiskRun::ShownOtherwise(QStringLiteral("Bank"), shown,
                                                  QStringLiteral("%1 (%2)").arg(line.bankName, line.bankCode));
-    const QJsonArray listed =
-        (fields & kCodes) ? QJsonDocument::fromJson(row->Tag().toUtf8()).array() : QJsonArray();
+    if ((fields & kCodes) && tag != row.Tag()) {
+      tag = row.Tag();
+      listed = QJsonDocument::fromJson(tag->toUtf8()).array();
+    }
     for (qsizetype i = 0; i < qsizetype(std::size(kListedCodes)); ++i) {
       const ListedCode& code = kListedCodes[i];
       if (!(fields & code.field)) continue;
@@ -209,12 +212,13 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
                                    const std::function<bool(const forms::ListItem&)>& take, const Refusal& refusal) {
   const QString reference = ShownReference();
   std::vector<int> rowsWithoutLine;
+  std::vector<const forms::ListItem*> rowsOfLines;
   std::vector<SavedLine> lines =
       LinesOfRows(screen.ListViewPaymentToDisk,
                   ReadSavedLines(reference, order, fields | kEmployeeName | kBankName | kBankRow), take,
-                  &rowsWithoutLine);
+                  &rowsWithoutLine, &rowsOfLines);
   if (rowsWithoutLine.empty()) {
-    RefuseBanksShownOtherwise(screen.ListViewPaymentToDisk, lines, fields, refusal);
+    RefuseBanksShownOtherwise(lines, rowsOfLines, fields, refusal);
     return lines;
   }
   QStringList rows;
@@ -270,18 +274,16 @@ QString LeftOutText(int chosen, const QString& chosenName, std::vector<std::pair
 }  // namespace
 
 FileLines TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineOrder order, LineCheck check) {
-  std::vector<SavedLine> ticked =
-      ChosenLines(screen, order, fields, [](const forms::ListItem& row) { return row.Checked(); });
-  FileLines chosen;
+  FileLines chosen{ChosenLines(screen, order, fields, [](const forms::ListItem& row) { return row.Checked(); }), {}};
+  const int ticked = static_cast<int>(chosen.lines.size());
   std::vector<std::pair<int, diskfiles::LeftOutLine>> leftOut;
-  for (SavedLine& line : ticked) {
-    if (diskfiles::Counts(line.sen))
-      chosen.lines.push_back(std::move(line));
-    else
-      leftOut.emplace_back(line.shownNo.toInt(), PaysNothing(line));
-  }
+  KeepLines(chosen.lines, [&](const SavedLine& line) {
+    if (diskfiles::Counts(line.sen)) return true;
+    leftOut.emplace_back(line.shownNo.toInt(), PaysNothing(line));
+    return false;
+  });
   RefuseLines(screen, chosen.lines, check, RowsPaid::Ticked);
-  chosen.leftOut = LeftOutText(static_cast<int>(ticked.size()), QStringLiteral("ticked line"), std::move(leftOut));
+  chosen.leftOut = LeftOutText(ticked, QStringLiteral("ticked line"), std::move(leftOut));
   return chosen;
 }
 
@@ -290,19 +292,21 @@ FileLines TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields,
 // out is named.
 FileLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields fields, LineCheck check) {
   QSet<QString> tickedNos;
-  std::vector<SavedLine> lines = ChosenLines(screen, LineOrder::Listing, fields, [&](const forms::ListItem& row) {
-    if (row.Checked()) tickedNos.insert(row.Text());
-    const QString payType = row.SubItems(kPayType);
-    return row.Checked() || NamesBankTransfer(payType) || SystemFunction::RemoveBracketCode(payType).isEmpty();
-  });
-  FileLines chosen;
+  FileLines chosen{ChosenLines(screen, LineOrder::Listing, fields,
+                               [&](const forms::ListItem& row) {
+                                 if (row.Checked()) tickedNos.insert(row.Text());
+                                 const QString payType = row.SubItems(kPayType);
+                                 return row.Checked() || NamesBankTransfer(payType) ||
+                                        SystemFunction::RemoveBracketCode(payType).isEmpty();
+                               }),
+                   {}};
   std::vector<std::pair<int, diskfiles::LeftOutLine>> leftOut;
   int taken = 0;
   bool untickedLeftOut = false;
-  for (SavedLine& line : lines) {
+  KeepLines(chosen.lines, [&](const SavedLine& line) {
     const bool transfer = !line.payTypeRow || NamesBankTransfer(line.payTypeName);
     const bool ticked = tickedNos.contains(line.shownNo);
-    if (!transfer && !ticked) continue;
+    if (!transfer && !ticked) return false;
     ++taken;
     if (!transfer) {
       leftOut.emplace_back(line.shownNo.toInt(),
@@ -311,13 +315,15 @@ FileLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields f
                                                   QStringLiteral("its pay type %1 is cash or cheque, which no "
                                                                  "bank's file pays: untick it")
                                                       .arg(diskfiles::ShownValue(ShownPayType(line)))});
-    } else if (!diskfiles::Counts(line.sen)) {
+      return false;
+    }
+    if (!diskfiles::Counts(line.sen)) {
       untickedLeftOut = untickedLeftOut || !ticked;
       leftOut.emplace_back(line.shownNo.toInt(), PaysNothing(line));
-    } else {
-      chosen.lines.push_back(std::move(line));
+      return false;
     }
-  }
+    return true;
+  });
   RefuseLines(screen, chosen.lines, check, RowsPaid::EveryBankTransfer);
   // The lines left out are counted among the lines they are chosen from:
   // the ticked rows, and the bank transfers once one of them unticked is.

@@ -1,7 +1,10 @@
 #include "payments/SavedLines.h"
 
 #include <QHash>
-#include <array>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <bit>
 #include <optional>
 
@@ -132,81 +135,70 @@ class FirstLines {
   std::vector<Slot> slots_;
 };
 
-// The row claims the first line of its key still unclaimed that it shows;
-// false when it finds none.
+// The row claims the first line of its key still unclaimed that it shows,
+// becoming its row (rowOf); false when it finds none.
 bool ClaimLine(const forms::ListItem& item, std::vector<SavedLine>& lines,
                const FirstLines& first, const std::vector<size_t>& next,
-               std::vector<bool>& claimed, BracketCodes& codes) {
+               std::vector<const forms::ListItem*>& rowOf, BracketCodes& codes) {
   const std::optional<qint64> sen = SenOfRow(item);
   if (!sen) return false;
   const Row row{item, item.SubItems(kPayslipNo), item.SubItems(kEmployeeNo), *sen};
   for (size_t candidate = first.Find(KeyHash(row.payslipNo, row.employeeNo, row.sen)); candidate != kEnd;
        candidate = next[candidate]) {
-    if (claimed[candidate] || !RowShows(row, lines[candidate], codes)) continue;
-    claimed[candidate] = true;
+    if (rowOf[candidate] || !RowShows(row, lines[candidate], codes)) continue;
+    rowOf[candidate] = &item;
     lines[candidate].shownNo = item.Text();
     return true;
   }
   return false;
 }
 
-constexpr int kRecognisedColumns = 13;
+// The texts every line is read with: what the print screen's rows are
+// recognised by, the line's number and its pay type's description.
+struct TextColumn {
+  const char* sql;
+  QString SavedLine::*text;
+};
 
-// Texts most lines of a listing share, their bank's and their pay type's:
-// a line whose text is the line before's holds that one, rather than a copy
-// of its own, so that the lines take less room and what the files look at
-// again and again is at hand.
-constexpr QString SavedLine::*kSharedTexts[] = {&SavedLine::bankCode,    &SavedLine::bankName,
-                                                &SavedLine::onlineBankCode, &SavedLine::achCode,
-                                                &SavedLine::routingId,   &SavedLine::payTypeCode,
-                                                &SavedLine::payTypeName};
-
-class SharedTexts {
- public:
-  void Share(SavedLine& line) {
-    for (size_t i = 0; i < std::size(kSharedTexts); ++i) {
-      QString& text = line.*kSharedTexts[i];
-      if (text == last_[i])
-        text = last_[i];
-      else
-        last_[i] = text;
-    }
-  }
-
- private:
-  std::array<QString, std::size(kSharedTexts)> last_;
+constexpr TextColumn kLineTexts[] = {
+    {"d.IDD", &SavedLine::idd},
+    {"d.Payslip_No", &SavedLine::payslipNo},
+    {"e.Employee_No", &SavedLine::employeeNo},
+    {"d.Relationship", &SavedLine::relationship},
+    {"d.Bank", &SavedLine::bankCode},
+    {"d.Account_No", &SavedLine::accountNo},
+    {"d.Account_Holder", &SavedLine::accountHolder},
+    {"d.Account_Holder_Old_NRIC", &SavedLine::holderOldNric},
+    {"d.Account_Holder_New_NRIC", &SavedLine::holderNewNric},
+    {"d.Pay_Type", &SavedLine::payTypeCode},
+    {"t.Description", &SavedLine::payTypeName},
 };
 
 using ReadField = void (*)(SavedLine&, const db::RowView&, int);
 
-// A column read only for the files that ask for it.
+// A column read only for the files that ask for it: a text, or a value read
+// so.
 struct OptionalColumn {
   LineField field;
   const char* sql;
-  ReadField read;
+  QString SavedLine::*text;
+  ReadField read = nullptr;
 };
 
 constexpr OptionalColumn kOptionalColumns[] = {
-    {kEmployeeName, "e.Employee_Name",
-     [](SavedLine& line, const db::RowView& row, int at) { line.employeeName = row.Text(at); }},
-    {kBankName, "b.Description",
-     [](SavedLine& line, const db::RowView& row, int at) { line.bankName = row.Text(at); }},
-    {kOnlineBankCode, "b.Online_Bank_Code",
-     [](SavedLine& line, const db::RowView& row, int at) { line.onlineBankCode = row.Text(at); }},
-    {kAchCode, "b.ACH_Code", [](SavedLine& line, const db::RowView& row, int at) { line.achCode = row.Text(at); }},
-    {kRoutingId, "b.Rounting_ID",
-     [](SavedLine& line, const db::RowView& row, int at) { line.routingId = row.Text(at); }},
-    {kForeignWorkers, "e.Foreign_Workers",
+    {kEmployeeName, "e.Employee_Name", &SavedLine::employeeName},
+    {kBankName, "b.Description", &SavedLine::bankName},
+    {kOnlineBankCode, "b.Online_Bank_Code", &SavedLine::onlineBankCode},
+    {kAchCode, "b.ACH_Code", &SavedLine::achCode},
+    {kRoutingId, "b.Rounting_ID", &SavedLine::routingId},
+    {kForeignWorkers, "e.Foreign_Workers", nullptr,
      [](SavedLine& line, const db::RowView& row, int at) { line.foreignWorkers = row.Value(at); }},
-    {kIcNo, "e.IC_No", [](SavedLine& line, const db::RowView& row, int at) { line.icNo = row.Text(at); }},
-    {kNewIcNo, "e.New_IC_No", [](SavedLine& line, const db::RowView& row, int at) { line.newIcNo = row.Text(at); }},
-    {kPassportNo, "e.Passport_No",
-     [](SavedLine& line, const db::RowView& row, int at) { line.passportNo = row.Text(at); }},
-    {kEmail, "eb.Employee_EMail_Address",
-     [](SavedLine& line, const db::RowView& row, int at) { line.email = row.Text(at); }},
-    {kOwnHolderOldIc, "e.Account_Holder_Old_IC",
-     [](SavedLine& line, const db::RowView& row, int at) { line.ownHolderOldIc = row.Text(at); }},
-    {kBankRow, "b.Bank_Code IS NOT NULL",
+    {kIcNo, "e.IC_No", &SavedLine::icNo},
+    {kNewIcNo, "e.New_IC_No", &SavedLine::newIcNo},
+    {kPassportNo, "e.Passport_No", &SavedLine::passportNo},
+    {kEmail, "eb.Employee_EMail_Address", &SavedLine::email},
+    {kOwnHolderOldIc, "e.Account_Holder_Old_IC", &SavedLine::ownHolderOldIc},
+    {kBankRow, "b.Bank_Code IS NOT NULL", nullptr,
      [](SavedLine& line, const db::RowView& row, int at) { line.bankRow = row.Value(at).toBool(); }},
 };
 
@@ -216,15 +208,26 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
   const QString sort = order == LineOrder::EmployeeName ? QStringLiteral("e.Employee_Name, d.IDD")
                        : order == LineOrder::EmployeeNo ? QStringLiteral("e.Employee_No, d.IDD")
                                                         : QStringLiteral("d.IDD");
-  QString columns = QStringLiteral(
-      "d.IDD, d.Payslip_No, e.Employee_No, d.Amount, d.Relationship, d.Bank, d.Account_No, d.Account_Holder, "
-      "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC, d.Pay_Type, t.Description, t.Pay_Type IS NOT NULL");
-  std::vector<ReadField> asked;
-  for (const OptionalColumn& column : kOptionalColumns) {
-    if (!(fields & column.field)) continue;
-    columns.append(QStringLiteral(", ")).append(QLatin1String(column.sql));
-    asked.push_back(column.read);
+  // The texts first, then the amount and whether the pay type has its row,
+  // then the other values asked for.
+  QStringList columns;
+  std::vector<QString SavedLine::*> texts;
+  for (const TextColumn& column : kLineTexts) {
+    columns << QLatin1String(column.sql);
+    texts.push_back(column.text);
   }
+  for (const OptionalColumn& column : kOptionalColumns)
+    if ((fields & column.field) && column.text) {
+      columns << QLatin1String(column.sql);
+      texts.push_back(column.text);
+    }
+  columns << QStringLiteral("d.Amount") << QStringLiteral("t.Pay_Type IS NOT NULL");
+  std::vector<ReadField> values;
+  for (const OptionalColumn& column : kOptionalColumns)
+    if ((fields & column.field) && !column.text) {
+      columns << QLatin1String(column.sql);
+      values.push_back(column.read);
+    }
   db::Connection& company = DBConnection::CompanyConnection();
   // Room for every line of the listing at once, counted on its index: a
   // listing's lines are many and large, and grown one by one they would be
@@ -233,10 +236,14 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
   company.ReadNative("SELECT COUNT(*) FROM tblPayment_Listing_Details WHERE Payment_Ref_No = " +
                          db::SqlLiteral(paymentRefNo),
                      [&lines](const db::RowView& row) { lines.reserve(row.Value(0).toULongLong()); });
+  // Most lines share many of their texts (their bank's, their pay type's):
+  // a text the line before read too is that line's copy, so that the lines
+  // take less room and each text is made once.
+  std::vector<db::RepeatedText> repeated(texts.size());
   // The joins stay whatever is read: they choose the lines. The engine leaves
   // out a left join to a unique key whose columns are not read.
   company.ReadNative(
-      "SELECT " + columns +
+      "SELECT " + columns.join(QStringLiteral(", ")) +
           " FROM tblPayment_Listing_Details d "
           "JOIN Employee e ON d.Employee_No = e.Employee_No "
           "LEFT JOIN Bank b ON d.Bank = b.Bank_Code "
@@ -245,32 +252,23 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
           "LEFT JOIN Employee_B eb ON eb.Employee_No = d.Employee_No "
           "WHERE d.Payment_Ref_No = " +
           db::SqlLiteral(paymentRefNo) + " ORDER BY " + sort,
-      [&lines, &asked, shared = SharedTexts()](const db::RowView& row) mutable {
+      [&](const db::RowView& row) {
         SavedLine& line = lines.emplace_back();
-        line.idd = row.Text(0);
-        line.payslipNo = row.Text(1);
-        line.employeeNo = row.Text(2);
-        line.amountNull = row.IsNull(3);
-        line.sen = diskfiles::SenOf(row.Value(3));
-        line.relationship = row.Text(4);
-        line.bankCode = row.Text(5);
-        line.accountNo = row.Text(6);
-        line.accountHolder = row.Text(7);
-        line.holderOldNric = row.Text(8);
-        line.holderNewNric = row.Text(9);
-        line.payTypeCode = row.Text(10);
-        line.payTypeName = row.Text(11);
-        line.payTypeRow = row.Value(12).toBool();
-        int at = kRecognisedColumns;
-        for (const ReadField read : asked) read(line, row, at++);
-        shared.Share(line);
+        int at = 0;
+        for (; at < static_cast<int>(texts.size()); ++at)
+          line.*texts[static_cast<size_t>(at)] = row.Text(at, repeated[static_cast<size_t>(at)]);
+        line.amountNull = row.IsNull(at);
+        line.sen = diskfiles::SenOf(row.Value(at++));
+        line.payTypeRow = row.Value(at++).toBool();
+        for (const ReadField read : values) read(line, row, at++);
       });
   return lines;
 }
 
 std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
                                    const std::function<bool(const forms::ListItem&)>& take,
-                                   std::vector<int>* rowsWithoutLine) {
+                                   std::vector<int>* rowsWithoutLine,
+                                   std::vector<const forms::ListItem*>* rowsOfLines) {
   // The lines of a key are chained from the first in the given order, and a
   // row takes the first one still unclaimed that it shows.
   FirstLines first(lines.size());
@@ -280,22 +278,16 @@ std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<Save
     next[i] = slot;
     slot = i;
   }
-  std::vector<bool> claimed(lines.size(), false);
+  std::vector<const forms::ListItem*> rowOf(lines.size(), nullptr);
   BracketCodes codes;
   const forms::ListItemCollection& items = list.ListItems();
   for (int index = 1; index <= items.Count(); ++index) {
     const forms::ListItem& item = items(index);
     if (!take(item)) continue;
-    if (!ClaimLine(item, lines, first, next, claimed, codes) && rowsWithoutLine) rowsWithoutLine->push_back(index);
+    if (!ClaimLine(item, lines, first, next, rowOf, codes) && rowsWithoutLine) rowsWithoutLine->push_back(index);
   }
-  // The chosen lines move to the front in their order; none moves backwards.
-  size_t kept = 0;
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (claimed[i]) {
-      if (i != kept) lines[kept] = std::move(lines[i]);
-      ++kept;
-    }
-  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(kept), lines.end());
+  if (rowsOfLines) std::copy_if(rowOf.begin(), rowOf.end(), std::back_inserter(*rowsOfLines), std::identity());
+  KeepLines(lines, [&](const SavedLine& line) { return rowOf[static_cast<size_t>(&line - lines.data())] != nullptr; });
   return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -86,9 +87,25 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
 // split payslip is one line; each line taken keeps the row's "No.". Rows
 // without a line (lines deleted or changed since) stand for nothing; their
 // indexes (from 1) go to rowsWithoutLine when given. The lines keep the
-// order they are given in.
+// order they are given in; rowsOfLines, when given, gets the row of each.
 std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
                                    const std::function<bool(const forms::ListItem&)>& take,
-                                   std::vector<int>* rowsWithoutLine = nullptr);
+                                   std::vector<int>* rowsWithoutLine = nullptr,
+                                   std::vector<const forms::ListItem*>* rowsOfLines = nullptr);
+
+// Keeps the lines `keep` takes, in their order, where they are: a
+// listing's lines are many and large, and each moved into a vector of its
+// own would be moved again as that one grows. `keep` sees every line once,
+// in order.
+template <class Keep>
+void KeepLines(std::vector<SavedLine>& lines, Keep keep) {
+  size_t kept = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!keep(std::as_const(lines[i]))) continue;
+    if (i != kept) lines[kept] = std::move(lines[i]);
+    ++kept;
+  }
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(kept), lines.end());
+}
 
 }  // namespace payments

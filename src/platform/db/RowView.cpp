@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/db/SqliteValues.h"
 
 namespace db {
@@ -26,6 +28,24 @@ QString RowView::Text(int column) const {
   if (sqlite3_value_type(value) == SQLITE_TEXT && declared_[static_cast<size_t>(column)] != Declared::Date)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
   return Value(column).toString();
+}
+
+const QString& RowView::Text(int column, RepeatedText& repeated) const {
+  sqlite3_value* const value = sqlite3_column_value(stmt_, column);
+  if (sqlite3_value_type(value) == SQLITE_TEXT && declared_[static_cast<size_t>(column)] != Declared::Date) {
+    const char* const text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const QByteArrayView stored(text, sqlite3_value_bytes(value));
+    if (repeated.plain_ && stored == repeated.stored_) return repeated.text_;
+    // Kept in the room of the text before, without a copy of its own.
+    repeated.stored_.resize(stored.size());
+    std::copy_n(stored.data(), stored.size(), repeated.stored_.data());
+    repeated.plain_ = true;
+    repeated.text_ = QString::fromUtf8(stored);
+    return repeated.text_;
+  }
+  repeated.plain_ = false;
+  repeated.text_ = Value(column).toString();
+  return repeated.text_;
 }
 
 bool RowView::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -14,6 +15,17 @@ namespace db {
 // straight into their own records: a column's value or text without a row of
 // values kept in between. Columns are 0-based; a view is valid only inside
 // the call that hands it over.
+// A column's text as the row before held it, for readers whose columns
+// repeat row after row (a line's bank, its pay type): RowView::Text given it
+// hands back the row before's copy when this row stores the same text.
+class RepeatedText {
+ private:
+  friend class RowView;
+  QByteArray stored_;  // the text as stored, when plain
+  bool plain_ = false;
+  QString text_;
+};
+
 class RowView {
  public:
   explicit RowView(sqlite3_stmt* stmt);
@@ -22,6 +34,9 @@ class RowView {
   QVariant Value(int column) const;
   // The column's value as text, as Value(column).toString() gives it.
   QString Text(int column) const;
+  // The same text, `repeated`'s copy when the column stores what it did in
+  // the row it was last given: no copy is made of a text read again.
+  const QString& Text(int column, RepeatedText& repeated) const;
   bool IsNull(int column) const;
 
  private:
