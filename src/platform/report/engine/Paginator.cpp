@@ -363,6 +363,9 @@ class Paginator : public PiecewiseLayout {
       const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
       if (element.kind == ElementKind::Field && (first == TextPart::Kind::Formula || first == TextPart::Kind::Total)) {
         item.value = PartValue(parsed.parts[0], position);
+        // A figure that does not grow stays on its line (Wraps): the
+        // heights need not its text.
+        if (heightsOnly_ && !element.grow && IsNumber(item.value)) continue;
       }
       if (element.kind == ElementKind::Subreport) {
         const double height = PlaceSubreport(element, definition.kind, position, instance.items);
