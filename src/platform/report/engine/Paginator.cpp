@@ -256,8 +256,8 @@ class Paginator : public PiecewiseLayout {
   // at the box's edge.
   void FitWidestWord(LayoutItem& item) {
     double widest = 0;
-    for (const QString& paragraph : item.text.split(QLatin1Char('\n')))
-      for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QStringView paragraph : QStringView(item.text).tokenize(QLatin1Char('\n')))
+      for (const QStringView word : paragraph.tokenize(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, measure_.Width(word, item.style->font));
     ShrinkToFit(item, widest, SmallestFittedSize(item.style->font.size));
   }

@@ -32,23 +32,29 @@ std::optional<double> PlainWidth(QStringView line, const FontFace& face, double 
 
 TextMeasure::TextMeasure() : shaper_(std::make_unique<LineShaper>()) {}
 
-TextMeasure::TextMeasure(const TextMeasure& other) : faces_(other.faces_), shaper_(std::make_unique<LineShaper>()) {}
+TextMeasure::TextMeasure(const TextMeasure& other)
+    : faces_(other.faces_), lastKey_(other.lastKey_), last_(other.last_), shaper_(std::make_unique<LineShaper>()) {}
 
 TextMeasure::~TextMeasure() = default;
 
 double TextMeasure::LineHeight(const FontDefinition& font) { return font.size * kLineSpacing * kMillimetresPerPoint; }
 
 const FontFace& TextMeasure::Face(const FontDefinition& font) {
-  const auto key = std::make_tuple(font.family, font.bold, font.italic);
+  if (last_ && std::get<1>(lastKey_) == font.bold && std::get<2>(lastKey_) == font.italic &&
+      std::get<0>(lastKey_) == font.family)
+    return *last_;
+  auto key = std::make_tuple(font.family, font.bold, font.italic);
   auto found = faces_.find(key);
   if (found == faces_.end()) found = faces_.emplace(key, &FontFace::Of(font)).first;
-  return *found->second;
+  lastKey_ = std::move(key);
+  last_ = found->second;
+  return *last_;
 }
 
-double TextMeasure::Width(const QString& text, const FontDefinition& font) {
+double TextMeasure::Width(QStringView text, const FontDefinition& font) {
   const FontFace& face = Face(font);
   double widest = 0;
-  const QStringView all(text);
+  const QStringView all = text;
   qsizetype start = 0;
   while (true) {
     const qsizetype end = all.indexOf(QLatin1Char('\n'), start);

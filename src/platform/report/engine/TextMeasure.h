@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -28,7 +29,7 @@ class TextMeasure {
   // The height of one line of a font: 1.2 times its size.
   static double LineHeight(const FontDefinition& font);
   // The width of its widest line (a text holding line breaks prints one line each).
-  double Width(const QString& text, const FontDefinition& font);
+  double Width(QStringView text, const FontDefinition& font);
   // The text broken into lines no wider than width: at its line breaks, at
   // spaces, and within a word that alone is wider.
   QStringList Wrap(const QString& text, const FontDefinition& font, double width);
@@ -39,6 +40,9 @@ class TextMeasure {
   // By family, bold and italic; looked up once per text measured, so the
   // key is made without formatting.
   std::map<std::tuple<QString, bool, bool>, const FontFace*> faces_;
+  // The face found last and its key: a band's texts mostly share one font.
+  std::tuple<QString, bool, bool> lastKey_;
+  const FontFace* last_ = nullptr;
   std::unique_ptr<LineShaper> shaper_;
 };
 
