@@ -181,11 +181,15 @@ void Insert(db::Connection& temp, bool withoutPayslip, const QString& sourceCond
     return;
   }
   // The view gives its rows payslip by payslip as stored; ordered by the
-  // payslip's row, the range's rows keep that order.
+  // payslip's row, the range's rows keep that order. The range's payslips
+  // are found by the pay date's index as a set of row numbers, which the
+  // engine walks in order: the rows come in that order as they are read,
+  // rather than each written whole into a sort first.
   temp.ExecuteNative(insert + company + ".Payslip AS r JOIN " + company +
-                     ".View_Business_Unit_Report_Export AS s ON s.Payslip_No = r.PaySlip_No WHERE r.Pay_Date >= " +
-                     db::SqlLiteral(payDates->from) + " AND r.Pay_Date < " + db::SqlLiteral(payDates->until) +
-                     " AND s.Payslip_No <> ''" + sourceCondition + " ORDER BY r.rowid");
+                     ".View_Business_Unit_Report_Export AS s ON s.Payslip_No = r.PaySlip_No WHERE r.rowid IN "
+                     "(SELECT rowid FROM " + company + ".Payslip WHERE Pay_Date >= " + db::SqlLiteral(payDates->from) +
+                     " AND Pay_Date < " + db::SqlLiteral(payDates->until) + ") AND s.Payslip_No <> ''" +
+                     sourceCondition + " ORDER BY r.rowid");
 }
 
 }  // namespace ExportFixedColumns

@@ -21,6 +21,36 @@ QString NameList(const QStringList& columns) {
   return names.join(", ");
 }
 
+// While the export runs, the pages it frees in the temporary database (the
+// last export's work and result tables, emptied and dropped, and the old
+// cells of the rows it completes) go to the free list as they are rather
+// than first overwritten with zeros, which wrote every freed page once more
+// and doubled what the commit copies into the file. The rows freed are the
+// last export's, which its own workbook and the new tables' rows, written
+// over those pages, hold as well; the clerk's company database is not
+// touched. The setting the connection had is put back afterwards.
+class FreedPagesKept {
+ public:
+  explicit FreedPagesKept(db::Connection& temp)
+      : temp_(temp), before_(temp.OpenNative("PRAGMA main.secure_delete").Fields(0).toInt()) {
+    temp_.ExecuteNative("PRAGMA main.secure_delete = 0");
+  }
+  ~FreedPagesKept() {
+    try {
+      temp_.ExecuteNative("PRAGMA main.secure_delete = " + QString::number(before_));
+    } catch (...) {
+      // The setting only decides whether freed pages are zeroed; a
+      // connection that cannot be told keeps them as they are.
+    }
+  }
+  FreedPagesKept(const FreedPagesKept&) = delete;
+  FreedPagesKept& operator=(const FreedPagesKept&) = delete;
+
+ private:
+  db::Connection& temp_;
+  int before_;
+};
+
 }  // namespace
 
 std::vector<ExportDetailLists::AllowanceType> AllowanceTypes(db::Connection& company) {
@@ -63,6 +93,7 @@ ColumnChoice ChooseColumns(db::Connection& company, const QStringList& hiddenFie
 bool Build(db::Connection& temp, const QString& companyDatabase, const ExportRequest& request,
            const ColumnChoice& choice) {
   const db::AttachedDatabase attached(temp, companyDatabase, QString::fromUtf8(ExportSql::kCompany));
+  const FreedPagesKept freedPagesKept(temp);
   db::Transaction transaction(temp);
   temp.ExecuteNative("DELETE FROM main.Employee_Details_Export");
   ExportFixedColumns::Insert(temp, request.withoutPayslip,
