@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <array>
+#include <vector>
 
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
@@ -90,6 +92,37 @@ TEST_F(ConnectionTest, AJetQueryReadRowByRowGivesItsRecordsetsValues) {
   EXPECT_EQ(rows, whole.Rows());
   EXPECT_EQ(rows[1][2].toDateTime(), QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
   EXPECT_EQ(rows[1][3], QVariant(true));
+}
+
+// A text read again from the row before is its copy; any other value, a
+// text of the same length or another, a Null, a date or a number, is read as
+// it is.
+TEST_F(ConnectionTest, ARepeatedTextIsTheRowBeforesCopyAndNoOtherValueIs) {
+  connection.ExecuteNative(
+      "CREATE TABLE Seq (N INTEGER, T TEXT, D DATETIME);"
+      "INSERT INTO Seq VALUES (1, 'Ali', '2025-03-05 00:00:00'), (2, 'Ali', '2025-03-05 00:00:00'),"
+      "(3, 'Ale', '2025-03-05 00:00:00'), (4, 'Alice', NULL), (5, NULL, NULL), (6, '', 7),"
+      "(7, '', 7), (8, 7, '2025-03-06 00:00:00'), (9, '7', '2025-03-06 00:00:00'), (10, 'Bé', 'x');");
+  std::vector<db::RepeatedText> repeated(2);
+  std::vector<std::array<QString, 2>> read;
+  int row = 0;
+  connection.ReadNative("SELECT T, D FROM Seq ORDER BY N", [&](const db::RowView& view) {
+    std::array<QString, 2> texts;
+    for (int column = 0; column < 2; ++column) {
+      texts[column] = view.Text(column, repeated[column]);
+      EXPECT_EQ(texts[column], view.Text(column)) << "row " << row << ", column " << column;
+    }
+    read.push_back(texts);
+    ++row;
+  });
+  ASSERT_EQ(read.size(), 10u);
+  EXPECT_TRUE(read[1][0].isSharedWith(read[0][0]));
+  EXPECT_EQ(read[2][0], "Ale");
+  EXPECT_EQ(read[3][0], "Alice");
+  EXPECT_EQ(read[4][0], QString());
+  EXPECT_EQ(read[7][0], "7");
+  EXPECT_EQ(read[8][0], "7");
+  EXPECT_EQ(read[9][0], QStringLiteral("B\u00e9"));
 }
 
 TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
