@@ -37,12 +37,20 @@ const BenchBank kBank{QStringLiteral("BENCHMBB"),
 
 // The lines the file writes, as one would read them: the listing's lines of
 // the ticked payslips with their banks and holders, by the holder's
-// employee's name.
+// employee's name. Besides what it writes, the file must read of every line
+// what it looks at on every line, and so does the floor: what the line's row
+// on the screen is compared with, so that a row saved otherwise since it was
+// shown is never paid (its payslip, employee, relationship, pay type, bank
+// code and old identity number); whether its bank code has its bank's row
+// and its pay type's description, without which it cannot tell a line it
+// cannot route from a cash payment; and a line whose pay type has no row,
+// which it must refuse rather than leave out unseen.
 QString FloorQuery() {
-  return "SELECT d.IDD, d.Amount, b.Description, b.Online_Bank_Code, d.Account_No, d.Account_Holder, "
-         "d.Account_Holder_New_NRIC FROM tblPayment_Listing_Details d "
+  return "SELECT d.IDD, d.Payslip_No, d.Employee_No, d.Amount, d.Relationship, d.Pay_Type, t.Description, d.Bank, "
+         "b.Bank_Code IS NOT NULL, b.Description, b.Online_Bank_Code, d.Account_No, d.Account_Holder, "
+         "d.Account_Holder_Old_NRIC, d.Account_Holder_New_NRIC FROM tblPayment_Listing_Details d "
          "JOIN Employee e ON e.Employee_No = d.Employee_No LEFT JOIN Bank b ON b.Bank_Code = d.Bank "
-         "JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type "
+         "LEFT JOIN Pay_Type t ON t.Pay_Type = d.Pay_Type "
          "JOIN Payslip p ON p.PaySlip_No = d.Payslip_No AND p.Employee_No = d.Employee_No "
          "WHERE d.Payment_Ref_No = '" +
          kReference + "' ORDER BY e.Employee_Name, d.IDD";
