@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
@@ -23,19 +24,22 @@ QString WhenExactly(const QString& number, int width) {
   return cleaned.size() == width ? cleaned : QString();
 }
 
-}  // namespace
-
-bool AcceptedString(const QString& text) {
-  if (text.size() != 1) return false;
-  const char16_t c = text[0].unicode();
+bool Accepted(QChar character) {
+  const char16_t c = character.unicode();
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ';
 }
 
+}  // namespace
+
+bool AcceptedString(const QString& text) { return text.size() == 1 && Accepted(text[0]); }
+
 QString ReplaceSpecialChar(const QString& text) {
+  // Most values hold nothing to remove: they are kept as they are, shared.
+  if (!text.isEmpty() && std::all_of(text.cbegin(), text.cend(), Accepted)) return text;
   QString kept;
   kept.reserve(text.size());
   for (const QChar c : text)
-    if (AcceptedString(QString(c))) kept += c;
+    if (Accepted(c)) kept += c;
   return kept;
 }
 

@@ -53,7 +53,8 @@ Month Month::Read(Return kind, const QString& payPeriod, const QStringList& unit
   // engine reads as it is, and the month is the range of stored pay dates its
   // text reads as, which the payslips' index on the employee and the date
   // serves (a text that reads as no month is the month of no payslip). The
-  // rows are read as they come, each column by its place.
+  // rows are read as they come, each column by its place, a text as it is
+  // stored.
   db::Connection& company = DBConnection::CompanyConnection();
   const QString inList = diskfiles::SqlInList(employeeNumbers);
   month.rows_.reserve(employeeNumbers.size());
@@ -64,13 +65,13 @@ Month Month::Read(Return kind, const QString& payPeriod, const QStringList& unit
           inList + ")",
       [&](const db::RowView& employee) {
         Row row;
-        row.employeeNo = ReturnList::Text(employee.Value(0));
-        row.name = ReturnList::Text(employee.Value(1));
+        row.employeeNo = employee.Text(0);
+        row.name = employee.Text(1);
         row.identity = ReturnList::IdentityOf({employee.Value(2), employee.Value(3), employee.Value(4),
                                                employee.Value(5), employee.Value(6), employee.Value(7)},
                                               countries);
-        row.epfNo = ReturnList::Text(employee.Value(8));
-        row.socsoNo = ReturnList::Text(employee.Value(9)).remove('-').remove(' ');
+        row.epfNo = employee.Text(8);
+        row.socsoNo = employee.Text(9).remove('-').remove(' ');
         QString key = Key(row.employeeNo);
         month.rows_.insert(std::move(key), std::move(row));
       });
@@ -90,7 +91,7 @@ Month Month::Read(Return kind, const QString& payPeriod, const QStringList& unit
           (units.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", units)) +
           " AND Payslip.Employee_No IN (" + inList + ") GROUP BY Payslip.Employee_No",
       [&](const db::RowView& sum) {
-        const QString employeeNo = ReturnList::Text(sum.Value(0));
+        const QString employeeNo = sum.Text(0);
         const auto found = month.rows_.find(Key(employeeNo));
         if (found == month.rows_.end()) return;
         Row& row = *found;
