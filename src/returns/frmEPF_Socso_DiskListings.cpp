@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <charconv>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,25 @@ const Column kEpfColumns[] = {{"EMPLOYEE", CellKind::General}, {"INITIAL", CellK
                               {"EPFR", CellKind::General},      {"EMPNo", CellKind::General},
                               {"WAGES", CellKind::Amount}};
 
+// The value of a numeric text (NumericText::IsNumeric) as QString::toDouble
+// reads it. A short one, as every amount and number of a listing is, is read
+// from its characters directly, without a conversion of the text: both
+// readings give the double nearest to it.
+double NumberOf(const QString& numeric) {
+  constexpr qsizetype kShort = 15;
+  const qsizetype size = numeric.size();
+  if (size > kShort || numeric.startsWith(QLatin1Char('+'))) return numeric.toDouble();
+  char ascii[kShort];
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = numeric[i].unicode();
+    if (c > 0x7f) return numeric.toDouble();
+    ascii[i] = static_cast<char>(c);
+  }
+  double value = 0;
+  const auto read = std::from_chars(ascii, ascii + size, value);
+  return read.ec == std::errc() && read.ptr == ascii + size ? value : numeric.toDouble();
+}
+
 // The values of a listing's rows, in column order; an empty value leaves its
 // cell empty.
 using ListingRows = std::vector<QStringList>;
@@ -76,7 +96,7 @@ class Listing {
       const CellKind kind = columns_[c].kind;
       const int style = kind == CellKind::Text ? textStyle_ : kind == CellKind::Amount ? amountStyle_ : generalStyle_;
       if (kind != CellKind::Text && SystemFunction::NumericText::IsNumeric(value))
-        sheet_.SetNumber(row_, c, value.toDouble(), style);
+        sheet_.SetNumber(row_, c, NumberOf(value), style);
       else
         sheet_.SetText(row_, c, value, style);
     }
