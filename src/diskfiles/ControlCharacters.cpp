@@ -153,4 +153,11 @@ QString NamedCharacter(char32_t c) {
   return '"' + QString::fromUcs4(&c, 1) + '"';
 }
 
+qsizetype FirstOf(const QString& text, const QString& characters) {
+  qsizetype first = -1;
+  for (const QChar character : characters)
+    if (const qsizetype at = text.indexOf(character); at >= 0 && (first < 0 || at < first)) first = at;
+  return first;
+}
+
 }  // namespace diskfiles

@@ -61,4 +61,9 @@ QString Identifier(const QString& text, const QString& field, const QString& who
 // an ASCII one between double quotes.
 QString NamedCharacter(char32_t c);
 
+// Where the first of `characters` stands in `text`, -1 when it holds none:
+// each is looked for at once along the text, the characters (a file's field
+// separators) being few and the texts many.
+qsizetype FirstOf(const QString& text, const QString& characters);
+
 }  // namespace diskfiles

@@ -116,11 +116,7 @@ void CheckIdentifier(LineFaults& faults, LineValue value, const QString& field, 
 
 void CheckSeparators(LineFaults& faults, LineValue value, const QString& field, const QString& text,
                      const QString& separators) {
-  // The first separator the text holds, each looked for at once along the
-  // text: the separators are one or two, the texts many.
-  qsizetype first = -1;
-  for (const QChar separator : separators)
-    if (const qsizetype at = text.indexOf(separator); at >= 0 && (first < 0 || at < first)) first = at;
+  const qsizetype first = FirstOf(text, separators);
   if (first < 0) return;
   faults.push_back({value, QStringLiteral("the %1 %2 holds %3, which separates this file's fields")
                                .arg(field, QuotedValue(text), NamedCharacter(text[first].unicode()))});

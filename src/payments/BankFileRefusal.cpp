@@ -23,11 +23,7 @@ QString Identifier(const QString& employeeNo, const QString& field, const QStrin
 
 void RefuseSeparators(const QString& employeeNo, const QString& field, const QString& value,
                       const QString& separators) {
-  // The first separator the value holds, each looked for at once along it.
-  qsizetype first = -1;
-  for (const QChar separator : separators)
-    if (const qsizetype at = value.indexOf(separator); at >= 0 && (first < 0 || at < first)) first = at;
-  if (first >= 0)
+  if (const qsizetype first = diskfiles::FirstOf(value, separators); first >= 0)
     Refuse(employeeNo, QStringLiteral("%1 %2 holds the separator %3")
                            .arg(field, diskfiles::QuotedValue(value), diskfiles::NamedCharacter(value[first].unicode())));
 }
