@@ -23,24 +23,26 @@ QVariant RowView::Value(int column) const {
 // date column, and numbers, read as their values do. The column is asked
 // for once: each question to the statement takes the connection's lock, and
 // a text value is read as it is stored, without a conversion.
-QString RowView::Text(int column) const {
+std::optional<QByteArrayView> RowView::PlainText(int column) const {
   sqlite3_value* const value = sqlite3_column_value(stmt_, column);
-  if (sqlite3_value_type(value) == SQLITE_TEXT && declared_[static_cast<size_t>(column)] != Declared::Date)
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+  if (sqlite3_value_type(value) != SQLITE_TEXT || declared_[static_cast<size_t>(column)] == Declared::Date)
+    return std::nullopt;
+  return QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+QString RowView::Text(int column) const {
+  if (const std::optional<QByteArrayView> stored = PlainText(column)) return QString::fromUtf8(*stored);
   return Value(column).toString();
 }
 
 const QString& RowView::Text(int column, RepeatedText& repeated) const {
-  sqlite3_value* const value = sqlite3_column_value(stmt_, column);
-  if (sqlite3_value_type(value) == SQLITE_TEXT && declared_[static_cast<size_t>(column)] != Declared::Date) {
-    const char* const text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const QByteArrayView stored(text, sqlite3_value_bytes(value));
-    if (repeated.plain_ && stored == repeated.stored_) return repeated.text_;
+  if (const std::optional<QByteArrayView> stored = PlainText(column)) {
+    if (repeated.plain_ && *stored == repeated.stored_) return repeated.text_;
     // Kept in the room of the text before, without a copy of its own.
-    repeated.stored_.resize(stored.size());
-    std::copy_n(stored.data(), stored.size(), repeated.stored_.data());
+    repeated.stored_.resize(stored->size());
+    std::copy_n(stored->data(), stored->size(), repeated.stored_.data());
     repeated.plain_ = true;
-    repeated.text_ = QString::fromUtf8(stored);
+    repeated.text_ = QString::fromUtf8(*stored);
     return repeated.text_;
   }
   repeated.plain_ = false;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 #include "platform/db/SqliteValues.h"
@@ -40,6 +41,10 @@ class RowView {
   bool IsNull(int column) const;
 
  private:
+  // The column's text as stored, when it is plain text (not a date's): read
+  // as it is, without a value in between.
+  std::optional<QByteArrayView> PlainText(int column) const;
+
   sqlite3_stmt* stmt_;
   // What each column is declared (a date's, a Yes/No), asked once per
   // statement rather than for every value read.
