@@ -135,9 +135,14 @@ QString IdentifierFault(const QString& text) { return FirstFault(text).fault; }
 qsizetype IdentifierFaultPosition(const QString& text) { return FirstFault(text).position; }
 
 QString Identifier(const QString& text, const QString& field, const QString& whose) {
+  return Identifier(text, field, [&whose] { return whose; });
+}
+
+QString Identifier(const QString& text, const QString& field, const std::function<QString()>& whose) {
   const QString fault = IdentifierFault(text);
   if (fault.isEmpty()) return text;
-  const QString owner = whose.isEmpty() ? QString() : " " + whose;
+  const QString named = whose();
+  const QString owner = named.isEmpty() ? QString() : " " + named;
   throw DiskFileError(QStringLiteral("The %1%2 %3.").arg(field, owner, fault));
 }
 

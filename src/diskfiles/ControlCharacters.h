@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "diskfiles/ShownValue.h"
 
 // The one rule every statutory and bank file applies to the values it takes
@@ -52,6 +54,9 @@ qsizetype IdentifierFaultPosition(const QString& text);
 // line 3 (AHMAD BIN ALI) holds a tab (at position 5), which cannot stand in
 // the file." An empty whose leaves it to the caller to say whose it is.
 QString Identifier(const QString& text, const QString& field, const QString& whose = {});
+// The same, whose named only when the identifier is refused: a file of
+// thousands of records spends nothing on naming those that stand.
+QString Identifier(const QString& text, const QString& field, const std::function<QString()>& whose);
 
 // One character of a value as a message names it: "a blank", "a tab", "a
 // line feed", "the control character 0x7F", "an invisible character,

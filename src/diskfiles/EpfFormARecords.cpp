@@ -21,9 +21,11 @@ constexpr int kEmployerRecordNumberWidth = 19;
 
 // The identity-card number without its separators (blanks among them).
 QString IcWithoutSeparators(const QString& icNo) {
-  QString kept;
+  QString kept(icNo.size(), Qt::Uninitialized);
+  qsizetype length = 0;
   for (const QChar c : icNo)
-    if (c != '-' && c != ' ' && c != '/' && c != '.') kept.append(c);
+    if (c != '-' && c != ' ' && c != '/' && c != '.') kept[length++] = c;
+  kept.truncate(length);
   return kept;
 }
 
@@ -56,8 +58,11 @@ FixedWidthRecord EmployerRecord(const QString& employerField, const QDate& contr
 }
 
 FixedWidthRecord MemberRecord(const Member& member) {
-  const QString whose =
-      QStringLiteral("of the employee %1 (%2)").arg(ShownValue(member.employeeNo), ShownValue(member.employeeName));
+  // Named only for a record refused: the file writes thousands that stand.
+  const auto whose = [&member] {
+    return QStringLiteral("of the employee %1 (%2)")
+        .arg(ShownValue(member.employeeNo), ShownValue(member.employeeName));
+  };
   FixedWidthRecord record;
   record.Literal("02")
       .ZeroFilledTail(Identifier(TrimBlanks(member.epfNumber), QStringLiteral("EPF number"), whose), 19)
@@ -69,10 +74,14 @@ FixedWidthRecord MemberRecord(const Member& member) {
       // clerk cannot shorten it, so the layout's first twenty characters
       // stand.
       .Text(Identifier(TrimBlanks(member.employeeNo), QStringLiteral("employee number"), whose), 20);
-  const QString of = QStringLiteral(" of employee %1").arg(ShownValue(member.employeeNo));
-  return record.Amount(member.employerShareSen, 9, "employer's share" + of)
-      .Amount(member.employeeShareSen, 9, "employee's share" + of)
-      .Amount(member.wagesSen, 15, "amount of wages" + of);
+  const auto of = [&member](const char* field) {
+    return [&member, field] {
+      return QStringLiteral("%1 of employee %2").arg(QLatin1String(field), ShownValue(member.employeeNo));
+    };
+  };
+  return record.Amount(member.employerShareSen, 9, of("employer's share"))
+      .Amount(member.employeeShareSen, 9, of("employee's share"))
+      .Amount(member.wagesSen, 15, of("amount of wages"));
 }
 
 FixedWidthRecord TrailerRecord(int memberCount, const Totals& totals, const QString& hashTotal) {

@@ -1,5 +1,7 @@
 #include "diskfiles/FixedWidthRecord.h"
 
+#include <charconv>
+
 #include "platform/winenv/Cp1252Text.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/ShownValue.h"
@@ -32,29 +34,49 @@ FixedWidthRecord& FixedWidthRecord::Text(const QString& text, int width) {
 }
 
 FixedWidthRecord& FixedWidthRecord::ZeroFilledTail(const QString& text, int width) {
-  const QByteArray field = winenv::ToCp1252(text).right(width);
-  bytes_.append(width - field.size(), '0');
-  bytes_ += field;
+  const qsizetype start = bytes_.size();
+  winenv::AppendCp1252(bytes_, text);
+  const qsizetype written = bytes_.size() - start;
+  if (written > width)
+    bytes_.remove(start, written - width);
+  else
+    bytes_.insert(start, width - written, '0');
   return *this;
-}
-
-FixedWidthRecord& FixedWidthRecord::ZeroFilled(qint64 number, int width) {
-  if (number < 0)
-    throw DiskFileError(QStringLiteral("The number %1 cannot be written in a field of digits.").arg(number));
-  return RightAligned(QByteArray::number(number), width, '0');
 }
 
 namespace {
 
-bool FitsDigits(qint64 number, int width) { return number >= 0 && QByteArray::number(number).size() <= width; }
+// A number's decimal digits, with its sign when negative, kept on the stack:
+// a file writes several per record, thousands of records.
+class Digits {
+ public:
+  explicit Digits(qint64 number) : end_(std::to_chars(text_, text_ + sizeof text_, number).ptr) {}
+  QByteArrayView View() const { return QByteArrayView(text_, end_ - text_); }
+
+ private:
+  char text_[20];
+  char* end_;
+};
+
+bool FitsDigits(qint64 number, int width) { return number >= 0 && Digits(number).View().size() <= width; }
 
 }  // namespace
 
+FixedWidthRecord& FixedWidthRecord::ZeroFilled(qint64 number, int width) {
+  if (number < 0)
+    throw DiskFileError(QStringLiteral("The number %1 cannot be written in a field of digits.").arg(number));
+  return RightAligned(Digits(number).View(), width, '0');
+}
+
 FixedWidthRecord& FixedWidthRecord::Amount(qint64 sen, int width, const QString& field) {
+  return Amount(sen, width, [&field] { return field; });
+}
+
+FixedWidthRecord& FixedWidthRecord::Amount(qint64 sen, int width, const std::function<QString()>& field) {
   if (!FitsDigits(sen, width))
     throw DiskFileError(
         QStringLiteral("The %1, RM %2, does not fit its field of %3 digits.")
-            .arg(field, ShownRinggit(sen), QString::number(width)));
+            .arg(field(), ShownRinggit(sen), QString::number(width)));
   return ZeroFilled(sen, width);
 }
 
@@ -75,16 +97,16 @@ FixedWidthRecord& FixedWidthRecord::ZeroFilledDigits(const QString& digits, int 
 }
 
 FixedWidthRecord& FixedWidthRecord::BlankFilled(qint64 number, int width) {
-  return RightAligned(QByteArray::number(number), width, ' ');
+  return RightAligned(Digits(number).View(), width, ' ');
 }
 
-FixedWidthRecord& FixedWidthRecord::RightAligned(const QByteArray& number, int width, char fill) {
+FixedWidthRecord& FixedWidthRecord::RightAligned(QByteArrayView number, int width, char fill) {
   if (number.size() > width)
     throw DiskFileError(QStringLiteral("The number %1 does not fit a field of %2 characters.")
                             .arg(QString::fromLatin1(number))
                             .arg(width));
   bytes_.append(width - number.size(), fill);
-  bytes_ += number;
+  bytes_.append(number);
   return *this;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace diskfiles {
 
@@ -37,6 +40,9 @@ class FixedWidthRecord {
   // An amount in sen is told in ringgit.
   FixedWidthRecord& Amount(qint64 sen, int width, const QString& field);
   FixedWidthRecord& Count(qint64 count, int width, const QString& field);
+  // The same, the field named only when the value is refused: a file of
+  // thousands of records spends nothing on naming those that fit.
+  FixedWidthRecord& Amount(qint64 sen, int width, const std::function<QString()>& field);
   // A whole number of any size given as its decimal digits (none: zero),
   // zero-filled.
   FixedWidthRecord& ZeroFilledDigits(const QString& digits, int width);
@@ -48,7 +54,7 @@ class FixedWidthRecord {
   int Width() const { return static_cast<int>(bytes_.size()); }
 
  private:
-  FixedWidthRecord& RightAligned(const QByteArray& number, int width, char fill);
+  FixedWidthRecord& RightAligned(QByteArrayView number, int width, char fill);
 
   // Room for the longest record of the files, so that a record grows once.
   static constexpr int kUsualWidth = 320;

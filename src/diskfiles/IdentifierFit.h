@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // An identity (an identity card or passport number) is written whole or not
 // at all: cut to its field, it would name someone else to the agency or the
 // bank. Where a layout shapes a value itself (the first ten digits of a tax
@@ -16,6 +18,9 @@ namespace diskfiles {
 // ShownValue), how long it is, how long its field is, and where to correct
 // it (where: "the employee's record").
 QString FittingIdentifier(const QString& text, const QString& field, const QString& whose, int width,
+                          const QString& where);
+// The same, whose named only when the identifier is refused.
+QString FittingIdentifier(const QString& text, const QString& field, const std::function<QString()>& whose, int width,
                           const QString& where);
 
 }  // namespace diskfiles
