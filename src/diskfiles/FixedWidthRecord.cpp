@@ -20,6 +20,11 @@ FixedWidthRecord& FixedWidthRecord::Literal(QStringView text) {
   return *this;
 }
 
+FixedWidthRecord& FixedWidthRecord::Literal(QLatin1String text) {
+  bytes_.append(text.data(), text.size());
+  return *this;
+}
+
 FixedWidthRecord& FixedWidthRecord::Repeated(char c, int count) {
   bytes_.append(count, c);
   return *this;

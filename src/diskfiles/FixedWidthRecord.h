@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1String>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -25,6 +26,8 @@ class FixedWidthRecord {
   // Constant text, written as it is.
   FixedWidthRecord& Literal(const QString& text);
   FixedWidthRecord& Literal(QStringView text);
+  // Constant ASCII text (digits, a sign), written as it is.
+  FixedWidthRecord& Literal(QLatin1String text);
   // The character, an ASCII one, count times.
   FixedWidthRecord& Repeated(char c, int count);
   // Text left-aligned and blank-filled; longer text keeps its first width

@@ -55,7 +55,7 @@ QString ColumnName(ListedReturn kind, int column, const QString& payPeriod) {
 // come in the exponent form of a double; a text that is no amount is not.
 bool SameSen(const QString& shown, qint64 sen) {
   // Most lists show an amount as RinggitText writes it.
-  if (shown == RinggitText(sen)) return true;
+  if (IsRinggitText(shown, sen)) return true;
   try {
     return SenOfText(shown) == sen;
   } catch (const DiskFileError&) {

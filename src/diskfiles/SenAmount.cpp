@@ -79,19 +79,23 @@ qint64 SharesSen(const QVariant& first, const QVariant& second) {
   return AddedSen(SenOf(first), SenOf(second));
 }
 
-// Written for every line of a bank file, so digit by digit into one buffer.
-QString RinggitText(qint64 sen) {
+// Written for every line of a bank file, so digit by digit into one buffer
+// on the stack.
+QString RinggitText(qint64 sen) { return SenChars(sen, SenChars::Point::BeforeSen).Text(); }
+
+bool IsRinggitText(QStringView text, qint64 sen) { return text == SenChars(sen, SenChars::Point::BeforeSen).Text(); }
+
+SenChars::SenChars(qint64 sen, Point point) {
   quint64 magnitude = sen < 0 ? 0 - static_cast<quint64>(sen) : static_cast<quint64>(sen);
-  char text[24];
-  char* first = text + sizeof text;
-  // At least the ringgit's one digit, the point and two of sen.
-  for (int written = 0; magnitude != 0 || written < 3; ++written) {
-    if (written == 2) *--first = '.';
-    *--first = static_cast<char>('0' + magnitude % 10);
+  // At least the sen's two digits and one of ringgit with a point, two of
+  // ringgit without.
+  const int fewest = point == Point::BeforeSen ? 3 : 4;
+  for (int written = 0; magnitude != 0 || written < fewest; ++written) {
+    if (written == 2 && point == Point::BeforeSen) text_[--first_] = '.';
+    text_[--first_] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   }
-  if (sen < 0) *--first = '-';
-  return QString::fromLatin1(first, text + sizeof text - first);
+  if (sen < 0) text_[--first_] = '-';
 }
 
 QString ShownRinggit(qint64 sen) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -30,9 +32,29 @@ qint64 SharesSen(const QVariant& first, const QVariant& second);
 // Anything else is a DiskFileError.
 qint64 SenOfText(const QString& ringgit);
 
+// Whole sen written digit by digit on the stack, the sign first when
+// negative: as ringgit with a point before the two of sen (RinggitText), or
+// without a point and at least four digits (the SOCSO files' 123456,
+// 0005, -0020). Files write several amounts on each of thousands of lines.
+class SenChars {
+ public:
+  enum class Point { BeforeSen, None };
+  SenChars(qint64 sen, Point point);
+  QLatin1String Text() const { return QLatin1String(text_ + first_, kRoom - first_); }
+  int Size() const { return kRoom - first_; }
+
+ private:
+  static constexpr int kRoom = 24;
+  char text_[kRoom];
+  int first_ = kRoom;
+};
+
 // Whole sen as ringgit with two decimals, a point and no separators:
 // 1234.50, 0.05, -20.00.
 QString RinggitText(qint64 sen);
+// Whether the text is what RinggitText writes of the sen, told without
+// writing it: a file compares each of thousands of list rows.
+bool IsRinggitText(QStringView text, qint64 sen);
 
 // Whole sen as the screens show ringgit, and as messages therefore write
 // them: thousands separators and two decimals (16,154.50, 0.05, -1,020.00).

@@ -1,5 +1,7 @@
 #include "diskfiles/SocsoFileRecords.h"
 
+#include <QStringTokenizer>
+
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
@@ -12,6 +14,7 @@ using diskfiles::DiskFileError;
 using diskfiles::FixedWidthRecord;
 using diskfiles::FreeText;
 using diskfiles::Identifier;
+using diskfiles::SenChars;
 using diskfiles::ShownValue;
 
 constexpr int kEmployerCodeWidth = 12;
@@ -35,32 +38,40 @@ QString Whose(const Employee& employee) {
   return QStringLiteral("of the employee %1 (%2)").arg(ShownValue(employee.employeeNo), ShownValue(employee.name));
 }
 
-// An amount that must not move the fields after it.
-QString Fitting(qint64 sen, int width, const QString& field, const Employee& employee) {
-  const QString text = SenText(sen);
-  if (text.size() > width)
+// An amount that must not move the fields after it. The field is named
+// only when it is refused: a file has thousands of lines.
+SenChars Fitting(qint64 sen, int width, const char* field, const Employee& employee) {
+  const SenChars digits(sen, SenChars::Point::None);
+  if (digits.Size() > width)
     throw DiskFileError(QStringLiteral("The %1 %2, %3, is wider than its field of %4 characters.")
-                            .arg(field, Whose(employee), Ringgit(sen), QString::number(width)));
-  return text;
+                            .arg(QLatin1String(field), Whose(employee), Ringgit(sen), QString::number(width)));
+  return digits;
 }
 
-QString MonthOf(const Employee& employee) { return QString(employee.payPeriod).remove('-'); }
+// The amount right-aligned in its field, filled with `fill`.
+FixedWidthRecord& Aligned(FixedWidthRecord& line, const SenChars& amount, int width, char fill) {
+  return line.Repeated(fill, width - amount.Size()).Literal(amount.Text());
+}
+
+// An amount of the combined layout, right-aligned and blank-filled.
+void BlankFilled(FixedWidthRecord& line, qint64 sen, int width, const char* field, const Employee& employee) {
+  Aligned(line, Fitting(sen, width, field, employee), width, ' ');
+}
 
 // Fields 1 to 5, shared by the layouts, from the employee's number (what
-// numberField names) and name as each layout shapes them.
+// numberField names) and name as each layout shapes them; the month is
+// written without its dashes ("032024" of "03-2024").
 FixedWidthRecord Leading(const Employer& employer, const QString& number, const QString& numberField,
                          const QString& name, const QString& month, const Employee& employee) {
   // The employee is named only when his number is refused: a file has
   // thousands of lines.
-  const QString trimmed = Trimmed(number);
-  const QString written =
-      diskfiles::IdentifierFault(trimmed).isEmpty() ? trimmed : Identifier(trimmed, numberField, Whose(employee));
+  const QString written = Identifier(Trimmed(number), numberField, [&employee] { return Whose(employee); });
   FixedWidthRecord line;
   line.Literal(employer.socsoCodeField)
       .Literal(employer.registrationField)
       .Text(written, kNumberWidth)
-      .Text(FreeText(Trimmed(name)), kNameWidth)
-      .Literal(month);
+      .Text(FreeText(Trimmed(name)), kNameWidth);
+  for (const QStringView part : QStringTokenizer(month, u'-')) line.Literal(part);
   return line;
 }
 
@@ -79,18 +90,7 @@ Employer EmployerFields(const QString& socsoCode, const QString& registrationNum
   return {code.leftJustified(kEmployerCodeWidth, ' '), Cut(registration, kRegistrationWidth)};
 }
 
-QString SenText(qint64 sen) {
-  quint64 magnitude = sen < 0 ? 0 - static_cast<quint64>(sen) : static_cast<quint64>(sen);
-  char digits[24];
-  char* first = digits + sizeof digits;
-  // At least four digits: ringgit of two and the sen.
-  for (int written = 0; magnitude != 0 || written < 4; ++written) {
-    *--first = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  }
-  if (sen < 0) *--first = '-';
-  return QString::fromLatin1(first, digits + sizeof digits - first);
-}
+QString SenText(qint64 sen) { return SenChars(sen, SenChars::Point::None).Text(); }
 
 QString WithoutFirstTwoDashes(QString text) {
   const qsizetype first = text.indexOf('-');
@@ -103,10 +103,10 @@ QString WithoutFirstTwoDashes(QString text) {
 
 std::optional<FixedWidthRecord> Borang8ALine(const Employer& employer, const Employee& employee) {
   if (!diskfiles::Counts(employee.socsoTotalSen)) return std::nullopt;
-  const QString total = Fitting(employee.socsoTotalSen, kTotalWidth, "SOCSO contribution", employee);
+  const SenChars total = Fitting(employee.socsoTotalSen, kTotalWidth, "SOCSO contribution", employee);
   FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber), kSocsoNumber,
-                                  employee.name.toUpper(), MonthOf(employee), employee);
-  line.ZeroFilledTail(total, kTotalWidth).Literal(QString(9, ' '));
+                                  employee.name.toUpper(), employee.payPeriod, employee);
+  Aligned(line, total, kTotalWidth, '0').Repeated(' ', 9);
   return line;
 }
 
@@ -114,28 +114,23 @@ std::optional<FixedWidthRecord> CombinedLine(const Employer& employer, const Emp
   if (!diskfiles::Counts(employee.socsoTotalSen) && !diskfiles::Counts(employee.eisTotalSen)) return std::nullopt;
   // The number and the name are cut to their widths before their blanks go.
   FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber).left(kNumberWidth),
-                                  kSocsoNumber, employee.name.toUpper().left(kNameWidth), MonthOf(employee), employee);
-  const QString wages = Fitting(employee.wagesSen, kWagesWidth, "SOCSO wages", employee);
-  const QString employerSocso = Fitting(employee.employerSocsoSen, kShareWidth, "employer's SOCSO share", employee);
-  const QString employeeSocso = Fitting(employee.employeeSocsoSen, kShareWidth, "employee's SOCSO share", employee);
-  const QString employerEis = Fitting(employee.employerEisSen, kShareWidth, "employer's EIS share", employee);
-  const QString employeeEis = Fitting(employee.employeeEisSen, kShareWidth, "employee's EIS share", employee);
-  line.Literal(wages.rightJustified(kWagesWidth, ' '))
-      .Literal(employerSocso.rightJustified(kShareWidth, ' '))
-      .Literal(employeeSocso.rightJustified(kShareWidth, ' '))
-      .Literal(employerEis.rightJustified(kShareWidth, ' '))
-      .Literal(employeeEis.rightJustified(kShareWidth, ' '))
-      .Text(QString(), 40);
+                                  kSocsoNumber, employee.name.toUpper().left(kNameWidth), employee.payPeriod, employee);
+  BlankFilled(line, employee.wagesSen, kWagesWidth, "SOCSO wages", employee);
+  BlankFilled(line, employee.employerSocsoSen, kShareWidth, "employer's SOCSO share", employee);
+  BlankFilled(line, employee.employeeSocsoSen, kShareWidth, "employee's SOCSO share", employee);
+  BlankFilled(line, employee.employerEisSen, kShareWidth, "employer's EIS share", employee);
+  BlankFilled(line, employee.employeeEisSen, kShareWidth, "employee's EIS share", employee);
+  line.Repeated(' ', 40);
   return line;
 }
 
 std::optional<FixedWidthRecord> EisLine(const Employer& employer, const QString& monthField,
                                         const Employee& employee) {
   if (!diskfiles::Counts(employee.eisTotalSen)) return std::nullopt;
-  const QString total = Fitting(employee.eisTotalSen, kTotalWidth, "EIS contribution", employee);
+  const SenChars total = Fitting(employee.eisTotalSen, kTotalWidth, "EIS contribution", employee);
   FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.icNo),
                                   QStringLiteral("identity card number"), employee.name.toUpper(), monthField, employee);
-  line.ZeroFilledTail(total, kTotalWidth).Literal(QString(9, ' '));
+  Aligned(line, total, kTotalWidth, '0').Repeated(' ', 9);
   return line;
 }
 
