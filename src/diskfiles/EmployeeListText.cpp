@@ -16,22 +16,23 @@ bool AtItemEnd(const QString& text, qsizetype position) {
 }
 
 // Reads the quoted number that starts after the quote at open; position ends
-// after its closing quote.
+// after its closing quote. The characters between quotes are taken a run at
+// a time: a list names thousands of employees.
 QString QuotedNumber(const QString& text, qsizetype open, qsizetype& position) {
   QString number;
   position = open + 1;
   while (position < text.size()) {
-    const QChar c = text[position++];
-    if (c != kQuote) {
-      number.append(c);
-    } else if (AtItemEnd(text, position)) {
-      return number;
-    } else {
-      // A doubled quote stands for one; a single one inside is kept.
-      if (position < text.size() && text[position] == kQuote) ++position;
-      number.append(kQuote);
-    }
+    const qsizetype quote = text.indexOf(kQuote, position);
+    const qsizetype runEnd = quote < 0 ? text.size() : quote;
+    number += QStringView(text).sliced(position, runEnd - position);
+    if (quote < 0) break;
+    position = quote + 1;
+    if (AtItemEnd(text, position)) return number;
+    // A doubled quote stands for one; a single one inside is kept.
+    if (position < text.size() && text[position] == kQuote) ++position;
+    number.append(kQuote);
   }
+  position = text.size();
   return number;
 }
 

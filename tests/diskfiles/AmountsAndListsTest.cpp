@@ -104,6 +104,7 @@ TEST(EmployeeListText, ReadsTheQuotedNumbersOfTheList) {
       {"E0001", {"E0001"}},
       {" E1 ,'E2',  ", {"E1", "E2"}},
       {"'', 'E2'", {"E2"}},
+      {"'E1', 'E2", {"E1", "E2"}},  // an unended quote reads to the end
   };
   for (const ListCase& c : cases) EXPECT_EQ(diskfiles::EmployeeNumbersOf(c.given), c.numbers) << c.given;
 }
