@@ -7,11 +7,11 @@ namespace forms {
 class ListView;
 }
 
-// The marks of a list that may hold several rows of one employee (the zakat
-// list has a row per employee and distinct amount): one mark per employee
-// and period. An employee is admitted once, and not at all when one of the
-// employee's rows already shows a mark; the marks read back at Display go to
-// the employee's first row, so the list knows every employee marked.
+// The marks of a list that may show an employee on more than one row: one
+// mark per employee and period. An employee is admitted once, and not at all
+// when one of the employee's rows already shows a mark; the marks read back
+// at Display go to the employee's first row, so the list knows every
+// employee marked.
 class OneMarkPerEmployee {
  public:
   OneMarkPerEmployee(const forms::ListView& list, int markColumn);
