@@ -90,8 +90,6 @@ Employer EmployerFields(const QString& socsoCode, const QString& registrationNum
   return {code.leftJustified(kEmployerCodeWidth, ' '), Cut(registration, kRegistrationWidth)};
 }
 
-QString SenText(qint64 sen) { return SenChars(sen, SenChars::Point::None).Text(); }
-
 QString WithoutFirstTwoDashes(QString text) {
   const qsizetype first = text.indexOf('-');
   if (first < 0) return text;

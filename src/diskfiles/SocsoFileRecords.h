@@ -42,10 +42,6 @@ struct Employee {
   qint64 eisTotalSen = 0;
 };
 
-// The "00.00" pattern without its point: at least four digits, a sign
-// before them when negative.
-QString SenText(qint64 sen);
-
 // The first "-" removed and, when there was one, the next one too.
 QString WithoutFirstTwoDashes(QString text);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/SocsoFileRecords.h"
 
 namespace {
@@ -10,7 +11,8 @@ TEST(SocsoFileRecordsTest, SenAreWrittenAsThePatternWithoutItsPoint) {
       {0, "0000"},         {50, "0050"},     {790, "0790"},   {12345, "12345"},
       {99999999, "99999999"}, {-100, "-0100"}, {-5, "-0005"},
   };
-  for (const auto& [sen, text] : cases) EXPECT_EQ(SocsoFile::SenText(sen), text) << sen;
+  for (const auto& [sen, text] : cases)
+    EXPECT_EQ(QString(diskfiles::SenChars(sen, diskfiles::SenChars::Point::None).Text()), text) << sen;
 }
 
 TEST(SocsoFileRecordsTest, OnlyTheFirstTwoDashesGo) {
