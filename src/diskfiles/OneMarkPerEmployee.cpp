@@ -7,6 +7,7 @@
 
 OneMarkPerEmployee::OneMarkPerEmployee(const forms::ListView& list, int markColumn) : markColumn_(markColumn) {
   const forms::ListItemCollection& rows = list.ListItems();
+  admitted_.reserve(rows.Count());
   for (int i = 1; i <= rows.Count(); ++i)
     if (rows(i).SubItems(markColumn) != ReturnList::kNotMarked) marked_.insert(rows(i).SubItems(ReturnList::kEmployeeNo));
 }

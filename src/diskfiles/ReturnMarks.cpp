@@ -16,8 +16,11 @@ namespace {
 // row's read once (a list may hold thousands).
 std::vector<forms::ListItem*> RowsToMark(forms::ListView& list, int markColumn, const Admits& admits,
                                          QStringList& employees) {
+  const std::vector<forms::ListItem*> checked = list.ListItems().CheckedItems();
   std::vector<forms::ListItem*> rows;
-  for (forms::ListItem* row : list.ListItems().CheckedItems()) {
+  rows.reserve(checked.size());
+  employees.reserve(static_cast<qsizetype>(checked.size()));
+  for (forms::ListItem* row : checked) {
     if (row->SubItems(markColumn) != QLatin1String("No")) continue;
     const QString employeeNo = row->SubItems(ReturnList::kEmployeeNo);
     if (admits && !admits(employeeNo)) continue;

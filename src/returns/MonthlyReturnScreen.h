@@ -204,8 +204,12 @@ class MonthlyReturnScreen : public forms::Form {
   // and only those ticked go ("print" or "export" is what they go to).
   void TellNothingTicked(const QString& nothing, const QString& purpose, int style) const;
   // The employee numbers of the ticked rows, in the list's order, as SQL
-  // literals: the file writers take them as an IN list.
-  QStringList TickedEmployeeLiterals() const;
+  // literals separated by ", ": the file writers take them as an IN list.
+  struct TickedLiterals {
+    QString list;
+    qsizetype count = 0;
+  };
+  TickedLiterals TickedEmployeeLiterals() const;
 
   // A payment date box: highlighted on entry, its keys filtered as a
   // date's, and a text the check refuses as a date replaced by today's on

@@ -26,11 +26,15 @@ void MonthlyReturnScreen::Label6_Click() {
   SystemFunction::RunShowingErrors([this] { TickUnmarked(ReturnList::kDisk); });
 }
 
-QStringList MonthlyReturnScreen::TickedEmployeeLiterals() const {
-  QStringList employees;
+// Written into one text: a list may tick thousands of rows.
+MonthlyReturnScreen::TickedLiterals MonthlyReturnScreen::TickedEmployeeLiterals() const {
+  TickedLiterals ticked;
   const std::vector<forms::ListItem*> rows = ListViewAdvance.ListItems().CheckedItems();
-  employees.reserve(static_cast<qsizetype>(rows.size()));
-  for (const forms::ListItem* row : rows)
-    employees << db::SqlLiteral(row->SubItems(ReturnList::kEmployeeNo));
-  return employees;
+  ticked.count = static_cast<qsizetype>(rows.size());
+  ticked.list.reserve(ticked.count * 12);
+  for (const forms::ListItem* row : rows) {
+    if (!ticked.list.isEmpty()) ticked.list += QLatin1String(", ");
+    db::AppendSqlLiteral(ticked.list, row->SubItems(ReturnList::kEmployeeNo));
+  }
+  return ticked;
 }

@@ -158,9 +158,8 @@ void frmMonthly_EPF_Return::EPF_DISK() {
     TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return;
   }
-  const QStringList employees = TickedEmployeeLiterals();
   QString period = txtPay_Period.Text();
-  QString employeeList = employees.join(", ");
+  QString employeeList = TickedEmployeeLiterals().list;
   QString extra;
   GenericReport::CreateEPFFormADisk(period, employeeList, extra, forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
                                     {ListViewAdvance, {txtPay_Period.Text()}, ListedBusinessUnits()});

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <utility>
 
 #include "diskfiles/SocsoFile.h"
 #include "foundation/FieldProcedures.h"
@@ -164,12 +165,12 @@ void frmMonthly_SOCSO_Return::cmdDisk_Click() {
 // doubled, so that a number holding one is still one number.
 bool frmMonthly_SOCSO_Return::TickedEmployeeList(QString& employeeList) const {
   if (ListViewAdvance.ListItems().Count() == 0 || !ListStillShowsChoices(ListOutput::File)) return false;
-  const QStringList employees = TickedEmployeeLiterals();
-  if (employees.isEmpty()) {
+  TickedLiterals employees = TickedEmployeeLiterals();
+  if (employees.count == 0) {
     TellNothingTicked(kNothingToExport, "export", forms::vbInformation);
     return false;
   }
-  employeeList = employees.join(", ");
+  employeeList = std::move(employees.list);
   return true;
 }
 

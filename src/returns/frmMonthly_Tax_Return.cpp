@@ -5,8 +5,9 @@
 #include "returns/PrintedFieldLengths.h"
 
 #include <QDate>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 #include "diskfiles/Cp39File.h"
 #include "foundation/SystemGlobals.h"
@@ -155,12 +156,12 @@ void frmMonthly_Tax_Return::cmdDisk_Click() {
   if (rows.Count() == 0 || !ListStillShowsChoices(ListOutput::File)) return;
   if (!AnyRowTicked())
     return TellNothingTicked("No record to export to disk", "export", forms::vbOKOnly + forms::vbInformation);
-  const QStringList employees = TickedEmployeeLiterals();
+  TickedLiterals employees = TickedEmployeeLiterals();
   QString period = FormattedPeriod();
-  QString employeeList = employees.join(", ");
+  QString employeeList = std::move(employees.list);
   QString extra;
   QString taxArea = cboTax_Area.Text();
-  auto count = static_cast<qint16>(std::min<qsizetype>(employees.size(), 32767));
+  auto count = static_cast<qint16>(std::min<qsizetype>(employees.count, 32767));
   OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(
       period, employeeList, extra, taxArea, count,
       {ListViewAdvance, {txtPay_Period.Text(), cboTax_Area.Text()}, ListedBusinessUnits()});

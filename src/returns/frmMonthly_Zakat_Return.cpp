@@ -149,9 +149,8 @@ void frmMonthly_Zakat_Return::cmdOnline_Click() {
     return;
   }
   // The employee numbers go to the writer as SQL literals.
-  const QStringList employees = TickedEmployeeLiterals();
   QString period = txtPay_Period.Text();
-  QString employeeList = employees.join(", ");
+  QString employeeList = TickedEmployeeLiterals().list;
   QString extra;
   OutputEPFSOCSOTAXToDisk::WriteZakatDiskFile(period, employeeList, extra, txtPayment_Date.Text(),
                                               {ListViewAdvance, {txtPay_Period.Text()}, ListedBusinessUnits()});

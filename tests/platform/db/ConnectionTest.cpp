@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/SqlTextList.h"
 
 namespace {
@@ -215,6 +216,18 @@ TEST_F(ConnectionTest, TheTranslationsKeptStayWithinTheirBytes) {
   EXPECT_GT(connection.TranslationCacheBytes(), 0);
   EXPECT_EQ(connection.OpenRecordset(QString("SELECT 3 AS N, '%1' AS T").arg(longText)).Fields("T").toString().size(),
             longText.size());
+}
+
+// A literal reads back as its text wherever its apostrophes stand, and is
+// the same whether made alone or written onto the end of a statement.
+TEST_F(ConnectionTest, ALiteralReadsBackAsItsText) {
+  for (const QString text : {"", "'", "''", "D'SOUZA", "'A'", "A''B'"}) {
+    SCOPED_TRACE(text.toStdString());
+    QString statement = "SELECT ";
+    db::AppendSqlLiteral(statement, text);
+    EXPECT_EQ(statement, "SELECT " + db::SqlLiteral(text));
+    EXPECT_EQ(connection.OpenNative(statement).Fields(0).toString(), text);
+  }
 }
 
 // A few texts are literals; many are read from one JSON text. Either way
