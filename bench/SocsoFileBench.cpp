@@ -65,6 +65,10 @@ void RunOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QStri
              FileStep& step) {
   db::Connection& company = DBConnection::CompanyConnection();
   company.ExecuteNative("DELETE FROM MonthlySOCSODisk WHERE Pay_Period = " + db::SqlLiteral(period));
+  // The removal is the bench's own write, not the clerk's: checkpointed
+  // here, so that no file step pays to copy it into the database.
+  Require(company.OpenNative("PRAGMA wal_checkpoint(TRUNCATE)").Fields(0).toInt() == 0,
+          "the removed marks could not be checkpointed");
   screen.cmdView.Click();
   screen.lblSelectAll.Click();
   const QString query = SocsoFileQuery(period, ListedEmployees(screen.ListViewAdvance), step.eis);
