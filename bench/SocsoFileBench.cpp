@@ -3,8 +3,8 @@
 // the SOCSO return screen's Display lists, every row ticked: Borang 8A, the
 // combined SOCSO and EIS layout and the EIS file, each against the one query
 // that yields its rows, written for the engine directly. The period's disk
-// marks are removed and the month displayed again before each file, so that
-// every run marks every employee with a line. Then the chooser's RHB SOCSO
+// marks are removed (and the removal checkpointed) and the month displayed
+// again before each file, so that every run marks every employee with a line. Then the chooser's RHB SOCSO
 // and EIS outputs, which read the list as Display leaves it, every row
 // ticked (for the SOCSO text format only those whose amount fits its
 // field), each against the query of its rows. Every text file is read back:
