@@ -4,11 +4,11 @@
 // combined SOCSO and EIS layout and the EIS file, each against the one query
 // that yields its rows, written for the engine directly. The period's disk
 // marks are removed (and the removal checkpointed) and the month displayed
-// again before each file, so that every run marks every employee with a line. Then the chooser's RHB SOCSO
-// and EIS outputs, which read the list as Display leaves it, every row
-// ticked (for the SOCSO text format only those whose amount fits its
-// field), each against the query of its rows. Every text file is read back:
-// one line per row of its query.
+// again before each file, so that every run marks every employee with a
+// line. Then the chooser's RHB SOCSO and EIS outputs, which read the list as
+// Display leaves it, every row ticked (for the SOCSO text format only those
+// whose amount fits its field), each against the query of its rows. Every
+// text file is read back: one line per row of its query.
 //
 //   breltpay-bench-socso-files --folder DIR [--employees N] [--months M] [--runs R]
 //
