@@ -4,6 +4,7 @@
 #include <QHash>
 #include <algorithm>
 #include <QSet>
+#include <functional>
 #include <vector>
 
 #include "diskfiles/Cp39Queries.h"
@@ -71,22 +72,40 @@ int TaxCount(const std::vector<Cp39::Employee>& employees) {
   return count;
 }
 
-// The employees read that the list shows otherwise, taken out of those
-// read, each into `changed` with why.
-void TakeChanged(std::vector<Cp39::Employee>& employees, const diskfiles::TickedRows& shown, const QString& payPeriod,
-                 diskfiles::ReadLeftOut& changed) {
+// The employees read that `why` keeps out of the file, taken out of those
+// read, each into `leftOut` with why.
+void TakeOut(std::vector<Cp39::Employee>& employees, diskfiles::ReadLeftOut& leftOut,
+             const std::function<QString(const Cp39::Employee&)>& why) {
   std::erase_if(employees, [&](const Cp39::Employee& e) {
-    const QString why = Cp39::ChangedSinceListed(shown, e, payPeriod);
-    if (!why.isEmpty()) changed.Add(e.employeeNo, e.name, why);
-    return !why.isEmpty();
+    const QString reason = why(e);
+    if (!reason.isEmpty()) leftOut.Add(e.employeeNo, e.name, reason);
+    return !reason.isEmpty();
   });
+}
+
+// Why the file cannot declare an employee's month: his monthly tax or his
+// CP38 adds to less than nothing (a correction beyond what his payslips of
+// the month deducted), which its amounts cannot hold. The printed return
+// shows the figure as it is; the remedy is the payroll's. "" when it can.
+QString BelowZero(const Cp39::Employee& e, const QString& payPeriod, bool listed) {
+  const struct {
+    qint64 sen;
+    QString name;
+  } figures[] = {{e.taxSen, QStringLiteral("monthly tax")}, {e.cp38Sen, QStringLiteral("CP38")}};
+  for (const auto& figure : figures)
+    if (figure.sen < 0)
+      return QStringLiteral("his %1 of %2 adds to RM %3, as the printed return shows it, and the file holds no "
+                            "amount below zero: correct his %1 on his payslips of %2 in the payroll")
+                 .arg(figure.name, payPeriod, diskfiles::ShownRinggit(figure.sen)) +
+             (listed ? QStringLiteral(", then press Display to list the month anew") : QString());
+  return {};
 }
 
 // The ticked employees the file holds no line for, each with why: written,
 // the employees of the file; cp38Alone, those with CP38 alone when no one
 // has monthly tax, so that no file is written; withoutTax, those of the area
 // whose deductions add to nothing; read, those read and already left out
-// (shown otherwise by the list), with why.
+// (shown otherwise by the list, or with a figure below zero), with why.
 QString LeftOutText(const QString& payPeriod, const QString& taxArea, const diskfiles::ListedUnits& units,
                     const QStringList& ticked, const std::vector<Cp39::Employee>& written,
                     const std::vector<Cp39::Employee>& cp38Alone, const std::vector<Cp39::Employee>& withoutTax,
@@ -133,8 +152,14 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
       Cp39::PeriodEmployees(payPeriod, ticked, taxArea, disk.businessUnits, &withoutTax);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   diskfiles::ReadLeftOut changed;
-  TakeChanged(employees, shown, payPeriod, changed);
-  TakeChanged(withoutTax, shown, payPeriod, changed);
+  const auto changedSinceListed = [&](const Cp39::Employee& e) {
+    return Cp39::ChangedSinceListed(shown, e, payPeriod);
+  };
+  TakeOut(employees, changed, changedSinceListed);
+  TakeOut(withoutTax, changed, changedSinceListed);
+  TakeOut(employees, changed, [&](const Cp39::Employee& e) {
+    return BelowZero(e, payPeriod, disk.businessUnits.has_value());
+  });
   const int taxCount = TaxCount(employees);
   const std::vector<Cp39::Employee> none;
   const QString leftOut =

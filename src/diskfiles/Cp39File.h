@@ -17,8 +17,11 @@ namespace OutputEPFSOCSOTAXToDisk {
 // of employees with tax deducted when the file has any.
 //
 // The header's totals and counts are those of the detail records written.
-// Every record is checked before the file is begun: a value that does not
-// fit its field refuses the whole file, naming the employee and the field.
+// An employee whose monthly tax or CP38 of the month adds to less than
+// nothing has no line: he is named with the figure and its remedy, and the
+// others are written. Every record is checked before the file is begun: a
+// value that does not fit its field refuses the whole file, naming the
+// employee and the field.
 // The file is put in place complete and its marks are committed with it,
 // both or neither.
 void WriteCP39DiskFile(QString& PayPeriod, QString& EmployeeList, QString& Extra, QString& TaxArea,

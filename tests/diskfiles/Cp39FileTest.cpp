@@ -300,6 +300,56 @@ TEST_F(Cp39FileTest, AnEmployeeWhoseDeductionsAddToNothingIsNamed) {
       << Told().back().text.toStdString();
 }
 
+// A monthly tax or CP38 of the month below zero is a figure the file cannot
+// hold: the employee has no line and is named with it and its remedy, and
+// the others are written, the header's totals and counts theirs, and marked.
+TEST_F(Cp39FileTest, AFigureBelowZeroLeavesItsEmployeeOutNamedAndTheOthersWritten) {
+  const QString path = QDir(desktop).filePath(kFileName);
+  const QString remedy = ", and the file holds no amount below zero: correct his %1 on his payslips of 12-2025 in "
+                         "the payroll";
+  struct Case {
+    const char* name;
+    const char* change;
+    QString why;
+  };
+  const Case cases[] = {
+      {"a CP38 below zero", "UPDATE Payslip SET CP38 = -25 WHERE PaySlip_No = 'P05'",
+       "his CP38 of 12-2025 adds to RM -25.00, as the printed return shows it" + remedy.arg("CP38")},
+      {"a monthly tax below zero beside CP38",
+       "UPDATE Payslip SET TaxAfterZakat = -1234.56, CP38 = 1300 WHERE PaySlip_No = 'P05'",
+       "his monthly tax of 12-2025 adds to RM -1,234.56, as the printed return shows it" + remedy.arg("monthly tax")},
+  };
+  // The file worked out by hand without E002: the tax of E001, E007, E005
+  // and E004 (150.01 + 400.00 + 77.00 + 0.50) and their count, E003's CP38
+  // alone (300.00) and its count.
+  QList<QByteArray> lines = ExpectedFile().split('\n');
+  lines.removeAt(6);
+  lines[0] = "H" "0123456708" "0123456708" "2025" "12" "0000026751" "00004" "0000030000" "00001" "\r";
+  const QByteArray file = lines.join('\n');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec(c.change);
+    Exec("DELETE FROM MonthlyTaxDisk");
+    screen->ListViewAdvance.ListItems().Clear();
+    FillList({{"E001", "No", true}, {"E002", "No", true}, {"E003", "Yes", true}, {"E004", "No", true},
+              {"E005", "No", true}, {"E006", "No", true}, {"E007", "No", true}, {"E008", "No", true},
+              {"E009", "No", false}});
+    QFile::remove(path);
+    ui->Clear();
+
+    EXPECT_EQ(Write(), 4);
+
+    EXPECT_EQ(Read(path), file);
+    EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|KUC|Yes", "E004|12-2025|KUC|Yes", "E005|12-2025|KUC|Yes",
+                                    "E007|12-2025|KUC|Yes"}));
+    EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "No", "Yes", "Yes", "Yes", "No", "Yes", "No", "No"}));
+    ASSERT_FALSE(Told().empty());
+    EXPECT_EQ(Told().back().text, "Operation completed.\n\n3 of the 8 ticked employees are not in the file:\n" +
+                                      Named(c.why, {2}) + "\n" + Named(OtherArea("KUC"), {6}) + "\n" +
+                                      Named(NoPayslip("12-2025"), {8}) + "\n\nThe file was written to:\n" + path);
+  }
+}
+
 // An employee whose nationality has no row, or who has no nationality, is
 // written alone as one whose nationality has no country code: no passport,
 // two blanks for the code. The header counts the employee and the row is
@@ -371,10 +421,6 @@ TEST_F(Cp39FileTest, AValueThatDoesNotFitRefusesTheWholeFile) {
        "UPDATE Payslip SET TaxAfterZakat = 100.10 WHERE PaySlip_No = 'P01'", "KUC",
        "The tax deducted of the employee E001 (Ahmad bin Abu), RM 1,000,049.90, does not fit its field: it holds "
        "RM 0.00 to RM 999,999.99."},
-      {"a negative CP38", "UPDATE Payslip SET CP38 = -5 WHERE PaySlip_No = 'P05'",
-       "UPDATE Payslip SET CP38 = 20 WHERE PaySlip_No = 'P05'", "KUC",
-       "The CP38 deducted of the employee E002 (Siti Aminah binti Abdullah), RM -5.00, does not fit its field: it "
-       "holds RM 0.00 to RM 999,999.99."},
       {"an employer number without digits", "UPDATE Employee SET Tax_Area = 'KK'",
        "UPDATE Employee SET Tax_Area = 'KUC'", "KK",
        "The employer's income-tax number for the tax area KK (Kota_Kinabalu_Tax_Code) holds no digit."},
