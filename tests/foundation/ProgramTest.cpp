@@ -32,7 +32,6 @@ class ProgramTest : public ::testing::Test {
     environment.insert("ODBCINI", folder.File("odbc.ini"));
     environment.insert("HOME", folder.Path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("BRELTPAY_UI", "scripted");
     program.setProcessEnvironment(environment);
     program.start(BRELTPAY_REPORT_PROGRAM, arguments);
     EXPECT_TRUE(program.waitForFinished(30000));

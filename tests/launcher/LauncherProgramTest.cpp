@@ -20,7 +20,6 @@ class LauncherProgramTest : public ::testing::Test {
     environment.insert("BRELTPAY_DRIVES", folder.File("drives"));
     environment.insert("HOME", folder.Path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("BRELTPAY_UI", "scripted");
     program.setProcessEnvironment(environment);
   }
 

@@ -10,15 +10,13 @@
 //     the launcher's EA/EC Form button lists the year's statements on the
 //     current screen, and the older screen is opened on that year, date and
 //     list, the current screen hidden behind it.
-#include <QApplication>
 #include <QTextStream>
 #include <QTimer>
 
 #include "annual/frmEA_Form.h"
 #include "annual/frmEA_Form_OLD.h"
-#include "foundation/CommandLine.h"
+#include "app/ProgramRun.h"
 #include "foundation/ListViewProcedures.h"
-#include "foundation/ProgramEnd.h"
 #include "launcher/frmReport.h"
 #include "platform/forms/Forms.h"
 
@@ -49,20 +47,14 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "usage: breltpay-screen-host \"user;COMPANY;Report Name\" to-disk|old-ea\n";
     return 2;
   }
-  const QString commandLine = QString::fromLocal8Bit(argv[1]);
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("BreltPay Reports"));
-  QApplication::setQuitOnLastWindowClosed(false);
-  SystemFunction::SetCommandLineText(commandLine);
-  try {
-    frmReport::Start();
-  } catch (const ProgramEnd& end) {
-    QTextStream(stderr) << end.Reason() << '\n';
-    return end.ExitStatus();
-  }
-  if (screen == QLatin1String("to-disk"))
-    QTimer::singleShot(0, [] { Forms::get<frmReport>().mnMaybankOld.Click(); });
-  else
-    QTimer::singleShot(0, OpenOldStatementScreen);
-  return QApplication::exec();
+  // The program's own run on its command line alone; the screen is opened
+  // from the event loop, as its opener's click would open it.
+  ProgramHooks hooks;
+  hooks.started = [screen] {
+    if (screen == QLatin1String("to-disk"))
+      QTimer::singleShot(0, [] { Forms::get<frmReport>().mnMaybankOld.Click(); });
+    else
+      QTimer::singleShot(0, OpenOldStatementScreen);
+  };
+  return RunProgram(2, argv, hooks);
 }

@@ -90,8 +90,12 @@ class Installation:
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
         })
-        for name in ("BRELTPAY_UI", "BRELTPAY_CONFIG", "USERPROFILE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+        for name in ("BRELTPAY_CONFIG", "USERPROFILE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             env.pop(name, None)
+        # A variable that once made the program answer its prompts unseen: every
+        # walk answers real prompts on the screen with it set, so the program a
+        # clerk runs is seen to read no such switch.
+        env["BRELTPAY_UI"] = "scripted"
         if session:
             env["DISPLAY"] = session.display
         self.start_on_clock(env)
