@@ -13,6 +13,7 @@
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QShortcutEvent;
 
 namespace forms {
 
@@ -47,6 +48,12 @@ class Container {
 //   takes the focus back (a refused text) likewise keeps the click from the
 //   other control.
 // - Enter presses the form's Default button and Escape its Cancel button.
+// - Every road from a box to a control's action leaves the box as a click
+//   on that control does, Validate and LostFocus first: a click, an access
+//   key (Alt with the caption's underlined letter), Enter or Escape for the
+//   Default or Cancel button, a press on a part that takes no focus of its
+//   own (a list's column headers, a tab of a tab strip). A box that refuses
+//   its text keeps the focus, and the action does not run.
 // Each control wraps one Qt widget, a child of its container's widget.
 class Control : public QObject {
   Q_OBJECT
@@ -151,6 +158,14 @@ class Control : public QObject {
   // Translates the events of a part of the widget that takes the focus or
   // the mouse itself (the view inside a calendar or a list).
   void Watch(QWidget* part);
+  // Keeps the presses on a part whose own action raises the control's
+  // events (a list's column headers) from acting while the box being left
+  // refuses its text; the part raises no mouse events of its own.
+  void Guard(QWidget* part);
+  // Gives the control the focus as a click on it does: the control being
+  // left runs its Validate and LostFocus first. False when that control
+  // refused its text and kept the focus, or the form went meanwhile.
+  bool TakeFocusAsClicked(Qt::FocusReason reason);
   // The properties a new control-array element takes over from element 0;
   // the new element stays invisible and goes to the end of the tab order.
   void CopyCommonFrom(const Control& source);
@@ -188,6 +203,7 @@ class Control : public QObject {
   friend class Form;
 
   bool RouteKeyPress(QWidget* target, QKeyEvent& event);
+  bool RouteAccessKey(QWidget* part, const QShortcutEvent& event);
   void RouteKeyRelease(QWidget* target, QKeyEvent& event);
   void RouteFocusIn(const QFocusEvent& event);
   void RouteFocusOut(QWidget* part, const QFocusEvent& event);

@@ -1,9 +1,11 @@
 // How the events of a control's widget become the control's events.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <utility>
 
@@ -59,6 +61,13 @@ bool IsPassedOn(const QWidget* target) {
   return QApplication::focusWidget() && QApplication::focusWidget() != target;
 }
 
+constexpr const char* kGuardedProperty = "forms.guarded";
+
+bool IsGuarded(const QWidget* part) { return part->property(kGuardedProperty).toBool(); }
+
+// The widget that takes the control's focus.
+QWidget* FocusPartOf(QWidget* widget) { return widget->focusProxy() ? widget->focusProxy() : widget; }
+
 // The clerk pressed the button (a click or its access key); Tab only walks
 // past it.
 bool Pressed(const Control* target, Qt::FocusReason reason) {
@@ -68,9 +77,21 @@ bool Pressed(const Control* target, Qt::FocusReason reason) {
 
 }  // namespace
 
+void Control::Guard(QWidget* part) {
+  part->setProperty(kGuardedProperty, true);
+  Watch(part);
+}
+
 bool Control::eventFilter(QObject* watched, QEvent* event) {
   auto* part = static_cast<QWidget*>(watched);
+  if (IsGuarded(part)) {
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    return mouse && RouteMouse(part, static_cast<QMouseEvent&>(*event));
+  }
   switch (event->type()) {
+    case QEvent::Shortcut:
+      return RouteAccessKey(part, static_cast<QShortcutEvent&>(*event));
     case QEvent::KeyPress:
       return RouteKeyPress(part, static_cast<QKeyEvent&>(*event));
     case QEvent::KeyRelease:
@@ -123,6 +144,25 @@ bool Control::RouteKeyPress(QWidget* target, QKeyEvent& event) {
 }
 
 bool Control::TypeCharacter(int) { return false; }
+
+// The button's access key presses it as a click does, the box being left
+// judged first; the toolkit's own way would press it with the box still
+// holding the focus and its text unread. A letter that several controls
+// share only moves the focus among them, which leaves the box as ever.
+bool Control::RouteAccessKey(QWidget* part, const QShortcutEvent& event) {
+  auto* button = qobject_cast<QAbstractButton*>(part);
+  if (!button || event.isAmbiguous() || !form_->IsLoaded()) return false;
+  if (TakeFocusAsClicked(Qt::ShortcutFocusReason)) button->click();
+  return true;
+}
+
+bool Control::TakeFocusAsClicked(Qt::FocusReason reason) {
+  const QPointer<Control> self(this);
+  const QPointer<Control> left(form_->activeControl_);
+  if (left != this) FocusPartOf(widget_)->setFocus(reason);
+  if (!self || !form_->IsLoaded()) return false;
+  return !left || left == this || !left->HoldsWindowFocus();
+}
 
 void Control::RouteKeyRelease(QWidget* target, QKeyEvent& event) {
   if (IsTabNavigation(event) || !form_->IsLoaded() || IsPassedOn(target)) return;
@@ -185,6 +225,12 @@ bool Control::HoldsWindowFocus() const {
 }
 
 bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
+  // A part the toolkit gives no focus when it is pressed (a tab of a tab
+  // strip, a list's column header) takes it as a click on the control does,
+  // so that the box being left is judged before the part acts.
+  if (event.type() == QEvent::MouseButtonPress && !PressesRefusedTarget(part) && form_->IsLoaded() &&
+      form_->activeControl_ != this && FocusPartOf(widget_)->focusPolicy() != Qt::NoFocus)
+    TakeFocusAsClicked(Qt::MouseFocusReason);
   if (event.type() == QEvent::MouseButtonPress && PressesRefusedTarget(part)) {
     refusedTarget = nullptr;
     swallowRelease = true;
@@ -198,7 +244,7 @@ bool Control::RouteMouse(QWidget* part, QMouseEvent& event) {
     swallowRelease = false;
     return true;
   }
-  if (!form_->IsLoaded()) return false;
+  if (!form_->IsLoaded() || IsGuarded(part)) return false;
   // The first click into a field whose whole text is still selected since it
   // was entered keeps the selection, so that what is typed replaces the
   // value; once the clerk has typed or moved the caret, a click places it.

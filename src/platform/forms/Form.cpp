@@ -390,10 +390,12 @@ void Form::keyReleaseEvent(QKeyEvent* event) {
   if (keyCode != 0) Form_KeyUp(keyCode, ShiftOf(event->modifiers()));
 }
 
+// The button is pressed as a click presses it: the box being left is
+// judged first, and one that refuses its text keeps the press.
 bool Form::PressDefaultOrCancel(int keyCode) {
   CommandButton* button = keyCode == vbKeyReturn ? defaultButton_ : keyCode == vbKeyEscape ? cancelButton_ : nullptr;
   if (!button || !button->Widget()->isVisible() || !button->Widget()->isEnabled()) return false;
-  button->Press();
+  if (button->TakeFocusAsClicked(Qt::ShortcutFocusReason)) button->Press();
   return true;
 }
 

@@ -149,6 +149,9 @@ ListView::ListView(Container container, const QString& name, int index)
   SetLabelEdit(lvwAutomatic);
   connect(header, &QHeaderView::sectionClicked, this, [this](int column) { ColumnClick(columns_.Item(column + 1)); });
   Watch(tree_->viewport());
+  // A press on a column header gives the list the focus; while the box
+  // being left refuses its text, the header neither sorts nor opens a menu.
+  Guard(header->viewport());
   Attach(tree_);
 }
 

@@ -1,4 +1,7 @@
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include "FormsTestSupport.h"
@@ -191,11 +194,17 @@ class frmRefusing : public Form {
     };
     cmdAdd.Click = [this] { log << "cmdAdd Click"; };
     ListViewLines.ItemClick = [this](ListItem& item) { log << "ItemClick " + item.Text(); };
+    ListViewLines.ColumnClick = [this](ColumnHeader& header) { log << "ColumnClick " + header.Text(); };
+    SSTab.Move(120, 3720, 5000, 900);
+    SSTab.Tabs().Add("One");
+    SSTab.Tabs().Add("Two");
+    SSTab.Click = [this] { log << "Tab Click"; };
   }
 
   TextBox txtAmount{this, "txtAmount"};
   CommandButton cmdAdd{this, "cmdAdd"};
   ListView ListViewLines{this, "ListViewLines"};
+  TabStrip SSTab{this, "SSTab"};
   QStringList log;
   bool refuse = true;
 };
@@ -228,6 +237,43 @@ TEST_F(FormsFocusAndKeys, ALostFocusHandlerThatTakesTheFocusBackKeepsTheClickFro
   }
 }
 
+// A press on a part that acts without taking the focus itself, a list's
+// column header or a tab of a tab strip, leaves the box as a click on its
+// control does: while the box refuses its text the header does not act
+// (its menu would open over the refused box) and the tab stays.
+TEST_F(FormsFocusAndKeys, AColumnHeaderOrATabPressedLeavesTheBoxFirst) {
+  frmRefusing& form = Forms::get<frmRefusing>();
+  ASSERT_TRUE(ShowActive(form));
+  QHeaderView* header = form.ListViewLines.Tree()->header();
+  auto* tabs = form.SSTab.Widget()->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  const struct {
+    const char* what;
+    QWidget* widget;
+    QPoint at;
+    const char* action;
+  } presses[] = {
+      {"header", header->viewport(), QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2),
+       "ColumnClick Line"},
+      {"tab", tabs, tabs->tabRect(1).center(), "Tab Click"},
+  };
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.what);
+    form.refuse = true;
+    form.txtAmount.SetFocus();
+    form.log.clear();
+    QTest::mouseClick(p.widget, Qt::LeftButton, {}, p.at);
+    EXPECT_EQ(form.log, QStringList{"txtAmount LostFocus"});
+    EXPECT_EQ(form.ActiveControl(), &form.txtAmount);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    form.refuse = false;
+    form.log.clear();
+    QTest::mouseClick(p.widget, Qt::LeftButton, {}, p.at);
+    EXPECT_EQ(form.log, (QStringList{"txtAmount LostFocus", p.action}));
+  }
+}
+
 TEST_F(FormsFocusAndKeys, AControlWithoutCausesValidationIsEnteredWithoutValidate) {
   frmKeys& form = ActiveForm();
   form.refuseA = true;
@@ -236,20 +282,73 @@ TEST_F(FormsFocusAndKeys, AControlWithoutCausesValidationIsEnteredWithoutValidat
   EXPECT_EQ(form.log, (QStringList{"txtA LostFocus", "cmdCancel Click"}));
 }
 
-TEST_F(FormsFocusAndKeys, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
+// Enter and Escape press the Default and Cancel buttons as a click does:
+// the box is left first, and one that refuses its text keeps the press.
+TEST_F(FormsFocusAndKeys, EnterPressesTheDefaultButtonAndEscapeTheCancelButtonLeavingTheBoxFirst) {
   frmKeys& form = ActiveForm();
   form.SetKeyPreview(false);
   form.cmdOK.SetDefault(true);
   form.cmdCancel.SetCancel(true);
-  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Return);
-  QTest::keyClick(FocusPart(form.txtA), Qt::Key_Escape);
-  EXPECT_EQ(form.log, (QStringList{"cmdOK Click", "txtA KeyUp 13", "cmdCancel Click", "txtA KeyUp 27"}));
-  EXPECT_EQ(form.ActiveControl(), &form.txtA) << "the focus stays";
+  const struct {
+    Qt::Key key;
+    CommandButton& button;
+    const char* click;
+  } keys[] = {{Qt::Key_Return, form.cmdOK, "cmdOK Click"}, {Qt::Key_Escape, form.cmdCancel, "cmdCancel Click"}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.click);
+    form.refuseA = true;
+    form.txtA.SetFocus();
+    form.log.clear();
+    QTest::keyClick(FocusPart(form.txtA), k.key);
+    EXPECT_EQ(form.log.filter(QRegularExpression("Validate|LostFocus|Click")), QStringList{"txtA Validate"})
+        << "the refused box keeps the press";
+    EXPECT_EQ(form.ActiveControl(), &form.txtA);
 
+    form.refuseA = false;
+    form.log.clear();
+    QTest::keyClick(FocusPart(form.txtA), k.key);
+    EXPECT_EQ(form.log, (QStringList{"txtA Validate", "txtA LostFocus", k.click}));
+    EXPECT_EQ(form.ActiveControl(), &k.button) << "the focus is where a click leaves it";
+  }
+
+  form.txtA.SetFocus();
   form.log.clear();
   form.cmdOK.SetDefault(false);
   QTest::keyClick(FocusPart(form.txtA), Qt::Key_Return);
   EXPECT_TRUE(form.log.contains("txtA KeyPress 13")) << "without a Default button Enter reaches the box";
+}
+
+// Alt with a button's underlined letter presses it as a click does: the box
+// is left first, and one that refuses its text keeps the press; a button
+// that closes the screen is pressed whatever the box holds, the box judged
+// without a word on the way.
+TEST_F(FormsFocusAndKeys, AnAccessKeyPressesItsButtonAsAClickDoes) {
+  frmKeys& form = ActiveForm();
+  form.cmdOK.SetCaption("&OK");
+  form.cmdCancel.SetCaption("&Cancel");
+  form.cmdCancel.SetClosesScreen(true);
+  form.txtA.Validate = [&form](bool& Cancel) {
+    form.Note(LeavingToClose() ? "txtA Validate to close" : "txtA Validate");
+    Cancel = form.refuseA && !LeavingToClose();
+  };
+  form.refuseA = true;
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_O, Qt::AltModifier);
+  EXPECT_FALSE(form.log.contains("cmdOK Click")) << form.log.join(", ").toStdString();
+  EXPECT_TRUE(form.log.contains("txtA Validate"));
+  EXPECT_EQ(form.ActiveControl(), &form.txtA);
+
+  form.log.clear();
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(form.log.contains("txtA Validate to close"));
+  EXPECT_TRUE(form.log.contains("cmdCancel Click")) << form.log.join(", ").toStdString();
+
+  form.refuseA = false;
+  form.txtA.SetFocus();
+  form.log.clear();
+  QTest::keyClick(FocusPart(form.txtA), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(form.log.filter(QRegularExpression("Validate|LostFocus|Click")),
+            (QStringList{"txtA Validate", "txtA LostFocus", "cmdOK Click"}));
+  EXPECT_EQ(form.ActiveControl(), &form.cmdOK);
 }
 
 TEST_F(FormsFocusAndKeys, EnterOnAFocusedButtonPressesIt) {
