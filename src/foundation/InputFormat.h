@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The input format codes of the system's data-entry fields: which keys a field
 // takes while the user types and how its text is normalised and checked when
@@ -16,7 +17,9 @@
 // 203) keeps every character the clerk types, as it keeps a pasted text: a
 // key dropped on the way would make another amount of what remains ("3955,25"
 // typed would be 395525), so the text is judged whole on leaving, by the one
-// reading of a typed amount (203, which no field uses, checks nothing).
+// reading of a typed amount (a plain 203 box takes one of its letters alone
+// as well). Every box lets the clipboard and undo keys through: what a paste
+// brings in is judged on leaving as typed text is.
 namespace SystemFunction::InputFormat {
 
 // Who applies the code. Plain fields upper-case every key and reformat
@@ -29,8 +32,9 @@ enum class Flavour { Plain, LabelledTextEntry, LabelledDropDown };
 inline constexpr int kBackspace = 8;
 inline constexpr int kEscape = 27;
 inline constexpr int kUndo = 26;  // what Esc becomes (the code Ctrl+Z gives)
-inline constexpr int kCopy = 3;
-inline constexpr int kPaste = 22;
+inline constexpr int kCopy = 3;    // Ctrl+C
+inline constexpr int kPaste = 22;  // Ctrl+V
+inline constexpr int kCut = 24;    // Ctrl+X
 inline constexpr int kApostrophe = 39;
 inline constexpr int kRefused = 0;
 
@@ -65,6 +69,17 @@ struct ExitResult {
 // (a number, an amount, a date, a month, a period, a time), not free text or
 // letters: such a field selects its text when it is clicked into.
 bool TakesWholeValue(int code);
+
+// How a plain box of a number code (200 to 203) reads a text when it is
+// left, without a word: the text it then shows, which is what a screen
+// stores of it, or why it refuses the text, to be said after the text
+// ("is not a number: type it in digits, ..."). A screen that reads a box
+// its clerk did not leave (a figure loaded as stored) reads it so.
+struct NumberReading {
+  std::optional<QString> shown;
+  QString why;
+};
+NumberReading ReadNumberBox(int code, const QString& text);
 
 // Normalises and checks the text of a field being left. Shows the message of
 // a refusal itself, which says why and that the focus stays in the box; the

@@ -40,28 +40,44 @@ ExitResult Refuse(const ExitRule& rule, const QString& text, bool accepted) {
 // go where the focus stays, not into the box the clerk was moving to.
 const QString kFocusStays = QStringLiteral(" The focus stays in this box for it to be corrected.");
 
+const QString kNotANumber = QStringLiteral(
+    "is not a number: type it in digits, with at most one decimal point and a comma only between groups of three "
+    "digits, such as 3955.25 or 1,000.00");
+
+// ", or type one of the letters M, P, R or S alone".
+QString OrOneOf(const char* letters) {
+  QString text = QStringLiteral(", or type one of the letters ");
+  for (const char* letter = letters; *letter; ++letter) {
+    if (letter != letters) text += letter[1] ? QStringLiteral(", ") : QStringLiteral(" or ");
+    text += QLatin1Char(*letter);
+  }
+  return text + QStringLiteral(" alone");
+}
+
 // A number is read by the one rule of every amount box (blanks around it
 // and thousands separators taken away), and shows on leaving as it is
 // taken: a box stores what it shows. A text that is none, or a figure with
-// more digits than a stored number keeps, gets the focus back with a word
-// on why; the field is not refused, so the result stays true.
-ExitResult LeaveNumber(const ExitRule& rule, QString text) {
-  if (rule.emptyValue ? text == QLatin1String(rule.emptyValue) : text.isEmpty()) return Kept(text);
+// more digits than a stored number keeps, is refused with a word on why.
+NumberReading ReadNumber(const ExitRule& rule, QString text) {
+  if (rule.emptyValue ? text == QLatin1String(rule.emptyValue) : text.isEmpty()) return {text, {}};
   if (text.isEmpty()) text = QLatin1String(rule.emptyValue);
+  const QString letter = text.trimmed().toUpper();
+  if (rule.letters && letter.size() == 1 && QLatin1String(rule.letters).contains(letter)) return {letter, {}};
   const std::optional<QString> plain = NumericText::PlainAmount(text);
-  QString why;
-  if (!plain)
-    why = QStringLiteral("is not a number: type it in digits, with at most one decimal point and a comma only "
-                         "between groups of three digits, such as 3955.25 or 1,000.00");
-  else if (!NumericText::FitsStored(*plain, rule.decimals))
-    why = NumericText::TooLongReason(rule.decimals);
-  if (!why.isEmpty()) {
-    Tell(QuotedValue(text) + ' ' + why + '.' + kFocusStays, forms::vbInformation);
-    return Refuse(rule, text, true);
-  }
+  if (!plain) return {std::nullopt, rule.letters ? kNotANumber + OrOneOf(rule.letters) : kNotANumber};
+  if (!NumericText::FitsStored(*plain, rule.decimals)) return {std::nullopt, NumericText::TooLongReason(rule.decimals)};
   text = *plain;
   if (rule.zeroBeforePoint && text.startsWith('.')) text.prepend('0');
-  return Kept(rule.pattern ? NumericText::Format(text, rule.pattern) : text);
+  return {rule.pattern ? NumericText::Format(text, rule.pattern) : text, {}};
+}
+
+// A number the box refuses gets the focus back with the word on why; the
+// field is not refused, so the result stays true.
+ExitResult LeaveNumber(const ExitRule& rule, const QString& text) {
+  const NumberReading read = ReadNumber(rule, text);
+  if (read.shown) return Kept(*read.shown);
+  Tell(QuotedValue(text) + ' ' + read.why + '.' + kFocusStays, forms::vbInformation);
+  return Refuse(rule, text, true);
 }
 
 ExitResult LeaveDate(const ExitRule& rule, QString text) {
@@ -106,6 +122,12 @@ ExitResult LeaveTime(const ExitRule& rule, QString text) {
 }
 
 }  // namespace
+
+NumberReading ReadNumberBox(int code, const QString& text) {
+  const ExitRule& rule = RuleFor(code).exits.plain;
+  if (rule.check != ExitCheck::Number) return {text, {}};
+  return ReadNumber(rule, text);
+}
 
 ExitResult LeaveField(int code, Flavour flavour, const QString& text) {
   const ExitRule& rule = RuleFor(code).exits[flavour];

@@ -8,12 +8,17 @@ namespace SystemFunction::InputFormat {
 namespace {
 
 constexpr std::u16string_view kDigitKeys = u"0123456789";
-constexpr std::u16string_view kDateKeys = u"0123456789-\u0003\u0016";
-constexpr std::u16string_view kMonthYearKeys = u"0123456789-/\u0003\u0016";
+constexpr std::u16string_view kDateKeys = u"0123456789-";
+constexpr std::u16string_view kMonthYearKeys = u"0123456789-/";
 
 bool OneOf(std::u16string_view keys, int key) {
   return key >= 0 && key <= 0xFFFF && keys.find(static_cast<char16_t>(key)) != std::u16string_view::npos;
 }
+
+// The clerk's clipboard and undo keys are the box's own commands, not
+// characters of its value: every box lets them through, and what a paste
+// brings in is judged on leaving, as typed text is.
+bool IsClipboardKey(int key) { return key == kCopy || key == kPaste || key == kCut || key == kUndo; }
 
 bool IsLetter(int key) { return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z'); }
 
@@ -27,11 +32,12 @@ struct Judged {
   KeyJudgement judgement;
 };
 
+// A filter keeps the keys it takes and the clipboard keys.
 Judged PassIf(bool passes, int key) {
-  return passes ? Judged{key, KeyJudgement::Passed} : Judged{kRefused, KeyJudgement::Refused};
+  return passes || IsClipboardKey(key) ? Judged{key, KeyJudgement::Passed} : Judged{kRefused, KeyJudgement::Refused};
 }
 
-// A character the clerk can see, not a control key (Enter, Ctrl+C, Ctrl+V).
+// A character the clerk can see, not a control key such as Enter.
 bool IsTypedCharacter(int key) { return key >= 0x20 && key != 0x7F; }
 
 Judged JudgeKey(const KeyRule& rule, int key, bool apostropheAllowed) {
@@ -40,7 +46,7 @@ Judged JudgeKey(const KeyRule& rule, int key, bool apostropheAllowed) {
     case KeySet::FreeText:
       return {key == kApostrophe && !apostropheAllowed ? kRefused : key, KeyJudgement::Unfiltered};
     case KeySet::AnyKey: return {key, KeyJudgement::Passed};
-    case KeySet::NoKey: return {kRefused, KeyJudgement::Refused};
+    case KeySet::NoKey: return PassIf(false, key);
     case KeySet::Letters: return PassIf(IsLetter(key), key);
     case KeySet::Digits: return PassIf(OneOf(kDigitKeys, key), key);
     case KeySet::DateKeys: return PassIf(OneOf(kDateKeys, key), key);

@@ -6,16 +6,18 @@
 // what leaving the field does. InputFormatKeys and InputFormatExit read it.
 namespace SystemFunction::InputFormat {
 
+// Every filter below lets the clipboard and undo keys through (Ctrl+C,
+// Ctrl+V, Ctrl+X, Ctrl+Z): what they bring in is judged on leaving.
 enum class KeySet {
   Unfiltered,      // every key; the field does not filter
   FreeText,        // every key; the apostrophe only when the caller allows it
   AnyKey,          // a filter that lets every key through
-  NoKey,           // a filter that refuses every key
+  NoKey,           // a filter that refuses every other key
   Letters,         // "A" to "Z" and "a" to "z"
   Digits,          // "0" to "9"
-  DateKeys,        // digits, "-", Ctrl+C and Ctrl+V
-  MonthYearKeys,   // digits, "-", "/", Ctrl+C and Ctrl+V
-  Amount,          // every character typed; control keys refused: the box is judged whole on leaving
+  DateKeys,        // digits and "-"
+  MonthYearKeys,   // digits, "-" and "/"
+  Amount,          // every character typed, no other control key: the box is judged whole on leaving
 };
 
 struct KeyRule {
@@ -34,6 +36,7 @@ struct ExitRule {
   const char* pattern = nullptr;     // the number's pattern on leaving; none: not reformatted
   int decimals = 0;                  // those the number keeps, which count towards its most digits
   bool zeroBeforePoint = false;      // ".5" becomes "0.5"
+  const char* letters = nullptr;     // one of these capitals alone is taken in place of a number
   bool repairDateLayout = false;     // a date of the wrong length is refused with its own message,
                                      // other separators become "-"
   Refused refused = Refused::KeptFocusBack;

@@ -22,7 +22,7 @@ TEST(FilterKeyAscii, WritesTheJudgedKeyBackIntoTheCallersVariable) {
   key = ',';
   FilterKeyAscii(field, key, 201, false);
   EXPECT_EQ(key, ',');
-  key = 22;
+  key = 13;
   FilterKeyAscii(field, key, 201, false);
   EXPECT_EQ(key, 0);
   key = 27;

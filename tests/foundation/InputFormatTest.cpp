@@ -38,6 +38,10 @@ struct FormatCase {
 #define TOO_LONG_AMOUNT(text)                                                                         \
   REFUSED_NUMBER(text, "has more digits than an amount keeps: type at most 13 digits before the decimal " \
                        "point, up to 9,999,999,999,999.99")
+#define NOT_AN_AMOUNT_OR_LETTER(text)                                                                      \
+  REFUSED_NUMBER(text, "is not a number: type it in digits, with at most one decimal point and a comma only " \
+                       "between groups of three digits, such as 3955.25 or 1,000.00, or type one of the "     \
+                       "letters M, P, R or S alone")
 #define TOO_LONG_FOUR_DECIMALS(text)                                                                  \
   REFUSED_NUMBER(text, "has more digits than an amount keeps: type at most 11 digits before the decimal " \
                        "point, up to 99,999,999,999.9999")
@@ -63,12 +67,15 @@ const FormatCase kCases[] = {
     {101, "", 0, 'q', "Q", "q", "q"},
     {101, "", 0, '5', "refused", "refused +event", "refused +event"},
     {101, "", 0, kEnter, "refused", "refused +event", "refused +event"},
-    {101, "", 0, kCopy, "refused", "refused +event", "refused +event"},
+    // The clipboard and undo keys are the box's own commands in every box:
+    // what they bring in is judged on leaving, as typed text is.
+    {101, "", 0, kCopy, "copy", "copy", "copy"},
 
     // Whole numbers.
     {200, "1", 1, '7', "7", "7", "7"},
     {200, "1", 1, '.', "refused", "refused +event", "refused +event"},
-    {200, "", 0, kPaste, "refused", "refused +event", "refused +event"},
+    {200, "", 0, kPaste, "paste", "paste", "paste"},
+    {200, "12", 2, kCut, "cut", "cut", "cut"},
     {200, "007", kLeave, 0, "[7]", "[007]", "[007]"},
     {200, "", kLeave, 0, "[0]", "[0]", "[]"},
     {200, "0", kLeave, 0, "[0]", "[0]", "[0]"},
@@ -92,8 +99,10 @@ const FormatCase kCases[] = {
     {201, "12.34", 5, '5', "5", "5", "5"},
     {201, "12", 1, '-', "-", "-", "-"},
     {201, "12.3", 4, '.', ".", ".", "."},
-    {201, "", 0, kCopy, "refused", "refused +event", "refused +event"},
-    {201, "", 0, kPaste, "refused", "refused +event", "refused +event"},
+    {201, "", 0, kCopy, "copy", "copy", "copy"},
+    {201, "", 0, kPaste, "paste", "paste", "paste"},
+    {201, "1", 1, kCut, "cut", "cut", "cut"},
+    {201, "1", 1, kUndo, "undo", "undo", "undo"},
     {201, "", 0, kEnter, "refused", "refused +event", "refused +event"},
     {201, ".5", kLeave, 0, "[0.50]", "[0.5]", "[.5]"},
     {201, "", kLeave, 0, "[0.00]", "[0.00]", "[]"},
@@ -142,6 +151,7 @@ const FormatCase kCases[] = {
     // every key through, the drop-down none.
     {202, "1.2345", 6, '6', "6", "6 +event", "refused +event"},
     {202, "", 0, 'x', "X", "x +event", "refused +event"},
+    {202, "", 0, kPaste, "paste", "paste +event", "paste"},
     {202, "0.00", kLeave, 0, "[0.0000]", "[0.00]", "[0.00]"},
     {202, "1.23456", kLeave, 0, "[1.2346]", "[1.23456]", "[1.23456]"},
     {202, "", kLeave, 0, "[0.0000]", "[]", "[]"},
@@ -149,12 +159,23 @@ const FormatCase kCases[] = {
     {202, "123456789012.5", kLeave, 0, "[123456789012.5] focus" TOO_LONG_FOUR_DECIMALS("123456789012.5"),
      "[123456789012.5]", "[123456789012.5]"},
 
-    // An amount or one adjustment letter, which no field uses: what is typed
-    // stays, as what is pasted does, and nothing is checked on leaving.
+    // An amount or one adjustment letter, which no field uses: a plain box
+    // keeps what is typed, as what is pasted, and takes on leaving an amount
+    // as every amount box does or one of the letters alone; the labelled
+    // controls check nothing.
     {203, "", 0, 'm', "M", "m +event", "m +event"},
     {203, "M", 1, '5', "5", "5 +event", "5 +event"},
     {203, "", 0, kEnter, "refused", "enter +event", "enter +event"},
     {203, "M", kLeave, 0, "[M]", "[M]", "[M]"},
+    {203, " s ", kLeave, 0, "[S]", "[ s ]", "[ s ]"},
+    {203, "", kLeave, 0, "[]", "[]", "[]"},
+    {203, "1,000.005", kLeave, 0, "[1000.01]", "[1,000.005]", "[1,000.005]"},
+    {203, "X", kLeave, 0, "[X] focus" NOT_AN_AMOUNT_OR_LETTER("X"), "[X]", "[X]"},
+    {203, "ABC", kLeave, 0, "[ABC] focus" NOT_AN_AMOUNT_OR_LETTER("ABC"), "[ABC]", "[ABC]"},
+    {203, "MP", kLeave, 0, "[MP] focus" NOT_AN_AMOUNT_OR_LETTER("MP"), "[MP]", "[MP]"},
+    {203, "5M", kLeave, 0, "[5M] focus" NOT_AN_AMOUNT_OR_LETTER("5M"), "[5M]", "[5M]"},
+    {203, "12345678901234", kLeave, 0, "[12345678901234] focus" TOO_LONG_AMOUNT("12345678901234"),
+     "[12345678901234]", "[12345678901234]"},
 
     // Dates.
     {301, "01", 2, '-', "- max10", "- max10", "- max10"},
@@ -212,7 +233,7 @@ const FormatCase kCases[] = {
 
     // Months.
     {302, "1", 1, '2', "2 max2", "2 max2", "2 max2"},
-    {302, "", 0, kPaste, "refused max2", "refused +event max2", "refused +event max2"},
+    {302, "", 0, kPaste, "paste max2", "paste max2", "paste max2"},
     {302, "7", kLeave, 0, "[07]", "[07]", "[07]"},
     {302, "12", kLeave, 0, "[12]", "[12]", "[12]"},
     {302, "13", kLeave, 0, "[13] refused focus <Invalid month.|BreltPay Reports|error>",
@@ -227,6 +248,7 @@ const FormatCase kCases[] = {
     // Months and years.
     {303, "02", 2, '/', "/ max7", "/ max7", "/ max7"},
     {303, "", 0, kCopy, "copy max7", "copy max7", "copy max7"},
+    {303, "", 0, kCut, "cut max7", "cut max7", "cut max7"},
     {303, "", 0, '.', "refused max7", "refused +event max7", "refused +event max7"},
     {303, "022024", kLeave, 0, "[02-2024]", "[02-2024]", "[02-2024]"},
     {303, "02/2024", kLeave, 0, "[02/2024]", "[02/2024]", "[02/2024]"},
@@ -259,6 +281,7 @@ QString KeyText(int key) {
     case kUndo: return QStringLiteral("undo");
     case kCopy: return QStringLiteral("copy");
     case kPaste: return QStringLiteral("paste");
+    case kCut: return QStringLiteral("cut");
     case kEnter: return QStringLiteral("enter");
     default: return QString(QChar(key));
   }
