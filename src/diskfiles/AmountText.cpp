@@ -28,6 +28,11 @@ AmountText ReadAmountText(const QString& text) {
   read.fraction = point < 0 ? QString() : rest.mid(point + 1);
   if ((read.whole.isEmpty() && read.fraction.isEmpty()) || !AllDigits(read.whole) || !AllDigits(read.fraction))
     NotAnAmount(text);
+  // Leading zeros count for nothing: "000000000000001234" is 1234, as every
+  // amount box takes it, not a figure longer than an amount keeps.
+  qsizetype zeros = 0;
+  while (zeros < read.whole.size() && read.whole[zeros] == '0') ++zeros;
+  read.whole.remove(0, zeros);
   return read;
 }
 

@@ -9,7 +9,7 @@ namespace diskfiles {
 // ("12", "-0.5", ".25", "1234.565").
 struct AmountText {
   bool negative = false;
-  QString whole;     // the digits before the point, perhaps none
+  QString whole;     // the digits before the point without leading zeros, perhaps none
   QString fraction;  // the digits after it, perhaps none
 };
 

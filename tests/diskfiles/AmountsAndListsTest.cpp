@@ -48,6 +48,10 @@ TEST(SenAmount, MovesDecimalDigitsAndRoundsHalfAwayFromZero) {
       {"point first", QVariant(QString(".25")), 25},
       {"large", QVariant(QString("9999999999999999.99")), Q_INT64_C(999999999999999999)},
       {"too large", QVariant(QString("99999999999999999")), std::nullopt},
+      // Leading zeros count for nothing, as every amount box reads them.
+      {"zero-padded", QVariant(QString("000000000000001234")), 123400},
+      {"zero-padded and large", QVariant(QString("-00009999999999999999.99")), Q_INT64_C(-999999999999999999)},
+      {"zeros alone", QVariant(QString("000.50")), 50},
       {"text that is no amount", QVariant(QString("12,50")), std::nullopt},
       {"lone point", QVariant(QString(".")), std::nullopt},
       {"empty text", QVariant(QString("")), std::nullopt},
