@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 #include "PageImage.h"
 #include "PdfText.h"
@@ -106,6 +108,70 @@ TEST_F(BaitumalReturnReportTest, PdfShowsTheTotalAndTheFirstPageIsDrawn) {
   EXPECT_TRUE(pages.first().contains(QRegularExpression(QStringLiteral("Total .*24\\.50"))))
       << pages.first().toStdString();
   SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly BF Return-page1.png"));
+}
+
+// The figures a report prints from the row of a text down to the next row:
+// the fields that start from that text's height to `height` below it, from
+// the left column to the right.
+QStringList FiguresFrom(const QString& rendered, const QString& text, double height) {
+  const QRegularExpression item(QStringLiteral(R"x(^(text|field) ([\d.]+) ([\d.]+) ([\d.]+) [\d.]+ "(.*)")x"));
+  std::optional<double> top;
+  std::vector<std::pair<double, QString>> figures;  // by the column's right edge
+  const QStringList lines = rendered.split('\n');
+  for (const QString& line : lines) {
+    const QRegularExpressionMatch match = item.match(line);
+    if (match.hasMatch() && match.captured(1) == "text" && match.captured(5) == text) top = match.captured(3).toDouble();
+  }
+  if (!top) return {QStringLiteral("(no %1)").arg(text)};
+  for (const QString& line : lines) {
+    const QRegularExpressionMatch match = item.match(line);
+    const double y = match.captured(3).toDouble();
+    if (match.hasMatch() && match.captured(1) == "field" && y >= *top && y < *top + height)
+      figures.emplace_back(match.captured(2).toDouble() + match.captured(4).toDouble(), match.captured(5));
+  }
+  std::sort(figures.begin(), figures.end());
+  QStringList texts;
+  for (const auto& figure : figures) texts << figure.second;
+  return texts;
+}
+
+// Each month of an employee is his deductions of the month added, to the
+// sen; his total is the sum of his months as printed, and each total under
+// them the sum of the figures printed above it, however the sen fall: S01's
+// two months of 0.004 print nothing and add to nothing; S02's and S03's
+// January of 2.504 print 2.50 each, whose total is 5.00, not the 5.01 of
+// what they hold; S03's two March payslips of 0.003 are one month of 0.01.
+TEST_F(BaitumalReturnReportTest, EveryTotalIsTheSumOfTheFiguresPrintedAboveIt) {
+  fixture.Insert(R"(
+    INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, BF_Code) VALUES
+      ('S01', 'SUB SEN ONE', '800101-13-0001', 'BF2000001'), ('S02', 'SUB SEN TWO', '800101-13-0002', 'BF2000002'),
+      ('S03', 'SUB SEN THREE', '800101-13-0003', 'BF2000003');
+    INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, BF) VALUES
+      ('S1', 'S01', '2024-01-31 00:00:00', 'KCH', 0.004), ('S2', 'S01', '2024-02-29 00:00:00', 'KCH', 0.004),
+      ('S3', 'S02', '2024-01-31 00:00:00', 'KCH', 2.504), ('S4', 'S03', '2024-01-31 00:00:00', 'KCH', 2.504),
+      ('S5', 'S03', '2024-03-15 00:00:00', 'KCH', 0.003), ('S6', 'S03', '2024-03-31 00:00:00', 'KCH', 0.003);
+  )");
+  report::ReportDocument document = ReportFileFixture::OpenReport("Monthly BF Return.rpt");
+  const std::pair<int, QString> values[] = {{1, "2024-01"}, {2, "S01"}, {2, "S01"}, {2, "S02"}, {2, "S03"},
+                                            {2, "S03"},     {3, "SYARIKAT CONTOH SDN BHD"}, {4, "KUCHING"},
+                                            {5, "BF0001234"}, {6, "FINANCE MANAGER"},       {7, "2024-06"},
+                                            {8, "Employee No."}, {9, "KCH"},                {10, "LIM AH KOW"}};
+  for (const auto& [position, value] : values) document.ParameterFields(position).AddValue(value);
+  const QString rendered = fixture.RenderText(document);
+  const struct {
+    const char* row;
+    double height;
+    QStringList figures;  // January to June, then the total
+  } rows[] = {
+      {"S01", 5, {"-", "-", "-", "-", "-", "-", "0.00"}},
+      {"S02", 5, {"2.50", "-", "-", "-", "-", "-", "2.50"}},
+      {"S03", 5, {"2.50", "-", "0.01", "-", "-", "-", "2.51"}},
+      {"Total", 12, {"5.00", "-", "0.01", "-", "-", "-", "5.01"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.row);
+    EXPECT_EQ(FiguresFrom(rendered, row.row, row.height), row.figures) << rendered.toStdString();
+  }
 }
 
 // Twenty ticked employees fill page 1 so far that the total fits under
