@@ -9,6 +9,7 @@
 #include "platform/db/DataSources.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetFunctions.h"
+#include "platform/db/JetTranslation.h"
 #include "platform/db/JetTranslator.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqliteValues.h"
@@ -57,15 +58,61 @@ QString Shown(const QString& sql) {
   return sql.size() > kShownStatementLength ? shown + "..." : shown;
 }
 
+// Where the quoted part that opens at `open` ends (past its closing
+// character, the closing one doubled inside it standing for one), or the
+// end of the statement when it is not closed.
+qsizetype QuotedEnd(const QString& sql, qsizetype open) {
+  const QChar close = sql[open] == '[' ? QChar(']') : sql[open];
+  for (qsizetype at = open + 1; at < sql.size(); ++at) {
+    if (sql[at] != close) continue;
+    if (close == ']' || at + 1 == sql.size() || sql[at + 1] != close) return at + 1;
+    ++at;
+  }
+  return sql.size();
+}
+
 // The engine reads a statement only up to a NUL character and would take the
-// rest for nothing at all; such a text is refused whole.
-void RefuseNul(const QString& sql) {
-  const qsizetype nul = sql.indexOf(QChar(0));
-  if (nul < 0) return;
-  throw DbError(QStringLiteral("The SQL statement holds a NUL character (at position %1), which is allowed only "
-                               "inside a text value: %2")
-                    .arg(nul + 1)
-                    .arg(Shown(sql)));
+// rest for nothing at all. A NUL inside a text literal is a character of
+// that text, written as the Jet translation writes it (char(0) joined in),
+// so that a value holding one, spliced into a statement, finds that value
+// and no other; a NUL anywhere else (a name, a comment, between words)
+// refuses the statement whole.
+QString EngineText(const QString& sql) {
+  if (!sql.contains(QChar(0))) return sql;
+  QString text;
+  qsizetype copied = 0;
+  for (qsizetype at = 0; at < sql.size();) {
+    const QChar c = sql[at];
+    const QChar next = at + 1 < sql.size() ? sql[at + 1] : QChar();
+    qsizetype end = at + 1;
+    if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      end = QuotedEnd(sql, at);
+    } else if (c == '-' && next == '-') {
+      end = sql.indexOf('\n', at);
+      end = end < 0 ? sql.size() : end;
+    } else if (c == '/' && next == '*') {
+      end = sql.indexOf(QStringLiteral("*/"), at + 2);
+      end = end < 0 ? sql.size() : end + 2;
+    }
+    const QStringView part = QStringView(sql).sliced(at, end - at);
+    if (part.contains(QChar(0))) {
+      // A text literal closed after its NUL, and not a blob's X'..'.
+      const bool literal = c == '\'' && end - at >= 2 && sql[end - 1] == '\'' &&
+                           !(at > 0 && (sql[at - 1] == 'x' || sql[at - 1] == 'X'));
+      if (!literal)
+        throw DbError(QStringLiteral("The SQL statement holds a NUL character (at position %1), which is allowed "
+                                     "only inside a text value: %2")
+                          .arg(at + part.indexOf(QChar(0)) + 1)
+                          .arg(Shown(sql)));
+      const QString value = part.sliced(1, part.size() - 2).toString().replace(QStringLiteral("''"), QStringLiteral("'"));
+      text += QStringView(sql).sliced(copied, at - copied);
+      text += jet::EngineLiteral(value);
+      copied = end;
+    }
+    at = end;
+  }
+  text += QStringView(sql).sliced(copied);
+  return text;
 }
 
 // What the file holds before the engine is let at it: a file that is not a
@@ -145,8 +192,7 @@ class ColumnRowsSink : public RowSink {
 }  // namespace
 
 Statement::Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
-  RefuseNul(sql);
-  const QByteArray text = sql.toUtf8();
+  const QByteArray text = EngineText(sql).toUtf8();
   if (sqlite3_prepare_v2(handle_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) != SQLITE_OK)
     throw EngineError(handle_);
 }
@@ -296,9 +342,8 @@ void Connection::ReadNative(const QString& sql, const std::function<void(const R
 void Connection::ReadNative(const QString& sql, const QVariantList& values,
                             const std::function<void(const RowView&)>& row) {
   RequireOpen();
-  RefuseNul(sql);
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(handle_, EngineText(sql).toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
     throw EngineError(handle_);
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(stmt, sqlite3_finalize);
   for (qsizetype i = 0; i < values.size(); ++i) BindValue(stmt, static_cast<int>(i) + 1, values[i]);
@@ -316,8 +361,7 @@ std::unique_ptr<Statement> Connection::Prepare(const QString& nativeSql) {
 // Runs every statement of the text in turn. The rows of the last statement
 // that returns columns become the result.
 int Connection::RunAll(const QString& sql, RowSink* result) {
-  RefuseNul(sql);
-  const QByteArray text = sql.toUtf8();
+  const QByteArray text = EngineText(sql).toUtf8();
   const char* next = text.constData();
   const char* end = next + text.size();
   int changed = 0;

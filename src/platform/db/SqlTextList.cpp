@@ -2,16 +2,25 @@
 
 #include "platform/db/SqlText.h"
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
 // Up to this many texts stay literals.
 constexpr qsizetype kLiteralTexts = 64;
 
+// The engine's JSON ends a text at an escaped NUL character, so that a
+// text holding one would be read as its part before it, another text: a
+// list holding one is written as literals, which carry it whole.
+bool CarriedByJson(const QStringList& texts) {
+  return std::none_of(texts.cbegin(), texts.cend(), [](const QString& text) { return text.contains(QChar(0)); });
+}
+
 }  // namespace
 
 QString SqlTextList(const QStringList& texts) {
-  if (texts.size() <= kLiteralTexts) {
+  if (texts.size() <= kLiteralTexts || !CarriedByJson(texts)) {
     QStringList literals;
     literals.reserve(texts.size());
     for (const QString& text : texts) literals << SqlLiteral(text);

@@ -230,26 +230,35 @@ TEST_F(ConnectionTest, ALiteralReadsBackAsItsText) {
   }
 }
 
-// A few texts are literals; many are read from one JSON text. Either way
-// the list selects what its literals would: the column's case rule holds,
-// and apostrophes, quotes, backslashes, accents and control characters are
-// the texts' own.
+// A few texts are literals; many are read from one JSON text. Either way,
+// in a Jet statement or one of the engine's own, the list selects what its
+// literals would: the column's case rule holds, and apostrophes, quotes,
+// backslashes, accents and control characters are the texts' own. A text
+// holding a NUL character finds that text, not its part before the NUL.
 TEST_F(ConnectionTest, AListOfTextsSelectsTheSameRowsShortOrLong) {
   connection.ExecuteNative(
-      "INSERT INTO Emp (Employee_No) VALUES ('D''SOUZA'), ('A\\B\"C'), ('\u00c9X'), ('E9'), "
-      "('T' || char(9) || 'A' || char(10) || 'B' || char(31))");
+      "INSERT INTO Emp (Employee_No) VALUES ('D''SOUZA'), ('A\\B\"C'), ('\u00c9X'), ('E9'), ('E8'), "
+      "('T' || char(9) || 'A' || char(10) || 'B' || char(31)), ('E8' || char(0) || 'x''')");
   const QString controls = QString("T\tA\nB") + QChar(31);
-  for (const int fillers : {0, 200}) {
-    QStringList texts = {"e1", "D'SOUZA", "A\\B\"C", "\u00c9X", controls};
-    for (int i = 0; i < fillers; ++i) texts << QString("F%1").arg(i);
-    SCOPED_TRACE(fillers);
-    const QString list = db::SqlTextList(texts);
-    EXPECT_EQ(list.startsWith("SELECT"), fillers > 0);
-    db::Recordset rows =
-        connection.OpenRecordset("SELECT Employee_No FROM Emp WHERE Employee_No IN (" + list + ") ORDER BY Employee_No");
-    QStringList found;
-    for (; !rows.Eof(); rows.MoveNext()) found << rows.Fields(0).toString();
-    EXPECT_EQ(found, (QStringList{"A\\B\"C", "D'SOUZA", "E1", controls, "\u00c9X"}));
+  for (const bool withNul : {false, true}) {
+    for (const int fillers : {0, 200}) {
+      for (const bool native : {false, true}) {
+        QStringList texts = {"e1", "D'SOUZA", "A\\B\"C", "\u00c9X", controls};
+        if (withNul) texts << QString("E8") + QChar(0) + "X'";
+        for (int i = 0; i < fillers; ++i) texts << QString("F%1").arg(i);
+        SCOPED_TRACE(testing::Message() << "NUL " << withNul << ", fillers " << fillers << ", native " << native);
+        const QString list = db::SqlTextList(texts);
+        EXPECT_EQ(list.startsWith("SELECT"), fillers > 0 && !withNul);
+        const QString sql = "SELECT Employee_No FROM Emp WHERE Employee_No IN (" + list + ") ORDER BY Employee_No";
+        db::Recordset rows = native ? connection.OpenNative(sql) : connection.OpenRecordset(sql);
+        QStringList found;
+        for (; !rows.Eof(); rows.MoveNext()) found << rows.Fields(0).toString();
+        QStringList expected{"A\\B\"C", "D'SOUZA", "E1"};
+        if (withNul) expected << QString("E8") + QChar(0) + "x'";
+        expected << controls << "\u00c9X";
+        EXPECT_EQ(found, expected);
+      }
+    }
   }
 }
 

@@ -80,6 +80,23 @@ TEST_F(StatementFaultsTest, NulOutsideAValueIsRefusedNamingTheStatement) {
       "SELECT * FROM [Em" + nul + "p]",
       "SELECT 1;" + nul + "SELECT 2",
   };
+  // Of the engine's own dialect alone: a comment, a double-quoted name and a
+  // blob.
+  const QString nativeOnly[] = {
+      "SELECT * FROM Emp -- a" + nul + "\n",
+      "SELECT * FROM Emp /* '" + nul + "' */",
+      "SELECT \"Employee" + nul + "No\" FROM Emp",
+      "SELECT X'0" + nul + "0'",
+  };
+  for (const QString& sql : nativeOnly) {
+    SCOPED_TRACE(QString(sql).replace(nul, "\\0").toStdString());
+    try {
+      connection.OpenNative(sql);
+      ADD_FAILURE() << "no error";
+    } catch (const db::DbError& error) {
+      EXPECT_TRUE(error.Text().startsWith("The SQL statement holds a NUL character")) << error.Text().toStdString();
+    }
+  }
   for (const QString& sql : statements) {
     SCOPED_TRACE(QString(sql).replace(nul, "\\0").toStdString());
     for (const bool native : {false, true}) {
@@ -101,11 +118,17 @@ TEST_F(StatementFaultsTest, NulOutsideAValueIsRefusedNamingTheStatement) {
 TEST_F(StatementFaultsTest, NulInsideATextValueIsAnyOtherCharacter) {
   const QString odd = QString("E") + QChar(0) + "3'x" + QChar(0);
   connection.Execute("INSERT INTO Emp VALUES (" + db::SqlLiteral(odd) + ", 30)");
-  db::Recordset rs = connection.OpenRecordset("SELECT Employee_No, Amount FROM Emp WHERE Employee_No IN ('E1', " +
-                                              db::SqlLiteral(odd.toLower()) + ") ORDER BY Amount");
-  ASSERT_EQ(rs.RecordCount(), 2);
-  rs.MoveNext();
-  EXPECT_EQ(rs.Fields("Employee_No").toString(), odd);
+  // In either dialect, beside the text before its first NUL, which finds
+  // nothing.
+  const QString sql = "SELECT Employee_No, Amount FROM Emp WHERE Employee_No IN ('E1', 'E', " +
+                      db::SqlLiteral(odd.toLower()) + ") ORDER BY Amount";
+  for (const bool native : {false, true}) {
+    SCOPED_TRACE(native);
+    db::Recordset rs = native ? connection.OpenNative(sql) : connection.OpenRecordset(sql);
+    ASSERT_EQ(rs.RecordCount(), 2);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields("Employee_No").toString(), odd);
+  }
   EXPECT_EQ(connection.OpenRecordset("SELECT COUNT(*) AS n FROM Emp WHERE Employee_No LIKE 'E" + QString(QChar(0)) + "*'")
                 .Fields("n")
                 .toInt(),
