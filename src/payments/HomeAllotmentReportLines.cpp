@@ -22,16 +22,13 @@ namespace Ticked = HomeAllotmentTickedLines;
 const Ticked::Output kReportRefused{QStringLiteral("The report cannot be printed"),
                                     QStringLiteral("Nothing was printed.")};
 
-bool OnSide(const db::RowView& row, Side side) {
-  switch (side) {
-    case Side::Maybank:
-      return Ticked::OfMaybank(row);
-    case Side::Others:
-      return !Ticked::OfMaybank(row);
-    case Side::Every:
-      break;
-  }
-  return true;
+// Whether a line of a Maybank employee, or of another bank's, is the
+// report's.
+bool OnSide(bool ofMaybank, Side side) { return side == Side::Every || (side == Side::Maybank) == ofMaybank; }
+
+// Whether the list shows the line's employee banking with Maybank.
+bool ShownOfMaybank(const forms::ListItem& shown) {
+  return payments::IsOwnBank(shown.SubItems(frmHomeAllotment::kBank), payments::OwnBank::Maybank);
 }
 
 // Why the Maybank files do not pay the amount, as they say it; empty when
@@ -65,7 +62,11 @@ std::vector<qint64> PrintedKeys(const frmHomeAllotment& screen, Side side) {
   std::vector<std::pair<int, QString>> unpaid;
   const std::vector<const forms::ListItem*> gone =
       Ticked::Read(screen, [&](const forms::ListItem& shown, const db::RowView& row) {
-        if (!OnSide(row, side)) return;
+        // A line is the report's by the bank the list shows as much as by
+        // the bank stored: one whose employee moved between Maybank and
+        // another bank behind the list is compared, and refused for its
+        // bank, rather than left out of the report the clerk expects it on.
+        if (!OnSide(Ticked::OfMaybank(row), side) && !OnSide(ShownOfMaybank(shown), side)) return;
         const QString name = Ticked::ShownName(shown);
         const qint64 sen = Ticked::PaymentOf(row, name).sen;
         if (const QStringList values = Ticked::ChangedValues(shown, row, sen, {false, true}); !values.isEmpty())
@@ -79,9 +80,7 @@ std::vector<qint64> PrintedKeys(const frmHomeAllotment& screen, Side side) {
   // A line gone refuses the report its bank, as the list shows it, would
   // put it on.
   for (const forms::ListItem* line : gone)
-    if (side == Side::Every ||
-        (side == Side::Maybank) == payments::IsOwnBank(line->SubItems(frmHomeAllotment::kBank),
-                                                       payments::OwnBank::Maybank))
+    if (OnSide(ShownOfMaybank(*line), side))
       changed.emplace_back(line->Text().toInt(),
                            Ticked::ShownName(*line) + QStringLiteral(": it is no longer stored in the batch"));
   Ticked::RefuseChanged(std::move(changed), kReportRefused);

@@ -17,7 +17,8 @@ namespace HomeAllotmentReportLines {
 enum class Side { Maybank, Others, Every };
 
 // The keys of the ticked lines the report prints (HomeAllotmentStore::
-// LineKey). A ticked line stored otherwise than the list shows it (its
+// LineKey). A ticked line of the report's side, by the bank the list shows
+// or the bank stored, that is stored otherwise than the list shows it (its
 // employee, name, amount, account, holder or bank), or no longer stored,
 // refuses the report, as it refuses the files; so, on the Maybank report,
 // does a line the Maybank files do not pay for its amount: below zero, which

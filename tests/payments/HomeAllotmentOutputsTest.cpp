@@ -26,7 +26,10 @@ constexpr const char* kPeople = R"(
     ('HA3', 'CHANDRA A/L RAJU', 'HAM', 'HAO', 'M', ''), ('HA4', 'DAVID WONG', 'HAP', 'HAO', 'M', ''),
     ('HA5', 'ELLA ANAK JOHN', 'HAM', 'HAO', 'M', '');
 )";
+// The batch, and every employee at the bank he starts the test with.
 constexpr const char* kBatch = R"(
+  UPDATE Employee SET Bank = CASE Employee_No WHEN 'HA4' THEN 'HAP' ELSE 'HAM' END
+    WHERE Employee_No IN ('HA1', 'HA2', 'HA3', 'HA4', 'HA5');
   DELETE FROM Home_Allotment WHERE Reference_No = 'HA/OUT/1';
   INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES
     (1, 'HA/OUT/1', '10-03-2025', 'HA1', 200, 'SITI BINTI ADAM', '514012345671'),
@@ -168,12 +171,17 @@ class HomeAllotmentOutputsTest : public LauncherTest {
 // line the Maybank files do not pay (CHANDRA's below zero, ELLA's of nothing
 // to the sen) refuses the Maybank report by name; the diskette refuses the
 // one and leaves out the other, naming it. A line stored otherwise since the
-// batch was shown refuses every output of its side, naming what changed.
+// batch was shown refuses every output of its side, naming what changed; a
+// line whose employee's bank moved is of both sides.
 TEST_F(HomeAllotmentOutputsTest, EveryOutputHoldsTheListsLinesAndFiguresOrRefusesThemByName) {
   const QString below = QStringLiteral("its amount is below zero, and a bank pays no negative amount");
   const QString nothing =
       QStringLiteral("its amount comes to 0.00 to the sen, and a bank file pays no amount of nothing");
   const QString shownAgain = QStringLiteral("Click the batch in Search again to see it as stored");
+  const QString movedToPublicBank =
+      QStringLiteral("its Bank shows \"MALAYAN BANKING BERHAD\", but \"PUBLIC BANK BERHAD\" is stored");
+  const QString movedToMaybank =
+      QStringLiteral("its Bank shows \"PUBLIC BANK BERHAD\", but \"MALAYAN BANKING BERHAD\" is stored");
   struct Case {
     const char* what;
     QList<int> ticked;
@@ -206,6 +214,17 @@ TEST_F(HomeAllotmentOutputsTest, EveryOutputHoldsTheListsLinesAndFiguresOrRefuse
        {maybankLines, "750.00", {}}, {{}, {}, "6|its A/c Holder shows \"DAVID WONG\", but \"MARY WONG\" is stored"},
        {{}, {}, "6|its A/c Holder shows \"DAVID WONG\", but \"MARY WONG\" is stored"},
        {maybankLines, "750.00", "2 of the 6 ticked lines are not in the file"}},
+      // An employee's bank moved behind the list refuses the report of the
+      // bank the list shows and the report of the bank stored, naming both
+      // banks: neither prints fewer lines than the clerk was shown.
+      {"a Maybank employee moved to another bank after the batch was shown", {1, 2, 3, 4, 6, 7},
+       "UPDATE Employee SET Bank = 'HAP' WHERE Employee_No = 'HA2'",
+       {{}, {}, "3|" + movedToPublicBank}, {{}, {}, "3|" + movedToPublicBank}, {{}, {}, "3|" + movedToPublicBank},
+       {{"200.00", "200.00"}, "400.00", "3|its employee's bank in the payroll's employee records is not Maybank"}},
+      {"another bank's employee moved to Maybank after the batch was shown", {1, 2, 3, 4, 6, 7},
+       "UPDATE Employee SET Bank = 'HAM' WHERE Employee_No = 'HA4'",
+       {{}, {}, "6|" + movedToMaybank}, {{}, {}, "6|" + movedToMaybank}, {{}, {}, "6|" + movedToMaybank},
+       {{}, {}, "6|" + movedToMaybank}},
       {"a Maybank line deleted after the batch was shown", {1, 2, 3, 4, 6, 7},
        "DELETE FROM Home_Allotment WHERE Reference_No = 'HA/OUT/1' AND ID = 4",
        {{}, {}, "4|it is no longer stored in the batch"}, {{"300.00", "-150.00"}, "150.00", {}},
