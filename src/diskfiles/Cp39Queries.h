@@ -22,13 +22,14 @@ QString EmployerNumber(const QString& taxArea);
 
 // The listed employees of the tax area with payslips in the month
 // ("mm-yyyy") whose tax and CP38 deducted, added, are above zero: one per
-// employee, the month's payslips summed (a Null amount adds nothing), by
-// name. An employee whose nationality has no row (or who has none) is among
-// them with no country code, as one whose nationality has none: the tax
-// deducted from every such employee is reported. Only the payslips of the
-// listed units count. withoutTax, when given,
-// receives the listed employees of the area with payslips in the month
-// whose tax and CP38 added are not above zero.
+// employee, every payslip of the month summed (a Null amount adds nothing),
+// his tax and his CP38 each to the sen, by name: the figures the tax list
+// and the printed return show of him. An employee whose nationality has no
+// row (or who has none) is among them with no country code, as one whose
+// nationality has none: the tax deducted from every such employee is
+// reported. Only the payslips of the listed units count. withoutTax, when
+// given, receives the listed employees of the area with payslips in the
+// month whose tax and CP38 added are not above zero.
 std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
                                       const QString& taxArea, const diskfiles::ListedUnits& units,
                                       std::vector<Employee>* withoutTax = nullptr);

@@ -34,9 +34,10 @@ std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_Tax_Return::ListChoices(
   return choices;
 }
 
-// The payslips that carry tax or CP38 (a Null amount carries none, a
-// negative one corrects the month), as the printed return reads them; their
-// bases are the month's tax base.
+// Every payslip of the month in the units listed, as the printed return and
+// the CP39 file read them: a Null amount adds nothing, a negative one
+// corrects the month, and a payslip that nets to nothing still adds its tax
+// and its CP38 each to his figures. Their bases are the month's tax base.
 QString frmMonthly_Tax_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Tax_Area, "
          "Sum(Payslip.TaxAfterZakat) AS Tax, Sum(Payslip.CP38) AS CP38, Sum(Payslip.Tax_Base) AS Tax_Base, "
@@ -48,8 +49,7 @@ QString frmMonthly_Tax_Return::ListQuery(const ListClauses& clauses) const {
          clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
          "' AND Employee.Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " " + clauses.businessUnits +
          " " + clauses.employeeAccess +
-         " AND Nz(Payslip.TaxAfterZakat, 0) + Nz(Payslip.CP38, 0) <> 0 GROUP BY Employee.Employee_No, "
-         "Employee.Employee_Name, "
+         " GROUP BY Employee.Employee_No, Employee.Employee_Name, "
          "Employee.Tax_Area, Employee.IC_No, Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, "
          "Employee.Foreign_Workers, Employee.Nationality, Employee.Tax_Code " +
          clauses.order;

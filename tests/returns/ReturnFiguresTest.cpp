@@ -4,7 +4,9 @@
 // is listed once, with the figure the printed return and the zakat or CP39
 // file declare for him; one whose month comes to nothing or less is listed,
 // printed and filed nowhere; one whose payslip changed since Display is
-// refused by name by the print and the file.
+// refused by name by the print and the file. The tax return's PCB and CP38
+// are each one figure apart too, with the paper's and the file's head
+// counts, and one below zero is printed and named by the file.
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -23,7 +25,7 @@ using forms::Forms;
 namespace col = ReturnList;
 
 // January 2024, which the small demo company does not pay: the employees F1
-// to F6 of the tax area KUC, each with two payslips of the month.
+// to F8 of the tax area KUC, each with two payslips of the month.
 constexpr const char* kEmployees =
     "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, IC_No, "
     "Foreign_Workers, Nationality, Tax_Code, Sex, M_Status) VALUES "
@@ -35,7 +37,12 @@ constexpr const char* kEmployees =
     "'M'), "
     "('F5', 'FIGURE FIVE', 'KCH', 'G5', 'M', 'KUC', '800101-13-5005', '800101-13-5005', 0, 'MAL', 'SG 1005', 'M', "
     "'M'), "
-    "('F6', 'FIGURE SIX', 'KCH', 'G5', 'M', 'KUC', '800101-13-5006', '800101-13-5006', 0, 'MAL', 'SG 1006', 'M', 'M')";
+    "('F6', 'FIGURE SIX', 'KCH', 'G5', 'M', 'KUC', '800101-13-5006', '800101-13-5006', 0, 'MAL', 'SG 1006', 'M', "
+    "'M'), "
+    "('F7', 'FIGURE SEVEN', 'KCH', 'G5', 'M', 'KUC', '800101-13-5007', '800101-13-5007', 0, 'MAL', 'SG 1007', 'M', "
+    "'M'), "
+    "('F8', 'FIGURE EIGHT', 'KCH', 'G5', 'M', 'KUC', '800101-13-5008', '800101-13-5008', 0, 'MAL', 'SG 1008', 'M', "
+    "'M')";
 
 // An employee's two payslips of the month and the one figure every output
 // declares for him, "" for none.
@@ -53,10 +60,12 @@ class ReturnFiguresTest : public ReturnScreenTest {
     desktop_ = OwnDesktop();
   }
 
-  void AddPayslips(const QString& columns, const std::vector<FigureCase>& cases) {
+  // Each case's payslips of its employee (its employeeNo and payslips).
+  template <class Case = FigureCase>
+  void AddPayslips(const QString& columns, const std::vector<Case>& cases) {
     DBConnection::CompanyConnection().ExecuteNative(kEmployees);
     int slip = 0;
-    for (const FigureCase& c : cases)
+    for (const Case& c : cases)
       for (const QString& values : QString(c.payslips).split(';')) {
         ++slip;
         DBConnection::CompanyConnection().ExecuteNative(
@@ -207,12 +216,109 @@ TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOneFigurePerEmployeeOnTheListThePr
   });
 }
 
+// An employee's two payslips of the month (monthly tax, CP38) and what each
+// output declares of him: the list's figure ("" when no output declares
+// him); the printed line's PCB, CP38 and total with the paper's two head
+// counts; the CP39 file's PCB and CP38 (eight digits each) with its
+// header's two counts, or, where a figure is below zero and the file cannot
+// hold it, the figure it names him with instead (its name and amount).
+struct TaxCase {
+  const char* what;
+  const char* employeeNo;
+  const char* payslips;
+  const char* listed;
+  QStringList printed;  // PCB, CP38, total, ": <employees with tax>", ": <employees with CP38>"
+  QStringList filed;    // PCB, CP38, employees with tax, employees with CP38
+  QStringList refused;  // the figure's name and amount
+};
+
+// The list, the print with its head counts and the CP39 file read every
+// payslip of the month: a payslip whose tax and CP38 net to nothing still
+// adds each, so that the three declare one PCB and one CP38 per employee.
+// A figure below zero is printed as it is, and the file leaves him out,
+// naming him with the figure and the remedy.
+TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOnePcbAndOneCp38PerEmployeeOnTheListThePrintAndTheFile) {
+  auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
+  screen.cboTax_Area.SetText("KUC");
+  const std::vector<TaxCase> cases{
+      {"a refund beside a deduction", "F1", "-5, 5;20, 0", "20.00", {"15.00", "5.00", "20.00", ": 1", ": 1"},
+       {"00001500", "00000500", "00001", "00001"}, {}},
+      {"a CP38 below zero", "F2", "10, -10;5, 0", "5.00", {"15.00", "-10.00", "5.00", ": 1", ": 0"}, {},
+       {"CP38", "-10.00"}},
+      {"a monthly tax below zero beside CP38", "F3", "-5, 20;0, 0", "15.00", {"-5.00", "20.00", "15.00", ": 0", ": 1"},
+       {}, {"monthly tax", "-5.00"}},
+      {"a CP38 of Null all month", "F4", "100, NULL;50, NULL", "150.00", {"150.00", "0.00", "150.00", ": 1", ": 0"},
+       {"00015000", "00000000", "00001", "00000"}, {}},
+      {"a CP38 of Null beside one", "F5", "100, NULL;0, 25", "125.00", {"100.00", "25.00", "125.00", ": 1", ": 1"},
+       {"00010000", "00002500", "00001", "00001"}, {}},
+      {"half a sen of each", "F6", "0.005, 0.005;0, 0", "0.02", {"0.01", "0.01", "0.02", ": 1", ": 1"},
+       {"00000001", "00000001", "00001", "00001"}, {}},
+      {"amounts under a sen, summed before the sen", "F7", "0.004, 2.675;0.004, 0", "2.69",
+       {"0.01", "2.68", "2.69", ": 1", ": 1"}, {"00000001", "00000268", "00001", "00001"}, {}},
+      {"a correction netting the month to nothing", "F8", "10, -10;0, 0", "", {}, {}, {}},
+  };
+  AddPayslips("TaxAfterZakat, CP38", cases);
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  QStringList listed;
+  for (const TaxCase& c : cases)
+    if (*c.listed) listed << c.employeeNo;
+  QStringList shown = Column(list, col::kEmployeeNo);
+  shown.sort();
+  EXPECT_EQ(shown, listed);
+
+  for (const TaxCase& c : cases) {
+    if (!*c.listed) continue;
+    SCOPED_TRACE(c.what);
+    TickOnly(screen, c.employeeNo);
+    const int row = static_cast<int>(Column(list, col::kEmployeeNo).indexOf(c.employeeNo)) + 1;
+    EXPECT_EQ(list.ListItems()(row).SubItems(col::kAmount), c.listed) << "the list";
+
+    ui->Clear();
+    screen.cmdViewReport.Click();
+    const auto& content = Forms::get<frmCrystal_Report>().Content();
+    ASSERT_TRUE(content.has_value()) << (Messages().empty() ? "" : Messages().back().text.toStdString());
+    const std::vector<QStringList> lines = BandTexts(*content, report::BandKind::Detail);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][1], c.employeeNo);
+    const std::vector<QStringList> footer = BandTexts(*content, report::BandKind::ReportFooter);
+    ASSERT_EQ(footer.size(), 1u);
+    EXPECT_EQ((lines[0].mid(5, 3) + QStringList{footer[0][5], footer[0][7]}), c.printed) << "the print";
+    EXPECT_EQ(footer[0].mid(1, 3), lines[0].mid(5, 3)) << "the totals";
+
+    ui->Clear();
+    const QStringList file = WrittenLines("CP39_", [&] { screen.cmdDisk.Click(); });
+    if (!c.refused.isEmpty()) {
+      EXPECT_TRUE(file.isEmpty());
+      ASSERT_FALSE(Messages().empty());
+      EXPECT_EQ(Messages().back().text,
+                QString("No record to disk.\n\nThe ticked employee is not in the file:\nHis %1 of 01-2024 adds to RM "
+                        "%2, as the printed return shows it, and the file holds no amount below zero: correct his %1 "
+                        "on his payslips of 01-2024 in the payroll, then press Display to list the month anew:\n"
+                        "employee %3 (%4).")
+                    .arg(c.refused[0], c.refused[1], c.employeeNo, list.ListItems()(row).Text()));
+      EXPECT_EQ(list.ListItems()(row).SubItems(col::kDisk), "No");
+      continue;
+    }
+    ASSERT_EQ(file.size(), 2) << (Messages().empty() ? "" : Messages().back().text.toStdString());
+    EXPECT_EQ((QStringList{file[1].mid(110, 8), file[1].mid(118, 8), file[0].mid(37, 5), file[0].mid(52, 5)}),
+              c.filed)
+        << "the file";
+    EXPECT_EQ(file[0].mid(27, 10).toLongLong(), file[1].mid(110, 8).toLongLong()) << "the header's tax";
+    EXPECT_EQ(file[0].mid(42, 10).toLongLong(), file[1].mid(118, 8).toLongLong()) << "the header's CP38";
+  }
+}
+
 TEST_F(ReturnFiguresTest, AZakatChangedSinceDisplayIsPrintedAndFiledNowhereAndNamed) {
   auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
   AddPayslips("ThisZakat", {{"", "F1", "10.00;10.00", "20.00"}});
   CheckChangedSinceDisplay(screen, "ThisZakat = 12.00", "ZAKAT", [&] { screen.cmdOnline.Click(); });
 }
 
+// Another station's Display of another month rewrites the company's report
+// table after this list was displayed: the print still holds the rows of
+// its own list, F1's 20.00 of the month and his 7.50 of the month before
+// (the Sarawak form prints both), with no message, on either form.
 TEST_F(ReturnFiguresTest, ATaxChangedSinceDisplayIsPrintedAndFiledNowhereAndNamed) {
   auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
   screen.cboTax_Area.SetText("KUC");
