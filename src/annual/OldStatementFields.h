@@ -11,8 +11,8 @@ namespace OldStatement {
 
 enum class Kind {
   Text,        // between apostrophes, without outer blanks
-  Number,      // a number; a text that is none refuses the save
-  YearNumber,  // a number; empty is 0
+  Number,      // a number, read as its box reads it when it is left; a text it refuses refuses the save
+  YearNumber,  // the same, loaded as the text stored
 };
 
 struct FieldRule {

@@ -5,9 +5,11 @@
 #include "annual/StoredAmount.h"
 #include "annual/frmEA_Form.h"
 #include "foundation/DBConnection.h"
+#include "foundation/InputFormat.h"
 #include "foundation/NumericText.h"
 #include "foundation/Quoting.h"
 #include "foundation/ShownErrors.h"
+#include "foundation/ShownValue.h"
 #include "foundation/ValueText.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Ui.h"
@@ -33,20 +35,34 @@ QString StatementKey(const QString& employeeNo, const QString& year, QString tax
          " AND TAX_Area = '" + SystemFunction::DoubleApostrophe2(taxArea) + "' ";
 }
 
-// The box's value as the save writes it; nothing for a value that is not
-// of the box's kind, or an amount longer than a stored amount keeps.
+constexpr int kAmountFormat = 201;
+constexpr int kWholeFormat = 200;
+
+bool IsNumberBox(const FieldRule& rule) {
+  return EaStatement::IsAmountBox(rule.value) || rule.value == Value::WholeNumber;
+}
+
+// A number box read as it reads its text when it is left: the figure it
+// then shows, which is what the save writes, or why it refuses the text. A
+// count below 0 is none.
+SystemFunction::InputFormat::NumberReading ReadBox(const FieldRule& rule, const QString& text) {
+  if (rule.value != Value::WholeNumber) return SystemFunction::InputFormat::ReadNumberBox(kAmountFormat, text);
+  const SystemFunction::InputFormat::NumberReading read =
+      SystemFunction::InputFormat::ReadNumberBox(kWholeFormat, text);
+  if (read.shown && !SystemFunction::NumericText::DigitsValue(*read.shown))
+    return {std::nullopt, QStringLiteral("is below 0: type a number of 0 or more")};
+  return read;
+}
+
+// The box's value as the save writes it; nothing for a number box whose
+// text it refuses.
 std::optional<QString> SavedValue(const FieldRule& rule, const QString& text) {
   switch (rule.value) {
     case Value::Text: return db::SqlLiteral(text);
     case Value::TrimmedText: return db::SqlLiteral(text.trimmed());
     case Value::Amount:
     case Value::AmountOrZero:
-      if (!SystemFunction::NumericText::IsNumeric(text) || !SystemFunction::NumericText::FitsStored(text, 2))
-        return std::nullopt;
-      return text;
-    case Value::WholeNumber:
-      if (!SystemFunction::NumericText::DigitsValue(text)) return std::nullopt;
-      return QString::number(*SystemFunction::NumericText::DigitsValue(text));
+    case Value::WholeNumber: return ReadBox(rule, text).shown;
     case Value::None:
     case Value::ShownOnly: break;
   }
@@ -151,22 +167,25 @@ void frmEA_Form::cmdSave_Click() {
     if (!reason.isEmpty()) ui.MsgBox(reason, forms::vbExclamation, kTitle);
     return;
   }
+  // Each number is read as its box reads it when it is left, so that a
+  // figure the program put there (one loaded as stored) is written as the
+  // box would show it.
   for (const FieldRule& rule : EaStatement::FieldRules()) {
     if (rule.value != Value::Amount && rule.value != Value::WholeNumber) continue;
     forms::TextBox& box = this->*rule.box;
-    if (SavedValue(rule, box.Text())) continue;
-    const QString why = EaStatement::IsAmountBox(rule.value) && SystemFunction::NumericText::IsNumeric(box.Text())
-                            ? SystemFunction::NumericText::TooLongReason(2)
-                            : QStringLiteral("must be a number");
-    ui.MsgBox(QString::fromUtf8(rule.name) + ' ' + why + '.', forms::vbExclamation, kTitle);
+    const SystemFunction::InputFormat::NumberReading read = ReadBox(rule, box.Text());
+    if (read.shown) continue;
+    ui.MsgBox(QString::fromUtf8(rule.name) + ' ' + SystemFunction::QuotedValue(box.Text()) + ' ' + read.why + '.',
+              forms::vbExclamation, kTitle);
     ShowFieldOf(box);
     return;
   }
   if (ui.MsgBox("Confirm to save this record ?", forms::vbOKCancel, kTitle) != forms::vbOK) return;
 
+  // The boxes show what is written.
   for (const FieldRule& rule : EaStatement::FieldRules()) {
     forms::TextBox& box = this->*rule.box;
-    if (rule.value == Value::AmountOrZero && !SavedValue(rule, box.Text())) box.SetText("0.00");
+    if (IsNumberBox(rule)) box.SetText(ReadBox(rule, box.Text()).shown.value_or(QStringLiteral("0.00")));
   }
   QStringList assignments;
   for (const FieldRule& rule : EaStatement::FieldRules())

@@ -8,9 +8,10 @@
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
 #include "foundation/FieldValueChanged.h"
-#include "foundation/NumericText.h"
+#include "foundation/InputFormat.h"
 #include "foundation/Quoting.h"
 #include "foundation/ShownErrors.h"
+#include "foundation/ShownValue.h"
 #include "foundation/ValueText.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Ui.h"
@@ -24,34 +25,20 @@ const QString kTitle = QStringLiteral("EA/EC Form");
 constexpr int kEmployeeNoColumn = 1;
 constexpr int kPositionColumn = 6;
 constexpr int kDayMonthYear = 301;
-constexpr int kAmountFormat = 201;
 
 QString Quoted3(QString text) { return SystemFunction::DoubleApostrophe3(text); }
 
-// The decimals a number box keeps, which count towards its most digits.
-int DecimalsOf(const FieldRule& rule) { return rule.format == kAmountFormat ? 2 : 0; }
-
-// Why the save refuses a number box's text, after the box's name.
-QString RefusedWhy(const FieldRule& rule, const QString& text) {
-  if (!SystemFunction::NumericText::IsNumeric(text)) return QStringLiteral("must be a number");
-  return SystemFunction::NumericText::TooLongReason(DecimalsOf(rule));
+// A number box is read as it reads its text when it is left: the figure
+// it then shows, which is what the save writes, or why it refuses the text.
+SystemFunction::InputFormat::NumberReading ReadBox(const FieldRule& rule, const QString& text) {
+  return SystemFunction::InputFormat::ReadNumberBox(rule.format, text);
 }
 
-// The box's value as the save writes it; nothing for a number that is none
-// or longer than a stored number keeps.
+// The box's value as the save writes it; nothing for a number box whose
+// text it refuses.
 std::optional<QString> SavedValue(const FieldRule& rule, QString text) {
-  switch (rule.kind) {
-    case Kind::Text: return "'" + SystemFunction::DoubleApostrophe(text) + "'";
-    case Kind::YearNumber:
-      if (text.isEmpty()) return QStringLiteral("0");
-      [[fallthrough]];
-    case Kind::Number:
-      if (!SystemFunction::NumericText::IsNumeric(text) ||
-          !SystemFunction::NumericText::FitsStored(text, DecimalsOf(rule)))
-        return std::nullopt;
-      return text;
-  }
-  return std::nullopt;
+  if (rule.kind == Kind::Text) return "'" + SystemFunction::DoubleApostrophe(text) + "'";
+  return ReadBox(rule, text).shown;
 }
 
 QString PositionSql(const QString& year, const QString& employeeNo) {
@@ -118,13 +105,17 @@ void frmEA_Form_OLD::cmdSave_Click() {
     forms::TextBox& box = this->*rule.box;
     const std::optional<QString> value = SavedValue(rule, box.Text());
     if (!value) {
-      ui.MsgBox(QString::fromUtf8(rule.name) + ' ' + RefusedWhy(rule, box.Text()) + '.', forms::vbExclamation,
-                kTitle);
+      ui.MsgBox(QString::fromUtf8(rule.name) + ' ' + SystemFunction::QuotedValue(box.Text()) + ' ' +
+                    ReadBox(rule, box.Text()).why + '.',
+                forms::vbExclamation, kTitle);
       return;
     }
     values << *value;
   }
   if (ui.MsgBox("Confirm to save this record ?", forms::vbOKCancel, kTitle) != forms::vbOK) return;
+  // The boxes show what is written.
+  for (const FieldRule& rule : OldStatement::FieldRules())
+    if (rule.kind != Kind::Text) (this->*rule.box).SetText(*ReadBox(rule, (this->*rule.box).Text()).shown);
 
   QString employeeNo = selected->SubItems(kEmployeeNoColumn);
   QString year = txtYear.Text();

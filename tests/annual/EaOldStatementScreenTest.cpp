@@ -143,7 +143,9 @@ TEST_F(EaOldStatementScreenTest, SaveRefusesANumberThatIsNoneAndWritesNothing) {
   screen.cmdSave.Click();
   const auto boxes = Messages();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Value of living accomodation must be a number.");
+  EXPECT_EQ(boxes[0].text,
+            "Value of living accomodation \"1O0\" is not a number: type it in digits, with at most one decimal point "
+            "and a comma only between groups of three digits, such as 3955.25 or 1,000.00.");
   EXPECT_EQ(Row("E801"), before);
 
   ui->Clear();
