@@ -6,7 +6,6 @@
 #include "foundation/FieldProcedures.h"
 #include "foundation/FieldValueChanged.h"
 #include "foundation/ListViewProcedures.h"
-#include "foundation/NumericText.h"
 #include "foundation/ShownErrors.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/HomeAllotmentShownLine.h"
@@ -27,13 +26,6 @@ QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QStr
 QString Trimmed(const db::Recordset& rows, const char* column) {
   return Text(rows.Fields(QString::fromLatin1(column))).trimmed();
 }
-
-QString Standard(double amount) {
-  return SystemFunction::NumericText::Format(QString::number(amount, 'f', 10), "Standard");
-}
-
-// A list amount, "1,234.50" or "1234.50": its value; an empty one is 0.
-double AmountOf(const QString& text) { return PaymentToDiskAmounts::AmountOf(text); }
 
 const QString kChooseFirst = QStringLiteral("Please choose a line in the list first.");
 
@@ -340,18 +332,19 @@ void frmHomeAllotment::ColourLine(forms::ListItem& line) {
   const long red = forms::RGB(255, 0, 0);
   if (line.SubItems(kHolder).trimmed() != line.SubItems(kEmployeeName).trimmed())
     for (int column = kHolder; column <= kUpdateTime; ++column) line.SetForeColorOf(column, red);
-  if (AmountOf(line.SubItems(kAmount)) < 0) line.SetForeColorOf(kAmount, red);
+  if (PaymentToDiskAmounts::SenOfShown(line.SubItems(kAmount)) < 0) line.SetForeColorOf(kAmount, red);
 }
 
+// The totals add the lines as they show, in whole sen.
 void frmHomeAllotment::CalculateBalance() {
-  double sum = 0;
+  PaymentToDiskAmounts::ShownTotal total;
   const forms::ListItemCollection& lines = ListViewHomeAllotment.ListItems();
-  for (int i = 1; i <= lines.Count(); ++i) sum += AmountOf(lines(i).SubItems(kAmount));
-  lblBalance.SetCaption(Standard(sum));
+  for (int i = 1; i <= lines.Count(); ++i) total.Add(lines(i).SubItems(kAmount));
+  lblBalance.SetCaption(total.Text());
 }
 
 void frmHomeAllotment::TotalAmountSelected() {
-  double sum = 0;
-  for (const forms::ListItem* line : TickedLines()) sum += AmountOf(line->SubItems(kAmount));
-  txtTotalAmountSelected.SetCaption(Standard(sum));
+  PaymentToDiskAmounts::ShownTotal total;
+  for (const forms::ListItem* line : TickedLines()) total.Add(line->SubItems(kAmount));
+  txtTotalAmountSelected.SetCaption(total.Text());
 }

@@ -1,5 +1,7 @@
 #include "payments/PaymentToDiskAmounts.h"
 
+#include <limits>
+
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/NumericText.h"
@@ -11,9 +13,7 @@ QString Standard(double amount) {
   return SystemFunction::NumericText::Format(QString::number(amount, 'f', 10), "Standard");
 }
 
-QString StandardSen(qint64 sen) {
-  return SystemFunction::NumericText::Format(diskfiles::RinggitText(sen), "Standard");
-}
+QString StandardSen(qint64 sen) { return diskfiles::ShownRinggit(sen); }
 
 double AmountOf(const QString& shown) { return static_cast<double>(SenOfShown(shown)) / 100; }
 
@@ -59,5 +59,13 @@ QString NotAnAmount(const QString& box, const QString& typed, const QString& but
 }
 
 QString PlainNumber(double amount) { return QString::number(diskfiles::SenOfText(QString::number(amount, 'f', 10)) / 100.0, 'g', 15); }
+
+void ShownTotal::Add(const QString& shown) {
+  beyond_ = beyond_ || __builtin_add_overflow(sen_, SenOfShown(shown), &sen_);
+}
+
+QString ShownTotal::Text() const { return beyond_ ? QStringLiteral("Too large to total") : StandardSen(sen_); }
+
+QString ShownTotal::Widest() { return StandardSen(std::numeric_limits<qint64>::min()); }
 
 }  // namespace PaymentToDiskAmounts

@@ -12,6 +12,7 @@ namespace PaymentToDiskAmounts {
 
 // Rounded half away from zero to two decimals.
 QString Standard(double amount);
+// Whole sen in the standard form, every digit written exactly, however large.
 QString StandardSen(qint64 sen);
 // A shown amount as a number; an empty or unreadable text is 0.
 double AmountOf(const QString& shown);
@@ -37,5 +38,21 @@ QString NotAnAmount(const QString& box, const QString& typed, const QString& but
 // The amount as a plain number, without separators or trailing zeros: 1234.5,
 // 0, -20.
 QString PlainNumber(double amount);
+
+// A total of a list's amounts as the list shows them (SenOfShown), added in
+// whole sen, so that no sen is lost however large the amounts, and shown in
+// the standard form. A total beyond what whole sen can count is shown as
+// such, never as another figure.
+class ShownTotal {
+ public:
+  void Add(const QString& shown);
+  QString Text() const;
+  // The widest text a total shows, which its label must show whole.
+  static QString Widest();
+
+ private:
+  qint64 sen_ = 0;
+  bool beyond_ = false;
+};
 
 }  // namespace PaymentToDiskAmounts

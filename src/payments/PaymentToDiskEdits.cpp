@@ -53,16 +53,15 @@ void Tell(const char* text, const char* title) {
 
 // The disk amount of every row and of the ticked rows, summed in whole sen.
 void Totals(forms::ListView& list, int amountColumn, forms::Label& all, forms::Label& ticked) {
-  qint64 allSen = 0;
-  qint64 tickedSen = 0;
+  PaymentToDiskAmounts::ShownTotal allTotal;
+  PaymentToDiskAmounts::ShownTotal tickedTotal;
   for (int i = 1; i <= list.ListItems().Count(); ++i) {
     const forms::ListItem& row = list.ListItems()(i);
-    const qint64 sen = PaymentToDiskAmounts::SenOfShown(row.SubItems(amountColumn));
-    allSen += sen;
-    if (row.Checked()) tickedSen += sen;
+    allTotal.Add(row.SubItems(amountColumn));
+    if (row.Checked()) tickedTotal.Add(row.SubItems(amountColumn));
   }
-  all.SetCaption(PaymentToDiskAmounts::StandardSen(allSen));
-  ticked.SetCaption(PaymentToDiskAmounts::StandardSen(tickedSen));
+  all.SetCaption(allTotal.Text());
+  ticked.SetCaption(tickedTotal.Text());
 }
 
 void RecomputeTotals(bool secondTab) {

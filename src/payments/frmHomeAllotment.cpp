@@ -36,6 +36,8 @@ QString PayModeEmployees(const QString& payMode) {
          payMode + "' ORDER BY EMPLOYEE_NAME;";
 }
 
+constexpr double kTotalWidth = 3000;
+
 void PlaceCaption(forms::Label& label, const char* caption, double left, double top, double width) {
   label.SetCaption(QString::fromUtf8(caption));
   label.Move(left, top, width, 255);
@@ -157,12 +159,13 @@ void frmHomeAllotment::DesignList() {
   for (const ListColumn& c : columns)
     ListViewHomeAllotment.ColumnHeaders().Add(QString::fromUtf8(c.caption), c.width, c.alignment);
 
-  PlaceCaption(lblTotal, "Total Amount :", 3300, 6960, 1900);
+  // The totals are wide enough to show the largest total whole.
+  PlaceCaption(lblTotal, "Total Amount :", 120, 6960, 1500);
   lblTotal.SetAlignment(1);
-  lblBalance.Move(5250, 6930, 1700, 315);
-  PlaceCaption(lblTotalSelected, "Total Amount Selected : ", 7000, 6960, 2400);
+  lblBalance.Move(1680, 6930, kTotalWidth, 315);
+  PlaceCaption(lblTotalSelected, "Total Amount Selected : ", 5820, 6960, 2400);
   lblTotalSelected.SetAlignment(1);
-  txtTotalAmountSelected.Move(9450, 6930, 1830, 315);
+  txtTotalAmountSelected.Move(11280 - kTotalWidth, 6930, kTotalWidth, 315);
   for (forms::Label* total : {&lblBalance, &txtTotalAmountSelected}) {
     total->SetBorderStyle(1);
     total->SetAlignment(1);

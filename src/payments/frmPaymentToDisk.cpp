@@ -49,12 +49,13 @@ void PlaceCaption(forms::Label& label, const char* caption, double left, double 
 
 void Hidden(forms::Control& control) { control.SetVisible(false); }
 
-// A bordered, right-aligned amount label that starts at "0.00".
+// A bordered, right-aligned amount label that starts at "0.00"; one shown
+// is wide enough to show the largest total whole.
 void AmountLabel(forms::Label& label, double left, double top, bool shown) {
   label.SetCaption("0.00");
   label.SetBorderStyle(1);
   label.SetAlignment(forms::vbRightJustify);
-  label.Move(left, top, 1500, 285);
+  label.Move(left, top, shown ? 3000 : 1500, 285);
   label.SetVisible(shown);
 }
 
@@ -142,9 +143,9 @@ void frmPaymentToDisk::DesignTab(forms::ListView& list, bool secondTab) {
     list.ColumnHeaders().Add(column.caption, column.width, column.amount ? forms::lvwColumnRight : forms::lvwColumnLeft);
   list.Move(240, 1500, 10785, 4350);
 
-  PlaceCaption(secondTab ? lblTotal2 : lblTotal, "Total Amount : ", 7200, 6000, 1500);
+  PlaceCaption(secondTab ? lblTotal2 : lblTotal, "Total Amount : ", 6465, 6000, 1500);
   (secondTab ? lblTotal2 : lblTotal).SetAlignment(forms::vbRightJustify);
-  AmountLabel(secondTab ? lblTotalDiskAmt2 : lblTotalDiskAmt, 8760, 5970, true);
+  AmountLabel(secondTab ? lblTotalDiskAmt2 : lblTotalDiskAmt, 8025, 5970, true);
   AmountLabel(secondTab ? lblTotalPayslipAmt2 : lblTotalPayslipAmt, 5600, 5970, false);
   PlaceCaption(secondTab ? lblTotal_Disk_Amount_Selected2 : lblTotal_Disk_Amount_Selected, "Total Disk Amount Selected : ",
           240, 6000, 2600);

@@ -1,9 +1,11 @@
+#include <QLabel>
 #include <functional>
 
 #include "HomeAllotmentFixture.h"
 #include "diskfiles/SenAmount.h"
 #include "payments/HomeAllotmentShownLine.h"
 #include "payments/HomeAllotmentStore.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "platform/forms/Colors.h"
 
 namespace {
@@ -273,6 +275,7 @@ TEST_F(HomeAllotmentScreenTest, AddAndUpdateTakeAnAmountAsTheBoxShowsItOrRefuseI
       {"1,2,3", -1, nullptr},       {",5", -1, nullptr},           {"5,", -1, nullptr},
       {"0,123", -1, nullptr},       {"0,050", -1, nullptr},
       {"1,000.00", 100000, "1,000.00"}, {"12,345", 1234500, "12,345.00"}, {" 12 ", 1200, "12.00"},
+      {"0.005", 1, "0.01"},         {"000000000000001234", 123400, "1,234.00"},
       {"104.00499999999998", 10400, "104.00"},
   };
   NewBatch("HA/001");
@@ -351,6 +354,37 @@ TEST_F(HomeAllotmentScreenTest, AddRefusesAFigureLongerThanAStoredAmountKeeps) {
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
   EXPECT_EQ(diskfiles::SenOf(Scalar("SELECT Amount FROM Home_Allotment")), 999999999999999);
   EXPECT_EQ(Column(frmHomeAllotment::kAmount), QStringList({"9,999,999,999,999.99"}));
+}
+
+// The totals add the lines as the list shows them, in whole sen: past ten
+// million million ringgit a sum of doubles lost the sen (lines adding to
+// 10,000,000,001,002.68 showed ...002.70), and the labels cut the first
+// digit. The widest total a label can be given shows whole, and one past
+// what whole sen count says so rather than wrap round.
+TEST_F(HomeAllotmentScreenTest, TheTotalsAddTheLinesToTheSenAndShowEveryDigit) {
+  frmHomeAllotment& screen = Screen();
+  NewBatch("HA/001");
+  AddLine("E001", "9999999999999.99");
+  AddLine("E003", "1002.69");
+  AddLine("E004", "-0.01");
+  EXPECT_EQ(screen.lblBalance.Caption(), "10,000,000,001,002.67");
+  EXPECT_EQ(screen.txtTotalAmountSelected.Caption(), "10,000,000,001,002.67");
+  screen.ListViewHomeAllotment.ListItems()(3).SetChecked(false);
+  screen.TotalAmountSelected();
+  EXPECT_EQ(screen.txtTotalAmountSelected.Caption(), "10,000,000,001,002.68");
+
+  PaymentToDiskAmounts::ShownTotal beyond;
+  for (int i = 0; i < 10; ++i) beyond.Add("9,999,999,999,999,999.99");
+  EXPECT_EQ(beyond.Text(), "Too large to total");
+  for (forms::Label* total : {&screen.lblBalance, &screen.txtTotalAmountSelected}) {
+    for (const QString& text : {PaymentToDiskAmounts::ShownTotal::Widest(), beyond.Text()}) {
+      total->SetCaption(text);
+      auto* label = qobject_cast<QLabel*>(total->Widget());
+      ASSERT_NE(label, nullptr);
+      label->ensurePolished();
+      EXPECT_LE(label->sizeHint().width(), label->width()) << total->Name().toStdString() << " " << text.toStdString();
+    }
+  }
 }
 
 // A loaded batch shows its stored payment date, so that a later header edit

@@ -2,6 +2,7 @@
 // lists and stores, and the screen's rules for edits, ticks and totals.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTreeWidget>
 #include <functional>
 
@@ -353,6 +354,26 @@ TEST_F(PaymentToDiskTest, ArrowingFromAHeldPaymentLeavesNothingOpenForUpdate) {
   EXPECT_EQ(screen.txtDiskAmount2.Text(), "0.00");
   screen.cmdAdd2_Click();
   EXPECT_EQ(Stored("P001", "Amount").toDouble(), 1030.0);
+}
+
+// The totals add the rows to the sen, every digit shown: the shown totals'
+// labels hold the widest total whole, past ten million million ringgit too.
+// The rows other than P001 and P002 hold 3,480.00.
+TEST_F(PaymentToDiskTest, TheTotalsShowEveryDigit) {
+  Exec("INSERT INTO Payment_To_Disk VALUES ('P001', 'N', 9999999999999.99, '', 'clerk', '01-03-2024', '08:00:00', "
+       "'clerk', '01-03-2024', '08:00:00'), ('P002', 'N', 1002.69, '', 'clerk', '01-03-2024', '08:00:00', 'clerk', "
+       "'01-03-2024', '08:00:00')");
+  ASSERT_TRUE(Load("M"));
+  frmPaymentToDisk& screen = Screen();
+  screen.mnSelectAll.Click();
+  EXPECT_EQ(screen.lblTotalDiskAmt.Caption(), "10,000,000,004,482.68");
+  for (forms::Label* total : {&screen.lblTotalDiskAmt, &screen.lblTotalDiskAmt2}) {
+    total->SetCaption(PaymentToDiskAmounts::ShownTotal::Widest());
+    auto* label = qobject_cast<QLabel*>(total->Widget());
+    ASSERT_NE(label, nullptr);
+    label->ensurePolished();
+    EXPECT_LE(label->sizeHint().width(), label->width()) << total->Name().toStdString();
+  }
 }
 
 // The Select menus and the totals they leave.
