@@ -1,8 +1,13 @@
 #include <QApplication>
+#include <algorithm>
 #include <QTest>
 
+#include "AmountTexts.h"
+#include "BoxRoads.h"
 #include "EaStatementFixture.h"
 #include "ListViewInput.h"
+#include "annual/EaStatementFields.h"
+#include "diskfiles/SenAmount.h"
 #include "foundation/ListViewProcedures.h"
 
 namespace {
@@ -12,6 +17,10 @@ using forms::PromptKind;
 
 constexpr long kGrey = 0xC0C0C0;
 constexpr long kWhite = 0xFFFFFF;
+
+#define NOT_A_NUMBER                                                                                     \
+  "is not a number: type it in digits, with at most one decimal point and a comma only between groups of " \
+  "three digits, such as 3955.25 or 1,000.00"
 
 const QString kCategory2 = "Category 2 : Married and husband or wife is not working";
 const QString kCategory3 =
@@ -186,18 +195,20 @@ TEST_F(EaStatementScreenTest, SaveRefusesWhatItCannotWriteAndSaysSo) {
     forms::Control* focus;
   } cases[] = {
       {"letters in an amount", [](frmEA_Form& s) { s.txtGratuity_Amt.SetText("12A"); },
-       "Gratuity must be a number.", &screen.txtGratuity_Amt},
-      {"an empty amount", [](frmEA_Form& s) { s.txtRelief_Amt.SetText(""); }, "Relief must be a number.",
-       &screen.txtRelief_Amt},
+       "Gratuity \"12A\" " NOT_A_NUMBER ".", &screen.txtGratuity_Amt},
+      {"a comma amid the digits", [](frmEA_Form& s) { s.txtRelief_Amt.SetText("3955,25"); },
+       "Relief \"3955,25\" " NOT_A_NUMBER ".", &screen.txtRelief_Amt},
       {"a lone minus", [](frmEA_Form& s) { s.txtFees_Amt.SetText("-"); },
-       "Fees, commission or bonus must be a number.", &screen.txtFees_Amt},
+       "Fees, commission or bonus \"-\" " NOT_A_NUMBER ".", &screen.txtFees_Amt},
       {"letters in the children", [](frmEA_Form& s) { s.txtNo_Of_Children.SetText("2X"); },
-       "Number Of Children must be a number.", &screen.txtNo_Of_Children},
+       "Number Of Children \"2X\" " NOT_A_NUMBER ".", &screen.txtNo_Of_Children},
+      {"children below 0", [](frmEA_Form& s) { s.txtNo_Of_Children.SetText("-3"); },
+       "Number Of Children \"-3\" is below 0: type a number of 0 or more.", &screen.txtNo_Of_Children},
       {"an amount with SQL in it", [](frmEA_Form& s) { s.txtGross_Salary_Amt.SetText("0, Employee_Name = 'X'"); },
-       "Gross salary must be a number.", &screen.txtGross_Salary_Amt},
+       "Gross salary \"0, Employee_Name = 'X'\" " NOT_A_NUMBER ".", &screen.txtGross_Salary_Amt},
       {"an amount longer than a stored amount keeps", [](frmEA_Form& s) { s.txtFees_Amt.SetText("1234567890123456"); },
-       "Fees, commission or bonus has more digits than an amount keeps: type at most 13 digits before the decimal "
-       "point, up to 9,999,999,999,999.99.",
+       "Fees, commission or bonus \"1234567890123456\" has more digits than an amount keeps: type at most 13 digits "
+       "before the decimal point, up to 9,999,999,999,999.99.",
        &screen.txtFees_Amt},
   };
   Activate(screen);
@@ -218,6 +229,85 @@ TEST_F(EaStatementScreenTest, SaveRefusesWhatItCannotWriteAndSaysSo) {
     dynamic_cast<forms::Field&>(*c.focus).SetText(c.focus == &screen.txtNo_Of_Children ? "0" : "0.00");
   }
   EXPECT_EQ(Value("SELECT COUNT(*) FROM tblEA_Position").toInt(), 0);
+}
+
+// Every number is read as its box reads it when left, whether the clerk
+// left it or the program put it there: the save writes the figure the box
+// then shows, and the box shows it. A figure loaded as stored text
+// ("1,200.00") is saved as the amount it reads, not refused as "must be a
+// number" nor written as typed.
+TEST_F(EaStatementScreenTest, SaveWritesEachNumberAsItsBoxShowsIt) {
+  frmEA_Form& screen = Open();
+  ClickRow(2);
+  const struct {
+    forms::TextBox* box;
+    const char* column;
+    const char* text;
+    const char* shown;
+    const char* stored;
+  } numbers[] = {
+      {&screen.txtGross_Salary_Amt, "Gross_Salary_Amt", "1,000.00", "1000.00", "1000"},
+      {&screen.txtFees_Amt, "Bonus_Amt", "0.005", "0.01", "0.01"},
+      {&screen.txtGratuity_Amt, "Gratuity_Amt", "000000000000001234", "1234.00", "1234"},
+      {&screen.txtRelief_Amt, "Relief_Amt", "", "0.00", "0"},
+      {&screen.txtBenefits_Amt, "Benefits_Amt", " .5 ", "0.50", "0.5"},
+      {&screen.txtNo_Of_Children, "Number_Of_Children", "2.5", "3", "3"},
+      {&screen.txtBenefit_Of_Leave_Passage_For_Travel, "Benefit_Of_Leave_Passage_For_Travel", "1,2", "0.00", "0"},
+  };
+  for (const auto& n : numbers) n.box->SetText(n.text);
+  screen.cmdSave.Click();
+  for (const auto& n : numbers) {
+    EXPECT_EQ(n.box->Text(), n.shown) << n.column;
+    EXPECT_EQ(StatementValue("E901", n.column).toString(), n.stored) << n.column;
+  }
+}
+
+// Every amount box of the statement, pasted into with Ctrl+V, and every
+// road from it to Save (Tab, a click, Alt+S, Enter): the statement stores
+// the figure the box shows once left, or the box refuses its text by name,
+// keeping it and the focus, and nothing is stored. Alt+S stored 0.005
+// while the box then showed 0.01, and refused "1,000.00" that Tab took.
+TEST_F(EaStatementScreenTest, EveryRoadToSaveStoresWhatTheBoxShowsOrRefusesItByName) {
+  frmEA_Form& screen = Open();
+  Activate(screen);
+  ClickRow(2);
+  ASSERT_EQ(screen.txtEmployee_No.Text(), "E901");
+  const char* const texts[] = {"0.005", "1,000.00", "000000000000001234", "3955,25", "1234567890123456"};
+  for (const EaStatement::FieldRule& rule : EaStatement::FieldRules()) {
+    if (!EaStatement::IsAmountBox(rule.value) || rule.locked) continue;
+    forms::TextBox& box = screen.*rule.box;
+    for (QWidget* w = box.Widget(); w && w != &screen; w = w->parentWidget()) w->show();
+    box.SetEnabled(true);
+    for (const AmountText& c : kAmountTexts) {
+      if (std::find_if(std::begin(texts), std::end(texts), [&c](const char* t) { return qstrcmp(t, c.typed) == 0; }) ==
+          std::end(texts))
+        continue;
+      if (box.MaxLength() > 0 && qstrlen(c.typed) > static_cast<size_t>(box.MaxLength())) continue;
+      for (const Road road : kRoads) {
+        SCOPED_TRACE(std::string(rule.column) + ", " + c.typed + ", " + RoadName(road));
+        box.SetText("7.00");
+        const QStringList before = StatementRow("E901");
+        PasteWithCtrlV(box, c.typed);
+        ASSERT_EQ(box.Text(), c.typed) << "the paste reached the box";
+        ui->Clear();
+        ASSERT_TRUE(TakeRoad(road, box, screen.cmdSave));
+        QStringList said;
+        for (const auto& prompt : Messages()) said << prompt.text;
+        if (c.shown) {
+          EXPECT_EQ(box.Text(), c.shown);
+          EXPECT_EQ(diskfiles::SenOf(StatementValue("E901", rule.column)), c.sen);
+          EXPECT_EQ(said, (QStringList{"Confirm to save this record ?", "Record has been successfully save."}));
+        } else {
+          EXPECT_EQ(box.Text(), c.typed);
+          EXPECT_TRUE(HasFocus(box));
+          EXPECT_EQ(StatementRow("E901"), before);
+          EXPECT_FALSE(said.isEmpty());
+          for (const QString& text : said) EXPECT_TRUE(text.contains(QString("\"%1\"").arg(c.typed))) << text.toStdString();
+        }
+      }
+    }
+    box.SetText("0.00");
+  }
 }
 
 TEST_F(EaStatementScreenTest, SaveWithNothingLoadedOrNothingFoundReportsNoSuccess) {

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
+#include "BoxRoads.h"
 #include "PageImage.h"
 #include "VarianceFixture.h"
 #include "builders/frmVariance_Report.h"
@@ -336,6 +338,40 @@ TEST_F(VarianceScreenTest, PrintBuildsTheRowsOfTheChoicesAndShowsThem) {
   ASSERT_EQ(ui->Prompts(forms::PromptKind::MsgBox).size(), 1u);
   EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).front().text.contains("\"13-2030\""));
   EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
+}
+
+// The condition's amount pasted with Ctrl+V, then every road to Print (Tab,
+// a click, Alt+P, Enter): an amount the box refuses keeps the box and the
+// focus, named, and nothing prints; Alt+P printed with it in the box. An
+// amount the box takes goes to Set as the box shows it.
+TEST_F(VarianceScreenTest, EveryRoadToPrintOrSetJudgesTheConditionFirst) {
+  frmVariance_Report& screen = Screen();
+  screen.Show();
+  QApplication::setActiveWindow(&screen);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+  screen.ListViewSelectField_ItemClick(Row(screen.ListViewSelectField, "Basic"));
+  screen.cboCondition.SetText(">");
+  for (const Road road : kRoads) {
+    SCOPED_TRACE(RoadName(road));
+    PasteWithCtrlV(screen.txtCondition, "ABC");
+    ui->Clear();
+    ASSERT_TRUE(TakeRoad(road, screen.txtCondition, screen.cmdPrint));
+    EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
+    EXPECT_EQ(screen.txtCondition.Text(), "ABC");
+    EXPECT_EQ(screen.ActiveControl(), &screen.txtCondition);
+    const auto prompts = ui->Prompts(forms::PromptKind::MsgBox);
+    EXPECT_FALSE(prompts.empty());
+    for (const auto& prompt : prompts) EXPECT_TRUE(prompt.text.contains("\"ABC\"")) << prompt.text.toStdString();
+  }
+  for (const Road road : kRoads) {
+    SCOPED_TRACE(RoadName(road));
+    PasteWithCtrlV(screen.txtCondition, "1,000");
+    ui->Clear();
+    if (!TakeRoad(road, screen.txtCondition, screen.cmdOK)) continue;  // Set has no access key
+    EXPECT_EQ(screen.txtCondition.Text(), "1000.00");
+    EXPECT_EQ(Row(screen.ListViewSelectField, "Basic").SubItems(2), "> 1000.00");
+    EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+  }
 }
 
 // Every page names the screen's pay mode and what each list ticks: "All"

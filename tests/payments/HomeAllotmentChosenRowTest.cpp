@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "AmountTexts.h"
+#include "BoxRoads.h"
 #include "HomeAllotmentFixture.h"
 #include "ListViewInput.h"
+#include "diskfiles/SenAmount.h"
+#include "payments/PaymentToDiskAmounts.h"
 
 namespace {
 
@@ -154,6 +158,41 @@ TEST_F(HomeAllotmentChoiceTest, UpdateAndDeleteRefuseALineChangedOrDeletedBehind
                                                                           : "nothing was deleted")});
       EXPECT_EQ(Lines("E002"), stored);
       EXPECT_EQ(Lines("E001"), "1|100.00|AHMAD BIN ALI|1234-5678-9012");
+      forms::Forms::Unload<frmHomeAllotment>();
+      Ui().Clear();
+    }
+  }
+}
+
+// The Amount pasted into with Ctrl+V, then every road from it to Update
+// (Tab, a click, Enter; the button has no access key): the line stores the
+// figure the box shows once left, or the box refuses its text by name,
+// keeping it and the focus, and nothing is stored.
+TEST_F(HomeAllotmentChoiceTest, EveryRoadToUpdateStoresWhatTheAmountShowsOrRefusesItByName) {
+  for (const AmountText& c : kAmountTexts) {
+    for (const Road road : kRoads) {
+      SCOPED_TRACE(std::string(c.typed) + ", " + RoadName(road));
+      frmHomeAllotment& screen = ShownBatch();
+      forms::ListView& list = screen.ListViewHomeAllotment;
+      ChooseRow(list, 2, RowChoice::Text);
+      ASSERT_EQ(screen.cmdAdd.Caption(), "Update");
+      PasteWithCtrlV(screen.txtAmount, c.typed);
+      ASSERT_EQ(screen.txtAmount.Text(), c.typed) << "the paste reached the box";
+      Ui().Clear();
+      if (TakeRoad(road, screen.txtAmount, screen.cmdAdd)) {
+        if (c.shown) {
+          EXPECT_EQ(diskfiles::SenOf(Scalar("SELECT Amount FROM Home_Allotment WHERE ID = 2")), c.sen);
+          EXPECT_EQ(list.ListItems()(2).SubItems(frmHomeAllotment::kAmount), PaymentToDiskAmounts::StandardSen(c.sen));
+          EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+        } else {
+          EXPECT_EQ(Lines("E002"), "2|200.00|TAN MEI LING|3012345678");
+          EXPECT_EQ(screen.txtAmount.Text(), c.typed);
+          EXPECT_EQ(screen.ActiveControl(), &screen.txtAmount);
+          EXPECT_FALSE(Messages().isEmpty());
+          for (const QString& text : Messages())
+            EXPECT_TRUE(text.contains(QString("\"%1\"").arg(c.typed))) << text.toStdString();
+        }
+      }
       forms::Forms::Unload<frmHomeAllotment>();
       Ui().Clear();
     }

@@ -6,8 +6,12 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "AmountTexts.h"
+#include "BoxRoads.h"
 #include "ListViewInput.h"
 #include "PaymentToDiskFixture.h"
+#include "diskfiles/SenAmount.h"
+#include "payments/PaymentToDiskAmounts.h"
 
 namespace {
 
@@ -190,6 +194,50 @@ TEST_F(PaymentToDiskTest, OneTickBoxClickOnAPaidRowIsToldOnceOverTheScreen) {
     Ui().Clear();
     ChooseRow(held, paid, RowChoice::Text);
     EXPECT_EQ(Messages(), QStringList{"Only negative payslip amount allow to update."}) << "a click on its text";
+  }
+}
+
+// The Disk Amount pasted into with Ctrl+V, then every road from it to
+// Update (Tab, a click, Enter; the button has no access key): the payment
+// stores the figure the box shows once left, or the box refuses its text by
+// name, keeping it and the focus, and nothing is stored. A figure below
+// zero is the button's to refuse.
+TEST_F(PaymentToDiskTest, EveryRoadToUpdateStoresWhatTheDiskAmountShowsOrRefusesItByName) {
+  for (const AmountText& c : kAmountTexts) {
+    for (const Road road : kRoads) {
+      SCOPED_TRACE(std::string(c.typed) + ", " + RoadName(road));
+      Exec("DELETE FROM Payment_To_Disk");
+      ASSERT_TRUE(Load("M"));
+      frmPaymentToDisk& screen = Screen();
+      screen.Show();
+      QApplication::setActiveWindow(&screen);
+      forms::ListView& list = screen.ListViewPaymentToDisk;
+      ChooseRow(list, RowNumberOf(list, F::kPayslipNo, "P002"), RowChoice::Text);
+      ASSERT_TRUE(screen.cmdAdd.Enabled());
+      PasteWithCtrlV(screen.txtDiskAmount, c.typed);
+      ASSERT_EQ(screen.txtDiskAmount.Text(), c.typed) << "the paste reached the box";
+      Ui().Clear();
+      if (TakeRoad(road, screen.txtDiskAmount, screen.cmdAdd)) {
+        const qint64 stored = diskfiles::SenOf(Scalar("SELECT Amount FROM Payment_To_Disk WHERE Payslip_No = 'P002'"));
+        if (c.shown && c.sen >= 0) {
+          EXPECT_EQ(stored, c.sen);
+          EXPECT_EQ(RowOf(list, F::kPayslipNo, "P002").SubItems(F::kDiskAmount), PaymentToDiskAmounts::StandardSen(c.sen));
+          EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+        } else if (c.shown) {
+          EXPECT_EQ(stored, 221325);
+          EXPECT_EQ(Messages(), QStringList{"Disk amount must greater or equal to 0."});
+        } else {
+          EXPECT_EQ(stored, 221325);
+          EXPECT_EQ(screen.txtDiskAmount.Text(), c.typed);
+          EXPECT_EQ(screen.ActiveControl(), &screen.txtDiskAmount);
+          EXPECT_FALSE(Messages().isEmpty());
+          for (const QString& text : Messages())
+            EXPECT_TRUE(text.contains(QString("\"%1\"").arg(c.typed))) << text.toStdString();
+        }
+      }
+      forms::Forms::Unload<frmPaymentToDisk>();
+      Ui().Clear();
+    }
   }
 }
 

@@ -31,6 +31,10 @@ inline constexpr AmountText kAmountTexts[] = {
     {"12,345", "12345.00", 1234500, false},
     {"-5.5", "-5.50", -550, false},
     {"9,999,999,999,999.99", "9999999999999.99", 999999999999999, false},
+    // A half sen goes up, as the figure shown does; leading zeros count for
+    // nothing.
+    {"0.005", "0.01", 1, false},
+    {"000000000000001234", "1234.00", 123400, false},
 };
 
 // What a refused amount's message says of the text after it is quoted.

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <optional>
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Control.h"
+
+// The roads by which a clerk goes from a box to a button that acts on what
+// the box shows: Tab and then a click on the button, a click straight on the
+// button, the button's access key (Alt with its underlined letter), Enter
+// (which the data-entry screens take as Tab) and then a click. Every road
+// leaves the box as a click does, the box judged first.
+enum class Road { Tab, Click, AccessKey, Enter };
+
+inline constexpr Road kRoads[] = {Road::Tab, Road::Click, Road::AccessKey, Road::Enter};
+
+inline const char* RoadName(Road road) {
+  switch (road) {
+    case Road::Tab: return "Tab";
+    case Road::Click: return "click";
+    case Road::AccessKey: return "access key";
+    case Road::Enter: return "Enter";
+  }
+  return "";
+}
+
+// The key of the letter a caption underlines ("&Save": S); none without one.
+inline std::optional<Qt::Key> AccessKeyOf(const QString& caption) {
+  const qsizetype amp = caption.indexOf('&');
+  if (amp < 0 || amp + 1 >= caption.size() || !caption[amp + 1].isLetter()) return std::nullopt;
+  return static_cast<Qt::Key>(Qt::Key_A + (caption[amp + 1].toUpper().unicode() - 'A'));
+}
+
+// The widget of a control that has the focus when the control has it.
+inline QWidget* FocusedPartOf(const forms::Control& control) {
+  QWidget* widget = control.Widget();
+  return widget->focusProxy() ? widget->focusProxy() : widget;
+}
+
+// The box given the focus, its text replaced by the text pasted with Ctrl+V,
+// the key going through the box's own key handling.
+inline void PasteWithCtrlV(forms::Control& box, const QString& text) {
+  box.SetFocus();
+  QApplication::clipboard()->setText(text);
+  auto* entry = qobject_cast<QLineEdit*>(FocusedPartOf(box));
+  entry->selectAll();
+  QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Goes from the box, which has the focus, to the button by the road; false
+// when the button has no access key to take that road by.
+inline bool TakeRoad(Road road, forms::Control& box, forms::CommandButton& button) {
+  QWidget* entry = FocusedPartOf(box);
+  switch (road) {
+    case Road::Tab:
+    case Road::Enter:
+      QTest::keyClick(entry, road == Road::Tab ? Qt::Key_Tab : Qt::Key_Return);
+      QApplication::processEvents();
+      QTest::mouseClick(button.Widget(), Qt::LeftButton);
+      break;
+    case Road::Click: QTest::mouseClick(button.Widget(), Qt::LeftButton); break;
+    case Road::AccessKey: {
+      const std::optional<Qt::Key> key = AccessKeyOf(button.Caption());
+      if (!key) return false;
+      QTest::keyClick(entry, *key, Qt::AltModifier);
+      break;
+    }
+  }
+  QApplication::processEvents();
+  return true;
+}
