@@ -4,18 +4,27 @@
 #include <optional>
 
 #include "catalogue/DataStepSupport.h"
+#include "catalogue/ReportDeclare.h"
 #include "catalogue/ReturnAmounts.h"
 #include "catalogue/StatutoryReturnReports.h"
 #include "catalogue/TickedReturnRows.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/LeftOutLines.h"
+#include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/ListedUnits.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ZakatPaymentQueries.h"
 #include "foundation/Lookup.h"
+#include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/ListItem.h"
 #include "platform/forms/Forms.h"
+#include "platform/report/engine/ReportError.h"
 #include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
@@ -63,6 +72,41 @@ QString NotShownAsListed(const frmMonthly_Zakat_Return& screen, const QStringLis
   return diskfiles::NotShownText(static_cast<std::size_t>(employees.size()), changed);
 }
 
+// The rows the return prints: one per ticked employee, his month's zakat as
+// his row of the list shows it (which the comparison above holds to be the
+// payroll's), the month before's zakat of his payslips in the units the list
+// was displayed with, to the sen as the list shows a month, and his name,
+// identity and zakat account as stored; in name order, which the Selangor
+// form keeps. They are read from the payroll when the return is asked for:
+// tblReport_Zakat, which Display rebuilds, is the company's one table, and
+// another station's Display rewrites it for its own month and units.
+db::Recordset PrintedRows(const frmMonthly_Zakat_Return& screen, const TickedReturnRows& ticked) {
+  const QString monthBefore = frmMonthly_Zakat_Return::MonthBefore(screen.txtPay_Period.Text().trimmed());
+  db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Employee.Employee_No, Employee.Employee_Name, "
+      "IIf(Nz(Employee.New_IC_No, '') = '', Employee.Old_IC_No, Employee.New_IC_No) AS IC_Number, "
+      "Employee.Zakat_Account, CDbl(Format(Nz(Earlier.Zakat, 0), '0.00')) AS Previous_Zakat "
+      "FROM Employee LEFT JOIN (SELECT Payslip.Employee_No, Sum(Payslip.ThisZakat) AS Zakat FROM Payslip "
+      "WHERE Payslip.ThisZakat <> 0 AND Format(Payslip.Pay_Date, 'MM-yyyy') = " +
+      db::SqlLiteral(monthBefore) + diskfiles::ListedUnitsCondition(screen.ListedBusinessUnits()) +
+      " GROUP BY Payslip.Employee_No) AS Earlier ON Earlier.Employee_No = Employee.Employee_No "
+      "WHERE Employee.Employee_No IN (" +
+      diskfiles::SqlInList(ticked.employees) + ") ORDER BY Employee.Employee_Name, Employee.Employee_No");
+  const diskfiles::TickedRows shown(screen.ListViewAdvance);
+  std::vector<db::Recordset::Column> columns = rows.Columns();
+  columns.push_back({QStringLiteral("This_Zakat"), {}, {}});
+  std::vector<db::Recordset::Row> printed;
+  printed.reserve(rows.Rows().size());
+  for (db::Recordset::Row row : rows.Rows()) {
+    const forms::ListItem* listed = shown.Of(row[0].toString());
+    const std::optional<long long> sen =
+        listed ? ReturnAmounts::ToSen(listed->SubItems(ReturnList::kAmount).remove(QLatin1Char(','))) : std::nullopt;
+    row.push_back(sen ? QVariant(static_cast<double>(*sen) / 100) : QVariant());
+    printed.push_back(std::move(row));
+  }
+  return db::Recordset(std::move(columns), std::move(printed));
+}
+
 bool SarawakForm() {
   bool sarawak = false;
   Guarded([&] {
@@ -81,6 +125,13 @@ bool PrepareZakatReturnReport() {
   const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
   if (!ReturnShown(NotShownAsListed(screen, ticked.employees))) return false;
+  try {
+    ReportDeclare::OpenedReport().SetDataSource(PrintedRows(screen, ticked));
+  } catch (const db::DbError& error) {
+    return ReturnShown(QStringLiteral("The return is not shown: %1").arg(error.Text()));
+  } catch (const report::ReportError&) {
+    // No report was opened: the runner names the file it could not open.
+  }
 
   const std::optional<db::Recordset> company = FirstRow(kCompanyQuery);
   QString signatoryName = screen.cboPerson_In_Charge.Text();

@@ -4,8 +4,8 @@
 // screen: the ticked employees, the company and the signatory go to the
 // opened report by position, six values for the Sarawak form and fourteen
 // for the Selangor form (chosen, as the report file was, by the company's
-// state). The report reads the month's zakat from tblReport_Zakat, which the
-// screen's Display rebuilt.
+// state). The report is handed its rows: the ticked employees of the list,
+// each with the month's zakat his row shows and the month before's.
 //
 // Returns whether the request goes on to show the report: not when no row
 // of the screen is ticked, and then no parameter is set.

@@ -9,11 +9,15 @@
 // deducted, one row per employee with the month's zakat. It prints
 // the return (the Sarawak or the Selangor form, by the company's state), and
 // its Disk button writes the zakat payment file of the ticked employees.
-// Each Display also rebuilds tblReport_Zakat, the zakat of the month and of
-// the month before per payslip, which the return reports read.
+// Each Display also rebuilds tblReport_Zakat, the company's table of the
+// zakat of the month and of the month before per payslip.
 class frmMonthly_Zakat_Return : public MonthlyReturnScreen {
  public:
   frmMonthly_Zakat_Return();
+
+  // The month before a period "mm-yyyy", as "MM-yyyy"; "" when the period
+  // is no month.
+  static QString MonthBefore(const QString& period);
 
   forms::Label lblCheque_No{this, "lblCheque_No"};
   forms::TextBox txtCheque_No{this, "txtCheque_No"};

@@ -28,14 +28,12 @@ QString ZakatPayslips(const QString& payModeCode, const QString& month, const QS
          businessUnits;
 }
 
-// The month before a period "mm-yyyy" as "MM-yyyy"; "" when the period is
-// no month.
-QString MonthBefore(const QString& period) {
+}  // namespace
+
+QString frmMonthly_Zakat_Return::MonthBefore(const QString& period) {
   const QDate first = QDate::fromString("01-" + period, SystemFunction::DateText::kDayMonthYear);
   return first.isValid() ? first.addMonths(-1).toString("MM-yyyy") : QString();
 }
-
-}  // namespace
 
 QString frmMonthly_Zakat_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
@@ -73,16 +71,17 @@ QStringList frmMonthly_Zakat_Return::ListRow(const db::Recordset& record, RowCon
           context.rowNumber};
 }
 
-// The printed return reads the month's zakat from tblReport_Zakat, which
-// Display wrote for the units and pay mode of the list: of the screen it
-// reads only the period and the sort.
+// The printed return is handed the rows of the list's ticked employees,
+// the month before's zakat read in the units the list was displayed with:
+// of the screen it reads only the period and the sort besides.
 std::vector<MonthlyReturnScreen::Choice> frmMonthly_Zakat_Return::ChoicesRead(ListOutput output) const {
   if (output == ListOutput::Print) return {Choice::PayPeriod, Choice::SortBy};
   return MonthlyReturnScreen::ChoicesRead(output);
 }
 
-// The table is rebuilt whole or not at all, so a report never reads half of
-// it.
+// The table is rebuilt whole or not at all, so that a reader never finds
+// half of it. This program's print does not read it: another station's
+// Display rewrites it for its own month and units.
 void frmMonthly_Zakat_Return::AfterListFilled(const ListClauses& clauses) {
   const QString insert = QStringLiteral("INSERT INTO tblReport_Zakat (Employee_No, Previous_Zakat, This_Zakat) ");
   db::Connection& company = DBConnection::CompanyConnection();

@@ -117,21 +117,7 @@ class ReturnFiguresTest : public ReturnScreenTest {
   void CheckFigures(MonthlyReturnScreen& screen, const std::vector<FigureCase>& cases, const QString& filePrefix,
                     const std::function<void()>& disk,
                     const std::function<QString(const QStringList& lines)>& fileFigure) {
-    screen.cmdView.Click();
-    forms::ListView& list = screen.ListViewAdvance;
-    QStringList listed;
-    for (const FigureCase& c : cases)
-      if (*c.figure) listed << c.employeeNo;
-    QStringList shown = Column(list, col::kEmployeeNo);
-    shown.sort();
-    EXPECT_EQ(shown, listed);
-    for (const FigureCase& c : cases) {
-      if (!*c.figure) continue;
-      SCOPED_TRACE(c.what);
-      TickOnly(screen, c.employeeNo);
-      const int row = static_cast<int>(Column(list, col::kEmployeeNo).indexOf(c.employeeNo)) + 1;
-      EXPECT_EQ(list.ListItems()(row).SubItems(col::kAmount), c.figure) << "the list";
-
+    ForEachListed<FigureCase>(screen, cases, [&](const FigureCase& c, const forms::ListItem&) {
       ui->Clear();
       screen.cmdViewReport.Click();
       const auto [printed, lines] = PrintedFigure(c.employeeNo);
@@ -142,6 +128,30 @@ class ReturnFiguresTest : public ReturnScreenTest {
       const QStringList file = WrittenLines(filePrefix, disk);
       ASSERT_FALSE(file.isEmpty()) << (Messages().empty() ? "" : Messages().back().text.toStdString());
       EXPECT_EQ(fileFigure(file), c.figure) << "the file";
+    });
+  }
+
+  // Display, then each case's employee ticked alone: the list holds the
+  // employees of the cases with a figure (its `figure`, "" for none), each
+  // showing it, and `each` checks the rest of the case on his row.
+  template <class Case>
+  void ForEachListed(MonthlyReturnScreen& screen, const std::vector<Case>& cases,
+                     const std::function<void(const Case&, const forms::ListItem& row)>& each) {
+    screen.cmdView.Click();
+    forms::ListView& list = screen.ListViewAdvance;
+    QStringList listed;
+    for (const Case& c : cases)
+      if (*c.figure) listed << c.employeeNo;
+    QStringList shown = Column(list, col::kEmployeeNo);
+    shown.sort();
+    EXPECT_EQ(shown, listed);
+    for (const Case& c : cases) {
+      if (!*c.figure) continue;
+      SCOPED_TRACE(c.what);
+      TickOnly(screen, c.employeeNo);
+      const int row = static_cast<int>(Column(list, col::kEmployeeNo).indexOf(c.employeeNo)) + 1;
+      EXPECT_EQ(list.ListItems()(row).SubItems(col::kAmount), c.figure) << "the list";
+      each(c, list.ListItems()(row));
     }
   }
 
@@ -226,7 +236,7 @@ struct TaxCase {
   const char* what;
   const char* employeeNo;
   const char* payslips;
-  const char* listed;
+  const char* figure;   // the list's
   QStringList printed;  // PCB, CP38, total, ": <employees with tax>", ": <employees with CP38>"
   QStringList filed;    // PCB, CP38, employees with tax, employees with CP38
   QStringList refused;  // the figure's name and amount
@@ -258,22 +268,7 @@ TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOnePcbAndOneCp38PerEmployeeOnTheLi
       {"a correction netting the month to nothing", "F8", "10, -10;0, 0", "", {}, {}, {}},
   };
   AddPayslips("TaxAfterZakat, CP38", cases);
-  screen.cmdView.Click();
-  forms::ListView& list = screen.ListViewAdvance;
-  QStringList listed;
-  for (const TaxCase& c : cases)
-    if (*c.listed) listed << c.employeeNo;
-  QStringList shown = Column(list, col::kEmployeeNo);
-  shown.sort();
-  EXPECT_EQ(shown, listed);
-
-  for (const TaxCase& c : cases) {
-    if (!*c.listed) continue;
-    SCOPED_TRACE(c.what);
-    TickOnly(screen, c.employeeNo);
-    const int row = static_cast<int>(Column(list, col::kEmployeeNo).indexOf(c.employeeNo)) + 1;
-    EXPECT_EQ(list.ListItems()(row).SubItems(col::kAmount), c.listed) << "the list";
-
+  ForEachListed<TaxCase>(screen, cases, [&](const TaxCase& c, const forms::ListItem& row) {
     ui->Clear();
     screen.cmdViewReport.Click();
     const auto& content = Forms::get<frmCrystal_Report>().Content();
@@ -296,9 +291,9 @@ TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOnePcbAndOneCp38PerEmployeeOnTheLi
                         "%2, as the printed return shows it, and the file holds no amount below zero: correct his %1 "
                         "on his payslips of 01-2024 in the payroll, then press Display to list the month anew:\n"
                         "employee %3 (%4).")
-                    .arg(c.refused[0], c.refused[1], c.employeeNo, list.ListItems()(row).Text()));
-      EXPECT_EQ(list.ListItems()(row).SubItems(col::kDisk), "No");
-      continue;
+                    .arg(c.refused[0], c.refused[1], c.employeeNo, row.Text()));
+      EXPECT_EQ(row.SubItems(col::kDisk), "No");
+      return;
     }
     ASSERT_EQ(file.size(), 2) << (Messages().empty() ? "" : Messages().back().text.toStdString());
     EXPECT_EQ((QStringList{file[1].mid(110, 8), file[1].mid(118, 8), file[0].mid(37, 5), file[0].mid(52, 5)}),
@@ -306,7 +301,7 @@ TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOnePcbAndOneCp38PerEmployeeOnTheLi
         << "the file";
     EXPECT_EQ(file[0].mid(27, 10).toLongLong(), file[1].mid(110, 8).toLongLong()) << "the header's tax";
     EXPECT_EQ(file[0].mid(42, 10).toLongLong(), file[1].mid(118, 8).toLongLong()) << "the header's CP38";
-  }
+  });
 }
 
 TEST_F(ReturnFiguresTest, AZakatChangedSinceDisplayIsPrintedAndFiledNowhereAndNamed) {
@@ -319,6 +314,35 @@ TEST_F(ReturnFiguresTest, AZakatChangedSinceDisplayIsPrintedAndFiledNowhereAndNa
 // table after this list was displayed: the print still holds the rows of
 // its own list, F1's 20.00 of the month and his 7.50 of the month before
 // (the Sarawak form prints both), with no message, on either form.
+TEST_F(ReturnFiguresTest, TheZakatPrintHoldsItsOwnListsRowsAfterAnotherStationsDisplay) {
+  auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
+  AddPayslips("ThisZakat", {{"", "F1", "10.00;10.00", "20.00"}});
+  Company("INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, ThisZakat) VALUES "
+          "('FP0', 'F1', '2023-12-31 00:00:00', 'KCH', 7.50)");
+  const struct {
+    const char* province;
+    QStringList figures;  // the last figures of F1's line
+  } forms[] = {{"SARAWAK", {"7.50", "20.00"}}, {"SELANGOR", {"20.00"}}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.province);
+    Company(QString("UPDATE SA_Company_Profile SET Company_Address_Province = '%1'").arg(form.province));
+    screen.cmdView.Click();
+    TickOnly(screen, "F1");
+    Company("DELETE FROM tblReport_Zakat; INSERT INTO tblReport_Zakat (Employee_No, Previous_Zakat, This_Zakat) "
+            "VALUES ('F1', 0, 77), ('F2', 0, 5), ('F1', 3, 0)");
+
+    ui->Clear();
+    screen.cmdViewReport.Click();
+    EXPECT_TRUE(Messages().empty()) << Messages().front().text.toStdString();
+    const auto& content = Forms::get<frmCrystal_Report>().Content();
+    ASSERT_TRUE(content);
+    const std::vector<QStringList> lines = BandTexts(*content, report::BandKind::Detail);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].contains("F1"));
+    EXPECT_EQ(lines[0].mid(lines[0].size() - form.figures.size()), form.figures);
+  }
+}
+
 TEST_F(ReturnFiguresTest, ATaxChangedSinceDisplayIsPrintedAndFiledNowhereAndNamed) {
   auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
   screen.cboTax_Area.SetText("KUC");
