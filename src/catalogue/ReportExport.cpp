@@ -59,7 +59,7 @@ void ExportContent(const report::ReportContent& content, int formatType, const Q
   switch (formatType) {
     case kExportWorkbook: return report::RenderWorkbook(content, report::SheetLayout::Formatted, path);
     case kExportWorkbookDataOnly: return report::RenderWorkbook(content, report::SheetLayout::DataOnly, path);
-    case kExportPdf: return report::RenderPdf(content, path);
+    case kExportPdf: report::RenderPdf(content, path); return;
     default: throw report::ReportError(QStringLiteral("There is no export format %1.").arg(formatType));
   }
 }

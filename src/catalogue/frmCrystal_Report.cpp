@@ -13,6 +13,7 @@
 #include "catalogue/ViewerPrintMarks.h"
 #include "diskfiles/WrittenFile.h"
 #include "platform/forms/Alignment.h"
+#include "platform/forms/ChosenPages.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/Ui.h"
 #include "platform/report/engine/PageRenderer.h"
@@ -152,13 +153,18 @@ void frmCrystal_Report::GoToPage(int page) {
   RefreshNavigation();
 }
 
-void frmCrystal_Report::OnViewerPrint() {
-  if (viewedReturn_ && content_) MarkPrintedReturn(*viewedReturn_, content_->rowKeys);
+void frmCrystal_Report::OnViewerPrint(const std::vector<int>& printedRows) {
+  if (!viewedReturn_ || !content_ || content_->rowKeys.empty()) return;
+  std::vector<QStringList> keys;
+  keys.reserve(printedRows.size());
+  for (const int row : printedRows) keys.push_back(content_->rowKeys[row]);
+  MarkPrintedReturn(*viewedReturn_, keys);
 }
 
 // The print event (and so the printed marks) follows the pages: a cancelled
-// dialog, or pages that could not be printed, mark nothing. A PDF file is
-// offered on the desktop, where the clerk finds it, and named once written.
+// dialog, or pages that could not be printed, mark nothing, and a range of
+// pages marks the rows on those pages alone. A PDF file is offered on the
+// desktop, where the clerk finds it, and named once written.
 void frmCrystal_Report::PrintReport() {
   if (!content_) return;
   QPrinter printer(QPrinter::HighResolution);
@@ -168,19 +174,21 @@ void frmCrystal_Report::PrintReport() {
   const QString offered = winenv::DesktopFolder() + QLatin1Char('/') + ProposedFileName(content_->title) + ".pdf";
   if (!forms::Ui::Current().ChoosePrinter(printer, offered)) return;
   const bool toPdfFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+  const QPageRanges chosen = forms::ChosenPages(printer, CurrentPage());
+  report::PrintedPages printed;
   try {
     // A PDF file chosen as the printer is written by the report's own PDF
     // writer, as Export writes it: Qt's maps each glyph back to a single
     // character, so shaped text (Tamil) would not read back from its file.
     if (toPdfFile)
-      report::RenderPdf(*content_, printer.outputFileName());
+      printed = report::RenderPdf(*content_, printer.outputFileName(), chosen);
     else
-      report::PaintPages(*content_, printer);
+      printed = report::PaintPages(*content_, printer, chosen);
   } catch (const report::ReportError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbExclamation);
     return;
   }
-  OnViewerPrint();
+  OnViewerPrint(printed.rows);
   if (toPdfFile)
     forms::Ui::Current().MsgBox(
         diskfiles::WrittenTo(QStringLiteral("The report has been printed to a PDF file."), printer.outputFileName()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "catalogue/ViewerPrintMarks.h"
 #include "platform/forms/ComboBox.h"
@@ -57,8 +58,9 @@ class frmCrystal_Report : public forms::Form {
 
   // The print event, raised once the pages went to the printer (or the PDF
   // file): while a monthly return leads the run, marks the employees whose
-  // lines they hold as printed.
-  void OnViewerPrint();
+  // lines they hold as printed, printedRows being the report's rows on them
+  // (report::PrintedPages).
+  void OnViewerPrint(const std::vector<int>& printedRows);
   // The Print button: the printer dialog, then, once it is accepted, the
   // pages and the print event.
   void PrintReport();

@@ -166,4 +166,72 @@ TEST_F(PrintMarksPaperTest, TheBaitumalReturnsViewerMarksThePaper) {
                                     "2024-01", kBoth});
 }
 
+
+// Seventy employees paid in January 2024, PAPER 100 to PAPER 169, so that
+// the EPF return runs over two pages.
+constexpr const char* kSeventyPaid =
+    "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 169) "
+    "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, IC_No, "
+    "Foreign_Workers, Nationality, EPF_Code, SOCSO_Code, Tax_Code, Sex, M_Status) "
+    "SELECT 'Q' || i, 'PAPER ' || i, 'KCH', 'G5', 'M', 'KUC', '800101-13-5' || i, '800101-13-5' || i, 0, 'MAL', "
+    "'77' || i, '800101135' || i, 'SG ' || i, 'M', 'M' FROM n;"
+    "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 169) "
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESEPF, EEREPF, EPF_Base) "
+    "SELECT 'QP' || i, 'Q' || i, '2024-01-31 00:00:00', 'KCH', 110, 120, 1000 FROM n";
+
+// A print of some pages marks the employees whose lines those pages print,
+// and no other: the page shown, then a range of pages, each chosen in the
+// print dialog.
+TEST_F(PrintMarksPaperTest, APrintOfSomePagesMarksTheEmployeesOnThem) {
+  Launch("Monthly EPF Return", "admin");
+  DBConnection::CompanyConnection().ExecuteNative(kSeventyPaid);
+  auto& screen = Forms::get<frmMonthly_EPF_Return>();
+  screen.txtPay_Period.SetText("01-2024");
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  ASSERT_EQ(list.ListItems().Count(), 70);
+  for (int i = 1; i <= 70; ++i) list.ListItems()(i).SetChecked(true);
+  screen.cmdViewReport.Click();
+  auto& viewer = Forms::get<frmCrystal_Report>();
+  viewer.GoToPage(2);
+  ASSERT_EQ(viewer.CurrentPage(), 2) << "the return runs over two pages";
+
+  const auto marked = [this] {
+    return EmployeeNumbers("SELECT Employee_No FROM MonthlyEPFReport WHERE Pay_Period = '01-2024' ORDER BY Employee_No");
+  };
+  const auto shownPrinted = [&list] {
+    QStringList numbers;
+    for (int i = 1; i <= list.ListItems().Count(); ++i)
+      if (list.ListItems()(i).SubItems(col::kPrinted) == "Yes") numbers << list.ListItems()(i).SubItems(col::kEmployeeNo);
+    numbers.sort();
+    return numbers;
+  };
+  const auto onPaper = [](const QString& printed) {
+    QStringList numbers;
+    for (int i = 100; i <= 169; ++i)
+      if (printed.contains(QString("PAPER %1").arg(i))) numbers << QString("Q%1").arg(i);
+    return numbers;
+  };
+
+  const QString second = PrintViewed("page shown", "current");
+  const QStringList onSecond = onPaper(second);
+  ASSERT_FALSE(onSecond.isEmpty());
+  ASSERT_LT(onSecond.size(), 70) << "the page shown alone";
+  EXPECT_EQ(marked(), onSecond);
+  EXPECT_EQ(shownPrinted(), onSecond);
+
+  const QString first = PrintViewed("first page", "1");
+  EXPECT_EQ(onPaper(first).size() + onSecond.size(), 70) << "each employee on one page";
+  EXPECT_EQ(marked().size(), 70);
+  EXPECT_EQ(shownPrinted().size(), 70);
+
+  DBConnection::CompanyConnection().ExecuteNative("DELETE FROM MonthlyEPFReport");
+  EXPECT_EQ(PrintViewed("past the last page", "3-4"), QString());
+  EXPECT_TRUE(marked().isEmpty());
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back().text,
+            "The report has 2 pages, and the pages chosen to print (3-4) are not among them: nothing was printed. "
+            "Choose pages from 1 to 2, or all pages.");
+}
+
 }  // namespace

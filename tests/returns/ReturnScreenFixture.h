@@ -125,11 +125,12 @@ class ReturnScreenTest : public LauncherTest {
   std::vector<forms::ScriptedUi::Prompt> Messages() const { return ui->Prompts(forms::PromptKind::MsgBox); }
 
   // The viewer's report printed to a PDF file of the test's own, as the
-  // clerk prints it: its text, page after page ("" when nothing printed).
-  QString PrintViewed(const QString& name) {
+  // clerk prints it, its pages chosen in the dialog ("2-3", "current"; all
+  // when none are): its text, page after page ("" when nothing printed).
+  QString PrintViewed(const QString& name, const QString& pages = {}) {
     const QString pdf = folder.File(name + ".pdf");
     QFile::remove(pdf);
-    ui->AnswerPrinter(pdf);
+    ui->AnswerPrinter(pdf, pages);
     forms::Forms::get<frmCrystal_Report>().cmdPrint.Click();
     return QFile::exists(pdf) ? PdfPages(pdf).join('\n') : QString();
   }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
@@ -64,6 +65,19 @@ void OfferPdfFile(QPrintDialog& dialog, const QString& pdfFile) {
   box->setCursorPosition(0);
 }
 
+// Qt's dialog offers two choices of pages that it hands to the printing
+// system rather than to the program (a list of pages typed as "1-3,5", and
+// the odd or even pages alone): the program would draw and mark every page
+// while the printer printed some. Only the choices the program prints
+// itself stay: all pages, pages from one to another, the current page.
+void OfferOnlyPagesTheProgramPrints(QPrintDialog& dialog) {
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+  for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
+    if (auto* choice = dialog.findChild<QWidget*>(QLatin1String(name))) choice->hide();
+  if (auto* pageSet = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo")))
+    while (pageSet->count() > 1) pageSet->removeItem(pageSet->count() - 1);
+}
+
 }  // namespace
 
 int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
@@ -127,6 +141,7 @@ QString QtUi::SaveFileName(const SaveDialogRequest& request) {
 bool QtUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   OfferPdfFile(dialog, pdfFile);
+  OfferOnlyPagesTheProgramPrints(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

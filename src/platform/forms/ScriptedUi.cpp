@@ -69,11 +69,18 @@ QString ScriptedUi::SaveFileName(const SaveDialogRequest& request) {
 }
 
 bool ScriptedUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {
-  const QString path = Next(printPaths_, std::optional<QString>(QString())).value_or(pdfFile);
+  const PrintAnswer answer = Next(printAnswers_, PrintAnswer{QString(), {}});
+  const QString path = answer.path.value_or(pdfFile);
   prompts_.push_back({path, 0, {}, PromptKind::PrintDialog, {}, pdfFile});
   if (path.isEmpty()) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
+  if (answer.pages == QLatin1String("current")) {
+    printer.setPrintRange(QPrinter::CurrentPage);
+  } else if (!answer.pages.isEmpty()) {
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPageRanges(QPageRanges::fromString(answer.pages));
+  }
   return true;
 }
 
@@ -102,7 +109,7 @@ void ScriptedUi::Clear() {
   modalActions_.clear();
   menuChoices_.clear();
   savePaths_.clear();
-  printPaths_.clear();
+  printAnswers_.clear();
   starts_.clear();
   opens_.clear();
 }

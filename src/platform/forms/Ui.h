@@ -75,7 +75,10 @@ class Ui {
   virtual QString SaveFileName(const SaveDialogRequest& request) = 0;
   // Lets the user choose a printer and its settings for printer; false when
   // printing is cancelled. Printing to a PDF file offers pdfFile, shown
-  // whole; the dialog asks before replacing a file.
+  // whole; the dialog asks before replacing a file. The pages chosen (all,
+  // a range, the current page) are the printer's print range, which the
+  // caller prints itself (ChosenPages): no page is left for the printing
+  // system to choose, so that the caller knows which pages are on paper.
   virtual bool ChoosePrinter(QPrinter& printer, const QString& pdfFile) = 0;
   // Opens a written file in the program the desktop uses for it: "" when it
   // did, else what happened, as the clerk is told it after "It could not be
@@ -142,9 +145,11 @@ class ScriptedUi : public Ui {
   // chosen is filterIndex, or the one the dialog proposed when it is 0.
   void AnswerSave(const QString& path, int filterIndex = 0) { savePaths_.push_back({path, filterIndex}); }
   // The next print dialog prints to a PDF file at path; "" or none cancels it.
-  void AnswerPrinter(const QString& pdfPath) { printPaths_.push_back(pdfPath); }
+  // With pages, it chooses those pages (a range, "2-3", or "current" for the
+  // page the window shows), as the clerk chooses them in the dialog.
+  void AnswerPrinter(const QString& pdfPath, const QString& pages = {}) { printAnswers_.push_back({pdfPath, pages}); }
   // The next print dialog prints to the PDF file it offers.
-  void AnswerPrinterAsOffered() { printPaths_.push_back(std::nullopt); }
+  void AnswerPrinterAsOffered() { printAnswers_.push_back({std::nullopt, {}}); }
   // Whether the next program starts; without an answer it does.
   void AnswerStart(bool started) { starts_.push_back(started); }
   // Whether a program opens the next file; without an answer one does. One
@@ -171,7 +176,11 @@ class ScriptedUi : public Ui {
   std::deque<std::function<void(Form&)>> modalActions_;
   std::deque<QString> menuChoices_;
   std::deque<std::pair<QString, int>> savePaths_;
-  std::deque<std::optional<QString>> printPaths_;  // none: as offered
+  struct PrintAnswer {
+    std::optional<QString> path;  // none: as offered
+    QString pages;
+  };
+  std::deque<PrintAnswer> printAnswers_;
   std::deque<bool> starts_;
   std::deque<bool> opens_;
   std::vector<Prompt> prompts_;

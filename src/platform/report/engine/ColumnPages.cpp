@@ -40,6 +40,7 @@ struct Line {
   bool keepWithNext = false;
   const CellLine* values = nullptr;  // ... or a line of the content, formatted when its page is made
   int rows = 1;  // Cells: the lines of the page it takes, its longest text wrapped in its column
+  int row = -1;  // a detail line of the report's own body: its row, as a position in print order
 };
 
 bool AllEmpty(const CellLine& cells) {
@@ -66,14 +67,14 @@ class BodyBuilder {
     Text(content.reportHeader, indent, false, true);
     Subreports(content.body.headerSubreports, indent);
     Captions(content.columns, set, indent);
-    Body(content.body, set, indent);
+    Body(content.body, set, indent, false);
     Closing(content, set, indent);
     Text(content.pageFooter, indent, false, false);
   }
 
   void MainBody(const ReportContent& content) {
     Subreports(content.body.headerSubreports, 0);
-    Body(content.body, 0, 0);
+    Body(content.body, 0, 0, true);
     Closing(content, 0, 0);
   }
 
@@ -99,13 +100,15 @@ class BodyBuilder {
     if (!AllEmpty(totals)) lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, true, false, &totals});
   }
 
-  void Body(const GroupContent& group, int set, int indent) {
+  // The report's own details are its rows in print order; a subreport's
+  // are none of them.
+  void Body(const GroupContent& group, int set, int indent, bool ownRows) {
     for (const CellLine& detail : group.details)
-      lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, false, false, &detail});
+      lines_.push_back({Line::Kind::Cells, indent, {}, {}, set, false, false, &detail, 1, ownRows ? nextRow_++ : -1});
     for (const GroupContent& child : group.groups) {
       Text(child.header, indent, true, true);
       Subreports(child.headerSubreports, indent);
-      Body(child, set, indent);
+      Body(child, set, indent, ownRows);
       Text(child.footer, indent, false, !AllEmpty(child.totals));
       Totals(child.totals, set, indent);
       Subreports(child.footerSubreports, indent);
@@ -126,6 +129,7 @@ class BodyBuilder {
 
   std::vector<std::vector<ColumnLayout>>& columnSets_;
   std::vector<Line>& lines_;
+  int nextRow_ = 0;
 };
 
 int WidestLine(const std::vector<Line>& lines, const std::vector<std::vector<ColumnLayout>>& columnSets) {
@@ -205,6 +209,9 @@ class ColumnPageSource final : public PageSource {
     Paginate();
     layout_.pages.resize(pages_.size());
     made_.assign(pages_.size(), false);
+    for (size_t p = 0; p < pages_.size(); ++p)
+      for (int i = pages_[p].first; i < pages_[p].first + pages_[p].count; ++i)
+        if (body_[i].row >= 0) layout_.pages[p].rows.push_back(body_[i].row);
   }
 
   const PageLayout& Layout() const override { return layout_; }

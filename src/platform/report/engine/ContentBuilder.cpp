@@ -599,7 +599,7 @@ class BuiltPages : public PageSource {
     if (pages_) {
       pages_->Release(index);
     } else {
-      whole_.pages[index] = {};
+      std::vector<LayoutItem>().swap(whole_.pages[index].items);
     }
     released_[index] = true;
   }

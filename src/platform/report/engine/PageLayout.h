@@ -42,6 +42,12 @@ struct LayoutItem {
 
 struct LayoutPage {
   std::vector<LayoutItem> items;
+  // The report's rows whose lines the page holds, as positions in print
+  // order (ReportContent::rowKeys): a detail band's row, and the rows of a
+  // group that print no detail band of their own, whose line is its footer.
+  // A row whose lines run on over two pages is on both. Kept when the items
+  // are released.
+  std::vector<int> rows;
 };
 
 struct PageLayout {

@@ -43,6 +43,37 @@ class HeapKeptForPages {
   static constexpr int kDefaultThreshold = 128 * 1024;     // the C library's own
 };
 
+// The pages chosen that the report has; a choice of none of them is refused
+// before anything is printed, saying how many pages there are.
+void RequireAChosenPage(const PageRenderer& pages, const QPageRanges& chosen) {
+  if (chosen.isEmpty() || pages.HasPage(chosen.firstPage())) return;
+  const int count = pages.PageCount();
+  throw ReportError(QStringLiteral("The report has %1 page%2, and the pages chosen to print (%3) are not among them: "
+                                   "nothing was printed. Choose pages from 1 to %1, or all pages.")
+                        .arg(count)
+                        .arg(count == 1 ? QString() : QStringLiteral("s"), chosen.toString()));
+}
+
+// The pages printed of a report laid out whole, and the rows on them alone.
+PrintedPages Printed(const ReportLayout& layout, const QPageRanges& chosen) {
+  while (layout.LayOutMore()) {
+  }
+  enum : char { kNowhere, kPrinted, kLeftOff };
+  std::vector<char> rows;
+  PrintedPages printed;
+  for (int index = 0; index < layout.PagesLaidOut(); ++index) {
+    const bool chosenPage = chosen.isEmpty() || chosen.contains(index + 1);
+    if (chosenPage) printed.pages.push_back(index + 1);
+    for (const int row : layout.RowsOn(index)) {
+      if (row >= static_cast<int>(rows.size())) rows.resize(row + 1, kNowhere);
+      if (rows[row] != kLeftOff) rows[row] = chosenPage ? kPrinted : kLeftOff;
+    }
+  }
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    if (rows[row] == kPrinted) printed.rows.push_back(row);
+  return printed;
+}
+
 }  // namespace
 
 PageRenderer::PageRenderer(const ReportContent& content)
@@ -63,8 +94,9 @@ void PageRenderer::DrawPage(QPainter& painter, int page, const QRectF& target) c
     DrawLayoutPage(painter, layout_.Paper(), *laidOut, target);
 }
 
-void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
+PrintedPages PaintPages(const ReportContent& content, QPagedPaintDevice& device, const QPageRanges& chosen) {
   const PageRenderer pages(content);
+  RequireAChosenPage(pages, chosen);
   // Every page is laid out before the first is printed: a layout going on
   // between pages would take its many small pieces out of the print engine's
   // scratch buffer freed after each page, and the next page's would then
@@ -76,27 +108,33 @@ void PaintPages(const ReportContent& content, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device)) throw ReportError(QStringLiteral("The report's pages cannot be drawn on this device."));
   const QRectF page(0, 0, device.width(), device.height());
+  bool first = true;
   for (int number = 1; number <= count; ++number) {
-    if (number > 1) device.newPage();
+    if (!chosen.isEmpty() && !chosen.contains(number)) continue;
+    if (!first) device.newPage();
+    first = false;
     pages.DrawPage(painter, number, page);
   }
   painter.end();
+  return Printed(pages.Layout(), chosen);
 }
 
-void RenderPdf(const ReportContent& content, const QString& path) {
+PrintedPages RenderPdf(const ReportContent& content, const QString& path, const QPageRanges& chosen) {
   // What no file may replace (a folder, a pipe, a read-only file) is refused
   // before anything is written, as every written file's name is.
   if (const QString refusal = winenv::PendingFile::Refusal(path); !refusal.isEmpty())
     throw ReportError(QStringLiteral("Cannot write %1: %2.").arg(path, refusal));
+  const PageRenderer pages(content);
+  RequireAChosenPage(pages, chosen);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-  const PageRenderer pages(content);
-  const bool written = WriteLayoutPdf(pages.Layout(), content.title, file);
+  const bool written = WriteLayoutPdf(pages.Layout(), content.title, file, chosen);
   const qint64 bytes = file.pos();
   // A commit would not notice bytes still buffered that never reached the disk.
   if (!written || !file.flush() || !file.commit())
     throw ReportError(
         QStringLiteral("Cannot write %1: %2").arg(path, winenv::WriteFailure(path, bytes, file.errorString())));
+  return Printed(pages.Layout(), chosen);
 }
 
 QByteArray PdfBytes(const ReportContent& content) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPageRanges>
 #include <QRectF>
 #include <QSizeF>
-#include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "platform/report/engine/ReportContent.h"
 #include "platform/report/engine/ReportLayout.h"
@@ -40,17 +42,28 @@ class PageRenderer {
   ReportLayout layout_;
 };
 
-// Draws every page on a paged device (a printer), each page filling the
-// device's printable area. Throws ReportError when the device cannot be
-// painted on or a banded report's page cannot be laid out.
-void PaintPages(const ReportContent& content, QPagedPaintDevice& device);
+// What a print put on paper: its pages, counted from 1, and the report's
+// rows (positions in print order, ReportContent::rowKeys) whose every line
+// is on them: a row whose lines run on to a page not printed is not.
+struct PrintedPages {
+  std::vector<int> pages;
+  std::vector<int> rows;
+};
 
-// Writes every page to a PDF at path by the engine's own writer
-// (WriteLayoutPdf), through a temporary file beside it that replaces path
-// only once the document is complete. Throws ReportError when
-// the file cannot be written, and before anything is written when no file
-// may replace what stands at path (winenv::PendingFile::Refusal).
-void RenderPdf(const ReportContent& content, const QString& path);
+// Draws the pages chosen (counted from 1; every page when none is) on a paged
+// device (a printer), each page filling the device's printable area. Throws
+// ReportError when the device cannot be painted on, a banded report's page
+// cannot be laid out, or no page chosen is in the report (NoPageChosen),
+// before anything is drawn.
+PrintedPages PaintPages(const ReportContent& content, QPagedPaintDevice& device, const QPageRanges& chosen = {});
+
+// Writes the pages chosen (every page when none is) to a PDF at path by the
+// engine's own writer (WriteLayoutPdf), through a temporary file beside it
+// that replaces path only once the document is complete. Throws ReportError
+// when the file cannot be written, and before anything is written when no
+// file may replace what stands at path (winenv::PendingFile::Refusal) or no
+// page chosen is in the report.
+PrintedPages RenderPdf(const ReportContent& content, const QString& path, const QPageRanges& chosen = {});
 
 // The same PDF as a document in memory, for a caller that writes it where
 // it will. Throws ReportError when a page cannot be laid out.

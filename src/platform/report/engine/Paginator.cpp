@@ -51,7 +51,8 @@ class Paginator : public PiecewiseLayout {
         rows_(std::move(rows)),
         continuous_(width.has_value()),
         deferDetails_(std::none_of(definition.groups.begin(), definition.groups.end(),
-                                   [](const GroupDefinition& group) { return group.keepTogether; })) {
+                                   [](const GroupDefinition& group) { return group.keepTogether; })),
+        carried_(rows_.rows.size(), false) {
     PrepareTotals(totals);
     if (continuous_) {
       page_ = PageSetup{false, 0, 0, 0, 0};
@@ -98,7 +99,7 @@ class Paginator : public PiecewiseLayout {
   // A finished page's items are never touched again by the layout, so they
   // may leave and come back.
   const LayoutPage& FinishedPage(int index) override { return layout_.pages[index]; }
-  void Release(int index) override { TakePage(index); }
+  void Release(int index) override { std::vector<LayoutItem>().swap(layout_.pages[index].items); }
   LayoutPage TakePage(int index) override { return std::exchange(layout_.pages[index], LayoutPage{}); }
   void PutPage(int index, LayoutPage page) override { layout_.pages[index] = std::move(page); }
 
@@ -122,7 +123,7 @@ class Paginator : public PiecewiseLayout {
   struct Entry {
     enum class Kind { Band, Rows, GroupStart, GroupEnd } kind = Kind::Band;
     int level = 0;
-    int position = -1;  // Rows: the row's position
+    int position = -1;  // Rows: the row's position; GroupStart: the group's first
     Instance instance;
     double groupHeight = 0;       // GroupStart: the whole group's bands
     std::vector<Instance> header;  // GroupStart: its header bands, kept when they repeat on each page
@@ -480,6 +481,7 @@ class Paginator : public PiecewiseLayout {
     Entry start;
     start.kind = Entry::Kind::GroupStart;
     start.level = level;
+    start.position = first;
     entries.push_back(std::move(start));
     const bool repeated = definition_.groups[level].repeatHeader;
     for (Entry& header : Bands(BandKind::GroupHeader, level, first)) {
@@ -606,6 +608,10 @@ class Paginator : public PiecewiseLayout {
     const auto firstItem = static_cast<std::ptrdiff_t>(placed_[from].firstItem);
     std::vector<LayoutItem> movedItems(std::make_move_iterator(items.begin() + firstItem), std::make_move_iterator(items.end()));
     std::vector<int> movedSpans(state.itemSpans.begin() + firstItem, state.itemSpans.end());
+    std::vector<int>& rows = layout_.pages.back().rows;
+    const auto firstRow = static_cast<std::ptrdiff_t>(placed_[from].firstRow);
+    const std::vector<int> movedRows(rows.begin() + firstRow, rows.end());
+    rows.erase(rows.begin() + firstRow, rows.end());
     items.erase(items.begin() + firstItem, items.end());
     state.itemSpans.erase(state.itemSpans.begin() + firstItem, state.itemSpans.end());
     state.lastPosition = -1;
@@ -619,7 +625,9 @@ class Paginator : public PiecewiseLayout {
     fresh.lastPosition = std::max(fresh.lastPosition, last);
     if (fresh.firstSpan < 0) fresh.firstSpan = span_;
     fresh.lastSpan = span_;
-    placed_.push_back({last, y_, layout_.pages.back().items.size()});
+    placed_.push_back({last, y_, layout_.pages.back().items.size(), layout_.pages.back().rows.size()});
+    std::vector<int>& freshRows = layout_.pages.back().rows;
+    freshRows.insert(freshRows.end(), movedRows.begin(), movedRows.end());
     for (size_t k = 0; k < movedItems.size(); ++k) {
       movedItems[k].rect.translate(0, y_ - top);
       layout_.pages.back().items.push_back(std::move(movedItems[k]));
@@ -655,10 +663,28 @@ class Paginator : public PiecewiseLayout {
     FinishRow();
     if (y_ + instance.height > bodyBottom_ + 1e-9 && PageHasBody()) StartPage();
     const BandDefinition& band = *instance.band->definition;
+    const int position = instance.position;
     Put(std::move(instance));
     if (band.kind == BandKind::GroupHeader && !open_.empty() && open_.back().start->level == band.group) {
       open_.back().headerPrinted = true;
     }
+    Carry(band, position);
+  }
+
+  // The rows the band just put prints the lines of, on its page: a detail
+  // band its own row; a group's footer the group's rows that printed no
+  // detail band (one line for many rows, as an employee's months).
+  void Carry(const BandDefinition& band, int position) {
+    if (heightsOnly_ || position < 0) return;
+    std::vector<int>& rows = layout_.pages.back().rows;
+    const auto carry = [&](int row) {
+      if (rows.empty() || rows.back() != row) rows.push_back(row);
+      carried_[row] = true;
+    };
+    if (band.kind == BandKind::Detail) return carry(position);
+    if (band.kind != BandKind::GroupFooter || open_.empty() || open_.back().start->level != band.group) return;
+    for (int row = open_.back().start->position; row <= position; ++row)
+      if (!carried_[row]) carry(row);
   }
 
   // A detail band in columns fills a row of them across the body's width
@@ -668,7 +694,10 @@ class Paginator : public PiecewiseLayout {
     const double width = (layout_.paper.width() - page_.left - page_.right) / columns;
     const double top = y_;
     rowHeight_ = std::max(rowHeight_, instance.height);
+    const BandDefinition& band = *instance.band->definition;
+    const int position = instance.position;
     Put(std::move(instance), column_ * width);
+    Carry(band, position);
     y_ = top;
     if (++column_ == columns) FinishRow();
   }
@@ -693,7 +722,7 @@ class Paginator : public PiecewiseLayout {
           lastRowHeaders_.insert(lastRowHeaders_.end(), group.start->header.begin(), group.start->header.end());
       }
     }
-    placed_.push_back({instance.position, y_, layout_.pages.back().items.size()});
+    placed_.push_back({instance.position, y_, layout_.pages.back().items.size(), layout_.pages.back().rows.size()});
     PageState& state = states_.back();
     if (state.firstPosition < 0) state.firstPosition = instance.position;
     state.lastPosition = std::max(state.lastPosition, instance.position);
@@ -803,10 +832,12 @@ class Paginator : public PiecewiseLayout {
     int position;
     double top;
     size_t firstItem;
+    size_t firstRow;  // of the page's rows: the first the band carries
   };
   std::vector<Placed> placed_;
   size_t firstBodyBand_ = 0;  // of placed_: the first after the headers the page repeats
   bool lastRowBegun_ = false;
+  std::vector<bool> carried_;  // per position: its lines are on a page
   std::vector<Instance> lastRowHeaders_;  // the repeated headers above the last row's first band
   int breakBefore_ = -1;
   int instances_ = 0;     // bands printed so far

@@ -175,7 +175,7 @@ std::string SubsetTag(int font) {
 // they are, for the threads that draw the pages before it.
 static_assert(std::is_nothrow_move_constructible_v<LayoutPage>);
 
-bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device) {
+bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device, const QPageRanges& chosen) {
   PdfOutput out(device);
   const int catalog = out.Reserve(), pages = out.Reserve(), info = out.Reserve(), resources = out.Reserve();
   PdfFonts fonts;
@@ -190,6 +190,7 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
 
   std::string kids = "[";
   int written = 0;
+  std::deque<int> drawn;  // the pages in the pipeline, in its order
   GlyphUse used;
   {
     PagePipeline pipeline(static_cast<double>(paperHeight), fonts);
@@ -201,12 +202,19 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
       out.End();
       out.Stream(contents, "", stream);
       kids += PdfReference(pageObject) + ' ';
-      layout.Release(written++);
+      ++written;
+      layout.Release(drawn.front());
+      drawn.pop_front();
     };
     for (int index = 0; !out.Failed(); ++index) {
       const LayoutPage* page = layout.Page(index);
       if (page == nullptr) break;
+      if (!chosen.isEmpty() && !chosen.contains(index + 1)) {
+        layout.Release(index);
+        continue;
+      }
       if (pipeline.Full()) writeNext();
+      drawn.push_back(index);
       pipeline.Put(PageItems(*page, fonts));
       while (!pipeline.Empty() && pipeline.NextReady() && !out.Failed()) writeNext();
     }

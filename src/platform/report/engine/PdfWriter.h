@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <QPageRanges>
 #include <QString>
 
 #include "platform/report/engine/ReportLayout.h"
@@ -12,8 +13,10 @@ namespace report {
 // subsets, selectable), lines and boxes. Pages are drawn and compressed on
 // several threads while the pages after them are laid out, and written in
 // order as they are done, each page released once written, so that only a
-// few are held at once. False when
+// few are held at once. Only the pages chosen (counted from 1) are
+// written, every page when none is. False when
 // the device refused a write (its errorString says why).
-bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device);
+bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device,
+                    const QPageRanges& chosen = {});
 
 }  // namespace report

@@ -51,6 +51,9 @@ class ReportLayout {
   // Lets the items of a page laid out (counted from 0) go until it is asked
   // for again; a pointer Page gave for it is then no longer valid.
   void Release(int index) const;
+  // The rows whose lines a page laid out (counted from 0) holds
+  // (LayoutPage::rows), whether its items are held or released.
+  const std::vector<int>& RowsOn(int index) const { return source_->Layout().pages[index].rows; }
   const PageLayout& Whole() const;
   const PageLayout& operator*() const { return Whole(); }
   const PageLayout* operator->() const { return &Whole(); }
