@@ -6,12 +6,14 @@
 // and keeps its text. A date or period box keeps no value it refused, and
 // the screen's Exit leaves whatever such a box holds.
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <functional>
 #include <set>
 #include <vector>
 
 #include "AmountTexts.h"
+#include "BoxRoads.h"
 #include "LauncherFixture.h"
 #include "annual/EaStatementFields.h"
 #include "annual/OldStatementFields.h"
@@ -450,6 +452,59 @@ TEST_F(ScreenBoxesTest, EveryAmountBoxTakesATextTypedOrPastedAsOneReading) {
       EXPECT_EQ(PaymentToDiskAmounts::SenOfTyped(box.Text()),
                 c.shown ? std::optional<qint64>(c.sen) : std::nullopt);
     }
+    box.SetText(Start(Kind::Amount));
+  }
+}
+
+// Every amount box takes the clerk's clipboard and undo keys as any box
+// does: they pasted, copied, cut and undid nothing, without a word, where
+// the amount keys dropped every control key. What a paste brings in stays
+// whole in the box and is judged on leaving, as typed text is.
+TEST_F(ScreenBoxesTest, EveryAmountBoxTakesTheClipboardKeys) {
+  const struct {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* clipboard;       // before the key
+    const char* shown;           // after it
+    const char* clipboardAfter;  // after it
+  } keys[] = {
+      {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "1,000.00", "1,000.00", "1,000.00"},
+      {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, "12,345", "12,345", "12,345"},
+      {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "", "1250.00", "1250.00"},
+      {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier, "", "1250.00", "1250.00"},
+      {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "", "", "1250.00"},
+      {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, "", "", "1250.00"},
+  };
+  for (const auto& [name, find] : AmountBoxes()) {
+    TextBox& box = find();
+    Reach(box.Parent(), box);
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* entry = FocusPart(box);
+    for (const auto& k : keys) {
+      SCOPED_TRACE(name + " " + k.what);
+      box.SetText(Start(Kind::Amount));
+      box.SetFocus();
+      EntryOf(box)->selectAll();
+      QApplication::clipboard()->setText(k.clipboard);
+      QTest::keyClick(entry, k.key, k.modifiers);
+      EXPECT_EQ(box.Text(), k.shown);
+      EXPECT_EQ(QApplication::clipboard()->text(), k.clipboardAfter);
+    }
+    SCOPED_TRACE(name + " Ctrl+Z, Ctrl+Shift+Z and leaving");
+    box.SetText(Start(Kind::Amount));
+    box.SetFocus();
+    EntryOf(box)->selectAll();
+    QTest::keyClicks(entry, "99");
+    QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), Start(Kind::Amount)) << "undone";
+    QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), "99") << "redone";
+    PasteWithCtrlV(box, "1,000.00");
+    ui->Clear();
+    LeaveTheBox(box);
+    EXPECT_EQ(box.Text(), "1000.00") << "the paste is judged on leaving as typed text is";
+    EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
     box.SetText(Start(Kind::Amount));
   }
 }
