@@ -301,25 +301,58 @@ TEST_F(EpfFormAFileTest, ALockedDatabaseLeavesNeitherFileNorMarksAndIsNamed) {
   EXPECT_EQ(Marks(), QStringList{"E9|01-2000|Yes"});
 }
 
-// A NUL character in one employee's number reaches the query whole and is
-// refused as a control character in an identifier: the clerk is told whose
-// number it is, no file is written and nobody is marked.
-TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberRefusesTheFileNamingTheEmployee) {
+// A NUL character in one employee's number reaches the queries whole, and
+// only his records are his: ticked beside the employee whose number is the
+// part before the NUL, he is either refused as a control character in the
+// employee number the file writes (the clerk told whose it is, no file
+// written, nobody marked), or, without EPF shares, left out and named
+// while the other is written with his own figures.
+TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberIsHisAlone) {
   const QString odd = QString("E0") + QChar(0) + "7";
-  Exec("INSERT INTO Employee VALUES ('E0' || char(0) || '7', 'Odd Number', '1', '100')");
-  Exec("INSERT INTO Payslip VALUES ('P10', 'E0' || char(0) || '7', '2025-12-20 00:00:00', 1.00, 2.00, 10.00)");
-  FillList({{"E0 7", "No", true}});
+  Exec("INSERT INTO Employee VALUES ('E0' || char(0) || '7', 'Odd Number', '1', '100'), "
+       "('E0', 'Part Before', '2', '200')");
+  Exec("INSERT INTO Payslip VALUES ('P11', 'E0', '2025-12-20 00:00:00', 4.00, 5.00, 40.00)");
+  FillList({{"E0 7", "No", true}, {"E0", "No", true}});
   screen->ListViewAdvance.ListItems()(7).SetSubItems(1, odd);
-  ui->AnswerSave(target);
+  const QString tickedList = QString(kTickedEmployees) + ", '" + odd + "', 'E0'";
+  struct Case {
+    const char* what;
+    double employeeShare;  // of the odd number's payslip
+    bool written;
+  };
+  for (const Case& c : {Case{"with EPF shares", 1.00, false}, Case{"without EPF shares", 0, true}}) {
+    SCOPED_TRACE(c.what);
+    Exec("DELETE FROM Payslip WHERE PaySlip_No = 'P10'");
+    Exec(QString("INSERT INTO Payslip VALUES ('P10', 'E0' || char(0) || '7', '2025-12-20 00:00:00', %1, %1, 10.00)")
+             .arg(c.employeeShare));
+    Exec("DELETE FROM MonthlyEPFDisk");
+    QFile::remove(target);
+    ui = &FreshScriptedUi();
+    ui->AnswerSave(target);
 
-  Write(kPeriod, QString(kTickedEmployees) + ", '" + odd + "'");
+    Write(kPeriod, tickedList);
 
-  EXPECT_FALSE(QFile::exists(target));
-  EXPECT_TRUE(Marks().isEmpty());
-  const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.contains("Odd Number")) << messages[0].text.toStdString();
-  EXPECT_TRUE(messages[0].text.contains("employee number")) << messages[0].text.toStdString();
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    const QString told = messages[0].text;
+    if (!c.written) {
+      EXPECT_FALSE(QFile::exists(target));
+      EXPECT_TRUE(Marks().isEmpty());
+      EXPECT_EQ(told, "The EPF Form A file \"" + target +
+                          "\" was not written and no employee was marked as sent. The employee number of the "
+                          "employee E0 7 (Odd Number) holds the control character 0x00 (at position 3), which "
+                          "cannot stand in the file.");
+      continue;
+    }
+    const QList<QByteArray> lines = Read(target).split('\n');
+    ASSERT_EQ(lines.size(), 9);  // header, employer, five members, trailer and what follows the last CR LF
+    EXPECT_EQ(lines[2].mid(76, 20), "E0                  ");
+    EXPECT_EQ(lines[2].mid(96, 33), "000000500000000400000000000004000");
+    EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|Yes", "E002|12-2025|Yes", "E003|12-2025|Yes", "E0|12-2025|Yes"}));
+    EXPECT_EQ(told, QString(kCompleted) +
+                        "\n\n2 of the 7 ticked employees are not in the file:\n" + kNoEpf.chopped(1) +
+                        ";\nemployee E0 7 (Odd Number).\n\nThe file was written to:\n" + target);
+  }
 }
 
 // A full disk is told as such, with the file's name; nothing is marked.

@@ -423,6 +423,34 @@ TEST_F(SocsoFileTest, AnApostropheInAnEmployeeNumberIsAValue) {
   EXPECT_EQ(NewMarks(), QStringList{"D'SOUZA|03-2024|Yes"});
 }
 
+// An employee number holding a NUL character is his alone: ticked beside
+// the employee whose number is the part before the NUL, each file writes
+// each of them with his own record and marks each once, the NUL kept.
+TEST_F(SocsoFileTest, ANulInAnEmployeeNumberIsHisAlone) {
+  const QString odd = QString("E0") + QChar(0) + "X";
+  for (const File file : {File::Borang8A, File::SocsoAndEis, File::Eis}) {
+    SCOPED_TRACE(static_cast<int>(file));
+    Reset();
+    Exec("INSERT INTO Employee VALUES ('E0' || char(0) || 'X', 'Odd Number', '1', '1'), "
+         "('E0', 'Part Before', '2', '2')");
+    Exec("INSERT INTO Payslip VALUES "
+         "('P10', 'E0' || char(0) || 'X', '2024-03-20 00:00:00', 10.00, 1.00, 2.00, 0.5, 0.5), "
+         "('P11', 'E0', '2024-03-20 00:00:00', 20.00, 3.00, 4.00, 1.5, 1.5)");
+    screen->ListViewAdvance.ListItems().Clear();
+    FillList({{"E0 X", "No", true}, {"E0", "No", true}});
+    screen->ListViewAdvance.ListItems()(1).SetSubItems(1, odd);
+    ui->AnswerSave(Target());
+
+    Write(file, kPeriod, "'" + odd + "', 'E0'");
+
+    const QList<QByteArray> lines = Read(Target()).split('\n');
+    ASSERT_EQ(lines.size(), 3);  // and what follows the last CR LF
+    EXPECT_EQ(lines[0].mid(32, 23), QByteArray("2           PART BEFORE"));
+    EXPECT_EQ(lines[1].mid(32, 23), QByteArray("1           ODD NUMBER "));
+    EXPECT_EQ(NewMarks(), (QStringList{odd + "|03-2024|Yes", "E0|03-2024|Yes"}));
+  }
+}
+
 // A list of hundreds of employees, ticked in an order of its own: a line
 // each in the order of the employee numbers, a mark each in the order of the
 // list's rows, and every row shows its mark.

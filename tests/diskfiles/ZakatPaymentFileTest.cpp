@@ -310,6 +310,31 @@ TEST_F(ZakatPaymentFileTest, AnApostropheInAnEmployeeNumberIsAValue) {
   EXPECT_EQ(Marks(), QStringList{"D'SOUZA|03-2024|Yes"});
 }
 
+// An employee number holding a NUL character is his alone: ticked beside
+// the employee whose number is the part before the NUL, each is written
+// with his own zakat and marked once, the NUL kept.
+TEST_F(ZakatPaymentFileTest, ANulInAnEmployeeNumberIsHisAlone) {
+  const QString odd = QString("E0") + QChar(0) + "X";
+  Exec("INSERT INTO Employee VALUES ('E0' || char(0) || 'X', 'Odd Number', NULL, '1', NULL, NULL), "
+       "('E0', 'Part Before', NULL, '2', NULL, NULL)");
+  Exec("INSERT INTO Payslip VALUES ('P10', 'E0' || char(0) || 'X', '2024-03-20 00:00:00', 1.25), "
+       "('P11', 'E0', '2024-03-20 00:00:00', 2.50)");
+  screen->ListViewAdvance.ListItems().Clear();
+  FillList({{"E0 X", "No", true}, {"E0", "No", true}});
+  screen->ListViewAdvance.ListItems()(1).SetSubItems(1, odd);
+
+  Write(kPeriod, "'" + odd + "', 'E0'");
+
+  const QList<QByteArray> lines = Read(target).split('\n');
+  ASSERT_EQ(lines.size(), 5);  // four records and what follows the last CR LF
+  EXPECT_EQ(lines[1].mid(19, 38), "2           000000000000250PART BEFORE");
+  EXPECT_EQ(lines[2].mid(19, 38), "1           000000000000125ODD NUMBER ");
+  EXPECT_EQ(lines[3], "T00002000000000000375\r");
+  EXPECT_EQ(Marks(), (QStringList{odd + "|03-2024|Yes", "E0|03-2024|Yes"}));
+  EXPECT_EQ(ui->Prompts(forms::PromptKind::MsgBox).back().text,
+            "Operation completed.\n\nThe file was written to:\n" + target);
+}
+
 }  // namespace
 
 namespace {
