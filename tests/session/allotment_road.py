@@ -9,7 +9,8 @@ by Tab and a click (what is typed replaces the amount) and updated, "3955,25"
 typed key by key into the amount (the comma stays) and refused by name when
 the clerk clicks Employee No. and types there at once (the keys reach no box,
 the amount keeps the focus, nothing is stored), the amount corrected, another
-box typed into and the line updated, another
+box typed into and the line updated, an amount copied from another box with
+Ctrl+C and pasted with Ctrl+V and the line updated, another
 line clicked and then the next line's tick box clicked (the ticked line is
 highlighted, shown and updated; the line clicked first is left as it was),
 another batch of the month loaded while a line is open for Update (the entry starts
@@ -77,6 +78,7 @@ class Road(ReturnRoad):
         self.second_diskette(diskette)
         self.amount_typed_after_tab_and_click(reference)
         self.refused_amount_then_another_box(reference)
+        self.amount_pasted(reference)
         self.tick_box_then_update(reference)
         self.other_batch_with_update_open(reference, other)
         self.choice_cleared_then_update(other)
@@ -258,6 +260,39 @@ class Road(ReturnRoad):
         require(remark == [("AFTER REFUSAL",)], f"the remark typed after the refusal is stored with it: {remark}")
         self.still_there("Update after a refused amount")
         self.picture("refused-amount-corrected-updated")
+
+    def amount_pasted(self, reference):
+        """"1,250.50" typed into Advance Remark and copied with Ctrl+C, the
+        remark then typed over; the amount's text replaced by a paste with
+        Ctrl+V, which the amount box takes whole, and the line updated by a
+        click on Update: the line stores 1250.50 and the remark typed."""
+        stored = self.lines_stored()
+        self.choose_line(0)
+        self.click(self.screen, ADVANCE_REMARK)
+        self.session.key("ctrl+a")
+        self.session.type("1,250.50")
+        self.session.key("ctrl+a", "ctrl+c")
+        self.session.type("PASTED AMOUNT")
+        amount = area_of(*AMOUNT)
+        before = pixels(self.session, self.screen, amount)
+        self.click(self.screen, AMOUNT)
+        self.session.key("ctrl+a", "ctrl+v")
+        wait_changed(self.session, self.screen, amount, before, "the amount to show the text pasted")
+        self.still_there("pasting into the amount")
+        self.picture("amount-pasted")
+        self.click(self.screen, ADD)
+        wait_for("Update to store the pasted amount", lambda: self.lines_stored() != stored)
+        now = self.lines_stored()
+        changed = [(old, new) for old, new in zip(stored, now) if old != new]
+        require(len(now) == len(stored) and len(changed) == 1 and changed[0][1][0] == reference
+                and changed[0][0][:3] == changed[0][1][:3] and changed[0][1][3] == 1250.5,
+                f"Update stores the pasted 1,250.50 as the chosen line's amount, and changes nothing else: {changed}")
+        _, key, _, _ = changed[0][1]
+        remark = self.install.query("SELECT Advance_Remark FROM Home_Allotment WHERE Reference_No = ? AND ID = ?",
+                                    reference, key)
+        require(remark == [("PASTED AMOUNT",)], f"the remark typed over the copied text is stored: {remark}")
+        self.still_there("Update of a pasted amount")
+        self.picture("amount-pasted-updated")
 
     def tick_box_then_update(self, reference):
         """Line 1 clicked, then line 2's tick box: the entry shows line 2,
