@@ -574,3 +574,52 @@ TEST_F(Cp39FileTest, APipeAtTheNameIsRefusedBeforeAnythingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// An employee number holding a NUL character is his alone: ticked beside
+// the employee whose number is the part before the NUL, with tax he is
+// refused as a control character in the employee number the file writes,
+// the clerk told whose it is; without tax he is left out and named, and
+// the other written with his own tax.
+TEST_F(Cp39FileTest, ANulInAnEmployeeNumberIsHisAlone) {
+  const QString odd = QString("E0") + QChar(0) + "X";
+  Exec("INSERT INTO Employee VALUES "
+       "('E0' || char(0) || 'X', 'Odd Number', NULL, '5', '5', 'M', 'S', NULL, 'MAL', 'KUC'), "
+       "('E0', 'Part Before', NULL, '6', '6', 'M', 'S', NULL, 'MAL', 'KUC')");
+  Exec("INSERT INTO Payslip VALUES ('P14', 'E0', '2025-12-31 00:00:00', 12.00, 0)");
+  screen->ListViewAdvance.ListItems().Clear();
+  FillList({{"E0 X", "No", true}, {"E0", "No", true}});
+  screen->ListViewAdvance.ListItems()(1).SetSubItems(1, odd);
+  for (const bool taxed : {true, false}) {
+    SCOPED_TRACE(taxed);
+    Exec("DELETE FROM Payslip WHERE PaySlip_No = 'P13'");
+    Exec(QString("INSERT INTO Payslip VALUES ('P13', 'E0' || char(0) || 'X', '2025-12-31 00:00:00', %1, 0)")
+             .arg(taxed ? 7 : 0));
+    ui->Clear();
+
+    Write(kPeriod, "'" + odd + "', 'E0'");
+
+    const auto told = Told();
+    ASSERT_EQ(told.size(), 1u);
+    if (taxed) {
+      EXPECT_EQ(told[0].text, QString("The employee number of the employee E0 X (Odd Number) holds the control "
+                                      "character 0x00 (at position 3), which cannot stand in the file.") +
+                                  kNothingWritten);
+      EXPECT_TRUE(DesktopFiles().isEmpty());
+      EXPECT_TRUE(Marks().isEmpty());
+      continue;
+    }
+    const QList<QByteArray> lines = Read(QDir(desktop).filePath(kFileName)).split('\n');
+    ASSERT_EQ(lines.size(), 3);  // the header, one line and what follows the last CR LF
+    EXPECT_EQ(lines[1].mid(12, 11), "Part Before");
+    EXPECT_EQ(Marks(), QStringList{"E0|12-2025|KUC|Yes"});
+    const QString& completion = told[0].text;
+    EXPECT_TRUE(completion.startsWith("Operation completed.\n\n1 of the 2 ticked employees is not in the file:\n"))
+        << completion.toStdString();
+    EXPECT_TRUE(completion.contains(":\nemployee E0 X (Odd Number).\n\nThe file was written to:"))
+        << completion.toStdString();
+  }
+}
+
+}  // namespace
