@@ -184,3 +184,48 @@ TEST_F(RhbStoredRowsTest, AnAmountUnderHalfASenIsLeftOutAndNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// An employee number holding a NUL character is his alone: ticked beside
+// the employee whose number is the part before the NUL, each RHB output
+// writes each of them from his own record and payslips, leaving nobody out.
+TEST_F(RhbStoredRowsTest, ANulInAnEmployeeNumberIsHisAlone) {
+  const QString odd = QString("E0") + QChar(0) + "X";
+  Exec("INSERT INTO Employee (Employee_No, Employee_Name, IC_No, New_IC_No, Socso_Code, Foreign_Workers) VALUES "
+       "('E0' || char(0) || 'X', 'Odd Number', '111111111111', '111111111111', '111', 0), "
+       "('E0', 'Part Before', '222222222222', '222222222222', '222', 0)");
+  Exec("INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESSOCSO, EERSOCSO, EESSIP, EERSIP, "
+       "SOCSO_Base) VALUES ('S8', 'E0' || char(0) || 'X', '2024-03-25 00:00:00', 'HQ', 1.00, 2.00, 0.50, 0.50, 100), "
+       "('S9', 'E0', '2024-03-25 00:00:00', 'HQ', 3.00, 4.00, 1.50, 1.50, 200)");
+  screen->ListViewAdvance.ListItems().Clear();
+  FillList(screen->ListViewAdvance, {{"Odd Number", "E0 X", "3.00", "", "Y", "111111111111", "1.00", true},
+                                     {"Part Before", "E0", "7.00", "", "Y", "222222222222", "3.00", true}});
+  screen->ListViewAdvance.ListItems()(1).SetSubItems(1, odd);
+  const auto line = [](const char* ic, const char* name, const char* amount) {
+    return QByteArray("         ") + ic + QByteArray(13, ' ') + QByteArray(name).leftJustified(46) + amount + "\r\n";
+  };
+  struct Output {
+    const char* description;
+    const char* idd;
+    QByteArray file;  // empty for a workbook
+  };
+  const Output outputs[] = {
+      {"RHB Socso Text Format", "6",
+       line("111111111111", "Odd Number", "300") + line("222222222222", "Part Before", "700")},
+      {"RHB EIS Text Format", "10",
+       line("111111111111", "Odd Number", "100") + line("222222222222", "Part Before", "300")},
+      {"RHB Socso Excel Listing", "4", {}},
+      {"RHB EIS Excel Listing", "9", {}},
+  };
+  int number = 0;
+  for (const Output& output : outputs) {
+    SCOPED_TRACE(output.description);
+    const QString target = Out(QStringLiteral("nul%1").arg(++number));
+    const QString told = Run(output.description, output.idd, target);
+    EXPECT_EQ(told, "Process completed.\n\nThe file was written to:\n" + target);
+    if (!output.file.isEmpty()) EXPECT_EQ(ReadFile(target), output.file);
+  }
+}
+
+}  // namespace
