@@ -18,12 +18,7 @@ Sen ToSen(const QVariant& value) {
   }
 }
 
-QString AmountText(Sen amount) {
-  const Sen whole = std::llabs(amount) / 100;
-  QString digits = QString::number(whole);
-  for (int at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, ',');
-  return (amount < 0 ? "-" : "") + digits + '.' + QString::number(std::llabs(amount) % 100).rightJustified(2, '0');
-}
+QString AmountText(Sen amount) { return diskfiles::ShownRinggit(amount); }
 
 Sen SenOfText(const QString& text) {
   try {

@@ -130,9 +130,10 @@ void frmPayment_Listing::Design() {
   cmdProcess.SetCaption("Process Pay&ment");
   cmdProcess.Move(9240, 1920, 1815, 735);
 
-  Place(lblTotal, "Total Amount : ", 7900, 7545, 1350);
+  // The total is wide enough to show the largest total whole.
+  Place(lblTotal, "Total Amount : ", 6700, 7545, 1350);
   lblTotal.SetAlignment(forms::vbRightJustify);
-  lblTotalPayslipAmt.Move(9300, 7515, 1815, 300);
+  lblTotalPayslipAmt.Move(8115, 7515, 3000, 300);
   lblTotalPayslipAmt.SetCaption("0.00");
   lblTotalPayslipAmt.SetAlignment(forms::vbRightJustify);
   lblTotalPayslipAmt.SetBorderStyle(1);

@@ -100,9 +100,10 @@ void frmPrint_Payment_Listing::Design() {
   cboAmount.Move(1440, 3030, 1695, 315);
   for (const char* entry : {"", ">0", ">=0", "<>0", "<0", "<=0"}) cboAmount.AddItem(entry);
 
-  PlaceLabel(lblTotal, "Total Amount : ", 6960, 7575);
+  // The total is wide enough to show the largest total whole.
+  PlaceLabel(lblTotal, "Total Amount : ", 7400, 7575);
   lblTotal.SetAlignment(forms::vbRightJustify);
-  lblTotalPayslipAmt.Move(8280, 7545, 1695, 300);
+  lblTotalPayslipAmt.Move(8655, 7545, 3000, 300);
   lblTotalPayslipAmt.SetCaption("0.00");
   lblTotalPayslipAmt.SetAlignment(forms::vbRightJustify);
   lblTotalPayslipAmt.SetBorderStyle(1);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <limits>
+
 #include "PaymentListingFixture.h"
 #include "payments/BankListingReport.h"
+#include "payments/ListingAmounts.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/forms/Forms.h"
@@ -185,6 +189,20 @@ TEST_F(PrintPaymentListingTest, TheUnitsChooseTheLinesAndTheTicksTheTotal) {
   EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "0.00");
   screen.mnDetail_Select_All.Click();
   EXPECT_EQ(screen.lblTotalPayslipAmt.Caption(), "3,600.00");
+}
+
+// The listing's and the print screen's totals show every digit of the
+// largest total whole.
+TEST_F(PrintPaymentListingTest, BothListingTotalsShowTheLargestTotalWhole) {
+  frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
+  for (forms::Label* total : {&listing.lblTotalPayslipAmt, &Screen().lblTotalPayslipAmt}) {
+    total->SetCaption(payments::AmountText(std::numeric_limits<payments::Sen>::min()));
+    EXPECT_EQ(total->Caption(), "-92,233,720,368,547,758.08");
+    auto* label = qobject_cast<QLabel*>(total->Widget());
+    ASSERT_NE(label, nullptr);
+    label->ensurePolished();
+    EXPECT_LE(label->sizeHint().width(), label->width()) << total->Parent().Name().toStdString();
+  }
 }
 
 TEST_F(PrintPaymentListingTest, PrintOpensTheChosenLayoutOfAListWithLines) {
