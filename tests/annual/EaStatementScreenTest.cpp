@@ -298,11 +298,8 @@ TEST_F(EaStatementScreenTest, EveryRoadToSaveStoresWhatTheBoxShowsOrRefusesItByN
           EXPECT_EQ(diskfiles::SenOf(StatementValue("E901", rule.column)), c.sen);
           EXPECT_EQ(said, (QStringList{"Confirm to save this record ?", "Record has been successfully save."}));
         } else {
-          EXPECT_EQ(box.Text(), c.typed);
-          EXPECT_TRUE(HasFocus(box));
           EXPECT_EQ(StatementRow("E901"), before);
-          EXPECT_FALSE(said.isEmpty());
-          for (const QString& text : said) EXPECT_TRUE(text.contains(QString("\"%1\"").arg(c.typed))) << text.toStdString();
+          EXPECT_TRUE(RefusedByName(box, box.Text(), c.typed, said));
         }
       }
     }

@@ -357,11 +357,9 @@ TEST_F(VarianceScreenTest, EveryRoadToPrintOrSetJudgesTheConditionFirst) {
     ui->Clear();
     ASSERT_TRUE(TakeRoad(road, screen.txtCondition, screen.cmdPrint));
     EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>());
-    EXPECT_EQ(screen.txtCondition.Text(), "ABC");
-    EXPECT_EQ(screen.ActiveControl(), &screen.txtCondition);
-    const auto prompts = ui->Prompts(forms::PromptKind::MsgBox);
-    EXPECT_FALSE(prompts.empty());
-    for (const auto& prompt : prompts) EXPECT_TRUE(prompt.text.contains("\"ABC\"")) << prompt.text.toStdString();
+    QStringList said;
+    for (const auto& prompt : ui->Prompts(forms::PromptKind::MsgBox)) said << prompt.text;
+    EXPECT_TRUE(RefusedByName(screen.txtCondition, screen.txtCondition.Text(), "ABC", said));
   }
   for (const Road road : kRoads) {
     SCOPED_TRACE(RoadName(road));

@@ -186,11 +186,7 @@ TEST_F(HomeAllotmentChoiceTest, EveryRoadToUpdateStoresWhatTheAmountShowsOrRefus
           EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
         } else {
           EXPECT_EQ(Lines("E002"), "2|200.00|TAN MEI LING|3012345678");
-          EXPECT_EQ(screen.txtAmount.Text(), c.typed);
-          EXPECT_EQ(screen.ActiveControl(), &screen.txtAmount);
-          EXPECT_FALSE(Messages().isEmpty());
-          for (const QString& text : Messages())
-            EXPECT_TRUE(text.contains(QString("\"%1\"").arg(c.typed))) << text.toStdString();
+          EXPECT_TRUE(RefusedByName(screen.txtAmount, screen.txtAmount.Text(), c.typed, Messages()));
         }
       }
       forms::Forms::Unload<frmHomeAllotment>();

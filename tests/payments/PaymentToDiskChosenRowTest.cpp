@@ -228,11 +228,7 @@ TEST_F(PaymentToDiskTest, EveryRoadToUpdateStoresWhatTheDiskAmountShowsOrRefuses
           EXPECT_EQ(Messages(), QStringList{"Disk amount must greater or equal to 0."});
         } else {
           EXPECT_EQ(stored, 221325);
-          EXPECT_EQ(screen.txtDiskAmount.Text(), c.typed);
-          EXPECT_EQ(screen.ActiveControl(), &screen.txtDiskAmount);
-          EXPECT_FALSE(Messages().isEmpty());
-          for (const QString& text : Messages())
-            EXPECT_TRUE(text.contains(QString("\"%1\"").arg(c.typed))) << text.toStdString();
+          EXPECT_TRUE(RefusedByName(screen.txtDiskAmount, screen.txtDiskAmount.Text(), c.typed, Messages()));
         }
       }
       forms::Forms::Unload<frmPaymentToDisk>();

@@ -247,19 +247,24 @@ class Road(ReturnRoad):
         self.session.wait_idle("the remark to be typed")
         self.picture("amount-corrected-remark-typed")
         self.click(self.screen, ADD)
-        wait_for("Update to store the corrected amount", lambda: self.lines_stored() != stored)
+        self.one_line_updated(stored, reference, 3955.25, "AFTER REFUSAL")
+        self.still_there("Update after a refused amount")
+        self.picture("refused-amount-corrected-updated")
+
+    def one_line_updated(self, stored, reference, amount, remark):
+        """Update stores the amount and the advance remark as the chosen
+        line's of the batch, its employee kept, and changes nothing else."""
+        wait_for(f"Update to store {amount}", lambda: self.lines_stored() != stored)
         now = self.lines_stored()
         changed = [(old, new) for old, new in zip(stored, now) if old != new]
         require(len(now) == len(stored) and len(changed) == 1 and changed[0][1][0] == reference
-                and changed[0][0][:3] == changed[0][1][:3] and changed[0][1][3] == 3955.25,
-                f"Update stores 3955.25 as the chosen line's amount, its employee kept, and changes nothing else: "
+                and changed[0][0][:3] == changed[0][1][:3] and changed[0][1][3] == amount,
+                f"Update stores {amount} as the chosen line's amount, its employee kept, and changes nothing else: "
                 f"{changed}")
         _, key, _, _ = changed[0][1]
-        remark = self.install.query("SELECT Advance_Remark FROM Home_Allotment WHERE Reference_No = ? AND ID = ?",
-                                    reference, key)
-        require(remark == [("AFTER REFUSAL",)], f"the remark typed after the refusal is stored with it: {remark}")
-        self.still_there("Update after a refused amount")
-        self.picture("refused-amount-corrected-updated")
+        stored_remark = self.install.query(
+            "SELECT Advance_Remark FROM Home_Allotment WHERE Reference_No = ? AND ID = ?", reference, key)
+        require(stored_remark == [(remark,)], f"the remark typed is stored with it: {stored_remark}")
 
     def amount_pasted(self, reference):
         """"1,250.50" typed into Advance Remark and copied with Ctrl+C, the
@@ -281,16 +286,7 @@ class Road(ReturnRoad):
         self.still_there("pasting into the amount")
         self.picture("amount-pasted")
         self.click(self.screen, ADD)
-        wait_for("Update to store the pasted amount", lambda: self.lines_stored() != stored)
-        now = self.lines_stored()
-        changed = [(old, new) for old, new in zip(stored, now) if old != new]
-        require(len(now) == len(stored) and len(changed) == 1 and changed[0][1][0] == reference
-                and changed[0][0][:3] == changed[0][1][:3] and changed[0][1][3] == 1250.5,
-                f"Update stores the pasted 1,250.50 as the chosen line's amount, and changes nothing else: {changed}")
-        _, key, _, _ = changed[0][1]
-        remark = self.install.query("SELECT Advance_Remark FROM Home_Allotment WHERE Reference_No = ? AND ID = ?",
-                                    reference, key)
-        require(remark == [("PASTED AMOUNT",)], f"the remark typed over the copied text is stored: {remark}")
+        self.one_line_updated(stored, reference, 1250.5, "PASTED AMOUNT")
         self.still_there("Update of a pasted amount")
         self.picture("amount-pasted-updated")
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -49,6 +51,20 @@ inline void PasteWithCtrlV(forms::Control& box, const QString& text) {
   auto* entry = qobject_cast<QLineEdit*>(FocusedPartOf(box));
   entry->selectAll();
   QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Whether the box refused its text by name: it keeps the text and the
+// focus, and at least one message was shown, each naming the text between
+// quotes.
+inline testing::AssertionResult RefusedByName(const forms::Control& box, const QString& text, const QString& typed,
+                                              const QStringList& messages) {
+  if (text != typed) return testing::AssertionFailure() << "the box shows " << text.toStdString();
+  if (QApplication::focusWidget() != FocusedPartOf(box)) return testing::AssertionFailure() << "the focus left";
+  if (messages.isEmpty()) return testing::AssertionFailure() << "nothing was said";
+  for (const QString& message : messages)
+    if (!message.contains('"' + typed + '"'))
+      return testing::AssertionFailure() << "a message does not name the text: " << message.toStdString();
+  return testing::AssertionSuccess();
 }
 
 // Goes from the box, which has the focus, to the button by the road; false
