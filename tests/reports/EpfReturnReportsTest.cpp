@@ -204,14 +204,20 @@ TEST_F(EpfReturnReportsTest, ALongReturnRepeatsTheEmployerAndHeadingsOnEachPage)
 }
 
 // Thousands of ticked employees go to the database as one text it reads as
-// a table: the lines are the same, whatever the numbers hold.
+// a table: the lines are the same, whatever the numbers hold. A ticked
+// number holding a NUL character (no employee's) prints nobody, few or
+// many ticked: not E10, unticked, whose number is the part before it.
 TEST_F(EpfReturnReportsTest, AReturnOfManyTickedEmployeesListsTheSameLines) {
-  QStringList many = kEmployees;
-  for (int i = 0; i < 500; ++i) many << QString("X%1 \\ \" ' \u00e9").arg(i);
-  const report::ReportDocument document =
-      Open(QStringLiteral("Monthly EPF Return.rpt"), ReturnParameters(many, "Employee Name"));
-  EXPECT_EQ(fixture.RenderText(document).toStdString(),
-            ReportFileFixture::ExpectedText(QStringLiteral("Monthly EPF Return.txt")).toStdString());
+  for (const int others : {0, 500}) {
+    SCOPED_TRACE(others);
+    QStringList many = kEmployees;
+    many << QString("E10") + QChar(0) + "X";
+    for (int i = 0; i < others; ++i) many << QString("X%1 \\ \" ' \u00e9").arg(i);
+    const report::ReportDocument document =
+        Open(QStringLiteral("Monthly EPF Return.rpt"), ReturnParameters(many, "Employee Name"));
+    EXPECT_EQ(fixture.RenderText(document).toStdString(),
+              ReportFileFixture::ExpectedText(QStringLiteral("Monthly EPF Return.txt")).toStdString());
+  }
 }
 
 // The month, the employees and the units are tested by the database, not
