@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QSet>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "diskfiles/Cp39Queries.h"
@@ -17,6 +18,7 @@
 #include "diskfiles/ListedRows.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
 #include "diskfiles/StatutoryFileOutput.h"
@@ -127,26 +129,48 @@ QString LeftOutText(const QString& payPeriod, const QString& taxArea, const disk
                                         [&](const QString&) { return otherArea; });
 }
 
-// The marks go to the rows of the employees written, one per employee.
-void WriteAndMark(const QString& path, const std::vector<FixedWidthRecord>& records,
-                  const std::vector<Cp39::Employee>& employees, const ReturnMarks::DiskMarks& disk) {
+// What the file writes of the ticked employees, as read: the employees
+// whose lines it holds, how many of them have monthly tax deducted (none:
+// no file), and the text naming the ticked employees it leaves out, with why.
+struct Cp39Lines {
+  std::vector<Cp39::Employee> employees;
+  int taxCount = 0;
+  QString leftOut;
+};
+
+const QString kNoRecord = QStringLiteral("No record to disk.");
+
+// Writes the file of the ticked employees as the payroll holds them when it
+// is written; the marks go to the rows of the employees written, one per
+// employee. A file none of whose employees with monthly tax the list shows
+// as stored any more is not written. The employees written with monthly tax.
+int WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<Cp39Lines>& file, const QString& payPeriod,
+                 const QString& taxArea, const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
-  for (const FixedWidthRecord& record : records) output.Write(record);
-  QSet<QString> unmarked;
-  for (const Cp39::Employee& e : employees) unmarked.insert(e.employeeNo);
-  const ReturnMarks::OutputMarks marks(
-      disk.list, ReturnList::kDisk, QStringLiteral("MonthlyTaxDisk"), disk.values,
-      [&unmarked](const QString& employeeNo) { return unmarked.remove(employeeNo); });
-  output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
-  marks.Show();
+  std::optional<ReturnMarks::OutputMarks> marks;
+  int taxCount = 0;
+  output.CommitWith(
+      DBConnection::CompanyConnection(),
+      [&] {
+        const Cp39Lines& now = file.Now();
+        if (now.taxCount == 0) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
+        for (const FixedWidthRecord& record : Records(payPeriod, taxArea, now.employees)) output.Write(record);
+        QSet<QString> unmarked;
+        for (const Cp39::Employee& e : now.employees) unmarked.insert(e.employeeNo);
+        marks.emplace(disk.list, ReturnList::kDisk, QStringLiteral("MonthlyTaxDisk"), disk.values,
+                      [&unmarked](const QString& employeeNo) { return unmarked.remove(employeeNo); });
+        marks->Store();
+        taxCount = now.taxCount;
+      },
+      diskfiles::kNoEmployeeMarked);
+  marks->Show();
+  return taxCount;
 }
 
-void WriteFile(const QString& payPeriod, const QString& employeeList, const QString& taxArea, qint16& recordCount,
-               const ReturnMarks::DiskMarks& disk) {
-  if (forms::Ui::Current().MsgBox(kConfirm, forms::vbYesNo + forms::vbExclamation, QStringLiteral("Tax Return")) !=
-      forms::vbYes)
-    return;
-  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
+// The file's employees of the ticked ones as the payroll holds them, each
+// compared with his row of the list.
+Cp39Lines ReadLines(const QString& payPeriod, const QStringList& ticked, const QString& taxArea,
+                    const ReturnMarks::DiskMarks& disk) {
   std::vector<Cp39::Employee> withoutTax;
   std::vector<Cp39::Employee> employees =
       Cp39::PeriodEmployees(payPeriod, ticked, taxArea, disk.businessUnits, &withoutTax);
@@ -160,27 +184,40 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
   TakeOut(employees, changed, [&](const Cp39::Employee& e) {
     return BelowZero(e, payPeriod, disk.businessUnits.has_value());
   });
-  const int taxCount = TaxCount(employees);
+  Cp39Lines file;
+  file.taxCount = TaxCount(employees);
   const std::vector<Cp39::Employee> none;
-  const QString leftOut =
-      LeftOutText(payPeriod, taxArea, disk.businessUnits, ticked, taxCount == 0 ? none : employees,
-                  taxCount == 0 ? employees : none, withoutTax, changed);
-  if (taxCount == 0) {
-    forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(QStringLiteral("No record to disk."), leftOut),
+  file.leftOut = LeftOutText(payPeriod, taxArea, disk.businessUnits, ticked, file.taxCount == 0 ? none : employees,
+                             file.taxCount == 0 ? employees : none, withoutTax, changed);
+  if (file.taxCount > 0) file.employees = std::move(employees);
+  return file;
+}
+
+void WriteFile(const QString& payPeriod, const QString& employeeList, const QString& taxArea, qint16& recordCount,
+               const ReturnMarks::DiskMarks& disk) {
+  if (forms::Ui::Current().MsgBox(kConfirm, forms::vbYesNo + forms::vbExclamation, QStringLiteral("Tax Return")) !=
+      forms::vbYes)
+    return;
+  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
+  diskfiles::RowsWhenWritten<Cp39Lines> file(DBConnection::CompanyConnection(),
+                                             [&] { return ReadLines(payPeriod, ticked, taxArea, disk); });
+  if (file->taxCount == 0) {
+    forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(kNoRecord, file->leftOut),
                                 forms::vbOKOnly + forms::vbInformation, QStringLiteral("Disk"));
     return;
   }
-  recordCount = static_cast<qint16>(std::min(taxCount, 32767));
-  const std::vector<FixedWidthRecord> records = Records(payPeriod, taxArea, employees);
+  // Every record is built before the clerk is asked anything: a value that
+  // does not fit its field refuses the file first.
+  Records(payPeriod, taxArea, file->employees);
   const QString path = QDir(GetDesktopPath()).filePath("CP39_" + FileNameStamp() + ".TXT");
   if (!diskfiles::MayReplace(path, QStringLiteral("Disk"))) return;
   try {
-    WriteAndMark(path, records, employees, disk);
+    recordCount = static_cast<qint16>(std::min(WriteAndMark(path, file, payPeriod, taxArea, disk), 32767));
   } catch (const db::DbError& error) {
     throw DiskFileError(QStringLiteral("The CP39 file \"%1\" could not be completed: %2")
                             .arg(QDir::toNativeSeparators(path), error.Text()));
   }
-  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path));
+  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), file->leftOut), path));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <optional>
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
@@ -17,6 +18,7 @@
 #include "diskfiles/ListedRows.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/SavePath.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
@@ -37,6 +39,18 @@ namespace {
 using diskfiles::DiskFileError;
 
 const QString kNoMessageTitle = QStringLiteral(" ");
+const QString kNoRecord = QStringLiteral("No record to proceed with.  Operation cancelled.");
+
+// What the file writes of the ticked members, as read: the members whose
+// lines it holds with their totals, and the text naming the ticked
+// employees it leaves out, with why.
+struct FormA {
+  std::optional<QString> employerEpfNumber;
+  std::vector<EpfFormA::MemberRow> members;
+  EpfFormA::Totals totals;
+  QSet<QString> written;
+  QString leftOut;
+};
 
 void Tell(const QString& message, const QString& title) {
   forms::Ui::Current().MsgBox(message, forms::vbOKOnly + forms::vbInformation, title);
@@ -101,17 +115,25 @@ QSet<QString> WriteRecords(diskfiles::StatutoryFileOutput& output, const EpfForm
   return written;
 }
 
-// Writes the file and marks the employees written, logged once each: the
-// file and its marks go together, both or neither.
-void WriteAndMark(const QString& path, const EpfFormA::Totals& totals, const std::vector<EpfFormA::MemberRow>& members,
-                  const std::optional<QString>& employerEpfNumber, const ReturnMarks::DiskMarks& disk) {
+// Writes the file of the members as the payroll holds them when it is
+// written, and marks the employees written, logged once each: the file and
+// its marks go together, both or neither. A file none of whose members the
+// list shows as stored any more is not written.
+void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<FormA>& file, const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
-  const QSet<QString> written = WriteRecords(output, totals, members, employerEpfNumber);
-  const ReturnMarks::OutputMarks marks(
-      disk.list, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"), disk.values,
-      [&written](const QString& employeeNo) { return written.contains(employeeNo); });
-  output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
-  marks.Show();
+  std::optional<ReturnMarks::OutputMarks> marks;
+  output.CommitWith(
+      DBConnection::CompanyConnection(),
+      [&] {
+        const FormA& now = file.Now();
+        if (now.members.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
+        const QSet<QString> written = WriteRecords(output, now.totals, now.members, now.employerEpfNumber);
+        marks.emplace(disk.list, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"), disk.values,
+                      [&written](const QString& employeeNo) { return written.contains(employeeNo); });
+        marks->Store();
+      },
+      diskfiles::kNoEmployeeMarked);
+  marks->Show();
 }
 
 // Why the list shows the member otherwise than the file writes him: his
@@ -154,27 +176,34 @@ std::vector<EpfFormA::MemberRow> Written(const std::vector<EpfFormA::MemberRow>&
   return written;
 }
 
-void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
-                const ReturnMarks::DiskMarks& disk) {
-  const QStringList employees = diskfiles::TickedEmployees(employeeList);
-  const std::optional<QString> employerEpfNumber = EpfFormA::EmployerEpfNumber();
+// The file of the ticked members as the payroll holds them, each compared
+// with his row of the list.
+FormA ReadFormA(const QString& payPeriod, const QStringList& employees, const ReturnMarks::DiskMarks& disk) {
+  FormA file;
+  file.employerEpfNumber = EpfFormA::EmployerEpfNumber();
   const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees, disk.businessUnits);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   diskfiles::ReadLeftOut read;
-  const std::vector<EpfFormA::MemberRow> counted = Written(members, payPeriod, shown, read);
-  const EpfFormA::Totals totals = EpfFormA::TotalsOf(counted);
-  QSet<QString> inFile;
-  for (const EpfFormA::MemberRow& row : counted) inFile.insert(row.member.employeeNo);
+  file.members = Written(members, payPeriod, shown, read);
+  file.totals = EpfFormA::TotalsOf(file.members);
+  for (const EpfFormA::MemberRow& row : file.members) file.written.insert(row.member.employeeNo);
   const QString noShare = disk.businessUnits
                               ? diskfiles::NoContributionNow(diskfiles::ListedReturn::Epf, payPeriod)
                               : QStringLiteral("none of his payslips of %1 holds an EPF contribution (the "
                                                "employee's and employer's shares added above 0.00)")
                                     .arg(payPeriod);
-  const QString leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, employees, inFile, read,
-                                                         [&](const QString&) { return noShare; });
-  if (counted.empty()) {
-    Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
-         kNoMessageTitle);
+  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, employees, file.written, read,
+                                                [&](const QString&) { return noShare; });
+  return file;
+}
+
+void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
+                const ReturnMarks::DiskMarks& disk) {
+  const QStringList employees = diskfiles::TickedEmployees(employeeList);
+  diskfiles::RowsWhenWritten<FormA> file(DBConnection::CompanyConnection(),
+                                         [&] { return ReadFormA(payPeriod, employees, disk); });
+  if (file->members.empty()) {
+    Tell(diskfiles::WithLeftOut(kNoRecord, file->leftOut), kNoMessageTitle);
     return;
   }
   SystemFunction::GetLocalDateTime();
@@ -185,7 +214,7 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
             .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
   try {
-    WriteAndMark(path, totals, counted, employerEpfNumber, disk);
+    WriteAndMark(path, file, disk);
   } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const db::DbError& error) {
@@ -194,7 +223,8 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
     throw neither(error.Text());
   }
   // Under the program's title, as every other writer's completion says who wrote the file.
-  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path), QString());
+  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), file->leftOut), path),
+       QString());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <optional>
 #include <vector>
 
 #include "diskfiles/DiskFileError.h"
@@ -14,6 +15,7 @@
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/SavePath.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/SocsoFileQueries.h"
@@ -42,6 +44,16 @@ struct Line {
 };
 
 const QString kMarkTable = QStringLiteral("MonthlySOCSODisk");
+const QString kNoRecord = QStringLiteral("No record to proceed with.  Operation cancelled.");
+
+// What the file writes of the ticked employees, as read: its lines, the
+// employees they are of, and the text naming the ticked employees it
+// leaves out, with why.
+struct SocsoLines {
+  std::vector<Line> lines;
+  QSet<QString> written;
+  QString leftOut;
+};
 
 void Tell(const QString& message, int style, const QString& title) {
   forms::Ui::Current().MsgBox(message, style, title);
@@ -176,52 +188,69 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
   return lines;
 }
 
-// Writes the file and marks the ticked rows of the employees with a line
-// that carry no mark of the period yet, one per employee: both or neither.
-// The marks carry the period alone.
-void WriteAndMark(Layout layout, const QString& path, const std::vector<Line>& lines, const QSet<QString>& written,
+// Writes the file of the ticked employees as the payroll holds them when it
+// is written, and marks the ticked rows of the employees with a line that
+// carry no mark of the period yet, one per employee: both or neither. The
+// marks carry the period alone. A file none of whose employees the list
+// shows as stored any more is not written.
+void WriteAndMark(Layout layout, const QString& path, diskfiles::RowsWhenWritten<SocsoLines>& file,
                   const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
-  for (const Line& line : lines) output.Write(line.record);
   OneMarkPerEmployee once(disk.list, ReturnList::kDisk);
-  const ReturnMarks::OutputMarks marks(
-      disk.list, ReturnList::kDisk, kMarkTable, disk.values,
-      [&](const QString& employeeNo) { return written.contains(employeeNo) && once.Admits(employeeNo); });
+  std::optional<ReturnMarks::OutputMarks> marks;
   try {
-    output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
+    output.CommitWith(
+        DBConnection::CompanyConnection(),
+        [&] {
+          const SocsoLines& now = file.Now();
+          if (now.lines.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
+          for (const Line& line : now.lines) output.Write(line.record);
+          marks.emplace(disk.list, ReturnList::kDisk, kMarkTable, disk.values, [&](const QString& employeeNo) {
+            return now.written.contains(employeeNo) && once.Admits(employeeNo);
+          });
+          marks->Store();
+        },
+        diskfiles::kNoEmployeeMarked);
   } catch (const db::DbError& error) {
     throw DiskFileError(QStringLiteral("The %1 \"%2\" could not be completed: %3")
                             .arg(FileTitle(layout), QDir::toNativeSeparators(path), error.Text()));
   }
-  marks.Show();
+  marks->Show();
   once.ShowOnEveryRow(disk.list);
 }
 
-void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
-               const ReturnMarks::DiskMarks& disk) {
+// The file's lines of the ticked employees as the payroll holds them, each
+// compared with his row of the list.
+SocsoLines ReadLines(Layout layout, const QString& payPeriod, const QStringList& ticked,
+                     const ReturnMarks::DiskMarks& disk) {
   const auto contribution = layout == Layout::Eis ? SocsoFile::Contribution::Eis : SocsoFile::Contribution::Socso;
-  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
   const std::vector<SocsoFile::FileEmployee> employees =
       SocsoFile::PeriodEmployees(contribution, payPeriod, ticked, disk.businessUnits);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   const QString noShare = NoShare(layout, payPeriod, disk.businessUnits.has_value());
   diskfiles::ReadLeftOut read;
-  const std::vector<Line> lines =
-      employees.empty() ? std::vector<Line>() : Lines(layout, payPeriod, employees, shown, noShare, read);
-  QSet<QString> written;
-  written.reserve(static_cast<qsizetype>(lines.size()));
-  for (const Line& line : lines) written.insert(line.employeeNo);
-  const QString leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written, read,
-                                                         [&](const QString&) { return noShare; });
-  if (lines.empty()) {
-    Tell(diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
-         forms::vbOKOnly + forms::vbInformation, QStringLiteral(" "));
+  SocsoLines file;
+  if (!employees.empty()) file.lines = Lines(layout, payPeriod, employees, shown, noShare, read);
+  file.written.reserve(static_cast<qsizetype>(file.lines.size()));
+  for (const Line& line : file.lines) file.written.insert(line.employeeNo);
+  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, file.written, read,
+                                                [&](const QString&) { return noShare; });
+  return file;
+}
+
+void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
+               const ReturnMarks::DiskMarks& disk) {
+  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
+  diskfiles::RowsWhenWritten<SocsoLines> file(DBConnection::CompanyConnection(),
+                                              [&] { return ReadLines(layout, payPeriod, ticked, disk); });
+  if (file->lines.empty()) {
+    Tell(diskfiles::WithLeftOut(kNoRecord, file->leftOut), forms::vbOKOnly + forms::vbInformation, QStringLiteral(" "));
     return;
   }
   SystemFunction::GetLocalDateTime();
   const QString path = AskForFile(layout, saveDialog);
-  WriteAndMark(layout, path, lines, written, disk);
-  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path),
+  WriteAndMark(layout, path, file, disk);
+  Tell(diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), file->leftOut), path),
        forms::vbOKOnly, QString());
 }
 

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/ShownValue.h"
@@ -15,6 +18,7 @@
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
@@ -34,6 +38,17 @@ namespace {
 using diskfiles::DiskFileError;
 
 const QString kNoMessageTitle = QStringLiteral(" ");
+const QString kNoRecord = QStringLiteral("No record to proceed with.  Operation cancelled.");
+
+// What the file writes of the ticked employees, as read: the company's
+// name, the details of its lines and the employees they are of, and the
+// text naming the ticked employees it leaves out, with why.
+struct ZakatLines {
+  std::optional<QString> companyName;
+  std::vector<ZakatPayment::Detail> details;
+  QSet<QString> written;
+  QString leftOut;
+};
 
 // The local date and time as the file name carries them, ddMMyyyyhhmmss.
 QString FileNameStamp() {
@@ -76,35 +91,55 @@ std::vector<diskfiles::FixedWidthRecord> Records(const ZakatPayment::Header& hea
   return records;
 }
 
-// Writes the file and marks the employees written, each once: the file and
-// its marks go together, both or neither.
-void WriteAndMark(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
-                  const QSet<QString>& written, const ReturnMarks::DiskMarks& disk) {
+const QString& CompanyNameOf(const ZakatLines& file) {
+  if (!file.companyName)
+    throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  return *file.companyName;
+}
+
+// The header of the file of the company read, stamped as its name is.
+ZakatPayment::Header HeaderOf(const ZakatLines& file, const QString& paymentDate, const QString& payPeriod,
+                              const QString& stamp) {
+  return ZakatPayment::Header{PaymentDate(paymentDate), CompanyNameOf(file), SystemFunction::CompanyBankAccountNo,
+                              MonthOf(payPeriod), stamp};
+}
+
+// Writes the file of the ticked employees as the payroll holds them when it
+// is written, and marks the employees written, each once: the file and its
+// marks go together, both or neither. A file none of whose employees the
+// list shows as stored any more is not written.
+void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<ZakatLines>& file,
+                  const std::function<ZakatPayment::Header(const ZakatLines&)>& header,
+                  const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
-  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
   OneMarkPerEmployee once(disk.list, ReturnList::kDisk);
-  const ReturnMarks::OutputMarks marks(
-      disk.list, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"), disk.values,
-      [&](const QString& employeeNo) { return written.contains(employeeNo) && once.Admits(employeeNo); });
-  output.CommitWith(DBConnection::CompanyConnection(), [&marks] { marks.Store(); }, diskfiles::kNoEmployeeMarked);
-  marks.Show();
+  std::optional<ReturnMarks::OutputMarks> marks;
+  output.CommitWith(
+      DBConnection::CompanyConnection(),
+      [&] {
+        const ZakatLines& now = file.Now();
+        if (now.details.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
+        for (const diskfiles::FixedWidthRecord& record : Records(header(now), now.details)) output.Write(record);
+        marks.emplace(disk.list, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"), disk.values,
+                      [&](const QString& employeeNo) {
+                        return now.written.contains(employeeNo) && once.Admits(employeeNo);
+                      });
+        marks->Store();
+      },
+      diskfiles::kNoEmployeeMarked);
+  marks->Show();
   once.ShowOnEveryRow(disk.list);
 }
 
-void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const QString& paymentDate,
-                    const ReturnMarks::DiskMarks& disk) {
-  if (!Confirmed()) return;
-  const std::optional<QString> companyName = ZakatPayment::CompanyName();
-  if (!companyName)
-    throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
-  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
+// The file's details of the ticked employees as the payroll holds them:
+// an employee the list shows otherwise is left out and named; so is a
+// zakat under half a sen, no deduction the file declares, as every file
+// leaves out a contribution of nothing.
+ZakatLines ReadLines(const QString& payPeriod, const QStringList& ticked, const ReturnMarks::DiskMarks& disk) {
+  ZakatLines file;
+  file.companyName = ZakatPayment::CompanyName();
   const std::vector<ZakatPayment::Detail> details = ZakatPayment::PeriodDetails(payPeriod, ticked, disk.businessUnits);
-  // An employee the list shows otherwise is left out and named; so is a
-  // zakat under half a sen, no deduction the file declares, as every file
-  // leaves out a contribution of nothing.
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
-  std::vector<ZakatPayment::Detail> counted;
-  QSet<QString> written;
   diskfiles::ReadLeftOut read;
   for (const ZakatPayment::Detail& detail : details) {
     if (const QString changed = ZakatPayment::ChangedSinceListed(shown, detail, payPeriod); !changed.isEmpty()) {
@@ -115,25 +150,35 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
       read.Add(detail.employeeNo, detail.employeeName, diskfiles::NothingToTheSen(QStringLiteral("zakat"), payPeriod));
       continue;
     }
-    counted.push_back(detail);
-    written.insert(detail.employeeNo);
+    file.details.push_back(detail);
+    file.written.insert(detail.employeeNo);
   }
   const QString noZakat = disk.businessUnits
                               ? diskfiles::NoContributionNow(diskfiles::ListedReturn::Zakat, payPeriod)
                               : QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);
-  const QString leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, written, read,
-                                                         [&](const QString&) { return noZakat; });
-  if (counted.empty()) {
-    forms::Ui::Current().MsgBox(
-        diskfiles::WithLeftOut(QStringLiteral("No record to proceed with.  Operation cancelled."), leftOut),
-        forms::vbOKOnly + forms::vbInformation, kNoMessageTitle);
+  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, file.written, read,
+                                                [&](const QString&) { return noZakat; });
+  return file;
+}
+
+void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const QString& paymentDate,
+                    const ReturnMarks::DiskMarks& disk) {
+  if (!Confirmed()) return;
+  const QStringList ticked = diskfiles::TickedEmployees(employeeList);
+  diskfiles::RowsWhenWritten<ZakatLines> file(DBConnection::CompanyConnection(),
+                                              [&] { return ReadLines(payPeriod, ticked, disk); });
+  CompanyNameOf(*file);
+  if (file->details.empty()) {
+    forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(kNoRecord, file->leftOut),
+                                forms::vbOKOnly + forms::vbInformation, kNoMessageTitle);
     return;
   }
   SystemFunction::GetLocalDateTime();
   const QString stamp = FileNameStamp();
-  const ZakatPayment::Header header{PaymentDate(paymentDate), *companyName,
-                                    SystemFunction::CompanyBankAccountNo, MonthOf(payPeriod), stamp};
-  const std::vector<diskfiles::FixedWidthRecord> records = Records(header, counted);
+  const auto header = [&](const ZakatLines& lines) { return HeaderOf(lines, paymentDate, payPeriod, stamp); };
+  // Every record is built before the clerk is asked anything: a value that
+  // does not fit refuses the file first.
+  Records(header(*file), file->details);
   const QString path = winenv::MapPath(GetDesktopPath() + "\\ZAKAT" + stamp + ".TXT");
   if (!diskfiles::MayReplace(path, kNoMessageTitle)) return;
   const auto neither = [&path](const QString& cause) {
@@ -142,7 +187,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
             .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
   try {
-    WriteAndMark(path, records, written, disk);
+    WriteAndMark(path, file, header, disk);
   } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const db::DbError& error) {
@@ -151,7 +196,7 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
     throw neither(error.Text());
   }
   forms::Ui::Current().MsgBox(
-      diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), leftOut), path),
+      diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), file->leftOut), path),
       forms::vbOKOnly);
 }
 

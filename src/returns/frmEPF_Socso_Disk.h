@@ -74,6 +74,10 @@ class frmEPF_Socso_Disk : public forms::Form {
   // clerk which ticked rows the selected format takes, when it would hold
   // none. No dialog is shown and no number is used.
   bool RefusedAsEmpty(bool empty, const QString& takes, const QString& leftOut = {});
+  // The same once the clerk chose the file: a file that holds no line when
+  // it is written (the payroll changed while the dialog was open) is refused
+  // as a whole (diskfiles::WholeFailure) with the same words.
+  void RefuseIfEmpty(bool empty, const QString& takes, const QString& leftOut);
   QString AskForPath(const QString& filter, const QString& fileName);
   // The workbook of the SOCSO and EIS listings; eis picks the EIS columns.
   void SocsoOrEisListing(bool eis, bool foreignWorkers);
@@ -82,7 +86,9 @@ class frmEPF_Socso_Disk : public forms::Form {
   // Writes a file through `write` and takes the proposed number of the
   // format row with it in one step: a file whose number another output took
   // meanwhile, or that would replace a file the clerk did not agree to
-  // replace, is not put in place and uses no number.
+  // replace, is not put in place and uses no number. `write` runs in the
+  // transaction that takes the number, so that what it reads of the payroll
+  // stays as read until the file is in place.
   void WriteNumbered(const QString& path, const QString& IDD, const RhbFormatNumber::Proposal& number,
                      const std::function<void(diskfiles::StatutoryFileOutput&)>& write);
 

@@ -7,9 +7,11 @@
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbFields.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
+#include "foundation/DBConnection.h"
 #include "foundation/NumericText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MousePointer.h"
@@ -64,6 +66,13 @@ double NumberOf(const QString& numeric) {
 // The values of a listing's rows, in column order; an empty value leaves its
 // cell empty.
 using ListingRows = std::vector<QStringList>;
+
+// What a listing writes of the ticked rows, as read: its rows, and the text
+// naming the ticked rows it leaves out, with why.
+struct ListingRead {
+  ListingRows rows;
+  QString leftOut;
+};
 
 // The bank reads the first sheet alone: a listing whose rows (under the
 // headings) do not fit it is refused before a path is asked for or a
@@ -133,13 +142,10 @@ QString OtherListing(bool foreignWorkers, const QString& otherWhy) {
                    QStringLiteral("the foreign workers' listing"), otherWhy);
 }
 
-}  // namespace
-
-// Each ticked row is written as the payroll stores it now; a row it no
-// longer holds as the list shows it, or whose contribution does not count
-// (under half a sen), is left out and named.
-void frmEPF_Socso_Disk::EPF_Excel_Listing() {
-  auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
+// Each ticked row of the EPF return as the payroll stores it now; a row it
+// no longer holds as the list shows it, or whose contribution does not
+// count (under half a sen), is left out and named.
+ListingRead EpfListingRows(const frmMonthly_EPF_Return& screen) {
   ListingRows rows;
   std::vector<diskfiles::LeftOutLine> leftOut;
   const StoredTickedRows::Rows ticked(StoredReturnRows::Return::Epf, screen);
@@ -161,9 +167,57 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
                     RhbFields::ReplaceSpecialChar(stored.epfNo), diskfiles::RinggitText(stored.employeeShareSen),
                     diskfiles::RinggitText(stored.employerShareSen), QString(), diskfiles::RinggitText(stored.baseSen)});
   }
-  const QString leftOutText = diskfiles::LeftOutEmployeesText(static_cast<int>(ticked.All().size()), leftOut);
-  if (RefusedAsEmpty(rows.empty(), QStringLiteral("the ticked rows"), leftOutText)) return;
-  RefuseRowsPastOneSheet(QStringLiteral("The RHB EPF Excel Listing"), rows);
+  return {std::move(rows), diskfiles::LeftOutEmployeesText(static_cast<int>(ticked.All().size()), leftOut)};
+}
+
+// The ticked rows of the local workers (foreignWorkers: the foreign ones) of
+// the SOCSO return as the payroll stores them now, for the SOCSO or the EIS
+// listing.
+ListingRead SocsoListingRows(const frmMonthly_SOCSO_Return& screen, bool eis, bool foreignWorkers) {
+  ListingRows rows;
+  std::vector<diskfiles::LeftOutLine> leftOut;
+  int ticked = 0;
+  forms::Hourglass hourglass;
+  const StoredTickedRows::Rows list(StoredReturnRows::Return::Socso, screen);
+  const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
+  const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
+  // Each listing compares the identity number it writes: the local one
+  // the IC number, the foreign one the passport number.
+  const auto icColumn = [](bool foreign) { return foreign ? ReturnList::kPassportNo : ReturnList::kIcNo; };
+  for (const StoredTickedRows::Ticked& row : list.All()) {
+    ++ticked;
+    if (row.row->SubItems(ReturnList::kMalaysian) != malaysian) {
+      const QString other =
+          list.LeftOut(row, {0, icColumn(!foreignWorkers), ReturnList::kMalaysian, amountColumn}, eis);
+      leftOut.push_back({row.Who(), OtherListing(foreignWorkers, other)});
+      continue;
+    }
+    const QString why = list.LeftOut(row, {0, icColumn(foreignWorkers), ReturnList::kMalaysian, amountColumn}, eis);
+    if (!why.isEmpty()) {
+      leftOut.push_back({row.Who(), why});
+      continue;
+    }
+    const StoredReturnRows::Row& stored = *row.stored;
+    const qint64 sen = eis ? stored.eisSen : stored.amountSen;
+    const QString icNo = StoredReturnRows::ShownNow(StoredReturnRows::Return::Socso, stored, icColumn(foreignWorkers));
+    rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), RhbFields::ReplaceSpecialChar(icNo),
+                    RhbFields::ReplaceSpecialChar(stored.socsoNo), diskfiles::RinggitText(sen)});
+  }
+  return {std::move(rows), diskfiles::LeftOutEmployeesText(ticked, leftOut)};
+}
+
+}  // namespace
+
+// Each ticked row is written as the payroll stores it when the file is
+// written (EpfListingRows).
+void frmEPF_Socso_Disk::EPF_Excel_Listing() {
+  auto& screen = forms::Forms::get<frmMonthly_EPF_Return>();
+  const QString listingName = QStringLiteral("The RHB EPF Excel Listing");
+  const QString takes = QStringLiteral("the ticked rows");
+  diskfiles::RowsWhenWritten<ListingRead> listing(DBConnection::CompanyConnection(),
+                                                  [&screen] { return EpfListingRows(screen); });
+  if (RefusedAsEmpty(listing->rows.empty(), takes, listing->leftOut)) return;
+  RefuseRowsPastOneSheet(listingName, listing->rows);
   const QString idd = SelectedIdd();
   const RhbFormatNumber::Proposal number = ProposeNumber(idd);
   const QString name = RhbFields::ProposedName(QStringLiteral("EPF_"), screen.txtPay_Period.Text(),
@@ -171,11 +225,14 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
   const QString path = SaveAsPath(name);
   if (path.isEmpty()) return;
   WriteNumbered(path, idd, number, [&](diskfiles::StatutoryFileOutput& output) {
-    Listing listing(kEpfColumns);
-    for (const QStringList& row : rows) listing.AddRow(row);
-    output.WriteBytes(listing.Bytes());
+    const ListingRead& now = listing.Now();
+    RefuseIfEmpty(now.rows.empty(), takes, now.leftOut);
+    RefuseRowsPastOneSheet(listingName, now.rows);
+    Listing book(kEpfColumns);
+    for (const QStringList& row : now.rows) book.AddRow(row);
+    output.WriteBytes(book.Bytes());
   });
-  TellCompleted(path, leftOutText);
+  TellCompleted(path, listing->leftOut);
 }
 
 void frmEPF_Socso_Disk::SOCSO_Excel_Listing(bool IS_Foreign_Worker) { SocsoOrEisListing(false, IS_Foreign_Worker); }
@@ -198,45 +255,15 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
                                        {"SIP", CellKind::Text},
                                        {"AMOUNT", CellKind::Amount}};
   auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
-  ListingRows rows;
-  std::vector<diskfiles::LeftOutLine> leftOut;
-  int ticked = 0;
-  {
-    forms::Hourglass hourglass;
-    const StoredTickedRows::Rows list(StoredReturnRows::Return::Socso, screen);
-    const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
-    const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
-    // Each listing compares the identity number it writes: the local one
-    // the IC number, the foreign one the passport number.
-    const auto icColumn = [](bool foreign) { return foreign ? ReturnList::kPassportNo : ReturnList::kIcNo; };
-    for (const StoredTickedRows::Ticked& row : list.All()) {
-      ++ticked;
-      if (row.row->SubItems(ReturnList::kMalaysian) != malaysian) {
-        const QString other =
-            list.LeftOut(row, {0, icColumn(!foreignWorkers), ReturnList::kMalaysian, amountColumn}, eis);
-        leftOut.push_back({row.Who(), OtherListing(foreignWorkers, other)});
-        continue;
-      }
-      const QString why = list.LeftOut(row, {0, icColumn(foreignWorkers), ReturnList::kMalaysian, amountColumn}, eis);
-      if (!why.isEmpty()) {
-        leftOut.push_back({row.Who(), why});
-        continue;
-      }
-      const StoredReturnRows::Row& stored = *row.stored;
-      const qint64 sen = eis ? stored.eisSen : stored.amountSen;
-      const QString icNo =
-          StoredReturnRows::ShownNow(StoredReturnRows::Return::Socso, stored, icColumn(foreignWorkers));
-      rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), RhbFields::ReplaceSpecialChar(icNo),
-                      RhbFields::ReplaceSpecialChar(stored.socsoNo), diskfiles::RinggitText(sen)});
-    }
-  }
+  diskfiles::RowsWhenWritten<ListingRead> listing(
+      DBConnection::CompanyConnection(), [&] { return SocsoListingRows(screen, eis, foreignWorkers); });
   const QString takes = QStringLiteral("the ticked rows of ") +
                        (foreignWorkers ? QStringLiteral("foreign workers") : QStringLiteral("local workers")) +
                        (eis ? QStringLiteral(" with an EIS amount above 0") : QString());
-  const QString leftOutText = diskfiles::LeftOutEmployeesText(ticked, leftOut);
-  if (RefusedAsEmpty(rows.empty(), takes, leftOutText)) return;
-  RefuseRowsPastOneSheet(eis ? QStringLiteral("The RHB EIS Excel Listing") : QStringLiteral("The RHB Socso Excel Listing"),
-                         rows);
+  const QString listingName =
+      eis ? QStringLiteral("The RHB EIS Excel Listing") : QStringLiteral("The RHB Socso Excel Listing");
+  if (RefusedAsEmpty(listing->rows.empty(), takes, listing->leftOut)) return;
+  RefuseRowsPastOneSheet(listingName, listing->rows);
   const QString idd = SelectedIdd();
   const QString suffix = !foreignWorkers ? QString()
                          : eis           ? QStringLiteral("(Foreign Worker)")
@@ -248,9 +275,12 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
   const QString path = SaveAsPath(name);
   if (path.isEmpty()) return;
   WriteNumbered(path, idd, number, [&](diskfiles::StatutoryFileOutput& output) {
-    Listing listing(eis ? std::span<const Column>(kEisColumns) : std::span<const Column>(kSocsoColumns));
-    for (const QStringList& row : rows) listing.AddRow(row);
-    output.WriteBytes(listing.Bytes());
+    const ListingRead& now = listing.Now();
+    RefuseIfEmpty(now.rows.empty(), takes, now.leftOut);
+    RefuseRowsPastOneSheet(listingName, now.rows);
+    Listing book(eis ? std::span<const Column>(kEisColumns) : std::span<const Column>(kSocsoColumns));
+    for (const QStringList& row : now.rows) book.AddRow(row);
+    output.WriteBytes(book.Bytes());
   });
-  TellCompleted(path, leftOutText);
+  TellCompleted(path, listing->leftOut);
 }

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/DiskFileError.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/SavePath.h"
 #include "diskfiles/StatutoryFileOutput.h"
@@ -28,6 +29,13 @@ std::optional<qlonglong> RowKey(const QString& idd) {
 
 QString Today() { return winenv::Clock::Now().date().toString(QStringLiteral("yyyyMMdd")); }
 
+QString EmptyText(const QString& takes, const QString& leftOut) {
+  return diskfiles::WithLeftOut("No record to proceed with.  Operation cancelled.\n\nNone of the rows ticked on the "
+                                "return screen goes into this file, which takes " +
+                                    takes + ". No file was written and no number was used.",
+                                leftOut);
+}
+
 }  // namespace
 
 QString frmEPF_Socso_Disk::SelectedIdd() {
@@ -38,13 +46,13 @@ QString frmEPF_Socso_Disk::SelectedIdd() {
 bool frmEPF_Socso_Disk::RefusedAsEmpty(bool empty, const QString& takes, const QString& leftOut) {
   if (!empty) return false;
   const forms::ListItem* selected = Listview_Disk.SelectedItem();
-  forms::Ui::Current().MsgBox(
-      diskfiles::WithLeftOut("No record to proceed with.  Operation cancelled.\n\nNone of the rows ticked on the "
-                             "return screen goes into this file, which takes " +
-                                 takes + ". No file was written and no number was used.",
-                             leftOut),
-      forms::vbOKOnly + forms::vbInformation, selected ? selected->SubItems(kDescriptionColumn) : Caption());
+  forms::Ui::Current().MsgBox(EmptyText(takes, leftOut), forms::vbOKOnly + forms::vbInformation,
+                              selected ? selected->SubItems(kDescriptionColumn) : Caption());
   return true;
+}
+
+void frmEPF_Socso_Disk::RefuseIfEmpty(bool empty, const QString& takes, const QString& leftOut) {
+  if (empty) throw diskfiles::WholeFailure(EmptyText(takes, leftOut));
 }
 
 RhbFormatNumber::Proposal frmEPF_Socso_Disk::ProposeNumber(const QString& IDD) {
@@ -69,11 +77,14 @@ void frmEPF_Socso_Disk::WriteNumbered(const QString& path, const QString& IDD,
                                       const std::function<void(diskfiles::StatutoryFileOutput&)>& write) {
   forms::Hourglass hourglass;
   diskfiles::StatutoryFileOutput output(path);
-  write(output);
   db::Connection& company = DBConnection::CompanyConnection();
   const std::optional<qlonglong> key = RowKey(IDD);
   output.CommitWith(
-      company, [&] { if (key) RhbFormatNumber::Take(company, *key, number); },
+      company,
+      [&] {
+        write(output);
+        if (key) RhbFormatNumber::Take(company, *key, number);
+      },
       QStringLiteral("The running number of the day was not used."));
 }
 

@@ -3,10 +3,12 @@
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbFields.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
+#include "foundation/DBConnection.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "returns/frmEPF_Socso_Disk.h"
@@ -61,6 +63,24 @@ std::vector<RhbFields::TextLine> LinesOf(const StoredTickedRows::Rows& rows, boo
   return lines;
 }
 
+// The records of the ticked rows as the payroll stores them now, and the
+// text naming the ticked rows left out, with why.
+struct TextRead {
+  std::vector<diskfiles::FixedWidthRecord> records;
+  QString leftOut;
+};
+
+TextRead TextRecords(const frmMonthly_SOCSO_Return& screen, bool eis, bool foreignWorkers) {
+  TextRead file;
+  std::vector<diskfiles::LeftOutLine> leftOut;
+  int ticked = 0;
+  const StoredTickedRows::Rows rows(StoredReturnRows::Return::Socso, screen);
+  for (const RhbFields::TextLine& line : LinesOf(rows, eis, foreignWorkers, leftOut, ticked))
+    file.records.push_back(RhbFields::TextRecord(line));
+  file.leftOut = diskfiles::LeftOutEmployeesText(ticked, leftOut);
+  return file;
+}
+
 }  // namespace
 
 void frmEPF_Socso_Disk::Socso_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisTextFile(false, Is_Foreign_Workers); }
@@ -68,22 +88,18 @@ void frmEPF_Socso_Disk::Socso_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisTe
 void frmEPF_Socso_Disk::SIP_txt_Format(bool Is_Foreign_Workers) { SocsoOrEisTextFile(true, Is_Foreign_Workers); }
 
 // Every record is made before the dialog: a record that cannot be made
-// refuses the file before a path is asked for or a number is used.
+// refuses the file before a path is asked for or a number is used; the
+// records written are those of the payroll when the file is written.
 // A cancelled SOCSO dialog still uses up its number; an EIS one does not.
 // The number of a file is taken with the file, in one step.
 void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
   auto& screen = forms::Forms::get<frmMonthly_SOCSO_Return>();
-  std::vector<diskfiles::FixedWidthRecord> records;
-  std::vector<diskfiles::LeftOutLine> leftOut;
-  int ticked = 0;
-  const StoredTickedRows::Rows rows(StoredReturnRows::Return::Socso, screen);
-  for (const RhbFields::TextLine& line : LinesOf(rows, eis, foreignWorkers, leftOut, ticked))
-    records.push_back(RhbFields::TextRecord(line));
+  diskfiles::RowsWhenWritten<TextRead> file(DBConnection::CompanyConnection(),
+                                            [&] { return TextRecords(screen, eis, foreignWorkers); });
   const QString takes = QStringLiteral("the ticked rows") +
                        (foreignWorkers ? QStringLiteral(" of foreign workers") : QString()) +
                        (eis ? QStringLiteral(" with an EIS amount above 0") : QString());
-  const QString leftOutText = diskfiles::LeftOutEmployeesText(ticked, leftOut);
-  if (RefusedAsEmpty(records.empty(), takes, leftOutText)) return;
+  if (RefusedAsEmpty(file->records.empty(), takes, file->leftOut)) return;
 
   const QString idd = SelectedIdd();
   const RhbFormatNumber::Proposal number = ProposeNumber(idd);
@@ -97,9 +113,11 @@ void frmEPF_Socso_Disk::SocsoOrEisTextFile(bool eis, bool foreignWorkers) {
     return;
   }
   WriteNumbered(path, idd, number, [&](diskfiles::StatutoryFileOutput& output) {
-    for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+    const TextRead& now = file.Now();
+    RefuseIfEmpty(now.records.empty(), takes, now.leftOut);
+    for (const diskfiles::FixedWidthRecord& record : now.records) output.Write(record);
   });
   forms::Ui::Current().MsgBox(
-      diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Process completed."), leftOutText), path),
+      diskfiles::WrittenTo(diskfiles::WithLeftOut(QStringLiteral("Process completed."), file->leftOut), path),
                               forms::vbOKOnly + forms::vbInformation, QStringLiteral("Completed"));
 }

@@ -31,7 +31,9 @@ T Next(std::deque<T>& queue, T otherwise) {
 
 int ScriptedUi::MsgBox(const QString& prompt, int style, const QString& title) {
   prompts_.push_back({prompt, style, title.isEmpty() ? ProgramTitle() : title, PromptKind::MsgBox, {}, {}});
-  return Next(answers_, FirstButton(style));
+  const Answered answer = Next(answers_, Answered{FirstButton(style), {}});
+  if (answer.meanwhile) answer.meanwhile();
+  return answer.result;
 }
 
 QString ScriptedUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
@@ -63,9 +65,11 @@ MenuItem* ScriptedUi::PopupMenu(Menu& menu) {
 QString ScriptedUi::SaveFileName(const SaveDialogRequest& request) {
   prompts_.push_back({request.fileName, request.filterIndex, request.title, PromptKind::SaveDialog, {request.filter},
                       request.initialFolder});
-  const auto [path, filterIndex] = Next(savePaths_, std::pair<QString, int>());
-  if (request.chosenFilterIndex) *request.chosenFilterIndex = filterIndex ? filterIndex : request.filterIndex;
-  return path;
+  const SaveAnswer answer = Next(savePaths_, SaveAnswer());
+  if (answer.meanwhile) answer.meanwhile();
+  if (request.chosenFilterIndex)
+    *request.chosenFilterIndex = answer.filterIndex ? answer.filterIndex : request.filterIndex;
+  return answer.path;
 }
 
 bool ScriptedUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {

@@ -131,7 +131,9 @@ class ScriptedUi : public Ui {
 
   // Queues the answer for the next message box. Without a queued answer a
   // message box answers with its first button (OK, Yes, Abort or Retry).
-  void Answer(int result) { answers_.push_back(result); }
+  // meanwhile runs while the box is open, before it answers: what another
+  // station does then.
+  void Answer(int result, std::function<void()> meanwhile = {}) { answers_.push_back({result, std::move(meanwhile)}); }
   // The next input box's text; without one it answers its default text.
   void AnswerInput(const QString& text) { inputs_.push_back(text); }
   // What the user does with the next modal form while it is shown. Once the
@@ -143,7 +145,10 @@ class ScriptedUi : public Ui {
   void AnswerMenu(const QString& itemName) { menuChoices_.push_back(itemName); }
   // The path the next save dialog returns; "" or none cancels it. The filter
   // chosen is filterIndex, or the one the dialog proposed when it is 0.
-  void AnswerSave(const QString& path, int filterIndex = 0) { savePaths_.push_back({path, filterIndex}); }
+  // meanwhile runs while the dialog is open, before it answers.
+  void AnswerSave(const QString& path, int filterIndex = 0, std::function<void()> meanwhile = {}) {
+    savePaths_.push_back({path, filterIndex, std::move(meanwhile)});
+  }
   // The next print dialog prints to a PDF file at path; "" or none cancels it.
   // With pages, it chooses those pages (a range, "2-3", or "current" for the
   // page the window shows), as the clerk chooses them in the dialog.
@@ -171,11 +176,20 @@ class ScriptedUi : public Ui {
   void Clear();
 
  private:
-  std::deque<int> answers_;
+  struct Answered {
+    int result;
+    std::function<void()> meanwhile;
+  };
+  struct SaveAnswer {
+    QString path;
+    int filterIndex = 0;
+    std::function<void()> meanwhile;
+  };
+  std::deque<Answered> answers_;
   std::deque<QString> inputs_;
   std::deque<std::function<void(Form&)>> modalActions_;
   std::deque<QString> menuChoices_;
-  std::deque<std::pair<QString, int>> savePaths_;
+  std::deque<SaveAnswer> savePaths_;
   struct PrintAnswer {
     std::optional<QString> path;  // none: as offered
     QString pages;

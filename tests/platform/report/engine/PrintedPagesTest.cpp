@@ -19,9 +19,8 @@ namespace {
 
 using Rows = std::vector<int>;
 
-// The fixture's five payslips, P1 to P5 in that order, each a row of 50 mm
-// under a heading of 10 mm on a body from 10 to 287 mm: four rows fill the
-// first page. `extra` adds bands.
+// The fixture's five payslips, P1 to P5 in that order, laid out by `bands`
+// on pages whose body runs from 10 to 287 mm.
 QString Slips(const QString& bands) {
   return QStringLiteral(
              "title: Slips\ntable: Payslip\n"
@@ -31,7 +30,8 @@ QString Slips(const QString& bands) {
          bands;
 }
 
-// Each a row of 50 mm, P5 taken along onto the second page by the footer.
+// Each a row of 50 mm under a heading of 10 mm: four fill the first page, and
+// P5 is taken along onto the second by the footer.
 const QString kOneLinePerRow = Slips(QStringLiteral(
     "formula: All = \"All\"\n"
     "group: {@All} | repeat header\n"
@@ -55,7 +55,8 @@ const QString kTwoLinesPerRow = Slips(QStringLiteral(
 class PrintedPagesTest : public ::testing::Test {
  protected:
   report::ReportContent Compute(const QString& text) {
-    report::ReportDocument document = report::ReportDocument::Open(fixture.WriteReport(QStringLiteral("Slips.rpt"), text));
+    report::ReportDocument document =
+        report::ReportDocument::Open(fixture.WriteReport(QStringLiteral("Slips.rpt"), text));
     document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
     return document.Compute();
   }
@@ -158,7 +159,8 @@ TEST_F(PrintedPagesTest, AColumnReportsPagesHoldTheirRows) {
   content.columns = {{QStringLiteral("Row"), 6, report::Alignment::Left}};
   report::GroupContent group;
   group.header = QStringLiteral("Unit HQ");
-  for (int i = 0; i < 250; ++i) group.details.push_back({report::Cell(QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')))});
+  for (int i = 0; i < 250; ++i)
+    group.details.push_back({report::Cell(QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')))});
   content.body.groups.push_back(group);
   const report::ReportLayout layout = report::ColumnPages(content);
   Rows all;
