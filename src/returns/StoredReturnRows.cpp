@@ -10,6 +10,8 @@
 #include "platform/db/JetDateRange.h"
 #include "platform/db/RowView.h"
 
+#include <QSet>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace StoredReturnRows {
@@ -43,75 +45,117 @@ qint64 AmountSen(Return kind, const Row& stored, int column) {
   return kind == Return::Socso ? stored.eisSen : 0;
 }
 
+// An employee's record, the columns RecordOf reads first, in its order.
+const QString kRecordColumns = QStringLiteral(
+    "Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, Employee.Old_IC_No, "
+    "Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, Employee.EPF_Code, Employee.Socso_Code");
+constexpr int kFirstSum = 10;
+
+// The record read from its columns; employeeNo: the first, as read.
+Row RecordOf(QString employeeNo, const db::RowView& employee, ReturnList::NationalityCountries& countries) {
+  Row row;
+  row.employeeNo = std::move(employeeNo);
+  row.name = employee.Text(1);
+  row.identity = ReturnList::IdentityOf({employee.Value(2), employee.Value(3), employee.Value(4), employee.Value(5),
+                                         employee.Value(6), employee.Value(7)},
+                                        countries);
+  row.epfNo = employee.Text(8);
+  row.socsoNo = employee.Text(9).remove('-').remove(' ');
+  return row;
+}
+
+// The return's sums over an employee's payslips counted: his shares, their
+// base and, of the SOCSO return, the EIS shares of the same payslips.
+QString Sums(Return kind) {
+  return kind == Return::Epf
+             ? QStringLiteral("Sum(Payslip.EESEPF) AS EmployeeShare, Sum(Payslip.EEREPF) AS EmployerShare, "
+                              "Sum(Payslip.EPF_Base) AS Base")
+             : QStringLiteral("Sum(Payslip.EESSOCSO) AS EmployeeShare, Sum(Payslip.EERSOCSO) AS EmployerShare, "
+                              "Sum(Payslip.SOCSO_Base) AS Base, Sum(Payslip.EESSIP) AS EmployeeEis, "
+                              "Sum(Payslip.EERSIP) AS EmployerEis");
+}
+
+// The same sums read after the record, from kFirstSum.
+QString SumColumns(Return kind) {
+  return kind == Return::Epf ? QStringLiteral("Sums.EmployeeShare, Sums.EmployerShare, Sums.Base")
+                             : QStringLiteral("Sums.EmployeeShare, Sums.EmployerShare, Sums.Base, Sums.EmployeeEis, "
+                                              "Sums.EmployerEis");
+}
+
+void AddSums(Return kind, const db::RowView& sum, Row& row) {
+  try {
+    row.employeeShareSen = diskfiles::SenOf(sum.Value(kFirstSum));
+    row.employerShareSen = diskfiles::SenOf(sum.Value(kFirstSum + 1));
+    row.amountSen = diskfiles::AddedSen(row.employeeShareSen, row.employerShareSen);
+    row.baseSen = diskfiles::SenOf(sum.Value(kFirstSum + 2));
+    if (kind == Return::Socso) {
+      const QVariant employeeEis = sum.Value(kFirstSum + 3), employerEis = sum.Value(kFirstSum + 4);
+      row.eisSen = diskfiles::SharesSen(employeeEis, employerEis);
+      const auto stored = [](const QVariant& share) { return !db::Recordset::IsNull(share) && share.toDouble() != 0; };
+      row.eisStored = stored(employeeEis) || stored(employerEis);
+    }
+  } catch (const diskfiles::DiskFileError& error) {
+    throw diskfiles::DiskFileError(
+        QStringLiteral("The employee %1: %2").arg(diskfiles::ShownValue(row.employeeNo), error.Text()));
+  }
+  row.paid = true;
+}
+
 }  // namespace
 
 Month Month::Read(Return kind, const QString& payPeriod, const QStringList& units,
-                  const QStringList& employeeNumbers) {
+                  const QStringList& employeeNumbers, bool everyRowListed) {
   Month month;
   if (employeeNumbers.isEmpty()) return month;
-  // Native statements: the employees' numbers make a long list that the
-  // engine reads as it is, and the month is the range of stored pay dates its
-  // text reads as, which the payslips' index on the employee and the date
-  // serves (a text that reads as no month is the month of no payslip). The
-  // rows are read as they come, each column by its place, a text as it is
-  // stored.
+  // Native statements, the rows read as they come, each column by its place,
+  // a text as it is stored. The month is the range of stored pay dates its
+  // text reads as (a text that reads as no month is the month of no
+  // payslip). The payslips are summed by their employee number as the
+  // database compares it, each sum read with the record of the employee
+  // whose number the database takes for the same.
   db::Connection& company = DBConnection::CompanyConnection();
-  const QString inList = diskfiles::SqlInList(employeeNumbers);
   month.rows_.reserve(employeeNumbers.size());
   ReturnList::NationalityCountries countries;
-  company.ReadNative(
-      "SELECT Employee_No, Employee_Name, IC_No, New_IC_No, Old_IC_No, Passport_No, Foreign_Workers, Nationality, "
-      "EPF_Code, Socso_Code FROM Employee WHERE Employee_No IN (" +
-          inList + ")",
-      [&](const db::RowView& employee) {
-        Row row;
-        row.employeeNo = employee.Text(0);
-        row.name = employee.Text(1);
-        row.identity = ReturnList::IdentityOf({employee.Value(2), employee.Value(3), employee.Value(4),
-                                               employee.Value(5), employee.Value(6), employee.Value(7)},
-                                              countries);
-        row.epfNo = employee.Text(8);
-        row.socsoNo = employee.Text(9).remove('-').remove(' ');
-        QString key = Key(row.employeeNo);
-        month.rows_.insert(std::move(key), std::move(row));
-      });
   const std::optional<QString> inMonth = db::jet::DateRangeCondition(
       QStringLiteral("Payslip.Pay_Date"), QStringLiteral("mm-yyyy"), QStringLiteral("="), payPeriod);
-  if (!inMonth || month.rows_.isEmpty()) return month;
-  const QString sums =
-      kind == Return::Epf
-          ? QStringLiteral("Sum(Payslip.EESEPF), Sum(Payslip.EEREPF), Sum(Payslip.EPF_Base), 0, 0")
-          : QStringLiteral("Sum(Payslip.EESSOCSO), Sum(Payslip.EERSOCSO), Sum(Payslip.SOCSO_Base), "
-                           "Sum(Payslip.EESSIP), Sum(Payslip.EERSIP)");
-  // The payslips are summed by their employee number as the database
-  // compares it; a sum goes to the employee read above whose number the
-  // database takes for the same.
-  company.ReadNative(
-      "SELECT Payslip.Employee_No, " + sums + " FROM Payslip WHERE " + *inMonth + " AND " + CountedShares(kind) +
-          (units.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", units)) +
-          " AND Payslip.Employee_No IN (" + inList + ") GROUP BY Payslip.Employee_No",
-      [&](const db::RowView& sum) {
-        const QString employeeNo = sum.Text(0);
-        const auto found = month.rows_.find(Key(employeeNo));
-        if (found == month.rows_.end()) return;
-        Row& row = *found;
-        const QVariant employeeEis = sum.Value(4), employerEis = sum.Value(5);
-        try {
-          row.employeeShareSen = diskfiles::SenOf(sum.Value(1));
-          row.employerShareSen = diskfiles::SenOf(sum.Value(2));
-          row.amountSen = diskfiles::AddedSen(row.employeeShareSen, row.employerShareSen);
-          row.baseSen = diskfiles::SenOf(sum.Value(3));
-          row.eisSen = diskfiles::SharesSen(employeeEis, employerEis);
-        } catch (const diskfiles::DiskFileError& error) {
-          throw diskfiles::DiskFileError(
-              QStringLiteral("The employee %1: %2").arg(diskfiles::ShownValue(row.employeeNo), error.Text()));
-        }
-        const auto stored = [](const QVariant& share) {
-          return !db::Recordset::IsNull(share) && share.toDouble() != 0;
-        };
-        row.eisStored = stored(employeeEis) || stored(employerEis);
-        row.paid = true;
-      });
+  if (inMonth) {
+    // Every row of a list displayed for the month: its employees are those
+    // whose payslips of the month carry the shares, read whole by the pay
+    // date's index, cheaper than finding each employee's payslips by his
+    // number; an employee of the month since added is passed over. Fewer: the
+    // list of their numbers, which the engine reads as it is, finds theirs.
+    QSet<QString> listed;
+    if (everyRowListed) {
+      listed.reserve(employeeNumbers.size());
+      for (const QString& employeeNo : employeeNumbers) listed.insert(Key(employeeNo));
+    }
+    company.ReadNative(
+        "SELECT " + kRecordColumns + ", " + SumColumns(kind) + " FROM (SELECT Payslip.Employee_No, " + Sums(kind) +
+            " FROM Payslip WHERE " + *inMonth + " AND " + CountedShares(kind) +
+            (units.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", units)) +
+            (everyRowListed ? QString() : " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) + ")") +
+            " GROUP BY Payslip.Employee_No) AS Sums INNER JOIN Employee ON Employee.Employee_No = Sums.Employee_No",
+        [&](const db::RowView& employee) {
+          QString employeeNo = employee.Text(0);
+          QString key = Key(employeeNo);
+          if (everyRowListed && !listed.contains(key)) return;
+          Row row = RecordOf(std::move(employeeNo), employee, countries);
+          AddSums(kind, employee, row);
+          month.rows_.insert(std::move(key), std::move(row));
+        });
+  }
+  // The records of the employees without such a payslip, when there are any.
+  QStringList unpaid;
+  for (const QString& employeeNo : employeeNumbers)
+    if (!month.rows_.contains(Key(employeeNo))) unpaid << employeeNo;
+  if (unpaid.isEmpty()) return month;
+  company.ReadNative("SELECT " + kRecordColumns + " FROM Employee WHERE Employee.Employee_No IN (" +
+                         diskfiles::SqlInList(unpaid) + ")",
+                     [&](const db::RowView& employee) {
+                       Row row = RecordOf(employee.Text(0), employee, countries);
+                       QString key = Key(row.employeeNo);
+                       month.rows_.insert(std::move(key), std::move(row));
+                     });
   return month;
 }
 
@@ -140,8 +184,9 @@ QString Changed(Return kind, const forms::ListItem& row, const Row* stored, cons
                 std::initializer_list<int> columns) {
   if (!stored) return diskfiles::NotInEmployeeRecords();
   if (!stored->paid) return diskfiles::NoContributionNow(kind, payPeriod);
-  std::vector<diskfiles::ListedValue> values;
-  values.reserve(columns.size());
+  // A few columns of each of thousands of rows: kept on the stack.
+  QVarLengthArray<diskfiles::ListedValue, 8> values;
+  values.reserve(static_cast<qsizetype>(columns.size()));
   for (const int column : columns)
     values.push_back(IsAmountColumn(kind, column)
                          ? diskfiles::ListedValue::Amount(column, AmountSen(kind, *stored, column))

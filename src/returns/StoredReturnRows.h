@@ -42,9 +42,11 @@ class Month {
  public:
   // The employees' records and their payslips of the pay period ("mm-yyyy")
   // in the business units (the blank one taking the payslips without a
-  // unit; none: every unit), read with two queries.
+  // unit; none: every unit). everyRowListed: the numbers are those of every
+  // row of a list displayed for the period and the units, so that the
+  // month's payslips are theirs, read whole.
   static Month Read(Return kind, const QString& payPeriod, const QStringList& units,
-                    const QStringList& employeeNumbers);
+                    const QStringList& employeeNumbers, bool everyRowListed);
 
   // Nothing for an employee the employee records do not hold. Numbers match
   // regardless of case, as the company database compares them.

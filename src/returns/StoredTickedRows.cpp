@@ -24,7 +24,8 @@ Rows::Rows(StoredReturnRows::Return kind, const MonthlyReturnScreen& screen)
   // The units the list was displayed with: the chooser writes nothing of a
   // list whose choices changed since its Display. A list never displayed
   // (made by hand) has none ticked, and reads every unit.
-  month_ = StoredReturnRows::Month::Read(kind, payPeriod_, screen.TickedBusinessUnits(), employeeNumbers);
+  month_ = StoredReturnRows::Month::Read(kind, payPeriod_, screen.TickedBusinessUnits(), employeeNumbers,
+                                         static_cast<int>(checked.size()) == count);
   ticked_.reserve(checked.size());
   for (std::size_t i = 0; i < checked.size(); ++i) {
     ticked_.push_back({checked[i], month_.Find(employeeNumbers.at(static_cast<qsizetype>(i)))});

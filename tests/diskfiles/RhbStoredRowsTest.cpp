@@ -96,6 +96,44 @@ TEST_F(RhbStoredRowsTest, AnOutputWithNoRowStillStoredAsListedWritesNothing) {
   EXPECT_EQ(RunningNumbers(), numbers);
 }
 
+// With every row ticked the outputs read the month's payslips whole, with
+// some unticked those of the ticked employees alone: either way they write
+// the ticked rows the payroll still holds as listed and nobody the list does
+// not show. E008, paid in March since the Display, is in neither file; E002
+// (his payslip moved to February) and E005 (his record deleted) are named.
+TEST_F(RhbStoredRowsTest, TheTickedRowsAloneAreWrittenHoweverManyAreTicked) {
+  Exec("INSERT INTO Employee (Employee_No, Employee_Name, IC_No, New_IC_No, Socso_Code, Foreign_Workers) VALUES "
+       "('E008', 'Paid Since Display', '121212121212', '121212121212', '121212121', 0)");
+  Exec("INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESSOCSO, EERSOCSO, EESSIP, EERSIP, "
+       "SOCSO_Base) VALUES ('S8', 'E008', '2024-03-25 00:00:00', 'HQ', 3.00, 4.00, 0.10, 0.10, 100)");
+  Exec("UPDATE Payslip SET Pay_Date = '2024-02-25 00:00:00' WHERE Employee_No = 'E002'");
+  Exec("DELETE FROM Employee WHERE Employee_No = 'E005'");
+  const QByteArray everyRow = Expected("RHB_SOCSO_EveryRowTicked_March2024.txt");
+  QByteArray withoutE006 = everyRow;
+  withoutE006.replace("         800808088888000000001    Not Ticked                                    100\r\n", "");
+  const QString named =
+      "none of his payslips of 03-2024 in the units listed holds a SOCSO contribution now" + kDisplayAgain +
+      ":\nemployee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omarr).\nHe is not in the payroll's employee "
+      "records:\nemployee E005 (Mei Ling).";
+  struct Case {
+    bool e006Ticked;
+    const char* count;
+    const QByteArray& expected;
+  };
+  const Case cases[] = {{true, "2 of the 7 ticked employees", everyRow}, {false, "2 of the 6 ticked employees", withoutE006}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    screen->ListViewAdvance.ListItems()(6).SetChecked(c.e006Ticked);
+    const QString target = Out(QStringLiteral("every%1.txt").arg(++number));
+    const QString told = Run("RHB Socso Text Format", "6", target);
+    EXPECT_EQ(ReadFile(target), c.expected);
+    EXPECT_TRUE(told.contains(QString(c.count) + " are not in the file:\n")) << told.toStdString();
+    EXPECT_TRUE(told.contains(named, Qt::CaseInsensitive)) << told.toStdString();
+    EXPECT_FALSE(told.contains("E008")) << told.toStdString();
+  }
+}
+
 // The EPF listing: an amount changed, a payslip moved out of the month and
 // an employee record deleted since Display each leave the row out, named.
 TEST_F(RhbStoredRowsTest, TheEpfListingLeavesOutTheRowsChangedSinceDisplay) {

@@ -32,8 +32,10 @@ class SstBuilder {
     const int characterSize = wide ? 2 : 1;
     if (Room() < kStringHeaderSize + characterSize) StartContinue();
     const StringPosition position = Here();
-    Put16(body_, static_cast<quint16>(text.size()));
-    Put8(body_, wide ? 1 : 0);
+    // Written in place: a listing's table holds a text of every row.
+    const qsizetype at = body_.size();
+    body_.resize(at + kStringHeaderSize);
+    *Store16(body_.data() + at, static_cast<quint16>(text.size())) = wide ? 1 : 0;
     qsizetype done = 0;
     while (done < text.size()) {
       if (Room() < characterSize) {

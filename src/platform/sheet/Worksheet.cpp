@@ -73,7 +73,9 @@ void Worksheet::Merge(int firstRow, int firstColumn, int lastRow, int lastColumn
 Worksheet::Row& Worksheet::RowAt(int row) {
   if (row != lastRow_) {
     if (last_ != nullptr) widestRow_ = std::max(widestRow_, last_->cells.size());
-    last_ = &rows_[row];
+    // A row after every row written goes at the end without a search.
+    last_ = rows_.empty() || row > rows_.rbegin()->first ? &rows_.emplace_hint(rows_.end(), row, Row{})->second
+                                                          : &rows_[row];
     lastRow_ = row;
   }
   return *last_;
