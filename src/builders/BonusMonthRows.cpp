@@ -48,7 +48,8 @@ void BonusRows(db::Connection& company, db::Connection& temp, const Request& req
       "s.MTDTax, s.Gross FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No "
       "LEFT JOIN Category c ON c.Category_Code = p.BU_Code LEFT JOIN (SELECT Employee_No, sum(TaxAfterZakat) AS "
       "MTDTax, "
-      "sum(Basic + Overtime + \"Allowance\" + LeavePay + AdjPay + Others) AS Gross FROM Payslip WHERE 1 = 1" +
+      "sum(ifnull(Basic, 0) + ifnull(Overtime, 0) + ifnull(\"Allowance\", 0) + ifnull(LeavePay, 0) + "
+      "ifnull(AdjPay, 0) + ifnull(Others, 0)) AS Gross FROM Payslip WHERE 1 = 1" +
       MonthRange("Pay_Date", month) + " GROUP BY Employee_No) s ON s.Employee_No = p.Employee_No WHERE" +
       EmployeeRange(request) + " AND p.Bonus > 0 AND p.Pay_Mode = 'M'" + Units("p.BU_Code", request.businessUnits) +
       MonthRange("p.Pay_Date", month) + " ORDER BY p.PaySlip_No");

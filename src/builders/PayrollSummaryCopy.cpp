@@ -20,9 +20,11 @@ namespace {
 
 // How a copied value is taken: a code is trimmed of blanks, and a code that
 // holds nothing is the blank code, as every list and report reads it; an
-// amount must hold a value; any other value is copied as it is, nothing as
-// an empty text.
-enum class Form { Code, Amount, Value };
+// amount that holds nothing counts as nothing, 0, so that the summaries add
+// the payslip up as the payroll's own totals do; a number that is no amount
+// (a unit's order) is copied as it is, nothing kept; any other value is
+// copied as it is, nothing as an empty text.
+enum class Form { Code, Amount, Number, Value };
 
 struct Column {
   const char* name;
@@ -59,7 +61,7 @@ const TypeTable kTypeTables[] = {
     {"Bonus_Type", {{"Bonus_Code", Form::Code}, {"Description", Form::Code}}},
     {"Allowance_Type", {{"Allowance_Code", Form::Code}, {"Description", Form::Code}}},
     {"Advance_Type", {{"Advance_Code", Form::Code}, {"Description", Form::Code}}},
-    {"Category", {{"Category_Code", Form::Code}, {"Description", Form::Code}, {"IDD", Form::Amount}}},
+    {"Category", {{"Category_Code", Form::Code}, {"Description", Form::Code}, {"IDD", Form::Number}}},
 };
 
 // The lines of each kind, with the column that holds their code.
@@ -107,36 +109,35 @@ QString BusinessUnitCondition(const QString& businessUnits) {
          " ";
 }
 
-QVariant Copied(const QVariant& value, const Column& column, const QString& whose) {
+QVariant Copied(const QVariant& value, Form form) {
   const bool null = db::Recordset::IsNull(value);
-  if (null && column.form == Form::Amount)
-    throw db::DbError(QStringLiteral("%1 has no %2: nothing was copied.").arg(whose, column.name));
-  switch (column.form) {
+  switch (form) {
     case Form::Code: return null ? QString() : SystemFunction::TrimBlanks(value.toString());
-    case Form::Amount: return value;
+    case Form::Amount: return null ? QVariant(0.0) : value;
+    case Form::Number: return value;
     case Form::Value: break;
   }
   return null ? QVariant(QString()) : value;
 }
 
+// Every table written is named in the temporary database itself: a table
+// missing there must fail the copy, not be found in the attached company
+// database and written over.
 QString InsertStatement(const QString& table, const QStringList& columns) {
-  return "INSERT INTO \"" + table + "\" (\"" + columns.join("\", \"") + "\") VALUES (" +
+  return "INSERT INTO main.\"" + table + "\" (\"" + columns.join("\", \"") + "\") VALUES (" +
          QStringList(columns.size(), QStringLiteral("?")).join(", ") + ")";
 }
 
 // Writes the rows, each column in its form, into the temporary table.
-// The row is named by its value at position named.
 template <class Columns>
-void Insert(db::Connection& temp, const QString& table, const Columns& columns, const db::Recordset& rows,
-            const QString& what, int named = 1) {
+void Insert(db::Connection& temp, const QString& table, const Columns& columns, const db::Recordset& rows) {
   QStringList names;
   for (const Column& column : columns) names << column.name;
   const auto insert = temp.Prepare(InsertStatement(table, names));
   for (const db::Recordset::Row& row : rows.Rows()) {
-    const QString whose = QStringLiteral("%1 %2").arg(what, row[named].toString());
     int position = 1;
     for (const Column& column : columns) {
-      insert->Bind(position, Copied(row[position - 1], column, whose));
+      insert->Bind(position, Copied(row[position - 1], column.form));
       ++position;
     }
     insert->Run();
@@ -162,17 +163,16 @@ void Copy(const QString& payMode, QString& businessUnits, const QString& dateFro
   db::Transaction transaction(temp);
   for (const char* table : {"Payslip", "Employee", "Bonus_Type", "Allowance_Type", "Advance_Type", "Category",
                             "Payslip_Detail_Allowance", "Payslip_Detail_Bonus_Pay", "Payslip_Detail_Advance"})
-    temp.ExecuteNative(QStringLiteral("DELETE FROM \"%1\"").arg(table));
+    temp.ExecuteNative(QStringLiteral("DELETE FROM main.\"%1\"").arg(table));
 
   for (const TypeTable& type : kTypeTables) {
     QStringList names;
     for (const Column& column : type.columns) names << "[" + QString(column.name) + "]";
     Insert(temp, type.table, type.columns,
-           company.OpenRecordset("SELECT " + names.join(", ") + " FROM " + type.table),
-           QStringLiteral("The %1 row").arg(type.table), 0);
+           company.OpenRecordset("SELECT " + names.join(", ") + " FROM " + type.table));
   }
 
-  Insert(temp, "Payslip", kPayslipColumns, payslips, QStringLiteral("The payslip"));
+  Insert(temp, "Payslip", kPayslipColumns, payslips);
   temp.ExecuteNative(EmployeeCopyStatement(temp.ColumnsOf(QStringLiteral("Employee")),
                                            company.ColumnsOf(QStringLiteral("Employee"))));
 
@@ -182,8 +182,7 @@ void Copy(const QString& payMode, QString& businessUnits, const QString& dateFro
     Insert(temp, table, columns,
            company.OpenRecordset(QStringLiteral("SELECT [ID], [PaySlip_No], [Employee_No], [%1], [Amount] FROM %2 "
                                                 "WHERE PaySlip_No IN (SELECT PaySlip_No FROM Payslip WHERE %3)")
-                                     .arg(codeColumn, table, condition)),
-           QStringLiteral("The line of the payslip"));
+                                     .arg(codeColumn, table, condition)));
   }
   transaction.Commit();
 }

@@ -145,21 +145,45 @@ TEST_F(PayrollSummaryCopyTest, ACodeThatHoldsNothingIsTheBlankCode) {
   EXPECT_EQ(Temp("SELECT PaySlip_No, Allowance_Code, Amount FROM Payslip_Detail_Allowance"), QStringList{"P1||20"});
 }
 
+// An amount that holds nothing is copied as nothing, 0, so that the
+// summaries add the payslip up; a unit's order that holds nothing stays
+// empty. Nothing is refused and no payslip or line is left out.
+TEST_F(PayrollSummaryCopyTest, AnAmountThatHoldsNothingIsCopiedAsNothing) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  company.ExecuteNative("UPDATE Payslip SET CP38 = NULL, Basic = NULL, Child_Deduction = NULL "
+                        "WHERE PaySlip_No = 'P1'");
+  company.ExecuteNative("UPDATE Payslip SET YTDTax = NULL WHERE PaySlip_No = 'P3'");
+  company.ExecuteNative("UPDATE Payslip_Detail_Allowance SET Amount = NULL");
+  company.ExecuteNative("UPDATE Category SET IDD = NULL WHERE Category_Code = 'B'");
+  QString units;
+  Copy("M", units);
+  EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+  EXPECT_EQ(Temp("SELECT PaySlip_No, CP38, Basic, Child_Deduction, YTDTax FROM Payslip ORDER BY 1"),
+            (QStringList{"P1|0|0|0|0", "P2|0|0|0|0", "P3|0|0|0|0"}));
+  EXPECT_EQ(Temp("SELECT PaySlip_No, Amount FROM Payslip_Detail_Allowance"), QStringList{"P1|0"});
+  EXPECT_EQ(Temp("SELECT Category_Code, IDD FROM Category ORDER BY 1"), (QStringList{"A|1", "B|NULL"}));
+}
+
 TEST_F(PayrollSummaryCopyTest, AFailureIsToldOnceAndKeepsThePreviousCopy) {
   QString units;
   Copy("M", units);
-  DBConnection::CompanyConnection().ExecuteNative("UPDATE Payslip SET Basic = NULL WHERE PaySlip_No = 'P3'");
   DBConnection::CompanyConnection().ExecuteNative("UPDATE Category SET Description = 'Renamed'");
+  // A table of the temporary database gone: the copy stops part way, and
+  // the company's table of the same name is not taken for it.
+  DBConnection::TempDbConnection().ExecuteNative("DROP TABLE Payslip_Detail_Advance");
   Copy("M", units);
   const auto boxes = ui->Prompts(forms::PromptKind::MsgBox);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(boxes[0].text.contains("P3")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.contains("Payslip_Detail_Advance")) << boxes[0].text.toStdString();
   EXPECT_EQ(Temp("SELECT count(*) FROM Payslip"), QStringList{"3"});
   EXPECT_EQ(Temp("SELECT Description FROM Category ORDER BY 1"), (QStringList{"Unit A", "Unit B"}));
+  EXPECT_EQ(QueryRows(DBConnection::CompanyConnection(), "SELECT ID, PaySlip_No FROM Payslip_Detail_Advance"),
+            QStringList{"4|P2"});
 
   forms::Forms::get<frmReport>().TextField(2).SetText("31-13-2030");
   Copy("M", units);
-  EXPECT_EQ(ui->Prompts(forms::PromptKind::MsgBox).size(), 2u);
+  ASSERT_EQ(ui->Prompts(forms::PromptKind::MsgBox).size(), 2u);
+  EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox)[1].text.contains("31-13-2030"));
 }
 
 }  // namespace
