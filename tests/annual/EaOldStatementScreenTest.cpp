@@ -3,11 +3,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "BoxRoads.h"
 #include "LauncherFixture.h"
+#include "annual/OldStatementFields.h"
 #include "annual/frmEA_Form.h"
 #include "annual/frmEA_Form_OLD.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/SenAmount.h"
 #include "foundation/ListViewProcedures.h"
 
 namespace {
@@ -153,6 +156,32 @@ TEST_F(EaOldStatementScreenTest, SaveRefusesANumberThatIsNoneAndWritesNothing) {
   ui->Answer(forms::vbCancel);
   screen.cmdSave.Click();
   EXPECT_EQ(Row("E801"), before);
+}
+
+// Every amount box of the older screen, pasted into with Ctrl+V, and every
+// road from it to Save (Tab, a click, Alt+S, Enter): the statement stores
+// the figure the box shows once left, or the box refuses its text by name,
+// keeping it and the focus, and nothing is stored.
+TEST_F(EaOldStatementScreenTest, EveryRoadToSaveStoresWhatTheBoxShowsOrRefusesItByName) {
+  frmEA_Form_OLD& screen = Open();
+  QApplication::setActiveWindow(&screen);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+  ClickRow(screen, 1);
+  for (const OldStatement::FieldRule& rule : OldStatement::FieldRules()) {
+    if (rule.format != 201) continue;
+    forms::TextBox& box = screen.*rule.box;
+    for (QWidget* w = box.Widget(); w && w != &screen; w = w->parentWidget()) w->show();
+    box.SetEnabled(true);
+    ExpectEveryRoadStoresWhatTheBoxShows(
+        box, screen.cmdSave, *ui,
+        {[] { return Row("E801"); },
+         [column = QString::fromUtf8(rule.column)] {
+           return diskfiles::SenOf(
+               Value("SELECT " + column + " FROM EA_Form WHERE Employee_No = 'E801' AND EA_Year = '2024'"));
+         },
+         {"Confirm to save this record ?", "Record has been inserted successfully."}});
+    box.SetText("0.00");
+  }
 }
 
 // A right-click on a row highlights it and shows its statement before the

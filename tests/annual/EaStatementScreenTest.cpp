@@ -1,8 +1,6 @@
 #include <QApplication>
-#include <algorithm>
 #include <QTest>
 
-#include "AmountTexts.h"
 #include "BoxRoads.h"
 #include "EaStatementFixture.h"
 #include "ListViewInput.h"
@@ -272,37 +270,16 @@ TEST_F(EaStatementScreenTest, EveryRoadToSaveStoresWhatTheBoxShowsOrRefusesItByN
   Activate(screen);
   ClickRow(2);
   ASSERT_EQ(screen.txtEmployee_No.Text(), "E901");
-  const char* const texts[] = {"0.005", "1,000.00", "000000000000001234", "3955,25", "1234567890123456"};
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules()) {
     if (!EaStatement::IsAmountBox(rule.value) || rule.locked) continue;
     forms::TextBox& box = screen.*rule.box;
     for (QWidget* w = box.Widget(); w && w != &screen; w = w->parentWidget()) w->show();
     box.SetEnabled(true);
-    for (const AmountText& c : kAmountTexts) {
-      if (std::find_if(std::begin(texts), std::end(texts), [&c](const char* t) { return qstrcmp(t, c.typed) == 0; }) ==
-          std::end(texts))
-        continue;
-      if (box.MaxLength() > 0 && qstrlen(c.typed) > static_cast<size_t>(box.MaxLength())) continue;
-      for (const Road road : kRoads) {
-        SCOPED_TRACE(std::string(rule.column) + ", " + c.typed + ", " + RoadName(road));
-        box.SetText("7.00");
-        const QStringList before = StatementRow("E901");
-        PasteWithCtrlV(box, c.typed);
-        ASSERT_EQ(box.Text(), c.typed) << "the paste reached the box";
-        ui->Clear();
-        ASSERT_TRUE(TakeRoad(road, box, screen.cmdSave));
-        QStringList said;
-        for (const auto& prompt : Messages()) said << prompt.text;
-        if (c.shown) {
-          EXPECT_EQ(box.Text(), c.shown);
-          EXPECT_EQ(diskfiles::SenOf(StatementValue("E901", rule.column)), c.sen);
-          EXPECT_EQ(said, (QStringList{"Confirm to save this record ?", "Record has been successfully save."}));
-        } else {
-          EXPECT_EQ(StatementRow("E901"), before);
-          EXPECT_TRUE(RefusedByName(box, box.Text(), c.typed, said));
-        }
-      }
-    }
+    ExpectEveryRoadStoresWhatTheBoxShows(
+        box, screen.cmdSave, *ui,
+        {[] { return StatementRow("E901"); },
+         [column = rule.column] { return diskfiles::SenOf(StatementValue("E901", column)); },
+         {"Confirm to save this record ?", "Record has been successfully save."}});
     box.SetText("0.00");
   }
 }

@@ -6,10 +6,16 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <optional>
 
+#include "AmountTexts.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Ui.h"
 
 // The roads by which a clerk goes from a box to a button that acts on what
 // the box shows: Tab and then a click on the button, a click straight on the
@@ -88,4 +94,47 @@ inline bool TakeRoad(Road road, forms::Control& box, forms::CommandButton& butto
   }
   QApplication::processEvents();
   return true;
+}
+
+// What a screen stores of an amount box, for a test of every road to the
+// button that stores it: the stored record, which a refusal leaves as it
+// was; the box's figure as stored, in sen; what storing says.
+struct StoredBox {
+  std::function<QStringList()> record;
+  std::function<qint64()> sen;
+  QStringList saidOnStoring;
+};
+
+// The box, on a screen shown and active, pasted into with Ctrl+V, then left
+// for the button by every road, for each of the texts that tell the readings
+// apart (a half sen, a separator, leading zeros, a comma amid the digits, a
+// figure too long): the screen stores the figure the box shows once left, or
+// the box refuses its text by name and nothing is stored.
+inline void ExpectEveryRoadStoresWhatTheBoxShows(forms::TextBox& box, forms::CommandButton& button,
+                                                 forms::ScriptedUi& ui, const StoredBox& stored) {
+  const char* const texts[] = {"0.005", "1,000.00", "000000000000001234", "3955,25", "1234567890123456"};
+  for (const AmountText& c : kAmountTexts) {
+    if (std::none_of(std::begin(texts), std::end(texts), [&c](const char* t) { return qstrcmp(t, c.typed) == 0; }))
+      continue;
+    if (box.MaxLength() > 0 && qstrlen(c.typed) > static_cast<size_t>(box.MaxLength())) continue;
+    for (const Road road : kRoads) {
+      SCOPED_TRACE(box.Name().toStdString() + ", " + c.typed + ", " + RoadName(road));
+      box.SetText("7.00");
+      const QStringList before = stored.record();
+      PasteWithCtrlV(box, c.typed);
+      ASSERT_EQ(box.Text(), c.typed) << "the paste reached the box";
+      ui.Clear();
+      ASSERT_TRUE(TakeRoad(road, box, button));
+      QStringList said;
+      for (const auto& prompt : ui.Prompts(forms::PromptKind::MsgBox)) said << prompt.text;
+      if (c.shown) {
+        EXPECT_EQ(box.Text(), c.shown);
+        EXPECT_EQ(stored.sen(), c.sen);
+        EXPECT_EQ(said, stored.saidOnStoring);
+      } else {
+        EXPECT_EQ(stored.record(), before);
+        EXPECT_TRUE(RefusedByName(box, box.Text(), c.typed, said));
+      }
+    }
+  }
 }
