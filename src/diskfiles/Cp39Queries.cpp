@@ -7,6 +7,7 @@
 #include "diskfiles/SenAmount.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 
 namespace Cp39 {
@@ -36,37 +37,39 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
                                       const QString& taxArea, const diskfiles::ListedUnits& units,
                                       std::vector<Employee>* withoutTax) {
   if (employeeNumbers.isEmpty()) return {};
-  db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+  std::vector<Employee> employees;
+  employees.reserve(static_cast<size_t>(employeeNumbers.size()));
+  // Read row by row, each column by its place.
+  DBConnection::CompanyConnection().Read(
       "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
       "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No, "
       "Sum(Payslip.TaxAfterZakat) AS TaxAfterZakat, Sum(Payslip.CP38) AS CP38 "
       "FROM (Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No) "
       "LEFT JOIN Nationality ON Nationality.Nationality_Code = Employee.Nationality "
       "WHERE Format(Payslip.Pay_Date, 'mm-yyyy') = " +
-      db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-      ") AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) + diskfiles::ListedUnitsCondition(units) +
-      " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
-      "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No "
-      "ORDER BY Employee.Employee_Name, Employee.Employee_No");
-  std::vector<Employee> employees;
-  for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-    Employee e;
-    e.employeeNo = TextOf(rows.Fields("Employee_No"));
-    e.name = TextOf(rows.Fields("Employee_Name"));
-    e.oldIcNo = TextOf(rows.Fields("Old_IC_No"));
-    e.newIcNo = TextOf(rows.Fields("New_IC_No"));
-    e.taxCode = TextOf(rows.Fields("Tax_Code"));
-    e.sex = TextOf(rows.Fields("Sex"));
-    e.maritalStatus = TextOf(rows.Fields("M_Status"));
-    e.countryCode = TextOf(rows.Fields("Country_Code"));
-    e.passportNo = TextOf(rows.Fields("Passport_No"));
-    e.taxSen = diskfiles::SenOf(rows.Fields("TaxAfterZakat"));
-    e.cp38Sen = diskfiles::SenOf(rows.Fields("CP38"));
-    if (e.taxSen + e.cp38Sen > 0)
-      employees.push_back(e);
-    else if (withoutTax)
-      withoutTax->push_back(e);
-  }
+          db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
+          ") AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) + diskfiles::ListedUnitsCondition(units) +
+          " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
+          "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No "
+          "ORDER BY Employee.Employee_Name, Employee.Employee_No",
+      [&](const db::RowView& row) {
+        Employee e;
+        e.employeeNo = row.Text(0);
+        e.name = row.Text(1);
+        e.oldIcNo = row.Text(2);
+        e.newIcNo = row.Text(3);
+        e.taxCode = row.Text(4);
+        e.sex = row.Text(5);
+        e.maritalStatus = row.Text(6);
+        e.countryCode = row.Text(7);
+        e.passportNo = row.Text(8);
+        e.taxSen = diskfiles::SenOf(row.Value(9));
+        e.cp38Sen = diskfiles::SenOf(row.Value(10));
+        if (e.taxSen + e.cp38Sen > 0)
+          employees.push_back(std::move(e));
+        else if (withoutTax)
+          withoutTax->push_back(std::move(e));
+      });
   return employees;
 }
 

@@ -6,6 +6,8 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/SenAmount.h"
 
+#include <functional>
+
 namespace Cp39 {
 namespace {
 
@@ -23,14 +25,19 @@ constexpr int kCountDigits = 5;
 constexpr int kIcWidth = 12;
 const QString kNoTaxReference = QStringLiteral("0000000000");
 
-// An amount of at least zero in its digits, or the reason it cannot be.
-void AmountField(FixedWidthRecord& record, qint64 sen, int digits, const QString& field) {
+// An amount of at least zero in its digits, or the reason it cannot be;
+// the field named only then.
+void AmountField(FixedWidthRecord& record, qint64 sen, int digits, const std::function<QString()>& field) {
   qint64 largest = 0;
   for (int i = 0; i < digits; ++i) largest = largest * 10 + 9;
   if (sen < 0 || sen > largest)
     throw DiskFileError(QStringLiteral("%1, RM %2, does not fit its field: it holds RM 0.00 to RM %3.")
-                            .arg(field, diskfiles::ShownRinggit(sen), diskfiles::ShownRinggit(largest)));
+                            .arg(field(), diskfiles::ShownRinggit(sen), diskfiles::ShownRinggit(largest)));
   record.ZeroFilled(sen, digits);
+}
+
+std::function<QString()> Named(const QString& field) {
+  return [field] { return field; };
 }
 
 void CountField(FixedWidthRecord& record, int count, const QString& field) {
@@ -71,22 +78,25 @@ FixedWidthRecord HeaderRecord(const Header& header) {
   FixedWidthRecord record;
   record.Literal("H").Text(employer, 10).Text(employer, 10);
   PeriodFields(record, header.payPeriod);
-  AmountField(record, header.taxSen, kHeaderAmountDigits, QStringLiteral("The total tax deducted"));
+  AmountField(record, header.taxSen, kHeaderAmountDigits, Named(QStringLiteral("The total tax deducted")));
   CountField(record, header.taxCount, QStringLiteral("The number of employees with tax deducted"));
-  AmountField(record, header.cp38Sen, kHeaderAmountDigits, QStringLiteral("The total CP38 deducted"));
+  AmountField(record, header.cp38Sen, kHeaderAmountDigits, Named(QStringLiteral("The total CP38 deducted")));
   CountField(record, header.cp38Count, QStringLiteral("The number of employees with CP38 deducted"));
   return record;
 }
 
 FixedWidthRecord DetailRecord(const Employee& employee) {
-  const QString whose = QStringLiteral("of the employee %1 (%2)")
-                            .arg(diskfiles::ShownValue(employee.employeeNo), diskfiles::ShownValue(employee.name));
+  // Named only for a record refused: the file writes thousands that stand.
+  const std::function<QString()> whose = [&employee] {
+    return QStringLiteral("of the employee %1 (%2)")
+        .arg(diskfiles::ShownValue(employee.employeeNo), diskfiles::ShownValue(employee.name));
+  };
   if (employee.name.isEmpty())
     throw DiskFileError(
         QStringLiteral("The employee %1 has no name to write.").arg(diskfiles::ShownValue(employee.employeeNo)));
   if (!employee.countryCode.isEmpty() && employee.countryCode.size() != 2)
     throw DiskFileError(QStringLiteral("The country code %1 %2 is not of two characters.")
-                            .arg(diskfiles::QuotedValue(employee.countryCode), whose));
+                            .arg(diskfiles::QuotedValue(employee.countryCode), whose()));
   const bool marriedWoman = employee.maritalStatus == QLatin1String("M") && employee.sex == QLatin1String("F");
   FixedWidthRecord record;
   record.Literal("D")
@@ -104,8 +114,8 @@ FixedWidthRecord DetailRecord(const Employee& employee) {
                                                                whose, kIcWidth, kEmployeeRecord),
             kIcWidth)
       .Text(Identifier(employee.countryCode, QStringLiteral("country code"), whose), 2);
-  AmountField(record, employee.taxSen, kDetailAmountDigits, "The tax deducted " + whose);
-  AmountField(record, employee.cp38Sen, kDetailAmountDigits, "The CP38 deducted " + whose);
+  AmountField(record, employee.taxSen, kDetailAmountDigits, [&whose] { return "The tax deducted " + whose(); });
+  AmountField(record, employee.cp38Sen, kDetailAmountDigits, [&whose] { return "The CP38 deducted " + whose(); });
   // The employer's own reference, the key of every payroll table: the clerk
   // cannot shorten it, so the layout's first ten characters stand.
   return record.Text(Identifier(employee.employeeNo, QStringLiteral("employee number"), whose), 10);
