@@ -1,5 +1,6 @@
 #include "diskfiles/EpfFormAQueries.h"
 
+#include "diskfiles/CountedShares.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ListedUnits.h"
 #include "diskfiles/SenAmount.h"
@@ -18,7 +19,7 @@ QString CountedPayslips(const QString& payPeriod, const QStringList& employeeNum
   return "Employee, Payslip WHERE Employee.Employee_No = Payslip.Employee_No AND Format(Payslip.Pay_Date, "
          "'mm-yyyy') = " +
          db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-         ") AND (Payslip.EESEPF + Payslip.EEREPF) > 0 " + diskfiles::ListedUnitsCondition(units);
+         ") AND " + diskfiles::kEpfSharesCounted + " " + diskfiles::ListedUnitsCondition(units);
 }
 
 QString TextOf(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }

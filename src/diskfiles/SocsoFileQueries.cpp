@@ -1,5 +1,6 @@
 #include "diskfiles/SocsoFileQueries.h"
 
+#include "diskfiles/CountedShares.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ListedUnits.h"
 #include "diskfiles/SenAmount.h"
@@ -14,8 +15,8 @@ namespace {
 
 QString TextOf(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
 
-const QString kSocsoPayslip = QStringLiteral("Payslip.EESSOCSO + Payslip.EERSOCSO > 0");
-const QString kEisPayslip = QStringLiteral("Payslip.EESSIP + Payslip.EERSIP > 0");
+const QString& kSocsoPayslip = diskfiles::kSocsoSharesCounted;
+const QString& kEisPayslip = diskfiles::kEisSharesCounted;
 
 // The sums of the file's payslips, then whether one carries the file's
 // contribution, whether one carries SOCSO, and the EIS shares of those that

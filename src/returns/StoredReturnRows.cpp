@@ -1,5 +1,6 @@
 #include "returns/StoredReturnRows.h"
 
+#include "diskfiles/CountedShares.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/LeftOutEmployees.h"
@@ -24,8 +25,7 @@ QString Key(const QString& employeeNo) { return ReturnList::NumberKey(employeeNo
 // The payslips whose shares the return's list sums, as its Display counts
 // them.
 QString CountedShares(Return kind) {
-  return kind == Return::Epf ? QStringLiteral("Payslip.EESEPF + Payslip.EEREPF > 0")
-                             : QStringLiteral("Payslip.EESSOCSO + Payslip.EERSOCSO > 0");
+  return kind == Return::Epf ? diskfiles::kEpfSharesCounted : diskfiles::kSocsoSharesCounted;
 }
 
 bool IsAmountColumn(Return kind, int column) {

@@ -3,6 +3,7 @@
 // that carry EPF, each share to the sen as Form A writes it and the amount
 // their sum (diskfiles::SharesSen). An employee whose shares come to nothing
 // to the sen is not listed: no file declares him, nor does the print.
+#include "diskfiles/CountedShares.h"
 #include "platform/db/SqlText.h"
 #include "returns/frmMonthly_EPF_Return.h"
 
@@ -33,7 +34,7 @@ QString frmMonthly_EPF_Return::ListQuery(const ListClauses& clauses) const {
          "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
          "WHERE Employee.Pay_Mode Like '" +
          clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
-         "' AND Payslip.EESEPF + Payslip.EEREPF > 0 " + clauses.businessUnits + " " + clauses.employeeAccess + " " +
+         "' AND " + diskfiles::kEpfSharesCounted + " " + clauses.businessUnits + " " + clauses.employeeAccess + " " +
          ForeignerClause() +
          " Group By Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "

@@ -4,6 +4,7 @@
 // each the sum of the two shares each to the sen, as the files write the
 // shares (diskfiles::SharesSen); an employee whose SOCSO comes to nothing to
 // the sen is not listed, as no SOCSO file declares him.
+#include "diskfiles/CountedShares.h"
 #include "foundation/ValueText.h"
 #include "platform/db/SqlText.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -44,7 +45,7 @@ QString frmMonthly_SOCSO_Return::ListQuery(const ListClauses& clauses) const {
          "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
          "WHERE Employee.Pay_Mode Like '" +
          clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
-         "' AND Payslip.EESSOCSO + Payslip.EERSOCSO > 0 " + clauses.businessUnits + " " + clauses.employeeAccess +
+         "' AND " + diskfiles::kSocsoSharesCounted + " " + clauses.businessUnits + " " + clauses.employeeAccess +
          " " + ForeignerClause() +
          " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +

@@ -9,9 +9,10 @@ namespace {
 // March 2030 and February 2030 under the company's own schedule (TAX_Table_New:
 // 1001-2000 Single 10, 2001-2025 Single 40):
 //   B1 (Scheme B, KCH): Q1 31-03 bonus 1000, basic 1500, tax 60; Q2 15-03 no
-//     bonus, basic 500, tax 5; Q5 20-03 bonus 100 with its overtime empty of
-//     value (so it is left out of the month's gross). March: gross 2000, tax
-//     65, schedule 10: each bonus payslip's tax 55; EPF 8% of each bonus.
+//     bonus, basic 500, tax 5; Q5 20-03 bonus 100, basic 1, its overtime
+//     empty of value (counted as nothing: its basic still counts). March:
+//     gross 2001, tax 65, schedule 40: each bonus payslip's tax 25; EPF 8% of
+//     each bonus.
 //     Advances: two lines of SA on Q1, 20 and 30.
 //   B2 "O'Neil" (no scheme, MRI): Q3 28-02 bonus 200, basic 2010, tax 45:
 //     schedule 40, bonus tax 5, EPF 5.5% = 11; an advance SA 15 on Q3.
@@ -30,7 +31,7 @@ constexpr const char* kPayroll = R"(
       LeavePay, AdjPay, Others, TaxAfterZakat) VALUES
     ('Q1', 'B1', 'M', '2030-03-31 00:00:00', 'KCH', 1000, 1500, 0, 0, 0, 0, 0, 60),
     ('Q2', 'B1', 'M', '2030-03-15 00:00:00', 'KCH', 0, 500, 0, 0, 0, 0, 0, 5),
-    ('Q5', 'B1', 'M', '2030-03-20 00:00:00', 'KCH', 100, 0, NULL, 0, 0, 0, 0, 0),
+    ('Q5', 'B1', 'M', '2030-03-20 00:00:00', 'KCH', 100, 1, NULL, 0, 0, 0, 0, 0),
     ('Q3', 'B2', 'M', '2030-02-28 00:00:00', 'MRI', 200, 2010, 0, 0, 0, 0, 0, 45),
     ('Q4', 'B2', 'D', '2030-03-10 00:00:00', 'MRI', 300, 100, 0, 0, 0, 0, 0, 0),
     ('Q6', 'C1', 'M', '2030-03-31 00:00:00', 'KCH', 999, 3000, 0, 0, 0, 0, 0, 90);
@@ -65,10 +66,10 @@ TEST_F(BonusMonthRowsTest, TheBonusItsEpfAndTaxAndTheAdvancesOfBothMonths) {
   const QStringList expected{
       "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|1000|0|1000|Bonus",
       "KCH|B1|Bee|02|EPF (Bonus)|Deductions|80|0|80|Bonus",
-      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|55|0|55|Bonus",
+      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|25|0|25|Bonus",
       "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|100|0|100|Bonus",
       "KCH|B1|Bee|02|EPF (Bonus)|Deductions|8|0|8|Bonus",
-      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|55|0|55|Bonus",
+      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|25|0|25|Bonus",
       "MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|200|-200|Bonus",
       "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|11|-11|Bonus",
       "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|5|-5|Bonus",
@@ -150,10 +151,10 @@ TEST_F(BonusMonthRowsTest, TheLaunchersBuilderTakesTheScreensMonthEmployeesAndUn
       {"03-2030", {"B1", "B9"}, true, false,
        {"KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|1000|0|1000|Bonus",
         "KCH|B1|Bee|02|EPF (Bonus)|Deductions|80|0|80|Bonus",
-        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|55|0|55|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|25|0|25|Bonus",
         "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|100|0|100|Bonus",
         "KCH|B1|Bee|02|EPF (Bonus)|Deductions|8|0|8|Bonus",
-        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|55|0|55|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|25|0|25|Bonus",
         "KCH|B1|Bee|03|Salary Advance|Earnings|50|0|50|Bonus"}},
       {"03-2030", {"B2", "B9"}, false, false,
        {"MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|200|-200|Bonus",
@@ -163,10 +164,10 @@ TEST_F(BonusMonthRowsTest, TheLaunchersBuilderTakesTheScreensMonthEmployeesAndUn
       {"04-2030", {"B1", "B9"}, true, true,
        {"KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|0|1000|-1000|Bonus",
         "KCH|B1|Bee|02|EPF (Bonus)|Deductions|0|80|-80|Bonus",
-        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|55|-55|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|25|-25|Bonus",
         "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|0|100|-100|Bonus",
         "KCH|B1|Bee|02|EPF (Bonus)|Deductions|0|8|-8|Bonus",
-        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|55|-55|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|25|-25|Bonus",
         "KCH|B1|Bee|03|Salary Advance|Earnings|0|50|-50|Bonus"}},
   };
   for (const Case& c : cases) {

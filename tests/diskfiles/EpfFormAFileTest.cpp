@@ -132,6 +132,20 @@ TEST_F(EpfFormAFileTest, WritesTheFileAndLogsTheTickedUnsentMembersWritten) {
   EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title, as the other writers' completions
 }
 
+// A share that holds nothing counts as nothing: E001's second payslip
+// without an employee's share still adds its employer's share, E003's
+// payslip without an employer's share is in the file by its employee's.
+TEST_F(EpfFormAFileTest, AShareThatHoldsNothingCountsAsNothing) {
+  Exec("UPDATE Payslip SET EESEPF = NULL WHERE PaySlip_No = 'P02'");
+  Exec("UPDATE Payslip SET EEREPF = NULL WHERE PaySlip_No = 'P06'");
+  ui->AnswerSave(target);
+
+  Write();
+
+  EXPECT_EQ(Read(target), Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/EPFORMA_NullShares_December2025.txt")));
+  EXPECT_EQ(Marks(), (QStringList{"E001|12-2025|Yes", "E002|12-2025|Yes", "E003|12-2025|Yes"}));
+}
+
 // The marks follow the screen's period as it reads at the time of writing.
 TEST_F(EpfFormAFileTest, LogsUnderThePeriodTheScreenShows) {
   screen->txtPay_Period.SetText("12-2025 ");

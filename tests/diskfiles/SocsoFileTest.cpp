@@ -203,6 +203,31 @@ TEST_F(SocsoFileTest, WritesEachFileAndMarksTheEmployeesWithALineOnce) {
   }
 }
 
+// A share that holds nothing counts as nothing: the payslip still adds its
+// other share. E002's second payslip without an employee's SOCSO share adds
+// its employer's 2.00 (32.01 for 33.01); E004's payslip without an
+// employer's EIS share is in the EIS file by its employee's 2.00.
+TEST_F(SocsoFileTest, AShareThatHoldsNothingCountsAsNothing) {
+  const struct {
+    File file;
+    const char* nulled;
+    const char* expected;
+  } cases[] = {
+      {File::Borang8A, "UPDATE Payslip SET EESSOCSO = NULL WHERE PaySlip_No = 'P04'", "BRG8A_NullShare_March2024.txt"},
+      {File::Eis, "UPDATE Payslip SET EERSIP = NULL WHERE PaySlip_No = 'P06'", "SIP_NullShare_March2024.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    Reset();
+    Exec(c.nulled);
+    ui->AnswerSave(Target());
+
+    Write(c.file);
+
+    EXPECT_EQ(Read(Target()), Expected(c.expected));
+  }
+}
+
 // The SOCSO and EIS files share the marks: what one marked the other does
 // not mark again, though it writes the employee's line.
 TEST_F(SocsoFileTest, TheTwoFilesShareTheMarks) {

@@ -9,6 +9,8 @@ namespace {
 using forms::Forms;
 namespace col = ReturnList;
 
+// A payslip whose employee's share holds nothing counts by its employer's
+// share, the missing share as nothing.
 TEST_F(EpfReturnTest, ARowSumsTheMonthsEpfPayslipsIntoSeventeenColumns) {
   AddEmployees({{"E1", "ALI BIN ABU", "KCH", "G5", "M", "800101-13-5001", "A1234", "P123", "80-0101 13 5001", false,
                  "mal", "EPF 1001"}});
@@ -20,8 +22,8 @@ TEST_F(EpfReturnTest, ARowSumsTheMonthsEpfPayslipsIntoSeventeenColumns) {
   const auto& list = OpenAndDisplay().ListViewAdvance;
 
   ASSERT_EQ(list.ListItems().Count(), 1);
-  EXPECT_EQ(RowTexts(list, 1), (QStringList{"ALI BIN ABU", "E1", "No", "No", "150.00", "1", "", "800101135001", "",
-                                            "100.00", "50.00", "Y", "MY", "800101135001", "1000.00", "EPF 1001", "1"}));
+  EXPECT_EQ(RowTexts(list, 1), (QStringList{"ALI BIN ABU", "E1", "No", "No", "175.00", "1", "", "800101135001", "",
+                                            "100.00", "75.00", "Y", "MY", "800101135001", "1300.00", "EPF 1001", "1"}));
   EXPECT_TRUE(Messages().empty());
 }
 
