@@ -221,16 +221,39 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
     RefuseBanksShownOtherwise(lines, rowsOfLines, fields, refusal);
     return lines;
   }
-  QStringList rows;
-  for (const int index : rowsWithoutLine) rows << ShownRow(screen.ListViewPaymentToDisk.ListItems()(index));
-  throw diskfiles::DiskFileError(
-      QStringLiteral("%1: %2 no longer in the saved listing %3, which was changed since the list was shown: %4. "
-                     "%5. %6")
-          .arg(refusal.cannot,
-               rows.size() == 1 ? QStringLiteral("a row of the list is")
-                                : QStringLiteral("%1 rows of the list are").arg(rows.size()),
-               diskfiles::ShownValue(reference), rows.join(QStringLiteral("; ")), refusal.remedy,
-               refusal.nothingDone));
+  // A row finds no line when its line is gone from the listing, or when a
+  // value of the line changed: each is told which, the values of a line
+  // changed with it, against the lines of the listing no row taken stands
+  // for.
+  std::vector<SavedLine> unclaimed = ReadSavedLines(reference, order, fields | kEmployeeName | kBankName | kBankRow);
+  QSet<QString> claimed;
+  for (const SavedLine& line : lines) claimed.insert(line.idd);
+  KeepLines(unclaimed, [&claimed](const SavedLine& line) { return !claimed.contains(line.idd); });
+  QStringList gone, changed;
+  for (const int index : rowsWithoutLine) {
+    const forms::ListItem& row = screen.ListViewPaymentToDisk.ListItems()(index);
+    const QStringList otherwise = ShownOtherwise(row, unclaimed);
+    if (otherwise.isEmpty())
+      gone << ShownRow(row);
+    else
+      changed << ShownRow(row) + QStringLiteral(": ") + otherwise.join(QStringLiteral(", and "));
+  }
+  const QString listing = diskfiles::ShownValue(reference);
+  QStringList told;
+  if (!gone.isEmpty())
+    told << QStringLiteral("%1 no longer in the saved listing %2, which was changed since the list was shown: %3")
+                .arg(gone.size() == 1 ? QStringLiteral("a row of the list is")
+                                      : QStringLiteral("%1 rows of the list are").arg(gone.size()),
+                     listing, gone.join(QStringLiteral("; ")));
+  if (!changed.isEmpty())
+    told << QStringLiteral("%1 in the saved listing %2 since the list was shown: %3")
+                .arg(changed.size() == 1 ? QStringLiteral("the line of a row of the list was changed")
+                                         : QStringLiteral("the lines of %1 rows of the list were changed")
+                                               .arg(changed.size()),
+                     listing, changed.join(QStringLiteral("; ")));
+  throw diskfiles::DiskFileError(QStringLiteral("%1: %2. %3. %4")
+                                     .arg(refusal.cannot, told.join(QStringLiteral("; and ")), refusal.remedy,
+                                          refusal.nothingDone));
 }
 
 QString LineName(const SavedLine& line) {

@@ -86,8 +86,10 @@ extern const Refusal kFileRefusal;
 // The lines of the rows taken (LinesOfRows), read with the employee's name
 // and whether and what bank the line's code names, besides the fields asked
 // for. A row taken that finds no saved line (the listing was saved again
-// since the list was shown) refuses the file, naming every such row: paying
-// the others alone would leave it unpaid without a word; so does a row
+// since the list was shown) refuses the file, naming every such row and
+// whether its line is gone from the listing or which of its values changed,
+// as shown and as stored: paying the others alone would leave it unpaid
+// without a word; so does a row
 // whose bank is named otherwise now, or whose bank's code the fields ask for
 // changed since it was listed. The rows are named by their "No.", in the
 // order the screen numbers them.

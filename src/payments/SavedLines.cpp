@@ -12,6 +12,8 @@
 #include "foundation/BracketCode.h"
 #include "foundation/DBConnection.h"
 #include "foundation/NumericText.h"
+#include "payments/ListingAmounts.h"
+#include "payments/PaymentToDiskRun.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/ListView.h"
@@ -79,16 +81,6 @@ struct Row {
   qint64 sen;
 };
 
-bool RowShows(const Row& row, const SavedLine& line, BracketCodes& codes) {
-  const forms::ListItem& item = row.item;
-  return line.sen == row.sen && Same(row.payslipNo, line.payslipNo) && Same(row.employeeNo, line.employeeNo) &&
-         Same(item.SubItems(kRelationship), line.relationship) &&
-         Same(codes.Of(item.SubItems(kPayType)), line.payTypeCode) &&
-         Same(codes.Of(item.SubItems(kBank)), line.bankCode) && Same(item.SubItems(kAccountNo), line.accountNo) &&
-         Same(item.SubItems(kHolder), line.accountHolder) && Same(item.SubItems(kOldNric), line.holderOldNric) &&
-         Same(item.SubItems(kNewNric), line.holderNewNric);
-}
-
 // A row's amount as the list shows it, thousands separators and all; a row
 // whose amount cannot be read stands for no line.
 std::optional<qint64> SenOfRow(const forms::ListItem& row) {
@@ -99,6 +91,58 @@ std::optional<qint64> SenOfRow(const forms::ListItem& row) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+// A column of the list that a line is told apart by, as the clerk reads it
+// (its caption), and what the line stores in it as the list would show it.
+struct ShownColumn {
+  Column column;
+  const char* caption;
+  bool shown;  // the list shows it; Old NRIC has no width
+  QString (*stored)(const SavedLine&);
+};
+
+const ShownColumn kShownColumns[] = {
+    {kAmount, "Amount", true, [](const SavedLine& line) { return AmountText(line.sen); }},
+    {kRelationship, "Relationship", true, [](const SavedLine& line) { return line.relationship; }},
+    {kPayType, "Pay Type", true,
+     [](const SavedLine& line) { return QStringLiteral("%1 (%2)").arg(line.payTypeName, line.payTypeCode); }},
+    {kBank, "Bank", true,
+     [](const SavedLine& line) { return QStringLiteral("%1 (%2)").arg(line.bankName, line.bankCode); }},
+    {kAccountNo, "Account No.", true, [](const SavedLine& line) { return line.accountNo; }},
+    {kHolder, "A/c Holder", true, [](const SavedLine& line) { return line.accountHolder; }},
+    {kOldNric, "Old NRIC", false, [](const SavedLine& line) { return line.holderOldNric; }},
+    {kNewNric, "NRIC No.", true, [](const SavedLine& line) { return line.holderNewNric; }},
+};
+
+// Whether the row shows the line's value in the column: the amount to the
+// sen (sen: the row's, read once), the pay type and bank by the codes in
+// their brackets, the other texts but for case.
+bool ColumnShows(const ShownColumn& column, const forms::ListItem& item, std::optional<qint64> sen,
+                 const SavedLine& line, BracketCodes& codes) {
+  switch (column.column) {
+    case kAmount: return sen == line.sen;
+    case kPayType: return Same(codes.Of(item.SubItems(kPayType)), line.payTypeCode);
+    case kBank: return Same(codes.Of(item.SubItems(kBank)), line.bankCode);
+    default: break;
+  }
+  return Same(item.SubItems(column.column), column.stored(line));
+}
+
+bool RowShows(const Row& row, const SavedLine& line, BracketCodes& codes) {
+  return line.sen == row.sen && Same(row.payslipNo, line.payslipNo) && Same(row.employeeNo, line.employeeNo) &&
+         std::all_of(std::begin(kShownColumns), std::end(kShownColumns), [&](const ShownColumn& column) {
+           return ColumnShows(column, row.item, row.sen, line, codes);
+         });
+}
+
+// The columns of the row that show the line otherwise.
+std::vector<const ShownColumn*> Differing(const forms::ListItem& item, const SavedLine& line, BracketCodes& codes) {
+  const std::optional<qint64> sen = SenOfRow(item);
+  std::vector<const ShownColumn*> differing;
+  for (const ShownColumn& column : kShownColumns)
+    if (!ColumnShows(column, item, sen, line, codes)) differing.push_back(&column);
+  return differing;
 }
 
 constexpr size_t kEnd = static_cast<size_t>(-1);
@@ -203,6 +247,28 @@ constexpr OptionalColumn kOptionalColumns[] = {
 };
 
 }  // namespace
+
+QStringList ShownOtherwise(const forms::ListItem& row, std::vector<SavedLine>& lines) {
+  BracketCodes codes;
+  const QString& payslipNo = row.SubItems(kPayslipNo);
+  const QString& employeeNo = row.SubItems(kEmployeeNo);
+  std::optional<size_t> best;
+  std::vector<const ShownColumn*> differing;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!Same(payslipNo, lines[i].payslipNo) || !Same(employeeNo, lines[i].employeeNo)) continue;
+    std::vector<const ShownColumn*> columns = Differing(row, lines[i], codes);
+    if (best && columns.size() >= differing.size()) continue;
+    best = i;
+    differing = std::move(columns);
+  }
+  if (!best) return {};
+  QStringList told;
+  for (const ShownColumn* column : differing)
+    told << PaymentToDiskRun::ShownOtherwise(QLatin1String(column->caption), row.SubItems(column->column),
+                                             column->stored(lines[*best]), column->shown);
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*best));
+  return told;
+}
 
 std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder order, LineFields fields) {
   const QString sort = order == LineOrder::EmployeeName ? QStringLiteral("e.Employee_Name, d.IDD")

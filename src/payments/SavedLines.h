@@ -93,6 +93,15 @@ std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<Save
                                    std::vector<int>* rowsWithoutLine = nullptr,
                                    std::vector<const forms::ListItem*>* rowsOfLines = nullptr);
 
+// What a row of the list that stands for no line (LinesOfRows) shows
+// otherwise than the line of its payslip and employee among `lines` that it
+// shows the most of: each column that differs, as "its Amount shows
+// \"1,500.00\", but \"1,600.00\" is stored". The line found is taken out
+// of `lines`, so that it answers for one row. Empty when none of `lines` is
+// of the row's payslip and employee: the row's line is gone. The lines are
+// read with their employee's name and their bank's.
+QStringList ShownOtherwise(const forms::ListItem& row, std::vector<SavedLine>& lines);
+
 // Keeps the lines `keep` takes, in their order, where they are: a
 // listing's lines are many and large, and each moved into a vector of its
 // own would be moved again as that one grows. `keep` sees every line once,

@@ -248,23 +248,39 @@ TEST_F(DailyBankListingTest, EachTickedRowOfEqualLinesChoosesOne) {
 
 // The listing prints its rows as the list shows them, or nothing, as the
 // bank files take them: a row whose line is no longer in the saved listing
-// (saved again since the list was shown), or whose bank the payroll's bank
-// codes now name otherwise, refuses the print, naming each row by its "No.",
-// and no viewer opens; a row not taken (unticked) refuses nothing.
+// (saved again since the list was shown), or whose line's values or bank
+// the payroll now holds otherwise, refuses the print, naming each row by its
+// "No." and what became of its line (gone, or each value changed, as shown
+// and as stored), and no viewer opens; a row not taken (unticked) refuses
+// nothing.
 TEST_F(DailyBankListingTest, ARowChangedSinceTheListWasShownRefusesThePrint) {
+  const char* const remedy = ". To print the rows as now stored, press Cancel on the Print screen and Print on the "
+                             "Payment Listing screen, and tick the rows anew. Nothing was printed.";
   const struct {
     const char* what;
     const char* change;
     std::vector<int> ticked;
-    const char* refusal;  // nullptr: printed
+    std::string refusal;  // empty: printed
   } cases[] = {
       {"a line saved again with another amount", "UPDATE tblPayment_Listing_Details SET Amount = 1600 WHERE IDD = "
-       "'00000001'", {1, 2}, "The listing cannot be printed: a row of the list is no longer in the saved listing "
-       "2024/03/901, which was changed since the list was shown: No. 1 (payslip BLP1, employee BL1, 1,500.00). To "
-       "print the rows as now stored, press Cancel on the Print screen and Print on the Payment Listing screen, and "
-       "tick the rows anew. Nothing was printed."},
+       "'00000001'", {1, 2}, std::string("The listing cannot be printed: the line of a row of the list was changed "
+       "in the saved listing 2024/03/901 since the list was shown: No. 1 (payslip BLP1, employee BL1, 1,500.00): its "
+       "Amount shows \"1,500.00\", but \"1,600.00\" is stored") + remedy},
+      {"a split line saved again to another account and holder",
+       "UPDATE tblPayment_Listing_Details SET Account_No = '21200000000', Account_Holder = 'LEE AH KOW' WHERE IDD = "
+       "'00000002'", {2, 3}, std::string("The listing cannot be printed: the line of a row of the list was changed "
+       "in the saved listing 2024/03/901 since the list was shown: No. 2 (payslip BLP2, employee BL2, 800.00): its "
+       "Account No. shows \"21200009876543\", but \"21200000000\" is stored, and its A/c Holder shows \"LEE AH "
+       "MOI\", but \"LEE AH KOW\" is stored") + remedy},
+      {"one line deleted and another saved with another pay type",
+       "DELETE FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '2024/03/901' AND IDD = '00000001'; UPDATE "
+       "tblPayment_Listing_Details SET Pay_Type = '1' WHERE IDD = '00000003'", {1, 2, 3}, std::string("The listing cannot be printed: a row of the "
+       "list is no longer in the saved listing 2024/03/901, which was changed since the list was shown: No. 1 "
+       "(payslip BLP1, employee BL1, 1,500.00); and the line of a row of the list was changed in the saved listing "
+       "2024/03/901 since the list was shown: No. 3 (payslip BLP2, employee BL2, 1,200.00): its Pay Type shows "
+       "\"BANK (2)\", but \"CASH (1)\" is stored") + remedy},
       {"that line unticked", "UPDATE tblPayment_Listing_Details SET Amount = 1600 WHERE IDD = '00000001'", {2},
-       nullptr},
+       ""},
       {"two banks renamed, named by No.",
        "UPDATE Bank SET Description = 'RHB ISLAMIC BANK' WHERE Bank_Code = 'RHB'", {1, 2, 5},
        "The listing cannot be printed: the banks of 2 rows of the list were changed since the list was shown: line "
@@ -285,7 +301,7 @@ TEST_F(DailyBankListingTest, ARowChangedSinceTheListWasShownRefusesThePrint) {
     forms::Forms::Unload<frmCrystal_Report>();
     forms::Forms::get<frmReport>().SetTag("Bank Listing.rpt");
     forms::Forms::get<frmReport>().OpenReport();
-    if (c.refusal) {
+    if (!c.refusal.empty()) {
       const auto messages = ui->Prompts(PromptKind::MsgBox);
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0].text.toStdString(), c.refusal);
@@ -295,8 +311,14 @@ TEST_F(DailyBankListingTest, ARowChangedSinceTheListWasShownRefusesThePrint) {
       EXPECT_EQ(PrintedLines(), QStringList{"21200009876543"});
     }
     DBConnection::CompanyConnection().ExecuteNative(
-        "UPDATE tblPayment_Listing_Details SET Amount = 1500 WHERE IDD = '00000001'; UPDATE Bank SET Description = '" +
-        bank + "' WHERE Bank_Code = 'RHB'");
+        "DELETE FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '2024/03/901' AND IDD IN ('00000001', "
+        "'00000002', '00000003'); INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, "
+        "Amount, Relationship, Bank, Account_No, Account_Holder, Account_Holder_New_NRIC, IDD, Pay_Type, "
+        "Foreigner_New) VALUES ('2024/03/901', 'BLP1', 'BL1', 1500, '', 'MBB', '514012345678', 'AHMAD BIN ALI', "
+        "'800101-14-5678', '00000001', '2', 'NO'), ('2024/03/901', 'BLP2', 'BL2', 800, 'MOTHER', 'RHB', "
+        "'21200009876543', 'LEE AH MOI', '550101-13-5050', '00000002', '2', 'NO'), ('2024/03/901', 'BLP2', 'BL2', "
+        "1200, '', 'PBB', '3184567890', 'TAN MEI LING', '880808-13-1234', '00000003', '2', 'NO'); UPDATE Bank SET "
+        "Description = '" + bank + "' WHERE Bank_Code = 'RHB'");
   }
 }
 
