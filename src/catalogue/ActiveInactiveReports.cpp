@@ -17,11 +17,15 @@ using DataStep::Guarded;
 using DataStep::Pass;
 using DataStep::TextField;
 
+// A payslip's pay period; one that holds none is of its pay date's month,
+// so that a payslip without a period is still counted and printed.
+const QString kPayPeriod = QStringLiteral("Nz(Payslip.Pay_Period, Payslip.Pay_Date)");
+
 // The months between the day before the first of a payslip's pay-period
 // month and the day before the first of the chosen month: 0 for the chosen
 // month itself, 1 for the month before.
-const QString kMonthsBefore = QStringLiteral(
-    "datediff('m',  dateserial(year(Payslip.Pay_Period), month(Payslip.Pay_Period), 0) , dateserial(");
+const QString kMonthsBefore =
+    "datediff('m',  dateserial(year(" + kPayPeriod + "), month(" + kPayPeriod + "), 0) , dateserial(";
 
 bool AllDigits(const QString& text) {
   if (text.isEmpty()) return false;
@@ -94,7 +98,8 @@ void PrepareActiveInactiveReport(const LauncherValues& launcher) {
       "View_Employee_Details.Terminate_Date, "
       "View_Employee_Details.Transfer_Date, View_Employee_Details.Address, View_Employee_Details.Group, "
       "View_Employee_Details.Position, View_Employee_Details.[Pay Type], "
-      "View_Employee_Details.Grade, View_Employee_Details.Category, Payslip.Pay_Date, Payslip.Pay_Period "
+      "View_Employee_Details.Grade, View_Employee_Details.Category, Payslip.Pay_Date, " + kPayPeriod +
+      " AS Pay_Period "
       "FROM   Payslip  INNER JOIN View_Employee_Details ON Payslip.Employee_No = View_Employee_Details.[Employee No] "
       "WHERE View_Employee_Details.[Pay Mode] IN " +
       modes + " AND " + monthTest + stillPaid + access + " ORDER BY View_Employee_Details.[Employee Name]";

@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
 #include "LauncherFixture.h"
+#include "LayoutTexts.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/ReturnList.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "platform/report/engine/TextRenderer.h"
+#include "returns/frmMonthly_BF_Return.h"
+#include "returns/frmMonthly_EPF_Return.h"
+#include "returns/frmMonthly_SOCSO_Return.h"
+#include "returns/frmMonthly_Tax_Return.h"
+#include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
 
@@ -255,6 +264,323 @@ TEST_F(NullAndBlankCodesTest, EachPrintHoldsTheRowsItsSelectionTakesWithANullCod
     if (outcome.total) {
       EXPECT_TRUE(outcome.rowsTotal.has_value()) << "the total " << *outcome.total << " is not printed";
       if (outcome.rowsTotal) EXPECT_NEAR(*outcome.total, *outcome.rowsTotal, 0.005);
+    }
+  }
+}
+
+
+// ---------------------------------------------------------------------------
+// A Null in the payroll never stops a report and counts as nothing. One
+// payslip of each pay mode in the demo's last month holds nothing in some of
+// its amounts, codes or dates: every report the launcher offers for the
+// month, and every monthly return, prints, and prints the totals it prints
+// when those hold what stands for nothing (0, the blank code, a blank date).
+
+// The demo's last month of pay, as the launcher's fields take it.
+struct PayMonth {
+  QString first;   // dd-mm-yyyy
+  QString last;    // dd-mm-yyyy
+  QString period;  // mm-yyyy
+  QString year;    // yyyy
+  QString batch;   // the batch of the daily payslip changed
+};
+
+// One way the payroll may hold nothing: the statements that write it as
+// Null, and those that write what stands for nothing in its place. "{p}"
+// stands for the changed payslips' numbers, "{e}" for their employees'.
+struct NothingHeld {
+  const char* what;
+  QStringList nulls;
+  QStringList nothing;
+};
+
+// The payslip lines of every kind, with the column of their code.
+const std::pair<const char*, const char*> kLineTables[] = {
+    {"Payslip_Detail_Basic", nullptr},
+    {"Payslip_Detail_Overtime", "OT_Type"},
+    {"Payslip_Detail_Allowance", "Allowance_Code"},
+    {"Payslip_Detail_Bonus_Pay", "Bonus_Code"},
+    {"Payslip_Detail_Leave_Pay", "Leave_Pay_Code"},
+    {"Payslip_Detail_Adjust_Pay", "Adjust_Pay_Code"},
+    {"Payslip_Detail_Advance", "Advance_Code"},
+};
+
+QString Update(const QString& table, const QStringList& columns, const QString& value, const QString& rows) {
+  QStringList assignments;
+  for (const QString& column : columns) assignments << '"' + column + "\" = " + value;
+  return "UPDATE \"" + table + "\" SET " + assignments.join(", ") + " WHERE " + rows;
+}
+
+// The payslips' columns, and their lines' amounts or codes, set to a value.
+QStringList Payslips(const QStringList& columns, const QString& value, bool lineAmounts, bool lineCodes) {
+  QStringList sql{Update("Payslip", columns, value, "PaySlip_No IN ({p})")};
+  for (const auto& [table, code] : kLineTables) {
+    if (lineAmounts) sql << Update(table, {"Amount"}, value, "PaySlip_No IN ({p})");
+    if (lineCodes && code) sql << Update(table, {code}, value, "PaySlip_No IN ({p})");
+  }
+  return sql;
+}
+
+QString Employees(const QStringList& columns, const QString& value) {
+  return Update("Employee", columns, value, "Employee_No IN ({e})");
+}
+
+// An employee's share beside the employer's, a deduction beside the pay: the
+// two amount cases each leave the other of every pair, so that a sum of two
+// with a Null in it shows.
+const QStringList kDeductionsAndShares = {"EESEPF", "EESSOCSO", "EESSIP", "CP38", "ThisZakat", "BF", "Deduction",
+                                          "Advance", "Overtime", "Allowance", "LeavePay"};
+const QStringList kPayAndEmployerShares = {
+    "Basic", "Bonus", "AdjPay", "Others", "EEREPF", "EERSOCSO", "EERSIP", "TaxAfterZakat", "ThisTax", "EPF_Base",
+    "SOCSO_Base", "Tax_Base", "MTDTaxBase", "MTDTax", "YTDGross", "YTDTax", "HRDF", "HRDF_Base", "No_Days",
+    "OT_Hours", "Paid_Leave", "Unpaid_Leave"};
+const QStringList kPayslipCodes = {"BU_Code", "Project", "Position_Code", "Batch"};
+const QStringList kEmployeeCodes = {"Race", "Sex", "Nationality", "Grade", "Category", "Position", "M_Status"};
+const QStringList kPayslipDates = {"Pay_Period", "Add_Date", "Update_Date"};
+const QStringList kEmployeeDates = {"DOB", "Commencing_Date", "Transfer_Date", "Zakat_Commence_Date"};
+
+const NothingHeld kNothingHeld[] = {
+    {"Null deductions and employee's shares", Payslips(kDeductionsAndShares, "NULL", true, false),
+     Payslips(kDeductionsAndShares, "0", true, false)},
+    {"Null pay, employer's shares and bases", Payslips(kPayAndEmployerShares, "NULL", false, false),
+     Payslips(kPayAndEmployerShares, "0", false, false)},
+    {"Null codes", Payslips(kPayslipCodes, "NULL", false, true) << Employees(kEmployeeCodes, "NULL"),
+     Payslips(kPayslipCodes, "''", false, true) << Employees(kEmployeeCodes, "''")},
+    // A payslip without a pay period, or without the dates it was entered
+    // and changed, is counted as with them; an employee's date that holds
+    // nothing prints as the blank one.
+    {"Null dates", Payslips(kPayslipDates, "NULL", false, false) << Employees(kEmployeeDates, "NULL"),
+     {Employees(kEmployeeDates, "''")}},
+};
+
+// The texts of every total a report prints, in print order: those of its
+// group and report footers.
+QString FooterTotals(const report::ReportContent& content) {
+  QStringList printed;
+  for (const report::BandKind kind : {report::BandKind::GroupFooter, report::BandKind::ReportFooter})
+    for (const QStringList& band : BandTexts(content, kind)) printed << band.join('|');
+  return printed.join("; ");
+}
+
+// The totals of each payslip printed, page after page. A line of the
+// payslip prints what it holds, a Null as an empty amount; its totals count
+// it as nothing.
+QString PayslipTotals(const report::ReportContent& content) {
+  QStringList printed;
+  for (const report::LayoutPage& page : content.layout->pages)
+    for (const char* caption : {"Total Earnings", "Total Deductions", "NET PAY (RM)"})
+      printed << TextBeside(page, caption);
+  return printed.join('|');
+}
+
+using TotalsOf = QString (*)(const report::ReportContent&);
+
+class NullInOnePayslipTest : public LauncherTest {
+ public:
+  // The month, the two payslips changed, and the company as the demo wrote
+  // it, to start each case from.
+  void SetUp() override {
+    LauncherTest::SetUp();
+    const QDate last = QDate::fromString(CompanyValue("SELECT substr(max(Pay_Date), 1, 10) FROM Payslip").toString(),
+                                         "yyyy-MM-dd");
+    ASSERT_TRUE(last.isValid());
+    const QDate first(last.year(), last.month(), 1);
+    month = {first.toString("dd-MM-yyyy"), first.addMonths(1).addDays(-1).toString("dd-MM-yyyy"),
+             first.toString("MM-yyyy"), first.toString("yyyy"), QString()};
+    // Of each pay mode the payslip of the month with the most kinds of
+    // amount.
+    const auto chosen = [&](const QString& payMode) {
+      return CompanyValue("SELECT PaySlip_No FROM Payslip WHERE substr(Pay_Date, 1, 7) = '" +
+                          first.toString("yyyy-MM") + "' AND Pay_Mode = '" + payMode +
+                          "' ORDER BY (EESEPF > 0) + (EESSOCSO > 0) + (EESSIP > 0) + (TaxAfterZakat > 0) + "
+                          "(CP38 > 0) + (ThisZakat > 0) + (BF > 0) + (Advance <> 0) + (Overtime > 0) + "
+                          "(\"Allowance\" > 0) + (Bonus > 0) + (Deduction > 0) DESC, PaySlip_No LIMIT 1")
+          .toString();
+    };
+    const QString monthly = chosen("M");
+    const QString daily = chosen("D");
+    ASSERT_FALSE(monthly.isEmpty());
+    ASSERT_FALSE(daily.isEmpty());
+    payslips = "'" + monthly + "', '" + daily + "'";
+    month.batch = CompanyValue("SELECT Batch FROM Payslip WHERE PaySlip_No = '" + daily + "'").toString();
+    // Their employees pay tax in KUC, the returns' default area, and have a
+    // statement of the year there, so that the year's reports print them.
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    const QString employees = "(SELECT Employee_No FROM Payslip WHERE PaySlip_No IN (" + payslips + "))";
+    connection.ExecuteNative("UPDATE Employee SET Tax_Area = 'KUC' WHERE Employee_No IN " + employees);
+    connection.ExecuteNative("INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, "
+                             "Gross_Salary_Amt) SELECT Employee_No, '" + month.year +
+                             "', 'KUC', Employee_Name, 1000 FROM Employee WHERE Employee_No IN " + employees);
+    connection.Close();
+    saved = folder.File("saved.mdb");
+    ASSERT_TRUE(QFile::copy(company.companyDatabase, saved));
+  }
+
+  // The company as the demo wrote it, with the statements run on it.
+  void Write(const QStringList& statements) {
+    Restart();
+    QFile::remove(company.companyDatabase);
+    ASSERT_TRUE(QFile::copy(saved, company.companyDatabase));
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    const QString employees = "SELECT Employee_No FROM Payslip WHERE PaySlip_No IN (" + payslips + ")";
+    for (QString sql : statements) connection.ExecuteNative(sql.replace("{p}", payslips).replace("{e}", employees));
+  }
+
+  // The totals of the report the viewer shows, or what the clerk was told.
+  QString Printed(TotalsOf totals) {
+    const frmCrystal_Report& viewer = forms::Forms::get<frmCrystal_Report>();
+    const auto& content = viewer.Content();
+    if (content && content->layout && !content->layout->pages.empty()) return totals(*content);
+    QStringList told{viewer.lblNoReport.Caption()};
+    for (const auto& prompt : ui->Prompts(forms::PromptKind::MsgBox)) told << prompt.text;
+    return "<no report> " + told.join(" / ");
+  }
+
+  PayMonth month;
+  QString payslips;
+  QString saved;
+};
+
+// One output: run on the payroll as it stands, what it printed.
+struct Output {
+  QString name;
+  std::function<QString(NullInOnePayslipTest&)> print;
+};
+
+// A report of the launcher: its fields filled for the month, then View
+// Report, and the menu item chosen where View Report offers a menu.
+Output Launched(const QString& name, std::function<void(frmReport&, const PayMonth&)> fill,
+                const char* menu = nullptr, TotalsOf totals = FooterTotals) {
+  return {name + (menu ? QStringLiteral(" / ") + menu : QString()), [=](NullInOnePayslipTest& t) {
+            t.Restart();
+            frmReport& launcher = t.Launch(name);
+            if (fill) fill(launcher, t.month);
+            if (menu) t.ui->AnswerMenu(menu);
+            launcher.cmdViewReport_Click();
+            return t.Printed(totals);
+          }};
+}
+
+// A monthly return displayed for the month with every row ticked, then
+// viewed.
+template <class Screen>
+Output Returned(const QString& name, std::function<void(Screen&, NullInOnePayslipTest&)> choose = {}) {
+  return {name, [=](NullInOnePayslipTest& t) {
+            t.Restart();
+            t.Launch(name);
+            auto& screen = forms::Forms::get<Screen>();
+            screen.txtPay_Period.SetText(t.month.period);
+            if (choose) choose(screen, t);
+            screen.cmdView.Click();
+            forms::ListItemCollection& rows = screen.ListViewAdvance.ListItems();
+            for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(true);
+            screen.cmdViewReport.Click();
+            return t.Printed(FooterTotals);
+          }};
+}
+
+void Dates(frmReport& launcher, const PayMonth& month) {
+  launcher.TextField(1).SetText(month.first);
+  launcher.TextField(2).SetText(month.last);
+}
+
+void Period(frmReport& launcher, const PayMonth& month) { launcher.TextField(1).SetText(month.period); }
+
+void Year(frmReport& launcher, const PayMonth& month) { launcher.TextField(1).SetText(month.year); }
+
+void DatesOfMonthlyPay(frmReport& launcher, const PayMonth& month) {
+  Dates(launcher, month);
+  launcher.ComboBoxField(1).SetText("M");
+}
+
+// Every report the launcher offers, each item of its View Report menu, and
+// every monthly return.
+std::vector<Output> EveryOutput() {
+  std::vector<Output> outputs = {
+      Launched("Daily PaySlip", Dates, nullptr, PayslipTotals),
+      Launched("Monthly PaySlip", Dates, nullptr, PayslipTotals),
+      Launched("Daily PaySlip Batch",
+               [](frmReport& launcher, const PayMonth& month) {
+                 Dates(launcher, month);
+                 launcher.ComboBoxField(1).SetText(month.batch);
+               },
+               nullptr, PayslipTotals),
+      Launched("Daily PaySlip Summary", Dates),
+      Launched("Daily PaySlip Expense Summary", Dates),
+      Launched("Yearly Payroll Summary",
+               [](frmReport& launcher, const PayMonth& month) {
+                 launcher.TextField(1).SetText(month.period);
+                 launcher.TextField(2).SetText(month.period);
+               }),
+      Launched("Monthly Advance Summary", Period),
+      Launched("PTPTN", Period),
+      Launched("Tabung Haji", Period),
+      Launched("Employee Detail Listing", {}),
+      Launched("Employment Structure and Payroll Cost", Dates),
+      Launched("Average-Pay By Position Report", Period),
+      Launched("Return Of Persons Employed", Period),
+      Launched("Monthly Manpower Cost Report", Dates),
+      Launched("Months Worked Report", Dates),
+      Launched("Manpower Position Report", Dates),
+      Launched("Position And Sex Statistics", Dates),
+      Launched("Position And Sex Statistics",
+               [](frmReport& launcher, const PayMonth& month) {
+                 Dates(launcher, month);
+                 launcher.ComboBoxField(2).SetText("Race And Sex Statistics Report");
+               }),
+      Launched("Race And Sex Statistics", {}),
+      Launched("Active And Inactive Employees Report", Period),
+      Launched("EA Summary Return", Year),
+      Launched("EA/EC Form", Year),
+      Launched("Monthly Payroll Summary", DatesOfMonthlyPay, "mnMonthlyPayrollSummaryReportByProject"),
+      Launched("Monthly Payroll Summary", DatesOfMonthlyPay, "mnMonthlyPayrollSummaryReportByBU"),
+      Launched("Print Incentive Pay", Dates, "mnPrintIncentivePay"),
+      Launched("Print Incentive Pay", Dates, "mnPrintIncentivePayByProject"),
+      Returned<frmMonthly_EPF_Return>("Monthly EPF Return"),
+      Returned<frmMonthly_SOCSO_Return>(
+          "Monthly SOCSO Return",
+          [](frmMonthly_SOCSO_Return&, NullInOnePayslipTest& t) { t.ui->AnswerMenu("mnBorang8A"); }),
+      Returned<frmMonthly_Tax_Return>(
+          "Monthly TAX Return",
+          [](frmMonthly_Tax_Return& screen, NullInOnePayslipTest&) { screen.cboTax_Area.SetText("KUC"); }),
+      Returned<frmMonthly_Zakat_Return>("Monthly Zakat Return"),
+      Returned<frmMonthly_BF_Return>("Monthly BF Return",
+                                     [](frmMonthly_BF_Return& screen, NullInOnePayslipTest& t) {
+                                       screen.txtPay_Period_To.SetText(t.month.period);
+                                     }),
+  };
+  for (const char* menu : {"mnDailyPayslipSummaryByBUOld", "mnDailyPayslipSummaryByBU",
+                           "mnDailyPayslipSummaryByBU_NoDetail", "mnDailyPayslipSummaryByProjectOld",
+                           "mnDailyPaySlipSummaryByProjectA"}) {
+    outputs.push_back(Launched("Monthly PaySlip Summary", Dates, menu));
+    outputs.push_back(Launched("Daily PaySlip Summary By Project", Dates, menu));
+  }
+  for (const char* menu : {"mnMonthlyPayrollSummaryReportByProject", "mnMonthlyPayrollSummaryReportByBU",
+                           "mnMontlyStatutorySummaryReportByBU"})
+    outputs.push_back(Launched("Monthly Payroll Summary", Dates, menu));
+  for (const char* menu : {"mnPembangunanSumberManusiaBySite", "mnPembangunanSumberManusiaContributionByState",
+                           "mnPembangunanSumberManusiaContributionByLevel", "mnPembangunanSumberManusiaListing"})
+    outputs.push_back(Launched("Pembangunan Sumber Manusia - Contribution", Period, menu));
+  return outputs;
+}
+
+TEST_F(NullInOnePayslipTest, EveryReportPrintsANullAsNothing) {
+  const std::vector<Output> outputs = EveryOutput();
+  for (const NothingHeld& held : kNothingHeld) {
+    SCOPED_TRACE(held.what);
+    Write(held.nothing);
+    QStringList expected;
+    for (const Output& output : outputs) {
+      expected << output.print(*this);
+      EXPECT_FALSE(expected.back().isEmpty() || expected.back().startsWith("<no report>"))
+          << output.name.toStdString() << ": " << expected.back().toStdString();
+    }
+    Write(held.nulls);
+    for (size_t i = 0; i < outputs.size(); ++i) {
+      SCOPED_TRACE(outputs[i].name.toStdString());
+      EXPECT_EQ(outputs[i].print(*this).toStdString(), expected[static_cast<int>(i)].toStdString());
     }
   }
 }
