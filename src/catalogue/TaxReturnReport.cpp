@@ -1,6 +1,7 @@
 #include "catalogue/TaxReturnReport.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/LeftOutLines.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/Quoting.h"
@@ -86,6 +88,7 @@ Declared ReadDeclared(const frmMonthly_Tax_Return& screen, const QStringList& em
     for (const Cp39::Employee& e : *group) read.insert(ReturnList::NumberKey(e.employeeNo), &e);
   const diskfiles::TickedRows shown(screen.ListViewAdvance);
   std::vector<diskfiles::LeftOutLine> changed;
+  QStringList changedEmployees;
   for (const QString& employeeNo : employees) {
     const forms::ListItem* row = shown.Of(employeeNo);
     const Cp39::Employee* e = read.value(ReturnList::NumberKey(employeeNo));
@@ -95,8 +98,23 @@ Declared ReadDeclared(const frmMonthly_Tax_Return& screen, const QStringList& em
                            "CP38 under the tax area %2 now")
                     .arg(period, diskfiles::QuotedValue(taxArea)) +
                 diskfiles::DisplayAgain();
-    if (!why.isEmpty()) changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
+    if (why.isEmpty()) continue;
+    changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
+    changedEmployees << employeeNo;
   }
+  // One whose month over every unit is as the list shows it has a payslip
+  // moved out of the units listed since Display, and is told so.
+  const diskfiles::OtherUnitPayslips otherUnits(period, screen.ListedBusinessUnits(), changedEmployees);
+  std::vector<Cp39::Employee> everyUnitWithout;
+  std::vector<Cp39::Employee> everyUnit =
+      Cp39::PeriodEmployees(period, otherUnits.Employees(), taxArea, std::nullopt, &everyUnitWithout);
+  QSet<QString> movedOut;
+  for (const std::vector<Cp39::Employee>* group : {&everyUnit, &everyUnitWithout})
+    for (const Cp39::Employee& e : *group)
+      if (Cp39::ChangedSinceListed(shown, e, period).isEmpty()) movedOut.insert(ReturnList::NumberKey(e.employeeNo));
+  for (qsizetype i = 0; i < changedEmployees.size(); ++i)
+    if (movedOut.contains(ReturnList::NumberKey(changedEmployees[i])))
+      changed[static_cast<size_t>(i)].why = otherUnits.MovedOut(changedEmployees[i]);
   declared.notShown = diskfiles::NotShownText(static_cast<std::size_t>(employees.size()), changed);
   return declared;
 }

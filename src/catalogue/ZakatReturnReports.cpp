@@ -1,6 +1,8 @@
 #include "catalogue/ZakatReturnReports.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <optional>
 
 #include "catalogue/DataStepSupport.h"
@@ -14,6 +16,7 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ListedRows.h"
 #include "diskfiles/ListedUnits.h"
+#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ZakatPaymentQueries.h"
 #include "foundation/Lookup.h"
@@ -62,13 +65,26 @@ QString NotShownAsListed(const frmMonthly_Zakat_Return& screen, const QStringLis
   for (const ZakatPayment::Detail& detail : details) read.insert(ReturnList::NumberKey(detail.employeeNo), &detail);
   const diskfiles::TickedRows shown(screen.ListViewAdvance);
   std::vector<diskfiles::LeftOutLine> changed;
+  QStringList changedEmployees;
   for (const QString& employeeNo : employees) {
     const forms::ListItem* row = shown.Of(employeeNo);
     const ZakatPayment::Detail* detail = read.value(ReturnList::NumberKey(employeeNo));
     const QString why = detail ? ZakatPayment::ChangedSinceListed(shown, *detail, period)
                                : diskfiles::NoContributionNow(diskfiles::ListedReturn::Zakat, period);
-    if (!why.isEmpty()) changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
+    if (why.isEmpty()) continue;
+    changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
+    changedEmployees << employeeNo;
   }
+  // One whose month over every unit is as the list shows it has a payslip
+  // moved out of the units listed since Display, and is told so.
+  const diskfiles::OtherUnitPayslips otherUnits(period, screen.ListedBusinessUnits(), changedEmployees);
+  QSet<QString> movedOut;
+  for (const ZakatPayment::Detail& detail : ZakatPayment::PeriodDetails(period, otherUnits.Employees(), std::nullopt))
+    if (ZakatPayment::ChangedSinceListed(shown, detail, period).isEmpty())
+      movedOut.insert(ReturnList::NumberKey(detail.employeeNo));
+  for (qsizetype i = 0; i < changedEmployees.size(); ++i)
+    if (movedOut.contains(ReturnList::NumberKey(changedEmployees[i])))
+      changed[static_cast<size_t>(i)].why = otherUnits.MovedOut(changedEmployees[i]);
   return diskfiles::NotShownText(static_cast<std::size_t>(employees.size()), changed);
 }
 

@@ -16,6 +16,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -176,11 +177,24 @@ Cp39Lines ReadLines(const QString& payPeriod, const QStringList& ticked, const Q
       Cp39::PeriodEmployees(payPeriod, ticked, taxArea, disk.businessUnits, &withoutTax);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   diskfiles::ReadLeftOut changed;
+  QStringList changedEmployees;
   const auto changedSinceListed = [&](const Cp39::Employee& e) {
-    return Cp39::ChangedSinceListed(shown, e, payPeriod);
+    QString why = Cp39::ChangedSinceListed(shown, e, payPeriod);
+    if (!why.isEmpty()) changedEmployees << e.employeeNo;
+    return why;
   };
   TakeOut(employees, changed, changedSinceListed);
   TakeOut(withoutTax, changed, changedSinceListed);
+  // One whose month over every unit is as the list shows it has a payslip
+  // moved out of the units listed since Display, and is told so.
+  const diskfiles::OtherUnitPayslips otherUnits(payPeriod, disk.businessUnits, changedEmployees);
+  std::vector<Cp39::Employee> everyUnitWithout;
+  std::vector<Cp39::Employee> everyUnit =
+      Cp39::PeriodEmployees(payPeriod, otherUnits.Employees(), taxArea, std::nullopt, &everyUnitWithout);
+  for (const std::vector<Cp39::Employee>* group : {&everyUnit, &everyUnitWithout})
+    for (const Cp39::Employee& e : *group)
+      if (Cp39::ChangedSinceListed(shown, e, payPeriod).isEmpty())
+        changed.Add(e.employeeNo, e.name, otherUnits.MovedOut(e.employeeNo));
   TakeOut(employees, changed, [&](const Cp39::Employee& e) {
     return BelowZero(e, payPeriod, disk.businessUnits.has_value());
   });

@@ -16,6 +16,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -155,24 +156,39 @@ QString ChangedSinceListed(const diskfiles::TickedRows& shown, const EpfFormA::M
   return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Epf, *row, payPeriod, values);
 }
 
+// Of the members the list shows otherwise, those whose month over every
+// unit is as the list shows it: a payslip of theirs moved out of the units
+// listed since Display is why, and they are told so.
+void TellMovedOut(const QString& payPeriod, const diskfiles::ListedUnits& units, const diskfiles::TickedRows& shown,
+                  const QStringList& changed, diskfiles::ReadLeftOut& leftOut) {
+  const diskfiles::OtherUnitPayslips otherUnits(payPeriod, units, changed);
+  for (const EpfFormA::MemberRow& row : EpfFormA::PeriodMembers(payPeriod, otherUnits.Employees(), std::nullopt))
+    if (ChangedSinceListed(shown, row.member, payPeriod).isEmpty())
+      leftOut.Add(row.member.employeeNo, row.member.employeeName, otherUnits.MovedOut(row.member.employeeNo));
+}
+
 // The members the file writes: those shown as the list shows them whose
 // contribution counts (SenAmount.h). Each other member read is in `leftOut`
 // with why: shown otherwise since Display, or whose shares come to nothing
 // to the sen (rather than declared with 0.00).
 std::vector<EpfFormA::MemberRow> Written(const std::vector<EpfFormA::MemberRow>& members, const QString& payPeriod,
-                                         const diskfiles::TickedRows& shown, diskfiles::ReadLeftOut& leftOut) {
+                                         const diskfiles::ListedUnits& units, const diskfiles::TickedRows& shown,
+                                         diskfiles::ReadLeftOut& leftOut) {
   std::vector<EpfFormA::MemberRow> written;
   written.reserve(members.size());
   const QString nothing = diskfiles::NothingToTheSen(QStringLiteral("EPF"), payPeriod);
+  QStringList changedMembers;
   for (const EpfFormA::MemberRow& row : members) {
     const EpfFormA::Member& member = row.member;
-    if (const QString changed = ChangedSinceListed(shown, member, payPeriod); !changed.isEmpty())
+    if (const QString changed = ChangedSinceListed(shown, member, payPeriod); !changed.isEmpty()) {
       leftOut.Add(member.employeeNo, member.employeeName, changed);
-    else if (!diskfiles::Counts(diskfiles::AddedSen(member.employerShareSen, member.employeeShareSen)))
+      changedMembers << member.employeeNo;
+    } else if (!diskfiles::Counts(diskfiles::AddedSen(member.employerShareSen, member.employeeShareSen)))
       leftOut.Add(member.employeeNo, member.employeeName, nothing);
     else
       written.push_back(row);
   }
+  TellMovedOut(payPeriod, units, shown, changedMembers, leftOut);
   return written;
 }
 
@@ -184,7 +200,7 @@ FormA ReadFormA(const QString& payPeriod, const QStringList& employees, const Re
   const std::vector<EpfFormA::MemberRow> members = EpfFormA::PeriodMembers(payPeriod, employees, disk.businessUnits);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   diskfiles::ReadLeftOut read;
-  file.members = Written(members, payPeriod, shown, read);
+  file.members = Written(members, payPeriod, disk.businessUnits, shown, read);
   file.totals = EpfFormA::TotalsOf(file.members);
   for (const EpfFormA::MemberRow& row : file.members) file.written.insert(row.member.employeeNo);
   const QString noShare = disk.businessUnits

@@ -3,9 +3,11 @@
 #include <QHash>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
@@ -100,6 +102,12 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, 
           stored.insert(Key(row.Text(0)), {row.Text(0), row.Text(1), row.Value(2).toInt() != 0});
         });
   }
+  // One paid nothing in the units listed may be paid in a unit the list
+  // was not displayed with: a payslip moved there since Display.
+  QStringList unpaid;
+  for (const Stored& employee : std::as_const(stored))
+    if (!employee.paid) unpaid << employee.employeeNo;
+  const OtherUnitPayslips otherUnits(payPeriod, units, unpaid);
   std::vector<LeftOutLine> lines;
   for (const QString& employeeNo : missing) {
     if (const LeftOutLine* line = read.Of(employeeNo)) {
@@ -110,10 +118,13 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, 
     if (employee == stored.constEnd()) {
       lines.push_back({EmployeeName(employeeNo, {}), NotInEmployeeRecords()});
     } else if (!employee->paid) {
+      const QString movedOut = otherUnits.MovedOut(employee->employeeNo);
       lines.push_back({EmployeeName(employee->employeeNo, employee->name),
-                       QStringLiteral("he has no payslip of %1%2 now")
-                               .arg(ShownValue(payPeriod), units ? QStringLiteral(" in the units listed") : QString()) +
-                           DisplayAgain()});
+                       !movedOut.isEmpty() ? movedOut
+                                           : QStringLiteral("he has no payslip of %1%2 now")
+                                                     .arg(ShownValue(payPeriod),
+                                                          units ? QStringLiteral(" in the units listed") : QString()) +
+                                                 DisplayAgain()});
     } else {
       lines.push_back({EmployeeName(employee->employeeNo, employee->name), why(employee->employeeNo)});
     }

@@ -43,7 +43,9 @@ class ReadLeftOut {
 // tells him; else one not in the payroll's employee records, or without a
 // payslip of the period in the units the file reads (those its list was
 // displayed with, who then has none since the list was shown: press
-// Display), is told so; of any other, `why` says what of his payslips keeps
+// Display; or, where a payslip of his month lies in a unit the list was not
+// displayed with, that it does, OtherUnitPayslips), is told so; of any
+// other, `why` says what of his payslips keeps
 // him out (the file's own rule); it is asked with the number as the
 // employee records hold it. Only the employees neither written nor read are
 // looked up. Empty when the file holds every one.

@@ -13,6 +13,7 @@
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
 #include "diskfiles/OneMarkPerEmployee.h"
+#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -152,10 +153,11 @@ QString NoShare(Layout layout, const QString& payPeriod, bool listed) {
 
 // Every line of the file, each checked before any is written. An employee
 // read without the file's contribution (noShare), shown otherwise by the
-// list since its Display, or whose contribution is nothing to the sen has
-// no line, and is told in `leftOut` with why.
+// list since its Display (also in `changed`), or whose contribution is
+// nothing to the sen has no line, and is told in `leftOut` with why.
 std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vector<SocsoFile::FileEmployee>& employees,
-                        const diskfiles::TickedRows& shown, const QString& noShare, diskfiles::ReadLeftOut& leftOut) {
+                        const diskfiles::TickedRows& shown, const QString& noShare, diskfiles::ReadLeftOut& leftOut,
+                        QStringList& changedEmployees) {
   const std::optional<SocsoFile::EmployerValues> values = SocsoFile::EmployerOf();
   if (!values)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
@@ -172,6 +174,7 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
     }
     if (const QString changed = ChangedSinceListed(layout, shown, read, payPeriod); !changed.isEmpty()) {
       leftOut.Add(e.employeeNo, e.name, changed);
+      changedEmployees << e.employeeNo;
       continue;
     }
     std::optional<FixedWidthRecord> record;
@@ -230,7 +233,16 @@ SocsoLines ReadLines(Layout layout, const QString& payPeriod, const QStringList&
   const QString noShare = NoShare(layout, payPeriod, disk.businessUnits.has_value());
   diskfiles::ReadLeftOut read;
   SocsoLines file;
-  if (!employees.empty()) file.lines = Lines(layout, payPeriod, employees, shown, noShare, read);
+  QStringList changed;
+  if (!employees.empty()) file.lines = Lines(layout, payPeriod, employees, shown, noShare, read, changed);
+  // One whose month over every unit is as the list shows it has a payslip
+  // moved out of the units listed since Display, and is told so.
+  const diskfiles::OtherUnitPayslips otherUnits(payPeriod, disk.businessUnits, changed);
+  for (const SocsoFile::FileEmployee& everyUnit :
+       SocsoFile::PeriodEmployees(contribution, payPeriod, otherUnits.Employees(), std::nullopt))
+    if (everyUnit.carries && ChangedSinceListed(layout, shown, everyUnit, payPeriod).isEmpty())
+      read.Add(everyUnit.employee.employeeNo, everyUnit.employee.name,
+               otherUnits.MovedOut(everyUnit.employee.employeeNo));
   file.written.reserve(static_cast<qsizetype>(file.lines.size()));
   for (const Line& line : file.lines) file.written.insert(line.employeeNo);
   file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, file.written, read,

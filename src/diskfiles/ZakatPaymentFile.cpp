@@ -16,6 +16,7 @@
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
 #include "diskfiles/OneMarkPerEmployee.h"
+#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -141,9 +142,11 @@ ZakatLines ReadLines(const QString& payPeriod, const QStringList& ticked, const 
   const std::vector<ZakatPayment::Detail> details = ZakatPayment::PeriodDetails(payPeriod, ticked, disk.businessUnits);
   const diskfiles::TickedRows shown(disk.list, disk.businessUnits.has_value());
   diskfiles::ReadLeftOut read;
+  QStringList changedEmployees;
   for (const ZakatPayment::Detail& detail : details) {
     if (const QString changed = ZakatPayment::ChangedSinceListed(shown, detail, payPeriod); !changed.isEmpty()) {
       read.Add(detail.employeeNo, detail.employeeName, changed);
+      changedEmployees << detail.employeeNo;
       continue;
     }
     if (!diskfiles::Counts(detail.zakatSen)) {
@@ -153,6 +156,12 @@ ZakatLines ReadLines(const QString& payPeriod, const QStringList& ticked, const 
     file.details.push_back(detail);
     file.written.insert(detail.employeeNo);
   }
+  // One whose month over every unit is as the list shows it has a payslip
+  // moved out of the units listed since Display, and is told so.
+  const diskfiles::OtherUnitPayslips otherUnits(payPeriod, disk.businessUnits, changedEmployees);
+  for (const ZakatPayment::Detail& detail : ZakatPayment::PeriodDetails(payPeriod, otherUnits.Employees(), std::nullopt))
+    if (ZakatPayment::ChangedSinceListed(shown, detail, payPeriod).isEmpty())
+      read.Add(detail.employeeNo, detail.employeeName, otherUnits.MovedOut(detail.employeeNo));
   const QString noZakat = disk.businessUnits
                               ? diskfiles::NoContributionNow(diskfiles::ListedReturn::Zakat, payPeriod)
                               : QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);

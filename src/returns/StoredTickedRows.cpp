@@ -24,7 +24,8 @@ Rows::Rows(StoredReturnRows::Return kind, const MonthlyReturnScreen& screen)
   // The units the list was displayed with: the chooser writes nothing of a
   // list whose choices changed since its Display. A list never displayed
   // (made by hand) has none ticked, and reads every unit.
-  month_ = StoredReturnRows::Month::Read(kind, payPeriod_, screen.TickedBusinessUnits(), employeeNumbers,
+  units_ = screen.TickedBusinessUnits();
+  month_ = StoredReturnRows::Month::Read(kind, payPeriod_, units_, employeeNumbers,
                                          static_cast<int>(checked.size()) == count);
   ticked_.reserve(checked.size());
   for (std::size_t i = 0; i < checked.size(); ++i) {
@@ -37,7 +38,28 @@ QString Ticked::Who() const {
 }
 
 QString Rows::Changed(const StoredTickedRows::Ticked& ticked, std::initializer_list<int> columns) const {
-  return StoredReturnRows::Changed(kind_, *ticked.row, ticked.stored, payPeriod_, columns);
+  const QString changed = StoredReturnRows::Changed(kind_, *ticked.row, ticked.stored, payPeriod_, columns);
+  if (changed.isEmpty() || !ticked.stored) return changed;
+  const QString employeeNo = ticked.row->SubItems(ReturnList::kEmployeeNo);
+  const OtherUnits& other = OtherUnitsRead();
+  const StoredReturnRows::Row* everyUnit = other.everyUnit.Find(employeeNo);
+  if (!everyUnit || !StoredReturnRows::Changed(kind_, *ticked.row, everyUnit, payPeriod_, columns).isEmpty())
+    return changed;
+  return other.payslips.MovedOut(employeeNo);
+}
+
+const Rows::OtherUnits& Rows::OtherUnitsRead() const {
+  if (otherUnits_) return *otherUnits_;
+  QStringList employeeNumbers;
+  employeeNumbers.reserve(static_cast<qsizetype>(ticked_.size()));
+  for (const StoredTickedRows::Ticked& ticked : ticked_) employeeNumbers << ticked.row->SubItems(ReturnList::kEmployeeNo);
+  // A list never displayed reads every unit, and has none outside them.
+  diskfiles::OtherUnitPayslips payslips(payPeriod_, units_.isEmpty() ? diskfiles::ListedUnits() : units_,
+                                        employeeNumbers);
+  StoredReturnRows::Month everyUnit =
+      StoredReturnRows::Month::Read(kind_, payPeriod_, {}, payslips.Employees(), false);
+  otherUnits_.emplace(OtherUnits{std::move(payslips), std::move(everyUnit)});
+  return *otherUnits_;
 }
 
 QString Rows::WithoutAmount(const StoredTickedRows::Ticked& ticked, bool eis) const {

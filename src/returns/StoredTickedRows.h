@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
+#include "diskfiles/OtherUnitPayslips.h"
 #include "returns/StoredReturnRows.h"
 #include "platform/forms/ListView.h"
 
@@ -29,7 +32,9 @@ class Rows {
   const std::vector<StoredTickedRows::Ticked>& All() const { return ticked_; }
   const QString& PayPeriod() const { return payPeriod_; }
   // Why the row is not written as stored now (StoredReturnRows::Changed),
-  // comparing the columns given; "" when it is.
+  // comparing the columns given; "" when it is. An employee whose month
+  // over every unit is as the list shows it has a payslip moved out of the
+  // units listed since Display, and is told so (diskfiles::OtherUnitPayslips).
   QString Changed(const StoredTickedRows::Ticked& ticked, std::initializer_list<int> columns) const;
   // Why a SOCSO list's row, stored as listed, has no amount to write: its
   // SOCSO (eis: its EIS) contribution is under half a sen, or its EIS is
@@ -45,10 +50,20 @@ class Rows {
   QString NotPrintedAsListed(std::initializer_list<int> columns) const;
 
  private:
+  // The payslips of the ticked employees outside the units listed, and
+  // their month over every unit, read once a row is found changed.
+  struct OtherUnits {
+    diskfiles::OtherUnitPayslips payslips;
+    StoredReturnRows::Month everyUnit;
+  };
+  const OtherUnits& OtherUnitsRead() const;
+
   StoredReturnRows::Return kind_;
   QString payPeriod_;
+  QStringList units_;
   StoredReturnRows::Month month_;
   std::vector<StoredTickedRows::Ticked> ticked_;
+  mutable std::optional<OtherUnits> otherUnits_;
 };
 
 // Why an output of one kind of worker leaves out a row of the other kind,

@@ -349,11 +349,22 @@ TEST_F(ContributionFiguresTest, TheSocsoListPrintsAndFilesDeclareOneFigurePerMem
   }
 }
 
+// Why a member whose payslip of January 2024 moved to a unit the list was
+// not displayed with is not taken as listed.
+QString MovedText(const QString& unit, const QString& payslip) {
+  return "His payslip " + payslip + " of 01-2024 is in the unit " + unit +
+         " now, which the list was not displayed with, so that the units listed do not hold his month as the list "
+         "shows it: tick " + unit + " under Payroll Station and press Display to list the month anew, or move the "
+         "payslip back to a unit listed";
+}
+
 // After Display the payroll changes: one member's employer share by a sen,
-// another's payslip moves to a unit the list was not displayed with. Every
-// print is refused naming both with the remedy; every file leaves out each
-// whose figure or name it writes changed, naming him so, and writes the
-// third member as listed.
+// another's payslip moves to a unit the list was not displayed with, and
+// one of a third's two payslips too. Every print is refused naming the
+// three with the remedy; every file leaves out each whose figure or name
+// it writes changed, naming him so (a member whose payslip moved, that it
+// lies in a unit the list was not displayed with, and which), and writes
+// the fourth member as listed.
 class ChangedRowTest : public ContributionFiguresTest {
  protected:
   void SetUp() override {
@@ -361,14 +372,15 @@ class ChangedRowTest : public ContributionFiguresTest {
     AddMembers("EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP",
                {{"changed", "C1", "7.90, 27.65, 1500, 3.95, 3.95; 7.90, 27.65, 1500, 3.95, 3.95", "71.10", "15.80"},
                 {"moved", "C2", "7.90, 27.65, 1500, 3.95, 3.95", "35.55", "7.90"},
-                {"as listed", "C3", "2.00, 5.00, 300, 1.00, 1.00", "7.00", "2.00"}});
+                {"as listed", "C3", "2.00, 5.00, 300, 1.00, 1.00", "7.00", "2.00"},
+                {"half moved", "C4", "2.00, 5.00, 300, 1.00, 1.00; 3.00, 4.00, 200, 1.00, 1.00", "14.00", "4.00"}});
     Company(
         "UPDATE Payslip SET EESEPF = EESSOCSO, EEREPF = EERSOCSO, EPF_Base = SOCSO_Base WHERE PaySlip_No LIKE 'CF%'");
     otherUnit =
         CompanyValue("SELECT min(Category_Code) FROM Category WHERE Category_Code NOT IN ('', 'KCH')").toString();
   }
 
-  // Displays the month in every unit but the other one, ticks the three
+  // Displays the month in every unit but the other one, ticks the four
   // members and changes the payroll behind the list.
   void DisplayThenChange(MonthlyReturnScreen& screen) {
     forms::ListView& units = screen.ListViewBusiness_Unit;
@@ -378,31 +390,30 @@ class ChangedRowTest : public ContributionFiguresTest {
     forms::ListView& list = screen.ListViewAdvance;
     for (int i = 1; i <= list.ListItems().Count(); ++i)
       list.ListItems()(i).SetChecked(list.ListItems()(i).SubItems(col::kEmployeeNo).startsWith("C"));
-    // C1's payslip of the 31st.
+    // C1's payslip of the 31st; C2's one payslip; C4's payslip of the 31st.
     Company(
         "UPDATE Payslip SET EERSOCSO = 27.66, EEREPF = 27.66 WHERE PaySlip_No = 'CF2'; "
-        "UPDATE Payslip SET BU_Code = '" + otherUnit + "' WHERE Employee_No = 'C2'");
+        "UPDATE Payslip SET BU_Code = '" + otherUnit + "' WHERE PaySlip_No IN ('CF3', 'CF6')");
   }
 
-  // The print refused, naming both; menuItem: the SOCSO screen's return.
+  // The print refused, naming the three; menuItem: the SOCSO screen's return.
   void CheckPrintRefused(MonthlyReturnScreen& screen, const QString& contribution, const QString& menuItem = {}) {
     ui->Clear();
     if (!menuItem.isEmpty()) ui->AnswerMenu(menuItem);
     screen.cmdViewReport.Click();
     EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Visible());
     const QString refused =
-        "The return is not shown: the payroll holds 2 of the 3 ticked employees otherwise than the list shows them, "
+        "The return is not shown: the payroll holds 3 of the 4 ticked employees otherwise than the list shows them, "
         "and it prints each employee as the payroll holds him.\n" +
-        Changed(contribution) + ":\nemployee C1 (MEMBER C1).\n" + NoneInUnits(contribution) +
-        ":\nemployee C2 (MEMBER C2).";
+        Changed(contribution) + ":\nemployee C1 (MEMBER C1).\n" + Moved("CF3") + ":\nemployee C2 (MEMBER C2).\n" +
+        Moved("CF6") + ":\nemployee C4 (MEMBER C4).";
     EXPECT_EQ(LastMessage().toStdString(), refused.toStdString());
   }
 
   // Each file of the chooser's entries, C3 written, the others named with
-  // why; written: whether C1 is written too (a file that writes nothing of
+  // why; c1Written: whether C1 is written too (a file that writes nothing of
   // his that changed).
-  void CheckFiles(const QStringList& entries, const QString& contribution, bool unitsOfTheRecord = true,
-                  bool c1Written = false) {
+  void CheckFiles(const QStringList& entries, const QString& contribution, bool c1Written = false) {
     int number = 0;
     for (const QString& entry : entries) {
       SCOPED_TRACE(entry.toStdString());
@@ -410,14 +421,15 @@ class ChangedRowTest : public ContributionFiguresTest {
       const QString told = LastMessage();
       const QString all = lines.join("\n");
       EXPECT_TRUE(all.contains("MEMBER C3")) << all.toStdString();
-      EXPECT_FALSE(all.contains("MEMBER C2")) << all.toStdString();
+      EXPECT_FALSE(all.contains("MEMBER C2") || all.contains("MEMBER C4")) << all.toStdString();
       EXPECT_EQ(all.contains("MEMBER C1"), c1Written) << all.toStdString();
-      const QString c2 = (unitsOfTheRecord ? Moved() : NoneInUnits(contribution)) + ":\nemployee C2 (MEMBER C2).";
+      const QString moved =
+          Moved("CF3") + ":\nemployee C2 (MEMBER C2).\n" + Moved("CF6") + ":\nemployee C4 (MEMBER C4).";
       if (c1Written)
-        EXPECT_TRUE(told.contains("1 of the 3 ticked employees is not in the file:\n" + c2)) << told.toStdString();
+        EXPECT_TRUE(told.contains("2 of the 4 ticked employees are not in the file:\n" + moved)) << told.toStdString();
       else
-        EXPECT_TRUE(told.contains("2 of the 3 ticked employees are not in the file:\n" + Changed(contribution) +
-                                  ":\nemployee C1 (MEMBER C1).\n" + c2))
+        EXPECT_TRUE(told.contains("3 of the 4 ticked employees are not in the file:\n" + Changed(contribution) +
+                                  ":\nemployee C1 (MEMBER C1).\n" + moved))
             << told.toStdString();
     }
   }
@@ -427,13 +439,7 @@ class ChangedRowTest : public ContributionFiguresTest {
            " contribution of 01-2024 is RM 71.11 in the payroll now, not \"71.10\" as the list shows: press Display "
            "to list the month anew";
   }
-  static QString NoneInUnits(const QString& contribution) {
-    return "None of his payslips of 01-2024 in the units listed holds " + QString(contribution == "EPF" ? "an" : "a") +
-           " " + contribution + " contribution now: press Display to list the month anew";
-  }
-  static QString Moved() {
-    return "He has no payslip of 01-2024 in the units listed now: press Display to list the month anew";
-  }
+  QString Moved(const QString& payslip) const { return MovedText(otherUnit, payslip); }
 
   QString otherUnit;
 };
@@ -456,17 +462,17 @@ TEST_F(ChangedRowTest, OnTheSocsoReturn) {
     CheckPrintRefused(screen, "SOCSO", item);
   }
   screen.cmdDisk.Click();
-  CheckFiles({"Socso Disk File", "Socso & EIS Disk File"}, "SOCSO");
+  CheckFiles({"Socso Disk File", "Socso & EIS Disk File", "RHB Socso Text Format"}, "SOCSO");
   // The EIS file and the RHB EIS text write C1's EIS, which did not change.
-  CheckFiles({"SIP Disk File"}, "SOCSO", true, true);
-  CheckFiles({"RHB Socso Text Format"}, "SOCSO", false);
-  CheckFiles({"RHB EIS Text Format"}, "SOCSO", false, true);
+  CheckFiles({"SIP Disk File", "RHB EIS Text Format"}, "SOCSO", true);
 }
 
-// The zakat and CP39 files compare as the others do: after Display C1's
-// deduction changes by a sen and C2's payslips move to a unit the list was
-// not displayed with; each file writes C3 and names the other two with the
-// remedy (C2's tax area is no reason: his payslips left the units listed).
+// The zakat and CP39 files and the printed zakat and tax returns compare as
+// the others do: after Display C1's deduction changes by a sen, C2's
+// payslip moves to a unit the list was not displayed with and so does one
+// of C4's two; each file writes C3 and names the other three with the
+// remedy (C2's tax area is no reason: his payslip left the units listed),
+// and each print is refused naming them so.
 class DeductionChangedTest : public ContributionFiguresTest {
  protected:
   void SetUp() override {
@@ -482,11 +488,11 @@ class DeductionChangedTest : public ContributionFiguresTest {
       units.ListItems()(i).SetChecked(units.ListItems()(i).Text() != otherUnit);
     screen.cmdView.Click();
     forms::ListView& list = screen.ListViewAdvance;
-    ASSERT_EQ(Column(list, col::kEmployeeNo).filter(QRegularExpression("^C\\d$")).size(), 3);
+    ASSERT_EQ(Column(list, col::kEmployeeNo).filter(QRegularExpression("^C\\d$")).size(), 4);
     for (int i = 1; i <= list.ListItems().Count(); ++i)
       list.ListItems()(i).SetChecked(list.ListItems()(i).SubItems(col::kEmployeeNo).startsWith("C"));
     Company("UPDATE Payslip SET " + changedColumn + " = " + value + " WHERE PaySlip_No = 'CF2'; "
-            "UPDATE Payslip SET BU_Code = '" + otherUnit + "' WHERE Employee_No = 'C2'");
+            "UPDATE Payslip SET BU_Code = '" + otherUnit + "' WHERE PaySlip_No IN ('CF3', 'CF6')");
   }
 
   // The one file of the desktop whose name starts so, after the output;
@@ -502,14 +508,30 @@ class DeductionChangedTest : public ContributionFiguresTest {
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
   }
 
+  // The three not taken as listed, each with why.
+  QString Named(const QString& changed) const {
+    return changed + DisplayAgain() + ":\nemployee C1 (MEMBER C1).\n" + MovedText(otherUnit, "CF3") +
+           ":\nemployee C2 (MEMBER C2).\n" + MovedText(otherUnit, "CF6") + ":\nemployee C4 (MEMBER C4).";
+  }
+
   void CheckFile(const QString& written, const QString& changed) {
     EXPECT_TRUE(written.contains("MEMBER C3")) << written.toStdString();
-    EXPECT_FALSE(written.contains("MEMBER C1") || written.contains("MEMBER C2")) << written.toStdString();
+    for (const char* other : {"MEMBER C1", "MEMBER C2", "MEMBER C4"})
+      EXPECT_FALSE(written.contains(other)) << written.toStdString();
     const QString told = LastMessage();
-    EXPECT_TRUE(told.contains("2 of the 3 ticked employees are not in the file:\n" + changed +
-                              DisplayAgain() + ":\nemployee C1 (MEMBER C1).\nHe has no payslip of 01-2024 in the units "
-                              "listed now" + DisplayAgain() + ":\nemployee C2 (MEMBER C2)."))
+    EXPECT_TRUE(told.contains("3 of the 4 ticked employees are not in the file:\n" + Named(changed)))
         << told.toStdString();
+  }
+
+  void CheckPrintRefused(MonthlyReturnScreen& screen, const QString& changed) {
+    ui->Clear();
+    screen.cmdViewReport.Click();
+    EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Visible());
+    EXPECT_EQ(LastMessage().toStdString(),
+              ("The return is not shown: the payroll holds 3 of the 4 ticked employees otherwise than the list shows "
+               "them, and it prints each employee as the payroll holds him.\n" +
+               Named(changed))
+                  .toStdString());
   }
 
   static QString DisplayAgain() { return QStringLiteral(": press Display to list the month anew"); }
@@ -521,25 +543,30 @@ TEST_F(DeductionChangedTest, OnTheZakatReturn) {
   ASSERT_FALSE(otherUnit.isEmpty());
   AddMembers("ThisZakat", {{"changed", "C1", "10.00;10.00", "20.00"},
                            {"moved", "C2", "12.00", "12.00"},
-                           {"as listed", "C3", "5.00", "5.00"}});
+                           {"as listed", "C3", "5.00", "5.00"},
+                           {"half moved", "C4", "5.00;6.00", "11.00"}});
   auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
   DisplayThenChange(screen, "ThisZakat", "10.01");
-  CheckFile(DesktopFile("ZAKAT", [&] { screen.cmdOnline.Click(); }),
-            "His zakat of 01-2024 is RM 20.01 in the payroll now, not \"20.00\" as the list shows");
+  const QString changed = "His zakat of 01-2024 is RM 20.01 in the payroll now, not \"20.00\" as the list shows";
+  CheckPrintRefused(screen, changed);
+  CheckFile(DesktopFile("ZAKAT", [&] { screen.cmdOnline.Click(); }), changed);
 }
 
 TEST_F(DeductionChangedTest, OnTheTaxReturn) {
   ASSERT_FALSE(otherUnit.isEmpty());
   AddMembers("TaxAfterZakat, CP38", {{"changed", "C1", "100, 0;50, 0", "150.00"},
                                      {"moved", "C2", "120, 0", "120.00"},
-                                     {"as listed", "C3", "30, 5", "35.00"}});
+                                     {"as listed", "C3", "30, 5", "35.00"},
+                                     {"half moved", "C4", "30, 0;20, 0", "50.00"}});
   Company("UPDATE Employee SET Tax_Area = 'KUC', Tax_Code = 'SG 1000' || substr(Employee_No, 2), Sex = 'M', "
-          "M_Status = 'M' WHERE Employee_No IN ('C1', 'C2', 'C3')");
+          "M_Status = 'M' WHERE Employee_No IN ('C1', 'C2', 'C3', 'C4')");
   auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
   screen.cboTax_Area.SetText("KUC");
   DisplayThenChange(screen, "TaxAfterZakat", "50.01");
-  CheckFile(DesktopFile("CP39_", [&] { screen.cmdDisk.Click(); }),
-            "His monthly tax and CP38 of 01-2024 is RM 150.01 in the payroll now, not \"150.00\" as the list shows");
+  const QString changed =
+      "His monthly tax and CP38 of 01-2024 is RM 150.01 in the payroll now, not \"150.00\" as the list shows";
+  CheckPrintRefused(screen, changed);
+  CheckFile(DesktopFile("CP39_", [&] { screen.cmdDisk.Click(); }), changed);
 }
 
 }  // namespace
