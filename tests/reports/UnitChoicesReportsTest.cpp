@@ -79,6 +79,9 @@ const QString kIslamicBank = QStringLiteral(
 // total is (a query of one sum) and how many lines it has, and what the
 // heading must say. Without a total the request must fail: no report, and a
 // message naming the cause.
+// A table the payroll summary copies, gone from the company database.
+const QString kPayrollTableGone = QStringLiteral("DROP TABLE IF EXISTS Advance_Type");
+
 struct ChoiceCase {
   const char* what;
   QString report;
@@ -159,7 +162,8 @@ class UnitChoicesReportsTest : public ShippedReportsLauncherTest {
 
 // Every total of a report asked for by choice is the database's: every unit,
 // the blank unit (the payslips without a unit code, Null or empty) alone and
-// with another, payslips whose codes hold nothing, a home allotment line
+// with another, payslips whose codes hold nothing, a payslip whose amount
+// holds nothing (counted as nothing), a home allotment line
 // whose bank row is gone; the heading and the blank unit's group header name
 // the blank unit. A copy that
 // fails shows no report, neither one of nothing nor an earlier one.
@@ -185,10 +189,13 @@ TEST_F(UnitChoicesReportsTest, EachChoicesTotalsAreTheDatabasesAndAFailedCopySho
       {"blank codes as blank as Null ones", kSummary, "Monthly Payroll Summary By BU", {"ALL"}, QStringList{""},
        "UPDATE Payslip SET Position_Code = '', Project = '' WHERE PaySlip_No = 'N2'",
        "SELECT Sum(Basic), Count(*) " + march + "AND IFNULL(BU_Code, '') = ''", "Business units: (no code)"},
-      {"a copy that fails: a payslip without its basic pay", kSummary, "Monthly Payroll Summary By BU", {"ALL"},
-       std::nullopt, "UPDATE Payslip SET Basic = NULL WHERE PaySlip_No = 'N5'", {}, {}, "N5"},
+      {"a payslip without its basic pay, which counts as nothing", kSummary, "Monthly Payroll Summary By BU",
+       {"ALL"}, std::nullopt, "UPDATE Payslip SET Basic = NULL WHERE PaySlip_No = 'N5'",
+       "SELECT Sum(Basic), Count(*) " + march, "Business units: All"},
+      {"a copy that fails: a table of the payroll gone", kSummary, "Monthly Payroll Summary By BU", {"ALL"},
+       std::nullopt, kPayrollTableGone, {}, {}, "Advance_Type"},
       {"the race and sex statistics of a copy that fails", kStatistics, {}, {"ALL", "Race And Sex Statistics Report"},
-       std::nullopt, "UPDATE Payslip SET EESEPF = NULL WHERE PaySlip_No = 'N1'", {}, {}, "N1"},
+       std::nullopt, kPayrollTableGone, {}, {}, "Advance_Type"},
       {"the Maybank lines with a bank row gone", kHomeAllotment, {}, {}, std::nullopt,
        "DELETE FROM Bank WHERE Bank_Code = (SELECT e.Bank FROM Home_Allotment h JOIN Employee e USING (Employee_No) "
        "JOIN Bank b ON b.Bank_Code = e.Bank WHERE h.Reference_No = 'HOME/2025/06' AND b.Description NOT LIKE "
