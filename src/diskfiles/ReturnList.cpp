@@ -72,7 +72,10 @@ QString NumberKey(const QString& number) {
 
 QString IcNoText(QString icNo) { return icNo.remove('-').remove(' '); }
 
-QString NationalityCountries::Of(const QVariant& nationality) {
+QString NationalityCountries::Of(const QVariant& nationality) { return Of(Text(nationality)); }
+
+QString NationalityCountries::Of(const QString& nationality) {
+  if (last_ && last_->first == nationality) return last_->second;
   if (!countries_) {
     const db::Recordset rows =
         DBConnection::CompanyConnection().OpenRecordset("SELECT Nationality_Code, Country_Code FROM Nationality");
@@ -84,14 +87,19 @@ QString NationalityCountries::Of(const QVariant& nationality) {
     }
     countries_ = std::move(countries);
   }
-  return countries_->value(NumberKey(Text(nationality)));
+  last_.emplace(nationality, countries_->value(NumberKey(nationality)));
+  return last_->second;
 }
 
 IcNumbers IcNumbersOf(const QVariant& newIcNo, const QVariant& oldIcNo) {
+  return IcNumbersOf(Text(newIcNo), Text(oldIcNo));
+}
+
+IcNumbers IcNumbersOf(const QString& newIcNo, const QString& oldIcNo) {
   IcNumbers numbers;
-  numbers.newIcNo = Text(newIcNo).remove('-');
+  numbers.newIcNo = QString(newIcNo).remove('-');
   if (numbers.newIcNo.trimmed().isEmpty()) {
-    numbers.oldIcNo = Text(oldIcNo).remove('-');
+    numbers.oldIcNo = QString(oldIcNo).remove('-');
     if (numbers.oldIcNo.trimmed().size() < kShortestOldIcNo) {
       numbers.oldIcNo.clear();
       numbers.passportShown = true;
@@ -105,18 +113,19 @@ IdentityColumns IdentityOf(const IdentityFields& employee, NationalityCountries&
   const IcNumbers numbers = IcNumbersOf(employee.newIcNo, employee.oldIcNo);
   identity.newIcNo = numbers.newIcNo;
   identity.oldIcNo = numbers.oldIcNo;
-  if (numbers.passportShown) identity.passportNo = Text(employee.passportNo);
+  if (numbers.passportShown) identity.passportNo = employee.passportNo;
   const QVariant& foreignWorker = employee.foreignWorkers;
-  identity.malaysian = !db::Recordset::IsNull(foreignWorker) && foreignWorker.toBool() ? "N" : "Y";
+  identity.malaysian =
+      !db::Recordset::IsNull(foreignWorker) && foreignWorker.toBool() ? QStringLiteral("N") : QStringLiteral("Y");
   identity.countryCode = countries.Of(employee.nationality);
-  identity.icNo = IcNoText(Text(employee.icNo));
+  identity.icNo = IcNoText(employee.icNo);
   return identity;
 }
 
 IdentityColumns ReadIdentity(const db::Recordset& employee, NationalityCountries& countries) {
-  return IdentityOf({employee.Fields("IC_No"), employee.Fields("New_IC_No"), employee.Fields("Old_IC_No"),
-                     employee.Fields("Passport_No"), employee.Fields("Foreign_Workers"),
-                     employee.Fields("Nationality")},
+  return IdentityOf({Text(employee.Fields("IC_No")), Text(employee.Fields("New_IC_No")),
+                     Text(employee.Fields("Old_IC_No")), Text(employee.Fields("Passport_No")),
+                     employee.Fields("Foreign_Workers"), Text(employee.Fields("Nationality"))},
                     countries);
 }
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "platform/db/Recordset.h"
 #include "platform/forms/ListView.h"
@@ -79,9 +80,13 @@ class NationalityCountries {
  public:
   // "" for a nationality without a row, or whose country code is Null.
   QString Of(const QVariant& nationality);
+  QString Of(const QString& nationality);
 
  private:
   std::optional<QHash<QString, QString>> countries_;
+  // The code asked last and its country: most employees of a company share
+  // a nationality.
+  std::optional<std::pair<QString, QString>> last_;
 };
 
 // The identity columns of an employee's row, from the record's Employee
@@ -110,16 +115,18 @@ struct IcNumbers {
   bool passportShown = false;
 };
 IcNumbers IcNumbersOf(const QVariant& newIcNo, const QVariant& oldIcNo);
+IcNumbers IcNumbersOf(const QString& newIcNo, const QString& oldIcNo);
 
 // The stored fields the identity columns are made of, for a reader that
-// takes an employee's row other than through a recordset.
+// takes an employee's row other than through a recordset: the texts as
+// Text gives them, Null as "".
 struct IdentityFields {
-  QVariant icNo;
-  QVariant newIcNo;
-  QVariant oldIcNo;
-  QVariant passportNo;
+  QString icNo;
+  QString newIcNo;
+  QString oldIcNo;
+  QString passportNo;
   QVariant foreignWorkers;
-  QVariant nationality;
+  QString nationality;
 };
 
 IdentityColumns IdentityOf(const IdentityFields& employee, NationalityCountries& countries);

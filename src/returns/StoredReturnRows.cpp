@@ -56,8 +56,8 @@ Row RecordOf(QString employeeNo, const db::RowView& employee, ReturnList::Nation
   Row row;
   row.employeeNo = std::move(employeeNo);
   row.name = employee.Text(1);
-  row.identity = ReturnList::IdentityOf({employee.Value(2), employee.Value(3), employee.Value(4), employee.Value(5),
-                                         employee.Value(6), employee.Value(7)},
+  row.identity = ReturnList::IdentityOf({employee.Text(2), employee.Text(3), employee.Text(4), employee.Text(5),
+                                         employee.Value(6), employee.Text(7)},
                                         countries);
   row.epfNo = employee.Text(8);
   row.socsoNo = employee.Text(9).remove('-').remove(' ');

@@ -1,5 +1,6 @@
 #include <QStringList>
 #include <charconv>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -63,9 +64,24 @@ double NumberOf(const QString& numeric) {
   return read.ec == std::errc() && read.ptr == ascii + size ? value : numeric.toDouble();
 }
 
-// The values of a listing's rows, in column order; an empty value leaves its
+// A value of a listing's row: a text, or an amount in whole sen, which goes
+// in as the number its two-decimal text (diskfiles::RinggitText) reads as,
+// without that text being made for each of thousands of rows.
+struct ListingValue {
+  ListingValue(QString value) : text(std::move(value)) {}  // NOLINT: a text is a value
+  static ListingValue Amount(qint64 sen) {
+    ListingValue value{QString()};
+    value.sen = sen;
+    return value;
+  }
+
+  QString text;
+  std::optional<qint64> sen;
+};
+
+// The values of a listing's rows, in column order; an empty text leaves its
 // cell empty.
-using ListingRows = std::vector<QStringList>;
+using ListingRows = std::vector<std::vector<ListingValue>>;
 
 // What a listing writes of the ticked rows, as read: its rows, and the text
 // naming the ticked rows it leaves out, with why.
@@ -82,6 +98,8 @@ void RefuseRowsPastOneSheet(const QString& listing, const ListingRows& rows) {
   if (!sheet::FitsOneSheet(sheetRows)) throw diskfiles::DiskFileError(sheet::RowsPastOneSheet(listing, sheetRows));
 }
 
+constexpr qint64 kExactSen = qint64{1} << 53;
+
 // A workbook of one sheet: the headings in the first row, then one row per
 // employee written, without gaps.
 class Listing {
@@ -97,13 +115,20 @@ class Listing {
     amountStyle_ = sheet_.StyleNumber(style);
   }
 
-  void AddRow(const QStringList& values) {
+  void AddRow(const std::vector<ListingValue>& values) {
     ++row_;
-    for (int c = 0; c < values.size(); ++c) {
-      const QString& value = values[c];
-      if (value.isEmpty()) continue;
+    for (int c = 0; c < static_cast<int>(values.size()); ++c) {
       const CellKind kind = columns_[c].kind;
       const int style = kind == CellKind::Text ? textStyle_ : kind == CellKind::Amount ? amountStyle_ : generalStyle_;
+      // Whole sen that a double holds exactly, divided by 100, are the
+      // double nearest to their two-decimal text, as that text reads.
+      const std::optional<qint64> sen = values[c].sen;
+      if (sen && *sen > -kExactSen && *sen < kExactSen) {
+        sheet_.SetNumber(row_, c, static_cast<double>(*sen) / 100, style);
+        continue;
+      }
+      const QString value = sen ? diskfiles::RinggitText(*sen) : values[c].text;
+      if (value.isEmpty()) continue;
       if (kind != CellKind::Text && SystemFunction::NumericText::IsNumeric(value))
         sheet_.SetNumber(row_, c, NumberOf(value), style);
       else
@@ -164,8 +189,8 @@ ListingRead EpfListingRows(const frmMonthly_EPF_Return& screen) {
     }
     rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), QString(), QString(),
                     RhbFields::ReplaceSpecialChar(stored.identity.newIcNo),
-                    RhbFields::ReplaceSpecialChar(stored.epfNo), diskfiles::RinggitText(stored.employeeShareSen),
-                    diskfiles::RinggitText(stored.employerShareSen), QString(), diskfiles::RinggitText(stored.baseSen)});
+                    RhbFields::ReplaceSpecialChar(stored.epfNo), ListingValue::Amount(stored.employeeShareSen),
+                    ListingValue::Amount(stored.employerShareSen), QString(), ListingValue::Amount(stored.baseSen)});
   }
   return {std::move(rows), diskfiles::LeftOutEmployeesText(static_cast<int>(ticked.All().size()), leftOut)};
 }
@@ -201,7 +226,7 @@ ListingRead SocsoListingRows(const frmMonthly_SOCSO_Return& screen, bool eis, bo
     const qint64 sen = eis ? stored.eisSen : stored.amountSen;
     const QString icNo = StoredReturnRows::ShownNow(StoredReturnRows::Return::Socso, stored, icColumn(foreignWorkers));
     rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), RhbFields::ReplaceSpecialChar(icNo),
-                    RhbFields::ReplaceSpecialChar(stored.socsoNo), diskfiles::RinggitText(sen)});
+                    RhbFields::ReplaceSpecialChar(stored.socsoNo), ListingValue::Amount(sen)});
   }
   return {std::move(rows), diskfiles::LeftOutEmployeesText(ticked, leftOut)};
 }
@@ -229,7 +254,7 @@ void frmEPF_Socso_Disk::EPF_Excel_Listing() {
     RefuseIfEmpty(now.rows.empty(), takes, now.leftOut);
     RefuseRowsPastOneSheet(listingName, now.rows);
     Listing book(kEpfColumns);
-    for (const QStringList& row : now.rows) book.AddRow(row);
+    for (const std::vector<ListingValue>& row : now.rows) book.AddRow(row);
     output.WriteBytes(book.Bytes());
   });
   TellCompleted(path, listing->leftOut);
@@ -279,7 +304,7 @@ void frmEPF_Socso_Disk::SocsoOrEisListing(bool eis, bool foreignWorkers) {
     RefuseIfEmpty(now.rows.empty(), takes, now.leftOut);
     RefuseRowsPastOneSheet(listingName, now.rows);
     Listing book(eis ? std::span<const Column>(kEisColumns) : std::span<const Column>(kSocsoColumns));
-    for (const QStringList& row : now.rows) book.AddRow(row);
+    for (const std::vector<ListingValue>& row : now.rows) book.AddRow(row);
     output.WriteBytes(book.Bytes());
   });
   TellCompleted(path, listing->leftOut);
