@@ -57,7 +57,7 @@ QString OtherUnitPayslips::MovedOut(const QString& employeeNo) const {
   const bool payslips = named->payslips.size() > 1;
   return QStringLiteral("his %1 %2 of %3 %4 in the %5 %6 now, which the list was not displayed with, so that the "
                         "units listed do not hold his month as the list shows it: tick %6 under Payroll Station and "
-                        "press Display to list the month anew, or move the %1 back to a unit listed")
+                        "press Display to list the month anew, or move the %1 back to a unit listed in the payroll")
       .arg(payslips ? QStringLiteral("payslips") : QStringLiteral("payslip"), Joined(named->payslips), payPeriod_,
            payslips ? QStringLiteral("are") : QStringLiteral("is"),
            named->units.size() > 1 ? QStringLiteral("units") : QStringLiteral("unit"), Joined(named->units));

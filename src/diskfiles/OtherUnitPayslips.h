@@ -32,8 +32,8 @@ class OtherUnitPayslips {
   // of 12-2026 is in the unit KL now, which the list was not displayed
   // with, so that the units listed do not hold his month as the list shows
   // it: tick KL under Payroll Station and press Display to list the month
-  // anew, or move the payslip back to a unit listed". Of an employee who has
-  // none, "".
+  // anew, or move the payslip back to a unit listed in the payroll". Of an
+  // employee who has none, "".
   QString MovedOut(const QString& employeeNo) const;
 
  private:

@@ -355,7 +355,7 @@ QString MovedText(const QString& unit, const QString& payslip) {
   return "His payslip " + payslip + " of 01-2024 is in the unit " + unit +
          " now, which the list was not displayed with, so that the units listed do not hold his month as the list "
          "shows it: tick " + unit + " under Payroll Station and press Display to list the month anew, or move the "
-         "payslip back to a unit listed";
+         "payslip back to a unit listed in the payroll";
 }
 
 // After Display the payroll changes: one member's employer share by a sen,
