@@ -11,6 +11,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/DBConnection.h"
@@ -120,15 +121,24 @@ QString NothingToWrite(const QString& year, const QStringList& areas) {
       .arg(year, AreasText(areas));
 }
 
-Written Write(const QString& year, const QString& taxArea) {
+// The file's lines as read: of the statements of the areas filing under the
+// chosen area's employer tax number, and the note of those it leaves out.
+struct Lines {
+  QString employerNumber;
+  QStringList areas;
+  std::vector<diskfiles::FixedWidthRecord> lines;
+  QString leftOut;
+};
+
+Lines ReadLines(const QString& year, const QString& taxArea) {
+  Lines file;
   const db::Recordset company = CompanyRow();
-  const QString employerNumber = EmployerNumberOf(company, taxArea);
-  if (employerNumber.isEmpty())
+  file.employerNumber = EmployerNumberOf(company, taxArea);
+  if (file.employerNumber.isEmpty())
     throw DiskFileError(
         QStringLiteral("The employer's income-tax number for the tax area %1 holds no digit.").arg(taxArea));
-  const QStringList areas = AreasSharing(company, employerNumber);
-  std::vector<diskfiles::FixedWidthRecord> lines;
-  for (const AreaStatement& entry : Statements(year, areas)) {
+  file.areas = AreasSharing(company, file.employerNumber);
+  for (const AreaStatement& entry : Statements(year, file.areas)) {
     diskfiles::FixedWidthRecord line;
     try {
       line.Literal(Line(entry.statement));
@@ -141,22 +151,33 @@ Written Write(const QString& year, const QString& taxArea) {
           QStringLiteral(" That statement is of the tax area %1, which files under the same employer tax number as %2.")
               .arg(entry.area, taxArea));
     }
-    lines.push_back(std::move(line));
+    file.lines.push_back(std::move(line));
   }
   db::Connection& statements = DBConnection::CompanyConnection();
   QStringList notes{
-      annual::LeftOutNote(annual::LeftOutYears(statements, year, areas), year, QStringLiteral("the file")),
-      annual::TypedAmountsLeftNote(annual::TypedAmountsLeft(statements, year, areas), year)};
+      annual::LeftOutNote(annual::LeftOutYears(statements, year, file.areas), year, QStringLiteral("the file")),
+      annual::TypedAmountsLeftNote(annual::TypedAmountsLeft(statements, year, file.areas), year)};
   notes.removeAll(QString());
-  const QString leftOut = notes.join("\n\n");
-  if (lines.empty()) return {{}, leftOut, NothingToWrite(year, areas)};
+  file.leftOut = notes.join("\n\n");
+  return file;
+}
+
+// The file holds the statements as they stand when it is written: a
+// statement changed while the clerk was asked whether to replace the year's
+// file is written as it stands then.
+Written Write(const QString& year, const QString& taxArea) {
+  diskfiles::RowsWhenWritten<Lines> file(DBConnection::CompanyConnection(),
+                                         [&] { return ReadLines(year, taxArea); });
+  if (file->lines.empty()) return {{}, file->leftOut, NothingToWrite(year, file->areas)};
   const QString path =
-      QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + employerNumber + "_" + year + ".TXT");
+      QDir(OutputEPFSOCSOTAXToDisk::GetDesktopPath()).filePath("P" + file->employerNumber + "_" + year + ".TXT");
   if (!diskfiles::MayReplace(path, kTitle)) return {};
+  const Lines& now = file.Now();
+  if (now.lines.empty()) return {{}, now.leftOut, NothingToWrite(year, now.areas)};
   diskfiles::StatutoryFileOutput output(path);
-  for (const diskfiles::FixedWidthRecord& line : lines) output.Write(line);
+  for (const diskfiles::FixedWidthRecord& line : now.lines) output.Write(line);
   output.Commit();
-  return {path, leftOut, {}};
+  return {path, now.leftOut, {}};
 }
 
 }  // namespace

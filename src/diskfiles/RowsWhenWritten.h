@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "diskfiles/DiskFileError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ReadWatch.h"
 
@@ -58,5 +59,20 @@ class RowsWhenWritten {
   std::unique_ptr<db::ReadWatch> watch_;
   std::unique_ptr<Rows> rows_;
 };
+
+// Runs `refusing`, a reading of the rows when the file is written that may
+// refuse them with the words the writer tells before its dialog, which say
+// themselves what was not done: its refusal is passed on whole
+// (WholeFailure), for the writer to add nothing to it.
+template <class Step>
+decltype(auto) RefusedWhole(Step refusing) {
+  try {
+    return refusing();
+  } catch (const WholeFailure&) {
+    throw;
+  } catch (const DiskFileError& refusal) {
+    throw WholeFailure(refusal.Text());
+  }
+}
 
 }  // namespace diskfiles

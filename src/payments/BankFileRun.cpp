@@ -2,10 +2,12 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ShownFailure.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/Clocks.h"
+#include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/DbError.h"
@@ -39,11 +41,20 @@ QString DesktopFile(const QString& name) {
   return winenv::MapPath(OutputEPFSOCSOTAXToDisk::GetDesktopPath() + "\\" + name);
 }
 
-bool WriteRecords(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
-                  const QString& title) {
+FileRecords ReadRecords(const std::function<FileLines()>& read, const MakeRecords& make) {
+  return FileRecords(DBConnection::CompanyConnection(), [read, make] {
+    BankRecords file{read(), {}};
+    if (!file.chosen.lines.empty()) file.records = make(file.chosen.lines);
+    return file;
+  });
+}
+
+bool WriteRecords(const QString& path, FileRecords& file, const QString& title, const QString& noRecord) {
   if (!diskfiles::MayReplace(path, title)) return false;
   diskfiles::StatutoryFileOutput output(path);
-  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+  const BankRecords& now = file.Now();
+  if (now.records.empty()) throw diskfiles::DiskFileError(diskfiles::WithLeftOut(noRecord, now.chosen.leftOut));
+  for (const diskfiles::FixedWidthRecord& record : now.records) output.Write(record);
   output.Commit();
   return true;
 }

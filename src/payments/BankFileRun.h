@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/RowsWhenWritten.h"
+#include "payments/BankFileLines.h"
 
 // What every bank file of the payment listing does around its records.
 namespace payments {
@@ -21,11 +23,27 @@ QString LocalStamp();
 // The path of this machine for a file of that name on the desktop.
 QString DesktopFile(const QString& name);
 
-// Writes the records, each line ended by CR LF, into a temporary file beside
-// path and puts it in place when complete. A file of that path is replaced
-// only when the clerk agrees (asked under the title); false when not written.
-bool WriteRecords(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
-                  const QString& title);
+// A bank file's lines as read, and its records made of them (none without
+// a line).
+struct BankRecords {
+  FileLines chosen;
+  std::vector<diskfiles::FixedWidthRecord> records;
+};
+using FileRecords = diskfiles::RowsWhenWritten<BankRecords>;
+using MakeRecords = std::function<std::vector<diskfiles::FixedWidthRecord>(const std::vector<SavedLine>& lines)>;
+
+// The lines `read` chooses and the records `make` makes of them, so that a
+// line the file refuses is refused before the clerk is asked anything, and
+// read again when the payroll changed before the file is written.
+FileRecords ReadRecords(const std::function<FileLines()>& read, const MakeRecords& make);
+
+// Writes the records of the lines as the payroll holds them when the file is
+// written (FileRecords::Now), each line ended by CR LF, into a temporary file
+// beside path and puts it in place when complete. A file of that path is
+// replaced only when the clerk agrees (asked under the title); false when
+// not written. A file left without a record by what changed while the
+// clerk was asked is refused, saying noRecord and naming the lines left out.
+bool WriteRecords(const QString& path, FileRecords& file, const QString& title, const QString& noRecord);
 
 // One column of the company profile's first row, "" when there is none.
 QString CompanyProfile(const QString& column);

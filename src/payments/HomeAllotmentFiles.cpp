@@ -3,11 +3,12 @@
 // drive C: (Disk (Online)). Exactly the ticked lines of employees banking
 // with Maybank are written, and the completion names every ticked line the
 // file leaves out, with why. A file is written whole or not at
-// all: the lines are checked and the totals made before the file is begun,
-// the lines that cannot be written refuse the file in one message naming
-// each with every reason and its remedy on this screen, and a file that
-// fails on the way is never put in place. The batch's payment date is
-// stored with the file, never without it.
+// all: the lines are checked before the clerk is asked anything, and again
+// as the payroll holds them when the file is written, the lines that cannot
+// be written refuse the file in one message naming each with every reason
+// and its remedy on this screen, and a file that fails on the way is never
+// put in place. The batch's payment date is stored with the file, never
+// without it.
 #include <QDate>
 #include <QHash>
 #include <QStringBuilder>
@@ -26,6 +27,7 @@
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/LeftOutLines.h"
 #include "diskfiles/RefusedLines.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
@@ -232,30 +234,45 @@ Selection SelectedLines(const frmHomeAllotment& screen, bool writesBankCode) {
   return selection;
 }
 
+// The selection as read before the clerk is asked anything, and as the
+// payroll holds it when the file is written.
+using CurrentSelection = diskfiles::RowsWhenWritten<Selection>;
+
+QString NoRecord(const Selection& selection) {
+  return QStringLiteral("No record to proceed with.  Operation cancelled.\n\n") + LeftOutText(selection);
+}
+
 bool Confirmed() {
   return forms::Ui::Current().MsgBox(QStringLiteral("Confirm to export records to disk "), forms::vbOKCancel,
                                      kDiskTitle) == forms::vbOK;
 }
 
-// Writes the file and stores the payment date into the batch: both or
-// neither. Each record is made as it is written: an online record is some
-// 1,130 characters, and a batch's records held at once would weigh megabytes.
-// The file starts on its way to the disk while the date is stored.
+// Writes the file of the lines as the payroll holds them when it is
+// written, each checked again, and stores the payment date into the batch:
+// both or neither. Each record is made as it is written: an online record is
+// some 1,130 characters, and a batch's records held at once would weigh
+// megabytes. The file starts on its way to the disk while the date is stored.
 template <class Records>
-void WriteFile(const frmHomeAllotment& screen, const Selection& selection, const QString& windowsPath,
-               Records writeRecords) {
+void WriteFile(const frmHomeAllotment& screen, CurrentSelection& selection, LineCheck check,
+               const QString& windowsPath, Records writeRecords) {
   const QString path = winenv::MapPath(windowsPath);
   // A file of the same name, such as the day's earlier diskette file, is
   // replaced only when the clerk agrees.
   if (!diskfiles::MayReplace(path, kDiskTitle)) return;
   try {
     diskfiles::StatutoryFileOutput output(path);
-    writeRecords(output);
-    output.BeginWriteBack();
     db::Connection& company = DBConnection::CompanyConnection();
     output.CommitWith(
         company,
         [&] {
+          const Selection& now = diskfiles::RefusedWhole([&]() -> const Selection& {
+            const Selection& read = selection.Now();
+            if (read.lines.empty()) throw DiskFileError(NoRecord(read));
+            RefuseFaults(read.lines, check);
+            return read;
+          });
+          writeRecords(output, now.lines);
+          output.BeginWriteBack();
           QString reference = screen.cboReferenceNo.Text();
           // Only the lines that hold another date are rewritten: the batch's
           // date is most often the one it has.
@@ -272,7 +289,7 @@ void WriteFile(const frmHomeAllotment& screen, const Selection& selection, const
   } catch (const db::DbError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
   }
-  const QString leftOut = LeftOutText(selection);
+  const QString leftOut = LeftOutText(*selection);
   diskfiles::ShowWrittenFile(
       QStringLiteral("Operation completed.") + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut), path,
       forms::vbOKOnly);
@@ -280,63 +297,63 @@ void WriteFile(const frmHomeAllotment& screen, const Selection& selection, const
 
 // The lines to write, after the checks every file makes; nullopt when the
 // clerk was told why there are none or chose not to go on.
-std::optional<Selection> LinesToWrite(const frmHomeAllotment& screen, LineCheck check, bool writesBankCode) {
+std::optional<CurrentSelection> LinesToWrite(const frmHomeAllotment& screen, LineCheck check, bool writesBankCode) {
   if (!screen.AnyLineTicked()) {
     CloseReportViewer();
     forms::Ui::Current().MsgBox(QStringLiteral("No record to disk."), forms::vbInformation, kTitle);
     return std::nullopt;
   }
   if (!Confirmed()) return std::nullopt;
-  Selection selection = SelectedLines(screen, writesBankCode);
-  if (selection.lines.empty()) {
-    forms::Ui::Current().MsgBox(
-        QStringLiteral("No record to proceed with.  Operation cancelled.\n\n") + LeftOutText(selection),
-        forms::vbInformation, QStringLiteral(" "));
+  std::optional<CurrentSelection> selection;
+  selection.emplace(DBConnection::CompanyConnection(),
+                    [&screen, writesBankCode] { return SelectedLines(screen, writesBankCode); });
+  if ((*selection)->lines.empty()) {
+    forms::Ui::Current().MsgBox(NoRecord(**selection), forms::vbInformation, QStringLiteral(" "));
     return std::nullopt;
   }
-  RefuseFaults(selection.lines, check);
+  RefuseFaults((*selection)->lines, check);
   return selection;
 }
 
 void WriteDiskette(const frmHomeAllotment& screen) {
-  const std::optional<Selection> selection = LinesToWrite(screen, MaybankAllotment::DiskFaults, false);
+  std::optional<CurrentSelection> selection = LinesToWrite(screen, MaybankAllotment::DiskFaults, false);
   if (!selection) return;
-  const std::vector<SelectedLine>* lines = &selection->lines;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
-  qint64 totalSen = 0;
-  for (const SelectedLine& line : *lines) totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
   const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
-  WriteFile(screen, *selection, "A:\\ADV_" + date + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
-    output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
-    for (const SelectedLine& line : *lines) output.Write(MaybankAllotment::DiskCredit(line.payment));
-    output.Write(MaybankAllotment::DiskContra(totalSen, company));
-    output.Write(MaybankAllotment::DiskTrailer(static_cast<int>(lines->size()), totalSen));
-  });
+  WriteFile(screen, *selection, MaybankAllotment::DiskFaults, "A:\\ADV_" + date + ".TXT",
+            [&](diskfiles::StatutoryFileOutput& output, const std::vector<SelectedLine>& lines) {
+              qint64 totalSen = 0;
+              for (const SelectedLine& line : lines) totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
+              output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
+              for (const SelectedLine& line : lines) output.Write(MaybankAllotment::DiskCredit(line.payment));
+              output.Write(MaybankAllotment::DiskContra(totalSen, company));
+              output.Write(MaybankAllotment::DiskTrailer(static_cast<int>(lines.size()), totalSen));
+            });
 }
 
 void WriteOnline(const frmHomeAllotment& screen) {
-  const std::optional<Selection> selection = LinesToWrite(screen, MaybankAllotment::OnlineFaults, true);
+  std::optional<CurrentSelection> selection = LinesToWrite(screen, MaybankAllotment::OnlineFaults, true);
   if (!selection) return;
-  const std::vector<SelectedLine>* lines = &selection->lines;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   SystemFunction::GetLocalDateTime();
   const QString time = QString(SystemFunction::NowTime).remove(':');
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   const bool confidential = screen.chkConfidential.Value() == 1;
-  qint64 totalSen = 0;
-  diskfiles::MaybankHashTotal hash;
-  for (const SelectedLine& line : *lines) {
-    totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
-    hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
-  }
   const QString stamp = QString(SystemFunction::TodayDate).remove('-') + time;
-  WriteFile(screen, *selection, "C:\\ADV_" + stamp + ".TXT", [&](diskfiles::StatutoryFileOutput& output) {
-    output.Write(MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company));
-    for (const SelectedLine& line : *lines)
-      output.Write(MaybankAllotment::OnlinePayment(line.payment, paymentDate, company));
-    output.Write(MaybankAllotment::OnlineTrailer(static_cast<int>(lines->size()), totalSen, hash.Total()));
-  });
+  WriteFile(screen, *selection, MaybankAllotment::OnlineFaults, "C:\\ADV_" + stamp + ".TXT",
+            [&](diskfiles::StatutoryFileOutput& output, const std::vector<SelectedLine>& lines) {
+              qint64 totalSen = 0;
+              diskfiles::MaybankHashTotal hash;
+              for (const SelectedLine& line : lines) {
+                totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
+                hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
+              }
+              output.Write(MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company));
+              for (const SelectedLine& line : lines)
+                output.Write(MaybankAllotment::OnlinePayment(line.payment, paymentDate, company));
+              output.Write(MaybankAllotment::OnlineTrailer(static_cast<int>(lines.size()), totalSen, hash.Total()));
+            });
 }
 
 // A failure ends the run with its text, which says what is on the disk and

@@ -11,6 +11,7 @@
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/LeftOutLines.h"
 #include "diskfiles/RefusedLines.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
@@ -67,18 +68,6 @@ QString NothingDone(const DiskFileJob& job) {
                       : QStringLiteral(" No file was written.");
 }
 
-// The file, and the payments written marked sent with it: both or neither.
-void WriteFile(const DiskFileJob& job, const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
-               const QSet<QString>& written) {
-  diskfiles::StatutoryFileOutput output(path);
-  for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
-  if (!job.markSent) {
-    output.Commit();
-    return;
-  }
-  SystemFunction::GetServerDateTime();
-  output.CommitWith(DBConnection::CompanyConnection(), [&written] { MarkSent(written); }, kNoneMarked);
-}
 
 // What the clerk does about a value of a payment: the employee's bank
 // account is read from the payroll's employee records as the file is
@@ -244,28 +233,66 @@ QStringList Payslips(const DiskFileJob& job) {
   return payslips;
 }
 
-void Write(const DiskFileJob& job) {
-  const QDate paymentDate = PaymentDate(job.paymentDateText);
-  const Payments payments = PaymentsOf(Payslips(job), job.maybankOnly);
-  RefuseChangedRows(job, payments, {QStringLiteral("The file cannot be written"), QStringLiteral("write the file"),
-                                    NothingDone(job)},
+// What the file writes of the chosen payslips, as read: their payments, and
+// the records and payslips of those it writes, each checked.
+struct PaidFile {
+  Payments payments;
+  std::vector<diskfiles::FixedWidthRecord> records;
+  QSet<QString> written;
+};
+
+PaidFile ReadPaid(const DiskFileJob& job, const QDate& paymentDate) {
+  PaidFile file{PaymentsOf(Payslips(job), job.maybankOnly), {}, {}};
+  RefuseChangedRows(job, file.payments,
+                    {QStringLiteral("The file cannot be written"), QStringLiteral("write the file"), NothingDone(job)},
                     false);
-  if (payments.written.empty()) {
-    const QString none = LeftOutText(job, payments);
-    forms::Ui::Current().MsgBox(
-        QStringLiteral("No record to output to disk.") + (none.isEmpty() ? QString() : "\n\n" + none),
-        forms::vbInformation, QStringLiteral(" "));
+  if (file.payments.written.empty()) return file;
+  RefuseFaults(job, file.payments.written);
+  file.records = job.records(file.payments.written, paymentDate);
+  for (const DiskPayment& payment : file.payments.written) file.written.insert(payment.payslipNo);
+  return file;
+}
+
+QString NoRecord(const DiskFileJob& job, const Payments& payments) {
+  const QString none = LeftOutText(job, payments);
+  return QStringLiteral("No record to output to disk.") + (none.isEmpty() ? QString() : "\n\n" + none);
+}
+
+// The file of the payments as the payroll holds them when it is written,
+// and the payments written marked sent with it: both or neither.
+void WriteFile(const DiskFileJob& job, const QString& path, diskfiles::RowsWhenWritten<PaidFile>& file) {
+  diskfiles::StatutoryFileOutput output(path);
+  const auto writeNow = [&]() -> const PaidFile& {
+    const PaidFile& now = diskfiles::RefusedWhole([&]() -> const PaidFile& {
+      const PaidFile& read = file.Now();
+      if (read.payments.written.empty()) throw DiskFileError(NoRecord(job, read.payments));
+      return read;
+    });
+    for (const diskfiles::FixedWidthRecord& record : now.records) output.Write(record);
+    return now;
+  };
+  if (!job.markSent) {
+    writeNow();
+    output.Commit();
     return;
   }
-  RefuseFaults(job, payments.written);
-  const std::vector<diskfiles::FixedWidthRecord> records = job.records(payments.written, paymentDate);
+  SystemFunction::GetServerDateTime();
+  output.CommitWith(DBConnection::CompanyConnection(), [&] { MarkSent(writeNow().written); }, kNoneMarked);
+}
+
+void Write(const DiskFileJob& job) {
+  const QDate paymentDate = PaymentDate(job.paymentDateText);
+  diskfiles::RowsWhenWritten<PaidFile> file(DBConnection::CompanyConnection(),
+                                            [&] { return ReadPaid(job, paymentDate); });
+  if (file->payments.written.empty()) {
+    forms::Ui::Current().MsgBox(NoRecord(job, file->payments), forms::vbInformation, QStringLiteral(" "));
+    return;
+  }
   const QString path = winenv::MapPath(job.windowsPath);
   // A file of the same name is replaced only when the clerk agrees.
   if (!diskfiles::MayReplace(path, kTitle)) return;
-  QSet<QString> written;
-  for (const DiskPayment& payment : payments.written) written.insert(payment.payslipNo);
   try {
-    WriteFile(job, path, records, written);
+    WriteFile(job, path, file);
   } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const DiskFileError& error) {
@@ -273,8 +300,8 @@ void Write(const DiskFileJob& job) {
   } catch (const db::DbError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
   }
-  if (job.markRows) job.markRows(written);
-  const QString leftOut = LeftOutText(job, payments);
+  if (job.markRows) job.markRows(file->written);
+  const QString leftOut = LeftOutText(job, file->payments);
   diskfiles::ShowWrittenFile(
       QStringLiteral("Operation completed.") + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut), path,
       forms::vbOKOnly);

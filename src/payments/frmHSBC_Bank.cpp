@@ -116,13 +116,6 @@ void frmHSBC_Bank::HSBCBankPayment() {
   const QString valueDate = date.mid(6, 4) + date.mid(3, 2) + date.left(2);
   if (ui.MsgBox("Confirm to export records to disk ", forms::vbOKCancel, kTitle) != forms::vbOK) return;
   const QString path = payments::DesktopFile("RC_Payment_SP_" + payments::LocalStamp() + ".TXT");
-  const payments::FileLines chosen =
-      payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo, &HsbcPaymentFile::Faults);
-  const std::vector<payments::SavedLine>& lines = chosen.lines;
-  if (lines.empty()) {
-    ui.MsgBox(diskfiles::WithLeftOut("No record to output to disk.", chosen.leftOut), forms::vbInformation, " ");
-    return;
-  }
   const HsbcPaymentFile::Batch batch{txtHSBC_Connect_Customer_ID.Text(),
                                      txtHSBCNet_Customer_ID.Text(),
                                      txtCompany_Bank_Account_No.Text(),
@@ -130,6 +123,18 @@ void frmHSBC_Bank::HSBCBankPayment() {
                                      valueDate,
                                      payments::CompanyProfile("Company_Name"),
                                      winenv::Clock::Now()};
-  if (!payments::WriteRecords(path, HsbcPaymentFile::Records(batch, lines), kTitle)) return;
-  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut("Operation completed.", chosen.leftOut), path, forms::vbOKOnly);
+  const QString noRecord = QStringLiteral("No record to output to disk.");
+  payments::FileRecords file = payments::ReadRecords(
+      [&] {
+        return payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo,
+                                     &HsbcPaymentFile::Faults);
+      },
+      [&](const std::vector<payments::SavedLine>& lines) { return HsbcPaymentFile::Records(batch, lines); });
+  if (file->records.empty()) {
+    ui.MsgBox(diskfiles::WithLeftOut(noRecord, file->chosen.leftOut), forms::vbInformation, " ");
+    return;
+  }
+  if (!payments::WriteRecords(path, file, kTitle, noRecord)) return;
+  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut("Operation completed.", file->chosen.leftOut), path,
+                             forms::vbOKOnly);
 }

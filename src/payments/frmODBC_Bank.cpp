@@ -155,20 +155,24 @@ void frmODBC_Bank::cmdConfirm_Click() {
       return;
     }
     const forms::Hourglass hourglass;
-    const payments::FileLines chosen = payments::TickedLines(
-        screen, payments::kEmployeeName | payments::kRoutingId, payments::LineOrder::EmployeeName,
-        &OdbcBankFile::Faults);
-    const std::vector<payments::SavedLine>& lines = chosen.lines;
-    if (lines.empty()) {
-      ui.MsgBox(diskfiles::WithLeftOut("No record to export.", chosen.leftOut), forms::vbInformation, kNoRecord);
-      return;
-    }
     const QString path = payments::DesktopFile("ODBC_Pay" + payments::LocalStamp() + ".TXT");
     const QDate today = QDate::fromString(SystemFunction::TodayDate, "dd-MM-yyyy");
     const OdbcBankFile::Company company{txtCompany_Name.Text(), txtCompany_AC.Text(), txtBranch_No.Text()};
-    if (!payments::WriteRecords(path, OdbcBankFile::Records(company, today, PaymentDate(txtPayment_Date.Text()), lines),
-                                "ODBC Bank"))
+    const QString noRecord = QStringLiteral("No record to export.");
+    payments::FileRecords file = payments::ReadRecords(
+        [&] {
+          return payments::TickedLines(screen, payments::kEmployeeName | payments::kRoutingId,
+                                       payments::LineOrder::EmployeeName, &OdbcBankFile::Faults);
+        },
+        [&](const std::vector<payments::SavedLine>& lines) {
+          return OdbcBankFile::Records(company, today, PaymentDate(txtPayment_Date.Text()), lines);
+        });
+    if (file->records.empty()) {
+      ui.MsgBox(diskfiles::WithLeftOut(noRecord, file->chosen.leftOut), forms::vbInformation, kNoRecord);
       return;
-    diskfiles::ShowWrittenFile(diskfiles::WithLeftOut("Operation completed.", chosen.leftOut), path, forms::vbOKOnly);
+    }
+    if (!payments::WriteRecords(path, file, "ODBC Bank", noRecord)) return;
+    diskfiles::ShowWrittenFile(diskfiles::WithLeftOut("Operation completed.", file->chosen.leftOut), path,
+                               forms::vbOKOnly);
   });
 }

@@ -16,9 +16,12 @@ class Worksheet;
 }
 namespace diskfiles {
 class StatutoryFileOutput;
+template <class Rows>
+class RowsWhenWritten;
 }
 namespace payments {
 struct SavedLine;
+struct FileLines;
 }
 namespace RhbBulkPayFile {
 struct Totals;
@@ -119,11 +122,11 @@ class frmPrint_Payment_Listing : public forms::Form {
   void SetTitleName();
   // The RHB BulkPay file and its PDF listing of the ticked RHB lines.
   void RHB_BulkPay_Process(const QString& PayDate);
-  // The RHB BulkPay file of the Lines it pays, every one checked, at the path
-  // the clerk chooses, and its listing beside it; the completion names
-  // leftOut, the ticked lines the file does not hold ("" for none).
-  void Generate_RHB_CSV(const QString& Pay_Date, const std::vector<payments::SavedLine>& Lines,
-                        const QString& leftOut);
+  // The RHB BulkPay file of the lines chosen, every one checked, at the path
+  // the clerk chooses, and its listing beside it, of the lines as the
+  // payroll holds them when the file is written; the completion names the
+  // ticked lines the file does not hold.
+  void Generate_RHB_CSV(const QString& Pay_Date, diskfiles::RowsWhenWritten<payments::FileLines>& chosen);
   // The path the clerk chose for the RHB BulkPay file, "" when cancelled:
   // the name proposed carries the pay date and the day's RunningNumber, and
   // the clerk is asked once about the file and its listing beside it.

@@ -1,8 +1,10 @@
 #include <QDir>
 
+#include "diskfiles/DiskFileError.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/WrittenFileShown.h"
+#include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "payments/BankFileLines.h"
 #include "payments/BankFileRun.h"
@@ -48,10 +50,11 @@ std::pair<int, int> CellOf(const QString& address) {
   return {row - 1, column - 1};
 }
 
+const QString kNoRecordToOutput = QStringLiteral("No record to output to disk.");
+
 // leftOut names the ticked lines the file would not hold, if any.
 void NoRecordToOutput(const QString& leftOut = {}) {
-  forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(QStringLiteral("No record to output to disk."), leftOut), forms::vbInformation,
-                              kNoTitle);
+  forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(kNoRecordToOutput, leftOut), forms::vbInformation, kNoTitle);
 }
 
 // The HSBC parameter kept for the company, "" when there is none.
@@ -105,20 +108,22 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
         forms::vbOK)
       return;
     const QString stamp = payments::LocalStamp();
-    const payments::FileLines chosen = payments::TickedLines(
-        *this, payments::kBankName | payments::kOnlineBankCode, payments::LineOrder::EmployeeName,
-        &MaybankPayrollFile::Faults);
-    const std::vector<payments::SavedLine>& lines = chosen.lines;
-    if (lines.empty()) return NoRecordToOutput(chosen.leftOut);
     const MaybankPayrollFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                               payments::CompanyProfile("Company_Address_Line_3")};
-    const std::vector<diskfiles::FixedWidthRecord> records =
-        IsMaybank == "YES" ? MaybankPayrollFile::Records(company, stamp, lines)
-                           : std::vector<diskfiles::FixedWidthRecord>{};
-    if (records.empty()) return NoRecordToOutput(chosen.leftOut);
+    payments::FileRecords file = payments::ReadRecords(
+        [&] {
+          return payments::TickedLines(*this, payments::kBankName | payments::kOnlineBankCode,
+                                       payments::LineOrder::EmployeeName, &MaybankPayrollFile::Faults);
+        },
+        [&](const std::vector<payments::SavedLine>& lines) {
+          return IsMaybank == "YES" ? MaybankPayrollFile::Records(company, stamp, lines)
+                                    : std::vector<diskfiles::FixedWidthRecord>{};
+        });
+    if (file->records.empty()) return NoRecordToOutput(file->chosen.leftOut);
     const QString path = payments::DesktopFile("RC_Payment_SP_" + stamp + ".TXT");
-    if (!payments::WriteRecords(path, records, kPaymentToDisk)) return;
-    diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), chosen.leftOut), path, forms::vbOKOnly);
+    if (!payments::WriteRecords(path, file, kPaymentToDisk, kNoRecordToOutput)) return;
+    diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), file->chosen.leftOut),
+                               path, forms::vbOKOnly);
   });
 }
 
@@ -133,45 +138,50 @@ void frmPrint_Payment_Listing::mnPublic_Bank_Click() {
   });
 }
 
+// The workbook holds the lines as the payroll holds them when it is written.
 QString frmPrint_Payment_Listing::Generate_Pbb_Excel(QString* leftOut) {
-  const payments::FileLines chosen =
-      payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail,
-                                  &PublicBankWorkbook::Faults);
-  const std::vector<payments::SavedLine>& lines = chosen.lines;
-  if (lines.empty()) {
-    NoRecordToOutput(chosen.leftOut);
+  diskfiles::RowsWhenWritten<payments::FileLines> chosen(DBConnection::CompanyConnection(), [this] {
+    return payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail,
+                                       &PublicBankWorkbook::Faults);
+  });
+  if (chosen->lines.empty()) {
+    NoRecordToOutput(chosen->leftOut);
     return {};
   }
-  if (leftOut) *leftOut = chosen.leftOut;
   const QString payDateTo = forms::Forms::get<frmPayment_Listing>().txtPay_Date_To.Text();
   const QString path = payments::DesktopFile(
       PublicBankWorkbook::FileName(PublicBankWorkbook::DebitAccount(payments::CompanyProfile("Company_Address_Line_3")),
                                    payDateTo));
   // Two runs for one account and pay date name the same workbook.
   if (!diskfiles::MayReplace(path, QStringLiteral("Disk"))) return {};
-  PublicBankWorkbook::Save(path, winenv::Clock::Now().date(), lines);
+  const payments::FileLines& now = chosen.Now();
+  if (now.lines.empty()) throw diskfiles::DiskFileError(diskfiles::WithLeftOut(kNoRecordToOutput, now.leftOut));
+  PublicBankWorkbook::Save(path, winenv::Clock::Now().date(), now.lines);
+  if (leftOut) *leftOut = now.leftOut;
   return path;
 }
 
 void frmPrint_Payment_Listing::mnCIMB_Bulkpay_Click() { forms::Forms::get<frmCIMB_Disk>().ShowModal(); }
 
 void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
-  const payments::FileLines chosen =
-      payments::BankTransferLines(*this, payments::kEmployeeName | payments::kRoutingId | payments::kBankName |
-                                             payments::kOwnHolderOldIc | payments::kPassportNo,
-                                  &CimbPaymentFile::Faults);
-  const std::vector<payments::SavedLine>& lines = chosen.lines;
-  if (lines.empty()) return NoRecordToOutput(chosen.leftOut);
   const frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
   const CimbPaymentFile::Company company{payments::CompanyProfile("Company_Address_Line_2"),
                                          payments::CompanyProfile("Company_Name")};
-  if (!payments::WriteRecords(StrFileName,
-                              CimbPaymentFile::Records(company, dialog.txtPayment_Date.Text(),
-                                                       dialog.txtPaymentDescription.Text(), lines),
-                              dialog.Caption()))
-    return;
-  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), chosen.leftOut), StrFileName,
-                             forms::vbOKOnly);
+  payments::FileRecords file = payments::ReadRecords(
+      [this] {
+        return payments::BankTransferLines(*this,
+                                           payments::kEmployeeName | payments::kRoutingId | payments::kBankName |
+                                               payments::kOwnHolderOldIc | payments::kPassportNo,
+                                           &CimbPaymentFile::Faults);
+      },
+      [&](const std::vector<payments::SavedLine>& lines) {
+        return CimbPaymentFile::Records(company, dialog.txtPayment_Date.Text(), dialog.txtPaymentDescription.Text(),
+                                        lines);
+      });
+  if (file->records.empty()) return NoRecordToOutput(file->chosen.leftOut);
+  if (!payments::WriteRecords(StrFileName, file, dialog.Caption(), kNoRecordToOutput)) return;
+  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), file->chosen.leftOut),
+                             StrFileName, forms::vbOKOnly);
 }
 
 void frmPrint_Payment_Listing::mnHSBC_Click() {

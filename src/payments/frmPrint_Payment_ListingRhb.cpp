@@ -7,6 +7,7 @@
 #include "diskfiles/FailureText.h"
 #include "diskfiles/LeftOutLines.h"
 #include "diskfiles/SenAmount.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "diskfiles/SavePath.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
@@ -49,21 +50,38 @@ std::unique_ptr<diskfiles::StatutoryFileOutput> OpenListing(const QString& path)
   }
 }
 
-// Writes the file and takes the running number with it, in one step: the
-// number is used only by a file that is written, so that a refused or failed
-// file leaves no gap in the day's numbers, and a file whose number another
-// writer took meanwhile is not put in place over that writer's file. Without
-// a payroll-code row the name carries no number, and a file another writer
-// saved under it after the dialog is not replaced either.
-void WriteFile(const QString& path, const std::vector<diskfiles::FixedWidthRecord>& records,
-               const RhbRunningNumber::Proposal& number, const QString& today) {
+const QString kNoRecord = QStringLiteral("No record to disk.");
+
+// "No record to disk.", and the ticked lines the file does not hold.
+QString NoRecord(const QString& leftOut) { return kNoRecord + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut); }
+
+// Writes the file of the lines as the payroll holds them when it is written
+// and takes the running number with it, in one step: the number is used
+// only by a file that is written, so that a refused or failed file leaves no
+// gap in the day's numbers, and a file whose number another writer took
+// meanwhile is not put in place over that writer's file. Without a
+// payroll-code row the name carries no number, and a file another writer
+// saved under it after the dialog is not replaced either. The lines written.
+const payments::FileLines& WriteFile(const QString& path, diskfiles::RowsWhenWritten<payments::FileLines>& chosen,
+                                     const RhbBulkPayFile::Batch& batch, const RhbRunningNumber::Proposal& number,
+                                     const QString& today) {
   try {
     diskfiles::StatutoryFileOutput output(path);
-    for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
     db::Connection& company = DBConnection::CompanyConnection();
+    const payments::FileLines* written = nullptr;
     output.CommitWith(
         company,
-        [&] { RhbRunningNumber::Take(company, number, today); }, kNumberNotUsed);
+        [&] {
+          const std::vector<diskfiles::FixedWidthRecord> records = diskfiles::RefusedWhole([&] {
+            written = &chosen.Now();
+            if (written->lines.empty()) throw diskfiles::DiskFileError(NoRecord(written->leftOut));
+            return RhbBulkPayFile::Records(batch, written->lines);
+          });
+          for (const diskfiles::FixedWidthRecord& record : records) output.Write(record);
+          RhbRunningNumber::Take(company, number, today);
+        },
+        kNumberNotUsed);
+    return *written;
   } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const RhbRunningNumber::NumberTaken&) {
@@ -130,44 +148,48 @@ std::optional<RhbBulkPayFile::Company> Company() {
                                  profile.Fields(2).toString(), profile.Fields(3).toString()};
 }
 
+// The ticked RHB lines themselves, every ticked line read, so that each one
+// the file leaves out is named with why; each is checked under the file's
+// rules.
+payments::FileLines RhbLines(const frmPrint_Payment_Listing& screen) {
+  std::vector<payments::SavedLine> ticked = payments::ChosenLines(
+      screen, payments::LineOrder::EmployeeName,
+      payments::kOnlineBankCode | payments::kForeignWorkers | payments::kIcNo | payments::kNewIcNo |
+          payments::kPassportNo,
+      [](const forms::ListItem& row) { return row.Checked(); });
+  const int tickedCount = static_cast<int>(ticked.size());
+  std::vector<payments::SavedLine> rhb;
+  std::vector<payments::SavedLine> leftOut;
+  for (payments::SavedLine& line : ticked) (Taken(line) ? rhb : leftOut).push_back(std::move(line));
+  payments::FileLines file{RhbBulkPayFile::Payable(rhb), {}};
+  payments::RefuseLines(screen, file.lines, &RhbBulkPayFile::Faults, payments::RowsPaid::Ticked);
+  for (const payments::SavedLine& line : rhb)
+    if (!diskfiles::Counts(line.sen)) leftOut.push_back(line);
+  file.leftOut = LeftOutText(tickedCount, std::move(leftOut));
+  return file;
+}
+
 }  // namespace
 
 void frmPrint_Payment_Listing::mnRHB_BulkPay_Click() { forms::Forms::get<frmRHB_Pay_Date>().ShowModal(); }
 
-// The ticked RHB lines themselves; every value is checked before the user
-// is asked for the file, and the footer and the listing count, total and
-// hash the lines written.
+// Every value is checked before the user is asked for the file, and the
+// footer and the listing count, total and hash the lines written.
 void frmPrint_Payment_Listing::RHB_BulkPay_Process(const QString& PayDate) {
   const forms::Hourglass hourglass;
   payments::RunShowingFailure(kTitle, [&] {
-    forms::Ui& ui = forms::Ui::Current();
-    // Every ticked line is read, so that each one the file leaves out is
-    // named with why.
-    std::vector<payments::SavedLine> ticked = payments::ChosenLines(
-        *this, payments::LineOrder::EmployeeName,
-        payments::kOnlineBankCode | payments::kForeignWorkers | payments::kIcNo | payments::kNewIcNo |
-            payments::kPassportNo,
-        [](const forms::ListItem& row) { return row.Checked(); });
-    const int tickedCount = static_cast<int>(ticked.size());
-    std::vector<payments::SavedLine> rhb;
-    std::vector<payments::SavedLine> leftOut;
-    for (payments::SavedLine& line : ticked) (Taken(line) ? rhb : leftOut).push_back(std::move(line));
-    const std::vector<payments::SavedLine> written = RhbBulkPayFile::Payable(rhb);
-    payments::RefuseLines(*this, written, &RhbBulkPayFile::Faults, payments::RowsPaid::Ticked);
-    for (const payments::SavedLine& line : rhb)
-      if (!diskfiles::Counts(line.sen)) leftOut.push_back(line);
-    const QString leftOutText = LeftOutText(tickedCount, std::move(leftOut));
-    if (written.empty()) {
-      ui.MsgBox("No record to disk." + (leftOutText.isEmpty() ? QString() : "\n\n" + leftOutText), forms::vbInformation,
-                "No Record");
+    diskfiles::RowsWhenWritten<payments::FileLines> chosen(DBConnection::CompanyConnection(),
+                                                           [this] { return RhbLines(*this); });
+    if (chosen->lines.empty()) {
+      forms::Ui::Current().MsgBox(NoRecord(chosen->leftOut), forms::vbInformation, "No Record");
       return;
     }
-    Generate_RHB_CSV(PayDate, written, leftOutText);
+    Generate_RHB_CSV(PayDate, chosen);
   });
 }
 
-void frmPrint_Payment_Listing::Generate_RHB_CSV(const QString& Pay_Date, const std::vector<payments::SavedLine>& Lines,
-                                                const QString& leftOut) {
+void frmPrint_Payment_Listing::Generate_RHB_CSV(const QString& Pay_Date,
+                                                diskfiles::RowsWhenWritten<payments::FileLines>& chosen) {
   const frmPayment_Listing& listing = forms::Forms::get<frmPayment_Listing>();
   const std::optional<RhbBulkPayFile::Company> company = Company();
   // One reading of the clock stamps the file and names the day its running
@@ -177,15 +199,16 @@ void frmPrint_Payment_Listing::Generate_RHB_CSV(const QString& Pay_Date, const s
   const QString stamp = now.toString("ddMMyyyyHHmm");
   const RhbBulkPayFile::Batch batch{company, SystemFunction::LookupValue("Payslip_Code", "W_Payslip_Code", {}),
                                     Pay_Date, stamp, listing.txtDescription.Text()};
-  const std::vector<diskfiles::FixedWidthRecord> records = RhbBulkPayFile::Records(batch, Lines);
-  const RhbBulkPayFile::Totals totals = RhbBulkPayFile::TotalsOf(Lines);
+  // Every record is built before the clerk is asked for the file: a value
+  // that does not fit refuses it first.
+  RhbBulkPayFile::Records(batch, chosen->lines);
 
   const QString today = now.date().toString("yyyyMMdd");
   const RhbRunningNumber::Proposal number = RhbRunningNumber::Propose(DBConnection::CompanyConnection(), today);
   const QString path = SaveAsPath(Pay_Date, number.number);
   if (path.isEmpty()) return;
   const std::unique_ptr<diskfiles::StatutoryFileOutput> listingFile = OpenListing(path);
-  WriteFile(path, records, number, today);
+  const payments::FileLines& written = WriteFile(path, chosen, batch, number, today);
   QString bulkPayFile = QFileInfo(path).fileName();
   const RhbBulkPayListing::Values values{company ? company->name : QString(),
                                          bulkPayFile.remove(".csv"),
@@ -193,9 +216,9 @@ void frmPrint_Payment_Listing::Generate_RHB_CSV(const QString& Pay_Date, const s
                                          company ? company->debitAccount : QString(),
                                          listing.txtDescription.Text(),
                                          listing.txtPayment_Ref_No.Text()};
-  ExportBulkPayListing(*listingFile, values, totals, Lines);
+  ExportBulkPayListing(*listingFile, values, RhbBulkPayFile::TotalsOf(written.lines), written.lines);
   forms::Ui::Current().MsgBox(
-      diskfiles::WrittenTo("Process completed." + (leftOut.isEmpty() ? QString() : "\n\n" + leftOut),
+      diskfiles::WrittenTo("Process completed." + (written.leftOut.isEmpty() ? QString() : "\n\n" + written.leftOut),
                            QStringList{path, RhbBulkPayListing::PdfPath(path)}),
       forms::vbInformation, kTitle);
 }

@@ -10,6 +10,7 @@
 #include "annual/DeclaredYear.h"
 #include "diskfiles/FileProcedures.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/Connection.h"
 
 namespace {
 
@@ -173,6 +174,25 @@ TEST_F(BorangEFileTest, ASecondRunWritesTheFileAfresh) {
   const auto& prompts = ui->Prompts();
   ASSERT_EQ(prompts.size(), 5u);
   EXPECT_EQ(prompts[3].text, "The file " + Desktop(kKuchingFile) + " already exists. Replace it?");
+  EXPECT_EQ(LastMessage(), DoneNamingE006());
+}
+
+// A statement changed while the clerk is asked whether to replace the
+// year's file is written as it stands then: the file holds the year's
+// statements as the payroll holds them when it is written.
+TEST_F(BorangEFileTest, AStatementChangedWhileAskedToReplaceIsWrittenAsItStandsThen) {
+  Export("KUC");
+  const QString database = DBConnection::CompanyConnection().DatabasePath();
+  ui->Answer(forms::vbYes);
+  ui->Answer(forms::vbYes, [database] {
+    db::Connection other;
+    other.OpenFile(database);
+    other.ExecuteNative(
+        "UPDATE EA_Form_New SET Employee_Name = 'AHMAD BIN ALI HASSAN' WHERE Employee_No = 'E001' AND EA_Year = '2025'");
+  });
+  BorangE::WriteFile("2025", "KUC");
+  EXPECT_EQ(Read(Desktop(kKuchingFile)),
+            Expected(kKuchingFile).replace("AHMAD BIN ALI|", "AHMAD BIN ALI HASSAN|"));
   EXPECT_EQ(LastMessage(), DoneNamingE006());
 }
 

@@ -781,4 +781,40 @@ TEST_F(HomeAllotmentFilesTest, ABankThatOnlyHoldsMaybanksNameIsAnotherBank) {
   EXPECT_TRUE(Messages().constLast().contains(leftOut)) << Messages().constLast().toStdString();
 }
 
+// A line another clerk stores anew while the clerk is asked whether to
+// replace the file of that name (the day's earlier file) refuses the file as
+// a change before the question does: the file at the name and the batch's
+// payment date stay as they were.
+TEST_F(HomeAllotmentFilesTest, ALineStoredAnewWhileAskedToReplaceRefusesTheFile) {
+  const QString database = DBConnection::CompanyConnection().DatabasePath();
+  const auto meanwhile = [database] {
+    db::Connection other;
+    other.OpenFile(database);
+    other.ExecuteNative("UPDATE Home_Allotment SET Amount = 2234.56 WHERE ID = 1");
+  };
+  for (const QString& file : {kDisk, kOnline}) {
+    SCOPED_TRACE(file.toStdString());
+    Exec("DELETE FROM Home_Allotment");
+    Exec(QString::fromUtf8(kBatchA));
+    QFile earlier(folder.File("drives/" + file));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the day's earlier file\r\n");
+    earlier.close();
+    Prepare("HA/DEC/22", {1, 2, 4});
+    Ui().Answer(forms::vbOK);
+    Ui().Answer(forms::vbYes, meanwhile);
+
+    file == kDisk ? Screen().cmdDisk_Click() : Screen().cmdOnline_Click();
+
+    ASSERT_EQ(Messages().size(), 3);
+    EXPECT_TRUE(Messages()[1].contains("already exists. Replace it?")) << Messages()[1].toStdString();
+    EXPECT_EQ(Messages()[2].toStdString(),
+              "The file cannot be written: a ticked line was changed since the batch was shown: line No. 1 of "
+              "employee E001 (AHMAD BIN ALI): its amount shows RM 1,234.56, but RM 2,234.56 is stored. Click the "
+              "batch in Search again to see it as stored, and tick its lines anew. No file was written.");
+    EXPECT_EQ(Drive(file), "the day's earlier file\r\n");
+    EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+  }
+}
+
 }  // namespace

@@ -959,4 +959,51 @@ TEST_F(PaymentToDiskFilesTest, DailyFileKnowsMaybankByTheOneRuleOfEveryFile) {
   }
 }
 
+// A payment another clerk stores anew while the clerk is asked whether to
+// replace the file of that name refuses the file as a change before the
+// question does: the file at the name stays, and nothing is marked.
+TEST_F(PaymentToDiskFilesTest, APaymentStoredAnewWhileAskedToReplaceRefusesTheFile) {
+  const QString ahmad = "line No. 1 of employee E001, payslip P001 (AHMAD BIN ALI)";
+  const struct {
+    const char* name;
+    const char* file;
+    const char* paymentDate;
+    const char* button;
+    const char* remedyAndNothingDone;
+  } cases[] = {
+      {"data file", "a/DATAFILE", "29-02-2024", "Confirm",
+       "click its line, set its Disk Amount to 0.00 and press Update. No file was written."},
+      {"online file", "c/3825407032024.TXT", "31-05-2024", "Confirm (Online)",
+       "untick it. No file was written and no payment was marked as sent."},
+  };
+  const QString database = DBConnection::CompanyConnection().DatabasePath();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile earlier(folder.File(QStringLiteral("drives/") + c.file));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("AN EARLIER FILE\r\n");
+    earlier.close();
+    LoadAndDate(c.paymentDate);
+    Confirm();
+    Ui().Answer(forms::vbYes, [database] {
+      db::Connection other;
+      other.OpenFile(database);
+      other.ExecuteNative("UPDATE Payment_To_Disk SET Amount = 9999.99 WHERE Payslip_No = 'P001'");
+    });
+
+    QString(c.file) == "a/DATAFILE" ? Screen().cmdSave_Click() : Screen().cmdConfirm_New_Click();
+
+    EXPECT_EQ(Messages().constLast(),
+              "The file cannot be written: a row of the list was changed since the list was shown: " + ahmad +
+                  ": its Disk Amount shows RM 1,030.00, but RM 9,999.99 is stored. The list now shows it as stored: "
+                  "look it over and press " + c.button + " again to write the file as the list shows it, or " +
+                  c.remedyAndNothingDone);
+    EXPECT_EQ(Drive(c.file), "AN EARLIER FILE\r\n");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+}
+
 }  // namespace

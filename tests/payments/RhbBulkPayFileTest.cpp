@@ -22,6 +22,7 @@
 #include "payments/RhbRunningNumber.h"
 #include "payments/SavedLines.h"
 #include "payments/frmRHB_Pay_Date.h"
+#include "diskfiles/RowsWhenWritten.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/Ui.h"
 #include "platform/report/engine/TextRenderer.h"
@@ -198,8 +199,9 @@ TEST(RhbBulkPayRecordsTest, GenerateHeaderTransactionFooterAndRhbHashTotal) {
 // The writer's steps by name. SaveAsPath proposes the name of the pay date
 // and the running number given, in the desktop folder, and gives back the
 // path chosen, "" when cancelled, taking no number either way;
-// Generate_RHB_CSV writes the lines it is given at the path chosen, with its
-// listing, and names in its completion what it is told was left out;
+// Generate_RHB_CSV writes the lines it is given (as read when it writes) at
+// the path chosen, with its listing, and names in its completion what it is
+// told was left out;
 // ExportBulkPayListing puts the listing in its file, or says the file was
 // written but not its listing and leaves no listing.
 TEST_F(RhbBulkPayFileTest, SaveAsPathGenerateRhbCsvAndExportBulkPayListingByName) {
@@ -218,7 +220,9 @@ TEST_F(RhbBulkPayFileTest, SaveAsPathGenerateRhbCsvAndExportBulkPayListingByName
   std::erase_if(lines, [](const payments::SavedLine& l) { return !l.bankName.contains("RHB"); });
   ASSERT_EQ(lines.size(), 2u);
   Ui().AnswerSave(Chosen());
-  screen->Generate_RHB_CSV("31122022", lines, "One line is not in the file.");
+  diskfiles::RowsWhenWritten<payments::FileLines> chosen(
+      DBConnection::CompanyConnection(), [&lines] { return payments::FileLines{lines, "One line is not in the file."}; });
+  screen->Generate_RHB_CSV("31122022", chosen);
   EXPECT_EQ(ReadBytes(Chosen()), ExpectedBankFile(kName));
   EXPECT_EQ(RunningNumbers(), "20221205:4");
   ASSERT_EQ(Messages().size(), 1u);
@@ -256,7 +260,9 @@ TEST_F(RhbBulkPayFileTest, TheFileIsStampedAndNumberedOnOneDayWhenMidnightPasses
   std::vector<payments::SavedLine> lines = payments::ReadSavedLines("2022/12/001", payments::LineOrder::EmployeeName);
   std::erase_if(lines, [](const payments::SavedLine& l) { return !l.bankName.contains("RHB"); });
   Ui().AnswerSave(Chosen());
-  screen->Generate_RHB_CSV("31122022", lines, QString());
+  diskfiles::RowsWhenWritten<payments::FileLines> chosen(DBConnection::CompanyConnection(),
+                                                         [&lines] { return payments::FileLines{lines, QString()}; });
+  screen->Generate_RHB_CSV("31122022", chosen);
   EXPECT_EQ(RunningNumbers(), "20221205:4");
   EXPECT_TRUE(ReadBytes(Chosen()).contains(",31122022,051220222359,")) << ReadBytes(Chosen()).left(120).toStdString();
 }
