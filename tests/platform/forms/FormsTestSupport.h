@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QTest>
+#include <memory>
 #include <ostream>
 
 #include "ScriptedUiAccess.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Ui.h"
 
 // Texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -30,6 +32,20 @@ class FormsTest : public ::testing::Test {
   static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   forms::ScriptedUi* ui = nullptr;
+};
+
+// The same with the program's own Ui, whose dialogs and modal forms block in
+// loops of their own until the test's timers answer them.
+class FormsRealUiTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    forms::Ui::Install(std::make_unique<forms::QtUi>());
+  }
+  void TearDown() override {
+    forms::Ui::Install(std::make_unique<forms::ScriptedUi>());
+    FormsTest::TearDown();
+  }
 };
 
 // Shows the form as the active window, so that focus and keys behave as on

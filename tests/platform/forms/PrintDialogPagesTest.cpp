@@ -19,17 +19,8 @@ namespace {
 
 using namespace forms;
 
-class PrintDialogPages : public FormsTest {
+class PrintDialogPages : public FormsRealUiTest {
  protected:
-  void SetUp() override {
-    FormsTest::SetUp();
-    Ui::Install(std::make_unique<QtUi>());
-  }
-  void TearDown() override {
-    Ui::Install(std::make_unique<ScriptedUi>());
-    FormsTest::TearDown();
-  }
-
   // Shows the real dialog; `act` does what the clerk does in it once it is
   // up. Whether printing was chosen.
   bool Choose(QPrinter& printer, const std::function<void(QPrintDialog&)>& act) {

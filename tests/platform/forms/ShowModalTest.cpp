@@ -59,17 +59,7 @@ TEST_F(FormsShowModal, WithoutAnActionTheFormIsClosedWithItsCloseBox) {
 }
 
 // The real modal show blocks in a loop of its own until the form goes.
-class FormsRealModal : public FormsTest {
- protected:
-  void SetUp() override {
-    FormsTest::SetUp();
-    Ui::Install(std::make_unique<QtUi>());
-  }
-  void TearDown() override {
-    Ui::Install(std::make_unique<ScriptedUi>());
-    FormsTest::TearDown();
-  }
-};
+using FormsRealModal = FormsRealUiTest;
 
 TEST_F(FormsRealModal, ReturnsWhenTheFormIsHidden) {
   frmPicker& picker = Forms::get<frmPicker>();
