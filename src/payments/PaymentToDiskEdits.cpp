@@ -181,6 +181,7 @@ struct StoredPayment {
 };
 
 QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
+  const db::BoundTextRows chosen = db::TextRows(payslips);
   const db::Recordset rows = db::OpenBound(
       DBConnection::CompanyConnection(),
       "SELECT Payment_To_Disk.Payslip_No, Payment_To_Disk.Status, Payment_To_Disk.Amount, Payment_To_Disk.Remark, "
@@ -191,8 +192,8 @@ QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
       "LEFT JOIN Payslip ON Payslip.PaySlip_No = Payment_To_Disk.Payslip_No "
       "LEFT JOIN Employee ON Employee.Employee_No = Payslip.Employee_No "
       "LEFT JOIN Bank ON Bank.Bank_Code = Employee.Bank "
-      "WHERE Payment_To_Disk.Payslip_No IN (SELECT value FROM json_each(?))",
-      {db::JsonTextList(payslips)});
+      "WHERE Payment_To_Disk.Payslip_No IN (" + chosen.sql + ")",
+      chosen.values);
   QHash<QString, StoredPayment> stored;
   for (const db::Recordset::Row& row : rows.Rows()) {
     const auto text = [&row](int i) { return db::Recordset::IsNull(row[i]) ? QString() : row[i].toString(); };

@@ -321,22 +321,23 @@ const QString kOtherBank = QStringLiteral(
     "its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays "
     "only Maybank accounts");
 
-// The payslips go bound as one text the query reads as a table: a mark per
-// payslip would pass the engine's limit of marks in a large company. Every
+// The payslips are read as a table (db::TextRows), not a mark per
+// payslip, which would pass the engine's limit of marks in a large company. Every
 // chosen payslip comes back, with what it lacks, so that each one the file
 // does not write is named with why; one read, in the file's order.
 Payments PaymentsOf(const QStringList& payslips, bool maybankOnly) {
+  const db::BoundTextRows chosen = db::TextRows(payslips);
   const db::Recordset rows = db::OpenBound(DBConnection::CompanyConnection(),
       "SELECT Chosen.value, Employee.[Employee_Name], Employee.[Bank_Account_No], Payment_To_Disk.[Amount], "
       "Bank.Online_Bank_Code, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
       "Employee.Account_Holder_New_IC, Employee.Employee_No, Employee.Bank, Bank.Bank_Code, Bank.Description, "
-      "Payment_To_Disk.Payslip_No FROM (SELECT DISTINCT value FROM json_each(?)) AS Chosen "
+      "Payment_To_Disk.Payslip_No FROM (SELECT DISTINCT value FROM (" + chosen.sql + ")) AS Chosen "
       "LEFT JOIN Payment_To_Disk ON Payment_To_Disk.Payslip_No = Chosen.value "
       "LEFT JOIN Payslip ON Payslip.Payslip_No = Payment_To_Disk.Payslip_No "
       "LEFT JOIN Employee ON Employee.Employee_No = Payslip.Employee_No "
       "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
       "ORDER BY Employee.Employee_Name, Payslip.Payslip_No",
-      {db::JsonTextList(payslips)});
+      chosen.values);
   Payments payments;
   payments.written.reserve(static_cast<size_t>(rows.RecordCount()));
   for (const db::Recordset::Row& row : rows.Rows()) {

@@ -17,16 +17,11 @@ bool CarriedByJson(const QStringList& texts) {
   return std::none_of(texts.cbegin(), texts.cend(), [](const QString& text) { return text.contains(QChar(0)); });
 }
 
-}  // namespace
-
-QString SqlTextList(const QStringList& texts) {
-  if (texts.size() <= kLiteralTexts || !CarriedByJson(texts)) {
-    QStringList literals;
-    literals.reserve(texts.size());
-    for (const QString& text : texts) literals << SqlLiteral(text);
-    return literals.join(QStringLiteral(", "));
-  }
-  return "SELECT value FROM json_each(" + SqlLiteral(JsonTextList(texts)) + ")";
+QStringList Literals(const QStringList& texts) {
+  QStringList literals;
+  literals.reserve(texts.size());
+  for (const QString& text : texts) literals << SqlLiteral(text);
+  return literals;
 }
 
 // Written directly: a list of thousands of texts is written for every
@@ -56,6 +51,18 @@ QString JsonTextList(const QStringList& texts) {
   }
   json += QLatin1Char(']');
   return json;
+}
+
+}  // namespace
+
+QString SqlTextList(const QStringList& texts) {
+  if (texts.size() <= kLiteralTexts || !CarriedByJson(texts)) return Literals(texts).join(QStringLiteral(", "));
+  return "SELECT value FROM json_each(" + SqlLiteral(JsonTextList(texts)) + ")";
+}
+
+BoundTextRows TextRows(const QStringList& texts) {
+  if (CarriedByJson(texts)) return {QStringLiteral("SELECT value FROM json_each(?)"), {JsonTextList(texts)}};
+  return {"SELECT column1 AS value FROM (VALUES (" + Literals(texts).join(QStringLiteral("), (")) + "))", {}};
 }
 
 }  // namespace db

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace db {
 
@@ -12,8 +13,15 @@ namespace db {
 // to translate and to parse. The texts compare with x's collation either way.
 QString SqlTextList(const QStringList& texts);
 
-// The texts as one JSON array, bound to a query that reads them as a table:
-// x IN (SELECT value FROM json_each(?)), one mark however many they are.
-QString JsonTextList(const QStringList& texts);
+// The texts as a query of one column, value, a row a text, with what its
+// marks are bound to: one JSON array read by SELECT value FROM json_each(?),
+// one mark however many they are; where a text holds a NUL character, which
+// the engine's JSON would end the text at (so that it would find another),
+// rows of literals, which carry it whole, and no mark.
+struct BoundTextRows {
+  QString sql;
+  QVariantList values;
+};
+BoundTextRows TextRows(const QStringList& texts);
 
 }  // namespace db

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "platform/db/BoundQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
@@ -235,6 +236,7 @@ TEST_F(ConnectionTest, ALiteralReadsBackAsItsText) {
 // literals would: the column's case rule holds, and apostrophes, quotes,
 // backslashes, accents and control characters are the texts' own. A text
 // holding a NUL character finds that text, not its part before the NUL.
+// The texts read as a table bound to one mark select the same.
 TEST_F(ConnectionTest, AListOfTextsSelectsTheSameRowsShortOrLong) {
   connection.ExecuteNative(
       "INSERT INTO Emp (Employee_No) VALUES ('D''SOUZA'), ('A\\B\"C'), ('\u00c9X'), ('E9'), ('E8'), "
@@ -257,6 +259,15 @@ TEST_F(ConnectionTest, AListOfTextsSelectsTheSameRowsShortOrLong) {
         if (withNul) expected << QString("E8") + QChar(0) + "x'";
         expected << controls << "\u00c9X";
         EXPECT_EQ(found, expected);
+        if (native) continue;
+        // The same texts read as a table bound to the statement's mark.
+        const db::BoundTextRows table = db::TextRows(texts);
+        db::Recordset bound = db::OpenBound(
+            connection, "SELECT Employee_No FROM Emp WHERE Employee_No IN (" + table.sql + ") ORDER BY Employee_No",
+            table.values);
+        found.clear();
+        for (; !bound.Eof(); bound.MoveNext()) found << bound.Fields(0).toString();
+        EXPECT_EQ(found, expected) << table.sql.left(80).toStdString();
       }
     }
   }
