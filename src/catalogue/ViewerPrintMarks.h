@@ -11,7 +11,8 @@ class ReportDocument;
 }
 
 // Printing a monthly return from the viewer records whose return was
-// printed: each employee whose line the printed pages hold gets a mark in
+// printed: each employee whose line the pages printed hold (of a range of
+// pages, those whose every line is on them) gets a mark in
 // the return's mark table of the company database (the Baitumal fund
 // return, whose lines hold months: a mark for each month printed), and his
 // rows of the return screen's list then read "Yes". The marks are those of
@@ -38,8 +39,8 @@ struct ViewedReturn {
 std::optional<ViewedReturn> ViewingReturn(report::ReportDocument& report);
 
 // Once the pages are printed: marks the employees (and months) of the rows
-// they hold, printedRows being the report's row keys (ReportContent::
-// rowKeys). A mark the table holds already is not written again, so that
+// they hold, printedRows being the row keys (ReportContent::rowKeys) of the
+// rows on the pages printed (report::PrintedPages). A mark the table holds already is not written again, so that
 // an employee is marked once per period, printed once or many times. A
 // mark that cannot be written stops the marking there: the marks before it
 // stay and show "Yes", and the database's message is shown once.
