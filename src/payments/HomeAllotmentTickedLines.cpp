@@ -97,7 +97,7 @@ QStringList ChangedValues(const forms::ListItem& shown, const db::RowView& row, 
   const QString storedBank = row.Text(kBankName);
   HomeAllotmentShownLine::Stored stored{storedSen,         row.Text(kAccountNo),  row.Text(kHolder),
                                         row.Text(kHolderOldIc), row.Text(kHolderNewIc), std::nullopt,
-                                        std::nullopt,      storedBank};
+                                        std::nullopt,      storedBank,            std::nullopt};
   if (compared.employee) {
     stored.employeeNo = row.Text(kEmployeeNo);
     stored.employeeName = row.Text(kEmployeeName);

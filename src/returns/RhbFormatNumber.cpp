@@ -18,9 +18,15 @@ db::Recordset Read(db::Connection& company, qlonglong key) {
 
 }  // namespace
 
+Proposal NoneFor(const QString& today) {
+  Proposal none;
+  none.day = today;
+  return none;
+}
+
 Proposal Propose(db::Connection& company, qlonglong key, const QString& today) {
   const db::Recordset row = Read(company, key);
-  if (row.RecordCount() == 0) return {today};
+  if (row.RecordCount() == 0) return NoneFor(today);
   Proposal proposal{today, true, row.Fields(0), row.Fields(1), QStringLiteral("1")};
   const QString last = proposal.lastNumber.toString().trimmed();
   // A stored number with decimals is taken as the whole number it rounds to.

@@ -28,6 +28,9 @@ struct Proposal {
 // 1 for the first of a day or after a stored number that is not one.
 Proposal Propose(db::Connection& company, qlonglong key, const QString& today);
 
+// The proposal of a day for a format row that does not exist: no number.
+Proposal NoneFor(const QString& today);
+
 // Stores the proposed number with the day proposed for in the format row.
 // Runs inside the caller's write transaction: throws diskfiles::NumberTaken,
 // storing nothing, when the row no longer holds what the proposal read.

@@ -57,7 +57,7 @@ void frmEPF_Socso_Disk::RefuseIfEmpty(bool empty, const QString& takes, const QS
 
 RhbFormatNumber::Proposal frmEPF_Socso_Disk::ProposeNumber(const QString& IDD) {
   const std::optional<qlonglong> key = RowKey(IDD);
-  if (!key) return {Today()};
+  if (!key) return RhbFormatNumber::NoneFor(Today());
   return RhbFormatNumber::Propose(DBConnection::CompanyConnection(), *key, Today());
 }
 

@@ -392,20 +392,22 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
                                   return l.startsWith(employee + " ") && l.contains(named);
                                 });
       EXPECT_EQ(namedDeleted, !after.contains(statement)) << statement.toStdString();
-      if (QString::fromStdString(typed).contains(statement + " "))
+      if (QString::fromStdString(typed).contains(statement + " ")) {
         EXPECT_TRUE(after.contains(statement)) << statement.toStdString();
+      }
     }
     // What no payslip of the year states stays on the statement: the
     // leaver's codes, and those carried to the statement made in his
     // present area for E129.
-    if (after.contains("E123 XKUC")) EXPECT_EQ(Codes("E123", "XKUC"), "2 2");
-    if (after.contains("E129 XKL")) EXPECT_EQ(Codes("E129", "XKL"), "2 1");
+    if (after.contains("E123 XKUC")) { EXPECT_EQ(Codes("E123", "XKUC"), "2 2"); }
+    if (after.contains("E129 XKL")) { EXPECT_EQ(Codes("E129", "XKL"), "2 1"); }
     if (r.area) {
       const QStringList printed = Printed();
       Press(r.area);
       EXPECT_EQ(printed, Printed());
-      if (QLatin1String(r.area) == QLatin1String("XKUC") && after.contains("E123 XKUC"))
+      if (QLatin1String(r.area) == QLatin1String("XKUC") && after.contains("E123 XKUC")) {
         EXPECT_TRUE(printed.contains("E123")) << printed.join(' ').toStdString();
+      }
     }
   }
 }

@@ -500,7 +500,7 @@ TEST_F(MissingLookupRowsTest, EveryTableTotalsTheSamePeopleWhenALookUpRowIsDelet
       return "<no report> " + told.join(" / ");
     }
     for (const QStringList& band : BandTexts(*content, r.totals)) printed << r.kept(band);
-    if (r.tablesAgree) EXPECT_EQ(printed.count(printed.value(0)), printed.size()) << printed.join("; ").toStdString();
+    if (r.tablesAgree) { EXPECT_EQ(printed.count(printed.value(0)), printed.size()) << printed.join("; ").toStdString(); }
     return printed.join("; ");
   };
   for (const LookupChange& change : changes) {

@@ -117,7 +117,7 @@ class NullAndBlankCodesTest : public LauncherTest {
     Forms::get<frmCrystal_Report>().Show();
     launcher.OpenReport();
     const QString printed = Printed();
-    for (const QString& account : {"514000000951", "514000000952", "514000000953"})
+    for (const QString account : {"514000000951", "514000000952", "514000000953"})
       if (printed.contains('"' + account + '"')) outcome.printed << account;
     outcome.printed.sort();
     outcome.shown->sort();
@@ -259,11 +259,11 @@ TEST_F(NullAndBlankCodesTest, EachPrintHoldsTheRowsItsSelectionTakesWithANullCod
     SCOPED_TRACE(place.name);
     const Outcome outcome = place.run(*this);
     const std::string taken = place.taken.join(", ").toStdString();
-    if (outcome.shown) EXPECT_EQ(outcome.shown->join(", ").toStdString(), taken);
+    if (outcome.shown) { EXPECT_EQ(outcome.shown->join(", ").toStdString(), taken); }
     EXPECT_EQ(outcome.printed.join(", ").toStdString(), taken);
     if (outcome.total) {
       EXPECT_TRUE(outcome.rowsTotal.has_value()) << "the total " << *outcome.total << " is not printed";
-      if (outcome.rowsTotal) EXPECT_NEAR(*outcome.total, *outcome.rowsTotal, 0.005);
+      if (outcome.rowsTotal) { EXPECT_NEAR(*outcome.total, *outcome.rowsTotal, 0.005); }
     }
   }
 }

@@ -971,7 +971,7 @@ TEST_F(StatementReportsTest, EveryStatementThatHoldsAnAmountIsInEveryOutput) {
     const QString fileNote = note("the file", area);
     EXPECT_TRUE(done.startsWith("Process Complete.")) << name << ": " << done.toStdString();
     EXPECT_EQ(done.contains("Left out"), !fileNote.isEmpty()) << name << ": " << done.toStdString();
-    if (!fileNote.isEmpty()) EXPECT_TRUE(done.endsWith("\n\n" + fileNote)) << name << ": " << done.toStdString();
+    if (!fileNote.isEmpty()) { EXPECT_TRUE(done.endsWith("\n\n" + fileNote)) << name << ": " << done.toStdString(); }
   }
 
   // The wrong year: nothing to file, no file, and the reason.

@@ -119,7 +119,7 @@ class Cp39FileTest : public ReturnFileTest<frmMonthly_Tax_Return> {
     qint16 count = 99;
     OutputEPFSOCSOTAXToDisk::WriteCP39DiskFile(
         period, employees, extra, taxArea, count,
-        {screen->ListViewAdvance, {screen->txtPay_Period.Text(), screen->cboTax_Area.Text()}});
+        {screen->ListViewAdvance, {screen->txtPay_Period.Text(), screen->cboTax_Area.Text()}, {}});
     return count;
   }
 

@@ -93,7 +93,7 @@ class EpfFormAFileTest : public ReturnFileTest<frmMonthly_EPF_Return> {
     QString extra;
     GenericReport::CreateEPFFormADisk(period, employees, extra,
                                       forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog,
-                                      {screen->ListViewAdvance, {screen->txtPay_Period.Text()}});
+                                      {screen->ListViewAdvance, {screen->txtPay_Period.Text()}, {}});
   }
 
   static QStringList Marks() { return ReturnFileTest::Marks("MonthlyEPFDisk", 3); }

@@ -76,7 +76,7 @@ TEST_F(RhbStoredRowsTest, EachSocsoOutputLeavesOutTheRowsChangedSinceDisplay) {
     EXPECT_TRUE(told.startsWith("Process completed.\n\n")) << told.toStdString();
     for (const QString& named : c.named)
       EXPECT_TRUE(told.contains(named, Qt::CaseInsensitive)) << named.toStdString() << "\n---\n" << told.toStdString();
-    if (c.expected) EXPECT_EQ(ReadFile(target), Expected(c.expected));
+    if (c.expected) { EXPECT_EQ(ReadFile(target), Expected(c.expected)); }
   }
 }
 
@@ -262,7 +262,7 @@ TEST_F(RhbStoredRowsTest, ANulInAnEmployeeNumberIsHisAlone) {
     const QString target = Out(QStringLiteral("nul%1").arg(++number));
     const QString told = Run(output.description, output.idd, target);
     EXPECT_EQ(told, "Process completed.\n\nThe file was written to:\n" + target);
-    if (!output.file.isEmpty()) EXPECT_EQ(ReadFile(target), output.file);
+    if (!output.file.isEmpty()) { EXPECT_EQ(ReadFile(target), output.file); }
   }
 }
 

@@ -127,7 +127,7 @@ class SocsoFileTest : public ReturnFileTest<frmMonthly_SOCSO_Return> {
   // The chooser's save dialog and the screen's list and period, as the
   // screen hands them to the writers.
   static forms::CommonDialog& SaveDialog() { return forms::Forms::get<frmEPF_Socso_Disk>().ExportFileDialog; }
-  ReturnMarks::DiskMarks ScreenMarks() const { return {screen->ListViewAdvance, {screen->txtPay_Period.Text()}}; }
+  ReturnMarks::DiskMarks ScreenMarks() const { return {screen->ListViewAdvance, {screen->txtPay_Period.Text()}, {}}; }
 
   static QStringList NewMarks() {
     QStringList marks;

@@ -172,7 +172,7 @@ TEST_F(StatutoryFileOutputTest, AFolderOrAReadOnlyFileAtTheNameIsRefusedUntouche
     EXPECT_EQ(QDir(here.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"EPFORMA"});
     EXPECT_EQ(QFileInfo(path).isDir(), c.folder);
-    if (!c.folder) EXPECT_EQ(Read(path), QByteArray("OLD\r\n"));
+    if (!c.folder) { EXPECT_EQ(Read(path), QByteArray("OLD\r\n")); }
   }
 }
 

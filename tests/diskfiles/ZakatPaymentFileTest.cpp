@@ -77,7 +77,7 @@ class ZakatPaymentFileTest : public ReturnFileTest<frmMonthly_Zakat_Return> {
   void Write(QString period = kPeriod, QString employees = kTickedEmployees) {
     QString extra;
     OutputEPFSOCSOTAXToDisk::WriteZakatDiskFile(period, employees, extra, screen->txtPayment_Date.Text(),
-                                                {screen->ListViewAdvance, {screen->txtPay_Period.Text()}});
+                                                {screen->ListViewAdvance, {screen->txtPay_Period.Text()}, {}});
   }
 
   static QStringList Marks() { return ReturnFileTest::Marks("MonthlyZakatDisk", 3); }

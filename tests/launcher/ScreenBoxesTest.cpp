@@ -589,8 +589,9 @@ TEST_F(ScreenBoxesTest, EveryDateAndPeriodBoxIsLeftByItsExit) {
   std::set<const TextBox*> leaving;
   for (const LeavingCase& c : LeavingCases()) leaving.insert(&c.find());
   for (const BoxCase& c : Cases())
-    if (c.kind == Kind::Date || c.kind == Kind::Period)
+    if (c.kind == Kind::Date || c.kind == Kind::Period) {
       EXPECT_TRUE(leaving.count(&c.find())) << c.screen << "." << c.box;
+    }
 }
 
 }  // namespace

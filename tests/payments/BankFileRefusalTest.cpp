@@ -203,8 +203,9 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesARowWhoseBankWasRenamedSinceTheListW
     Ui().Clear();
     file.run();
     // RHB BulkPay pays RHB's accounts alone, and neither row is one.
-    if (std::string(file.name) != "RHB BulkPay")
+    if (std::string(file.name) != "RHB BulkPay") {
       EXPECT_FALSE(Written().isEmpty()) << (Messages().empty() ? std::string() : Messages().back().text.toStdString());
+    }
     for (const QString& written : DesktopFiles()) QFile::remove(Desktop() + "/" + written);
     for (const QString& written : QDir(folder.Path()).entryList({"*.csv", "*.pdf"}, QDir::Files))
       QFile::remove(folder.Path() + "/" + written);
@@ -466,10 +467,11 @@ TEST_F(BankFileRefusalTest, PublicBankRefusesTheIdentifiersEveryOtherFileRefuses
       const QString message = Messages().back().text;
       EXPECT_TRUE(message.contains("line No. 2 of employee E002 (Siti Aminah), RM 500.00: ")) << message.toStdString();
       EXPECT_TRUE(message.contains("holds the character \"" + character + "\" (" + code)) << message.toStdString();
-      if (QLatin1String(file.name) == QLatin1String("Public Bank"))
+      if (QLatin1String(file.name) == QLatin1String("Public Bank")) {
         EXPECT_TRUE(message.contains("the identity number \"A0202" + character + "020\" holds the character \"" +
                                      character + "\" (" + code + ", at position 6), which cannot stand in the file"))
             << message.toStdString();
+      }
     }
   }
 }
@@ -775,9 +777,9 @@ TEST_F(BankFileRefusalTest, EveryFileRoutesEachLineByItsBankOrNamesItAndEachReme
         EXPECT_EQ(names.size(), 1) << (Messages().empty() ? std::string() : Messages().back().text.toStdString());
         if (names.size() == 1) {
           const QString path = (DesktopFiles().contains(names[0]) ? Desktop() : folder.Path()) + "/" + names[0];
-          if (toExpected && sound.expected) EXPECT_EQ(ReadBytes(path), ExpectedBankFile(sound.expected));
+          if (toExpected && sound.expected) { EXPECT_EQ(ReadBytes(path), ExpectedBankFile(sound.expected)); }
           // Another bank's line goes under its bank's code, never without one.
-          if (toExpected && !sound.expected) EXPECT_TRUE(ReadBytes(path).contains(QByteArray("\x08\x00\x00" "RHBBMYKL", 11)));
+          if (toExpected && !sound.expected) { EXPECT_TRUE(ReadBytes(path).contains(QByteArray("\x08\x00\x00" "RHBBMYKL", 11))); }
         }
         for (const QString& each : Written())
           QFile::remove((DesktopFiles().contains(each) ? Desktop() : folder.Path()) + "/" + each);
@@ -869,7 +871,7 @@ TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferNamesEachTickedLineItLeavesO
       if (QString(file.name) == c.file) file.run();
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back().text, c.completion);
-    if (QString(c.file) == "CIMB") EXPECT_EQ(ReadBytes(cimbFile), ExpectedBankFile("AP05122022143015.txt"));
+    if (QString(c.file) == "CIMB") { EXPECT_EQ(ReadBytes(cimbFile), ExpectedBankFile("AP05122022143015.txt")); }
     EXPECT_EQ(DesktopFiles().size(), 1);
   }
 

@@ -99,8 +99,9 @@ TEST_F(HomeAllotmentBankRowTest, BothFilesCompareTheBankRowWithTheOneTheListShow
       EXPECT_FALSE(Written(file));
       EXPECT_EQ(StoredDates(), QStringList(3, "01-12-2022"));
     }
-    if (!c.named.isEmpty())
+    if (!c.named.isEmpty()) {
       EXPECT_TRUE(Messages().constLast().contains(c.named)) << Messages().constLast().toStdString();
+    }
     QFile::remove(folder.File("drives/" + file));
   }
 }

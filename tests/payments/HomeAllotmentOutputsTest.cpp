@@ -267,7 +267,7 @@ TEST_F(HomeAllotmentOutputsTest, EveryOutputHoldsTheListsLinesAndFiguresOrRefuse
       EXPECT_TRUE(taken.refusal.contains(named)) << named.toStdString() << "\nin\n" << taken.refusal.toStdString();
       EXPECT_TRUE(taken.refusal.contains(want.refusal.section('|', 1), Qt::CaseInsensitive))
           << taken.refusal.toStdString();
-      if (want.refusal.contains("stored") && i < 3) EXPECT_TRUE(taken.refusal.contains(shownAgain));
+      if (want.refusal.contains("stored") && i < 3) { EXPECT_TRUE(taken.refusal.contains(shownAgain)); }
     }
   }
 }

@@ -123,8 +123,9 @@ TEST_F(PaymentToDiskBankRowTest, AFileComparesTheBankRowItWritesOrPaysByWithTheO
           << Messages().constLast().toStdString();
     }
     // A reason named after another's begins its sentence with a capital.
-    if (!c.outcome.named.isEmpty())
+    if (!c.outcome.named.isEmpty()) {
       EXPECT_TRUE(Messages().constLast().contains(c.outcome.named.mid(1))) << Messages().constLast().toStdString();
+    }
     EXPECT_EQ(Sent(), c.outcome.sent);
     QFile::remove(folder.File("drives/" + path));
   }

@@ -709,9 +709,9 @@ TEST_F(RhbBulkPayFileTest, OneQuestionAsksAboutTheFileAndItsListingBeforeEitherI
     EXPECT_EQ(refused[2].kind, forms::PromptKind::SaveDialog);
     EXPECT_EQ(refused[2].text, kName);
     EXPECT_EQ(refused[2].folder, folder.Path());
-    if (c.csvThere) EXPECT_EQ(ReadBytes(csv), QByteArray("EARLIER FILE\r\n"));
+    if (c.csvThere) { EXPECT_EQ(ReadBytes(csv), QByteArray("EARLIER FILE\r\n")); }
     EXPECT_EQ(QFile::exists(csv), c.csvThere);
-    if (c.pdfThere) EXPECT_EQ(ReadBytes(pdf), QByteArray("THE CLERK'S OWN\r\n"));
+    if (c.pdfThere) { EXPECT_EQ(ReadBytes(pdf), QByteArray("THE CLERK'S OWN\r\n")); }
     EXPECT_EQ(QFile::exists(pdf), c.pdfThere);
     EXPECT_EQ(RunningNumbers(), "20221205:3");
 

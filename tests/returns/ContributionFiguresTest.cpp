@@ -239,7 +239,7 @@ TEST_F(ContributionFiguresTest, TheEpfListPrintAndFilesDeclareOneFigurePerMember
       << LastMessage().toStdString();
 
   // The RHB listing: each member's shares.
-  if (WorkbookReaderAvailable()) EXPECT_EQ(Listing("RHB EPF Excel Listing", {5, 6}), expected) << "RHB EPF listing";
+  if (WorkbookReaderAvailable()) { EXPECT_EQ(Listing("RHB EPF Excel Listing", {5, 6}), expected) << "RHB EPF listing"; }
 }
 
 // The SOCSO shares (employee's, employer's, wages) and EIS shares of each

@@ -21,10 +21,11 @@ int FirstButton(int style) {
 
 template <class T>
 T Next(std::deque<T>& queue, T otherwise) {
-  if (queue.empty()) return otherwise;
-  T next = std::move(queue.front());
-  queue.pop_front();
-  return next;
+  if (!queue.empty()) {
+    otherwise = std::move(queue.front());
+    queue.pop_front();
+  }
+  return otherwise;
 }
 
 }  // namespace

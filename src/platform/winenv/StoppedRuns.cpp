@@ -93,8 +93,10 @@ std::vector<StoppedRunFile> ClearStoppedRuns(const QString& target) {
     if (!parsed || Shape(parsed->target) != shape) continue;
     const Claim claim(entry.filePath());
     if (!claim.Held()) continue;
-    StoppedRunFile file{entry.filePath(), folder.filePath(parsed->target),
-                        parsed->aside ? StoppedRunFile::Kind::Earlier : StoppedRunFile::Kind::Unfinished};
+    StoppedRunFile file;
+    file.path = entry.filePath();
+    file.name = folder.filePath(parsed->target);
+    file.kind = parsed->aside ? StoppedRunFile::Kind::Earlier : StoppedRunFile::Kind::Unfinished;
     if (file.kind == StoppedRunFile::Kind::Earlier && !QFileInfo::exists(file.name))
       PutBack(file);
     else

@@ -195,14 +195,14 @@ TEST_P(SortedListAdds, EachRowAddedTakesItsPlace) {
   for (const QStringList& row : added) {
     form.AddRow(row[0], row[1], row[2], row[3]);
     // One by one: the list is read between the adds.
-    if (!c.refill) EXPECT_EQ(list.ListItems()(1).Index(), 1);
+    if (!c.refill) { EXPECT_EQ(list.ListItems()(1).Index(), 1); }
   }
   if (c.refill) {
     form.AddRow("siti", "E003", "", "900.00");
     form.AddRow("Chong", "E002", "", "85.50");
   }
   EXPECT_EQ(form.Column(1), c.numbers) << c.what;
-  if (c.refill) EXPECT_EQ(sorts, 1) << "a refill is put in order once, not once a row";
+  if (c.refill) { EXPECT_EQ(sorts, 1) << "a refill is put in order once, not once a row"; }
   // The ticked rows and the hit row go by the same order.
   list.ListItems()(2).SetChecked(true);
   const std::vector<ListItem*> ticked = list.ListItems().CheckedItems();

@@ -331,7 +331,7 @@ TEST(PendingFile, RefusesAFolderOrAReadOnlyFileAtTheName) {
     EXPECT_EQ(FilesIn(folder.Path()), QStringList{"ZAKAT.TXT"});
     EXPECT_EQ(QFileInfo(target).isDir(), c.folder);
     EXPECT_EQ(QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), c.mode);
-    if (!c.folder) EXPECT_EQ(Read(target), "OLD\r\n");
+    if (!c.folder) { EXPECT_EQ(Read(target), "OLD\r\n"); }
   }
 }
 

@@ -166,7 +166,7 @@ TEST_F(PageRendererTest, AReportTooWideToReadUprightTurnsItsPagesAcross) {
   const QSizeF paper = across.Paper();
   EXPECT_GT(paper.width(), paper.height());
   for (const report::LayoutItem& item : across.Page(0)->items)
-    if (item.kind == report::ElementKind::Text) EXPECT_GE(item.style->font.size, 6) << item.text.toStdString();
+    if (item.kind == report::ElementKind::Text) { EXPECT_GE(item.style->font.size, 6) << item.text.toStdString(); }
   const QSizeF upright = report::ColumnPages(Rows(3)).Paper();
   EXPECT_LT(upright.width(), upright.height());
 }
