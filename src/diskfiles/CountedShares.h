@@ -7,11 +7,12 @@
 // employer's shares come to more than nothing. A share that holds nothing
 // counts as nothing, so that a payslip missing one share still counts by
 // the other. Each is a condition over the table Payslip that reads the same
-// in the Jet dialect and natively.
+// in the Jet dialect and natively, with the engine's own ifnull rather
+// than a function of ours called for every payslip.
 namespace diskfiles {
 
-inline const QString kEpfSharesCounted = QStringLiteral("Nz(Payslip.EESEPF, 0) + Nz(Payslip.EEREPF, 0) > 0");
-inline const QString kSocsoSharesCounted = QStringLiteral("Nz(Payslip.EESSOCSO, 0) + Nz(Payslip.EERSOCSO, 0) > 0");
-inline const QString kEisSharesCounted = QStringLiteral("Nz(Payslip.EESSIP, 0) + Nz(Payslip.EERSIP, 0) > 0");
+inline const QString kEpfSharesCounted = QStringLiteral("ifnull(Payslip.EESEPF, 0) + ifnull(Payslip.EEREPF, 0) > 0");
+inline const QString kSocsoSharesCounted = QStringLiteral("ifnull(Payslip.EESSOCSO, 0) + ifnull(Payslip.EERSOCSO, 0) > 0");
+inline const QString kEisSharesCounted = QStringLiteral("ifnull(Payslip.EESSIP, 0) + ifnull(Payslip.EERSIP, 0) > 0");
 
 }  // namespace diskfiles
