@@ -3,7 +3,8 @@
 #include "BenchSql.h"
 #include "platform/db/SqlText.h"
 
-// The month's tax per employee of the area, grouped by the employee's key, with
+// The month's tax per employee of the area, every payslip of the month summed
+// (one that nets to nothing adds its base), grouped by the employee's key, with
 // the period's print and disk marks each read once by the index on the period
 // and grouped per employee: the marks tables have no index on the employee, so
 // a join on them would search the period's marks again for every row.
@@ -15,7 +16,7 @@ QString TaxListQuery(const QString& period, const QString& taxArea, const QStrin
          "sum(p.Tax_Base) AS Tax_Base, e.IC_No, e.New_IC_No, e.Old_IC_No, e.Passport_No, e.Foreign_Workers, "
          "e.Nationality, e.Tax_Code FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
          DateRange("p.Pay_Date", PeriodStart(period), 1) + " AND e.Tax_Area = " + area +
-         " AND coalesce(p.TaxAfterZakat, 0) + coalesce(p.CP38, 0) <> 0 AND p.BU_Code IN (" +
+         " AND p.BU_Code IN (" +
          SqlInList(businessUnits) +
          ") GROUP BY e.Employee_No HAVING round(coalesce(sum(p.TaxAfterZakat), 0), 2) + "
          "round(coalesce(sum(p.CP38), 0), 2) > 0) g "
