@@ -6,6 +6,7 @@
 #include "diskfiles/ShownFailure.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
+#include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
@@ -49,14 +50,21 @@ FileRecords ReadRecords(const std::function<FileLines()>& read, const MakeRecord
   });
 }
 
-bool WriteRecords(const QString& path, FileRecords& file, const QString& title, const QString& noRecord) {
-  if (!diskfiles::MayReplace(path, title)) return false;
+void WriteBankFile(const QString& path, FileRecords& file, const QString& title, const QString& noRecord,
+                   const QString& noRecordTitle) {
+  if (file->records.empty()) {
+    forms::Ui::Current().MsgBox(diskfiles::WithLeftOut(noRecord, file->chosen.leftOut), forms::vbInformation,
+                                noRecordTitle);
+    return;
+  }
+  if (!diskfiles::MayReplace(path, title)) return;
   diskfiles::StatutoryFileOutput output(path);
   const BankRecords& now = file.Now();
   if (now.records.empty()) throw diskfiles::DiskFileError(diskfiles::WithLeftOut(noRecord, now.chosen.leftOut));
   for (const diskfiles::FixedWidthRecord& record : now.records) output.Write(record);
   output.Commit();
-  return true;
+  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), now.chosen.leftOut), path,
+                             forms::vbOKOnly);
 }
 
 QString CompanyProfile(const QString& column) {

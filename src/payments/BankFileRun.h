@@ -37,13 +37,17 @@ using MakeRecords = std::function<std::vector<diskfiles::FixedWidthRecord>(const
 // read again when the payroll changed before the file is written.
 FileRecords ReadRecords(const std::function<FileLines()>& read, const MakeRecords& make);
 
-// Writes the records of the lines as the payroll holds them when the file is
-// written (FileRecords::Now), each line ended by CR LF, into a temporary file
-// beside path and puts it in place when complete. A file of that path is
-// replaced only when the clerk agrees (asked under the title); false when
-// not written. A file left without a record by what changed while the
-// clerk was asked is refused, saying noRecord and naming the lines left out.
-bool WriteRecords(const QString& path, FileRecords& file, const QString& title, const QString& noRecord);
+// The bank file of `file`'s records at path. Without a record the clerk is
+// told noRecord (under noRecordTitle) with the lines left out, and nothing
+// is written. Otherwise the records of the lines as the payroll holds them
+// when the file is written (FileRecords::Now), each line ended by CR LF, go
+// into a temporary file beside path, put in place when complete; a file of
+// that path is replaced only when the clerk agrees (asked under the title),
+// and the completion names the lines left out. A file left without a record
+// by what changed while the clerk was asked is refused, saying noRecord and
+// naming the lines left out.
+void WriteBankFile(const QString& path, FileRecords& file, const QString& title, const QString& noRecord,
+                   const QString& noRecordTitle);
 
 // One column of the company profile's first row, "" when there is none.
 QString CompanyProfile(const QString& column);

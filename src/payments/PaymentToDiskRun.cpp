@@ -68,7 +68,6 @@ QString NothingDone(const DiskFileJob& job) {
                       : QStringLiteral(" No file was written.");
 }
 
-
 // What the clerk does about a value of a payment: the employee's bank
 // account is read from the payroll's employee records as the file is
 // written, the disk amount from this screen, where the first tab edits it.

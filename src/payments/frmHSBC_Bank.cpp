@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "controls/frmCalendar.h"
-#include "diskfiles/LeftOutEmployees.h"
-#include "diskfiles/WrittenFile.h"
-#include "diskfiles/WrittenFileShown.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Lookup.h"
 #include "payments/BankDialogFields.h"
@@ -123,18 +120,11 @@ void frmHSBC_Bank::HSBCBankPayment() {
                                      valueDate,
                                      payments::CompanyProfile("Company_Name"),
                                      winenv::Clock::Now()};
-  const QString noRecord = QStringLiteral("No record to output to disk.");
   payments::FileRecords file = payments::ReadRecords(
       [&] {
         return payments::TickedLines(screen, payments::kAchCode, payments::LineOrder::EmployeeNo,
                                      &HsbcPaymentFile::Faults);
       },
       [&](const std::vector<payments::SavedLine>& lines) { return HsbcPaymentFile::Records(batch, lines); });
-  if (file->records.empty()) {
-    ui.MsgBox(diskfiles::WithLeftOut(noRecord, file->chosen.leftOut), forms::vbInformation, " ");
-    return;
-  }
-  if (!payments::WriteRecords(path, file, kTitle, noRecord)) return;
-  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut("Operation completed.", file->chosen.leftOut), path,
-                             forms::vbOKOnly);
+  payments::WriteBankFile(path, file, kTitle, QStringLiteral("No record to output to disk."), QStringLiteral(" "));
 }

@@ -5,11 +5,8 @@
 #include <utility>
 
 #include "controls/frmCalendar.h"
-#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/DiskFileError.h"
-#include "diskfiles/WrittenFile.h"
 #include "diskfiles/ShownValue.h"
-#include "diskfiles/WrittenFileShown.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/FieldProcedures.h"
@@ -158,7 +155,6 @@ void frmODBC_Bank::cmdConfirm_Click() {
     const QString path = payments::DesktopFile("ODBC_Pay" + payments::LocalStamp() + ".TXT");
     const QDate today = QDate::fromString(SystemFunction::TodayDate, "dd-MM-yyyy");
     const OdbcBankFile::Company company{txtCompany_Name.Text(), txtCompany_AC.Text(), txtBranch_No.Text()};
-    const QString noRecord = QStringLiteral("No record to export.");
     payments::FileRecords file = payments::ReadRecords(
         [&] {
           return payments::TickedLines(screen, payments::kEmployeeName | payments::kRoutingId,
@@ -167,12 +163,7 @@ void frmODBC_Bank::cmdConfirm_Click() {
         [&](const std::vector<payments::SavedLine>& lines) {
           return OdbcBankFile::Records(company, today, PaymentDate(txtPayment_Date.Text()), lines);
         });
-    if (file->records.empty()) {
-      ui.MsgBox(diskfiles::WithLeftOut(noRecord, file->chosen.leftOut), forms::vbInformation, kNoRecord);
-      return;
-    }
-    if (!payments::WriteRecords(path, file, "ODBC Bank", noRecord)) return;
-    diskfiles::ShowWrittenFile(diskfiles::WithLeftOut("Operation completed.", file->chosen.leftOut), path,
-                               forms::vbOKOnly);
+    payments::WriteBankFile(path, file, QStringLiteral("ODBC Bank"), QStringLiteral("No record to export."),
+                            kNoRecord);
   });
 }

@@ -119,11 +119,8 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
           return IsMaybank == "YES" ? MaybankPayrollFile::Records(company, stamp, lines)
                                     : std::vector<diskfiles::FixedWidthRecord>{};
         });
-    if (file->records.empty()) return NoRecordToOutput(file->chosen.leftOut);
-    const QString path = payments::DesktopFile("RC_Payment_SP_" + stamp + ".TXT");
-    if (!payments::WriteRecords(path, file, kPaymentToDisk, kNoRecordToOutput)) return;
-    diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), file->chosen.leftOut),
-                               path, forms::vbOKOnly);
+    payments::WriteBankFile(payments::DesktopFile("RC_Payment_SP_" + stamp + ".TXT"), file, kPaymentToDisk,
+                            kNoRecordToOutput, kNoTitle);
   });
 }
 
@@ -178,10 +175,7 @@ void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
         return CimbPaymentFile::Records(company, dialog.txtPayment_Date.Text(), dialog.txtPaymentDescription.Text(),
                                         lines);
       });
-  if (file->records.empty()) return NoRecordToOutput(file->chosen.leftOut);
-  if (!payments::WriteRecords(StrFileName, file, dialog.Caption(), kNoRecordToOutput)) return;
-  diskfiles::ShowWrittenFile(diskfiles::WithLeftOut(QStringLiteral("Operation completed."), file->chosen.leftOut),
-                             StrFileName, forms::vbOKOnly);
+  payments::WriteBankFile(StrFileName, file, dialog.Caption(), kNoRecordToOutput, kNoTitle);
 }
 
 void frmPrint_Payment_Listing::mnHSBC_Click() {
