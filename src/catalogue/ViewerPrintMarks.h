@@ -40,8 +40,9 @@ std::optional<ViewedReturn> ViewingReturn(report::ReportDocument& report);
 
 // Once the pages are printed: marks the employees (and months) of the rows
 // they hold, printedRows being the row keys (ReportContent::rowKeys) of the
-// rows on the pages printed (report::PrintedPages). A mark the table holds already is not written again, so that
-// an employee is marked once per period, printed once or many times. A
-// mark that cannot be written stops the marking there: the marks before it
-// stay and show "Yes", and the database's message is shown once.
+// rows on the pages printed (report::PrintedPages). A mark the table holds
+// already is not written again, so that an employee is marked once per
+// period, printed once or many times. A mark that cannot be written stops
+// the marking there: the marks before it stay and show "Yes", and the
+// database's message is shown once.
 void MarkPrintedReturn(const ViewedReturn& viewed, const std::vector<QStringList>& printedRows);

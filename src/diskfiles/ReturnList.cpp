@@ -72,8 +72,6 @@ QString NumberKey(const QString& number) {
 
 QString IcNoText(QString icNo) { return icNo.remove('-').remove(' '); }
 
-QString NationalityCountries::Of(const QVariant& nationality) { return Of(Text(nationality)); }
-
 QString NationalityCountries::Of(const QString& nationality) {
   if (last_ && last_->first == nationality) return last_->second;
   if (!countries_) {
@@ -89,10 +87,6 @@ QString NationalityCountries::Of(const QString& nationality) {
   }
   last_.emplace(nationality, countries_->value(NumberKey(nationality)));
   return last_->second;
-}
-
-IcNumbers IcNumbersOf(const QVariant& newIcNo, const QVariant& oldIcNo) {
-  return IcNumbersOf(Text(newIcNo), Text(oldIcNo));
 }
 
 IcNumbers IcNumbersOf(const QString& newIcNo, const QString& oldIcNo) {

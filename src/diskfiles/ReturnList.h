@@ -79,7 +79,6 @@ QString IcNoText(QString icNo);
 class NationalityCountries {
  public:
   // "" for a nationality without a row, or whose country code is Null.
-  QString Of(const QVariant& nationality);
   QString Of(const QString& nationality);
 
  private:
@@ -114,7 +113,6 @@ struct IcNumbers {
   QString newIcNo;
   bool passportShown = false;
 };
-IcNumbers IcNumbersOf(const QVariant& newIcNo, const QVariant& oldIcNo);
 IcNumbers IcNumbersOf(const QString& newIcNo, const QString& oldIcNo);
 
 // The stored fields the identity columns are made of, for a reader that
