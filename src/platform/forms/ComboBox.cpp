@@ -68,7 +68,9 @@ void ComboBox::ApplyEditor() {
   if (QLineEdit* edit = combo_->lineEdit()) {
     edit->setReadOnly(locked_);
     delete edit->validator();
-    edit->setValidator(maxLength_ > 0 ? new LengthLimit(edit, maxLength_) : nullptr);
+    edit->setValidator(maxLength_ > 0 ? new LengthLimit(edit, maxLength_, *this,
+                                                        [this](const QString& message) { TellSoon(message); })
+                                      : nullptr);
     if (edit != connectedEdit_) connect(edit, &QLineEdit::textEdited, this, [this] { Change(); });
     connectedEdit_ = edit;
   }

@@ -1,9 +1,12 @@
 #include "platform/forms/Control.h"
 
+#include <utility>
+
 #include "platform/forms/Colors.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/Ui.h"
 
 namespace forms {
 namespace {
@@ -115,6 +118,9 @@ void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 QString Control::ToolTipText() const { return widget_->toolTip(); }
 void Control::SetToolTipText(const QString& text) { widget_->setToolTip(text); }
 
+QString Control::AccessibleName() const { return widget_->accessibleName(); }
+void Control::SetAccessibleName(const QString& name) { widget_->setAccessibleName(name); }
+
 int Control::TabIndex() const { return form_->TabIndexOf(this); }
 void Control::SetTabIndex(int index) { form_->MoveInTabOrder(this, index); }
 
@@ -203,6 +209,17 @@ void Control::SetFontUnderline(bool underline) {
 void Control::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
   if (wholeValue_ && form_->activeControl_ == this && SelectWholeText()) keepClickSelection_ = WholeTextSelected();
+}
+
+void Control::TellSoon(const QString& message) {
+  owed_ = message;
+  QMetaObject::invokeMethod(this, [this] { TellOwed(); }, Qt::QueuedConnection);
+}
+
+bool Control::TellOwed() {
+  if (owed_.isEmpty()) return false;
+  Ui::Current().MsgBox(std::exchange(owed_, QString()), vbExclamation);
+  return true;
 }
 
 void Control::ZOrder(int position) {

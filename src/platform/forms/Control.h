@@ -89,6 +89,10 @@ class Control : public QObject {
   void SetTag(const QString& tag) { tag_ = tag; }
   QString ToolTipText() const;
   void SetToolTipText(const QString& text);
+  // The name the clerk knows the control by (the caption beside it), which
+  // the program's messages about the control name it by; "" for none.
+  QString AccessibleName() const;
+  void SetAccessibleName(const QString& name);
   // The control's place in the form's tab order, from 0; setting it moves
   // the controls behind it one place on, as the original did.
   int TabIndex() const;
@@ -196,6 +200,13 @@ class Control : public QObject {
   // Selects the control's whole text (Ctrl+A); false for controls without
   // text, which leave the key to their own handling.
   virtual bool SelectWholeText() { return false; }
+  // Tells the clerk what became of an edit the control did not take as it
+  // was made (a paste too long for the box): as soon as the event loop
+  // turns, and in any case before anything else happens in the control. A
+  // key then typed into it is swallowed, and the control is not left by
+  // Tab, a click or an access key: the clerk stays in it to see to it. On
+  // the way to a button that closes the screen it goes unsaid.
+  void TellSoon(const QString& message);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -208,6 +219,8 @@ class Control : public QObject {
   void RouteFocusIn(const QFocusEvent& event);
   void RouteFocusOut(QWidget* part, const QFocusEvent& event);
   bool HoldsWindowFocus() const;
+  // Shows the message owed to the clerk, if any; true when one was shown.
+  bool TellOwed();
   bool RouteMouse(QWidget* part, QMouseEvent& event);
   void ApplyGeometry();
   void ApplyColour(QPalette::ColorRole role, long colour);
@@ -238,6 +251,7 @@ class Control : public QObject {
   // passing over the box (a message box) leaves it set.
   bool keepClickSelection_ = false;
   bool holdingSelection_ = false;
+  QString owed_;
 };
 
 // The control whose widget, or a part of it, is this widget; null for none.

@@ -116,6 +116,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
 
 bool Control::RouteKeyPress(QWidget* target, QKeyEvent& event) {
   if (replaying_ || IsTabNavigation(event) || !form_->IsLoaded() || IsPassedOn(target)) return false;
+  if (TellOwed()) return true;
   if (!TakesEnter() && form_->PressDefaultOrCancel(KeyCodeOf(event))) return true;
 
   int keyCode = KeyCodeOf(event);
@@ -198,15 +199,19 @@ void Control::RouteFocusOut(QWidget* part, const QFocusEvent& event) {
   if (target == this) return;
   QScopedValueRollback<const Control*> inHandlers(leaving, this);
   QScopedValueRollback<bool> toClose(leavingToClose, Pressed(target, event.reason()));
+  const auto stay = [part, next] {
+    RefuseMoveTo(next);
+    QScopedValueRollback<bool> restoring(restoringFocus, true);
+    part->setFocus(Qt::OtherFocusReason);
+  };
+  // What the clerk is owed about the control is told before it is left, and
+  // the clerk stays in it to see to it, as after a cancelled Validate.
+  if (leavingToClose) owed_.clear();
+  if (TellOwed()) return stay();
   if (target && &target->Parent() == form_ && target->CausesValidation()) {
     bool cancel = false;
     Validate(cancel);
-    if (cancel) {
-      RefuseMoveTo(next);
-      QScopedValueRollback<bool> restoring(restoringFocus, true);
-      part->setFocus(Qt::OtherFocusReason);
-      return;
-    }
+    if (cancel) return stay();
   }
   if (form_->activeControl_ == this) form_->activeControl_ = nullptr;
   const QPointer<Control> self(this);

@@ -62,7 +62,9 @@ void TextBox::ApplySettings() {
     line_->setAlignment(horizontal | Qt::AlignVCenter);
     line_->setFrame(borderStyle_ != 0);
     delete line_->validator();
-    line_->setValidator(maxLength_ > 0 ? new LengthLimit(line_, maxLength_) : nullptr);
+    line_->setValidator(maxLength_ > 0 ? new LengthLimit(line_, maxLength_, *this,
+                                                         [this](const QString& message) { TellSoon(message); })
+                                       : nullptr);
   } else {
     lines_->setReadOnly(locked_);
     lines_->setFrameShape(borderStyle_ != 0 ? QFrame::StyledPanel : QFrame::NoFrame);

@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QLineEdit>
+#include <functional>
 
 #include "FormsTestSupport.h"
 #include "platform/forms/Bell.h"
@@ -337,8 +339,9 @@ TEST_F(FormsTextBoxes, TheProgramsSetFocusSelectsAWholeValueBoxItIsAlreadyIn) {
   EXPECT_EQ(form.txtDate.Text(), "01032026") << "the first click after the program's SetFocus keeps the selection";
 }
 
-// What a full box does with a character typed or pasted: it keeps its text
-// and rings the bell for what it refused, whatever the box's kind.
+// What a full box does with a character typed: it keeps its text and rings
+// the bell for what it refused, whatever the box's kind; the clerk sees the
+// character not come.
 TEST_F(FormsTextBoxes, AFullBoxRingsTheBellForWhatItRefuses) {
   frmWholeValues& form = Forms::get<frmWholeValues>();
   ASSERT_TRUE(ShowActive(form));
@@ -362,16 +365,150 @@ TEST_F(FormsTextBoxes, AFullBoxRingsTheBellForWhatItRefuses) {
   EXPECT_EQ(form.txtReference.Text(), "XBCDEF");
   EXPECT_EQ(bell.rings, 3) << "a box with room takes the character without a sound";
 
-  form.txtReference.SetText("ABC");
-  form.txtReference.SetSelStart(3);
-  static_cast<QLineEdit*>(FocusPart(form.txtReference))->insert("DEFGH");
-  EXPECT_EQ(form.txtReference.Text(), "ABCDEF");
-  EXPECT_EQ(bell.rings, 4) << "a paste cut to the box's length";
-
   form.txtNotes.SetMaxLength(4);
   form.txtNotes.SetText("abcd");
   form.txtNotes.SetFocus();
   QTest::keyClicks(FocusPart(form.txtNotes), "e");
   EXPECT_EQ(form.txtNotes.Text(), "abcd");
-  EXPECT_EQ(bell.rings, 5) << "a box of several lines";
+  EXPECT_EQ(bell.rings, 4) << "a box of several lines";
+}
+
+// What a paste (or a drop) that would take a box past its limit becomes:
+// a box of one value takes none of it and keeps what it had, a box of free
+// text the start that fits; the clerk is told either way, the box named.
+// A paste was cut to the box's length with the bell alone: "1,234,567.89"
+// pasted into an amount box of 10 showed "1,234,567.", stored as 1234567.00.
+TEST_F(FormsTextBoxes, APastePastTheLimitIsRefusedWholeOrItsCutSaid) {
+  const struct {
+    const char* what;
+    TextBox frmWholeValues::*box;
+    const char* before;
+    int caret;  // where the paste goes; -1 over the whole text selected
+    const char* pasted;
+    const char* after;
+    const char* told;
+  } cases[] = {
+      {"a value pasted over a whole value", &frmWholeValues::txtDate, "01-12-2026", -1, "2026-12-01 00:00",
+       "01-12-2026",
+       "Nothing was pasted into Payment Date: it holds at most 10 characters, and \"2026-12-01 00:00\" would make it "
+       "16. It still shows \"01-12-2026\"; type or paste at most 10 characters."},
+      {"digits pasted into a value", &frmWholeValues::txtDate, "01-12-", 6, "20266", "01-12-",
+       "Nothing was pasted into Payment Date: it holds at most 10 characters, and \"20266\" would make it 11. It "
+       "still shows \"01-12-\"; type or paste at most 10 characters."},
+      {"into an empty box without a name", &frmWholeValues::txtAccount, "", -1,
+       "1234567890123456789012345678901234567890123", "",
+       "Nothing was pasted into this box: it holds at most 35 characters, and "
+       "\"123456789012345678901234567890123456789\u2026\" would make it 43. It is still empty; type or paste at most 35 "
+       "characters."},
+      {"free text pasted at the end", &frmWholeValues::txtReference, "ABC", 3, "DEFGH", "ABCDEF",
+       "Only the first 3 of the 5 characters pasted went into Reference, which holds at most 6: \"GH\" was left out, "
+       "and the box now shows \"ABCDEF\". Shorten the text to fit if that is not what you meant."},
+      {"free text pasted over the whole text", &frmWholeValues::txtReference, "ABC", -1, "PAYMENT", "PAYMEN",
+       "Only the first 6 of the 7 characters pasted went into Reference, which holds at most 6: \"T\" was left out, "
+       "and the box now shows \"PAYMEN\". Shorten the text to fit if that is not what you meant."},
+      {"free text pasted amid the text", &frmWholeValues::txtReference, "AB", 1, "XYZWV", "AXYZWB",
+       "Only the first 4 of the 5 characters pasted went into Reference, which holds at most 6: \"V\" was left out, "
+       "and the box now shows \"AXYZWB\". Shorten the text to fit if that is not what you meant."},
+  };
+  frmWholeValues& form = Forms::get<frmWholeValues>();
+  form.txtDate.SetAccessibleName("Payment Date");
+  form.txtReference.SetAccessibleName("Reference");
+  ASSERT_TRUE(ShowActive(form));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextBox& box = form.*c.box;
+    box.SetText(c.before);
+    box.SetFocus();
+    auto* entry = static_cast<QLineEdit*>(FocusPart(box));
+    if (c.caret < 0)
+      entry->selectAll();
+    else
+      entry->setCursorPosition(c.caret);
+    QApplication::clipboard()->setText(c.pasted);
+    ui->Clear();
+    BellCount bell;
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), c.after);
+    QApplication::processEvents();
+    ASSERT_EQ(ui->Prompts().size(), 1u);
+    EXPECT_EQ(ui->Prompts()[0].text, c.told);
+    EXPECT_EQ(ui->Prompts()[0].style, vbExclamation);
+    EXPECT_EQ(bell.rings, 0) << "the message tells it";
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+  }
+}
+
+// However the text comes in at once, by the box's own commands or dropped.
+TEST_F(FormsTextBoxes, EveryWayOfPastingIsHeldToTheLimit) {
+  frmWholeValues& form = Forms::get<frmWholeValues>();
+  ASSERT_TRUE(ShowActive(form));
+  auto* entry = static_cast<QLineEdit*>(FocusPart(form.txtDate));
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Ctrl+V", [entry] { QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [entry] { QTest::keyClick(entry, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"the Paste command", [entry] { entry->paste(); }},
+      {"an insert, as a drop makes", [entry] { entry->insert(QApplication::clipboard()->text()); }},
+  };
+  for (const auto& [what, paste] : ways) {
+    SCOPED_TRACE(what);
+    form.txtDate.SetText("01-12-2026");
+    form.txtDate.SetFocus();
+    entry->selectAll();
+    QApplication::clipboard()->setText("01-12-2026 ");
+    ui->Clear();
+    paste();
+    QApplication::processEvents();
+    EXPECT_EQ(form.txtDate.Text(), "01-12-2026");
+    EXPECT_EQ(ui->Prompts().size(), 1u);
+    QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.txtDate.Text(), "01-12-2026") << "nothing to undo of a paste refused";
+  }
+}
+
+// The clerk hears of the paste before anything else is done with the box:
+// a key typed at once is swallowed, and Tab, a click or an access key at
+// once keep the clerk in the box; once told, the box is left as ever. A
+// click on a button that closes the screen goes through without a word.
+TEST_F(FormsTextBoxes, APasteIsToldBeforeTheBoxIsLeft) {
+  frmWholeValues& form = Forms::get<frmWholeValues>();
+  ASSERT_TRUE(ShowActive(form));
+  auto* date = static_cast<QLineEdit*>(FocusPart(form.txtDate));
+  const auto pasteTooLong = [&] {
+    form.txtDate.SetText("01-12-2026");
+    form.txtDate.SetFocus();
+    date->selectAll();
+    QApplication::clipboard()->setText("2026-12-01 00:00");
+    ui->Clear();
+    QTest::keyClick(date, Qt::Key_V, Qt::ControlModifier);
+  };
+
+  pasteTooLong();
+  QTest::keyClick(date, Qt::Key_Tab);
+  EXPECT_EQ(ui->Prompts().size(), 1u) << "Tab";
+  EXPECT_EQ(QApplication::focusWidget(), date) << "Tab";
+  QApplication::processEvents();
+  EXPECT_EQ(ui->Prompts().size(), 1u) << "told once";
+  QTest::keyClick(date, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), FocusPart(form.txtAccount)) << "once told, Tab leaves";
+
+  pasteTooLong();
+  QTest::mouseClick(FocusPart(form.txtReference), Qt::LeftButton);
+  EXPECT_EQ(ui->Prompts().size(), 1u) << "a click";
+  EXPECT_EQ(QApplication::focusWidget(), date) << "a click";
+
+  pasteTooLong();
+  QTest::keyClicks(date, "5");
+  EXPECT_EQ(ui->Prompts().size(), 1u) << "a key";
+  EXPECT_EQ(form.txtDate.Text(), "01-12-2026") << "the key typed at once is swallowed";
+
+  CommandButton cmdClose{&form, "cmdClose"};
+  cmdClose.SetClosesScreen(true);
+  cmdClose.Move(3000, 120, 1200, 400);
+  bool closed = false;
+  cmdClose.Click = [&closed] { closed = true; };
+  pasteTooLong();
+  QTest::mouseClick(cmdClose.Widget(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(ui->Prompts().empty()) << "the screen closes without a word on the paste";
 }
