@@ -1,6 +1,7 @@
 #include "platform/db/VbFormat.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/db/DecimalDigits.h"
 
@@ -315,7 +316,7 @@ bool VbFormat::Apply(const JetValue& value, std::string& out) const {
   bool addMinus = false;
   const Section& section = SectionFor(number->IsNegative(), number->IsZero(), addMinus);
   if (!section.isDate)
-    WriteNumber(section, *number, addMinus, out);
+    WriteNumber(section, MagnitudeOf(*number), addMinus, out);
   else if (date)
     WriteDate(section, *date, out);
   else
@@ -323,8 +324,49 @@ bool VbFormat::Apply(const JetValue& value, std::string& out) const {
   return true;
 }
 
-void VbFormat::WriteNumber(const Section& section, const JetNumber& number, bool addMinus, std::string& out) {
-  DecimalDigits digits = MagnitudeOf(number);
+std::optional<int> VbFormat::RoundedPlaces() const {
+  if (named_ != Named::None || sections_.empty()) return std::nullopt;
+  const Section& first = sections_[0];
+  if (first.isDate || first.integerPlaceholders + first.decimals == 0) return std::nullopt;
+  return first.decimals + first.shift;
+}
+
+void VbFormat::ApplyScaled(int64_t units, int places, std::string& out) const {
+  bool addMinus = false;
+  const Section* section = RoundedPlaces() ? &SectionFor(units < 0, units == 0, addMinus) : nullptr;
+  if (!section || section->isDate) {
+    Apply(JetValue{JetValue::Kind::Real, 0, static_cast<double>(units) * std::pow(10.0, -places), {}}, out);
+    return;
+  }
+  out.clear();
+  DecimalDigits digits =
+      DecimalDigits::FromInteger(units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units));
+  digits.Shift(-places);
+  WriteNumber(*section, digits, addMinus, out);
+}
+
+std::optional<int64_t> VbFormat::RoundedUnits(double value, int places) {
+  if (!std::isfinite(value)) return std::nullopt;
+  // Below a thousand million a double's fifteen digits hold six decimals or
+  // more: a value whose units lie within a millionth of a whole number
+  // rounds to it whichever way it is read, so most values of a report are
+  // rounded without their digits.
+  if (std::fabs(value) < 1e9 && places >= 0 && places <= 4) {
+    const double units = value * std::pow(10.0, places);
+    const double whole = std::nearbyint(units);
+    if (std::fabs(units - whole) <= 1e-6) return static_cast<int64_t>(whole);
+  }
+  DecimalDigits digits = DecimalDigits::FromDouble(std::fabs(value));
+  digits.Shift(places);
+  digits.RoundToDecimals(0, DecimalDigits::Tie::AwayFromZero);
+  const std::string whole = digits.IntegerDigits();
+  // 18 digits stay clear of the end of 64 bits.
+  if (whole.size() > 18) return std::nullopt;
+  const int64_t magnitude = whole.empty() ? 0 : std::stoll(whole);
+  return value < 0 ? -magnitude : magnitude;
+}
+
+void VbFormat::WriteNumber(const Section& section, DecimalDigits digits, bool addMinus, std::string& out) {
   digits.Shift(section.shift);
   digits.RoundToDecimals(section.decimals, DecimalDigits::Tie::AwayFromZero);
 

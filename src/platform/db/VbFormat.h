@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/db/DecimalDigits.h"
 #include "platform/db/JetDates.h"
 #include "platform/db/JetValues.h"
 
@@ -30,6 +32,24 @@ class VbFormat {
   // Writes the value formatted into out. Text that is neither a number nor a
   // date comes back unchanged. Returns false when the result is Null.
   bool Apply(const JetValue& value, std::string& out) const;
+
+  // The decimal places a number format rounds a value to as it prints it:
+  // its first section's decimal placeholders, two more for each % and three
+  // fewer for each comma that divides by a thousand ("#,##0.00" 2, "0.0" 1,
+  // "0" 0, "0.00%" 4); nothing for a format that prints no number as a
+  // figure (none, a named one that is no pattern, a date).
+  std::optional<int> RoundedPlaces() const;
+
+  // Writes units x 10^-places as Apply writes that number, exactly: every
+  // digit of a total kept in whole units prints, however large. A format
+  // RoundedPlaces gives nothing for writes the nearest double.
+  void ApplyScaled(int64_t units, int places, std::string& out) const;
+
+  // A number as a format of that many places prints it (rounded half away
+  // from zero on the fifteen digits VB shows of it), in whole units of its
+  // last place: 1.005 at two places is 101. Nothing for a value that is no
+  // finite number or whose units 64 bits do not hold.
+  static std::optional<int64_t> RoundedUnits(double value, int places);
 
  private:
   enum class Named { None, GeneralNumber, YesNo, TrueFalse, OnOff, GeneralDate };
@@ -84,7 +104,7 @@ class VbFormat {
   static Section ParseNumberSection(std::string_view text);
   static Section ParseDateSection(std::string_view text);
   const Section& SectionFor(bool negative, bool zero, bool& addMinus) const;
-  static void WriteNumber(const Section& section, const JetNumber& number, bool addMinus, std::string& out);
+  static void WriteNumber(const Section& section, DecimalDigits digits, bool addMinus, std::string& out);
   static void WriteDate(const Section& section, const JetDate& date, std::string& out);
 
   Named named_ = Named::None;

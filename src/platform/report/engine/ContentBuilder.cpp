@@ -13,6 +13,7 @@
 #include "platform/report/engine/DataRows.h"
 #include "platform/report/engine/LayoutBuilder.h"
 #include "platform/report/engine/LinkIndex.h"
+#include "platform/report/engine/PrintedSum.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/report/engine/ValueText.h"
@@ -338,7 +339,7 @@ class Builder {
         for (size_t c = 0; c < columns_.size(); ++c) {
           const QVariant& value = ColumnValue(row, c);
           const QString& format = definition_.columns[c].format;
-          line.emplace_back(value, format);
+          line.emplace_back(PrintedValue(value, format), format);
         }
         group.details.push_back(std::move(line));
       }
@@ -372,17 +373,18 @@ class Builder {
         totals.push_back({});
         continue;
       }
-      double sum = 0;
+      PrintedSum sum(FigurePlaces(column.format).value_or(kSenPlaces));
       int count = 0;
       for (int row : rows) {
         const QVariant& value = ColumnValue(row, c);
         if (formula::IsNull(value)) continue;
         ++count;
-        if (column.total == Total::Sum) sum += value.toDouble();
+        if (column.total == Total::Sum) sum.Add(value.toDouble());
       }
-      const QVariant total = column.total == Total::Sum ? QVariant(sum) : QVariant(count);
-      const QString format = column.total == Total::Sum ? column.format : QString();
-      totals.emplace_back(total, format);
+      if (column.total == Total::Sum)
+        totals.emplace_back(sum.Value(), column.format, sum.Text(column.format));
+      else
+        totals.emplace_back(QVariant(count), QString());
     }
     return totals;
   }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/report/engine/PrintedSum.h"
 #include "platform/report/engine/TextMeasure.h"
 #include "platform/report/engine/TextFit.h"
 #include "platform/report/engine/TextGap.h"
@@ -153,15 +154,34 @@ class Paginator : public PiecewiseLayout {
     for (size_t t = 0; t < totals.size(); ++t) {
       const auto [known, fresh] = byText.try_emplace(definition_.totals[t].expression, formulas_.size());
       if (fresh) formulas_.push_back({totals[t].get(), std::vector<std::optional<double>>(count), std::vector<bool>(count)});
-      totals_.push_back({known->second, std::vector<double>(count), std::vector<bool>(count)});
+      const int places = Counts(definition_.totals[t].kind) ? 0 : PrintedPlaces(t);
+      totals_.push_back({known->second, places, std::vector<PrintedSum>(count, PrintedSum(places)), std::vector<bool>(count)});
     }
+  }
+
+  static bool Counts(TotalKind kind) {
+    return kind == TotalKind::Count || kind == TotalKind::RunningCount || kind == TotalKind::DistinctCount;
+  }
+
+  // The places a sum adds its values to: those its fields print it to (the
+  // most of them, where two print it otherwise), or the sen when none
+  // prints it as a figure.
+  int PrintedPlaces(size_t total) const {
+    std::optional<int> places;
+    for (const ParsedBand& band : bands_)
+      for (const ParsedElement& element : band.elements)
+        for (const ParsedPart& part : element.parts)
+          if (part.kind == TextPart::Kind::Total && part.total == total)
+            if (const std::optional<int> printed = FigurePlaces(element.definition->format))
+              places = std::max(places.value_or(*printed), *printed);
+    return places.value_or(kSenPlaces);
   }
 
   // A total at a position, as a whole over its scope (its group, or the
   // report) or running up to the row. A scope is worked out when one of its
   // totals is first printed, so that the first page waits only for the
   // groups it prints.
-  double TotalAt(size_t t, int position) const {
+  const PrintedSum& TotalAt(size_t t, int position) const {
     TotalValues& total = totals_[t];
     if (!total.known[position]) WorkOutScope(t, position);
     return total.values[position];
@@ -179,17 +199,20 @@ class Paginator : public PiecewiseLayout {
     const bool running = definition.kind == TotalKind::RunningSum || definition.kind == TotalKind::RunningCount;
     TotalValues& total = totals_[t];
     FormulaValues& formula = formulas_[total.formula];
-    double accumulated = 0;
+    PrintedSum accumulated(total.places);
     for (int i = first; i < end; ++i) {
       if (!formula.known[i]) {
         const QVariant value = rows_.value(*formula.expression, rows_.rows[i]);
         formula.values[i] = formula::IsNull(value) ? std::nullopt : std::optional<double>(value.toDouble());
         formula.known[i] = true;
       }
-      if (formula.values[i]) accumulated += sum ? *formula.values[i] : 1;
+      if (formula.values[i]) accumulated.Add(sum ? *formula.values[i] : 1);
       if (running) total.values[i] = accumulated;
     }
-    if (definition.kind == TotalKind::DistinctCount) accumulated = DistinctValues(total.formula, first, end);
+    if (definition.kind == TotalKind::DistinctCount) {
+      accumulated = PrintedSum(0);
+      accumulated.Add(DistinctValues(total.formula, first, end));
+    }
     if (!running) std::fill(total.values.begin() + first, total.values.begin() + end, accumulated);
     std::fill(total.known.begin() + first, total.known.begin() + end, true);
   }
@@ -206,16 +229,21 @@ class Paginator : public PiecewiseLayout {
     return static_cast<double>(seen.size());
   }
 
-  QVariant TotalValue(size_t total, int position) const {
-    const double value = position < 0 ? 0 : TotalAt(total, position);
-    const TotalKind kind = definition_.totals[total].kind;
-    if (kind == TotalKind::Count || kind == TotalKind::RunningCount || kind == TotalKind::DistinctCount)
-      return QVariant(static_cast<int>(value));
-    return QVariant(value);
+  PrintedSum Total(size_t total, int position) const {
+    return position < 0 ? PrintedSum(totals_[total].places) : TotalAt(total, position);
   }
 
-  QVariant PartValue(const ParsedPart& part, int position) const {
-    return part.kind == TextPart::Kind::Total ? TotalValue(part.total, position) : rows_.value(*part.formula, Row(position));
+  // A count is a whole number; a sum a number, or that it is too large.
+  QVariant TotalValue(size_t total, int position) const {
+    const PrintedSum value = Total(total, position);
+    if (Counts(definition_.totals[total].kind)) return QVariant(static_cast<int>(value.Units().value_or(0)));
+    return value.Value();
+  }
+
+  // A formula's value as its field prints it: a Null of a figure as 0.
+  QVariant PartValue(const ParsedPart& part, int position, const QString& format) const {
+    if (part.kind == TextPart::Kind::Total) return TotalValue(part.total, position);
+    return PrintedValue(rows_.value(*part.formula, Row(position)), format);
   }
 
   QString ElementText(const ParsedElement& element, int position) const {
@@ -224,8 +252,8 @@ class Paginator : public PiecewiseLayout {
     for (const ParsedPart& part : element.parts) {
       switch (part.kind) {
         case TextPart::Kind::Literal: text += part.literal; break;
-        case TextPart::Kind::Formula:
-        case TextPart::Kind::Total: text += ValueText(PartValue(part, position), format); break;
+        case TextPart::Kind::Formula: text += ValueText(rows_.value(*part.formula, Row(position)), format); break;
+        case TextPart::Kind::Total: text += Total(part.total, position).Text(format); break;
         case TextPart::Kind::Page: text += kPageMark; break;
         case TextPart::Kind::Pages: text += kPagesMark; break;
         case TextPart::Kind::PrintDate:
@@ -267,10 +295,12 @@ class Paginator : public PiecewiseLayout {
   // one that `grow`s always; any other that is no figure and does not fit its
   // box on one line, rather than be set smaller than it was declared (one
   // that may `shrink` is set smaller first, down to the smallest size a clerk
-  // reads). A figure stays on its line and is set smaller instead.
-  bool Wraps(const ElementDefinition& element, const LayoutItem& item) {
+  // reads). A figure stays on its line and is set smaller instead, as does
+  // a total that says it is too large to print as one.
+  bool Wraps(const ParsedElement& parsed, const LayoutItem& item) {
+    const ElementDefinition& element = *parsed.definition;
     if (element.grow) return true;
-    if (element.kind == ElementKind::Field && IsNumber(item.value)) return false;
+    if ((element.kind == ElementKind::Field && IsNumber(item.value)) || StaysOnItsLine(parsed)) return false;
     const double size = item.style->font.size;
     const double smallest = element.shrink ? SmallestFittedSize(size) : size;
     return measure_.Width(item.text, item.style->font) * smallest / size > element.width + kPlacementTolerance;
@@ -363,7 +393,7 @@ class Paginator : public PiecewiseLayout {
                       definition.kind};
       const TextPart::Kind first = parsed.parts.empty() ? TextPart::Kind::Literal : parsed.parts[0].kind;
       if (element.kind == ElementKind::Field && (first == TextPart::Kind::Formula || first == TextPart::Kind::Total)) {
-        item.value = PartValue(parsed.parts[0], position);
+        item.value = PartValue(parsed.parts[0], position, element.format);
         // A figure that does not grow stays on its line (Wraps): the
         // heights need not its text.
         if (heightsOnly_ && !element.grow && IsNumber(item.value)) continue;
@@ -376,7 +406,7 @@ class Paginator : public PiecewiseLayout {
       }
       if (text) {
         item.text = ElementText(parsed, position);
-        if (canGrow && !item.text.contains(QChar(1)) && Wraps(element, item)) {
+        if (canGrow && !item.text.contains(QChar(1)) && Wraps(parsed, item)) {
           if (element.shrink && !element.grow)
             ShrinkToFit(item, measure_.Width(item.text, item.style->font), SmallestFittedSize(item.style->font.size));
           FitWidestWord(item);
@@ -812,8 +842,9 @@ class Paginator : public PiecewiseLayout {
     std::vector<bool> known;                    // per position: evaluated
   };
   struct TotalValues {
-    size_t formula;              // of formulas_
-    std::vector<double> values;  // per position, once its scope is worked out
+    size_t formula;                  // of formulas_
+    int places;                      // of the figures it adds: 0 for a count
+    std::vector<PrintedSum> values;  // per position, once its scope is worked out
     std::vector<bool> known;
   };
   mutable std::vector<FormulaValues> formulas_;  // per distinct formula of the totals

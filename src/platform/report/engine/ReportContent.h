@@ -24,6 +24,10 @@ class Cell {
   Cell() = default;
   explicit Cell(QString text) : text_(std::move(text)) {}
   Cell(QVariant value, QString format) : value(std::move(value)), format(std::move(format)) {}
+  // A value whose text is made otherwise than through its format: a total
+  // of figures, exact however large.
+  Cell(QVariant value, QString format, QString text)
+      : value(std::move(value)), format(std::move(format)), text_(std::move(text)) {}
 
   const QString& Text() const;
 

@@ -38,8 +38,23 @@ std::string StoredDateText(const QDateTime& moment) {
 
 }  // namespace
 
+std::optional<int> FigurePlaces(const QString& format) {
+  if (format.isEmpty()) return std::nullopt;
+  return ReadFormat(format).RoundedPlaces();
+}
+
+QVariant PrintedValue(const QVariant& value, const QString& format) {
+  return IsNull(value) && FigurePlaces(format) ? QVariant(0) : value;
+}
+
+QString ScaledText(qint64 units, int places, const QString& format) {
+  std::string out;
+  ReadFormat(format).ApplyScaled(units, places, out);
+  return QString::fromStdString(out);
+}
+
 QString ValueText(const QVariant& value, const QString& format) {
-  if (IsNull(value)) return {};
+  if (IsNull(value)) return FigurePlaces(format) ? ValueText(QVariant(0), format) : QString();
   if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
   // Without a format, text prints as it is.
   if (value.typeId() == QMetaType::QString && format.isEmpty()) return value.toString();
