@@ -1,10 +1,8 @@
 // The start-up on a company database that is held, damaged or empty, and on
 // a temporary database that another running report holds.
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include "LauncherFixture.h"
 #include "foundation/ProgramEnd.h"
@@ -84,10 +82,12 @@ TEST_F(LauncherTest, EmptyCompanyFileIsRefusedNotMadeADatabase) {
 TEST_F(LauncherTest, TemporaryDatabaseHeldByAnotherRunIsLeftAloneAndNamed) {
   const QString lockPath = company.tempDatabase + ".lock";
   QProcess holder;
-  holder.start("flock", {"--exclusive", "--no-fork", lockPath, "sleep", "60"});
-  ASSERT_TRUE(holder.waitForStarted());
-  const QDeadlineTimer deadline(10000);
-  while (winenv::FileLock::TryExclusive(lockPath) && !deadline.hasExpired()) QThread::msleep(10);
+  holder.start("flock", {"--exclusive", "--no-fork", lockPath, "sleep", "infinity"});
+  ASSERT_TRUE(holder.waitForStarted(-1));
+  // Until flock holds the lock (a poll of 10 ms that also sees flock end).
+  while (winenv::FileLock::TryExclusive(lockPath) && !holder.waitForFinished(10)) {
+  }
+  ASSERT_EQ(holder.state(), QProcess::Running) << holder.readAllStandardError().toStdString();
   db::Connection otherRun;
   otherRun.OpenFile(company.tempDatabase);
   otherRun.ExecuteNative("CREATE TABLE In_Use (x INTEGER); INSERT INTO In_Use VALUES (7)");
@@ -101,7 +101,7 @@ TEST_F(LauncherTest, TemporaryDatabaseHeldByAnotherRunIsLeftAloneAndNamed) {
   EXPECT_EQ(otherRun.OpenNative("SELECT x FROM In_Use").Fields(0).toInt(), 7);
   otherRun.Close();
   holder.kill();
-  holder.waitForFinished();
+  holder.waitForFinished(-1);
 
   Restart();
   Launch("Manpower Position Report");

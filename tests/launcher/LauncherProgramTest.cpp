@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 
 #include "DemoCompanyFixture.h"
+#include "ProcessAsleep.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class LauncherProgramTest : public ::testing::Test {
   void TearDown() override {
     if (program.state() != QProcess::NotRunning) {
       program.kill();
-      program.waitForFinished(5000);
+      program.waitForFinished(-1);
     }
   }
 
@@ -38,16 +39,16 @@ TEST_F(LauncherProgramTest, ReportNamesStartAWindowThatWaitsForTheUser) {
   for (const char* reportName : {"Monthly EPF Return", "Employee Detail Listing", "Race And Sex Statistics"}) {
     SCOPED_TRACE(reportName);
     program.start(BRELTPAY_REPORT_PROGRAM, {QString("admin;DEMO;") + reportName});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(program.waitForStarted(-1));
+    EXPECT_TRUE(WaitUntilAsleep(program.processId())) << program.readAllStandardError().toStdString();
     program.kill();
-    program.waitForFinished(5000);
+    program.waitForFinished(-1);
   }
 }
 
 TEST_F(LauncherProgramTest, UnknownUserEndsWithAnErrorStatusAndSaysWhy) {
   program.start(BRELTPAY_REPORT_PROGRAM, {"nobody;DEMO;Monthly EPF Return"});
-  ASSERT_TRUE(program.waitForFinished(15000));
+  ASSERT_TRUE(program.waitForFinished(-1));
   EXPECT_EQ(program.exitCode(), 1);
   EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError()).contains("\"nobody\" is not a user"));
 }

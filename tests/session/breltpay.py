@@ -50,6 +50,7 @@ class Installation:
             os.makedirs(os.path.join(folder, sub), exist_ok=True)
         os.chmod(os.path.join(folder, "runtime"), 0o700)
         self._runs = 0
+        self._settings = None  # a breltpay.ini of the walk's own, when it needs one
         # The walk's one day, read from the clock once: the demo company is
         # written on it and every program is started on a clock faked from
         # outside it to read that day, its time of day moving with the
@@ -92,6 +93,8 @@ class Installation:
         })
         for name in ("BRELTPAY_CONFIG", "USERPROFILE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             env.pop(name, None)
+        if self._settings:
+            env["BRELTPAY_CONFIG"] = self._settings
         # A variable that once made the program answer its prompts unseen: every
         # walk answers real prompts on the screen with it set, so the program a
         # clerk runs is seen to read no such switch.
@@ -101,9 +104,17 @@ class Installation:
         self.start_on_clock(env)
         return env
 
+    def use_settings(self, text):
+        """Starts the programs from now on with a settings file of the walk's
+        own (`$BRELTPAY_CONFIG`), holding text."""
+        self._settings = os.path.join(self.folder, "config", "breltpay.ini")
+        with open(self._settings, "w") as settings:
+            settings.write(text)
+
     def write_demo_company(self):
         result = subprocess.run([os.path.join(self.bin, "breltpay-demo"), "--company", "DEMO"],
-                                env=self.env(), capture_output=True, text=True, timeout=300)
+                                env=self.env(), capture_output=True, text=True,
+                                timeout=300 * load_factor())
         if result.returncode != 0:
             raise SessionError("breltpay-demo failed: " + result.stderr)
 

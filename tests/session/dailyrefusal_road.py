@@ -11,7 +11,6 @@ in the road's pictures.
 
     dailyrefusal_road.py --bin build/bin --renders build/renders/session"""
 
-import subprocess
 import sys
 
 import session_main
@@ -61,8 +60,7 @@ class Road(NewListingRoad, BankRefusalRoad):
         differs from the box's own colour in the band along its bottom."""
         width, height = box.client.width, box.client.height
         crop = f"{width}x{BUTTON_BAND}+{box.client.x}+{box.client.y + height - BUTTON_BAND}"
-        raw = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"],
-                             env=self.session.env(), capture_output=True, timeout=30, check=True).stdout
+        raw = self.session.raw_pixels(crop, "-depth", "8")
         at = lambda x, y: raw[(y * width + x) * 3:(y * width + x) * 3 + 3]
         ground = at(1, BUTTON_BAND - 2)
         drawn = [(x, y) for y in range(BUTTON_BAND) for x in range(width // 3, width - 2) if at(x, y) != ground]

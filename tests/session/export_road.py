@@ -15,6 +15,7 @@ import sys
 import session_main
 from breltpay import ReturnRoad, read_database, walk_road
 from screen_check import area_of, pixels, require, twips, wait_changed
+from xsession import load_factor
 
 # Places on the export screen (left, top, width, height in twips).
 SAVE_PROFILE = (7380, 90, 1380, 375)
@@ -32,7 +33,8 @@ READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "platfor
 def read_workbook(path):
     """The sheets and cells an independent reader finds: the sheet names in
     order, and each cell's text by (sheet, row, column)."""
-    out = subprocess.run(["perl", READER, path], capture_output=True, text=True, timeout=120)
+    out = subprocess.run(["perl", READER, path], capture_output=True, text=True,
+                         timeout=120 * load_factor())
     require(out.returncode == 0, f"the reader cannot open {path}: {out.stderr}")
     sheets, cells = [], {}
     for line in out.stdout.splitlines():

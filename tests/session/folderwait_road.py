@@ -24,6 +24,11 @@ class Road(ExportRoad):
     picture_prefix = "folderwait-"
 
     def walk(self):
+        # The export waits for the folder for as long as the setting lets it,
+        # 5 seconds unless set: the walk holds the folder while it looks at
+        # the notice, which a busy machine can make take longer, so it lets
+        # the export wait the longest the setting allows.
+        self.install.use_settings("[Files]\nFolderWaitSeconds=600\n")
         self.start()
         self.export_while_the_folder_is_held()
         self.exit()

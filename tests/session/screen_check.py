@@ -2,10 +2,8 @@
 says it opens, and the parts of it a step changes."""
 
 import os
-import subprocess
-import time
 
-from xsession import SessionError, load_factor, wait_for
+from xsession import SessionError, wait_for
 
 # Window-manager placement and frame sizes differ by a few pixels.
 PLACE_TOLERANCE = 24
@@ -83,8 +81,7 @@ def pixels(session, window, area):
     height in pixels of the inner part)."""
     x, y, width, height = area
     crop = f"{width}x{height}+{window.client.x + x}+{window.client.y + y}"
-    return subprocess.run(["import", "-window", "root", "-crop", crop, "rgb:-"], env=session.env(),
-                          capture_output=True, timeout=30, check=True).stdout
+    return session.raw_pixels(crop)
 
 
 def wait_changed(session, window, area, before, what, timeout=30):
@@ -108,10 +105,7 @@ def area_of(left, top, width, height):
 
 
 def file_complete(path):
-    """A file that exists, is not empty and has stopped growing (over a
-    pause as long as the machine's load makes a writer's)."""
-    if not os.path.exists(path) or os.path.getsize(path) == 0:
-        return False
-    size = os.path.getsize(path)
-    time.sleep(0.3 * load_factor())
-    return os.path.getsize(path) == size
+    """A file that exists and is not empty. The program writes every file
+    under a name of its own and renames it into place once it is whole, so a
+    file at its name is complete: nothing here waits for it to stop growing."""
+    return os.path.exists(path) and os.path.getsize(path) > 0

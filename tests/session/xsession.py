@@ -53,6 +53,27 @@ class SessionError(AssertionError):
     pass
 
 
+def _read_line(fd, what, timeout):
+    """What a child writes on a pipe up to and with its newline, or all it
+    wrote when it closed the pipe first. The X server writes its display
+    number and the newline in two writes, and ends when the second finds the
+    pipe closed: the pipe stays open until the line is whole. timeout is the
+    bound on an idle machine, stretched by the load."""
+    data = b""
+    started = time.monotonic()
+    while not data.endswith(b"\n"):
+        left = timeout * load_factor() - (time.monotonic() - started)
+        ready, _, _ = select.select([fd], [], [], max(left, 0))
+        if not ready:
+            raise SessionError(f"timed out after {time.monotonic() - started:.0f} s waiting for {what} "
+                               f"(it had written {data!r})")
+        chunk = os.read(fd, 64)
+        if not chunk:
+            break
+        data += chunk
+    return data.decode(errors="replace")
+
+
 def load_factor():
     """How many times slower than on an idle machine a step runs now: the
     tasks that want a processor, per processor (the last minute's average or
@@ -167,7 +188,7 @@ class XSession:
         for attempt in range(1, attempts + 1):
             try:
                 return self._start()
-            except SessionError:
+            except (SessionError, subprocess.SubprocessError):
                 self.stop()
                 if attempt == attempts:
                     raise
@@ -182,14 +203,12 @@ class XSession:
             stderr=open(os.path.join(self.folder, "xvfb.log"), "w"),
             preexec_fn=_die_with_parent)
         os.close(write_end)
-        bound = 30 * load_factor()
-        ready, _, _ = select.select([read_end], [], [], bound)
-        if not ready:
-            raise SessionError(f"the X server did not start within {bound:.0f} s")
-        number = os.read(read_end, 64).decode().strip()
-        os.close(read_end)
+        try:
+            number = _read_line(read_end, "the X server's display number", 30).strip()
+        finally:
+            os.close(read_end)
         if not number.isdigit():
-            raise SessionError("the X server gave no display number")
+            raise SessionError(f"the X server gave no display number: {number!r}")
         self.display = ":" + number
         wait_for("the X server", self._server_answers, 10)
         config = os.path.join(self.folder, "wm-config")
@@ -398,3 +417,9 @@ class XSession:
     def screenshot(self, path):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         self._run(["import", "-window", "root", path], timeout=30)
+
+    def raw_pixels(self, crop, *options):
+        """The raw RGB bytes of an area of the screen ("WxH+X+Y"), as import
+        writes them with the options given."""
+        return subprocess.run(["import", "-window", "root", "-crop", crop, *options, "rgb:-"], env=self.env(),
+                              capture_output=True, timeout=30 * load_factor(), check=True).stdout

@@ -7,26 +7,27 @@
 
 #include <QFile>
 #include <QString>
-#include <chrono>
-#include <thread>
 
 // Another holder of a folder's lock, as a program putting a file in place
-// there holds it, which lets go after the pause.
+// there holds it, until it is told to let go (or goes itself). A test lets
+// go once it has seen what it waits for, never after a fixed pause, so that
+// a busy machine changes nothing of what it sees.
 class HeldFolder {
  public:
-  HeldFolder(const QString& folder, std::chrono::milliseconds pause)
+  explicit HeldFolder(const QString& folder)
       : descriptor_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
-    lettingGo_ = std::thread([this, pause] {
-      std::this_thread::sleep_for(pause);
-      ::close(descriptor_);
-    });
   }
-  ~HeldFolder() { lettingGo_.join(); }
+  ~HeldFolder() { LetGo(); }
   HeldFolder(const HeldFolder&) = delete;
   HeldFolder& operator=(const HeldFolder&) = delete;
 
+  void LetGo() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+  }
+  bool Held() const { return descriptor_ >= 0; }
+
  private:
   int descriptor_;
-  std::thread lettingGo_;
 };

@@ -13,7 +13,7 @@ inline QStringList PdfPages(const QString& path) {
   if (tool.isEmpty()) ADD_FAILURE() << "pdftotext (poppler-utils) is not installed";
   QProcess process;
   process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  process.waitForFinished();
+  process.waitForFinished(-1);
   QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   return pages;

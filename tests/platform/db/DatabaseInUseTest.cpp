@@ -2,10 +2,8 @@
 // temporary database's reset makes before it replaces the file.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
@@ -58,14 +56,15 @@ TEST(DatabaseInUseTest, AnIdleConnectionOfAnotherProgramHoldsTheFile) {
   ASSERT_TRUE(shell.waitForStarted());
   shell.write("PRAGMA busy_timeout = 5000;\nINSERT INTO Work VALUES (8);\n");
   ASSERT_TRUE(shell.waitForBytesWritten());
-  const QDeadlineTimer deadline(10000);
-  while (Rows(path) < 2 && !deadline.hasExpired()) QThread::msleep(20);
+  // Until the shell's row is there (a poll of 20 ms that also sees the shell end).
+  while (Rows(path) < 2 && !shell.waitForFinished(20)) {
+  }
   ASSERT_EQ(Rows(path), 2);
 
   EXPECT_TRUE(db::IsOpenElsewhere(path));
 
   shell.closeWriteChannel();
-  ASSERT_TRUE(shell.waitForFinished());
+  ASSERT_TRUE(shell.waitForFinished(-1));
   EXPECT_FALSE(db::IsOpenElsewhere(path));
   EXPECT_EQ(Rows(path), 2);
 }

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
-#include <chrono>
 #include <optional>
 
+#include "FolderWaitSetting.h"
 #include "HeldFolder.h"
 #include "TempFolder.h"
 #include "platform/forms/FolderWaitNotice.h"
@@ -27,21 +27,28 @@ QStringList Notices() {
 
 // The hourglass and a notice naming the folder show while the wait lasts,
 // and the windows go on being served (a timer set before the wait fires
-// within it); both go when the wait ends.
+// within it, and the holder lets go once it has seen the notice); both go
+// when the wait ends.
 TEST(FolderWaitNotice, TheWindowsShowTheWaitWhileItLasts) {
   forms::ShowFolderWaitsInTheWindows();
+  const FolderWaitSetting setting(FolderWaitSetting::kLongest);
   const TempFolder folder;
   std::optional<Qt::CursorShape> pointer;
   QStringList shown;
-  QTimer::singleShot(100, [&] {
+  HeldFolder holder(folder.Path());
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (!holder.Held() || Notices().isEmpty()) return;
     if (QApplication::overrideCursor() != nullptr) pointer = QApplication::overrideCursor()->shape();
     shown = Notices();
+    holder.LetGo();
   });
+  look.start(10);
   {
-    const HeldFolder holder(folder.Path(), std::chrono::milliseconds(400));
     const winenv::FolderLock lock(folder.File("CP39.TXT"));
-    EXPECT_TRUE(lock.MayGoOn());
+    EXPECT_TRUE(lock.MayGoOn()) << lock.Refusal().toStdString();
   }
+  look.stop();
   winenv::ShowFolderWaits({});
   EXPECT_EQ(pointer, Qt::WaitCursor);
   EXPECT_EQ(shown, QStringList{"Waiting for the folder\n\"" + folder.Path() +

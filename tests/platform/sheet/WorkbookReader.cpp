@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kReaderTimeoutMs = 120000;
-
 // Undoes the escapes read_workbook.pl puts in values.
 QString Unescape(const QString& text) {
   QString out;
@@ -48,13 +46,13 @@ const ReadCell* ReadWorkbook::Cell(const QString& sheet, int row, int column) co
 bool WorkbookReaderAvailable() {
   QProcess perl;
   perl.start("perl", {"-MSpreadsheet::ParseExcel", "-e", "1"});
-  return perl.waitForFinished(kReaderTimeoutMs) && perl.exitStatus() == QProcess::NormalExit && perl.exitCode() == 0;
+  return perl.waitForFinished(-1) && perl.exitStatus() == QProcess::NormalExit && perl.exitCode() == 0;
 }
 
 std::optional<ReadWorkbook> ReadWithIndependentReader(const QString& path, QString* error) {
   QProcess perl;
   perl.start("perl", {WORKBOOK_READER_SCRIPT, path});
-  if (!perl.waitForFinished(kReaderTimeoutMs) || perl.exitStatus() != QProcess::NormalExit || perl.exitCode() != 0) {
+  if (!perl.waitForFinished(-1) || perl.exitStatus() != QProcess::NormalExit || perl.exitCode() != 0) {
     *error = QString::fromUtf8(perl.readAllStandardError());
     return std::nullopt;
   }

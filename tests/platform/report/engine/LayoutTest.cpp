@@ -403,7 +403,7 @@ TEST_F(LayoutTest, PdfTextCanBeReadBackPageByPage) {
   report::RenderPdf(Open(FixtureText(QStringLiteral("Slips.rpt")).replace(QStringLiteral("A4 portrait"), QStringLiteral("A4 landscape"))).Compute(), wide);
   QProcess info;
   info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {wide});
-  info.waitForFinished();
+  info.waitForFinished(-1);
   const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
   EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts")))) << infoText.toStdString();
 }

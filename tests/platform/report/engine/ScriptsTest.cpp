@@ -40,7 +40,7 @@ QString Tool(const QString& tool, const QStringList& arguments) {
   if (program.isEmpty()) ADD_FAILURE() << tool.toStdString() << " (poppler-utils) is not installed";
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished();
+  process.waitForFinished(-1);
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
