@@ -70,10 +70,11 @@ void frmEA_Form::ConnectHandlers() {
 }
 
 // The EA form's own fields and the EC form's are open only while their form
-// is chosen; the texts stay, and a save writes them all.
+// is chosen; the texts stay, and a save writes them all. The print button
+// names the form it prints and keeps its access key, Alt+P.
 void frmEA_Form::optEA_Click() {
   const bool ea = optEA.Value();
-  cmdPrint.SetCaption(ea ? "Print EA Form" : "Print EC Form");
+  cmdPrint.SetCaption(ea ? "&Print EA Form" : "&Print EC Form");
   lblGross_Salary_Wages_Leave_Pay.SetCaption(
       ea ? "-  Gross salary, wages or leave pay (including overtime pay)"
          : "-  Salary, including Leave Pay, Bonus, Taxable Allowances and others");

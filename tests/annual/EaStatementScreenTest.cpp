@@ -492,7 +492,7 @@ TEST_F(EaStatementScreenTest, TheEcFormClosesTheEaFieldsAndOpensItsOwn) {
   ClickRow(2);
   screen.txtFees_Amt.SetText("500.00");
   screen.optEC.SetValue(true);
-  EXPECT_EQ(screen.cmdPrint.Caption(), "Print EC Form");
+  EXPECT_EQ(screen.cmdPrint.Caption(), "&Print EC Form");
   EXPECT_EQ(screen.lblGross_Salary_Wages_Leave_Pay.Caption(),
             "-  Salary, including Leave Pay, Bonus, Taxable Allowances and others");
   for (forms::TextBox* box : eaOnly) {
@@ -508,7 +508,7 @@ TEST_F(EaStatementScreenTest, TheEcFormClosesTheEaFieldsAndOpensItsOwn) {
   EXPECT_EQ(StatementValue("E901", "Bonus_Amt").toDouble(), 500.0);
 
   screen.optEA.SetValue(true);
-  EXPECT_EQ(screen.cmdPrint.Caption(), "Print EA Form");
+  EXPECT_EQ(screen.cmdPrint.Caption(), "&Print EA Form");
   EXPECT_EQ(screen.lblGross_Salary_Wages_Leave_Pay.Caption(),
             "-  Gross salary, wages or leave pay (including overtime pay)");
   for (forms::TextBox* box : eaOnly) {

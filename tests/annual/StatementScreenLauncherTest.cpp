@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
 
 #include "RecordingLauncher.h"
 #include "Schemas.h"
@@ -94,6 +96,30 @@ TEST_F(StatementScreenLauncherTest, ThePrintButtonsAskTheLauncherForTheirReports
   launcher.asked.clear();
   screen.cmdBorangE.Click();
   EXPECT_EQ(launcher.asked, QStringList{"RunStatementReport Borang E 2025 KUC"});
+}
+
+// Alt+P prints the form chosen, the option button clicked last holding the
+// focus: the switch between the forms keeps the print button's access key
+// (it took the caption's "&" away, and Alt+P printed nothing any more).
+TEST_F(StatementScreenLauncherTest, ThePrintButtonsAccessKeyPrintsTheFormChosen) {
+  auto& screen = Listed();
+  ListTicked(screen.ListViewEAForm, "E001");
+  screen.show();
+  QApplication::setActiveWindow(&screen);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+  const struct {
+    forms::OptionButton& option;
+    const char* asked;
+  } choices[] = {{screen.optEC, "RunStatementReport EC_Form 2025 KUC"},
+                 {screen.optEA, "RunStatementReport EA_Form 2025 KUC"}};
+  for (const auto& choice : choices) {
+    SCOPED_TRACE(choice.asked);
+    QTest::mouseClick(choice.option.Widget(), Qt::LeftButton);
+    ASSERT_TRUE(choice.option.Value());
+    launcher.asked.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(launcher.asked, QStringList{choice.asked});
+  }
 }
 
 // Disk writes the Borang E file of the year and tax area listed, without

@@ -19,7 +19,9 @@ year's statements unchanged) and this year listed again, a row
 right-clicked (highlighted, its statement shown, before the pop-up), Print
 and the viewer on the EA statements (the first
 shows this year's designation, not last year's), the EC form chosen, Print
-and the viewer on the EC statements, C.P. 8D and the viewer on it, each
+and the viewer on the EC statements, Alt+P with the focus on the EC option
+and the viewer on the EC statements again, the EA form chosen and Alt+P
+(the EA statements), C.P. 8D and the viewer on it, each
 viewer closed, Exit on the screen (the launcher stays), Exit on the launcher.
 Then an employee whose only statement of last year is of KUC moves to KL
 (as the payroll program moves him), and the program is started again: last
@@ -64,6 +66,7 @@ SAVE = (120, 8220, 1215, 375)
 PRINT = (1455, 8220, 1815, 375)
 CP8D = (3390, 8220, 2535, 375)
 DISK = (6045, 8220, 1215, 375)
+EA_FORM = (120 + 240, 450 + 195, 1455, 255)
 EC_FORM = (120 + 1920, 450 + 195, 1455, 255)
 STATEMENT_EXIT = (9930, 8220, 1215, 375)
 TAB_NAMES = ["a-particulars", "b-income", "c-arrears-benefits", "d-deductions", "e-exempt"]
@@ -94,6 +97,9 @@ class Road(ReturnRoad):
         self.view_report(PRINT, "print-ea", "Print EA Form")
         self.choose_ec()
         self.view_report(PRINT, "print-ec", "Print EC Form")
+        self.view_report("alt+p", "print-ec-alt-p", "Alt+P after the EC form was chosen")
+        self.choose_ea()
+        self.view_report("alt+p", "print-ea-alt-p", "Alt+P after the EA form was chosen")
         self.view_report(CP8D, "cp8d", "C.P. 8D")
         self.exit_statements()
         self.exit_launcher()
@@ -387,8 +393,19 @@ class Road(ReturnRoad):
         self.still_there("choosing the EC form")
         self.picture("ec-form")
 
+    def choose_ea(self):
+        self.click(self.screen, EA_FORM)
+        self.session.wait_idle("the EA form to be chosen")
+        self.still_there("choosing the EA form")
+
     def view_report(self, button, name, step):
-        self.click(self.screen, button)
+        """The button clicked, or the access key pressed on the screen with
+        the focus where the last click left it (an option button)."""
+        if isinstance(button, str):
+            self.session.activate(self.screen.wid)
+            self.session.key(button)
+        else:
+            self.click(self.screen, button)
         viewer = self.new_window(timeout=60)
         require(viewer.name == "Report", f"{step} opened {viewer.name!r}, not the viewer")
         require_on_screen(self.session, viewer)
