@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "builders/SenAmountSql.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 
@@ -72,8 +73,9 @@ QString RefillStatement(const Summary& summary) {
          " FROM " + summary.view;
 }
 
-// Every staging row takes the amounts of its payslip's summaries, and none
-// where a summary has no row of the payslip.
+// Every staging row takes the amounts of its payslip's summaries, each to
+// the sen as the summaries print it, and none where a summary has no row of
+// the payslip.
 QString MergeStatement(const QString& staging) {
   QStringList assignments, merged;
   QStringList joins;
@@ -82,7 +84,7 @@ QString MergeStatement(const QString& staging) {
     joins << QStringLiteral("LEFT JOIN %1 ON %1.PaySlip_No = s.PaySlip_No").arg(alias);
     for (const Kind& kind : summary.kinds) {
       if (!kind.stagingColumn) continue;
-      merged << alias + "." + Quoted(kind.summaryColumn) + " AS " + Quoted(kind.stagingColumn);
+      merged << SenAmountSql(alias + "." + Quoted(kind.summaryColumn)) + " AS " + Quoted(kind.stagingColumn);
       assignments << Quoted(kind.stagingColumn) + " = m." + Quoted(kind.stagingColumn);
     }
   }

@@ -8,6 +8,7 @@
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
+#include "foundation/PayModeCondition.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/UnitsWithoutRow.h"
 #include "platform/db/SqlText.h"
@@ -57,7 +58,8 @@ void MonthlyReturnScreen::DispalyEmployee() {
   if (businessUnits.isEmpty()) {
     ListViewAdvance.ListItems().Clear();
   } else {
-    const ListClauses clauses{payModeCode, db::SqlText(txtPay_Period.Text().trimmed()), businessUnits,
+    const ListClauses clauses{SystemFunction::PayModeCondition(QStringLiteral("Employee.Pay_Mode"), payModeCode + '%'),
+                              db::SqlText(txtPay_Period.Text().trimmed()), businessUnits,
                               accessClause("Employee.Employee_No"), OrderClause()};
     FillList(ListQuery(clauses));
     AfterListFilled(clauses);

@@ -143,7 +143,9 @@ class MonthlyReturnScreen : public forms::Form {
 
   // The clauses Display puts into a screen's list query.
   struct ListClauses {
-    QString payModeCode;     // "D", "M" or "" (every pay mode)
+    // " AND Employee.Pay_Mode LIKE 'D%' " of a pay mode chosen; "" for
+    // every pay mode, a Null one with the blank one.
+    QString payMode;
     QString period;          // the trimmed pay period, quoted for SQL
     QString businessUnits;   // " AND Payslip.BU_Code IN (...)"
     QString employeeAccess;  // "AND Employee.Employee_No IN (...)", or ""

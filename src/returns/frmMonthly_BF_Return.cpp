@@ -106,9 +106,9 @@ QString frmMonthly_BF_Return::ListQuery(const ListClauses& clauses) const {
   const auto month = [](const QString& period) { return db::SqlText(period.right(4) + period.left(2)); };
   return "SELECT Distinct Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'yyyy-MM') AS "
          "PayPeriod FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-         "WHERE Employee.Pay_Mode Like '" +
-         clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'yyyyMM') BETWEEN '" + month(txtPay_Period.Text()) +
-         "' AND '" + month(txtPay_Period_To.Text()) + "'  AND Payslip.BF <> 0 " + clauses.businessUnits + " " +
+         "WHERE Format(Payslip.Pay_Date, 'yyyyMM') BETWEEN '" + month(txtPay_Period.Text()) +
+         "' AND '" + month(txtPay_Period_To.Text()) + "' " + clauses.payMode + " AND Payslip.BF <> 0 " +
+         clauses.businessUnits + " " +
          clauses.employeeAccess + " " + clauses.order + ", Employee.Employee_No, PayPeriod";
 }
 

@@ -32,9 +32,8 @@ QString frmMonthly_EPF_Return::ListQuery(const ListClauses& clauses) const {
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, Employee.EPF_Code, "
          "Sum(Payslip.EESEPF) AS EEAmount, Sum(Payslip.EEREPF) AS ERAmount, Sum(Payslip.EPF_Base) AS EPF_Base "
          "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-         "WHERE Employee.Pay_Mode Like '" +
-         clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
-         "' AND " + diskfiles::kEpfSharesCounted + " " + clauses.businessUnits + " " + clauses.employeeAccess + " " +
+         "WHERE Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " + clauses.payMode + " AND " +
+         diskfiles::kEpfSharesCounted + " " + clauses.businessUnits + " " + clauses.employeeAccess + " " +
          ForeignerClause() +
          " Group By Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "

@@ -43,9 +43,8 @@ QString frmMonthly_SOCSO_Return::ListQuery(const ListClauses& clauses) const {
          "Sum(Payslip.EESSOCSO) AS EEAmount, Sum(Payslip.EERSOCSO) AS ERAmount, "
          "SUM(Payslip.SOCSO_Base) AS SOCSO_Base, Sum(Payslip.EESSIP) AS EESIP, Sum(Payslip.EERSIP) AS ERSIP "
          "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-         "WHERE Employee.Pay_Mode Like '" +
-         clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
-         "' AND " + diskfiles::kSocsoSharesCounted + " " + clauses.businessUnits + " " + clauses.employeeAccess +
+         "WHERE Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " + clauses.payMode + " AND " +
+         diskfiles::kSocsoSharesCounted + " " + clauses.businessUnits + " " + clauses.employeeAccess +
          " " + ForeignerClause() +
          " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +

@@ -45,9 +45,8 @@ QString frmMonthly_Tax_Return::ListQuery(const ListClauses& clauses) const {
          "Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, "
          "Employee.Nationality, Employee.Tax_Code "
          "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-         "WHERE Employee.Pay_Mode Like '" +
-         clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
-         "' AND Employee.Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " " + clauses.businessUnits +
+         "WHERE Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " + clauses.payMode +
+         " AND Employee.Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " " + clauses.businessUnits +
          " " + clauses.employeeAccess +
          " GROUP BY Employee.Employee_No, Employee.Employee_Name, "
          "Employee.Tax_Area, Employee.IC_No, Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, "

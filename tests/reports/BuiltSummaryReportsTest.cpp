@@ -242,6 +242,105 @@ TEST_F(BuiltSummaryReportsTest, TheMonthlyPayrollSummaryByBusinessUnitTakesThePa
   EXPECT_EQ(SummaryPayslips(), QStringList{QStringLiteral("P5")});
 }
 
+// Half a sen on most amounts of every payslip: each figure is rounded to
+// the sen once, half a sen away from zero, so that no line holds a figure
+// its neighbours do not add up to.
+constexpr const char* kHalfSen = R"(
+  UPDATE Payslip SET Basic = Basic + 0.005, Overtime = Overtime + 0.005, "Allowance" = "Allowance" + 0.005,
+    LeavePay = LeavePay + 0.005, Others = Others + 0.005, AdjPay = AdjPay + 0.004, EESEPF = EESEPF + 0.005,
+    EEREPF = EEREPF + 0.005, EESSOCSO = EESSOCSO + 0.005, EESSIP = EESSIP + 0.004, TaxAfterZakat = TaxAfterZakat + 0.004,
+    CP38 = CP38 + 0.001, ThisZakat = ThisZakat + 0.005, Deduction = Deduction + 0.005;
+  UPDATE Payslip_Detail_Advance SET Amount = Amount + 0.005;
+)";
+
+// The figures of a summary's line, and how they add across: a total is its
+// figures added, each taken with its sign.
+struct AddsAcross {
+  int total;
+  std::vector<std::pair<int, int>> figures;  // (index, +1 or -1)
+};
+
+struct HalfSenCase {
+  const char* reportName;
+  const char* tag;
+  const char* oldLayout;
+  const char* file;
+  int figures;  // the amounts at the end of each line
+  std::vector<AddsAcross> rows;
+};
+
+// Gross, deductions and nett of the layouts of basic, overtime, allowance,
+// bonus, other pay, gross, EPF, SOCSO and EIS, tax, other deductions, total
+// deductions and nett; and of gross, EPF, SOCSO and EIS each employee's and
+// employer's, tax, zakat, PTPTN, Tabung Haji, Bank Rakyat, other deductions
+// and nett.
+const std::vector<AddsAcross> kByPay{{5, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+                                     {10, {{6, 1}, {7, 1}, {8, 1}, {9, 1}}},
+                                     {11, {{5, 1}, {10, -1}}}};
+const std::vector<AddsAcross> kByShare{
+    {13, {{0, 1}, {1, -1}, {3, -1}, {5, -1}, {7, -1}, {8, -1}, {9, -1}, {10, -1}, {11, -1}, {12, -1}}}};
+
+const HalfSenCase kHalfSenCases[] = {
+    {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByBU", "", "Daily PaySlip Summary By BU.rpt", 12, kByPay},
+    {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByBUWithoutDetail", "",
+     "Daily PaySlip Summary By BU Without Detail.rpt", 12, kByPay},
+    {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject", "", "Daily PaySlip Summary By Project.rpt", 12,
+     kByPay},
+    {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByProject", "OLD", "Daily PaySlip Summary By Project A.rpt",
+     14, kByShare},
+    {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByBU", "OLD", "Daily PaySlip Summary By BU A.rpt", 14,
+     kByShare},
+};
+
+// A printed amount in whole sen.
+qint64 Sen(const QString& figure) { return qRound64(QString(figure).remove(QLatin1Char(',')).toDouble() * 100); }
+
+// Every line of every payslip summary adds across, its lines add up to its
+// totals, and its grand total adds across as its lines do: with half a sen
+// on the payroll, no figure is rounded otherwise than the others.
+TEST_F(BuiltSummaryReportsTest, EveryLineAndTotalOfTheSummariesAddsThePrintedFigures) {
+  static const QRegularExpression amount(QStringLiteral("^-?[0-9,]+\\.[0-9]{2}$"));
+  WritePayroll();
+  {
+    db::Connection connection;
+    connection.OpenFile(company.companyDatabase);
+    connection.ExecuteNative(QString::fromLatin1(kHalfSen));
+  }
+  for (const HalfSenCase& c : kHalfSenCases) {
+    SCOPED_TRACE(c.file);
+    Restart();
+    Launch(QString::fromLatin1(c.reportName));
+    SystemFunction::OldLayoutFlag = QString::fromLatin1(c.oldLayout);
+    Request(QString::fromLatin1(c.reportName), QString::fromLatin1(c.tag));
+    SystemFunction::OldLayoutFlag.clear();
+    ASSERT_EQ(OpenedFile(), QString::fromLatin1(c.file));
+    std::vector<qint64> detailSums(static_cast<size_t>(c.figures), 0);
+    std::vector<qint64> grand;
+    const QStringList lines = BandLines(Computed()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int detailLines = 0;
+    for (const QString& line : lines) {
+      std::vector<qint64> figures;
+      for (const QString& text : line.section(QLatin1Char(':'), 1).split(QLatin1Char('|')))
+        if (amount.match(text.trimmed()).hasMatch()) figures.push_back(Sen(text.trimmed()));
+      if (line.startsWith(QLatin1String("group header"))) continue;
+      ASSERT_GE(figures.size(), static_cast<size_t>(c.figures)) << line.toStdString();
+      figures.erase(figures.begin(), figures.end() - c.figures);
+      for (const AddsAcross& row : c.rows) {
+        qint64 added = 0;
+        for (const auto& [index, sign] : row.figures) added += sign * figures[static_cast<size_t>(index)];
+        EXPECT_EQ(figures[static_cast<size_t>(row.total)], added) << "figure " << row.total << " of " << line.toStdString();
+      }
+      if (line.startsWith(QLatin1String("detail"))) {
+        ++detailLines;
+        for (size_t i = 0; i < figures.size(); ++i) detailSums[i] += figures[i];
+      }
+      if (line.startsWith(QLatin1String("report footer"))) grand = figures;
+    }
+    EXPECT_GT(detailLines, 1);
+    EXPECT_EQ(grand, detailSums);
+  }
+}
+
 // "Export to Excel" writes the summary without detail as a workbook of one
 // row of headings and a row per business unit, its figures number cells.
 TEST_F(BuiltSummaryReportsTest, TheExportWithoutDetailIsAWorkbookOfTheUnitsRows) {
