@@ -7,13 +7,13 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
+#include "foundation/PayModeCondition.h"
 #include "platform/db/AttachedDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetTokenizer.h"
 #include "foundation/TrimBlanks.h"
 #include "foundation/UnitsWithoutRow.h"
-#include "platform/db/SqlText.h"
 
 namespace PayrollSummaryCopy {
 namespace {
@@ -149,8 +149,9 @@ void Insert(db::Connection& temp, const QString& table, const Columns& columns, 
 void Copy(const QString& payMode, QString& businessUnits, const QString& dateFrom, const QString& dateTo) {
   if (!SystemFunction::TrimBlanks(businessUnits).isEmpty()) businessUnits = BusinessUnitCondition(businessUnits);
   const QString condition = " FORMAT([Payslip].[Pay_Date],\"yyyy-MM-dd\") BETWEEN '" + SortableDate(dateFrom, "From") +
-                            "' AND '" + SortableDate(dateTo, "To") + "'  AND [Payslip].[Pay_Mode] LIKE " +
-                            db::SqlLiteral(payMode) + " " + businessUnits;
+                            "' AND '" + SortableDate(dateTo, "To") + "' " +
+                            SystemFunction::PayModeCondition(QStringLiteral("[Payslip].[Pay_Mode]"), payMode) + " " +
+                            businessUnits;
   db::Connection& company = DBConnection::CompanyConnection();
   db::Connection& temp = DBConnection::TempDbConnection();
 

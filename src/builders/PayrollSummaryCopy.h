@@ -14,7 +14,8 @@ namespace PayrollSummaryCopy {
 // businessUnits is blank (every unit) or the units' codes in apostrophes,
 // each followed by a comma and a blank; when not blank it is replaced by the
 // condition " AND BU_Code IN (...) ". dateFrom and dateTo are "dd-mm-yyyy",
-// both inclusive; payMode is a LIKE pattern.
+// both inclusive; payMode is a LIKE pattern, "%" taking every payslip, a
+// Null pay mode too (SystemFunction::PayModeCondition).
 void Copy(const QString& payMode, QString& businessUnits, const QString& dateFrom, const QString& dateTo);
 
 }  // namespace PayrollSummaryCopy

@@ -8,9 +8,9 @@
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "foundation/DBConnection.h"
+#include "foundation/PayModeCondition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
@@ -180,7 +180,7 @@ void PositionAndSexStatistics(const LauncherValues& launcher) {
     const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
         "SELECT DISTINCT Employee_No FROM Payslip WHERE " +
         DataStep::StoredDateRange(QStringLiteral("Pay_Date"), TextField(launcher, 1), TextField(launcher, 2)) +
-        " AND Pay_Mode LIKE " + db::SqlLiteral(PayModePattern(ComboBoxField(launcher, 1))));
+        SystemFunction::PayModeCondition(QStringLiteral("Pay_Mode"), PayModePattern(ComboBoxField(launcher, 1))));
     for (const db::Recordset::Row& row : rows.Rows()) paid << row[0].toString();
   });
   Guarded([&] {

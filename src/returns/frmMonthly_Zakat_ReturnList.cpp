@@ -19,13 +19,13 @@ using ReturnList::Text;
 namespace {
 
 // The payslips of a month ("MM-yyyy", quoted for SQL) that carry zakat, in
-// the pay modes and business units of the list. A negative zakat (a refund)
-// is the month's too: the zakat file and the printed return add it in.
-QString ZakatPayslips(const QString& payModeCode, const QString& month, const QString& businessUnits) {
-  return "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Employee.Pay_Mode "
-         "Like '" +
-         payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + month + "' AND Payslip.ThisZakat <> 0 " +
-         businessUnits;
+// the pay modes (ListClauses::payMode) and business units of the list. A
+// negative zakat (a refund) is the month's too: the zakat file and the
+// printed return add it in.
+QString ZakatPayslips(const QString& payMode, const QString& month, const QString& businessUnits) {
+  return "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Format(Payslip.Pay_Date, "
+         "'MM-yyyy') = '" +
+         month + "' " + payMode + " AND Payslip.ThisZakat <> 0 " + businessUnits;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ QString frmMonthly_Zakat_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
          "Sum(Payslip.ThisZakat) AS ThisZakat " +
-         ZakatPayslips(clauses.payModeCode, clauses.period, clauses.businessUnits) + " " + clauses.employeeAccess +
+         ZakatPayslips(clauses.payMode, clauses.period, clauses.businessUnits) + " " + clauses.employeeAccess +
          " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +
          clauses.order;
@@ -88,10 +88,10 @@ void frmMonthly_Zakat_Return::AfterListFilled(const ListClauses& clauses) {
   db::Transaction transaction(company);
   company.Execute(QStringLiteral("DELETE FROM tblReport_Zakat"));
   company.Execute(insert + "SELECT Employee.Employee_No, 0, Payslip.ThisZakat " +
-                  ZakatPayslips(clauses.payModeCode, clauses.period, clauses.businessUnits));
+                  ZakatPayslips(clauses.payMode, clauses.period, clauses.businessUnits));
   const QString monthBefore = MonthBefore(txtPay_Period.Text().trimmed());
   if (!monthBefore.isEmpty())
     company.Execute(insert + "SELECT Employee.Employee_No, Payslip.ThisZakat, 0 " +
-                    ZakatPayslips(clauses.payModeCode, monthBefore, clauses.businessUnits));
+                    ZakatPayslips(clauses.payMode, monthBefore, clauses.businessUnits));
   transaction.Commit();
 }

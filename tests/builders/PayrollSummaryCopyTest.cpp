@@ -145,6 +145,25 @@ TEST_F(PayrollSummaryCopyTest, ACodeThatHoldsNothingIsTheBlankCode) {
   EXPECT_EQ(Temp("SELECT PaySlip_No, Allowance_Code, Amount FROM Payslip_Detail_Allowance"), QStringList{"P1||20"});
 }
 
+// A pay mode that holds nothing is taken as a blank one: every pay mode
+// copies the payslips of both, a pay mode chosen those of neither.
+TEST_F(PayrollSummaryCopyTest, APayModeThatHoldsNothingIsCopiedWithEveryPayModeAsABlankOneIs) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  company.ExecuteNative("UPDATE Payslip SET Pay_Mode = NULL WHERE PaySlip_No = 'P1'");
+  company.ExecuteNative("UPDATE Payslip SET Pay_Mode = '' WHERE PaySlip_No = 'P3'");
+  const struct {
+    QString payMode;
+    QStringList payslips;
+  } cases[] = {{"%", {"P1", "P2", "P3", "P4"}}, {"M%", {"P2"}}, {"M", {"P2"}}, {"D", {"P4"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.payMode.toStdString());
+    QString units;
+    Copy(c.payMode, units);
+    EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+    EXPECT_EQ(Temp("SELECT PaySlip_No FROM Payslip ORDER BY 1"), c.payslips);
+  }
+}
+
 // An amount that holds nothing is copied as nothing, 0, so that the
 // summaries add the payslip up; a unit's order that holds nothing stays
 // empty. Nothing is refused and no payslip or line is left out.

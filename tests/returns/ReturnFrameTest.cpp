@@ -43,9 +43,9 @@ class frmPayslipProbe : public MonthlyReturnScreen {
 
   QString ListQuery(const ListClauses& clauses) const override {
     return "SELECT Employee.Employee_Name, Payslip.Employee_No FROM Employee INNER JOIN Payslip ON "
-           "Employee.Employee_No = Payslip.Employee_No WHERE Employee.Pay_Mode Like '" +
-           clauses.payModeCode + "%' AND Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " +
-           clauses.businessUnits + " " + clauses.employeeAccess + " ORDER BY Payslip.PaySlip_No";
+           "Employee.Employee_No = Payslip.Employee_No WHERE Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period +
+           "' " + clauses.payMode + " " + clauses.businessUnits + " " + clauses.employeeAccess +
+           " ORDER BY Payslip.PaySlip_No";
   }
   QStringList ListRow(const db::Recordset& record, RowContext&) const override {
     return {col::Text(record.Fields("Employee_Name")), col::Text(record.Fields("Employee_No")), col::kNotMarked,
