@@ -17,15 +17,18 @@ using DataStep::Guarded;
 using DataStep::Pass;
 using DataStep::TextField;
 
-// A payslip's pay period; one that holds none is of its pay date's month,
-// so that a payslip without a period is still counted and printed.
-const QString kPayPeriod = QStringLiteral("Nz(Payslip.Pay_Period, Payslip.Pay_Date)");
+// Where a payslip is placed among the months: by its pay period, or, when it
+// holds none, by its pay date, so that a payslip without a period is still
+// counted in its month. The period printed is the one stored, blank for
+// such a payslip; the files sort an employee's payslips by where they are
+// placed (Placed_Period), so that the last printed is the last placed.
+const QString kPlacedPeriod = QStringLiteral("Nz(Payslip.Pay_Period, Payslip.Pay_Date)");
 
 // The months between the day before the first of a payslip's pay-period
 // month and the day before the first of the chosen month: 0 for the chosen
 // month itself, 1 for the month before.
 const QString kMonthsBefore =
-    "datediff('m',  dateserial(year(" + kPayPeriod + "), month(" + kPayPeriod + "), 0) , dateserial(";
+    "datediff('m',  dateserial(year(" + kPlacedPeriod + "), month(" + kPlacedPeriod + "), 0) , dateserial(";
 
 bool AllDigits(const QString& text) {
   if (text.isEmpty()) return false;
@@ -98,8 +101,8 @@ void PrepareActiveInactiveReport(const LauncherValues& launcher) {
       "View_Employee_Details.Terminate_Date, "
       "View_Employee_Details.Transfer_Date, View_Employee_Details.Address, View_Employee_Details.Group, "
       "View_Employee_Details.Position, View_Employee_Details.[Pay Type], "
-      "View_Employee_Details.Grade, View_Employee_Details.Category, Payslip.Pay_Date, " + kPayPeriod +
-      " AS Pay_Period "
+      "View_Employee_Details.Grade, View_Employee_Details.Category, Payslip.Pay_Date, Payslip.Pay_Period, " +
+      kPlacedPeriod + " AS Placed_Period "
       "FROM   Payslip  INNER JOIN View_Employee_Details ON Payslip.Employee_No = View_Employee_Details.[Employee No] "
       "WHERE View_Employee_Details.[Pay Mode] IN " +
       modes + " AND " + monthTest + stillPaid + access + " ORDER BY View_Employee_Details.[Employee Name]";

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "LauncherFixture.h"
+#include "LayoutTexts.h"
 #include "PassedParameters.h"
 #include "WorkbookReader.h"
 #include "catalogue/ReportDeclare.h"
@@ -201,6 +202,51 @@ TEST_F(EmployeeListingReportsTest, ActiveAndInactiveSelectByPeriodStatusMonthsAn
     launcher.cmdViewReport_Click();
     EXPECT_EQ(Listed(), c.listed);
     EXPECT_EQ(ReportDeclare::CurrentReport()->Definition().title, QString::fromLatin1(c.report));
+  }
+}
+
+// E001's March payslip holds no pay period: it is placed by its pay date,
+// keeping him active in March (and off the inactive listing), as the last
+// of his payslips, and every file prints its period as stored, blank, never
+// the pay date's month. Each case: who is listed, and E001's printings of
+// the band that prints his payslips (none on the inactive listing).
+TEST_F(EmployeeListingReportsTest, APayslipWithoutAPeriodIsPlacedByItsPayDateAndPrintsNoPeriod) {
+  frmReport& launcher = Open(QStringLiteral("Active And Inactive Employees Report"));
+  DBConnection::CompanyConnection().ExecuteNative("UPDATE Payslip SET Pay_Period = NULL WHERE PaySlip_No = 'P3'");
+  const struct {
+    const char* status;
+    const char* months;
+    const char* report;
+    report::BandKind band;
+    std::vector<QStringList> printed;  // the band's printings of E001's payslips: their last two texts
+    QStringList listed;
+  } cases[] = {
+      // His payslips counted, and the period of the last: the one without.
+      {"Active", "0", "Active Employees Report 1", report::BandKind::GroupFooter, {{"1", ""}}, {"E001", "E002"}},
+      {"Active", "2", "Active Employees Report 1", report::BandKind::GroupFooter, {{"3", ""}}, {"E001", "E002", "E004"}},
+      {"Active", "2", "Active Employees Report 2", report::BandKind::GroupFooter, {{"3", ""}}, {"E001", "E002", "E004"}},
+      // His payslips one by one, by pay date: pay date and period.
+      {"Active", "2", "Active Employees Report 3", report::BandKind::Detail,
+       {{"31-01-2025", "01-2025"}, {"28-02-2025", "02-2025"}, {"31-03-2025", ""}}, {"E001", "E002", "E004"}},
+      {"Inactive", "0", "Inactive Employees Report 1", report::BandKind::GroupFooter, {}, {"E003", "E004"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.status) + " " + c.months + " " + c.report);
+    launcher.TextField(1).SetText("03-2025");
+    launcher.ComboBoxField(2).SetText(c.status);
+    launcher.TextField(2).SetText(c.months);
+    launcher.ComboBoxField(3).SetText(c.report);
+    launcher.cmdViewReport_Click();
+    EXPECT_EQ(Listed(), c.listed);
+    const auto& content = Forms::get<frmCrystal_Report>().Content();
+    ASSERT_TRUE(content.has_value());
+    // A footer names him; the detail lines are his up to his three, his
+    // name (AHMAD) being the first.
+    std::vector<QStringList> printed;
+    for (const QStringList& texts : BandTexts(*content, c.band))
+      if (c.band == report::BandKind::Detail ? printed.size() < 3 : texts.contains("E001"))
+        printed.push_back(texts.mid(texts.size() - 2));
+    EXPECT_EQ(printed, c.printed);
   }
 }
 

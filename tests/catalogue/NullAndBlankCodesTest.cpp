@@ -373,6 +373,17 @@ QString PayslipTotals(const report::ReportContent& content) {
   return printed.join('|');
 }
 
+// The active employees' footers without each employee's last pay period,
+// their last text: the period prints as stored, blank for a payslip without
+// one, which counts all the same.
+QString FooterCounts(const report::ReportContent& content) {
+  QStringList printed;
+  for (const QStringList& band : BandTexts(content, report::BandKind::GroupFooter))
+    printed << band.mid(0, band.size() - 1).join('|');
+  for (const QStringList& band : BandTexts(content, report::BandKind::ReportFooter)) printed << band.join('|');
+  return printed.join("; ");
+}
+
 using TotalsOf = QString (*)(const report::ReportContent&);
 
 class NullInOnePayslipTest : public LauncherTest {
@@ -531,7 +542,7 @@ std::vector<Output> EveryOutput() {
                  launcher.ComboBoxField(2).SetText("Race And Sex Statistics Report");
                }),
       Launched("Race And Sex Statistics", {}),
-      Launched("Active And Inactive Employees Report", Period),
+      Launched("Active And Inactive Employees Report", Period, nullptr, FooterCounts),
       Launched("EA Summary Return", Year),
       Launched("EA/EC Form", Year),
       Launched("Monthly Payroll Summary", DatesOfMonthlyPay, "mnMonthlyPayrollSummaryReportByProject"),
