@@ -59,12 +59,15 @@ enum class TotalKind { Sum, Count, RunningSum, RunningCount, DistinctCount };
 // A total printed as {#Name}: over its group (or the report) as a whole, or
 // running up to the row it is printed on. A distinct count counts each
 // different value once (texts without regard to case): the people of rows
-// that hold a person once per business unit or project.
+// that hold a person once per business unit or project. A sum `by` a formula
+// adds the values of the rows that share its value first, each such sum one
+// figure: an employee's month of several payslips is one figure to the sen.
 struct TotalDefinition {
   QString name;
   TotalKind kind = TotalKind::Sum;
   QString expression;  // formula text
   int groups = 0;      // how many groups deep it resets: 0 never (the report's), n at each group of level n
+  QString by;          // formula text; empty when each row's value is a figure of its own
 };
 
 }  // namespace report

@@ -180,8 +180,9 @@ BandDefinition ParseBand(const QString& value) {
 
 TotalDefinition ParseTotal(const QString& value, int groups) {
   const QStringList parts = value.split(QLatin1Char('|'));
-  if (parts.size() < 3 || parts.size() > 4 || parts[0].trimmed().isEmpty()) {
-    Expected(QStringLiteral("\"total: Name | sum|count|running sum|running count|distinct count | formula [| group]\""));
+  if (parts.size() < 3 || parts.size() > 5 || parts[0].trimmed().isEmpty()) {
+    Expected(QStringLiteral(
+        "\"total: Name | sum|count|running sum|running count|distinct count | formula [| group] [| by formula]\""));
   }
   static const std::map<QString, TotalKind> kKinds = {{QStringLiteral("sum"), TotalKind::Sum},
                                                       {QStringLiteral("count"), TotalKind::Count},
@@ -195,11 +196,19 @@ TotalDefinition ParseTotal(const QString& value, int groups) {
   total.kind = kind->second;
   total.expression = parts[2].trimmed();
   formula::Parse(total.expression);
-  if (parts.size() == 4) {
-    if (parts[3].trimmed().compare(QLatin1String("group"), Qt::CaseInsensitive) != 0) Expected(QStringLiteral("\"group\" or nothing after the formula"));
+  qsizetype next = 3;
+  if (next < parts.size() && parts[next].trimmed().compare(QLatin1String("group"), Qt::CaseInsensitive) == 0) {
     if (groups == 0) Expected(QStringLiteral("a \"group\" above a total per group"));
     total.groups = groups;
+    ++next;
   }
+  if (next < parts.size() && parts[next].trimmed().startsWith(QLatin1String("by "), Qt::CaseInsensitive)) {
+    if (total.kind != TotalKind::Sum) Expected(QStringLiteral("\"by formula\" on a sum only"));
+    total.by = parts[next].trimmed().mid(3).trimmed();
+    formula::Parse(total.by);
+    ++next;
+  }
+  if (next < parts.size()) Expected(QStringLiteral("\"group\", then \"by formula\", or nothing after the formula"));
   return total;
 }
 

@@ -9,12 +9,15 @@ using formula::ExpressionPtr;
 
 struct LayoutBuilder::Parsed {
   std::vector<ParsedBand> bands;
-  std::vector<ExpressionPtr> totals;
+  std::vector<ParsedTotal> totals;
 };
 
 LayoutBuilder::LayoutBuilder(const ReportDefinition& definition)
     : definition_(definition), parsed_(std::make_unique<Parsed>()) {
-  for (const TotalDefinition& total : definition.totals) parsed_->totals.push_back(formula::Parse(total.expression));
+  for (const TotalDefinition& total : definition.totals) {
+    parsed_->totals.push_back(
+        {formula::Parse(total.expression), total.by.isEmpty() ? nullptr : formula::Parse(total.by)});
+  }
   for (const BandDefinition& band : definition.bands) {
     ParsedBand parsed{&band, band.suppress.isEmpty() ? nullptr : formula::Parse(band.suppress), {}};
     for (const ElementDefinition& element : band.elements) {
@@ -40,7 +43,10 @@ LayoutBuilder::~LayoutBuilder() = default;
 
 std::vector<const formula::Expression*> LayoutBuilder::Expressions() const {
   std::vector<const formula::Expression*> expressions;
-  for (const ExpressionPtr& total : parsed_->totals) expressions.push_back(total.get());
+  for (const ParsedTotal& total : parsed_->totals) {
+    expressions.push_back(total.value.get());
+    if (total.by) expressions.push_back(total.by.get());
+  }
   for (const ParsedBand& band : parsed_->bands) {
     if (band.suppress) expressions.push_back(band.suppress.get());
     for (const ParsedElement& element : band.elements) {

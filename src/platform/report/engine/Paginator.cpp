@@ -1,5 +1,6 @@
 #include "platform/report/engine/Paginator.h"
 
+#include <QHash>
 #include <QPageSize>
 #include <QSet>
 #include <algorithm>
@@ -19,8 +20,6 @@
 #include "platform/report/formula/Values.h"
 
 namespace report {
-
-using formula::ExpressionPtr;
 
 namespace {
 
@@ -46,7 +45,7 @@ struct Instance {
 class Paginator : public PiecewiseLayout {
  public:
   Paginator(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
-            const std::vector<ExpressionPtr>& totals, LayoutRows rows, std::optional<double> width)
+            const std::vector<ParsedTotal>& totals, LayoutRows rows, std::optional<double> width)
       : definition_(definition),
         bands_(bands),
         rows_(std::move(rows)),
@@ -147,15 +146,25 @@ class Paginator : public PiecewiseLayout {
 
   // Ties each total to the values of its formula: totals of one formula (a
   // column's sum per group and over the report) add the same values, each
-  // evaluated once per row.
-  void PrepareTotals(const std::vector<ExpressionPtr>& totals) {
+  // evaluated once per row; and a sum by a formula to that formula's values,
+  // which the totals by it share the same way.
+  void PrepareTotals(const std::vector<ParsedTotal>& totals) {
     const size_t count = rows_.rows.size();
     std::map<QString, size_t> byText;
+    std::map<QString, size_t> figuresByText;
     for (size_t t = 0; t < totals.size(); ++t) {
-      const auto [known, fresh] = byText.try_emplace(definition_.totals[t].expression, formulas_.size());
-      if (fresh) formulas_.push_back({totals[t].get(), std::vector<std::optional<double>>(count), std::vector<bool>(count)});
-      const int places = Counts(definition_.totals[t].kind) ? 0 : PrintedPlaces(t);
-      totals_.push_back({known->second, places, std::vector<PrintedSum>(count, PrintedSum(places)), std::vector<bool>(count)});
+      const TotalDefinition& definition = definition_.totals[t];
+      const auto [known, fresh] = byText.try_emplace(definition.expression, formulas_.size());
+      if (fresh) formulas_.push_back({totals[t].value.get(), std::vector<std::optional<double>>(count), std::vector<bool>(count)});
+      std::optional<size_t> figures;
+      if (totals[t].by) {
+        const auto [figure, first] = figuresByText.try_emplace(definition.by, figureKeys_.size());
+        if (first) figureKeys_.push_back({totals[t].by.get(), std::vector<QString>(count), std::vector<bool>(count)});
+        figures = figure->second;
+      }
+      const int places = Counts(definition.kind) ? 0 : PrintedPlaces(t);
+      totals_.push_back(
+          {known->second, figures, places, std::vector<PrintedSum>(count, PrintedSum(places)), std::vector<bool>(count)});
     }
   }
 
@@ -200,21 +209,36 @@ class Paginator : public PiecewiseLayout {
     TotalValues& total = totals_[t];
     FormulaValues& formula = formulas_[total.formula];
     PrintedSum accumulated(total.places);
+    QHash<QString, double> figures;  // a sum by a formula: the rows' values added per value of it
     for (int i = first; i < end; ++i) {
       if (!formula.known[i]) {
         const QVariant value = rows_.value(*formula.expression, rows_.rows[i]);
         formula.values[i] = formula::IsNull(value) ? std::nullopt : std::optional<double>(value.toDouble());
         formula.known[i] = true;
       }
-      if (formula.values[i]) accumulated.Add(sum ? *formula.values[i] : 1);
+      if (formula.values[i] && total.figures) figures[FigureKey(*total.figures, i)] += *formula.values[i];
+      else if (formula.values[i]) accumulated.Add(sum ? *formula.values[i] : 1);
       if (running) total.values[i] = accumulated;
     }
+    for (const double figure : std::as_const(figures)) accumulated.Add(figure);
     if (definition.kind == TotalKind::DistinctCount) {
       accumulated = PrintedSum(0);
       accumulated.Add(DistinctValues(total.formula, first, end));
     }
     if (!running) std::fill(total.values.begin() + first, total.values.begin() + end, accumulated);
     std::fill(total.known.begin() + first, total.known.begin() + end, true);
+  }
+
+  // The figure a row's value belongs to in a sum by a formula: the
+  // formula's value, texts without regard to case and Null as the blank
+  // text, as the rows of a group are told apart.
+  const QString& FigureKey(size_t keys, int position) const {
+    FigureKeys& figure = figureKeys_[keys];
+    if (!figure.known[position]) {
+      figure.values[position] = ValueText(rows_.value(*figure.expression, rows_.rows[position]), QString()).toCaseFolded();
+      figure.known[position] = true;
+    }
+    return figure.values[position];
   }
 
   // How many different values the formula takes over the rows, Nulls left
@@ -841,13 +865,20 @@ class Paginator : public PiecewiseLayout {
     std::vector<std::optional<double>> values;  // per position: Null, or the value as a number
     std::vector<bool> known;                    // per position: evaluated
   };
+  struct FigureKeys {
+    const formula::Expression* expression;
+    std::vector<QString> values;  // per position: the figure its row belongs to
+    std::vector<bool> known;
+  };
   struct TotalValues {
-    size_t formula;                  // of formulas_
-    int places;                      // of the figures it adds: 0 for a count
+    size_t formula;                 // of formulas_
+    std::optional<size_t> figures;  // of figureKeys_, for a sum by a formula
+    int places;                     // of the figures it adds: 0 for a count
     std::vector<PrintedSum> values;  // per position, once its scope is worked out
     std::vector<bool> known;
   };
   mutable std::vector<FormulaValues> formulas_;  // per distinct formula of the totals
+  mutable std::vector<FigureKeys> figureKeys_;    // per distinct formula the sums are by
   mutable std::vector<TotalValues> totals_;      // per total
   mutable TextMeasure measure_;  // its cache of metrics only
   PageLayout layout_;
@@ -898,12 +929,12 @@ bool CountsWholeReport(const ReportDefinition& definition, const std::vector<Par
 }  // namespace
 
 PageLayout Paginate(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
-                    const std::vector<ExpressionPtr>& totals, LayoutRows rows, std::optional<double> width) {
+                    const std::vector<ParsedTotal>& totals, LayoutRows rows, std::optional<double> width) {
   return Paginator(definition, bands, totals, std::move(rows), width).Lay();
 }
 
 std::unique_ptr<PiecewiseLayout> PaginateByPieces(const ReportDefinition& definition, const std::vector<ParsedBand>& bands,
-                                                  const std::vector<ExpressionPtr>& totals, LayoutRows rows) {
+                                                  const std::vector<ParsedTotal>& totals, LayoutRows rows) {
   auto pages = std::make_unique<Paginator>(definition, bands, totals, std::move(rows), std::nullopt);
   if (CountsWholeReport(definition, bands)) pages->CountPagesAhead();
   return pages;

@@ -32,4 +32,9 @@ struct ParsedBand {
   std::vector<ParsedElement> elements;
 };
 
+struct ParsedTotal {
+  formula::ExpressionPtr value;
+  formula::ExpressionPtr by;  // null when each row's value is a figure of its own
+};
+
 }  // namespace report

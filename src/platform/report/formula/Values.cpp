@@ -119,17 +119,17 @@ int TextPosition(const QString& text, const QString& sought) {
   return static_cast<int>(text.indexOf(sought, 0, Qt::CaseInsensitive)) + 1;
 }
 
+// The format is read where it stands, a run of one letter at a time, as
+// Totext asks on every row it writes.
 bool IsDateFormat(const QString& format) {
-  static const QStringList kParts = {"yyyy", "yy", "MM", "M", "dd", "d"};
   for (qsizetype at = 0; at < format.size();) {
     const QChar c = format[at];
-    if (c == '-' || c == '/' || c == '.' || c == ' ') {
-      ++at;
-      continue;
-    }
     qsizetype run = at;
     while (run < format.size() && format[run] == c) ++run;
-    if (!kParts.contains(format.mid(at, run - at))) return false;
+    const qsizetype length = run - at;
+    const bool separator = c == '-' || c == '/' || c == '.' || c == ' ';
+    const bool part = (c == 'y' && (length == 4 || length == 2)) || ((c == 'M' || c == 'd') && length <= 2);
+    if (!separator && !part) return false;
     at = run;
   }
   return true;
@@ -137,10 +137,16 @@ bool IsDateFormat(const QString& format) {
 
 namespace {
 
+// The number's last `width` digits, or all of them when it has more.
 void AppendNumber(QString& text, int number, int width) {
-  const QString digits = QString::number(number);
-  for (qsizetype pad = width - digits.size(); pad > 0; --pad) text += QLatin1Char('0');
-  text += digits;
+  char digits[12];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number > 0);
+  for (int pad = width - count; pad > 0; --pad) text += QLatin1Char('0');
+  while (count > 0) text += QLatin1Char(digits[--count]);
 }
 
 }  // namespace
@@ -151,7 +157,9 @@ void AppendNumber(QString& text, int number, int width) {
 // parts IsDateFormat allows; any other date or format is left to toString.
 QString DateText(const QDateTime& moment, const QString& format) {
   const QDate date = moment.date();
-  if (!date.isValid() || date.year() < 1000 || date.year() > 9999) return date.toString(format);
+  int year = 0, month = 0, day = 0;
+  date.getDate(&year, &month, &day);
+  if (!date.isValid() || year < 1000 || year > 9999) return date.toString(format);
   QString text;
   text.reserve(format.size() + 2);
   for (qsizetype at = 0; at < format.size();) {
@@ -160,9 +168,9 @@ QString DateText(const QDateTime& moment, const QString& format) {
     while (run < format.size() && format[run] == c) ++run;
     const qsizetype length = run - at;
     if (c == '-' || c == '/' || c == '.' || c == ' ') text += QString(length, c);
-    else if (c == 'y' && length == 4) AppendNumber(text, date.year(), 4);
-    else if (c == 'y' && length == 2) AppendNumber(text, date.year() % 100, 2);
-    else if ((c == 'M' || c == 'd') && length <= 2) AppendNumber(text, c == 'M' ? date.month() : date.day(), length);
+    else if (c == 'y' && length == 4) AppendNumber(text, year, 4);
+    else if (c == 'y' && length == 2) AppendNumber(text, year % 100, 2);
+    else if ((c == 'M' || c == 'd') && length <= 2) AppendNumber(text, c == 'M' ? month : day, static_cast<int>(length));
     else return date.toString(format);
     at = run;
   }
