@@ -171,7 +171,8 @@ struct StoredAccount {
 };
 
 // The payments of the payslips as stored, by payslip, with the bank account
-// of their employee, as the loader lists them.
+// of their employee, as the loader lists them. Each is found by the payslip's
+// number exactly as the rows show it: "QT " is another payslip than "QT".
 struct StoredPayment {
   QString status;
   QString amount;  // as the lists show it; empty when none is stored
@@ -184,15 +185,16 @@ QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
   const db::BoundTextRows chosen = db::TextRows(payslips);
   const db::Recordset rows = db::OpenBound(
       DBConnection::CompanyConnection(),
-      "SELECT Payment_To_Disk.Payslip_No, Payment_To_Disk.Status, Payment_To_Disk.Amount, Payment_To_Disk.Remark, "
+      "SELECT Chosen.value, Payment_To_Disk.Status, Payment_To_Disk.Amount, Payment_To_Disk.Remark, "
       "Payment_To_Disk.Update_User, Payment_To_Disk.Update_Date, Payment_To_Disk.Update_Time, "
       "Employee.Employee_No, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
       "Employee.Account_Holder_New_IC, Employee.Bank_Account_No, Employee.Old_IC_No, Employee.New_IC_No, "
-      "Employee.Bank, Employee.Employee_Name, Bank.Online_Bank_Code, Bank.Description FROM Payment_To_Disk "
+      "Employee.Bank, Employee.Employee_Name, Bank.Online_Bank_Code, Bank.Description "
+      "FROM (SELECT DISTINCT value FROM (" + chosen.sql + ")) AS Chosen "
+      "JOIN Payment_To_Disk ON Payment_To_Disk.Payslip_No = Chosen.value "
       "LEFT JOIN Payslip ON Payslip.PaySlip_No = Payment_To_Disk.Payslip_No "
       "LEFT JOIN Employee ON Employee.Employee_No = Payslip.Employee_No "
-      "LEFT JOIN Bank ON Bank.Bank_Code = Employee.Bank "
-      "WHERE Payment_To_Disk.Payslip_No IN (" + chosen.sql + ")",
+      "LEFT JOIN Bank ON Bank.Bank_Code = Employee.Bank",
       chosen.values);
   QHash<QString, StoredPayment> stored;
   for (const db::Recordset::Row& row : rows.Rows()) {
@@ -202,7 +204,7 @@ QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
     if (!db::Recordset::IsNull(row[7]))
       account = StoredAccount{value(8),  value(9),  value(10), value(11), value(12),
                               value(13), value(14), value(15), value(16), value(17)};
-    stored.insert(text(0).toUpper(),
+    stored.insert(text(0),
                   {db::Recordset::IsNull(row[1]) ? QStringLiteral("N") : text(1),
                    db::Recordset::IsNull(row[2]) ? QString() : PaymentToDiskAmounts::ShownStored(row[2]), text(3),
                    {text(4), text(5), text(6)}, std::move(account)});
@@ -215,7 +217,7 @@ QHash<QString, StoredPayment> StoredPayments(const QStringList& payslips) {
 // which the Update then names.
 QStringList StoredOtherwise(const TabControls& tab, const QString& payslip, bool amountChanged, bool remarkChanged) {
   const QHash<QString, StoredPayment> stored = StoredPayments({payslip});
-  const auto payment = stored.constFind(payslip.trimmed().toUpper());
+  const auto payment = stored.constFind(payslip);
   if (payment == stored.constEnd()) return {};
   QStringList otherwise;
   if (amountChanged && !payment->amount.isEmpty() &&
@@ -249,7 +251,7 @@ void ShowStored(forms::ListView& list, const ShownColumns& columns, bool firstTa
                 const QHash<QString, StoredPayment>& stored) {
   for (int i = 1; i <= list.ListItems().Count(); ++i) {
     forms::ListItem& row = list.ListItems()(i);
-    const auto payment = stored.constFind(row.SubItems(columns.payslip).trimmed().toUpper());
+    const auto payment = stored.constFind(row.SubItems(columns.payslip));
     if (payment == stored.constEnd()) continue;
     row.SetSubItems(columns.status, payment->status);
     if (!payment->amount.isEmpty()) row.SetSubItems(columns.amount, payment->amount);

@@ -55,7 +55,9 @@ QString TextOrN(const Recordset& row, const char* field) {
   return Recordset::IsNull(row.Fields(field)) ? QStringLiteral("N") : Text(row, field);
 }
 
-QString PayslipNo(const Recordset& row) { return Text(row, "Payslip_No").trimmed(); }
+// The payslip's number as stored: it is the key of its payment, and "QT " is
+// another payslip than "QT".
+QString PayslipNo(const Recordset& row) { return Text(row, "Payslip_No"); }
 
 // A payslip with an amount missing has no net pay: it cannot be paid.
 double NetPay(const Recordset& row) {
@@ -125,9 +127,10 @@ Recordset Payments(const LoadRequest& request) {
   QVariantList values{request.payMode == QLatin1String("D") ? "D" : "M", request.dateFrom, DayAfter(request.dateTo),
                       request.employeeFrom, request.employeeTo};
   QString conditions;
+  // A batch of blanks only is none; any other is the batch as stored.
   if (!request.batch.trimmed().isEmpty()) {
     conditions += " AND Payslip.Batch = ?";
-    values << request.batch.trimmed();
+    values << request.batch;
   }
   const QStringList units = TickedBusinessUnits();
   if (!units.isEmpty()) {
