@@ -304,6 +304,26 @@ TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOnePcbAndOneCp38PerEmployeeOnTheLi
   });
 }
 
+// The list reads every payslip of the month, one whose tax and CP38 net to
+// nothing among them, as the print and the file read them: F1's payslip
+// with half a sen of CP38 below zero takes his month's half sen of tax to
+// nothing, so that no output declares him; F2's correcting payslip adds its
+// tax base to his month's, which the online banking export takes from the
+// list.
+TEST_F(ReturnFiguresTest, TheTaxListSumsEveryPayslipOfTheMonthOneNettingToNothingToo) {
+  auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
+  screen.cboTax_Area.SetText("KUC");
+  const std::vector<FigureCase> cases{
+      {"half a sen of tax, taken to nothing by a payslip netting to nothing", "F1", "0.005, -0.005, 0;0.005, 0, 0",
+       ""},
+      {"a correction netting to nothing, with its tax base", "F2", "10, -10, 500;20, 0, 1000", "20.00"},
+  };
+  AddPayslips("TaxAfterZakat, CP38, Tax_Base", cases);
+  ForEachListed<FigureCase>(screen, cases, [](const FigureCase&, const forms::ListItem& row) {
+    EXPECT_EQ(row.SubItems(col::kBase), "1500.00") << "the month's tax base";
+  });
+}
+
 TEST_F(ReturnFiguresTest, AZakatChangedSinceDisplayIsPrintedAndFiledNowhereAndNamed) {
   auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
   AddPayslips("ThisZakat", {{"", "F1", "10.00;10.00", "20.00"}});
