@@ -272,4 +272,60 @@ TEST_F(HomeAllotmentOutputsTest, EveryOutputHoldsTheListsLinesAndFiguresOrRefuse
   }
 }
 
+// Totals past ten trillion ringgit: the list and every report add the lines
+// to the sen, each report's total (and the tracking report's bank totals)
+// the figures it prints above it, as the list adds them; a total past what
+// whole sen can count is said to be too large on the list and on every
+// report alike, never printed as another figure.
+TEST_F(HomeAllotmentOutputsTest, EveryTotalAddsTheLinesToTheSenHoweverLarge) {
+  struct Case {
+    const char* what;
+    int maybankLines;  // of 9,999,999,999,999.99 each
+    int otherLines;    // of 9,999,999,999,999.99 each, and one of 1,999,999,999,999.89
+    const char* listed;
+    const char* maybank;
+    const char* others;
+    std::vector<const char*> tracking;  // the bank totals, then the batch's
+  };
+  const char* const tooLarge = "Too large to total";
+  const Case cases[] = {
+      {"three Maybank lines and eleven of another bank", 3, 10, "131,999,999,999,999.76", "29,999,999,999,999.97",
+       "101,999,999,999,999.79", {"29,999,999,999,999.97", "101,999,999,999,999.79", "131,999,999,999,999.76"}},
+      {"9,300 Maybank lines", 9300, 0, tooLarge, tooLarge, "1,999,999,999,999.89",
+       {tooLarge, "1,999,999,999,999.89", tooLarge}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("DELETE FROM Home_Allotment WHERE Reference_No = 'HA/OUT/1'; "
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) "
+                       "SELECT i, 'HA/OUT/1', '10-03-2025', CASE WHEN i <= %2 THEN 'HA1' ELSE 'HA4' END, "
+                       "CASE WHEN i = %1 THEN 1999999999999.89 ELSE 9999999999999.99 END, 'SITI BINTI ADAM', "
+                       "'514012345671' FROM n")
+            .arg(c.maybankLines + c.otherLines + 1)
+            .arg(c.maybankLines));
+    LoadBatch();
+    EXPECT_EQ(Screen().txtTotalAmountSelected.Caption(), QString::fromLatin1(c.listed));
+    EXPECT_EQ(Print("mnHomeAllotmentReport").total, QString::fromLatin1(c.maybank));
+    EXPECT_EQ(Print("mnHomeAllotmentAll").total, QString::fromLatin1(c.others));
+    ui->Clear();
+    ui->AnswerMenu("mnHomeAllotmentActivitiesTrackingReport");
+    Screen().cmdPrint.Click();
+    ASSERT_TRUE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Content());
+    const report::ReportContent& content = *Forms::get<frmCrystal_Report>().Content();
+    QStringList totals;
+    for (const QStringList& footer : BandTexts(content, report::BandKind::GroupFooter))
+      if (footer.size() >= 2 && footer.first().startsWith(QLatin1String("Total for "))) totals << footer.last();
+    for (const QStringList& footer : BandTexts(content, report::BandKind::ReportFooter)) {
+      const qsizetype label = footer.indexOf(QStringLiteral("Batch total"));
+      if (label >= 0) totals << footer.value(label + 1);
+    }
+    QStringList wanted;
+    for (const char* total : c.tracking) wanted << QString::fromLatin1(total);
+    EXPECT_EQ(totals, wanted);
+    Forms::Unload<frmCrystal_Report>();
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "LayoutTexts.h"
 #include "PageImage.h"
+#include "PrintedSums.h"
 #include "ShippedReportsLauncherTest.h"
 #include "WorkbookReader.h"
 #include "catalogue/ReportDeclare.h"
@@ -253,12 +254,7 @@ constexpr const char* kHalfSen = R"(
   UPDATE Payslip_Detail_Advance SET Amount = Amount + 0.005;
 )";
 
-// The figures of a summary's line, and how they add across: a total is its
-// figures added, each taken with its sign.
-struct AddsAcross {
-  int total;
-  std::vector<std::pair<int, int>> figures;  // (index, +1 or -1)
-};
+using printedsums::AddsAcross;
 
 struct HalfSenCase {
   const char* reportName;
@@ -273,10 +269,14 @@ struct HalfSenCase {
 // bonus, other pay, gross, EPF, SOCSO and EIS, tax, other deductions, total
 // deductions and nett; and of gross, EPF, SOCSO and EIS each employee's and
 // employer's, tax, zakat, PTPTN, Tabung Haji, Bank Rakyat, other deductions
-// and nett.
+// and nett; and of basic, overtime, allowance, bonus, other pay, gross,
+// total deductions, nett, the employer's EPF, SOCSO and EIS and his cost.
 const std::vector<AddsAcross> kByPay{{5, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
                                      {10, {{6, 1}, {7, 1}, {8, 1}, {9, 1}}},
                                      {11, {{5, 1}, {10, -1}}}};
+const std::vector<AddsAcross> kByCost{{5, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+                                      {7, {{5, 1}, {6, -1}}},
+                                      {11, {{5, 1}, {8, 1}, {9, 1}, {10, 1}}}};
 const std::vector<AddsAcross> kByShare{
     {13, {{0, 1}, {1, -1}, {3, -1}, {5, -1}, {7, -1}, {8, -1}, {9, -1}, {10, -1}, {11, -1}, {12, -1}}}};
 
@@ -290,16 +290,14 @@ const HalfSenCase kHalfSenCases[] = {
      14, kByShare},
     {"Daily PaySlip Summary By Project", "DailyPayslipSummaryByBU", "OLD", "Daily PaySlip Summary By BU A.rpt", 14,
      kByShare},
+    {"Monthly Payroll Summary", "Monthly Payroll Summary", "", "Monthly Payroll Summary.rpt", 12, kByCost},
+    {"Monthly Payroll Summary", "Monthly Payroll Summary By BU", "", "Monthly Payroll Summary By BU.rpt", 12, kByCost},
 };
-
-// A printed amount in whole sen.
-qint64 Sen(const QString& figure) { return qRound64(QString(figure).remove(QLatin1Char(',')).toDouble() * 100); }
 
 // Every line of every payslip summary adds across, its lines add up to its
 // totals, and its grand total adds across as its lines do: with half a sen
 // on the payroll, no figure is rounded otherwise than the others.
 TEST_F(BuiltSummaryReportsTest, EveryLineAndTotalOfTheSummariesAddsThePrintedFigures) {
-  static const QRegularExpression amount(QStringLiteral("^-?[0-9,]+\\.[0-9]{2}$"));
   WritePayroll();
   {
     db::Connection connection;
@@ -314,30 +312,8 @@ TEST_F(BuiltSummaryReportsTest, EveryLineAndTotalOfTheSummariesAddsThePrintedFig
     Request(QString::fromLatin1(c.reportName), QString::fromLatin1(c.tag));
     SystemFunction::OldLayoutFlag.clear();
     ASSERT_EQ(OpenedFile(), QString::fromLatin1(c.file));
-    std::vector<qint64> detailSums(static_cast<size_t>(c.figures), 0);
-    std::vector<qint64> grand;
-    const QStringList lines = BandLines(Computed()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    int detailLines = 0;
-    for (const QString& line : lines) {
-      std::vector<qint64> figures;
-      for (const QString& text : line.section(QLatin1Char(':'), 1).split(QLatin1Char('|')))
-        if (amount.match(text.trimmed()).hasMatch()) figures.push_back(Sen(text.trimmed()));
-      if (line.startsWith(QLatin1String("group header"))) continue;
-      ASSERT_GE(figures.size(), static_cast<size_t>(c.figures)) << line.toStdString();
-      figures.erase(figures.begin(), figures.end() - c.figures);
-      for (const AddsAcross& row : c.rows) {
-        qint64 added = 0;
-        for (const auto& [index, sign] : row.figures) added += sign * figures[static_cast<size_t>(index)];
-        EXPECT_EQ(figures[static_cast<size_t>(row.total)], added) << "figure " << row.total << " of " << line.toStdString();
-      }
-      if (line.startsWith(QLatin1String("detail"))) {
-        ++detailLines;
-        for (size_t i = 0; i < figures.size(); ++i) detailSums[i] += figures[i];
-      }
-      if (line.startsWith(QLatin1String("report footer"))) grand = figures;
-    }
-    EXPECT_GT(detailLines, 1);
-    EXPECT_EQ(grand, detailSums);
+    const QStringList faults = printedsums::Faults(Computed(), c.figures, c.rows);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }
 

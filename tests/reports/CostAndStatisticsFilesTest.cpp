@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "PageImage.h"
+#include "PrintedSums.h"
 #include "QtPrint.h"
 #include "ReportFileFixture.h"
 #include "platform/report/engine/TextRenderer.h"
@@ -130,6 +131,24 @@ TEST_F(CostAndStatisticsFilesTest, EachFileShowsItsGroupsSubtotalsAndGrandTotal)
     report::ReportDocument document = ReportFileFixture::OpenReport(file + ".rpt", *c.parameters);
     if (c.parameters == &kHrdfParameters) document.SetDataSource(fixture.Company().OpenRecordset(kHrdfRows));
     Check(file, document);
+  }
+}
+
+// Half a sen on every amount of the cost rows: a line's cost is the gross
+// pay, EPF, SOCSO and EIS printed beside it, added, on every line and total
+// of each layout; the employer's EIS is what the cost holds beyond the
+// others as they print.
+TEST_F(CostAndStatisticsFilesTest, EveryCostIsTheFiguresPrintedBesideItAdded) {
+  fixture.Insert(QStringLiteral(
+      "UPDATE Monthly_Manpower_Cost_Report SET Gross = Gross + 0.005, EEREPF = EEREPF + 0.005, "
+      "EERSOCSO = EERSOCSO + 0.005, TotalCost = TotalCost + 0.025"));
+  for (const char* file : {"Monthly Manpower Cost Summary By Business Unit Codes",
+                           "Monthly Manpower Cost Summary By Position", "Monthly Manpower Cost Summary By Employee"}) {
+    SCOPED_TRACE(file);
+    const report::ReportContent content =
+        fixture.Compute(ReportFileFixture::OpenReport(QString::fromLatin1(file) + ".rpt", kCostParameters));
+    const QStringList faults = printedsums::AcrossFaults(content, 5, {{4, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}}});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "PageImage.h"
 #include "PdfText.h"
+#include "PrintedSums.h"
 #include "ReportFileFixture.h"
 #include "TempFolder.h"
 #include "platform/report/engine/PageRenderer.h"
@@ -191,6 +192,41 @@ TEST_F(PayslipSummaryFilesTest, RangesPassedChooseThePayslips) {
     const QString text = fixture.RenderText(Open(c.run));
     for (const QString& name : c.shown) EXPECT_TRUE(text.contains(name)) << name.toStdString();
     for (const QString& name : c.left) EXPECT_FALSE(text.contains(name)) << name.toStdString();
+  }
+}
+
+// Half a sen on every amount of the month's payslips: each summary rounds
+// each amount to the sen once, half a sen away from zero, so that every line
+// adds across (the gross pay its earnings, the deductions theirs, the net
+// pay the one less the other, the cost its parts) and the lines add down to
+// the grand total.
+TEST_F(PayslipSummaryFilesTest, EveryLineAndTotalAddsTheFiguresPrinted) {
+  fixture.Insert(QStringLiteral(
+      "UPDATE Payslip SET Basic = Basic + 0.005, Overtime = IFNULL(Overtime, 0) + 0.005, "
+      "\"Allowance\" = IFNULL(\"Allowance\", 0) + 0.004, LeavePay = IFNULL(LeavePay, 0) + 0.005, "
+      "Others = IFNULL(Others, 0) + 0.005, Advance = IFNULL(Advance, 0) - 0.005, "
+      "Deduction = IFNULL(Deduction, 0) + 0.005, EESEPF = EESEPF + 0.005, EESSOCSO = EESSOCSO + 0.005, "
+      "EESSIP = EESSIP + 0.004, TaxAfterZakat = IFNULL(TaxAfterZakat, 0) + 0.004, CP38 = IFNULL(CP38, 0) + 0.001, "
+      "EEREPF = EEREPF + 0.005, EERSOCSO = EERSOCSO + 0.005, EERSIP = EERSIP + 0.005, HRDF = HRDF + 0.005"));
+  using printedsums::AddsAcross;
+  struct SumsCase {
+    SummaryRun run;
+    int figures;
+    std::vector<AddsAcross> rows;
+  };
+  // Basic, overtime, other earnings, gross, EPF, SOCSO, EIS, tax, other
+  // deductions, deductions, net; gross, the employer's EPF, SOCSO and EIS,
+  // HRDF, cost; basic, overtime, other earnings, gross, deductions, net.
+  const SumsCase cases[] = {
+      {kDailySummary, 11, {{3, {{0, 1}, {1, 1}, {2, 1}}}, {9, {{4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}},
+                           {10, {{3, 1}, {9, -1}}}}},
+      {kExpenseSummary, 6, {{5, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}}}},
+      {kBatchSummary, 6, {{3, {{0, 1}, {1, 1}, {2, 1}}}, {5, {{3, 1}, {4, -1}}}}},
+  };
+  for (const SumsCase& c : cases) {
+    SCOPED_TRACE(c.run.file);
+    const QStringList faults = printedsums::Faults(fixture.Compute(Open(c.run)), c.figures, c.rows);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
   }
 }
 
