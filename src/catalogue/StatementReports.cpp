@@ -66,7 +66,9 @@ QString ScreenEmployeeCondition(const QString& year, const QString& taxArea) {
 // The two statement queries up to their payslips. Their rows carry the
 // statement's year and tax area, by which the definition files select and
 // page the statements, and the statement's own designation, as the
-// statement screen shows and saves it.
+// statement screen shows and saves it. The EC's carry every amount the EA
+// declares: those it has no line of its own for (the bonus first among
+// them) it declares in its salary line.
 const char* const kEaSelect =
     "SELECT `Employee`.`Employee_No`, `Payslip`.`Pay_Date`, `Employee`.`Terminate_Date`, "
     "`Employee`.`Commencing_Date`, `Employee`.`Tax_Area`, `Employee`.`Employee_Name`, `Payslip`.`Basic`, "
@@ -104,7 +106,10 @@ const char* const kEcSelect =
     "`EA_Form_New`.`Tax_Exempted_Amout_3`, `EA_Form_New`.`Tax_Exempted_Amout_4`, "
     "`EA_Form_New`.`Number_Of_Children`, `EA_Form_New`.`Date_Of_Commencement`, `EA_Form_New`.`Date_Of_Cessation`, "
     "`EA_Form_New`.`Department`, `Employee`.`EPF_Code`, `EA_Form_New`.`IC_No`, `EA_Form_New`.`Passport_No`, "
-    "`Payslip`.`Pay_Period`, `EA_Form_New`.`Approved_Donations`, `EA_Form_New`.`EA_Year`, `EA_Form_New`.`TAX_Area` "
+    "`Payslip`.`Pay_Period`, `EA_Form_New`.`Approved_Donations`, `EA_Form_New`.`EA_Year`, `EA_Form_New`.`TAX_Area`, "
+    "`EA_Form_New`.`Bonus_Amt`, `EA_Form_New`.`Gross_Tip_Amt`, `EA_Form_New`.`Income_Tax_Amt`, "
+    "`EA_Form_New`.`Employee_Share_Amt`, `EA_Form_New`.`Values_Of_Living_Amt`, `EA_Form_New`.`Refund_From_Amt`, "
+    "`EA_Form_New`.`Compensation_Amt`, `EA_Form_New`.`Pension_Amt`, `EA_Form_New`.`Annuities_Amt` "
     "FROM   (`EA_Form_New` `EA_Form_New` INNER JOIN `Employee` `Employee` ON "
     "`Employee`.`Employee_No`=`EA_Form_New`.`Employee_No`) ";
 

@@ -181,7 +181,7 @@ TEST_F(AnnualReturnReportsTest, PersonsEmployedPrintsEachPayslipOnceWithItsLines
   }
   QStringList lines;
   for (const auto& [instance, cells] : rows) lines << cells.join(' ');
-  EXPECT_EQ(lines, (QStringList{"AR5 22.0 2,030.00 10.5 150.00 80.00 100.00", "AR6  1,500.00  0.00 0.00 0.00"}));
+  EXPECT_EQ(lines, (QStringList{"AR5 22.0 2,030.00 10.5 150.00 80.00 100.00", "AR6 0.0 1,500.00 0.0 0.00 0.00 0.00"}));
   EXPECT_EQ(totals, (QStringList{"3,530.00", "10.5", "150.00", "80.00", "100.00"}));
 }
 

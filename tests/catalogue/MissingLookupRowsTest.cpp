@@ -286,7 +286,7 @@ TEST_F(MissingLookupRowsTest, AMissingLookUpRowDropsNothing) {
          QStringList printed;
          for (const QStringList& row : BandTexts(*content, report::BandKind::Detail))
            if (row.value(0) == "LK01") printed << row.join("|");
-         EXPECT_EQ(printed, QStringList{"LK01|LOOKUP ORPHAN|800101145678||||||31-03-2024||2,000.00||0.00|0.00|0.00"});
+         EXPECT_EQ(printed, QStringList{"LK01|LOOKUP ORPHAN|800101145678||||||31-03-2024|0.0|2,000.00|0.0|0.00|0.00|0.00"});
        }},
       {"the launcher's business units",
        [](MissingLookupRowsTest& t) {

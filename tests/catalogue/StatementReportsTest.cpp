@@ -1027,7 +1027,7 @@ TEST_F(StatementReportsTest, OneFigureToTheSenFromStatementToPageLineAndFile) {
   const char* const cp38 = "2. CP 38 deductions";
   const char* const zakat = "3. Zakat paid via salary deduction";
   const Statement statements[] = {
-      {"H1", "Zakat_Amt = 0.005", {{zakat, "0.01"}, {gross, ""}}, {"", "0.01", "", ""},
+      {"H1", "Zakat_Amt = 0.005", {{zakat, "0.01"}, {gross, "0.00"}}, {"", "0.01", "", ""},
        "HALF ONE|00000000001|1|||||||||||||0.01||\r\n"},
       {"H2", "Zakat_Amt = 0.005", {{zakat, "0.01"}}, {"", "0.01", "", ""},
        "HALF TWO|00000000002|2|||||||||||||0.01||\r\n"},
@@ -1114,6 +1114,110 @@ TEST_F(StatementReportsTest, OneFigureToTheSenFromStatementToPageLineAndFile) {
   QDir().mkpath(folder.File("Desktop"));
   WriteBorangE("Desktop/P9123456708_2027.TXT", file, "the Borang E file");
   qputenv("HOME", home);
+}
+
+// The EC declares every amount its statement holds, as the EA declares it:
+// each EC line prints what the EA prints on the line of the same caption,
+// and the EC's salary line, "Salary, including leave pay, bonus, taxable
+// allowances and others", the EA's figures the EC has no line of its own
+// for (bonus first among them) added as the EA prints them, each to the
+// sen. A statement of a bonus alone declares its bonus.
+TEST_F(StatementReportsTest, TheEcDeclaresEveryAmountTheEaDeclares) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Area, Tax_Code) VALUES "
+      "('EC1', 'ECHO A', 'KUC', 'SG 81'), ('EC2', 'ECHO B', 'KUC', 'SG 82'), ('EC3', 'ECHO C', 'KUC', 'SG 83')");
+  struct Statement {
+    const char* number;
+    const char* amounts;  // as stored
+    const char* salary;   // the EC's salary line
+  };
+  const Statement statements[] = {
+      // E00001's year: a salary and a bonus.
+      {"EC1", "Gross_Salary_Amt = 14085.52, Bonus_Amt = 2280", "16,365.52"},
+      // A bonus alone, half a sen on it: 1,000.01 as the EA prints it.
+      {"EC2", "Bonus_Amt = 1000.005", "1,000.01"},
+      // Every amount the EC has no line of its own for, each with half a
+      // sen: 100.01 + 200.01 + 300.01 + 400.01 + 500.01 + 600.01 + 700.01 +
+      // 800.01 + 900.01 + 1,000.01; the other lines as the EA's.
+      {"EC3",
+       "Gross_Salary_Amt = 100.005, Bonus_Amt = 200.005, Gross_Tip_Amt = 300.005, Income_Tax_Amt = 400.005, "
+       "Employee_Share_Amt = 500.005, Values_Of_Living_Amt = 600.005, Refund_From_Amt = 700.005, "
+       "Compensation_Amt = 800.005, Pension_Amt = 900.005, Annuities_Amt = 1000.005, Gratuity_Amt = 11.005, "
+       "Type_Of_Income_Amt = 12.005, Benefits_Amt = 13.005, Monthly_Tax_Amt = 14.005, CP_38_Amt = 15.005, "
+       "Zakat_Amt = 16.005, Approved_Donations = 17.005, Relief_Amt = 18.005, Zakat_Other_Amt = 19.005, "
+       "Qualifying_Child_Relief_Amt = 20.005, Amount_Compulsory_EPF = 21.005, SOCSO_Amt = 22.005",
+       "5,500.10"},
+  };
+  QStringList listed;
+  for (const Statement& s : statements) {
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name) VALUES "
+                       "('%1', '2028', 'KUC', (SELECT Employee_Name FROM Employee WHERE Employee_No = '%1')); "
+                       "UPDATE EA_Form_New SET %2 WHERE Employee_No = '%1'")
+            .arg(s.number, s.amounts));
+    listed << s.number;
+  }
+  ChooseArea("KUC", "2028");
+  List(listed);
+  const auto print = [&](const char* caption) {
+    screen->cmdPrint.SetCaption(caption);
+    screen->cmdPrint.Press();
+    const auto& content = forms::Forms::get<frmCrystal_Report>().Content();
+    EXPECT_TRUE(content.has_value());
+    return content ? content->layout->pages : std::vector<report::LayoutPage>();
+  };
+  const std::vector<report::LayoutPage> ea = print("Print EA Form");
+  const std::vector<report::LayoutPage> ec = print("Print EC Form");
+  ASSERT_EQ(ea.size(), std::size(statements));
+  ASSERT_EQ(ec.size(), std::size(statements));
+  // The EA's lines the EC declares in its salary line, and those the two
+  // forms print under one caption.
+  const char* const inSalary[] = {"1. (a) Gross salary, wages or leave pay (including overtime pay)",
+                                  "(b) Fees (including director fees), commission or bonus",
+                                  "(d) Income tax borne by the employer in respect of the employee",
+                                  "(e) Employee Share Option Scheme (ESOS) benefit",
+                                  "5. Refund from unapproved provident / pension fund",
+                                  "6. Compensation for loss of employment",
+                                  "1. Pensions",
+                                  "2. Annuities or other periodical payments"};
+  const std::pair<const char*, const char*> alike[] = {
+      {"(f) Gratuity for the period from  to ", "(b) Gratuity for the period from  to "},
+      {"Type of income: (a)    (b) ", "Type of income: (a)    (b) "},
+      {"3. Benefits-in-kind (specify: )", "3. Benefits-in-kind (specify: )"},
+      {"1. Monthly tax deductions (MTD) remitted to LHDNM", "1. Monthly tax deductions (MTD) remitted to LHDNM"},
+      {"2. CP 38 deductions", "2. CP 38 deductions"},
+      {"3. Zakat paid via salary deduction", "3. Zakat paid via salary deduction"},
+      {"4. Approved donations / gifts / contributions via salary deduction",
+       "4. Approved donations / gifts / contributions via salary deduction"},
+      {"(a) Relief", "(a) Relief"},
+      {"(b) Zakat other than that paid via monthly salary deduction",
+       "(b) Zakat other than that paid via monthly salary deduction"},
+      {"6. Total qualifying child relief", "6. Total qualifying child relief"},
+      {"Amount of compulsory contribution paid (the employee's share only)",
+       "1. Provident / pension fund: amount of compulsory contribution paid (the employee's share only)"},
+      {"2. SOCSO: amount of compulsory contribution paid (the employee's share only)",
+       "2. SOCSO: amount of compulsory contribution paid (the employee's share only)"}};
+  const QString salaryLine = QStringLiteral("1. (a) Salary, including leave pay, bonus, taxable allowances and others");
+  for (std::size_t i = 0; i < std::size(statements); ++i) {
+    SCOPED_TRACE(statements[i].number);
+    EXPECT_EQ(TextBeside(ec[i], salaryLine), QString::fromLatin1(statements[i].salary));
+    for (const auto& [eaCaption, ecCaption] : alike) {
+      EXPECT_EQ(TextBeside(ec[i], ecCaption), TextBeside(ea[i], eaCaption)) << ecCaption;
+      EXPECT_FALSE(TextBeside(ea[i], eaCaption).startsWith("(no ")) << eaCaption;
+    }
+    // The salary line is the EA's figures added: the captions above, the
+    // tips, perquisites and allowances (c) and the living accommodation (4),
+    // whose captions run on with the statement's texts.
+    qint64 declared = 0;
+    const auto sen = [](const QString& figure) { return qRound64(QString(figure).remove(',').toDouble() * 100); };
+    for (const char* caption : inSalary) declared += sen(TextBeside(ea[i], caption));
+    for (const report::LayoutItem& item : ea[i].items)
+      if (item.text.startsWith("(c) Gross tips") || item.text.startsWith("4. Value of living accommodation"))
+        for (const report::LayoutItem& figure : ea[i].items)
+          if (figure.kind == report::ElementKind::Field && qAbs(figure.rect.top() - item.rect.top()) < 0.01)
+            declared += sen(figure.text);
+    EXPECT_EQ(sen(TextBeside(ec[i], salaryLine)), declared);
+  }
 }
 
 // An amount another program stored as text is read by every reader of the

@@ -276,10 +276,15 @@ class StatementYearsFilesTest : public testing::Test {
     const report::ReportContent content = fixture.Compute(document);
     QStringList statements;
     if (!content.layout) return {"(no pages)"};
-    for (const report::LayoutPage& page : content.layout->pages)
+    for (const report::LayoutPage& page : content.layout->pages) {
+      // The first income line: the EA's salary, or the EC's, which holds
+      // the bonus and the rest the EC has no line of its own for.
+      QString salary = TextBeside(page, "1. (a) Gross salary, wages or leave pay (including overtime pay)");
+      if (salary.startsWith("(no "))
+        salary = TextBeside(page, "1. (a) Salary, including leave pay, bonus, taxable allowances and others");
       statements << TextBeside(page, "1. Full name of employee / pensioner") + " | " +
-                        TextBeside(page, "2. Job designation") + " | " +
-                        TextBeside(page, "1. (a) Gross salary, wages or leave pay (including overtime pay)");
+                        TextBeside(page, "2. Job designation") + " | " + salary;
+    }
     return statements;
   }
 
