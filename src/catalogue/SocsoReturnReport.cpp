@@ -37,10 +37,11 @@ bool PrepareSocsoReturnReport() {
   const TickedReturnRows ticked = ReadTickedRows(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
   // Of the five returns, each prints some of each member's identity number,
-  // name, wages, shares, contribution and EIS.
+  // name, wages, SOCSO and EIS shares and contributions.
   if (!PrintsAsListed(false, screen,
                       {ReturnList::kAmount, ReturnList::kEmployeeAmount, ReturnList::kEmployerAmount, ReturnList::kBase,
-                       ReturnList::kEisAmount, 0, ReturnList::kNewIcNo, ReturnList::kOldIcNo, ReturnList::kPassportNo}))
+                       ReturnList::kEisAmount, ReturnList::kEmployeeEis, ReturnList::kEmployerEis, 0,
+                       ReturnList::kNewIcNo, ReturnList::kOldIcNo, ReturnList::kPassportNo}))
     return false;
 
   const std::optional<db::Recordset> company = FirstRow(

@@ -1,7 +1,6 @@
 #include "catalogue/TaxReturnReport.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -66,11 +65,12 @@ HeadCounts CountEmployees(const std::vector<Cp39::Employee>& employees) {
   return counts;
 }
 
-// Each ticked employee is printed as the list shows him, or the return is
-// not shown, naming each the payroll holds otherwise since Display (his
-// figure, name, identity or tax reference) or no longer holds with tax or
-// CP38 of the area in the units listed. A list no Display filled has no
-// rows to compare with.
+// Each ticked employee is printed as the list shows the employee, or the
+// return is not shown, naming each the payroll holds otherwise since Display
+// (the monthly tax or the CP38, the name, identity or tax reference), no
+// longer holds with tax or CP38 of the area in the units listed, or whose
+// payslip moved out of those units. A list no Display filled has no rows to
+// compare with.
 Declared ReadDeclared(const frmMonthly_Tax_Return& screen, const QStringList& employees, const QString& period,
                       const QString& taxArea) {
   Declared declared;
@@ -94,27 +94,15 @@ Declared ReadDeclared(const frmMonthly_Tax_Return& screen, const QStringList& em
     const Cp39::Employee* e = read.value(ReturnList::NumberKey(employeeNo));
     const QString why =
         e ? Cp39::ChangedSinceListed(shown, *e, period)
-          : QStringLiteral("the payroll holds no payslip of his of %1 in the units listed that deducts monthly tax or "
-                           "CP38 under the tax area %2 now")
+          : QStringLiteral("the payroll holds no payslip of the employee of %1 in the units listed that deducts "
+                           "monthly tax or CP38 under the tax area %2 now")
                     .arg(period, diskfiles::QuotedValue(taxArea)) +
                 diskfiles::DisplayAgain();
     if (why.isEmpty()) continue;
     changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
     changedEmployees << employeeNo;
   }
-  // One whose month over every unit is as the list shows it has a payslip
-  // moved out of the units listed since Display, and is told so.
-  const diskfiles::OtherUnitPayslips otherUnits(period, screen.ListedBusinessUnits(), changedEmployees);
-  std::vector<Cp39::Employee> everyUnitWithout;
-  std::vector<Cp39::Employee> everyUnit =
-      Cp39::PeriodEmployees(period, otherUnits.Employees(), taxArea, std::nullopt, &everyUnitWithout);
-  QSet<QString> movedOut;
-  for (const std::vector<Cp39::Employee>* group : {&everyUnit, &everyUnitWithout})
-    for (const Cp39::Employee& e : *group)
-      if (Cp39::ChangedSinceListed(shown, e, period).isEmpty()) movedOut.insert(ReturnList::NumberKey(e.employeeNo));
-  for (qsizetype i = 0; i < changedEmployees.size(); ++i)
-    if (movedOut.contains(ReturnList::NumberKey(changedEmployees[i])))
-      changed[static_cast<size_t>(i)].why = otherUnits.MovedOut(changedEmployees[i]);
+  diskfiles::TellMovedOut(period, screen.ListedBusinessUnits(), shown, changedEmployees, changed);
   declared.notShown = diskfiles::NotShownText(static_cast<std::size_t>(employees.size()), changed);
   return declared;
 }

@@ -1,7 +1,6 @@
 #include "catalogue/ZakatReturnReports.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -18,6 +17,7 @@
 #include "diskfiles/ListedUnits.h"
 #include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "diskfiles/ZakatPaymentQueries.h"
 #include "foundation/Lookup.h"
 #include "foundation/DBConnection.h"
@@ -75,16 +75,7 @@ QString NotShownAsListed(const frmMonthly_Zakat_Return& screen, const QStringLis
     changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
     changedEmployees << employeeNo;
   }
-  // One whose month over every unit is as the list shows it has a payslip
-  // moved out of the units listed since Display, and is told so.
-  const diskfiles::OtherUnitPayslips otherUnits(period, screen.ListedBusinessUnits(), changedEmployees);
-  QSet<QString> movedOut;
-  for (const ZakatPayment::Detail& detail : ZakatPayment::PeriodDetails(period, otherUnits.Employees(), std::nullopt))
-    if (ZakatPayment::ChangedSinceListed(shown, detail, period).isEmpty())
-      movedOut.insert(ReturnList::NumberKey(detail.employeeNo));
-  for (qsizetype i = 0; i < changedEmployees.size(); ++i)
-    if (movedOut.contains(ReturnList::NumberKey(changedEmployees[i])))
-      changed[static_cast<size_t>(i)].why = otherUnits.MovedOut(changedEmployees[i]);
+  diskfiles::TellMovedOut(period, screen.ListedBusinessUnits(), shown, changedEmployees, changed);
   return diskfiles::NotShownText(static_cast<std::size_t>(employees.size()), changed);
 }
 
@@ -98,16 +89,23 @@ QString NotShownAsListed(const frmMonthly_Zakat_Return& screen, const QStringLis
 // another station's Display rewrites it for its own month and units.
 db::Recordset PrintedRows(const frmMonthly_Zakat_Return& screen, const TickedReturnRows& ticked) {
   const QString monthBefore = frmMonthly_Zakat_Return::MonthBefore(screen.txtPay_Period.Text().trimmed());
-  db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, "
-      "IIf(Nz(Employee.New_IC_No, '') = '', Employee.Old_IC_No, Employee.New_IC_No) AS IC_Number, "
-      "Employee.Zakat_Account, CDbl(Format(Nz(Earlier.Zakat, 0), '0.00')) AS Previous_Zakat "
-      "FROM Employee LEFT JOIN (SELECT Payslip.Employee_No, Sum(Payslip.ThisZakat) AS Zakat FROM Payslip "
-      "WHERE Payslip.ThisZakat <> 0 AND Format(Payslip.Pay_Date, 'MM-yyyy') = " +
-      db::SqlLiteral(monthBefore) + diskfiles::ListedUnitsCondition(screen.ListedBusinessUnits()) +
-      " GROUP BY Payslip.Employee_No) AS Earlier ON Earlier.Employee_No = Employee.Employee_No "
-      "WHERE Employee.Employee_No IN (" +
-      diskfiles::SqlInList(ticked.employees) + ") ORDER BY Employee.Employee_Name, Employee.Employee_No");
+  const QString employees = diskfiles::SqlInList(ticked.employees);
+  const QString earlierPayslips = "Format(Payslip.Pay_Date, 'MM-yyyy') = " + db::SqlLiteral(monthBefore) +
+                                  " AND Payslip.Employee_No IN (" + employees + ")" +
+                                  diskfiles::ListedUnitsCondition(screen.ListedBusinessUnits());
+  db::Recordset rows;
+  try {
+    rows = DBConnection::CompanyConnection().OpenRecordset(
+        "SELECT Employee.Employee_No, Employee.Employee_Name, "
+        "IIf(Nz(Employee.New_IC_No, '') = '', Employee.Old_IC_No, Employee.New_IC_No) AS IC_Number, "
+        "Employee.Zakat_Account, CDbl(Format(Nz(Earlier.Zakat, 0), '0.00')) AS Previous_Zakat "
+        "FROM Employee LEFT JOIN (SELECT Payslip.Employee_No, stored_sum(Payslip.ThisZakat) AS Zakat FROM Payslip "
+        "WHERE Payslip.ThisZakat <> 0 AND " + earlierPayslips +
+        " GROUP BY Payslip.Employee_No) AS Earlier ON Earlier.Employee_No = Employee.Employee_No "
+        "WHERE Employee.Employee_No IN (" + employees + ") ORDER BY Employee.Employee_Name, Employee.Employee_No");
+  } catch (const db::DbError& error) {
+    diskfiles::ThrowNamingUnread(error, earlierPayslips, diskfiles::kZakatAmounts, diskfiles::NoFigureDeclared());
+  }
   const diskfiles::TickedRows shown(screen.ListViewAdvance);
   std::vector<db::Recordset::Column> columns = rows.Columns();
   columns.push_back({QStringLiteral("This_Zakat"), {}, {}});
@@ -144,6 +142,8 @@ bool PrepareZakatReturnReport() {
   try {
     ReportDeclare::OpenedReport().SetDataSource(PrintedRows(screen, ticked));
   } catch (const db::DbError& error) {
+    return ReturnShown(QStringLiteral("The return is not shown: %1").arg(error.Text()));
+  } catch (const diskfiles::DiskFileError& error) {
     return ReturnShown(QStringLiteral("The return is not shown: %1").arg(error.Text()));
   } catch (const report::ReportError&) {
     // No report was opened: the runner names the file it could not open.

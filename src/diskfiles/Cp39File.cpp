@@ -16,7 +16,6 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
-#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -86,8 +85,8 @@ void TakeOut(std::vector<Cp39::Employee>& employees, diskfiles::ReadLeftOut& lef
   });
 }
 
-// Why the file cannot declare an employee's month: his monthly tax or his
-// CP38 adds to less than nothing (a correction beyond what his payslips of
+// Why the file cannot declare an employee's month: the monthly tax or the
+// CP38 adds to less than nothing (a correction beyond what the payslips of
 // the month deducted), which its amounts cannot hold. The printed return
 // shows the figure as it is; the remedy is the payroll's. "" when it can.
 QString BelowZero(const Cp39::Employee& e, const QString& payPeriod, bool listed) {
@@ -97,8 +96,9 @@ QString BelowZero(const Cp39::Employee& e, const QString& payPeriod, bool listed
   } figures[] = {{e.taxSen, QStringLiteral("monthly tax")}, {e.cp38Sen, QStringLiteral("CP38")}};
   for (const auto& figure : figures)
     if (figure.sen < 0)
-      return QStringLiteral("his %1 of %2 adds to RM %3, as the printed return shows it, and the file holds no "
-                            "amount below zero: correct his %1 on his payslips of %2 in the payroll")
+      return QStringLiteral("the employee's %1 of %2 adds to RM %3, as the printed return shows it, and the file "
+                            "holds no amount below zero: correct the %1 on the employee's payslips of %2 in the "
+                            "payroll")
                  .arg(figure.name, payPeriod, diskfiles::ShownRinggit(figure.sen)) +
              (listed ? QStringLiteral(", then press Display to list the month anew") : QString());
   return {};
@@ -110,23 +110,26 @@ QString BelowZero(const Cp39::Employee& e, const QString& payPeriod, bool listed
 // whose deductions add to nothing; read, those read and already left out
 // (shown otherwise by the list, or with a figure below zero), with why.
 QString LeftOutText(const QString& payPeriod, const QString& taxArea, const diskfiles::ListedUnits& units,
-                    const QStringList& ticked, const std::vector<Cp39::Employee>& written,
+                    const diskfiles::TickedRows& shown, const QStringList& ticked,
+                    const std::vector<Cp39::Employee>& written,
                     const std::vector<Cp39::Employee>& cp38Alone, const std::vector<Cp39::Employee>& withoutTax,
                     diskfiles::ReadLeftOut read) {
   QSet<QString> inFile;
   for (const Cp39::Employee& e : written) inFile.insert(e.employeeNo);
-  const QString cp38 = QStringLiteral("his payslips of %1 deduct CP38 alone, and the file is written only when a "
-                                      "ticked employee has monthly tax deducted")
+  const QString cp38 = QStringLiteral("the employee's payslips of %1 deduct CP38 alone, and the file is written only "
+                                      "when a ticked employee has monthly tax deducted")
                            .arg(payPeriod);
   for (const Cp39::Employee& e : cp38Alone) read.Add(e.employeeNo, e.name, cp38);
   for (const Cp39::Employee& e : withoutTax)
     read.Add(e.employeeNo, e.name,
-             QStringLiteral("his monthly tax and CP38 of %1 add to RM %2, so no tax was deducted from him")
+             QStringLiteral("the employee's monthly tax and CP38 of %1 add to RM %2, so no tax was deducted from the "
+                            "employee")
                  .arg(payPeriod, diskfiles::ShownRinggit(diskfiles::AddedSen(e.taxSen, e.cp38Sen))));
-  const QString otherArea = QStringLiteral("his tax area in the payroll's employee records is not %1, the area of "
-                                           "this file: choose his area and press Display, or untick him")
+  const QString otherArea = QStringLiteral("the employee's tax area in the payroll's employee records is not %1, the "
+                                           "area of this file: choose the employee's area and press Display, or "
+                                           "untick the employee")
                                 .arg(diskfiles::QuotedValue(taxArea));
-  return diskfiles::LeftOutOfPeriodText(payPeriod, units, ticked, inFile, read,
+  return diskfiles::LeftOutOfPeriodText(payPeriod, units, shown, ticked, inFile, read,
                                         [&](const QString&) { return otherArea; });
 }
 
@@ -185,24 +188,16 @@ Cp39Lines ReadLines(const QString& payPeriod, const QStringList& ticked, const Q
   };
   TakeOut(employees, changed, changedSinceListed);
   TakeOut(withoutTax, changed, changedSinceListed);
-  // One whose month over every unit is as the list shows it has a payslip
-  // moved out of the units listed since Display, and is told so.
-  const diskfiles::OtherUnitPayslips otherUnits(payPeriod, disk.businessUnits, changedEmployees);
-  std::vector<Cp39::Employee> everyUnitWithout;
-  std::vector<Cp39::Employee> everyUnit =
-      Cp39::PeriodEmployees(payPeriod, otherUnits.Employees(), taxArea, std::nullopt, &everyUnitWithout);
-  for (const std::vector<Cp39::Employee>* group : {&everyUnit, &everyUnitWithout})
-    for (const Cp39::Employee& e : *group)
-      if (Cp39::ChangedSinceListed(shown, e, payPeriod).isEmpty())
-        changed.Add(e.employeeNo, e.name, otherUnits.MovedOut(e.employeeNo));
+  changed.TellMovedOut(payPeriod, disk.businessUnits, shown, changedEmployees);
   TakeOut(employees, changed, [&](const Cp39::Employee& e) {
     return BelowZero(e, payPeriod, disk.businessUnits.has_value());
   });
   Cp39Lines file;
   file.taxCount = TaxCount(employees);
   const std::vector<Cp39::Employee> none;
-  file.leftOut = LeftOutText(payPeriod, taxArea, disk.businessUnits, ticked, file.taxCount == 0 ? none : employees,
-                             file.taxCount == 0 ? employees : none, withoutTax, changed);
+  file.leftOut = LeftOutText(payPeriod, taxArea, disk.businessUnits, shown, ticked,
+                             file.taxCount == 0 ? none : employees, file.taxCount == 0 ? employees : none, withoutTax,
+                             changed);
   if (file.taxCount > 0) file.employees = std::move(employees);
   return file;
 }

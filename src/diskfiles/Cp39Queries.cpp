@@ -5,8 +5,10 @@
 #include "diskfiles/ListedUnits.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/SenAmount.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/DbError.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 
@@ -39,37 +41,43 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
   if (employeeNumbers.isEmpty()) return {};
   std::vector<Employee> employees;
   employees.reserve(static_cast<size_t>(employeeNumbers.size()));
-  // Read row by row, each column by its place.
-  DBConnection::CompanyConnection().Read(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
-      "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No, "
-      "Sum(Payslip.TaxAfterZakat) AS TaxAfterZakat, Sum(Payslip.CP38) AS CP38 "
-      "FROM (Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No) "
-      "LEFT JOIN Nationality ON Nationality.Nationality_Code = Employee.Nationality "
-      "WHERE Format(Payslip.Pay_Date, 'mm-yyyy') = " +
-          db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-          ") AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) + diskfiles::ListedUnitsCondition(units) +
-          " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
-          "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No "
-          "ORDER BY Employee.Employee_Name, Employee.Employee_No",
-      [&](const db::RowView& row) {
-        Employee e;
-        e.employeeNo = row.Text(0);
-        e.name = row.Text(1);
-        e.oldIcNo = row.Text(2);
-        e.newIcNo = row.Text(3);
-        e.taxCode = row.Text(4);
-        e.sex = row.Text(5);
-        e.maritalStatus = row.Text(6);
-        e.countryCode = row.Text(7);
-        e.passportNo = row.Text(8);
-        e.taxSen = diskfiles::SenOf(row.Value(9));
-        e.cp38Sen = diskfiles::SenOf(row.Value(10));
-        if (e.taxSen + e.cp38Sen > 0)
-          employees.push_back(std::move(e));
-        else if (withoutTax)
-          withoutTax->push_back(std::move(e));
-      });
+  const QString payslips = "Format(Payslip.Pay_Date, 'mm-yyyy') = " + db::SqlLiteral(payPeriod) +
+                           " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
+                           ") AND Employee.Tax_Area = " + db::SqlLiteral(taxArea) +
+                           diskfiles::ListedUnitsCondition(units);
+  // Read row by row, each column by its place; an amount stored as no
+  // amount refuses the file and the print, named.
+  try {
+    DBConnection::CompanyConnection().Read(
+        "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
+        "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No, "
+        "stored_sum(Payslip.TaxAfterZakat) AS TaxAfterZakat, stored_sum(Payslip.CP38) AS CP38 "
+        "FROM (Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No) "
+        "LEFT JOIN Nationality ON Nationality.Nationality_Code = Employee.Nationality WHERE " + payslips +
+            " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
+            "Employee.Tax_Code, Employee.Sex, Employee.M_Status, Nationality.Country_Code, Employee.Passport_No "
+            "ORDER BY Employee.Employee_Name, Employee.Employee_No",
+        [&](const db::RowView& row) {
+          Employee e;
+          e.employeeNo = row.Text(0);
+          e.name = row.Text(1);
+          e.oldIcNo = row.Text(2);
+          e.newIcNo = row.Text(3);
+          e.taxCode = row.Text(4);
+          e.sex = row.Text(5);
+          e.maritalStatus = row.Text(6);
+          e.countryCode = row.Text(7);
+          e.passportNo = row.Text(8);
+          e.taxSen = diskfiles::SenOf(row.Value(9));
+          e.cp38Sen = diskfiles::SenOf(row.Value(10));
+          if (e.taxSen + e.cp38Sen > 0)
+            employees.push_back(std::move(e));
+          else if (withoutTax)
+            withoutTax->push_back(std::move(e));
+        });
+  } catch (const db::DbError& error) {
+    diskfiles::ThrowNamingUnread(error, payslips, {"TaxAfterZakat", "CP38"}, diskfiles::NoFigureDeclared());
+  }
   return employees;
 }
 
@@ -80,6 +88,8 @@ QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Employee& e
   using diskfiles::ListedValue;
   const ListedValue values[] = {
       ListedValue::Amount(ReturnList::kAmount, diskfiles::AddedSen(e.taxSen, e.cp38Sen)),
+      ListedValue::Amount(ReturnList::kMonthlyTax, e.taxSen),
+      ListedValue::Amount(ReturnList::kCp38, e.cp38Sen),
       ListedValue::Text(0, e.name),
       ListedValue::Text(ReturnList::kNewIcNo, ic.newIcNo),
       ListedValue::Text(ReturnList::kOldIcNo, ic.oldIcNo),

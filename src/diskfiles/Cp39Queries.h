@@ -35,8 +35,10 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
                                       std::vector<Employee>* withoutTax = nullptr);
 
 // Why the list shows the employee otherwise than the CP39 file and the
-// printed tax return declare him now: his ticked row compared with what they
-// hold of him; "" when it shows him so, or when he has no ticked row.
+// printed tax return declare the employee now: the ticked row compared with
+// each figure they declare (the monthly tax and the CP38 apart, which the
+// row keeps, and their sum, which it shows), the name, identity and tax
+// number; "" when it shows the employee so, or when there is no ticked row.
 QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Employee& e, const QString& payPeriod);
 
 }  // namespace Cp39

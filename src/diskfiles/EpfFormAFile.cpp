@@ -16,7 +16,6 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
-#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -156,17 +155,6 @@ QString ChangedSinceListed(const diskfiles::TickedRows& shown, const EpfFormA::M
   return diskfiles::ChangedSinceDisplay(diskfiles::ListedReturn::Epf, *row, payPeriod, values);
 }
 
-// Of the members the list shows otherwise, those whose month over every
-// unit is as the list shows it: a payslip of theirs moved out of the units
-// listed since Display is why, and they are told so.
-void TellMovedOut(const QString& payPeriod, const diskfiles::ListedUnits& units, const diskfiles::TickedRows& shown,
-                  const QStringList& changed, diskfiles::ReadLeftOut& leftOut) {
-  const diskfiles::OtherUnitPayslips otherUnits(payPeriod, units, changed);
-  for (const EpfFormA::MemberRow& row : EpfFormA::PeriodMembers(payPeriod, otherUnits.Employees(), std::nullopt))
-    if (ChangedSinceListed(shown, row.member, payPeriod).isEmpty())
-      leftOut.Add(row.member.employeeNo, row.member.employeeName, otherUnits.MovedOut(row.member.employeeNo));
-}
-
 // The members the file writes: those shown as the list shows them whose
 // contribution counts (SenAmount.h). Each other member read is in `leftOut`
 // with why: shown otherwise since Display, or whose shares come to nothing
@@ -188,7 +176,7 @@ std::vector<EpfFormA::MemberRow> Written(const std::vector<EpfFormA::MemberRow>&
     else
       written.push_back(row);
   }
-  TellMovedOut(payPeriod, units, shown, changedMembers, leftOut);
+  leftOut.TellMovedOut(payPeriod, units, shown, changedMembers);
   return written;
 }
 
@@ -205,10 +193,10 @@ FormA ReadFormA(const QString& payPeriod, const QStringList& employees, const Re
   for (const EpfFormA::MemberRow& row : file.members) file.written.insert(row.member.employeeNo);
   const QString noShare = disk.businessUnits
                               ? diskfiles::NoContributionNow(diskfiles::ListedReturn::Epf, payPeriod)
-                              : QStringLiteral("none of his payslips of %1 holds an EPF contribution (the "
+                              : QStringLiteral("none of the employee's payslips of %1 holds an EPF contribution (the "
                                                "employee's and employer's shares added above 0.00)")
                                     .arg(payPeriod);
-  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, employees, file.written, read,
+  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, shown, employees, file.written, read,
                                                 [&](const QString&) { return noShare; });
   return file;
 }

@@ -49,13 +49,23 @@ void ReadLeftOut::Add(const QString& employeeNo, const QString& name, const QStr
   lines_.insert(Key(employeeNo), {EmployeeName(employeeNo, name), why});
 }
 
+void ReadLeftOut::TellMovedOut(const QString& payPeriod, const ListedUnits& units, const TickedRows& shown,
+                               const QStringList& changed) {
+  const OtherUnitPayslips otherUnits(payPeriod, units, changed, shown);
+  for (const QString& employeeNo : changed)
+    if (QString moved = otherUnits.MovedOut(employeeNo); !moved.isEmpty()) {
+      const auto line = lines_.find(Key(employeeNo));
+      if (line != lines_.end()) line->why = std::move(moved);
+    }
+}
+
 const LeftOutLine* ReadLeftOut::Of(const QString& employeeNo) const {
   const auto found = lines_.constFind(Key(employeeNo));
   return found == lines_.constEnd() ? nullptr : &*found;
 }
 
-QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, const QStringList& ticked,
-                            const QSet<QString>& written, const ReadLeftOut& read,
+QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, const TickedRows& shown,
+                            const QStringList& ticked, const QSet<QString>& written, const ReadLeftOut& read,
                             const std::function<QString(const QString& employeeNo)>& why) {
   // The numbers written are most often their own keys, and then their set
   // is the set of keys.
@@ -107,7 +117,7 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, 
   QStringList unpaid;
   for (const Stored& employee : std::as_const(stored))
     if (!employee.paid) unpaid << employee.employeeNo;
-  const OtherUnitPayslips otherUnits(payPeriod, units, unpaid);
+  const OtherUnitPayslips otherUnits(payPeriod, units, unpaid, shown);
   std::vector<LeftOutLine> lines;
   for (const QString& employeeNo : missing) {
     if (const LeftOutLine* line = read.Of(employeeNo)) {
@@ -121,7 +131,7 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, 
       const QString movedOut = otherUnits.MovedOut(employee->employeeNo);
       lines.push_back({EmployeeName(employee->employeeNo, employee->name),
                        !movedOut.isEmpty() ? movedOut
-                                           : QStringLiteral("he has no payslip of %1%2 now")
+                                           : QStringLiteral("the employee has no payslip of %1%2 now")
                                                      .arg(ShownValue(payPeriod),
                                                           units ? QStringLiteral(" in the units listed") : QString()) +
                                                  DisplayAgain()});
@@ -133,7 +143,7 @@ QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, 
 }
 
 QString NotInEmployeeRecords() {
-  return QStringLiteral("he is not in the payroll's employee records");
+  return QStringLiteral("the employee is not in the payroll's employee records");
 }
 
 QString LeftOutEmployeesText(int ticked, const std::vector<LeftOutLine>& employees) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diskfiles/LeftOutLines.h"
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/ListedUnits.h"
 
 // What a statutory file tells the clerk of the ticked employees it holds no
@@ -30,6 +31,13 @@ class ReadLeftOut {
  public:
   // employeeNo and name as the file read them.
   void Add(const QString& employeeNo, const QString& name, const QString& why);
+  // Tells each employee of `changed` (added as the list shows the employee
+  // otherwise) a payslip of whose moved out of the units listed since
+  // Display that it did, with its unit and the remedies, whatever else the
+  // payroll holds of the employee (OtherUnitPayslips). One query for them
+  // all.
+  void TellMovedOut(const QString& payPeriod, const ListedUnits& units, const TickedRows& shown,
+                    const QStringList& changed);
   // Nothing for an employee not added.
   const LeftOutLine* Of(const QString& employeeNo) const;
 
@@ -43,14 +51,15 @@ class ReadLeftOut {
 // tells him; else one not in the payroll's employee records, or without a
 // payslip of the period in the units the file reads (those its list was
 // displayed with, who then has none since the list was shown: press
-// Display; or, where a payslip of his month lies in a unit the list was not
-// displayed with, that it does, OtherUnitPayslips), is told so; of any
-// other, `why` says what of his payslips keeps
-// him out (the file's own rule); it is asked with the number as the
-// employee records hold it. Only the employees neither written nor read are
-// looked up. Empty when the file holds every one.
-QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, const QStringList& ticked,
-                            const QSet<QString>& written, const ReadLeftOut& read,
+// Display; or, where a payslip of the month moved since Display to a unit
+// the list was not displayed with, that it did, OtherUnitPayslips over the
+// ticked rows `shown`), is told so; of any other, `why` says what of the
+// employee's payslips keeps the employee out (the file's own rule); it is
+// asked with the number as the employee records hold it. Only the employees
+// neither written nor read are looked up. Empty when the file holds every
+// one.
+QString LeftOutOfPeriodText(const QString& payPeriod, const ListedUnits& units, const TickedRows& shown,
+                            const QStringList& ticked, const QSet<QString>& written, const ReadLeftOut& read,
                             const std::function<QString(const QString& employeeNo)>& why);
 
 // Why a ticked employee not in the payroll's employee records (gone since

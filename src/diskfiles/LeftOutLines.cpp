@@ -67,11 +67,11 @@ QString LeftOutLinesText(int chosen, const QString& chosenName, const std::vecto
 QString NotShownText(std::size_t ticked, const std::vector<LeftOutLine>& changed) {
   if (changed.empty()) return {};
   const QString held =
-      ticked == 1 ? QStringLiteral("the payroll holds the ticked employee otherwise than the list shows him")
+      ticked == 1 ? QStringLiteral("the payroll holds the ticked employee otherwise than the list shows")
                   : QStringLiteral("the payroll holds %1 of the %2 ticked employees otherwise than the list shows them")
                         .arg(changed.size())
                         .arg(ticked);
-  return QStringLiteral("The return is not shown: %1, and it prints each employee as the payroll holds him.\n")
+  return QStringLiteral("The return is not shown: %1, and it prints what the payroll holds.\n")
              .arg(held) +
          NamedLinesText(changed);
 }

@@ -34,7 +34,7 @@ QString NamedLinesText(const std::vector<LeftOutLine>& lines);
 
 // Why a printed return is not shown: "The return is not shown: the payroll
 // holds 2 of the 5 ticked employees otherwise than the list shows them, and
-// it prints each employee as the payroll holds him." followed by the
+// it prints what the payroll holds." followed by the
 // employees changed (NamedLinesText); empty where none is.
 QString NotShownText(std::size_t ticked, const std::vector<LeftOutLine>& changed);
 

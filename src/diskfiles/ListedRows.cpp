@@ -1,5 +1,8 @@
 #include "diskfiles/ListedRows.h"
 
+#include <optional>
+#include <vector>
+
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/SenAmount.h"
@@ -19,34 +22,62 @@ QString ContributionName(ListedReturn kind) {
   return QStringLiteral("zakat");
 }
 
-// What a column holds, in the clerk's words, for a reason: "his <what> is".
+// What a column holds, in the clerk's words, for a reason: "<what> is".
 QString ColumnName(ListedReturn kind, int column, const QString& payPeriod) {
   const QString contribution = ContributionName(kind);
+  if (column >= ReturnList::kFirstHeld) {
+    const bool tax = kind == ListedReturn::Tax;
+    QString figure;
+    if (column == ReturnList::kMonthlyTax && tax) figure = QStringLiteral("the employee's monthly tax");
+    if (column == ReturnList::kCp38 && tax) figure = QStringLiteral("the employee's CP38");
+    if (column == ReturnList::kEmployeeEis && !tax) figure = QStringLiteral("the employee's EIS share");
+    if (column == ReturnList::kEmployerEis && !tax) figure = QStringLiteral("the employer's EIS share");
+    if (!figure.isEmpty()) return QStringLiteral("%1 of %2").arg(figure, payPeriod);
+  }
   switch (column) {
-    case 0: return QStringLiteral("name");
+    case 0: return QStringLiteral("the employee's name");
     case ReturnList::kAmount: break;
-    case ReturnList::kEmployeeAmount: return QStringLiteral("employee's %1 share of %2").arg(contribution, payPeriod);
-    case ReturnList::kEmployerAmount: return QStringLiteral("employer's %1 share of %2").arg(contribution, payPeriod);
-    case ReturnList::kBase: return QStringLiteral("%1 wages of %2").arg(contribution, payPeriod);
-    case ReturnList::kOldIcNo: return QStringLiteral("old identity card number");
-    case ReturnList::kNewIcNo: return QStringLiteral("new identity card number");
-    case ReturnList::kPassportNo: return QStringLiteral("passport number");
-    case ReturnList::kIcNo: return QStringLiteral("identity card number");
-    case ReturnList::kCountryCode: return QStringLiteral("country code");
+    case ReturnList::kEmployeeAmount:
+      return QStringLiteral("the employee's %1 share of %2").arg(contribution, payPeriod);
+    case ReturnList::kEmployerAmount:
+      return QStringLiteral("the employer's %1 share of %2").arg(contribution, payPeriod);
+    case ReturnList::kBase: return QStringLiteral("the employee's %1 wages of %2").arg(contribution, payPeriod);
+    case ReturnList::kOldIcNo: return QStringLiteral("the employee's old identity card number");
+    case ReturnList::kNewIcNo: return QStringLiteral("the employee's new identity card number");
+    case ReturnList::kPassportNo: return QStringLiteral("the employee's passport number");
+    case ReturnList::kIcNo: return QStringLiteral("the employee's identity card number");
+    case ReturnList::kCountryCode: return QStringLiteral("the employee's country code");
     default: break;
   }
   if (column == ReturnList::kAmount) {
     switch (kind) {
-      case ListedReturn::Tax: return QStringLiteral("monthly tax and CP38 of %1").arg(payPeriod);
-      case ListedReturn::Zakat: return QStringLiteral("zakat of %1").arg(payPeriod);
-      default: return QStringLiteral("%1 contribution of %2").arg(contribution, payPeriod);
+      case ListedReturn::Tax: return QStringLiteral("the employee's monthly tax and CP38 of %1").arg(payPeriod);
+      case ListedReturn::Zakat: return QStringLiteral("the employee's zakat of %1").arg(payPeriod);
+      default: return QStringLiteral("the employee's %1 contribution of %2").arg(contribution, payPeriod);
     }
   }
   if (column == ReturnList::kEisAmount && kind == ListedReturn::Socso)
-    return QStringLiteral("EIS contribution of %1").arg(payPeriod);
-  if (column == ReturnList::kAgencyNo && kind == ListedReturn::Epf) return QStringLiteral("EPF number");
-  if (column == ReturnList::kAgencyNo && kind == ListedReturn::Tax) return QStringLiteral("income tax number");
+    return QStringLiteral("the employee's EIS contribution of %1").arg(payPeriod);
+  if (column == ReturnList::kAgencyNo && kind == ListedReturn::Epf) return QStringLiteral("the employee's EPF number");
+  if (column == ReturnList::kAgencyNo && kind == ListedReturn::Tax)
+    return QStringLiteral("the employee's income tax number");
   return QStringLiteral("column %1").arg(column);
+}
+
+// Why a figure kept with the row (HeldWithRow) differs from what the
+// payroll holds now: the list shows it only added to another, so the reason
+// says what it was when the list was displayed. "" when it is the same.
+QString HeldOtherwise(ListedReturn kind, const std::vector<std::optional<qint64>>& figures,
+                      const QString& payPeriod, int column, qint64 sen) {
+  const std::size_t index = static_cast<std::size_t>(column - ReturnList::kFirstHeld);
+  const std::optional<qint64> held = index < figures.size() ? figures[index] : std::nullopt;
+  if (held == sen) return {};
+  const QString what = ColumnName(kind, column, payPeriod);
+  return (held ? QStringLiteral("%1 is RM %2 in the payroll now, not RM %3 as when the list was displayed")
+                     .arg(what, ShownRinggit(sen), ShownRinggit(*held))
+               : QStringLiteral("%1 is RM %2 in the payroll now, and the list was displayed without it")
+                     .arg(what, ShownRinggit(sen))) +
+         DisplayAgain();
 }
 
 // Whether the list's text of an amount is the amount to the sen. The lists
@@ -78,21 +109,28 @@ QString DisplayAgain() { return QStringLiteral(": press Display to list the mont
 
 QString ChangedSinceDisplay(ListedReturn kind, const forms::ListItem& row, const QString& payPeriod,
                             std::span<const ListedValue> values) {
+  std::optional<ReturnList::HeldWithRow> held;
   for (const ListedValue& value : values) {
+    if (value.column >= ReturnList::kFirstHeld) {
+      if (!held) held = ReturnList::HeldOf(row);
+      const QString why = HeldOtherwise(kind, held->figures, payPeriod, value.column, value.sen.value_or(0));
+      if (!why.isEmpty()) return why;
+      continue;
+    }
     const QString shown = value.column == 0 ? row.Text() : row.SubItems(value.column);
     if (value.sen) {
       if (SameSen(shown, *value.sen)) continue;
-      return QStringLiteral("his %1 is RM %2 in the payroll now, not %3 as the list shows")
+      return QStringLiteral("%1 is RM %2 in the payroll now, not %3 as the list shows")
                  .arg(ColumnName(kind, value.column, payPeriod), ShownRinggit(*value.sen), QuotedValue(shown)) +
              DisplayAgain();
     }
     if (value.text == shown) continue;
     if (value.column == ReturnList::kMalaysian)
-      return QStringLiteral("his employee record marks him %1 since the list was shown")
+      return QStringLiteral("the employee's record marks the employee as %1 since the list was shown")
                  .arg(value.text == QLatin1String("N") ? QStringLiteral("a foreign worker")
                                                        : QStringLiteral("no foreign worker")) +
              DisplayAgain();
-    return QStringLiteral("his %1 is %2 in the employee records now, not %3 as the list shows")
+    return QStringLiteral("%1 is %2 in the employee records now, not %3 as the list shows")
                .arg(ColumnName(kind, value.column, payPeriod), QuotedValue(value.text), QuotedValue(shown)) +
            DisplayAgain();
   }
@@ -107,7 +145,7 @@ QString NoContributionNow(ListedReturn kind, const QString& payPeriod) {
     case ListedReturn::Tax: carries = QStringLiteral("deducts monthly tax or CP38"); break;
     case ListedReturn::Zakat: carries = QStringLiteral("deducts zakat"); break;
   }
-  return QStringLiteral("none of his payslips of %1 in the units listed %2 now").arg(payPeriod, carries) +
+  return QStringLiteral("none of the employee's payslips of %1 in the units listed %2 now").arg(payPeriod, carries) +
          DisplayAgain();
 }
 

@@ -22,7 +22,9 @@ enum class ListedReturn { Epf, Socso, Tax, Zakat };
 
 // What the list would show now in one of its columns (the sub-item index; 0
 // the row's text, the name): a text, compared as it stands, or for an
-// amount column whole sen, compared to the sen with the list's text.
+// amount column whole sen, compared to the sen with the list's text; from
+// ReturnList::kFirstHeld on, a figure the columns show only added, compared
+// with the one Display kept with the row (ReturnList::HeldWithRow).
 struct ListedValue {
   int column;
   QString text;
@@ -37,16 +39,18 @@ struct ListedValue {
 QString DisplayAgain();
 
 // Why the row does not show what an output declares of its employee now
-// ("his employer's EPF share of 03-2024 is RM 140.00 in the payroll now, not
-// "143.00" as the list shows: press Display to list the month anew"): the
-// first value whose column shows otherwise; "" when every one agrees. A text
-// that is no amount shows no amount.
+// ("the employer's EPF share of 03-2024 is RM 140.00 in the payroll now, not
+// "143.00" as the list shows: press Display to list the month anew"; "the
+// employee's CP38 of 03-2024 is RM 5.00 in the payroll now, not RM 0.00 as
+// when the list was displayed: ..."): the first value whose column shows
+// otherwise; "" when every one agrees. A text that is no amount shows no
+// amount.
 QString ChangedSinceDisplay(ListedReturn kind, const forms::ListItem& row, const QString& payPeriod,
                             std::span<const ListedValue> values);
 
 // Why a listed employee has nothing of the return to declare now: "none of
-// his payslips of 03-2024 in the units listed holds an EPF contribution
-// now: press Display to list the month anew" (of the tax return "deducts
+// the employee's payslips of 03-2024 in the units listed holds an EPF
+// contribution now: press Display to list the month anew" (of the tax return "deducts
 // monthly tax or CP38", of the zakat return "deducts zakat").
 QString NoContributionNow(ListedReturn kind, const QString& payPeriod);
 

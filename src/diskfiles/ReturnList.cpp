@@ -1,5 +1,6 @@
 #include "diskfiles/ReturnList.h"
 
+#include <QStringTokenizer>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -42,6 +43,14 @@ QString AmountText(const QVariant& amount) {
   }
 }
 
+std::optional<qint64> SenIfAmount(const QVariant& amount) {
+  try {
+    return diskfiles::SenOf(amount);
+  } catch (const diskfiles::DiskFileError&) {
+    return std::nullopt;
+  }
+}
+
 QString SharesText(const QVariant& employeeShare, const QVariant& employerShare) {
   try {
     return diskfiles::RinggitText(diskfiles::SharesSen(employeeShare, employerShare));
@@ -56,6 +65,42 @@ bool ComesToNothing(const QVariant& employeeShare, const QVariant& employerShare
   } catch (const diskfiles::DiskFileError&) {
     return false;
   }
+}
+
+// The figures as whole numbers of sen, a blank between them (none where a
+// figure is no amount), then each payslip on a line of its own, its number
+// percent-encoded, so that a number holding a blank, a line break or a NUL
+// comes back whole.
+QString HeldTag(const HeldWithRow& held) {
+  QString tag;
+  for (std::size_t i = 0; i < held.figures.size(); ++i) {
+    if (i > 0) tag += QLatin1Char(' ');
+    if (held.figures[i]) tag += QString::number(*held.figures[i]);
+  }
+  for (const QString& payslip : held.payslipsOutside)
+    tag += QLatin1Char('\n') + QString::fromLatin1(payslip.toUtf8().toPercentEncoding());
+  return tag;
+}
+
+// Read for each of thousands of rows an output compares: the figures are
+// taken from views of the tag, without a copy of their texts.
+HeldWithRow HeldOf(const forms::ListItem& row) {
+  HeldWithRow held;
+  const QString tag = row.Tag();
+  if (tag.isEmpty()) return held;
+  const QStringView whole(tag);
+  const qsizetype payslips = whole.indexOf(QLatin1Char('\n'));
+  const QStringView figures = payslips < 0 ? whole : whole.first(payslips);
+  if (!figures.isEmpty())
+    for (const QStringView figure : QStringTokenizer(figures, QLatin1Char(' '))) {
+      bool number = false;
+      const qint64 sen = figure.toLongLong(&number);
+      held.figures.push_back(number ? std::optional<qint64>(sen) : std::nullopt);
+    }
+  if (payslips >= 0)
+    for (const QStringView payslip : QStringTokenizer(whole.sliced(payslips + 1), QLatin1Char('\n')))
+      held.payslipsOutside << QString::fromUtf8(QByteArray::fromPercentEncoding(payslip.toLatin1()));
+  return held;
 }
 
 QString Text(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }

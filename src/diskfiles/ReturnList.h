@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/db/Recordset.h"
 #include "platform/forms/ListView.h"
@@ -37,6 +39,32 @@ inline constexpr int kShownRowNumber = 16;
 
 inline const QString kNotMarked = QStringLiteral("No");
 
+// Figures a row declares that its columns show only added, read as the
+// columns after the list's own (HeldWithRow): the tax list's monthly tax and
+// CP38 (kAmount shows them added), the SOCSO list's employee's and
+// employer's EIS shares (kEisAmount shows them added).
+inline constexpr int kFirstHeld = 17;
+inline constexpr int kMonthlyTax = 17;   // tax list
+inline constexpr int kCp38 = 18;         // tax list
+inline constexpr int kEmployeeEis = 17;  // SOCSO list
+inline constexpr int kEmployerEis = 18;  // SOCSO list
+
+// What Display keeps with a row besides its columns (in the row's tag), so
+// that an output compares with the row each figure it declares and tells a
+// payslip moved out of the units listed since Display from one that lay
+// outside them then: the figures its columns show only added, in whole sen
+// from kFirstHeld on (none where the figure was no amount), and the
+// employee's payslips of the month that lay in business units the list was
+// not displayed with, their numbers as stored.
+struct HeldWithRow {
+  std::vector<std::optional<qint64>> figures;
+  QStringList payslipsOutside;
+};
+
+// The tag that keeps them; "" when there is nothing to keep.
+QString HeldTag(const HeldWithRow& held);
+HeldWithRow HeldOf(const forms::ListItem& row);
+
 // A column of the list as a screen designs it.
 struct ListColumn {
   const char* caption;
@@ -50,6 +78,10 @@ void AddColumns(forms::ListView& list, std::span<const ListColumn> columns);
 // (diskfiles::SenOf: half a sen counts, 0.0049999 does not), two decimals,
 // Null as 0.
 QString AmountText(const QVariant& amount);
+
+// A sum of ringgit as whole sen, as AmountText takes it to the sen; none
+// for a value that is no amount.
+std::optional<qint64> SenIfAmount(const QVariant& amount);
 
 // A figure made of two shares as the list shows it: each share to the sen,
 // added (diskfiles::SharesSen), so that the list shows what the print and

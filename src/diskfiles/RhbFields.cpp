@@ -76,8 +76,10 @@ namespace RhbFields {
 QString NoEisAmount(const QString& shownAmount) {
   const QString shown = shownAmount.trimmed();
   if (shown.isEmpty())
-    return QStringLiteral("he has no EIS amount in the list, and this file carries EIS amounts above 0.00 alone");
-  return QStringLiteral("his EIS amount %1 is no amount above 0.00, and this file carries EIS amounts above 0.00 alone")
+    return QStringLiteral("the employee has no EIS amount in the list, and this file carries EIS amounts above 0.00 "
+                          "alone");
+  return QStringLiteral("the employee's EIS amount %1 is no amount above 0.00, and this file carries EIS amounts above "
+                        "0.00 alone")
       .arg(diskfiles::QuotedValue(shown));
 }
 

@@ -106,14 +106,14 @@ QString ShownRinggit(qint64 sen) {
 }
 
 QString NothingToTheSen(const QString& contribution, const QString& payPeriod) {
-  return QStringLiteral("his %1 contribution of %2 comes to 0.00 to the sen, and the file carries no contribution "
-                        "of nothing")
+  return QStringLiteral("the employee's %1 contribution of %2 comes to 0.00 to the sen, and the file carries no "
+                        "contribution of nothing")
       .arg(contribution, payPeriod);
 }
 
 QString NothingToTheSen(const QString& first, const QString& second, const QString& payPeriod) {
-  return QStringLiteral("his %1 and %2 contributions of %3 come to 0.00 to the sen, and the file carries no "
-                        "contribution of nothing")
+  return QStringLiteral("the employee's %1 and %2 contributions of %3 come to 0.00 to the sen, and the file "
+                        "carries no contribution of nothing")
       .arg(first, second, payPeriod);
 }
 
@@ -121,7 +121,7 @@ qint64 AddedSen(qint64 totalSen, qint64 sen) {
   qint64 sum = 0;
   if (__builtin_add_overflow(totalSen, sen, &sum))
     throw DiskFileError(QStringLiteral("The amounts of the file's lines add up to more than %1, the most a total can "
-                                       "hold. No file was written; check the amounts of the lines chosen.")
+                                       "hold: check the amounts of the lines chosen.")
                             .arg(ShownRinggit(std::numeric_limits<qint64>::max())));
   return sum;
 }

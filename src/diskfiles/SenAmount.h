@@ -69,12 +69,12 @@ QString ShownRinggit(qint64 sen);
 inline bool Counts(qint64 sen) { return sen != 0; }
 
 // Why a file leaves out a ticked employee whose contribution does not
-// count: "his EPF contribution of 03-2024 comes to 0.00 to the sen, and the
-// file carries no contribution of nothing".
+// count: "the employee's EPF contribution of 03-2024 comes to 0.00 to the sen,
+// and the file carries no contribution of nothing".
 QString NothingToTheSen(const QString& contribution, const QString& payPeriod);
 
 // The same of a file that carries two contributions (the combined SOCSO and
-// EIS file) of which neither counts: "his SOCSO and EIS contributions of
+// EIS file) of which neither counts: "the employee's SOCSO and EIS contributions of
 // 03-2024 come to 0.00 to the sen, and the file carries no contribution of
 // nothing".
 QString NothingToTheSen(const QString& first, const QString& second, const QString& payPeriod);
@@ -82,7 +82,8 @@ QString NothingToTheSen(const QString& first, const QString& second, const QStri
 // A file's running total in sen with one more amount added. A total beyond
 // what whole sen can count (92,233,720,368,547,758.07) would wrap round to a
 // wrong, even negative, one: it is a DiskFileError saying so, raised while
-// the records are made and so before anything is written.
+// the records are made and so before anything is written; the writer says
+// what it then did not do.
 qint64 AddedSen(qint64 totalSen, qint64 sen);
 
 }  // namespace diskfiles

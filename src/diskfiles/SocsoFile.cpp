@@ -13,7 +13,6 @@
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
 #include "diskfiles/OneMarkPerEmployee.h"
-#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -95,11 +94,13 @@ QString AskForFile(Layout layout, forms::CommonDialog& dialog) {
   return diskfiles::ChooseSavePath(dialog, FileTitle(layout));
 }
 
-// Why the list shows the employee otherwise than the file writes him: his
-// ticked row compared with what the file writes of him (of the EIS file,
-// whose EIS the list does not show, with the EIS of his SOCSO payslips that
-// the list shows); "" when it shows him so, or when the file compares with
-// no list.
+// Why the list shows the employee otherwise than the file writes the
+// employee: the ticked row compared with each figure the file declares (a
+// contribution, and each of the two shares it is made of, which the row
+// shows or keeps), and the name and number it writes; of the EIS file, whose
+// EIS the list does not show, with the EIS of the SOCSO payslips that the
+// list shows. "" when it shows the employee so, or when the file compares
+// with no list.
 QString ChangedSinceListed(Layout layout, const diskfiles::TickedRows& shown, const SocsoFile::FileEmployee& read,
                            const QString& payPeriod) {
   const SocsoFile::Employee& e = read.employee;
@@ -111,18 +112,25 @@ QString ChangedSinceListed(Layout layout, const diskfiles::TickedRows& shown, co
   std::vector<ListedValue> values;
   switch (layout) {
     case Layout::Borang8A:
-      values = {ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen), ListedValue::Text(0, e.name)};
+      values = {ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen),
+                ListedValue::Amount(ReturnList::kEmployeeAmount, e.employeeSocsoSen),
+                ListedValue::Amount(ReturnList::kEmployerAmount, e.employerSocsoSen), ListedValue::Text(0, e.name)};
       break;
     case Layout::SocsoAndEis:
       values = {ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen),
                 ListedValue::Amount(ReturnList::kEmployeeAmount, e.employeeSocsoSen),
                 ListedValue::Amount(ReturnList::kEmployerAmount, e.employerSocsoSen),
                 ListedValue::Amount(ReturnList::kEisAmount, e.eisTotalSen),
+                ListedValue::Amount(ReturnList::kEmployeeEis, e.employeeEisSen),
+                ListedValue::Amount(ReturnList::kEmployerEis, e.employerEisSen),
                 ListedValue::Amount(ReturnList::kBase, e.wagesSen), ListedValue::Text(0, e.name)};
       break;
     case Layout::Eis:
-      values = {ListedValue::Amount(ReturnList::kEisAmount, read.listedEisSen), ListedValue::Text(0, e.name),
-                ListedValue::Text(ReturnList::kIcNo, ReturnList::IcNoText(e.icNo))};
+      values = {ListedValue::Amount(ReturnList::kEisAmount,
+                                    diskfiles::AddedSen(read.listedEmployeeEisSen, read.listedEmployerEisSen)),
+                ListedValue::Amount(ReturnList::kEmployeeEis, read.listedEmployeeEisSen),
+                ListedValue::Amount(ReturnList::kEmployerEis, read.listedEmployerEisSen),
+                ListedValue::Text(0, e.name), ListedValue::Text(ReturnList::kIcNo, ReturnList::IcNoText(e.icNo))};
       break;
   }
   return diskfiles::ChangedSinceDisplay(kSocso, *row, payPeriod, values);
@@ -145,8 +153,8 @@ QString NothingToTheSen(Layout layout, const QString& payPeriod) {
 // SOCSO rows need not carry, that none carries EIS.
 QString NoShare(Layout layout, const QString& payPeriod, bool listed) {
   if (listed && layout != Layout::Eis) return diskfiles::NoContributionNow(diskfiles::ListedReturn::Socso, payPeriod);
-  return QStringLiteral("none of his payslips of %1%2 holds %3 contribution (the employee's and employer's shares "
-                        "added above 0.00)")
+  return QStringLiteral("none of the employee's payslips of %1%2 holds %3 contribution (the employee's and "
+                        "employer's shares added above 0.00)")
       .arg(payPeriod, listed ? QStringLiteral(" in the units listed") : QString(),
            layout == Layout::Eis ? QStringLiteral("an EIS") : QStringLiteral("a SOCSO"));
 }
@@ -235,17 +243,10 @@ SocsoLines ReadLines(Layout layout, const QString& payPeriod, const QStringList&
   SocsoLines file;
   QStringList changed;
   if (!employees.empty()) file.lines = Lines(layout, payPeriod, employees, shown, noShare, read, changed);
-  // One whose month over every unit is as the list shows it has a payslip
-  // moved out of the units listed since Display, and is told so.
-  const diskfiles::OtherUnitPayslips otherUnits(payPeriod, disk.businessUnits, changed);
-  for (const SocsoFile::FileEmployee& everyUnit :
-       SocsoFile::PeriodEmployees(contribution, payPeriod, otherUnits.Employees(), std::nullopt))
-    if (everyUnit.carries && ChangedSinceListed(layout, shown, everyUnit, payPeriod).isEmpty())
-      read.Add(everyUnit.employee.employeeNo, everyUnit.employee.name,
-               otherUnits.MovedOut(everyUnit.employee.employeeNo));
+  read.TellMovedOut(payPeriod, disk.businessUnits, shown, changed);
   file.written.reserve(static_cast<qsizetype>(file.lines.size()));
   for (const Line& line : file.lines) file.written.insert(line.employeeNo);
-  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, file.written, read,
+  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, shown, ticked, file.written, read,
                                                 [&](const QString&) { return noShare; });
   return file;
 }

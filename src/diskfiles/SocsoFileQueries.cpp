@@ -4,8 +4,10 @@
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/ListedUnits.h"
 #include "diskfiles/SenAmount.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/DbError.h"
 #include "platform/db/JetDateRange.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
@@ -25,10 +27,11 @@ const QString& kEisPayslip = diskfiles::kEisSharesCounted;
 // SOCSO, each sum counting its own payslips.
 QString Sums(Contribution contribution) {
   if (contribution == Contribution::Socso)
-    return QStringLiteral("Sum(Payslip.SOCSO_Base), Sum(Payslip.EESSOCSO), Sum(Payslip.EERSOCSO), Sum(Payslip.EESSIP), "
-                          "Sum(Payslip.EERSIP), 1, 1, Sum(Payslip.EESSIP), Sum(Payslip.EERSIP)");
+    return QStringLiteral("stored_sum(Payslip.SOCSO_Base), stored_sum(Payslip.EESSOCSO), "
+                          "stored_sum(Payslip.EERSOCSO), stored_sum(Payslip.EESSIP), stored_sum(Payslip.EERSIP), 1, 1, "
+                          "stored_sum(Payslip.EESSIP), stored_sum(Payslip.EERSIP)");
   const auto of = [](const QString& payslips, const QString& value) {
-    return "Sum(CASE WHEN " + payslips + " THEN " + value + " ELSE 0 END)";
+    return "stored_sum(CASE WHEN " + payslips + " THEN " + value + " ELSE 0 END)";
   };
   return "0, 0, 0, " + of(kEisPayslip, "Payslip.EESSIP") + ", " + of(kEisPayslip, "Payslip.EERSIP") + ", " +
          of(kEisPayslip, "1") + ", " + of(kSocsoPayslip, "1") + ", " + of(kSocsoPayslip, "Payslip.EESSIP") + ", " +
@@ -60,37 +63,44 @@ std::vector<FileEmployee> PeriodEmployees(Contribution contribution, const QStri
   if (!inMonth) return {};
   std::vector<FileEmployee> employees;
   employees.reserve(static_cast<size_t>(employeeNumbers.size()));
+  const QString payslips = *inMonth + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
+                           ")" + diskfiles::ListedUnitsCondition(units);
   // A native statement, its sums of the payslips each carrying its own
   // share counted by the engine itself. Grouped by the employee's key alone,
   // which the employee's index yields in order: the other columns of the
-  // employee are one row's.
-  DBConnection::CompanyConnection().ReadNative(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code, " +
-          Sums(contribution) + " FROM Employee, Payslip WHERE Employee.Employee_No = Payslip.Employee_No AND " +
-          *inMonth + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) + ") AND " +
-          CountedPayslips(contribution) + diskfiles::ListedUnitsCondition(units) +
-          " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
-      [&](const db::RowView& row) {
-        FileEmployee& read = employees.emplace_back();
-        Employee& e = read.employee;
-        e.employeeNo = row.Text(0);
-        e.name = row.Text(1);
-        e.icNo = row.Text(2);
-        e.socsoNumber = row.Text(3);
-        e.payPeriod = payPeriod;
-        const QVariant employeeSocso = row.Value(5), employerSocso = row.Value(6), employeeEis = row.Value(7),
-                       employerEis = row.Value(8);
-        e.wagesSen = diskfiles::SenOf(row.Value(4));
-        e.employerSocsoSen = diskfiles::SenOf(employerSocso);
-        e.employeeSocsoSen = diskfiles::SenOf(employeeSocso);
-        e.employerEisSen = diskfiles::SenOf(employerEis);
-        e.employeeEisSen = diskfiles::SenOf(employeeEis);
-        e.socsoTotalSen = diskfiles::AddedSen(e.employeeSocsoSen, e.employerSocsoSen);
-        e.eisTotalSen = diskfiles::AddedSen(e.employeeEisSen, e.employerEisSen);
-        read.carries = row.Value(9).toLongLong() > 0;
-        read.listed = row.Value(10).toLongLong() > 0;
-        read.listedEisSen = diskfiles::SharesSen(row.Value(11), row.Value(12));
-      });
+  // employee are one row's. An amount stored as no amount refuses the file,
+  // named.
+  try {
+    DBConnection::CompanyConnection().ReadNative(
+        "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.SOCSO_Code, " +
+            Sums(contribution) + " FROM Employee, Payslip WHERE Employee.Employee_No = Payslip.Employee_No AND " +
+            payslips + " AND " + CountedPayslips(contribution) +
+            " GROUP BY Employee.Employee_No ORDER BY Employee.Employee_No",
+        [&](const db::RowView& row) {
+          FileEmployee& read = employees.emplace_back();
+          Employee& e = read.employee;
+          e.employeeNo = row.Text(0);
+          e.name = row.Text(1);
+          e.icNo = row.Text(2);
+          e.socsoNumber = row.Text(3);
+          e.payPeriod = payPeriod;
+          const QVariant employeeSocso = row.Value(5), employerSocso = row.Value(6), employeeEis = row.Value(7),
+                         employerEis = row.Value(8);
+          e.wagesSen = diskfiles::SenOf(row.Value(4));
+          e.employerSocsoSen = diskfiles::SenOf(employerSocso);
+          e.employeeSocsoSen = diskfiles::SenOf(employeeSocso);
+          e.employerEisSen = diskfiles::SenOf(employerEis);
+          e.employeeEisSen = diskfiles::SenOf(employeeEis);
+          e.socsoTotalSen = diskfiles::AddedSen(e.employeeSocsoSen, e.employerSocsoSen);
+          e.eisTotalSen = diskfiles::AddedSen(e.employeeEisSen, e.employerEisSen);
+          read.carries = row.Value(9).toLongLong() > 0;
+          read.listed = row.Value(10).toLongLong() > 0;
+          read.listedEmployeeEisSen = diskfiles::SenOf(row.Value(11));
+          read.listedEmployerEisSen = diskfiles::SenOf(row.Value(12));
+        });
+  } catch (const db::DbError& error) {
+    diskfiles::ThrowNamingUnread(error, payslips, diskfiles::kSocsoAmounts, diskfiles::NoFigureDeclared());
+  }
   return employees;
 }
 

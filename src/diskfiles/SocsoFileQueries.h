@@ -30,10 +30,12 @@ struct FileEmployee {
   // Whether a payslip in the month carries the file's contribution: only
   // one that does is written.
   bool carries = true;
-  // Whether a payslip carries SOCSO, as the list's rows do, and the EIS of
-  // those payslips, as the list's EIS column sums it.
+  // Whether a payslip carries SOCSO, as the list's rows do, and the EIS
+  // shares of those payslips, each to the sen, as the list's row keeps them
+  // (its EIS column shows them added).
   bool listed = true;
-  qint64 listedEisSen = 0;
+  qint64 listedEmployeeEisSen = 0;
+  qint64 listedEmployerEisSen = 0;
 };
 
 // The listed employees with payslips in the month ("mm-yyyy") whose shares

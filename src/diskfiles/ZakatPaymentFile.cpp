@@ -16,7 +16,6 @@
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
 #include "diskfiles/OneMarkPerEmployee.h"
-#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -156,16 +155,11 @@ ZakatLines ReadLines(const QString& payPeriod, const QStringList& ticked, const 
     file.details.push_back(detail);
     file.written.insert(detail.employeeNo);
   }
-  // One whose month over every unit is as the list shows it has a payslip
-  // moved out of the units listed since Display, and is told so.
-  const diskfiles::OtherUnitPayslips otherUnits(payPeriod, disk.businessUnits, changedEmployees);
-  for (const ZakatPayment::Detail& detail : ZakatPayment::PeriodDetails(payPeriod, otherUnits.Employees(), std::nullopt))
-    if (ZakatPayment::ChangedSinceListed(shown, detail, payPeriod).isEmpty())
-      read.Add(detail.employeeNo, detail.employeeName, otherUnits.MovedOut(detail.employeeNo));
+  read.TellMovedOut(payPeriod, disk.businessUnits, shown, changedEmployees);
   const QString noZakat = disk.businessUnits
                               ? diskfiles::NoContributionNow(diskfiles::ListedReturn::Zakat, payPeriod)
-                              : QStringLiteral("none of his payslips of %1 deducts zakat").arg(payPeriod);
-  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, ticked, file.written, read,
+                              : QStringLiteral("none of the employee's payslips of %1 deducts zakat").arg(payPeriod);
+  file.leftOut = diskfiles::LeftOutOfPeriodText(payPeriod, disk.businessUnits, shown, ticked, file.written, read,
                                                 [&](const QString&) { return noZakat; });
   return file;
 }

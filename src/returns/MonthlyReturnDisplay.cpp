@@ -4,13 +4,17 @@
 // refilled whole, every row unticked.
 #include <algorithm>
 
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ShownValue.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/AccessFilter.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
 #include "foundation/PayModeCondition.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/UnitsWithoutRow.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Ui.h"
@@ -55,13 +59,21 @@ void MonthlyReturnScreen::DispalyEmployee() {
   displayFailed_ = true;
   // Read before the list, so that whatever is committed after it counts.
   payrollVersion_ = CompanyDataVersion();
+  QString leftOutUnread;
   if (businessUnits.isEmpty()) {
     ListViewAdvance.ListItems().Clear();
   } else {
-    const ListClauses clauses{SystemFunction::PayModeCondition(QStringLiteral("Employee.Pay_Mode"), payModeCode + '%'),
-                              db::SqlText(txtPay_Period.Text().trimmed()), businessUnits,
-                              accessClause("Employee.Employee_No"), OrderClause()};
-    FillList(ListQuery(clauses));
+    ListClauses clauses{SystemFunction::PayModeCondition(QStringLiteral("Employee.Pay_Mode"), payModeCode + '%'),
+                        db::SqlText(txtPay_Period.Text().trimmed()),
+                        businessUnits,
+                        accessClause("Employee.Employee_No"),
+                        OrderClause(),
+                        QString()};
+    // Read before the list, as the payroll stood when it was read.
+    const QHash<QString, QStringList> outside =
+        rules_.keepsPayslipsOutside ? diskfiles::PayslipsOutside(txtPay_Period.Text().trimmed(), units)
+                                    : QHash<QString, QStringList>();
+    leftOutUnread = FillListLeavingOutUnread(clauses, outside);
     AfterListFilled(clauses);
   }
   listedChoices_ = choices;
@@ -74,6 +86,7 @@ void MonthlyReturnScreen::DispalyEmployee() {
       ReadBackMarks(rules_.diskMarkTable, "Disk", ReturnList::kDisk,
                     accessClause(rules_.diskMarkTable + ".Employee_No"));
   }
+  if (!leftOutUnread.isEmpty()) forms::Ui::Current().MsgBox(leftOutUnread, forms::vbInformation);
   // An empty list would otherwise leave the clerk guessing whether Display
   // ran at all.
   if (!businessUnits.isEmpty() && ListViewAdvance.ListItems().Count() == 0)
@@ -85,6 +98,11 @@ void MonthlyReturnScreen::DispalyEmployee() {
 bool MonthlyReturnScreen::RequiredFieldsGiven() const { return !txtPay_Period.Text().trimmed().isEmpty(); }
 
 QString MonthlyReturnScreen::ListQuery(const ListClauses&) const { return {}; }
+
+QString MonthlyReturnScreen::ListCondition(const ListClauses& clauses) const {
+  return "Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " + clauses.payMode + " " +
+         clauses.businessUnits + " " + clauses.employeeAccess + " " + clauses.leftOut;
+}
 
 QStringList MonthlyReturnScreen::ListRow(const db::Recordset&, RowContext&) const { return {}; }
 
@@ -183,9 +201,27 @@ QString MonthlyReturnScreen::OrderClause() const {
              : QStringLiteral(" ORDER BY Employee.Employee_No ");
 }
 
+QString MonthlyReturnScreen::FillListLeavingOutUnread(ListClauses& clauses,
+                                                     const QHash<QString, QStringList>& outside) {
+  try {
+    FillList(ListQuery(clauses), outside);
+    return {};
+  } catch (const db::DbError& error) {
+    if (!error.NotAnAmount()) throw;
+    const std::vector<diskfiles::UnreadAmount> unread =
+        diskfiles::UnreadAmounts(ListCondition(clauses), rules_.amountColumns);
+    if (unread.empty()) throw;
+    clauses.leftOut =
+        " AND Employee.Employee_No NOT IN (" + diskfiles::SqlInList(diskfiles::UnreadEmployees(unread)) + ") ";
+    FillList(ListQuery(clauses), outside);
+    return diskfiles::UnreadAmountsText(
+        unread, QStringLiteral("Left out of the list, as an amount of the payroll is stored as no amount:"));
+  }
+}
+
 // The query runs before the list is emptied, so a query that fails leaves
 // the list as it was.
-void MonthlyReturnScreen::FillList(const QString& listQuery) {
+void MonthlyReturnScreen::FillList(const QString& listQuery, const QHash<QString, QStringList>& outside) {
   if (listQuery.isEmpty()) {
     ListViewAdvance.ListItems().Clear();
     return;
@@ -198,6 +234,10 @@ void MonthlyReturnScreen::FillList(const QString& listQuery) {
     RowContext context{QString::number(rows.Count() + 1), countries};
     const QStringList texts = ListRow(records, context);
     if (texts.isEmpty()) continue;
-    SystemFunction::AddListViewRow(ListViewAdvance, texts.value(0), texts.mid(1));
+    forms::ListItem* row = SystemFunction::AddListViewRow(ListViewAdvance, texts.value(0), texts.mid(1));
+    const ReturnList::HeldWithRow held{
+        std::move(context.heldFigures),
+        outside.isEmpty() ? QStringList() : outside.value(ReturnList::NumberKey(texts.value(ReturnList::kEmployeeNo)))};
+    if (row) row->SetTag(ReturnList::HeldTag(held));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -31,8 +32,15 @@ struct ReturnScreenRules {
   // the list keeps its rows.
   QString requiredMessage;
   bool unsetsDiskMarks = false;
+  // Whether Display keeps with each row the employee's payslips of the
+  // month outside the units listed (ReturnList::HeldWithRow), for the
+  // outputs that compare their rows with the list: not the Baitumal fund
+  // screen, whose rows are of a range of months.
+  bool keepsPayslipsOutside = true;
   // Columns of the list moved to a display position at load, in order.
   std::vector<std::pair<int, int>> columnPositions;
+  // The payslip columns the list reads (diskfiles/UnreadAmounts.h).
+  QStringList amountColumns;
 };
 
 // What the five monthly return screens (tax, EPF, SOCSO, Baitumal fund,
@@ -150,12 +158,18 @@ class MonthlyReturnScreen : public forms::Form {
     QString businessUnits;   // " AND Payslip.BU_Code IN (...)"
     QString employeeAccess;  // "AND Employee.Employee_No IN (...)", or ""
     QString order;           // " ORDER BY ..."
+    // " AND Employee.Employee_No NOT IN (...) " of the employees left out as
+    // an amount of theirs is stored as no amount; "" for none.
+    QString leftOut;
   };
 
   // What a screen's row is made of besides its record.
   struct RowContext {
     QString rowNumber;  // the row's place in the list when it is added
     ReturnList::NationalityCountries& countries;
+    // Set by the screen: the figures the row's columns show only added,
+    // from ReturnList::kFirstHeld on, which Display keeps with the row.
+    std::vector<std::optional<qint64>> heldFigures;
   };
 
   MonthlyReturnScreen(const QString& name, const QString& caption, ReturnScreenRules rules);
@@ -169,9 +183,14 @@ class MonthlyReturnScreen : public forms::Form {
   virtual bool RequiredFieldsGiven() const;
   // The screen's list query; "" lists nobody.
   virtual QString ListQuery(const ListClauses& clauses) const;
+  // The payslips the list reads, joined to their employees: the condition
+  // of its query but for the amounts it counts. By default those of the
+  // period with the pay mode, units, access and left out of the clauses.
+  virtual QString ListCondition(const ListClauses& clauses) const;
   // The texts of a record's row: the row's text, then its sub-items from 1.
   // None leaves the record out of the list: a figure that no print or file
-  // of the screen declares.
+  // of the screen declares. A screen whose columns show figures only added
+  // gives each in the context's heldFigures.
   virtual QStringList ListRow(const db::Recordset& record, RowContext& context) const;
   // The period of the marks the Unset labels remove, as a condition on
   // Pay_Period: of the highlighted row, or of every row when row is null.
@@ -243,7 +262,13 @@ class MonthlyReturnScreen : public forms::Form {
   QString PayModeCode() const;
   QString BusinessUnitClause() const;
   QString OrderClause() const;
-  void FillList(const QString& listQuery);
+  // outside: each employee's payslips of the month outside the units
+  // listed, by number key (diskfiles::PayslipsOutside).
+  void FillList(const QString& listQuery, const QHash<QString, QStringList>& outside);
+  // The list filled; where its reading meets an amount stored as no amount,
+  // the employees of those of its payslips are left out, and named in the
+  // text given back ("" when none is).
+  QString FillListLeavingOutUnread(ListClauses& clauses, const QHash<QString, QStringList>& outside);
   // Sets a mark column from a mark table, for the period and the access.
   void ReadBackMarks(const QString& table, const QString& markColumn, int column, const QString& access);
 

@@ -6,8 +6,10 @@
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/DBConnection.h"
 #include "foundation/UnitsWithoutRow.h"
+#include "platform/db/DbError.h"
 #include "platform/db/JetDateRange.h"
 #include "platform/db/RowView.h"
 
@@ -31,18 +33,21 @@ QString CountedShares(Return kind) {
 bool IsAmountColumn(Return kind, int column) {
   return column == ReturnList::kAmount || column == ReturnList::kEmployeeAmount ||
          column == ReturnList::kEmployerAmount || column == ReturnList::kBase ||
-         (kind == Return::Socso && column == ReturnList::kEisAmount);
+         (kind == Return::Socso && (column == ReturnList::kEisAmount || column == ReturnList::kEmployeeEis ||
+                                    column == ReturnList::kEmployerEis));
 }
 
-qint64 AmountSen(Return kind, const Row& stored, int column) {
+qint64 AmountSen(const Row& stored, int column) {
   switch (column) {
     case ReturnList::kAmount: return stored.amountSen;
     case ReturnList::kEmployeeAmount: return stored.employeeShareSen;
     case ReturnList::kEmployerAmount: return stored.employerShareSen;
     case ReturnList::kBase: return stored.baseSen;
+    case ReturnList::kEmployeeEis: return stored.employeeEisSen;
+    case ReturnList::kEmployerEis: return stored.employerEisSen;
     default: break;
   }
-  return kind == Return::Socso ? stored.eisSen : 0;
+  return stored.eisSen;
 }
 
 // An employee's record, the columns RecordOf reads first, in its order.
@@ -68,11 +73,11 @@ Row RecordOf(QString employeeNo, const db::RowView& employee, ReturnList::Nation
 // base and, of the SOCSO return, the EIS shares of the same payslips.
 QString Sums(Return kind) {
   return kind == Return::Epf
-             ? QStringLiteral("Sum(Payslip.EESEPF) AS EmployeeShare, Sum(Payslip.EEREPF) AS EmployerShare, "
-                              "Sum(Payslip.EPF_Base) AS Base")
-             : QStringLiteral("Sum(Payslip.EESSOCSO) AS EmployeeShare, Sum(Payslip.EERSOCSO) AS EmployerShare, "
-                              "Sum(Payslip.SOCSO_Base) AS Base, Sum(Payslip.EESSIP) AS EmployeeEis, "
-                              "Sum(Payslip.EERSIP) AS EmployerEis");
+             ? QStringLiteral("stored_sum(Payslip.EESEPF) AS EmployeeShare, stored_sum(Payslip.EEREPF) AS "
+                              "EmployerShare, stored_sum(Payslip.EPF_Base) AS Base")
+             : QStringLiteral("stored_sum(Payslip.EESSOCSO) AS EmployeeShare, stored_sum(Payslip.EERSOCSO) AS "
+                              "EmployerShare, stored_sum(Payslip.SOCSO_Base) AS Base, stored_sum(Payslip.EESSIP) AS "
+                              "EmployeeEis, stored_sum(Payslip.EERSIP) AS EmployerEis");
 }
 
 // The same sums read after the record, from kFirstSum.
@@ -90,7 +95,9 @@ void AddSums(Return kind, const db::RowView& sum, Row& row) {
     row.baseSen = diskfiles::SenOf(sum.Value(kFirstSum + 2));
     if (kind == Return::Socso) {
       const QVariant employeeEis = sum.Value(kFirstSum + 3), employerEis = sum.Value(kFirstSum + 4);
-      row.eisSen = diskfiles::SharesSen(employeeEis, employerEis);
+      row.employeeEisSen = diskfiles::SenOf(employeeEis);
+      row.employerEisSen = diskfiles::SenOf(employerEis);
+      row.eisSen = diskfiles::AddedSen(row.employeeEisSen, row.employerEisSen);
       const auto stored = [](const QVariant& share) { return !db::Recordset::IsNull(share) && share.toDouble() != 0; };
       row.eisStored = stored(employeeEis) || stored(employerEis);
     }
@@ -129,20 +136,29 @@ Month Month::Read(Return kind, const QString& payPeriod, const QStringList& unit
       listed.reserve(employeeNumbers.size());
       for (const QString& employeeNo : employeeNumbers) listed.insert(Key(employeeNo));
     }
-    company.ReadNative(
-        "SELECT " + kRecordColumns + ", " + SumColumns(kind) + " FROM (SELECT Payslip.Employee_No, " + Sums(kind) +
-            " FROM Payslip WHERE " + *inMonth + " AND " + CountedShares(kind) +
-            (units.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", units)) +
-            (everyRowListed ? QString() : " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) + ")") +
-            " GROUP BY Payslip.Employee_No) AS Sums INNER JOIN Employee ON Employee.Employee_No = Sums.Employee_No",
-        [&](const db::RowView& employee) {
-          QString employeeNo = employee.Text(0);
-          QString key = Key(employeeNo);
-          if (everyRowListed && !listed.contains(key)) return;
-          Row row = RecordOf(std::move(employeeNo), employee, countries);
-          AddSums(kind, employee, row);
-          month.rows_.insert(std::move(key), std::move(row));
-        });
+    const QString payslips =
+        *inMonth +
+        (units.isEmpty() ? QString() : " AND " + SystemFunction::ChosenCodesCondition("Payslip.BU_Code", units)) +
+        (everyRowListed ? QString() : " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) + ")");
+    // An amount stored as no amount refuses the output, named.
+    try {
+      company.ReadNative(
+          "SELECT " + kRecordColumns + ", " + SumColumns(kind) + " FROM (SELECT Payslip.Employee_No, " + Sums(kind) +
+              " FROM Payslip WHERE " + payslips + " AND " + CountedShares(kind) +
+              " GROUP BY Payslip.Employee_No) AS Sums INNER JOIN Employee ON Employee.Employee_No = Sums.Employee_No",
+          [&](const db::RowView& employee) {
+            QString employeeNo = employee.Text(0);
+            QString key = Key(employeeNo);
+            if (everyRowListed && !listed.contains(key)) return;
+            Row row = RecordOf(std::move(employeeNo), employee, countries);
+            AddSums(kind, employee, row);
+            month.rows_.insert(std::move(key), std::move(row));
+          });
+    } catch (const db::DbError& error) {
+      diskfiles::ThrowNamingUnread(error, payslips,
+                                   kind == Return::Epf ? diskfiles::kEpfAmounts : diskfiles::kSocsoAmounts,
+                                   diskfiles::NoFigureDeclared());
+    }
   }
   // The records of the employees without such a payslip, when there are any.
   QStringList unpaid;
@@ -165,7 +181,7 @@ const Row* Month::Find(const QString& employeeNo) const {
 }
 
 QString ShownNow(Return kind, const Row& stored, int column) {
-  if (IsAmountColumn(kind, column)) return diskfiles::RinggitText(AmountSen(kind, stored, column));
+  if (IsAmountColumn(kind, column)) return diskfiles::RinggitText(AmountSen(stored, column));
   switch (column) {
     case 0: return stored.name;
     case ReturnList::kEmployeeNo: return stored.employeeNo;
@@ -189,7 +205,7 @@ QString Changed(Return kind, const forms::ListItem& row, const Row* stored, cons
   values.reserve(static_cast<qsizetype>(columns.size()));
   for (const int column : columns)
     values.push_back(IsAmountColumn(kind, column)
-                         ? diskfiles::ListedValue::Amount(column, AmountSen(kind, *stored, column))
+                         ? diskfiles::ListedValue::Amount(column, AmountSen(*stored, column))
                          : diskfiles::ListedValue::Text(column, ShownNow(kind, *stored, column)));
   return diskfiles::ChangedSinceDisplay(kind, row, payPeriod, values);
 }

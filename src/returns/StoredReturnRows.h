@@ -35,6 +35,8 @@ struct Row {
   qint64 employerShareSen = 0;
   qint64 baseSen = 0;
   qint64 eisSen = 0;  // SOCSO: the EIS shares added, on the same payslips
+  qint64 employeeEisSen = 0;
+  qint64 employerEisSen = 0;
   bool eisStored = false;  // SOCSO: whether those EIS shares hold anything but 0
 };
 
@@ -62,7 +64,8 @@ class Month {
 // (the list's sub-items; 0 for the row's text, the name) differs from what
 // the list would show now (diskfiles::ChangedSinceDisplay). The amount
 // columns (kAmount, kEmployeeAmount, kEmployerAmount, kBase and the SOCSO
-// list's kEisAmount) compare to the sen.
+// list's kEisAmount, and the EIS shares its row keeps, kEmployeeEis and
+// kEmployerEis) compare to the sen.
 QString Changed(Return kind, const forms::ListItem& row, const Row* stored, const QString& payPeriod,
                 std::initializer_list<int> columns);
 

@@ -10,7 +10,7 @@
 namespace StoredTickedRows {
 
 Rows::Rows(StoredReturnRows::Return kind, const MonthlyReturnScreen& screen)
-    : kind_(kind), payPeriod_(screen.txtPay_Period.Text().trimmed()) {
+    : kind_(kind), payPeriod_(screen.txtPay_Period.Text().trimmed()), list_(screen.ListViewAdvance) {
   const forms::ListView& list = screen.ListViewAdvance;
   const int count = list.ListItems().Count();
   std::vector<const forms::ListItem*> checked;
@@ -40,25 +40,18 @@ QString Ticked::Who() const {
 QString Rows::Changed(const StoredTickedRows::Ticked& ticked, std::initializer_list<int> columns) const {
   const QString changed = StoredReturnRows::Changed(kind_, *ticked.row, ticked.stored, payPeriod_, columns);
   if (changed.isEmpty() || !ticked.stored) return changed;
-  const QString employeeNo = ticked.row->SubItems(ReturnList::kEmployeeNo);
-  const OtherUnits& other = OtherUnitsRead();
-  const StoredReturnRows::Row* everyUnit = other.everyUnit.Find(employeeNo);
-  if (!everyUnit || !StoredReturnRows::Changed(kind_, *ticked.row, everyUnit, payPeriod_, columns).isEmpty())
-    return changed;
-  return other.payslips.MovedOut(employeeNo);
+  const QString movedOut = OtherUnitsRead().MovedOut(ticked.row->SubItems(ReturnList::kEmployeeNo));
+  return movedOut.isEmpty() ? changed : movedOut;
 }
 
-const Rows::OtherUnits& Rows::OtherUnitsRead() const {
+const diskfiles::OtherUnitPayslips& Rows::OtherUnitsRead() const {
   if (otherUnits_) return *otherUnits_;
   QStringList employeeNumbers;
   employeeNumbers.reserve(static_cast<qsizetype>(ticked_.size()));
   for (const StoredTickedRows::Ticked& ticked : ticked_) employeeNumbers << ticked.row->SubItems(ReturnList::kEmployeeNo);
   // A list never displayed reads every unit, and has none outside them.
-  diskfiles::OtherUnitPayslips payslips(payPeriod_, units_.isEmpty() ? diskfiles::ListedUnits() : units_,
-                                        employeeNumbers);
-  StoredReturnRows::Month everyUnit =
-      StoredReturnRows::Month::Read(kind_, payPeriod_, {}, payslips.Employees(), false);
-  otherUnits_.emplace(OtherUnits{std::move(payslips), std::move(everyUnit)});
+  otherUnits_.emplace(payPeriod_, units_.isEmpty() ? diskfiles::ListedUnits() : units_, employeeNumbers,
+                      diskfiles::TickedRows(list_));
   return *otherUnits_;
 }
 
@@ -72,7 +65,10 @@ QString Rows::WithoutAmount(const StoredTickedRows::Ticked& ticked, bool eis) co
 }
 
 QString Rows::LeftOut(const StoredTickedRows::Ticked& ticked, std::initializer_list<int> columns, bool eis) const {
-  const QString changed = Changed(ticked, columns);
+  QString changed = Changed(ticked, columns);
+  if (changed.isEmpty())
+    changed = eis ? Changed(ticked, {ReturnList::kEisAmount, ReturnList::kEmployeeEis, ReturnList::kEmployerEis})
+                  : Changed(ticked, {ReturnList::kAmount, ReturnList::kEmployeeAmount, ReturnList::kEmployerAmount});
   return changed.isEmpty() ? WithoutAmount(ticked, eis) : changed;
 }
 
@@ -83,9 +79,9 @@ QString Rows::NotPrintedAsListed(std::initializer_list<int> columns) const {
   return diskfiles::NotShownText(ticked_.size(), changed);
 }
 
-QString OtherKind(const QString& notHis, const QString& other, const QString& otherWhy) {
-  if (otherWhy.isEmpty()) return QStringLiteral("%1: %2 carries him").arg(notHis, other);
-  return QStringLiteral("%1; %2 leaves him out too: %3").arg(notHis, other, otherWhy);
+QString OtherKind(const QString& notTheirs, const QString& other, const QString& otherWhy) {
+  if (otherWhy.isEmpty()) return QStringLiteral("%1: %2 carries the employee").arg(notTheirs, other);
+  return QStringLiteral("%1; %2 leaves the employee out too: %3").arg(notTheirs, other, otherWhy);
 }
 
 }  // namespace StoredTickedRows

@@ -160,10 +160,10 @@ void TellCompleted(const QString& path, const QString& leftOut = {}) {
 QString OtherListing(bool foreignWorkers, const QString& otherWhy) {
   return foreignWorkers
              ? StoredTickedRows::OtherKind(
-                   QStringLiteral("he is no foreign worker, and this listing carries foreign workers alone"),
+                   QStringLiteral("the employee is no foreign worker, and this listing carries foreign workers alone"),
                    QStringLiteral("the local workers' listing"), otherWhy)
              : StoredTickedRows::OtherKind(
-                   QStringLiteral("he is a foreign worker, and this listing carries local workers alone"),
+                   QStringLiteral("the employee is a foreign worker, and this listing carries local workers alone"),
                    QStringLiteral("the foreign workers' listing"), otherWhy);
 }
 
@@ -205,7 +205,6 @@ ListingRead SocsoListingRows(const frmMonthly_SOCSO_Return& screen, bool eis, bo
   forms::Hourglass hourglass;
   const StoredTickedRows::Rows list(StoredReturnRows::Return::Socso, screen);
   const QString malaysian = foreignWorkers ? QStringLiteral("N") : QStringLiteral("Y");
-  const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
   // Each listing compares the identity number it writes: the local one
   // the IC number, the foreign one the passport number.
   const auto icColumn = [](bool foreign) { return foreign ? ReturnList::kPassportNo : ReturnList::kIcNo; };
@@ -213,11 +212,11 @@ ListingRead SocsoListingRows(const frmMonthly_SOCSO_Return& screen, bool eis, bo
     ++ticked;
     if (row.row->SubItems(ReturnList::kMalaysian) != malaysian) {
       const QString other =
-          list.LeftOut(row, {0, icColumn(!foreignWorkers), ReturnList::kMalaysian, amountColumn}, eis);
+          list.LeftOut(row, {0, icColumn(!foreignWorkers), ReturnList::kMalaysian}, eis);
       leftOut.push_back({row.Who(), OtherListing(foreignWorkers, other)});
       continue;
     }
-    const QString why = list.LeftOut(row, {0, icColumn(foreignWorkers), ReturnList::kMalaysian, amountColumn}, eis);
+    const QString why = list.LeftOut(row, {0, icColumn(foreignWorkers), ReturnList::kMalaysian}, eis);
     if (!why.isEmpty()) {
       leftOut.push_back({row.Who(), why});
       continue;

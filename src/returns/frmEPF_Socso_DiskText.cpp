@@ -30,22 +30,21 @@ QString WithoutLineBreaks(QString text) { return text.remove('\r').remove('\n');
 // ticked counts them all.
 std::vector<RhbFields::TextLine> LinesOf(const StoredTickedRows::Rows& rows, bool eis, bool foreignWorkers,
                                          std::vector<diskfiles::LeftOutLine>& leftOut, int& ticked) {
-  const int amountColumn = eis ? ReturnList::kEisAmount : ReturnList::kAmount;
   std::vector<RhbFields::TextLine> lines;
   for (const StoredTickedRows::Ticked& row : rows.All()) {
     ++ticked;
     const QString malaysian = row.row->SubItems(ReturnList::kMalaysian);
     if (foreignWorkers && malaysian != QLatin1String("N")) {
-      const QString notHis = QStringLiteral("he is no foreign worker (Malaysian \"%1\" in the list), and this file "
-                                            "carries foreign workers alone")
-                                 .arg(diskfiles::ShownValue(malaysian));
-      const QString local = rows.LeftOut(row, {0, ReturnList::kIcNo, amountColumn}, eis);
-      leftOut.push_back({row.Who(), StoredTickedRows::OtherKind(notHis, QStringLiteral("the local file"), local)});
+      const QString notTheirs = QStringLiteral("the employee is no foreign worker (Malaysian \"%1\" in the list), and "
+                                               "this file carries foreign workers alone")
+                                    .arg(diskfiles::ShownValue(malaysian));
+      const QString local = rows.LeftOut(row, {0, ReturnList::kIcNo}, eis);
+      leftOut.push_back({row.Who(), StoredTickedRows::OtherKind(notTheirs, QStringLiteral("the local file"), local)});
       continue;
     }
     const QString why =
-        foreignWorkers ? rows.LeftOut(row, {0, ReturnList::kIcNo, ReturnList::kMalaysian, amountColumn}, eis)
-                       : rows.LeftOut(row, {0, ReturnList::kIcNo, amountColumn}, eis);
+        foreignWorkers ? rows.LeftOut(row, {0, ReturnList::kIcNo, ReturnList::kMalaysian}, eis)
+                       : rows.LeftOut(row, {0, ReturnList::kIcNo}, eis);
     if (!why.isEmpty()) {
       leftOut.push_back({row.Who(), why});
       continue;

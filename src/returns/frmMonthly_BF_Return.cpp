@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+#include "diskfiles/UnreadAmounts.h"
 #include "platform/db/SqlText.h"
 
 namespace {
@@ -30,7 +31,9 @@ ReturnScreenRules BaitumalFundRules() {
   rules.printMarkTable = "MonthlyBFReport";
   rules.readsBackMarks = false;
   rules.requiredMessage = "Pay Period is required.";
+  rules.keepsPayslipsOutside = false;
   rules.columnPositions = {{kRowNumberColumn, 1}};
+  rules.amountColumns = diskfiles::kBaitumalAmounts;
   return rules;
 }
 
@@ -101,15 +104,22 @@ std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_BF_Return::ListChoices()
 }
 
 // The months are compared as "yyyyMM", which the engine reads as a range of
-// pay dates. An employee's months follow one another.
-QString frmMonthly_BF_Return::ListQuery(const ListClauses& clauses) const {
+// pay dates.
+QString frmMonthly_BF_Return::ListCondition(const ListClauses& clauses) const {
   const auto month = [](const QString& period) { return db::SqlText(period.right(4) + period.left(2)); };
+  return "Format(Payslip.Pay_Date, 'yyyyMM') BETWEEN '" + month(txtPay_Period.Text()) + "' AND '" +
+         month(txtPay_Period_To.Text()) + "' " + clauses.payMode + " " + clauses.businessUnits + " " +
+         clauses.employeeAccess + " " + clauses.leftOut;
+}
+
+// The months of each employee with a deduction, read as the print reads it
+// (an amount stored as text is the amount it reads as). An employee's months
+// follow one another.
+QString frmMonthly_BF_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Distinct Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'yyyy-MM') AS "
-         "PayPeriod FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-         "WHERE Format(Payslip.Pay_Date, 'yyyyMM') BETWEEN '" + month(txtPay_Period.Text()) +
-         "' AND '" + month(txtPay_Period_To.Text()) + "' " + clauses.payMode + " AND Payslip.BF <> 0 " +
-         clauses.businessUnits + " " +
-         clauses.employeeAccess + " " + clauses.order + ", Employee.Employee_No, PayPeriod";
+         "PayPeriod FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE " +
+         ListCondition(clauses) + " AND stored_amount(Payslip.BF) <> 0 " + clauses.order +
+         ", Employee.Employee_No, PayPeriod";
 }
 
 QStringList frmMonthly_BF_Return::ListRow(const db::Recordset& record, RowContext& context) const {

@@ -37,22 +37,29 @@ std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_SOCSO_Return::ListChoice
   return choices;
 }
 
+QString frmMonthly_SOCSO_Return::ListCondition(const ListClauses& clauses) const {
+  return MonthlyReturnScreen::ListCondition(clauses) + " " + ForeignerClause();
+}
+
 QString frmMonthly_SOCSO_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
-         "Sum(Payslip.EESSOCSO) AS EEAmount, Sum(Payslip.EERSOCSO) AS ERAmount, "
-         "SUM(Payslip.SOCSO_Base) AS SOCSO_Base, Sum(Payslip.EESSIP) AS EESIP, Sum(Payslip.EERSIP) AS ERSIP "
-         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-         "WHERE Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " + clauses.payMode + " AND " +
-         diskfiles::kSocsoSharesCounted + " " + clauses.businessUnits + " " + clauses.employeeAccess +
-         " " + ForeignerClause() +
+         "stored_sum(Payslip.EESSOCSO) AS EEAmount, stored_sum(Payslip.EERSOCSO) AS ERAmount, "
+         "stored_sum(Payslip.SOCSO_Base) AS SOCSO_Base, stored_sum(Payslip.EESSIP) AS EESIP, "
+         "stored_sum(Payslip.EERSIP) AS ERSIP "
+         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE " +
+         ListCondition(clauses) + " AND " + diskfiles::kSocsoSharesCounted +
          " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +
          clauses.order;
 }
 
+// The EIS column shows the two EIS shares added; the combined file and the
+// EIS return declare them apart: the row keeps each.
 QStringList frmMonthly_SOCSO_Return::ListRow(const db::Recordset& record, RowContext& context) const {
   if (ReturnList::ComesToNothing(record.Fields("EEAmount"), record.Fields("ERAmount"))) return {};
+  context.heldFigures = {ReturnList::SenIfAmount(record.Fields("EESIP")),
+                         ReturnList::SenIfAmount(record.Fields("ERSIP"))};
   const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
   return {Text(record.Fields("Employee_Name")),
           Text(record.Fields("Employee_No")),

@@ -34,20 +34,24 @@ std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_Tax_Return::ListChoices(
   return choices;
 }
 
+QString frmMonthly_Tax_Return::ListCondition(const ListClauses& clauses) const {
+  return MonthlyReturnScreen::ListCondition(clauses) +
+         " AND Employee.Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " ";
+}
+
 // Every payslip of the month in the units listed, as the printed return and
 // the CP39 file read them: a Null amount adds nothing, a negative one
-// corrects the month, and a payslip that nets to nothing still adds its tax
-// and its CP38 each to his figures. Their bases are the month's tax base.
+// corrects the month, an amount stored as text is the amount it reads as,
+// and a payslip that nets to nothing still adds its tax and its CP38 each
+// to his figures. Their bases are the month's tax base.
 QString frmMonthly_Tax_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Tax_Area, "
-         "Sum(Payslip.TaxAfterZakat) AS Tax, Sum(Payslip.CP38) AS CP38, Sum(Payslip.Tax_Base) AS Tax_Base, "
-         "Employee.IC_No, "
+         "stored_sum(Payslip.TaxAfterZakat) AS Tax, stored_sum(Payslip.CP38) AS CP38, "
+         "stored_sum(Payslip.Tax_Base) AS Tax_Base, Employee.IC_No, "
          "Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, "
          "Employee.Nationality, Employee.Tax_Code "
-         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-         "WHERE Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " + clauses.payMode +
-         " AND Employee.Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " " + clauses.businessUnits +
-         " " + clauses.employeeAccess +
+         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE " +
+         ListCondition(clauses) +
          " GROUP BY Employee.Employee_No, Employee.Employee_Name, "
          "Employee.Tax_Area, Employee.IC_No, Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, "
          "Employee.Foreign_Workers, Employee.Nationality, Employee.Tax_Code " +
@@ -57,9 +61,13 @@ QString frmMonthly_Tax_Return::ListQuery(const ListClauses& clauses) const {
 // The month's deduction as the CP39 file counts it: monthly tax and CP38
 // each to the sen, added. A month whose deductions add to nothing or less
 // deducted no tax: no return declares it, and the employee is not listed.
+// The print and the file declare the two apart: the row keeps each.
 QStringList frmMonthly_Tax_Return::ListRow(const db::Recordset& record, RowContext& context) const {
-  const qint64 amountSen = diskfiles::SenOf(record.Fields("Tax")) + diskfiles::SenOf(record.Fields("CP38"));
+  const qint64 taxSen = diskfiles::SenOf(record.Fields("Tax"));
+  const qint64 cp38Sen = diskfiles::SenOf(record.Fields("CP38"));
+  const qint64 amountSen = taxSen + cp38Sen;
   if (amountSen <= 0) return {};
+  context.heldFigures = {taxSen, cp38Sen};
   const ReturnList::IdentityColumns identity = ReturnList::ReadIdentity(record, context.countries);
   return {Text(record.Fields("Employee_Name")),
           Text(record.Fields("Employee_No")),

@@ -32,11 +32,11 @@ const QStringList kNames{"employee E001 (Ahmad bin Abu)",
                          "employee E007 (Jos\u00e9 Wong Mei Ling)",
                          "employee E008 (November Only)"};
 QString NoPayslip(const QString& period) {
-  return "he has no payslip of " + period + " now: press Display to list the month anew";
+  return "the employee has no payslip of " + period + " now: press Display to list the month anew";
 }
 QString OtherArea(const QString& area) {
-  return "his tax area in the payroll's employee records is not \"" + area +
-         "\", the area of this file: choose his area and press Display, or untick him";
+  return "the employee's tax area in the payroll's employee records is not \"" + area +
+         "\", the area of this file: choose the employee's area and press Display, or untick the employee";
 }
 // "<Why>:\n<employee>;\n<employee>." of the employees numbered (from 1):
 // each reason begins a sentence on a line of its own.
@@ -254,10 +254,10 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
   const Case cases[] = {
       // CP38 only.
       {kPeriod, "'E003'", "KUC",
-       one + Named("his payslips of 12-2025 deduct CP38 alone, and the file is written only when a ticked employee "
-                   "has monthly tax deducted",
+       one + Named("the employee's payslips of 12-2025 deduct CP38 alone, and the file is written only when a ticked "
+                   "employee has monthly tax deducted",
                    {3})},
-      {kPeriod, "'E008'", "KUC", one + Named(NoPayslip("12-2025"), {8})},  // paid in November
+      {kPeriod, "'E008'", "KUC", one + Named(NoPayslip("12-2025"), {8})},    // paid in November
       {"01-2025", kTicked, "KUC", none + Named(NoPayslip("01-2025"), all)},  // no payslip that month
       {kPeriod, "'E001', 'E002'", "KK",
        "None of the 2 ticked employees is in the file:\n" + Named(OtherArea("KK"), {1, 2})},  // another tax area
@@ -265,11 +265,10 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
       {"12-2025' OR '1' = '1", kTicked, "KUC", none + Named(NoPayslip("12-2025' OR '1' = '1"), all)},
       // So is a tax area.
       {kPeriod, kTicked, "KUC' OR '1' = '1",
-       none + Named(OtherArea("KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 6, 7}) + "\n" +
-           Named(NoPayslip("12-2025"), {8})},
+       none + Named(OtherArea("KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 6, 7}) + "\n" + Named(NoPayslip("12-2025"), {8})},
       // And an employee number.
       {kPeriod, "'E001'') OR (''1'' = ''1'", "KUC",
-       one + "He is not in the payroll's employee records:\nemployee E001') OR ('1' = '1."},
+       one + "The employee is not in the payroll's employee records:\nemployee E001') OR ('1' = '1."},
       {kPeriod, "", "KUC", ""},
   };
   for (const Case& c : cases) {
@@ -295,8 +294,10 @@ TEST_F(Cp39FileTest, AnEmployeeWhoseDeductionsAddToNothingIsNamed) {
 
   EXPECT_TRUE(Told().back().text.startsWith(
       "Operation completed.\n\n3 of the 8 ticked employees are not in the file:\n" + Named(OtherArea("KUC"), {6}) +
-      "\n" + Named("His monthly tax and CP38 of 12-2025 add to RM 0.00, so no tax was deducted from him", {7}) + "\n" +
-      Named(NoPayslip("12-2025"), {8}) + "\n\n"))
+      "\n" +
+      Named("The employee's monthly tax and CP38 of 12-2025 add to RM 0.00, so no tax was deducted from the employee",
+            {7}) +
+      "\n" + Named(NoPayslip("12-2025"), {8}) + "\n\n"))
       << Told().back().text.toStdString();
 }
 
@@ -305,8 +306,9 @@ TEST_F(Cp39FileTest, AnEmployeeWhoseDeductionsAddToNothingIsNamed) {
 // the others are written, the header's totals and counts theirs, and marked.
 TEST_F(Cp39FileTest, AFigureBelowZeroLeavesItsEmployeeOutNamedAndTheOthersWritten) {
   const QString path = QDir(desktop).filePath(kFileName);
-  const QString remedy = ", and the file holds no amount below zero: correct his %1 on his payslips of 12-2025 in "
-                         "the payroll";
+  const QString remedy =
+      ", and the file holds no amount below zero: correct the %1 on the employee's payslips of 12-2025 in "
+      "the payroll";
   struct Case {
     const char* name;
     const char* change;
@@ -314,10 +316,11 @@ TEST_F(Cp39FileTest, AFigureBelowZeroLeavesItsEmployeeOutNamedAndTheOthersWritte
   };
   const Case cases[] = {
       {"a CP38 below zero", "UPDATE Payslip SET CP38 = -25 WHERE PaySlip_No = 'P05'",
-       "his CP38 of 12-2025 adds to RM -25.00, as the printed return shows it" + remedy.arg("CP38")},
+       "the employee's CP38 of 12-2025 adds to RM -25.00, as the printed return shows it" + remedy.arg("CP38")},
       {"a monthly tax below zero beside CP38",
        "UPDATE Payslip SET TaxAfterZakat = -1234.56, CP38 = 1300 WHERE PaySlip_No = 'P05'",
-       "his monthly tax of 12-2025 adds to RM -1,234.56, as the printed return shows it" + remedy.arg("monthly tax")},
+       "the employee's monthly tax of 12-2025 adds to RM -1,234.56, as the printed return shows it" +
+           remedy.arg("monthly tax")},
   };
   // The file worked out by hand without E002: the tax of E001, E007, E005
   // and E004 (150.01 + 400.00 + 77.00 + 0.50) and their count, E003's CP38

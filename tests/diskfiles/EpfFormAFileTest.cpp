@@ -27,8 +27,8 @@ const QString kAll = QStringLiteral(
     "employee E001 (Ahmad bin Abu);\nemployee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omar);\nemployee E003 "
     "(Chong Wei);\nemployee E004 (Lim Ah Kow);\nemployee E005 (Jos\u00e9 \u0141im).");
 const QString kNoEpf = QStringLiteral(
-    "None of his payslips of 12-2025 holds an EPF contribution (the employee's and employer's shares added above "
-    "0.00):\nemployee E004 (Lim Ah Kow).");
+    "None of the employee's payslips of 12-2025 holds an EPF contribution (the employee's and employer's shares added "
+    "above 0.00):\nemployee E004 (Lim Ah Kow).");
 
 QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECTED "/EPFORMA_December2025.txt")); }
 
@@ -194,14 +194,16 @@ TEST_F(EpfFormAFileTest, WithoutMembersTellsTheUserAndAsksForNoFile) {
       {kPeriod, "'E004'", "The ticked employee is not in the file:\n" + kNoEpf},  // ticked, but no EPF shares
       // No payslip that month.
       {"01-2026", kTickedEmployees,
-       "None of the 5 ticked employees is in the file:\nHe has no payslip of 01-2026 now: press Display to list the "
-       "month anew:\n" + kAll},
+       "None of the 5 ticked employees is in the file:\nThe employee has no payslip of 01-2026 now: press Display to "
+       "list the month anew:\n" +
+           kAll},
       // A period is a value, never SQL.
       {"12-2025' OR '1' = '1", kTickedEmployees,
-       "None of the 5 ticked employees is in the file:\nHe has no payslip of 12-2025' OR '1' = '1 now: press Display "
-       "to list the month anew:\n" + kAll},
+       "None of the 5 ticked employees is in the file:\nThe employee has no payslip of 12-2025' OR '1' = '1 now: press "
+       "Display to list the month anew:\n" +
+           kAll},
       {kPeriod, "'E001'') OR (''1'' = ''1'",
-       "The ticked employee is not in the file:\nHe is not in the payroll's employee records:\n"
+       "The ticked employee is not in the file:\nThe employee is not in the payroll's employee records:\n"
        "employee E001') OR ('1' = '1."},
       {kPeriod, "", ""},
   };
@@ -505,8 +507,9 @@ TEST_F(EpfFormAFileTest, AMemberWhoseSharesComeToUnderHalfASenIsLeftOutAndNamed)
       EXPECT_FALSE(told.contains("Lim Ah Kow")) << told.toStdString();
     } else {
       EXPECT_FALSE(file.contains("Lim Ah Kow")) << file.toStdString();
-      EXPECT_TRUE(told.contains("His EPF contribution of 12-2025 comes to 0.00 to the sen, and the file carries no "
-                                "contribution of nothing:\nemployee E004 (Lim Ah Kow)."))
+      EXPECT_TRUE(
+          told.contains("The employee's EPF contribution of 12-2025 comes to 0.00 to the sen, and the file carries no "
+                        "contribution of nothing:\nemployee E004 (Lim Ah Kow)."))
           << told.toStdString();
     }
   }

@@ -21,32 +21,40 @@ struct LeftOutCase {
 // heading or the full stop ending the lines of the one before it, begin a
 // sentence.
 TEST(LeftOutLinesText, EachReasonBeginsASentence) {
-  const QString noPayslip = QStringLiteral("he has no payslip of 06-2026 now: press Display to list the month anew");
-  const QString noShare = QStringLiteral("none of his payslips of 06-2026 holds an EIS contribution");
-  const QString gone = QStringLiteral("he is not in the payroll's employee records");
+  const QString noPayslip =
+      QStringLiteral("the employee has no payslip of 06-2026 now: press Display to list the month anew");
+  const QString noShare = QStringLiteral("none of the employee's payslips of 06-2026 holds an EIS contribution");
+  const QString gone = QStringLiteral("the employee is not in the payroll's employee records");
   const LeftOutCase cases[] = {
-      {"one reason", 5, {{"employee E1 (ALI)", noPayslip}, {"employee E2", noPayslip}},
+      {"one reason",
+       5,
+       {{"employee E1 (ALI)", noPayslip}, {"employee E2", noPayslip}},
        "2 of the 5 ticked employees are not in the file:\n"
-       "He has no payslip of 06-2026 now: press Display to list the month anew:\n"
+       "The employee has no payslip of 06-2026 now: press Display to list the month anew:\n"
        "employee E1 (ALI);\nemployee E2."},
-      {"three reasons, one told twice", 6,
+      {"three reasons, one told twice",
+       6,
        {{"employee E1 (ALI)", noPayslip}, {"employee E2", noShare}, {"employee E3", gone}, {"employee E4", noShare}},
        "4 of the 6 ticked employees are not in the file:\n"
-       "He has no payslip of 06-2026 now: press Display to list the month anew:\n"
+       "The employee has no payslip of 06-2026 now: press Display to list the month anew:\n"
        "employee E1 (ALI).\n"
-       "None of his payslips of 06-2026 holds an EIS contribution:\n"
+       "None of the employee's payslips of 06-2026 holds an EIS contribution:\n"
        "employee E2;\nemployee E4.\n"
-       "He is not in the payroll's employee records:\n"
+       "The employee is not in the payroll's employee records:\n"
        "employee E3."},
-      {"none in the file", 2, {{"employee E1", gone}, {"employee E2", noPayslip}},
+      {"none in the file",
+       2,
+       {{"employee E1", gone}, {"employee E2", noPayslip}},
        "None of the 2 ticked employees is in the file:\n"
-       "He is not in the payroll's employee records:\n"
+       "The employee is not in the payroll's employee records:\n"
        "employee E1.\n"
-       "He has no payslip of 06-2026 now: press Display to list the month anew:\n"
+       "The employee has no payslip of 06-2026 now: press Display to list the month anew:\n"
        "employee E2."},
-      {"a reason that begins with a quote keeps it", 3, {{"employee E1", gone}, {"employee E2", "\"X\" is no code"}},
+      {"a reason that begins with a quote keeps it",
+       3,
+       {{"employee E1", gone}, {"employee E2", "\"X\" is no code"}},
        "2 of the 3 ticked employees are not in the file:\n"
-       "He is not in the payroll's employee records:\n"
+       "The employee is not in the payroll's employee records:\n"
        "employee E1.\n"
        "\"X\" is no code:\n"
        "employee E2."},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "QtPrint.h"
@@ -75,25 +76,92 @@ TEST_F(ListedRowsTest, TheFirstValueShownOtherwiseIsNamedWithTheRemedy) {
     QString why;
   };
   const Case cases[] = {
-      {"as shown", ListedReturn::Epf,
-       {ListedValue::Amount(ReturnList::kAmount, 3490), ListedValue::Text(0, "ALI")}, ""},
-      {"an amount", ListedReturn::Socso,
+      {"as shown",
+       ListedReturn::Epf,
+       {ListedValue::Amount(ReturnList::kAmount, 3490), ListedValue::Text(0, "ALI")},
+       ""},
+      {"an amount",
+       ListedReturn::Socso,
        {ListedValue::Amount(ReturnList::kAmount, 3491), ListedValue::Text(0, "ALI BIN ABU")},
-       "his SOCSO contribution of 03-2024 is RM 34.91 in the payroll now, not \"34.90\" as the list shows" + kAgain},
-      {"a name", ListedReturn::Epf,
+       "the employee's SOCSO contribution of 03-2024 is RM 34.91 in the payroll now, not \"34.90\" as the list shows" +
+           kAgain},
+      {"a name",
+       ListedReturn::Epf,
        {ListedValue::Amount(ReturnList::kAmount, 3490), ListedValue::Text(0, "ALI BIN ABU")},
-       "his name is \"ALI BIN ABU\" in the employee records now, not \"ALI\" as the list shows" + kAgain},
-      {"a zakat", ListedReturn::Zakat, {ListedValue::Amount(ReturnList::kAmount, 123450)},
-       "his zakat of 03-2024 is RM 1,234.50 in the payroll now, not \"34.90\" as the list shows" + kAgain},
-      {"a tax", ListedReturn::Tax, {ListedValue::Amount(ReturnList::kAmount, 0)},
-       "his monthly tax and CP38 of 03-2024 is RM 0.00 in the payroll now, not \"34.90\" as the list shows" + kAgain},
-      {"a foreign worker", ListedReturn::Socso, {ListedValue::Text(ReturnList::kMalaysian, "N")},
-       "his employee record marks him a foreign worker since the list was shown" + kAgain},
+       "the employee's name is \"ALI BIN ABU\" in the employee records now, not \"ALI\" as the list shows" + kAgain},
+      {"a zakat",
+       ListedReturn::Zakat,
+       {ListedValue::Amount(ReturnList::kAmount, 123450)},
+       "the employee's zakat of 03-2024 is RM 1,234.50 in the payroll now, not \"34.90\" as the list shows" + kAgain},
+      {"a tax",
+       ListedReturn::Tax,
+       {ListedValue::Amount(ReturnList::kAmount, 0)},
+       "the employee's monthly tax and CP38 of 03-2024 is RM 0.00 in the payroll now, not \"34.90\" as the list shows" +
+           kAgain},
+      {"a foreign worker",
+       ListedReturn::Socso,
+       {ListedValue::Text(ReturnList::kMalaysian, "N")},
+       "the employee's record marks the employee as a foreign worker since the list was shown" + kAgain},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(diskfiles::ChangedSinceDisplay(c.kind, row, "03-2024", c.values), c.why);
   }
+}
+
+// A figure the columns show only added compares with the one Display kept
+// with the row: the same passes, another is named with both, and a row
+// that keeps none is told so.
+TEST_F(ListedRowsTest, AFigureKeptWithTheRowComparesWithTheOneKept) {
+  forms::ListItem& row = Row("ALI", "E1", "20.00");
+  row.SetTag(ReturnList::HeldTag({{2000, 0}, {}}));
+  struct Case {
+    const char* name;
+    std::vector<ListedValue> values;
+    QString why;
+  };
+  const Case cases[] = {
+      {"as kept",
+       {ListedValue::Amount(ReturnList::kAmount, 2000), ListedValue::Amount(ReturnList::kMonthlyTax, 2000),
+        ListedValue::Amount(ReturnList::kCp38, 0)},
+       ""},
+      {"moved into the CP38",
+       {ListedValue::Amount(ReturnList::kAmount, 2000), ListedValue::Amount(ReturnList::kMonthlyTax, 1500),
+        ListedValue::Amount(ReturnList::kCp38, 500)},
+       "the employee's monthly tax of 03-2024 is RM 15.00 in the payroll now, not RM 20.00 as when the list was "
+       "displayed" +
+           kAgain},
+      {"the CP38 alone",
+       {ListedValue::Amount(ReturnList::kCp38, 500)},
+       "the employee's CP38 of 03-2024 is RM 5.00 in the payroll now, not RM 0.00 as when the list was displayed" +
+           kAgain},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(diskfiles::ChangedSinceDisplay(ListedReturn::Tax, row, "03-2024", c.values), c.why);
+  }
+  const ListedValue eis[] = {ListedValue::Amount(ReturnList::kEmployerEis, 395)};
+  row.SetTag(QString());
+  EXPECT_EQ(diskfiles::ChangedSinceDisplay(ListedReturn::Socso, row, "03-2024", eis),
+            "the employer's EIS share of 03-2024 is RM 3.95 in the payroll now, and the list was displayed without it" +
+                kAgain);
+}
+
+// What Display keeps with a row comes back whole: the figures in their
+// places, one that is no amount as none, and payslip numbers holding a
+// blank, a line break, a NUL, a percent sign or a letter of any script.
+TEST_F(ListedRowsTest, WhatARowKeepsComesBackWhole) {
+  forms::ListItem& row = Row("ALI", "E1", "20.00");
+  const QStringList payslips{
+      "P 1", "P\n2", QString("P") + QChar(0) + "3", "P%4", QStringLiteral("\u0645\u0631\u0643\u0632"), " "};
+  row.SetTag(ReturnList::HeldTag({{-5, std::nullopt, 123456789012}, payslips}));
+  const ReturnList::HeldWithRow held = ReturnList::HeldOf(row);
+  EXPECT_EQ(held.figures, (std::vector<std::optional<qint64>>{-5, std::nullopt, 123456789012}));
+  EXPECT_EQ(held.payslipsOutside, payslips);
+  row.SetTag(ReturnList::HeldTag({{}, {"P9"}}));
+  EXPECT_TRUE(ReturnList::HeldOf(row).figures.empty());
+  EXPECT_EQ(ReturnList::HeldOf(row).payslipsOutside, QStringList{"P9"});
+  EXPECT_EQ(ReturnList::HeldTag({}), QString());
 }
 
 // Each employee's first ticked row, his number in any case; a list not

@@ -8,6 +8,7 @@
 #include "QtPrint.h"
 #include "UnloadAllForms.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/ShownFailure.h"
 #include "foundation/ShownErrors.h"
@@ -35,6 +36,12 @@ struct SocsoRow {
   const char* icNo;
   const char* eis;  // "Amt (SIP)"
   bool ticked;
+  // The shares the row shows (SOCSO) and keeps (EIS), as Display fills
+  // them: the employee's and employer's.
+  const char* employeeSocso = "";
+  const char* employerSocso = "";
+  qint64 employeeEisSen = 0;
+  qint64 employerEisSen = 0;
 };
 
 // The format rows as the start-up seeds them (IDD 1 and 2 for EPF, 3 to 10
@@ -91,13 +98,14 @@ class RhbCompanyTest : public CompanyDatabaseTest {
     screen = &forms::Forms::get<frmMonthly_SOCSO_Return>();
     screen->txtPay_Period.SetText("03-2024");
     FillList(screen->ListViewAdvance,
-             {{"Ahmad bin Abu", "E001", "12.50", "", "Y", "850101145678", "2.40", true},
-              {"Siti Nurhaliza binti Abdul Rahman Al-Haj Omarr", "E002", "5.25", "", "Y", "90020213123", "0.00", true},
-              {"Raj a/l Muthu", "E003", "45.60", "A1234567", "N", "", "1.20", true},
-              {"O'Brien, J.", "E004", "0.75", "", "Y", "700707070707", "abc", true},
-              {"Mei Ling", "E005", "20.00", "", "Y", "950505055555", "0.40", true},
-              {"Not Ticked", "E006", "1.00", "", "Y", "800808088888", "0.20", false},
-              {"Tan\nAh Kow", "e007", "99.99", "", "Y", "880808088888", "0.20", true}});
+             {{"Ahmad bin Abu", "E001", "12.50", "", "Y", "850101145678", "2.40", true, "2.5", "10", 120, 120},
+              {"Siti Nurhaliza binti Abdul Rahman Al-Haj Omarr", "E002", "5.25", "", "Y", "90020213123", "0.00", true,
+               "1.25", "4", 0, 0},
+              {"Raj a/l Muthu", "E003", "45.60", "A1234567", "N", "", "1.20", true, "0", "45.6", 60, 60},
+              {"O'Brien, J.", "E004", "0.75", "", "Y", "700707070707", "abc", true, "0.25", "0.5", 0, 0},
+              {"Mei Ling", "E005", "20.00", "", "Y", "950505055555", "0.40", true, "5", "15", 20, 20},
+              {"Not Ticked", "E006", "1.00", "", "Y", "800808088888", "0.20", false, "0.5", "0.5", 10, 10},
+              {"Tan\nAh Kow", "e007", "99.99", "", "Y", "880808088888", "0.20", true, "20", "79.99", 10, 10}});
     chooser = &forms::Forms::get<frmEPF_Socso_Disk>();
   }
 
@@ -130,8 +138,17 @@ class RhbCompanyTest : public CompanyDatabaseTest {
       item.SetSubItems(11, row.malaysian);
       item.SetSubItems(13, row.icNo);
       item.SetSubItems(15, row.eis);
+      ShowShares(item, row.employeeSocso, row.employerSocso, row.employeeEisSen, row.employerEisSen);
       item.SetChecked(row.ticked);
     }
+  }
+
+  // The shares of a row as Display shows (SOCSO) and keeps (EIS) them.
+  static void ShowShares(forms::ListItem& row, const QString& employeeSocso, const QString& employerSocso,
+                         qint64 employeeEisSen, qint64 employerEisSen) {
+    row.SetSubItems(9, employeeSocso);
+    row.SetSubItems(10, employerSocso);
+    row.SetTag(ReturnList::HeldTag({{employeeEisSen, employerEisSen}, {}}));
   }
 
   // Picks the chooser's row of the format and runs it, as a double-click

@@ -33,16 +33,16 @@ TEST_F(RhbStoredRowsTest, EachSocsoOutputLeavesOutTheRowsChangedSinceDisplay) {
   Exec("UPDATE Payslip SET EERSOCSO = 70 WHERE Employee_No = 'E007'");
   Exec("DELETE FROM Employee WHERE Employee_No = 'E005'");
   const QString noSocsoNow =
-      "none of his payslips of 03-2024 in the units listed holds a SOCSO contribution now" + kDisplayAgain;
+      "none of the employee's payslips of 03-2024 in the units listed holds a SOCSO contribution now" + kDisplayAgain;
   const QString ahmad = QStringLiteral("employee E001 (Ahmad bin Abu)");
   const QString siti = QStringLiteral("employee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omarr)");
   const QString obrien = QStringLiteral("employee E004 (O'Brien, J.)");
   const QString mei = QStringLiteral("employee E005 (Mei Ling)");
   const QString tan = QStringLiteral("employee e007 (Tan\u21b5Ah Kow)");
-  const QString gone = QStringLiteral("he is not in the payroll's employee records");
+  const QString gone = QStringLiteral("the employee is not in the payroll's employee records");
   const QString localToo = QStringLiteral(
-      "he is no foreign worker (Malaysian \"Y\" in the list), and this file carries foreign workers alone; the "
-      "local file leaves him out too: ");
+      "the employee is no foreign worker (Malaysian \"Y\" in the list), and this file carries foreign workers alone; "
+      "the local file leaves the employee out too: ");
   struct Case {
     const char* description;
     const char* idd;
@@ -50,22 +50,31 @@ TEST_F(RhbStoredRowsTest, EachSocsoOutputLeavesOutTheRowsChangedSinceDisplay) {
     QStringList named;     // each reason told, with the employees it names
   };
   const Case cases[] = {
-      {"RHB Socso Text Format", "6", "RHB_SOCSO_StoredNow_March2024.txt",
+      {"RHB Socso Text Format",
+       "6",
+       "RHB_SOCSO_StoredNow_March2024.txt",
        {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei,
         "is RM 90.00 in the payroll now, not \"99.99\" as the list shows" + kDisplayAgain + ":\n" + tan}},
-      {"RHB EIS Text Format", "10", "RHB_EIS_StoredNow_March2024.txt",
+      {"RHB EIS Text Format",
+       "10",
+       "RHB_EIS_StoredNow_March2024.txt",
        {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei,
         "is RM 0.00 in the payroll now, not \"abc\" as the list shows" + kDisplayAgain + ":\n" + obrien}},
-      {"RHB Socso Excel Listing", "4", nullptr,
+      {"RHB Socso Excel Listing",
+       "4",
+       nullptr,
        {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei,
         "is RM 90.00 in the payroll now, not \"99.99\" as the list shows" + kDisplayAgain + ":\n" + tan}},
-      {"RHB EIS Excel Listing", "9", nullptr,
-       {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei}},
+      {"RHB EIS Excel Listing", "9", nullptr, {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei}},
       // The foreign workers' file sends the clerk to the local file only for
       // the rows that file writes.
-      {"RHB Socso Text Format (Foreign Worker)", "7", nullptr,
+      {"RHB Socso Text Format (Foreign Worker)",
+       "7",
+       nullptr,
        {localToo + noSocsoNow + ":\n" + ahmad + ";\n" + siti, localToo + gone + ":\n" + mei,
-        localToo + "his SOCSO contribution of 03-2024 is RM 90.00 in the payroll now, not \"99.99\" as the list shows" +
+        localToo +
+            "the employee's SOCSO contribution of 03-2024 is RM 90.00 in the payroll now, not \"99.99\" as the list "
+            "shows" +
             kDisplayAgain + ":\n" + tan}},
   };
   int number = 0;
@@ -112,9 +121,9 @@ TEST_F(RhbStoredRowsTest, TheTickedRowsAloneAreWrittenHoweverManyAreTicked) {
   QByteArray withoutE006 = everyRow;
   withoutE006.replace("         800808088888000000001    Not Ticked                                    100\r\n", "");
   const QString named =
-      "none of his payslips of 03-2024 in the units listed holds a SOCSO contribution now" + kDisplayAgain +
-      ":\nemployee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omarr).\nHe is not in the payroll's employee "
-      "records:\nemployee E005 (Mei Ling).";
+      "none of the employee's payslips of 03-2024 in the units listed holds a SOCSO contribution now" + kDisplayAgain +
+      ":\nemployee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omarr).\nThe employee is not in the payroll's "
+      "employee records:\nemployee E005 (Mei Ling).";
   struct Case {
     bool e006Ticked;
     const char* count;
@@ -159,10 +168,12 @@ TEST_F(RhbStoredRowsTest, TheEpfListingLeavesOutTheRowsChangedSinceDisplay) {
 
   EXPECT_EQ(told.left(told.indexOf("\n\nThe file was written to:")),
             "Process completed.\n\n3 of the 4 ticked employees are not in the file:\n"
-            "His employer's EPF share of 12-2024 is RM 140.00 in the payroll now, not \"143.00\" as the list shows" +
-                kDisplayAgain + ":\nemployee P2 (Chong Wei).\n"
-                "None of his payslips of 12-2024 in the units listed holds an EPF contribution now" +
-                kDisplayAgain + ":\nemployee P3 (Lim Ah Kow).\nHe is not in the payroll's employee records:\n"
+            "The employer's EPF share of 12-2024 is RM 140.00 in the payroll now, not \"143.00\" as the list shows" +
+                kDisplayAgain +
+                ":\nemployee P2 (Chong Wei).\n"
+                "None of the employee's payslips of 12-2024 in the units listed holds an EPF contribution now" +
+                kDisplayAgain +
+                ":\nemployee P3 (Lim Ah Kow).\nThe employee is not in the payroll's employee records:\n"
                 "employee P4 (Mary Tan).")
       << told.toStdString();
   EXPECT_EQ(OutFiles(), QStringList{"EPF_January_2025_1.xls"});
@@ -176,12 +187,13 @@ TEST_F(RhbStoredRowsTest, AnAmountUnderHalfASenIsLeftOutAndNamed) {
     const char* stored;  // E004's SOCSO, and E001's EIS
     const char* shown;   // as the list shows it
     bool counts;
+    qint64 sen;  // the share to the sen, as the list keeps E001's EIS
   };
   const Case cases[] = {
-      {"0.004", "0.00", false},
-      {"0.001", "0.00", false},
-      {"0.0049999", "0.00", false},
-      {"0.005", "0.01", true},
+      {"0.004", "0.00", false, 0},
+      {"0.001", "0.00", false, 0},
+      {"0.0049999", "0.00", false, 0},
+      {"0.005", "0.01", true, 1},
   };
   forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
   for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(i == 1 || i == 4);
@@ -191,7 +203,9 @@ TEST_F(RhbStoredRowsTest, AnAmountUnderHalfASenIsLeftOutAndNamed) {
     Exec(QStringLiteral("UPDATE Payslip SET EESSOCSO = %1, EERSOCSO = 0 WHERE Employee_No = 'E004'").arg(c.stored));
     Exec(QStringLiteral("UPDATE Payslip SET EESSIP = %1, EERSIP = 0 WHERE Employee_No = 'E001'").arg(c.stored));
     rows(4).SetSubItems(4, c.shown);
+    ShowShares(rows(4), c.stored, "0", 0, 0);
     rows(1).SetSubItems(15, c.shown);
+    ShowShares(rows(1), "2.5", "10", c.sen, 0);
     struct Output {
       const char* description;
       const char* idd;
@@ -199,11 +213,13 @@ TEST_F(RhbStoredRowsTest, AnAmountUnderHalfASenIsLeftOutAndNamed) {
       QString named;     // who is left out when it does not
     };
     const Output outputs[] = {
-        {"RHB Socso Text Format", "6", "         700707070707             O'Brien, J.                                   001\r\n",
-         "His SOCSO contribution of 03-2024 comes to 0.00 to the sen, and the file carries no contribution of "
-         "nothing:\nemployee E004 (O'Brien, J.)."},
-        {"RHB EIS Text Format", "10", "         850101145678123456789    Ahmad bin Abu                                 001\r\n",
-         "His EIS contribution of 03-2024 comes to 0.00 to the sen, and the file carries no contribution of "
+        {"RHB Socso Text Format", "6",
+         "         700707070707             O'Brien, J.                                   001\r\n",
+         "The employee's SOCSO contribution of 03-2024 comes to 0.00 to the sen, and the file carries no contribution "
+         "of nothing:\nemployee E004 (O'Brien, J.)."},
+        {"RHB EIS Text Format", "10",
+         "         850101145678123456789    Ahmad bin Abu                                 001\r\n",
+         "The employee's EIS contribution of 03-2024 comes to 0.00 to the sen, and the file carries no contribution of "
          "nothing:\nemployee E001 (Ahmad bin Abu)."},
     };
     for (const Output& output : outputs) {
@@ -237,8 +253,9 @@ TEST_F(RhbStoredRowsTest, ANulInAnEmployeeNumberIsHisAlone) {
        "SOCSO_Base) VALUES ('S8', 'E0' || char(0) || 'X', '2024-03-25 00:00:00', 'HQ', 1.00, 2.00, 0.50, 0.50, 100), "
        "('S9', 'E0', '2024-03-25 00:00:00', 'HQ', 3.00, 4.00, 1.50, 1.50, 200)");
   screen->ListViewAdvance.ListItems().Clear();
-  FillList(screen->ListViewAdvance, {{"Odd Number", "E0 X", "3.00", "", "Y", "111111111111", "1.00", true},
-                                     {"Part Before", "E0", "7.00", "", "Y", "222222222222", "3.00", true}});
+  FillList(screen->ListViewAdvance,
+           {{"Odd Number", "E0 X", "3.00", "", "Y", "111111111111", "1.00", true, "1", "2", 50, 50},
+            {"Part Before", "E0", "7.00", "", "Y", "222222222222", "3.00", true, "3", "4", 150, 150}});
   screen->ListViewAdvance.ListItems()(1).SetSubItems(1, odd);
   const auto line = [](const char* ic, const char* name, const char* amount) {
     return QByteArray("         ") + ic + QByteArray(13, ' ') + QByteArray(name).leftJustified(46) + amount + "\r\n";

@@ -81,18 +81,19 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
   const QString noEis = QStringLiteral("%2 EIS amount \"%1\" is no amount above 0.00, and this file carries EIS "
                                        "amounts above 0.00 alone");
   const QString localWorker = QStringLiteral(
-      "He is no foreign worker, and this listing carries foreign workers alone: the local workers' listing carries "
-      "him");
+      "The employee is no foreign worker, and this listing carries foreign workers alone: the local workers' listing "
+      "carries the employee");
   // The local workers' listing leaves out E005, marked foreign worker since
   // the list was shown: the foreign one does not send the clerk to it.
   const QString notInEither = QStringLiteral(
-      "He is no foreign worker, and this listing carries foreign workers alone; the local workers' listing leaves "
-      "him out too: his employee record marks him a foreign worker since the list was shown: press Display to list "
+      "The employee is no foreign worker, and this listing carries foreign workers alone; the local workers' listing "
+      "leaves the employee out too: the employee's record marks the employee as a foreign worker since the list was "
+      "shown: press Display to list "
       "the month anew");
   // The list shows an EIS amount of "abc" where the payroll holds none.
   const QString eisChanged = QStringLiteral(
-      "His EIS contribution of 03-2024 is RM 0.00 in the payroll now, not \"abc\" as the list shows: press Display "
-      "to list the month anew");
+      "The employee's EIS contribution of 03-2024 is RM 0.00 in the payroll now, not \"abc\" as the list shows: press "
+      "Display to list the month anew");
   struct Case {
     const char* description;
     const char* idd;
@@ -101,34 +102,46 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
   };
   const Case cases[] = {
       {"RHB Socso Text Format", "6", {}, ""},
-      {"RHB Socso Text Format (Foreign Worker)", "7", {},
-       "5 of the 6 ticked employees are not in the file:\nHe is no foreign worker (Malaysian \"Y\" in the list), and "
-       "this file carries foreign workers alone: the local file carries him:\n" +
+      {"RHB Socso Text Format (Foreign Worker)",
+       "7",
+       {},
+       "5 of the 6 ticked employees are not in the file:\nThe employee is no foreign worker (Malaysian \"Y\" in the "
+       "list), and this file carries foreign workers alone: the local file carries the employee:\n" +
            QStringList{ahmad, siti, obrien, mei, tan}.join(";\n") + "."},
-      {"RHB EIS Text Format", "10", {},
-       "2 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "His") + ":\n" + siti + ".\n" +
-           eisChanged + ":\n" + obrien + "."},
-      {"RHB Socso Excel Listing", "4", {},
-       "2 of the 6 ticked employees are not in the file:\nHe is a foreign worker, and this listing carries local "
-       "workers alone: the foreign workers' listing carries him:\n" +
+      {"RHB EIS Text Format",
+       "10",
+       {},
+       "2 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "The employee's") + ":\n" + siti +
+           ".\n" + eisChanged + ":\n" + obrien + "."},
+      {"RHB Socso Excel Listing",
+       "4",
+       {},
+       "2 of the 6 ticked employees are not in the file:\nThe employee is a foreign worker, and this listing carries "
+       "local workers alone: the foreign workers' listing carries the employee:\n" +
            raj +
-           ".\nHis employee record marks him a foreign worker since the list was shown: press Display to list the "
-           "month anew:\n" +
+           ".\nThe employee's record marks the employee as a foreign worker since the list was shown: press Display to "
+           "list the month anew:\n" +
            mei + "."},
-      {"RHB Socso Excel Listing (Foreign Worker)", "5", {},
+      {"RHB Socso Excel Listing (Foreign Worker)",
+       "5",
+       {},
        "5 of the 6 ticked employees are not in the file:\n" + localWorker + ":\n" +
            QStringList{ahmad, siti, obrien, tan}.join(";\n") + ".\n" + notInEither + ":\n" + mei + "."},
-      {"RHB EIS Excel Listing", "9", {},
-       "4 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "His") + ":\n" + siti +
-           ".\nHe is a foreign worker, and this listing carries local workers alone: the foreign workers' listing "
-           "carries him:\n" +
+      {"RHB EIS Excel Listing",
+       "9",
+       {},
+       "4 of the 6 ticked employees are not in the file:\n" + noEis.arg("0.00", "The employee's") + ":\n" + siti +
+           ".\nThe employee is a foreign worker, and this listing carries local workers alone: the foreign workers' "
+           "listing carries the employee:\n" +
            raj + ".\n" + eisChanged + ":\n" + obrien +
-           ".\nHis employee record marks him a foreign worker since the list was shown: press Display to list the "
-           "month anew:\n" +
+           ".\nThe employee's record marks the employee as a foreign worker since the list was shown: press Display to "
+           "list the month anew:\n" +
            mei + "."},
       // None goes into it: the refusal names each.
-      {"RHB EIS Text Format", "10", {2, 4},
-       "None of the 2 ticked employees is in the file:\n" + noEis.arg("0.00", "His") + ":\n" + siti + ".\n" +
+      {"RHB EIS Text Format",
+       "10",
+       {2, 4},
+       "None of the 2 ticked employees is in the file:\n" + noEis.arg("0.00", "The employee's") + ":\n" + siti + ".\n" +
            eisChanged + ":\n" + obrien + "."},
   };
   forms::ListItemCollection& rows = screen->ListViewAdvance.ListItems();
@@ -229,14 +242,19 @@ TEST_F(RhbTextFilesTest, AnAmountOfFiveOrMoreDigitsIsWrittenWhole) {
     const char* amount;
     const char* stored;  // the payslip as the list's amount shows it
     const char* expected;
+    // The row's shares as the list shows and keeps them then.
+    const char* employeeSocso;
+    const char* employerSocso;
+    qint64 employeeEisSen;
+    qint64 employerEisSen;
   };
   const Case cases[] = {
       {"RHB Socso Text Format", "6", 5, 4, "111.40",
        "UPDATE Payslip SET EESSOCSO = 11.40, EERSOCSO = 100 WHERE Employee_No = 'E005'",
-       "RHB_SOCSO_LongerAmount_March2024.txt"},
+       "RHB_SOCSO_LongerAmount_March2024.txt", "11.4", "100", 20, 20},
       {"RHB EIS Text Format", "10", 1, 15, "1234.56",
        "UPDATE Payslip SET EESSIP = 234.56, EERSIP = 1000 WHERE Employee_No = 'E001'",
-       "RHB_EIS_LongerAmount_March2024.txt"},
+       "RHB_EIS_LongerAmount_March2024.txt", "2.5", "10", 23456, 100000},
   };
   for (const Case& c : cases) {
     Ui().Clear();
@@ -244,6 +262,7 @@ TEST_F(RhbTextFilesTest, AnAmountOfFiveOrMoreDigitsIsWrittenWhole) {
     forms::ListItem& row = screen->ListViewAdvance.ListItems()(c.row);
     const QString before = row.SubItems(c.column);
     row.SetSubItems(c.column, c.amount);
+    ShowShares(row, c.employeeSocso, c.employerSocso, c.employeeEisSen, c.employerEisSen);
     const QString target = Out(QStringLiteral("%1.txt").arg(c.idd));
     Ui().AnswerSave(target);
 

@@ -25,20 +25,21 @@ constexpr const char* kNothingDone = " No file was written and no employee was m
 // Why each file leaves out a ticked employee, as its completion names him:
 // each reason begins a sentence on a line of its own.
 const QString kNoSocso = QStringLiteral(
-    "None of his payslips of 03-2024 holds a SOCSO contribution (the employee's and employer's shares added above "
-    "0.00)");
+    "None of the employee's payslips of 03-2024 holds a SOCSO contribution (the employee's and employer's shares added "
+    "above 0.00)");
 const QString kNoEis = QStringLiteral(
-    "None of his payslips of 03-2024 holds an EIS contribution (the employee's and employer's shares added above "
-    "0.00)");
+    "None of the employee's payslips of 03-2024 holds an EIS contribution (the employee's and employer's shares added "
+    "above 0.00)");
 QString NothingToTheSen(const char* contribution) {
-  return QStringLiteral("His %1 contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
-                        "contribution of nothing")
+  return QStringLiteral(
+             "The employee's %1 contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
+             "contribution of nothing")
       .arg(QLatin1String(contribution));
 }
 // Of the combined file, whose line carries both contributions.
 const QString kNeitherToTheSen = QStringLiteral(
-    "His SOCSO and EIS contributions of 03-2024 come to 0.00 to the sen, and the file carries no contribution of "
-    "nothing");
+    "The employee's SOCSO and EIS contributions of 03-2024 come to 0.00 to the sen, and the file carries no "
+    "contribution of nothing");
 const QString kLim = QStringLiteral("employee E004 (Lim Ah Kow)");
 const QString kChong = QStringLiteral("employee E003 (Chong Wei)");
 const QString kSiti = "employee E002 (siti " + QString(150, 'a') + "END45)";
@@ -267,7 +268,8 @@ TEST_F(SocsoFileTest, AnExistingFileIsReplaced) {
 }
 
 TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
-  const QString noPayslip = QStringLiteral("He has no payslip of 04-2024 now: press Display to list the month anew");
+  const QString noPayslip =
+      QStringLiteral("The employee has no payslip of 04-2024 now: press Display to list the month anew");
   struct Case {
     File file;
     const char* period;
@@ -277,7 +279,8 @@ TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
   const Case cases[] = {
       {File::Borang8A, kPeriod, "'E004'", "The ticked employee is not in the file:\n" + kNoSocso + ":\n" + kLim + "."},
       // The combined layout counts SOCSO shares too.
-      {File::SocsoAndEis, kPeriod, "'E004'", "The ticked employee is not in the file:\n" + kNoSocso + ":\n" + kLim + "."},
+      {File::SocsoAndEis, kPeriod, "'E004'",
+       "The ticked employee is not in the file:\n" + kNoSocso + ":\n" + kLim + "."},
       {File::Eis, kPeriod, "'E002'", "The ticked employee is not in the file:\n" + kNoEis + ":\n" + kSiti + "."},
       // A contribution of nothing to the sen: no line, so no file is asked for.
       {File::Eis, kPeriod, "'E003'",
@@ -293,10 +296,10 @@ TEST_F(SocsoFileTest, WithoutContributionsTellsTheUserAndAsksForNoFile) {
            ":\nemployee E001 (Ahmad bin Abu);\nemployee E007 (Kumar a/l Raju)."},
       // A period is a value, never SQL.
       {File::Eis, "03-2024' OR '1' = '1", "'E001'",
-       "The ticked employee is not in the file:\nHe has no payslip of 03-2024' OR '1' = '1 now: press Display to list "
-       "the month anew:\nemployee E001 (Ahmad bin Abu)."},
+       "The ticked employee is not in the file:\nThe employee has no payslip of 03-2024' OR '1' = '1 now: press "
+       "Display to list the month anew:\nemployee E001 (Ahmad bin Abu)."},
       {File::SocsoAndEis, kPeriod, "'E001'') OR (''1'' = ''1'",
-       "The ticked employee is not in the file:\nHe is not in the payroll's employee records:\n"
+       "The ticked employee is not in the file:\nThe employee is not in the payroll's employee records:\n"
        "employee E001') OR ('1' = '1."},
       {File::Borang8A, kPeriod, "", ""},
   };

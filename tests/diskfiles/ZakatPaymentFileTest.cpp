@@ -115,9 +115,10 @@ TEST_F(ZakatPaymentFileTest, WritesTheFileAndMarksEachEmployeeWrittenOnce) {
   EXPECT_EQ(prompts[0].style, forms::vbYesNo + forms::vbExclamation);
   EXPECT_EQ(prompts[0].title, "ZAKAT Return");
   // E004, ticked, is named with why he has no line.
-  EXPECT_TRUE(prompts[1].text.startsWith(
-      "Operation completed.\n\n1 of the 5 ticked employees is not in the file:\nNone of his payslips of 03-2024 "
-      "deducts zakat:\nemployee E004 (Lim Ah Kow).\n\nThe file was written to:\n/"))
+  EXPECT_TRUE(
+      prompts[1].text.startsWith("Operation completed.\n\n1 of the 5 ticked employees is not in the file:\nNone of the "
+                                 "employee's payslips of 03-2024 "
+                                 "deducts zakat:\nemployee E004 (Lim Ah Kow).\n\nThe file was written to:\n/"))
       << prompts[1].text.toStdString();
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
   EXPECT_EQ(prompts[1].title, "BreltPay Reports");  // the program's own title
@@ -172,18 +173,20 @@ TEST_F(ZakatPaymentFileTest, WithoutZakatTellsTheUserAndWritesNothing) {
   const Case cases[] = {
       // Ticked, but no zakat.
       {kPeriod, "'E004'",
-       "The ticked employee is not in the file:\nNone of his payslips of 03-2024 deducts zakat:\nemployee E004 (Lim Ah "
-       "Kow)."},
+       "The ticked employee is not in the file:\nNone of the employee's payslips of 03-2024 deducts zakat:\nemployee "
+       "E004 (Lim Ah Kow)."},
       // No payslip that month.
       {"04-2024", kTickedEmployees,
-       "None of the 5 ticked employees is in the file:\nHe has no payslip of 04-2024 now: press Display to list the "
-       "month anew:\n" + all},
+       "None of the 5 ticked employees is in the file:\nThe employee has no payslip of 04-2024 now: press Display to "
+       "list the month anew:\n" +
+           all},
       // A period is a value, never SQL.
       {"03-2024' OR '1' = '1", kTickedEmployees,
-       "None of the 5 ticked employees is in the file:\nHe has no payslip of 03-2024' OR '1' = '1 now: press Display "
-       "to list the month anew:\n" + all},
+       "None of the 5 ticked employees is in the file:\nThe employee has no payslip of 03-2024' OR '1' = '1 now: press "
+       "Display to list the month anew:\n" +
+           all},
       {kPeriod, "'E001'') OR (''1'' = ''1'",
-       "The ticked employee is not in the file:\nHe is not in the payroll's employee records:\n"
+       "The ticked employee is not in the file:\nThe employee is not in the payroll's employee records:\n"
        "employee E001') OR ('1' = '1."},
       {kPeriod, "", ""},
   };
@@ -360,9 +363,10 @@ TEST_F(ZakatPaymentFileTest, AZakatUnderHalfASenIsLeftOutAndNamed) {
     ASSERT_FALSE(ui->Prompts().empty());
     const QString told = ui->Prompts().back().text;
     EXPECT_EQ(file.contains("LIM AH KOW", Qt::CaseInsensitive), c.counts) << file.toStdString();
-    EXPECT_EQ(told.contains("His zakat contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
-                            "contribution of nothing:\nemployee E004 (Lim Ah Kow)."),
-              !c.counts)
+    EXPECT_EQ(
+        told.contains("The employee's zakat contribution of 03-2024 comes to 0.00 to the sen, and the file carries no "
+                      "contribution of nothing:\nemployee E004 (Lim Ah Kow)."),
+        !c.counts)
         << told.toStdString();
   }
 }

@@ -23,7 +23,8 @@ struct DiskFileCase {
 // named with why. Nothing is written, saved or opened.
 TEST_F(LauncherStatutoryDiskTest, OtherButtonOnAMonthlyReturnAsksForItsStatutoryFile) {
   const QString named = QStringLiteral(
-      "\n\nThe ticked employee is not in the file:\nHe is not in the payroll's employee records:\nemployee E0001.");
+      "\n\nThe ticked employee is not in the file:\nThe employee is not in the payroll's employee records:\nemployee "
+      "E0001.");
   const DiskFileCase cases[] = {
       {"Monthly EPF Return", false, "", "No record to proceed with.  Operation cancelled." + named},
       {"Monthly SOCSO Return", false, "", "No record to proceed with.  Operation cancelled." + named},

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "LayoutTexts.h"
 #include "QtPrint.h"
@@ -52,19 +54,30 @@ qint64 Sen(const QString& ringgit) {
 // Sen written as digits in a field of a record, blanks around them.
 qint64 SenField(const QString& line, int from, int width) { return line.mid(from, width).trimmed().toLongLong(); }
 
+// The members whose payslips move out of the units listed after Display,
+// each of whom had a payslip in another unit already (CFX5, CFX6) when the
+// list was displayed: C5 one of his two payslips listed (CF8), C6 his one
+// (CF9). Each output names the payslip moved, not the one that lay outside
+// the units listed all along.
+struct MovedBesideOutside {
+  Contribution partly;
+  Contribution wholly;
+  const char* outside;  // the values of CFX5 and CFX6
+};
+
 class ContributionFiguresTest : public ReturnScreenTest {
  protected:
   void SetUp() override {
     ReturnScreenTest::SetUp();
     MoveHome(folder.Path());
     QDir().mkpath(folder.File("out"));
+    QDir().mkpath(folder.File("Desktop"));
   }
 
   // The employees (named "MEMBER <number>", numbers without dashes) and
   // their payslips in the business unit KCH, the first on the 15th, the
   // next on the 31st.
   void AddMembers(const QString& columns, const std::vector<Contribution>& cases) {
-    int slip = 0;
     for (const Contribution& c : cases) {
       const QString no = c.employeeNo;
       Company(
@@ -73,13 +86,34 @@ class ContributionFiguresTest : public ReturnScreenTest {
           "', 'KCH', 'G5', 'M', '80010113500" + no.right(1) + "', '80010113500" + no.right(1) + "', 0, 'MAL', '1000" +
           no.right(1) + "', '5000" + no.right(1) + "')");
       for (const QString& values : QString(c.payslips).split(';')) {
-        ++slip;
-        Company(
-            "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, " + columns + ") VALUES ('CF" +
-            QString::number(slip) + "', '" + no + "', '2024-01-" + (slip % 2 ? "15" : "31") + " 00:00:00', 'KCH', " +
-            values + ")");
+        ++slips;
+        Company("INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, " + columns + ") VALUES ('CF" +
+                QString::number(slips) + "', '" + no + "', '2024-01-" + (slips % 2 ? "15" : "31") +
+                " 00:00:00', 'KCH', " + values + ")");
       }
     }
+  }
+
+  // Adds C5 and C6 with their payslips, CFX5 and CFX6 in the unit given.
+  void AddMovedBesideOutside(const QString& columns, const MovedBesideOutside& members, const QString& unit) {
+    AddMembers(columns, {members.partly, members.wholly});
+    for (const QString employeeNo : {"C5", "C6"})
+      Company("INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, " + columns + ") VALUES ('CFX" +
+              employeeNo.mid(1) + "', '" + employeeNo + "', '2024-01-20 00:00:00', '" + unit + "', " + members.outside +
+              ")");
+  }
+
+  // The one file of the desktop whose name starts so, after the output;
+  // none when there is none.
+  QString DesktopFile(const QString& prefix, const std::function<void()>& output) {
+    const QDir desktop(folder.File("Desktop"));
+    for (const QString& old : desktop.entryList({prefix + "*"}, QDir::Files)) QFile::remove(desktop.filePath(old));
+    ui->Clear();
+    output();
+    const QStringList files = desktop.entryList({prefix + "*"}, QDir::Files);
+    if (files.size() != 1) return {};
+    QFile file(desktop.filePath(files.first()));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
   }
 
   // The screen on January 2024 with the cases' members added, displayed.
@@ -179,6 +213,8 @@ class ContributionFiguresTest : public ReturnScreenTest {
     for (const auto& [employee, figure] : figures) sen += Sen(figure);
     return QString::number(sen);
   }
+
+  int slips = 0;  // the payslips added, each numbered CF<n>
 };
 
 // The EPF shares (employee's, employer's, wages) of each case.
@@ -352,35 +388,44 @@ TEST_F(ContributionFiguresTest, TheSocsoListPrintsAndFilesDeclareOneFigurePerMem
 // Why a member whose payslip of January 2024 moved to a unit the list was
 // not displayed with is not taken as listed.
 QString MovedText(const QString& unit, const QString& payslip) {
-  return "His payslip " + payslip + " of 01-2024 is in the unit " + unit +
-         " now, which the list was not displayed with, so that the units listed do not hold his month as the list "
-         "shows it: tick " + unit + " under Payroll Station and press Display to list the month anew, or move the "
-         "payslip back to a unit listed in the payroll";
+  return "The employee's payslip " + payslip + " of 01-2024 is in the unit " + unit +
+         " now, which the list was not displayed with, so that the units listed do not hold the employee's month as "
+         "the list shows it: tick " +
+         unit +
+         " under Payroll Station and press Display to list the month anew, or "
+         "move the payslip back to a unit listed in the payroll";
 }
 
 // After Display the payroll changes: one member's employer share by a sen,
 // another's payslip moves to a unit the list was not displayed with, and
-// one of a third's two payslips too. Every print is refused naming the
-// three with the remedy; every file leaves out each whose figure or name
-// it writes changed, naming him so (a member whose payslip moved, that it
-// lies in a unit the list was not displayed with, and which), and writes
-// the fourth member as listed.
+// one of a third's two payslips too, and so do C5's and C6's (who had a
+// payslip in that unit already). Every print is refused naming each with
+// the remedy; every file leaves out each whose figure or name it writes
+// changed, naming him so (a member whose payslip moved, that it lies in a
+// unit the list was not displayed with, and which), and writes the fourth
+// member as listed.
 class ChangedRowTest : public ContributionFiguresTest {
  protected:
   void SetUp() override {
     ContributionFiguresTest::SetUp();
-    AddMembers("EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP",
+    otherUnit =
+        CompanyValue("SELECT min(Category_Code) FROM Category WHERE Category_Code NOT IN ('', 'KCH')").toString();
+    const QString columns = "EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP";
+    AddMembers(columns,
                {{"changed", "C1", "7.90, 27.65, 1500, 3.95, 3.95; 7.90, 27.65, 1500, 3.95, 3.95", "71.10", "15.80"},
                 {"moved", "C2", "7.90, 27.65, 1500, 3.95, 3.95", "35.55", "7.90"},
                 {"as listed", "C3", "2.00, 5.00, 300, 1.00, 1.00", "7.00", "2.00"},
                 {"half moved", "C4", "2.00, 5.00, 300, 1.00, 1.00; 3.00, 4.00, 200, 1.00, 1.00", "14.00", "4.00"}});
+    AddMovedBesideOutside(columns,
+                          {{"half moved", "C5", "2.00, 5.00, 300, 1.00, 1.00; 3.00, 4.00, 200, 1.00, 1.00", ""},
+                           {"moved", "C6", "3.00, 4.00, 200, 1.00, 1.00", ""},
+                           "1.00, 2.00, 100, 0.50, 0.50"},
+                          otherUnit);
     Company(
         "UPDATE Payslip SET EESEPF = EESSOCSO, EEREPF = EERSOCSO, EPF_Base = SOCSO_Base WHERE PaySlip_No LIKE 'CF%'");
-    otherUnit =
-        CompanyValue("SELECT min(Category_Code) FROM Category WHERE Category_Code NOT IN ('', 'KCH')").toString();
   }
 
-  // Displays the month in every unit but the other one, ticks the four
+  // Displays the month in every unit but the other one, ticks the six
   // members and changes the payroll behind the list.
   void DisplayThenChange(MonthlyReturnScreen& screen) {
     forms::ListView& units = screen.ListViewBusiness_Unit;
@@ -390,23 +435,30 @@ class ChangedRowTest : public ContributionFiguresTest {
     forms::ListView& list = screen.ListViewAdvance;
     for (int i = 1; i <= list.ListItems().Count(); ++i)
       list.ListItems()(i).SetChecked(list.ListItems()(i).SubItems(col::kEmployeeNo).startsWith("C"));
-    // C1's payslip of the 31st; C2's one payslip; C4's payslip of the 31st.
+    // C1's payslip of the 31st; C2's one payslip; C4's and C5's payslips of
+    // the 31st; C6's one payslip.
     Company(
         "UPDATE Payslip SET EERSOCSO = 27.66, EEREPF = 27.66 WHERE PaySlip_No = 'CF2'; "
-        "UPDATE Payslip SET BU_Code = '" + otherUnit + "' WHERE PaySlip_No IN ('CF3', 'CF6')");
+        "UPDATE Payslip SET BU_Code = '" +
+        otherUnit + "' WHERE PaySlip_No IN ('CF3', 'CF6', 'CF8', 'CF9')");
   }
 
-  // The print refused, naming the three; menuItem: the SOCSO screen's return.
+  // The members whose payslips moved, each with why.
+  QString MovedMembers() const {
+    return Moved("CF3") + ":\nemployee C2 (MEMBER C2).\n" + Moved("CF6") + ":\nemployee C4 (MEMBER C4).\n" +
+           Moved("CF8") + ":\nemployee C5 (MEMBER C5).\n" + Moved("CF9") + ":\nemployee C6 (MEMBER C6).";
+  }
+
+  // The print refused, naming the five; menuItem: the SOCSO screen's return.
   void CheckPrintRefused(MonthlyReturnScreen& screen, const QString& contribution, const QString& menuItem = {}) {
     ui->Clear();
     if (!menuItem.isEmpty()) ui->AnswerMenu(menuItem);
     screen.cmdViewReport.Click();
     EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Visible());
     const QString refused =
-        "The return is not shown: the payroll holds 3 of the 4 ticked employees otherwise than the list shows them, "
-        "and it prints each employee as the payroll holds him.\n" +
-        Changed(contribution) + ":\nemployee C1 (MEMBER C1).\n" + Moved("CF3") + ":\nemployee C2 (MEMBER C2).\n" +
-        Moved("CF6") + ":\nemployee C4 (MEMBER C4).";
+        "The return is not shown: the payroll holds 5 of the 6 ticked employees otherwise than the list shows them, "
+        "and it prints what the payroll holds.\n" +
+        Changed(contribution) + ":\nemployee C1 (MEMBER C1).\n" + MovedMembers();
     EXPECT_EQ(LastMessage().toStdString(), refused.toStdString());
   }
 
@@ -421,21 +473,21 @@ class ChangedRowTest : public ContributionFiguresTest {
       const QString told = LastMessage();
       const QString all = lines.join("\n");
       EXPECT_TRUE(all.contains("MEMBER C3")) << all.toStdString();
-      EXPECT_FALSE(all.contains("MEMBER C2") || all.contains("MEMBER C4")) << all.toStdString();
+      for (const char* moved : {"MEMBER C2", "MEMBER C4", "MEMBER C5", "MEMBER C6"})
+        EXPECT_FALSE(all.contains(moved)) << all.toStdString();
       EXPECT_EQ(all.contains("MEMBER C1"), c1Written) << all.toStdString();
-      const QString moved =
-          Moved("CF3") + ":\nemployee C2 (MEMBER C2).\n" + Moved("CF6") + ":\nemployee C4 (MEMBER C4).";
       if (c1Written)
-        EXPECT_TRUE(told.contains("2 of the 4 ticked employees are not in the file:\n" + moved)) << told.toStdString();
+        EXPECT_TRUE(told.contains("4 of the 6 ticked employees are not in the file:\n" + MovedMembers()))
+            << told.toStdString();
       else
-        EXPECT_TRUE(told.contains("3 of the 4 ticked employees are not in the file:\n" + Changed(contribution) +
-                                  ":\nemployee C1 (MEMBER C1).\n" + moved))
+        EXPECT_TRUE(told.contains("5 of the 6 ticked employees are not in the file:\n" + Changed(contribution) +
+                                  ":\nemployee C1 (MEMBER C1).\n" + MovedMembers()))
             << told.toStdString();
     }
   }
 
   static QString Changed(const QString& contribution) {
-    return "His " + contribution +
+    return "The employee's " + contribution +
            " contribution of 01-2024 is RM 71.11 in the payroll now, not \"71.10\" as the list shows: press Display "
            "to list the month anew";
   }
@@ -470,14 +522,13 @@ TEST_F(ChangedRowTest, OnTheSocsoReturn) {
 // The zakat and CP39 files and the printed zakat and tax returns compare as
 // the others do: after Display C1's deduction changes by a sen, C2's
 // payslip moves to a unit the list was not displayed with and so does one
-// of C4's two; each file writes C3 and names the other three with the
-// remedy (C2's tax area is no reason: his payslip left the units listed),
-// and each print is refused naming them so.
+// of C4's two, and C5's and C6's as in ChangedRowTest; each file writes C3
+// and names the other five with the remedy (C2's tax area is no reason: his
+// payslip left the units listed), and each print is refused naming them so.
 class DeductionChangedTest : public ContributionFiguresTest {
  protected:
   void SetUp() override {
     ContributionFiguresTest::SetUp();
-    QDir().mkpath(folder.File("Desktop"));
     otherUnit =
         CompanyValue("SELECT min(Category_Code) FROM Category WHERE Category_Code NOT IN ('', 'KCH')").toString();
   }
@@ -488,38 +539,29 @@ class DeductionChangedTest : public ContributionFiguresTest {
       units.ListItems()(i).SetChecked(units.ListItems()(i).Text() != otherUnit);
     screen.cmdView.Click();
     forms::ListView& list = screen.ListViewAdvance;
-    ASSERT_EQ(Column(list, col::kEmployeeNo).filter(QRegularExpression("^C\\d$")).size(), 4);
+    ASSERT_EQ(Column(list, col::kEmployeeNo).filter(QRegularExpression("^C\\d$")).size(), 6);
     for (int i = 1; i <= list.ListItems().Count(); ++i)
       list.ListItems()(i).SetChecked(list.ListItems()(i).SubItems(col::kEmployeeNo).startsWith("C"));
-    Company("UPDATE Payslip SET " + changedColumn + " = " + value + " WHERE PaySlip_No = 'CF2'; "
-            "UPDATE Payslip SET BU_Code = '" + otherUnit + "' WHERE PaySlip_No IN ('CF3', 'CF6')");
+    Company("UPDATE Payslip SET " + changedColumn + " = " + value +
+            " WHERE PaySlip_No = 'CF2'; "
+            "UPDATE Payslip SET BU_Code = '" +
+            otherUnit + "' WHERE PaySlip_No IN ('CF3', 'CF6', 'CF8', 'CF9')");
   }
 
-  // The one file of the desktop whose name starts so, after the output;
-  // none when there is none.
-  QString DesktopFile(const QString& prefix, const std::function<void()>& output) {
-    const QDir desktop(folder.File("Desktop"));
-    for (const QString& old : desktop.entryList({prefix + "*"}, QDir::Files)) QFile::remove(desktop.filePath(old));
-    ui->Clear();
-    output();
-    const QStringList files = desktop.entryList({prefix + "*"}, QDir::Files);
-    if (files.size() != 1) return {};
-    QFile file(desktop.filePath(files.first()));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-  }
-
-  // The three not taken as listed, each with why.
+  // The five not taken as listed, each with why.
   QString Named(const QString& changed) const {
     return changed + DisplayAgain() + ":\nemployee C1 (MEMBER C1).\n" + MovedText(otherUnit, "CF3") +
-           ":\nemployee C2 (MEMBER C2).\n" + MovedText(otherUnit, "CF6") + ":\nemployee C4 (MEMBER C4).";
+           ":\nemployee C2 (MEMBER C2).\n" + MovedText(otherUnit, "CF6") + ":\nemployee C4 (MEMBER C4).\n" +
+           MovedText(otherUnit, "CF8") + ":\nemployee C5 (MEMBER C5).\n" + MovedText(otherUnit, "CF9") +
+           ":\nemployee C6 (MEMBER C6).";
   }
 
   void CheckFile(const QString& written, const QString& changed) {
     EXPECT_TRUE(written.contains("MEMBER C3")) << written.toStdString();
-    for (const char* other : {"MEMBER C1", "MEMBER C2", "MEMBER C4"})
+    for (const char* other : {"MEMBER C1", "MEMBER C2", "MEMBER C4", "MEMBER C5", "MEMBER C6"})
       EXPECT_FALSE(written.contains(other)) << written.toStdString();
     const QString told = LastMessage();
-    EXPECT_TRUE(told.contains("3 of the 4 ticked employees are not in the file:\n" + Named(changed)))
+    EXPECT_TRUE(told.contains("5 of the 6 ticked employees are not in the file:\n" + Named(changed)))
         << told.toStdString();
   }
 
@@ -528,8 +570,8 @@ class DeductionChangedTest : public ContributionFiguresTest {
     screen.cmdViewReport.Click();
     EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Visible());
     EXPECT_EQ(LastMessage().toStdString(),
-              ("The return is not shown: the payroll holds 3 of the 4 ticked employees otherwise than the list shows "
-               "them, and it prints each employee as the payroll holds him.\n" +
+              ("The return is not shown: the payroll holds 5 of the 6 ticked employees otherwise than the list shows "
+               "them, and it prints what the payroll holds.\n" +
                Named(changed))
                   .toStdString());
   }
@@ -545,9 +587,12 @@ TEST_F(DeductionChangedTest, OnTheZakatReturn) {
                            {"moved", "C2", "12.00", "12.00"},
                            {"as listed", "C3", "5.00", "5.00"},
                            {"half moved", "C4", "5.00;6.00", "11.00"}});
+  AddMovedBesideOutside("ThisZakat", {{"half moved", "C5", "5.00;6.00", ""}, {"moved", "C6", "4.00", ""}, "7.00"},
+                        otherUnit);
   auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
   DisplayThenChange(screen, "ThisZakat", "10.01");
-  const QString changed = "His zakat of 01-2024 is RM 20.01 in the payroll now, not \"20.00\" as the list shows";
+  const QString changed =
+      "The employee's zakat of 01-2024 is RM 20.01 in the payroll now, not \"20.00\" as the list shows";
   CheckPrintRefused(screen, changed);
   CheckFile(DesktopFile("ZAKAT", [&] { screen.cmdOnline.Click(); }), changed);
 }
@@ -558,15 +603,196 @@ TEST_F(DeductionChangedTest, OnTheTaxReturn) {
                                      {"moved", "C2", "120, 0", "120.00"},
                                      {"as listed", "C3", "30, 5", "35.00"},
                                      {"half moved", "C4", "30, 0;20, 0", "50.00"}});
-  Company("UPDATE Employee SET Tax_Area = 'KUC', Tax_Code = 'SG 1000' || substr(Employee_No, 2), Sex = 'M', "
-          "M_Status = 'M' WHERE Employee_No IN ('C1', 'C2', 'C3', 'C4')");
+  AddMovedBesideOutside("TaxAfterZakat, CP38",
+                        {{"half moved", "C5", "30, 0;20, 0", ""}, {"moved", "C6", "40, 0", ""}, "10, 0"}, otherUnit);
+  Company(
+      "UPDATE Employee SET Tax_Area = 'KUC', Tax_Code = 'SG 1000' || substr(Employee_No, 2), Sex = 'M', "
+      "M_Status = 'M' WHERE Employee_No IN ('C1', 'C2', 'C3', 'C4', 'C5', 'C6')");
   auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
   screen.cboTax_Area.SetText("KUC");
   DisplayThenChange(screen, "TaxAfterZakat", "50.01");
   const QString changed =
-      "His monthly tax and CP38 of 01-2024 is RM 150.01 in the payroll now, not \"150.00\" as the list shows";
+      "The employee's monthly tax and CP38 of 01-2024 is RM 150.01 in the payroll now, not \"150.00\" as the list "
+      "shows";
   CheckPrintRefused(screen, changed);
   CheckFile(DesktopFile("CP39_", [&] { screen.cmdDisk.Click(); }), changed);
+}
+
+// After Display the payroll moves money between the figures an output
+// declares and keeps the figure the list shows: M1's shares move between
+// the employee and the employer, his monthly tax into his CP38, or his
+// wages change. Every file and print that declares a figure so changed
+// leaves M1 out, or is refused, naming him with the figure as the payroll
+// holds it now and the remedy; one that declares none of them writes him as
+// listed. M2, unchanged, is written by every file.
+class MovedBetweenFiguresTest : public ContributionFiguresTest {
+ protected:
+  // An output of the list's ticked rows: whether it holds M1 once run, and
+  // what the clerk was told last.
+  struct Outcome {
+    bool holdsM1 = false;
+    bool holdsM2 = false;
+    QString told;
+  };
+  struct Output {
+    const char* name;
+    std::function<Outcome()> run;
+  };
+  // A change of M1's one payslip, the figure it changes as the clerk is
+  // told it, and the outputs that declare none of the figures it moves.
+  struct Change {
+    const char* what;
+    const char* set;  // the SET list of M1's payslip
+    const char* why;
+    std::vector<const char*> writeM1;
+  };
+
+  // Each change on the screen as Display left it: the list displayed anew
+  // with M1's payslip as given first (restore), every row ticked, the
+  // change made, then every output run.
+  void Check(MonthlyReturnScreen& screen, const QString& restore, const std::vector<Change>& changes,
+             const std::vector<Output>& outputs) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(change.what);
+      Company("UPDATE Payslip SET " + restore + " WHERE Employee_No = 'M1'");
+      screen.cmdView.Click();
+      ASSERT_EQ(screen.ListViewAdvance.ListItems().Count(), 2);
+      TickAll(screen.ListViewAdvance);
+      Company(QString("UPDATE Payslip SET ") + change.set + " WHERE Employee_No = 'M1'");
+      for (const Output& output : outputs) {
+        SCOPED_TRACE(output.name);
+        const Outcome outcome = output.run();
+        const bool written = std::find_if(change.writeM1.begin(), change.writeM1.end(), [&](const char* name) {
+                               return QLatin1String(name) == QLatin1String(output.name);
+                             }) != change.writeM1.end();
+        EXPECT_EQ(outcome.holdsM1, written);
+        EXPECT_EQ(outcome.told.contains(QString(change.why) + ": press Display to list the month anew:\n"
+                                                              "employee M1 (MEMBER M1)"),
+                  !written)
+            << outcome.told.toStdString();
+        if (!QLatin1String(output.name).startsWith(QLatin1String("print"))) {
+          EXPECT_TRUE(outcome.holdsM2) << outcome.told.toStdString();
+        }
+      }
+    }
+  }
+
+  // A print: the viewer's lines hold the member, or the return is refused.
+  Outcome Print(MonthlyReturnScreen& screen, const std::function<void()>& choose) {
+    ui->Clear();
+    choose();
+    screen.cmdViewReport.Click();
+    const bool shown = Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Visible();
+    const Printed printed = shown ? PrintedLines() : Printed();
+    return {printed.lines.count("M1") > 0, printed.lines.count("M2") > 0, LastMessage()};
+  }
+
+  // A text file of the chooser's entry.
+  Outcome File(const QString& entry) {
+    const QString all = Written("moved", [&] { Choose(entry); }).join("\n");
+    return {all.contains("MEMBER M1"), all.contains("MEMBER M2"), LastMessage()};
+  }
+
+  // A workbook of the chooser's entry.
+  Outcome Workbook(const QString& entry) {
+    const std::map<QString, QString> rows = Listing(entry, {3});
+    return {rows.count("M1") > 0, rows.count("M2") > 0, LastMessage()};
+  }
+
+  // The chooser's outputs given, and the workbooks where a reader can read
+  // them.
+  std::vector<Output> ChooserOutputs(std::initializer_list<const char*> files,
+                                     std::initializer_list<const char*> workbooks) {
+    std::vector<Output> outputs;
+    for (const char* entry : files) outputs.push_back({entry, [this, entry] { return File(entry); }});
+    if (WorkbookReaderAvailable())
+      for (const char* entry : workbooks) outputs.push_back({entry, [this, entry] { return Workbook(entry); }});
+    return outputs;
+  }
+};
+
+TEST_F(MovedBetweenFiguresTest, OnTheEpfReturn) {
+  auto& screen = Displayed<frmMonthly_EPF_Return>(
+      "Monthly EPF Return", "EESEPF, EEREPF, EPF_Base",
+      {{"changed", "M1", "10.00, 13.00, 1000", "23.00"}, {"as listed", "M2", "5.00, 6.50, 500", "11.50"}});
+  screen.cmdDisk.Click();
+  std::vector<Output> outputs = ChooserOutputs({"Disk File"}, {"RHB EPF Excel Listing"});
+  for (const std::pair<const char*, const char*>& print :
+       {std::pair{"print EPF RETURN", "EPF RETURN"}, std::pair{"print BBCD", "BBCD"}}) {
+    const char* type = print.second;
+    outputs.push_back({print.first, [this, &screen, type] {
+                         return Print(screen, [&screen, type] { screen.cboReport_Type.SetText(type); });
+                       }});
+  }
+  Check(screen, "EESEPF = 10.00, EEREPF = 13.00, EPF_Base = 1000",
+        {{"the shares moved",
+          "EESEPF = 11.00, EEREPF = 12.00",
+          "The employee's EPF share of 01-2024 is RM 11.00 in the payroll now, not \"10.00\" as the list shows",
+          {}},
+         {"the wages changed",
+          "EPF_Base = 1100",
+          "The employee's EPF wages of 01-2024 is RM 1,100.00 in the payroll now, not \"1000.00\" as the list shows",
+          {}}},
+        outputs);
+}
+
+TEST_F(MovedBetweenFiguresTest, OnTheSocsoReturn) {
+  auto& screen =
+      Displayed<frmMonthly_SOCSO_Return>("Monthly SOCSO Return", "EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP",
+                                         {{"changed", "M1", "7.90, 27.65, 1500, 3.95, 3.95", "35.55", "7.90"},
+                                          {"as listed", "M2", "2.00, 5.00, 300, 1.00, 1.00", "7.00", "2.00"}});
+  screen.cmdDisk.Click();
+  std::vector<Output> outputs = ChooserOutputs(
+      {"Socso Disk File", "Socso & EIS Disk File", "SIP Disk File", "RHB Socso Text Format", "RHB EIS Text Format"},
+      {"RHB Socso Excel Listing", "RHB EIS Excel Listing"});
+  for (const std::pair<const char*, const char*>& print :
+       {std::pair{"print Borang 8A", "mnBorang8A"},
+        std::pair{"print Borang 8A without revenue", "mnBorang8A_Without_Revemue"},
+        std::pair{"print Lampiran A", "mnLampiran_A"}, std::pair{"print SIP", "mnSIP_Report"},
+        std::pair{"print SIP without revenue", "mnSIP_Without_Revemue"}}) {
+    const char* item = print.second;
+    outputs.push_back(
+        {print.first, [this, &screen, item] { return Print(screen, [this, item] { ui->AnswerMenu(item); }); }});
+  }
+  const std::vector<const char*> eisOutputs{"SIP Disk File", "RHB EIS Text Format", "RHB EIS Excel Listing"};
+  const std::vector<const char*> socsoOutputs{"Socso Disk File", "RHB Socso Text Format", "RHB Socso Excel Listing"};
+  std::vector<const char*> neitherWages = eisOutputs;
+  neitherWages.insert(neitherWages.end(), socsoOutputs.begin(), socsoOutputs.end());
+  Check(screen, "EESSOCSO = 7.90, EERSOCSO = 27.65, SOCSO_Base = 1500, EESSIP = 3.95, EERSIP = 3.95",
+        {{"the SOCSO shares moved", "EESSOCSO = 8.90, EERSOCSO = 26.65",
+          "The employee's SOCSO share of 01-2024 is RM 8.90 in the payroll now, not \"7.9\" as the list shows",
+          eisOutputs},
+         {"the EIS shares moved", "EESSIP = 4.45, EERSIP = 3.45",
+          "The employee's EIS share of 01-2024 is RM 4.45 in the payroll now, not RM 3.95 as when the list was "
+          "displayed",
+          socsoOutputs},
+         {"the wages changed", "SOCSO_Base = 1600",
+          "The employee's SOCSO wages of 01-2024 is RM 1,600.00 in the payroll now, not \"1500.00\" as the list shows",
+          neitherWages}},
+        outputs);
+}
+
+TEST_F(MovedBetweenFiguresTest, OnTheTaxReturn) {
+  AddMembers("TaxAfterZakat, CP38", {{"changed", "M1", "20, 0", "20.00"}, {"as listed", "M2", "30, 5", "35.00"}});
+  Company(
+      "UPDATE Employee SET Tax_Area = 'KUC', Tax_Code = 'SG 1000' || substr(Employee_No, 2), Sex = 'M', "
+      "M_Status = 'M' WHERE Employee_No IN ('M1', 'M2')");
+  auto& screen = OpenScreen<frmMonthly_Tax_Return>("Monthly TAX Return", "01-2024", "admin");
+  screen.cboTax_Area.SetText("KUC");
+  const std::vector<Output> outputs{
+      {"CP39",
+       [this, &screen] {
+         const QString written = DesktopFile("CP39_", [&screen] { screen.cmdDisk.Click(); });
+         return Outcome{written.contains("MEMBER M1"), written.contains("MEMBER M2"), LastMessage()};
+       }},
+      {"print", [this, &screen] { return Print(screen, [] {}); }}};
+  Check(screen, "TaxAfterZakat = 20, CP38 = 0",
+        {{"the tax moved into the CP38",
+          "TaxAfterZakat = 15, CP38 = 5",
+          "The employee's monthly tax of 01-2024 is RM 15.00 in the payroll now, not RM 20.00 as when the list was "
+          "displayed",
+          {}}},
+        outputs);
 }
 
 }  // namespace

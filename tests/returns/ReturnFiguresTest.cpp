@@ -168,8 +168,9 @@ class ReturnFiguresTest : public ReturnScreenTest {
     ui->Clear();
     screen.cmdViewReport.Click();
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Messages()[0].text.startsWith("The return is not shown: the payroll holds the ticked employee "
-                                              "otherwise than the list shows him"))
+    EXPECT_TRUE(
+        Messages()[0].text.startsWith("The return is not shown: the payroll holds the ticked employee "
+                                      "otherwise than the list shows"))
         << Messages()[0].text.toStdString();
     EXPECT_TRUE(Messages()[0].text.contains(named)) << Messages()[0].text.toStdString();
     EXPECT_TRUE(Messages()[0].text.contains("press Display to list the month anew"));
@@ -286,12 +287,14 @@ TEST_F(ReturnFiguresTest, TheTaxReturnDeclaresOnePcbAndOneCp38PerEmployeeOnTheLi
     if (!c.refused.isEmpty()) {
       EXPECT_TRUE(file.isEmpty());
       ASSERT_FALSE(Messages().empty());
-      EXPECT_EQ(Messages().back().text,
-                QString("No record to disk.\n\nThe ticked employee is not in the file:\nHis %1 of 01-2024 adds to RM "
-                        "%2, as the printed return shows it, and the file holds no amount below zero: correct his %1 "
-                        "on his payslips of 01-2024 in the payroll, then press Display to list the month anew:\n"
-                        "employee %3 (%4).")
-                    .arg(c.refused[0], c.refused[1], c.employeeNo, row.Text()));
+      EXPECT_EQ(
+          Messages().back().text,
+          QString(
+              "No record to disk.\n\nThe ticked employee is not in the file:\nThe employee's %1 of 01-2024 adds to RM "
+              "%2, as the printed return shows it, and the file holds no amount below zero: correct the %1 "
+              "on the employee's payslips of 01-2024 in the payroll, then press Display to list the month anew:\n"
+              "employee %3 (%4).")
+              .arg(c.refused[0], c.refused[1], c.employeeNo, row.Text()));
       EXPECT_EQ(row.SubItems(col::kDisk), "No");
       return;
     }
