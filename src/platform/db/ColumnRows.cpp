@@ -10,6 +10,11 @@ void ColumnRows::Finish() {
   for (Values& values : values_) values.Finish();
 }
 
+void ColumnRows::AddRow(const RowView& row) {
+  for (size_t column = 0; column < values_.size(); ++column) values_[column].Add(row, static_cast<int>(column));
+  ++rowCount_;
+}
+
 Recordset::Row ColumnRows::RowAt(int row) const {
   Recordset::Row values;
   values.reserve(values_.size());
@@ -48,6 +53,30 @@ void ColumnRows::Values::Add(const QVariant& value) {
   Store(value);
 }
 
+// A report's columns repeat a few texts over many rows (an employee's name
+// on each of his payslips): a text stored as before is found by its bytes,
+// without reading it into a value of its own. Anything else is read as its
+// value is.
+void ColumnRows::Values::Add(const RowView& row, int column) {
+  if (kind_ == Kind::Text || kind_ == Kind::Null) {
+    if (const std::optional<QByteArrayView> stored = row.PlainText(column)) {
+      const auto known = storedCodes_.constFind(QByteArray::fromRawData(stored->data(), stored->size()));
+      if (known != storedCodes_.cend()) {
+        nulls_.push_back(false);
+        codes_.push_back(*known);
+        return;
+      }
+      const QString text = QString::fromUtf8(*stored);
+      if (kind_ == Kind::Null) Become(Kind::Text, QMetaType::QString);
+      nulls_.push_back(false);
+      codes_.push_back(CodeOf(text));
+      storedCodes_.insert(stored->toByteArray(), codes_.back());
+      return;
+    }
+  }
+  Add(row.Value(column));
+}
+
 // Takes up the kind of the first value that is not Null, the rows before it
 // being Null; or, at a value of another kind, keeps every value as it is.
 void ColumnRows::Values::Become(Kind kind, int typeId) {
@@ -59,6 +88,7 @@ void ColumnRows::Values::Become(Kind kind, int typeId) {
     codes_ = {};
     texts_ = {};
     textCodes_ = {};
+    storedCodes_ = {};
     numbers_ = {};
     dates_ = {};
   } else if (kind == Kind::Text) {
@@ -77,19 +107,7 @@ void ColumnRows::Values::Store(const QVariant& value) {
   nulls_.push_back(null);
   switch (kind_) {
     case Kind::Text: {
-      quint32 code = 0;
-      if (!null) {
-        const QString* text = static_cast<const QString*>(value.constData());
-        const auto known = textCodes_.constFind(*text);
-        if (known != textCodes_.cend()) {
-          code = *known;
-        } else {
-          code = static_cast<quint32>(texts_.size());
-          texts_.push_back(*text);
-          textCodes_.insert(*text, code);
-        }
-      }
-      codes_.push_back(code);
+      codes_.push_back(null ? 0 : CodeOf(*static_cast<const QString*>(value.constData())));
       break;
     }
     case Kind::Number: {
@@ -104,6 +122,16 @@ void ColumnRows::Values::Store(const QVariant& value) {
     case Kind::Null:
     case Kind::Mixed: break;
   }
+}
+
+// The text's place among the column's texts, each kept once.
+quint32 ColumnRows::Values::CodeOf(const QString& text) {
+  const auto known = textCodes_.constFind(text);
+  if (known != textCodes_.cend()) return *known;
+  const auto code = static_cast<quint32>(texts_.size());
+  texts_.push_back(text);
+  textCodes_.insert(text, code);
+  return code;
 }
 
 QVariant ColumnRows::Values::At(int row) const {
@@ -125,6 +153,7 @@ QVariant ColumnRows::Values::At(int row) const {
 
 void ColumnRows::Values::Finish() {
   textCodes_ = {};
+  storedCodes_ = {};
   nulls_.shrink_to_fit();
   codes_.shrink_to_fit();
   texts_.shrink_to_fit();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 
 namespace db {
 
@@ -29,6 +30,9 @@ class ColumnRows {
     for (size_t column = 0; column < values_.size(); ++column) values_[column].Add(valueOf(static_cast<int>(column)));
     ++rowCount_;
   }
+  // Adds the statement's current row: a plain text is found among the
+  // column's texts by its stored bytes, and read only when it is new.
+  void AddRow(const RowView& row);
   // Lets go of what only adding rows needs.
   void Finish();
 
@@ -41,6 +45,7 @@ class ColumnRows {
   class Values {
    public:
     void Add(const QVariant& value);
+    void Add(const RowView& row, int column);
     QVariant At(int row) const;
     void Finish();
 
@@ -49,6 +54,7 @@ class ColumnRows {
     static Kind KindOf(const QVariant& value);
     void Become(Kind kind, int typeId);
     void Store(const QVariant& value);
+    quint32 CodeOf(const QString& text);
 
     Kind kind_ = Kind::Null;  // of every value that is not Null so far
     int typeId_ = QMetaType::UnknownType;
@@ -57,6 +63,7 @@ class ColumnRows {
     std::vector<quint32> codes_;
     std::vector<QString> texts_;
     QHash<QString, quint32> textCodes_;  // while rows are added
+    QHash<QByteArray, quint32> storedCodes_;  // the same, by the texts' stored bytes, while rows are added
     std::vector<quint64> numbers_;       // Number: per row a whole number, a double or a Yes/No, as bits
     std::vector<QDateTime> dates_;       // Date
     std::vector<QVariant> mixed_;        // Mixed

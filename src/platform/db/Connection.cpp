@@ -176,9 +176,7 @@ class RecordsetSink : public RowSink {
 class ColumnRowsSink : public RowSink {
  public:
   void Start(std::vector<Recordset::Column> columns) override { rows_.emplace(std::move(columns)); }
-  void Add(const RowView& view, int) override {
-    rows_->AddRow([&view](int column) { return view.Value(column); });
-  }
+  void Add(const RowView& view, int) override { rows_->AddRow(view); }
   ColumnRows Take() {
     if (!rows_) rows_.emplace(std::vector<Recordset::Column>());
     rows_->Finish();

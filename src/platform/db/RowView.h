@@ -39,12 +39,11 @@ class RowView {
   // the row it was last given: no copy is made of a text read again.
   const QString& Text(int column, RepeatedText& repeated) const;
   bool IsNull(int column) const;
-
- private:
-  // The column's text as stored, when it is plain text (not a date's): read
-  // as it is, without a value in between.
+  // The column's text as stored, UTF-8, when it is plain text (not a
+  // date's): read as it is, without a value in between.
   std::optional<QByteArrayView> PlainText(int column) const;
 
+ private:
   sqlite3_stmt* stmt_;
   // What each column is declared (a date's, a Yes/No), asked once per
   // statement rather than for every value read.
