@@ -174,6 +174,38 @@ TEST_F(BaitumalReturnReportTest, EveryTotalIsTheSumOfTheFiguresPrintedAboveIt) {
   }
 }
 
+// The IC number a line lists is the new one when the employee's record holds
+// one, else the old one: an empty new number is none.
+TEST_F(BaitumalReturnReportTest, TheLineListsTheNewIcNumberElseTheOldOne) {
+  fixture.Insert(R"(
+    INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, IC_No, BF_Code) VALUES
+      ('I01', 'NO NEW NUMBER', NULL, 'A1111111', 'BF3000001'), ('I02', 'EMPTY NEW NUMBER', '', 'A2222222', 'BF3000002'),
+      ('I03', 'NEW NUMBER', '800101-13-0003', 'A3333333', 'BF3000003');
+    INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, BF) VALUES
+      ('I1', 'I01', '2024-01-31 00:00:00', 'KCH', 1), ('I2', 'I02', '2024-01-31 00:00:00', 'KCH', 1),
+      ('I3', 'I03', '2024-01-31 00:00:00', 'KCH', 1);
+  )");
+  report::ReportDocument document = ReportFileFixture::OpenReport("Monthly BF Return.rpt");
+  const std::pair<int, QString> values[] = {{1, "2024-01"}, {2, "I01"}, {2, "I02"}, {2, "I03"},
+                                            {3, "SYARIKAT CONTOH SDN BHD"}, {4, "KUCHING"},
+                                            {5, "BF0001234"}, {6, "FINANCE MANAGER"}, {7, "2024-06"},
+                                            {8, "Employee No."}, {9, "KCH"}, {10, "LIM AH KOW"}};
+  for (const auto& [position, value] : values) document.ParameterFields(position).AddValue(value);
+  const QString rendered = fixture.RenderText(document);
+  // The texts of a line from its employee number to the IC number's column.
+  const auto icOf = [&](const QString& employee) {
+    const QRegularExpression line(QStringLiteral(R"x(^text [\d.]+ ([\d.]+) [\d.]+ [\d.]+ "%1"$)x").arg(employee),
+                                  QRegularExpression::MultilineOption);
+    const QString top = line.match(rendered).captured(1);
+    const QRegularExpression ic(QStringLiteral(R"x(^text 109 %1 28 5 "(.*)"$)x").arg(QRegularExpression::escape(top)),
+                                QRegularExpression::MultilineOption);
+    return ic.match(rendered).captured(1);
+  };
+  EXPECT_EQ(icOf("I01"), "A1111111") << rendered.toStdString();
+  EXPECT_EQ(icOf("I02"), "A2222222") << rendered.toStdString();
+  EXPECT_EQ(icOf("I03"), "800101-13-0003") << rendered.toStdString();
+}
+
 // Twenty ticked employees fill page 1 so far that the total fits under
 // their rows and the signatory's block does not: the last row goes on to
 // the next page with the total and the block, so that neither page 2 holds
