@@ -39,7 +39,7 @@ struct FieldRule {
   const char* initial;
   FormChoice choice;
   bool locked;         // locked, with the grey background
-  const char* name;    // how a refused or a typed amount is named to the user
+  const char* name;    // how the box is named to the user (a refused value, a typed amount, a paste too long)
 };
 
 std::span<const FieldRule> FieldRules();

@@ -21,7 +21,7 @@ struct FieldRule {
   Kind kind;
   int format;          // the input format code of its handlers
   int maxLength;       // 0: no limit
-  const char* name;    // how a refused value is named to the user
+  const char* name;    // how the box is named to the user (a refused value, a paste too long)
 };
 
 std::span<const FieldRule> FieldRules();

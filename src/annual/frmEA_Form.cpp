@@ -314,6 +314,7 @@ void frmEA_Form::DesignFieldRules() {
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules()) {
     forms::TextBox& box = this->*rule.box;
     if (rule.maxLength > 0) box.SetMaxLength(rule.maxLength);
+    box.SetAccessibleName(QString::fromUtf8(rule.name));
     if (QLatin1String(rule.initial) == QLatin1String("0.00") || QLatin1String(rule.initial) == QLatin1String("0"))
       box.SetAlignment(kRightJustify);
     if (rule.locked) {

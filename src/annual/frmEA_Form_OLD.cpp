@@ -243,6 +243,7 @@ void frmEA_Form_OLD::DesignFieldRules() {
   for (const OldStatement::FieldRule& rule : OldStatement::FieldRules()) {
     forms::TextBox& box = this->*rule.box;
     if (rule.maxLength > 0) box.SetMaxLength(rule.maxLength);
+    box.SetAccessibleName(QString::fromUtf8(rule.name));
     if (rule.format == kAmount) {
       box.SetText("0.00");
       box.SetAlignment(kRightJustify);
@@ -261,6 +262,7 @@ void frmEA_Form_OLD::ConnectHandlers() {
     box.LostFocus = [&box, format] { SystemFunction::FormatFieldOnExit(box, format); };
   }
   txtRemark.SetWholeValue(true);
+  txtRemark.SetAccessibleName("Date");
   txtRemark.GotFocus = [this] { txtRemark_GotFocus(); };
   txtRemark.KeyPress = [this](int& KeyAscii) {
     SystemFunction::FilterKeyAscii(txtRemark, KeyAscii, kDayMonthYear, false);

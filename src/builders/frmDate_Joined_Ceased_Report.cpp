@@ -34,6 +34,7 @@ frmDate_Joined_Ceased_Report::frmDate_Joined_Ceased_Report() : Form("frmDate_Joi
   lblMonth.Move(240, 264, 1332, 252);
   txtMonth.Move(1200, 240, 1332, 288);
   txtMonth.SetMaxLength(7);
+  lblMonth.Names(txtMonth);
   txtMonth.SetWholeValue(true);
   cmdProcess.SetCaption("Process");
   cmdProcess.Move(9240, 156, 1812, 612);

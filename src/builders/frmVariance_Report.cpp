@@ -85,6 +85,7 @@ void frmVariance_Report::DesignSelection() {
   };
   for (const PeriodRow& row : rows) {
     row.label.SetCaption(row.caption);
+    row.label.Names(row.box);
     row.label.Move(row.left, row.top + 45, 1020, 255);
     row.box.Move(row.left + 1080, row.top, 1200, 315);
     row.box.SetMaxLength(7);
@@ -97,6 +98,8 @@ void frmVariance_Report::DesignSelection() {
     box->KeyPress = [box](int& KeyAscii) { SystemFunction::FilterKeyAscii(*box, KeyAscii, kMonthYear, false); };
     box->LostFocus = [box] { SystemFunction::FormatFieldOnExit(*box, kMonthYear); };
   }
+  txtCompare_Period_From.SetAccessibleName("Compare Period From");
+  txtCompare_Period_To.SetAccessibleName("Compare Period To");
   lblCompare.SetCaption("} Compare");
   lblCompare.Move(6480, 540, 1140, 255);
 

@@ -250,6 +250,7 @@ void LabelledControl::LayoutMessage(const QString& text) { forms::Ui::Current().
 
 bool LabelledControl::LayOutAcross(double W, double buttonWidth, double plainEntryWidth) {
   const bool captioned = !labelName_.isEmpty();
+  Entry.SetAccessibleName(forms::NameOfCaption(labelName_));
   double captionWidth = 0;
   if (captioned) {
     Label.SetVisible(true);

@@ -64,6 +64,7 @@ void frmBusinessUnitSummaryReport::DesignProfileAndFields() {
   cboProfile.SetStyle(forms::vbComboDropdownList);
   cboProfile.Move(1380, 120, 2100, 315);
   txtProfile_Description.SetMaxLength(50);
+  txtProfile_Description.SetAccessibleName("Report Profile Description");
   txtProfile_Description.Move(3600, 120, 3660, 315);
   cmdSaveProfile.SetCaption("Save &Profile");
   cmdSaveProfile.Move(7380, 90, 1380, 375);
@@ -107,9 +108,11 @@ void frmBusinessUnitSummaryReport::DesignFilters() {
   DesignCaption(lblPayDateFrom, "Date From", 9000, 555, 1140);
   txtPayDateFrom.Move(10140, 510, 1500, 315);
   txtPayDateFrom.SetMaxLength(10);
+  lblPayDateFrom.Names(txtPayDateFrom);
   DesignCaption(lblPayDateTo, "Date To", 11900, 555, 900);
   txtPayDateTo.Move(12840, 510, 1500, 315);
   txtPayDateTo.SetMaxLength(10);
+  lblPayDateTo.Names(txtPayDateTo);
 
   DesignDropDown(cboPay_Mode, "Pay Mode", "SELECT PAY_MODE, DESCRIPTION FROM PAY_MODE ORDER BY PAY_MODE;",
                  "800;2500;", 9000, 930, 2800);

@@ -97,6 +97,13 @@ frmOnline_Banking::frmOnline_Banking() : Form("frmOnline_Banking") {
   for (forms::TextBox* box : {&txtAccount_Name, &txtBank_Account_No, &txtContact_Person, &txtCorporate_ID,
                               &txtContact_No, &txtSocso_No_Employer, &txtSystem_Reference_ID})
     box->SetMaxLength(255);
+  // Each box is named as its caption, which sits beside it.
+  const std::pair<forms::Label*, forms::TextBox*> captions[] = {
+      {&lblCompany_Name, &txtAccount_Name},    {&lblBank_Account_No, &txtBank_Account_No},
+      {&Label1, &txtContact_Person},           {&lblCompany_Bank_Code, &txtCorporate_ID},
+      {&Label2, &txtContact_No},               {&lblPayment_Date, &txtPayment_Date},
+      {&lblSOCSO_Code, &txtSocso_No_Employer}, {&lblSystemReferenceID, &txtSystem_Reference_ID}};
+  for (const auto& [label, box] : captions) label->Names(*box);
   // The date, the account and the identifiers are replaced whole; names are text.
   for (forms::TextBox* box : {&txtPayment_Date, &txtBank_Account_No, &txtCorporate_ID, &txtContact_No,
                               &txtSocso_No_Employer, &txtSystem_Reference_ID})

@@ -51,6 +51,7 @@ frmRunCode::frmRunCode() : Form("frmRunCode") {
   lblTitle.SetCaption("Description");
   txtTitle.Move(3780, 120, 6390, 315);
   txtTitle.SetMaxLength(kTitleMaxLength);
+  lblTitle.Names(txtTitle);
   txtTheCode.Move(120, 555, 10050, 5880);
 
   cmdNew.Move(5130, 6555, 1170, 495);

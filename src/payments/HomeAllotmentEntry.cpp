@@ -72,7 +72,9 @@ void frmHomeAllotment::ConnectEntryHandlers() {
     SystemFunction::FilterKeyAscii(txtAmount, KeyAscii, kAmountFormat, false);
   };
   txtAmount.GotFocus = [this] { SystemFunction::HighlightField(txtAmount); };
-  for (forms::TextBox* box : {&txtAmount, &txtAccountHolderOldIC, &txtAccountHolderNewIC, &txtAccountNo})
+  // An employee number is a value too: part of one is another employee's.
+  for (forms::TextBox* box :
+       {&cboEmployeeNo.Entry, &txtAmount, &txtAccountHolderOldIC, &txtAccountHolderNewIC, &txtAccountNo})
     box->SetWholeValue(true);
   txtAmount.LostFocus = [this] { SystemFunction::FormatFieldOnExit(txtAmount, kAmountFormat); };
   for (forms::TextBox* box : {&txtAdvanceRemark, &txtAccountHolder, &txtAccountHolderOldIC, &txtAccountHolderNewIC,

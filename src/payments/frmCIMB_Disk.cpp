@@ -33,6 +33,8 @@ frmCIMB_Disk::frmCIMB_Disk() : Form("frmCIMB_Disk") {
   lblPaymentDescription.Move(240, 780, 1800, 285);
   txtPaymentDescription.Move(2160, 750, 2700, 315);
   txtPaymentDescription.SetMaxLength(20);
+  lblPayment_Date.Names(txtPayment_Date);
+  lblPaymentDescription.Names(txtPaymentDescription);
   cmdConfirm.SetCaption("Confirm");
   cmdConfirm.Move(2160, 1320, 1215, 435);
   cmdCancel.SetCaption("Cancel");

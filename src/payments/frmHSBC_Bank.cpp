@@ -22,6 +22,7 @@ const QString kTitle = QStringLiteral("Payment to Disk");
 
 void Place(forms::Label& label, const QString& caption, forms::TextBox& box, int top, int width, int maxLength) {
   label.SetCaption(caption + " *");
+  label.Names(box);
   label.Move(240, top + 30, 2500, 285);
   box.Move(2820, top, width, 315);
   box.SetMaxLength(maxLength);

@@ -79,12 +79,14 @@ void frmHomeAllotment::DesignHeader() {
   cmdSearch.Move(4380, 105, 375, 345);
   PlaceCaption(lblPaymentDate, "Payment Date", 5000, 150, 1300);
   txtPaymentDate.Move(6360, 120, 1400, 315);
+  lblPaymentDate.Names(txtPaymentDate);
   Mandatory(lblMandatoryDate, 7790, 120);
   chkConfidential.SetCaption("Confidential Indicator");
   chkConfidential.SetValue(1);
   chkConfidential.Move(8400, 120, 2800, 315);
   PlaceCaption(lblRemark, "Remarks", 120, 570, 1500);
   txtRemark.Move(1680, 540, 9600, 555);
+  lblRemark.Names(txtRemark);
 }
 
 void frmHomeAllotment::DesignEntry() {
@@ -127,6 +129,7 @@ void frmHomeAllotment::DesignEntry() {
     b.box.Move(b.left + b.labelWidth, b.top, b.width, 315);
     b.box.SetBackColor(kMenuColour);
     b.box.SetMaxLength(b.maxLength);
+    b.label.Names(b.box);
   }
   cmdAdd.SetCaption("Add");
   cmdAdd.Move(10080, 2430, 1200, 420);
@@ -199,6 +202,8 @@ void frmHomeAllotment::DesignSearch() {
   txtPaymentDateFrom.Move(1850, 300, 1400, 315);
   PlaceCaption(lblPaymentDateTo, "To", 3400, 330, 400);
   txtPaymentDateTo.Move(3850, 300, 1400, 315);
+  txtPaymentDateFrom.SetAccessibleName("Payment Date From");
+  txtPaymentDateTo.SetAccessibleName("Payment Date To");
   cmdView.SetCaption("View");
   cmdView.Move(5500, 270, 1100, 375);
   cmdClose.SetCaption("Close");

@@ -36,6 +36,7 @@ bool IsBranchNumber(const QString& text) {
 
 void Place(forms::Label& label, const QString& caption, forms::TextBox& box, int top, int width, int maxLength) {
   label.SetCaption(caption);
+  label.Names(box);
   label.Move(240, top + 30, 1800, 285);
   box.Move(2100, top, width, 315);
   box.SetMaxLength(maxLength);

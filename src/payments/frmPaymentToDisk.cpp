@@ -89,6 +89,7 @@ frmPaymentToDisk::frmPaymentToDisk() : Form("frmPaymentToDisk") {
 void frmPaymentToDisk::DesignHeader() {
   PlaceCaption(lblPaymentDate, "Payment Date", 120, 150, 1300);
   txtPayment_Date.Move(1500, 120, 1335, 315);
+  lblPaymentDate.Names(txtPayment_Date);
   chkConfidential.SetCaption("Confidential Indicator");
   chkConfidential.SetValue(1);
   chkConfidential.Move(3120, 120, 2200, 315);

@@ -109,6 +109,7 @@ void frmPayment_Listing::Design() {
 
   Place(lblDescription, "Description", 360, 870, 1400);
   txtDescription.Move(1800, 840, 6375, 285);
+  lblDescription.Names(txtDescription);
   Mark(lblMandatory_Description, 8280, 915);
 
   Place(lblPay_Period, "Pay Date : From", 360, 1350, 1400);
@@ -117,6 +118,8 @@ void frmPayment_Listing::Design() {
   cmdPay_Date_From.SetCaption("...");
   Place(Label1, "to", 3780, 1350, 255);
   txtPay_Date_To.Move(4080, 1320, 1455, 285);
+  txtPay_Date_From.SetAccessibleName("Pay Date From");
+  txtPay_Date_To.SetAccessibleName("Pay Date To");
   cmdPay_Date_To.Move(5550, 1320, 300, 300);
   cmdPay_Date_To.SetCaption("...");
   Mark(lblMandatory_Pay_Period, 5925, 1410);

@@ -30,6 +30,7 @@ frmRHB_Pay_Date::frmRHB_Pay_Date() : Form("frmRHB_Pay_Date") {
   Move(0, 0, 4200, 2700);
   Frame1.Move(120, 60, 3855, 2040);
   lblPayment_Date.SetCaption("Pay Date (DDMMYYYY)");
+  lblPayment_Date.Names(txtPayment_Date);
   lblPayment_Date.SetAlignment(forms::vbCenter);
   lblPayment_Date.SetFont(QFont("Arial Narrow", 14.25));
   lblPayment_Date.Move(120, 240, 3615, 420);

@@ -93,6 +93,7 @@ void frmMonthly_EPF_Return::DesignOwnControls() {
   txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
   txtCheque_No.SetWholeValue(true);
 
+  lblOnlinePaymentDate.Names(txtCheque_No);
   cmdDisk.SetCaption("Disk");
   cmdDisk.Move(8280, 840, 1575, 612);
   cmdOnline.SetCaption("Online Banking");

@@ -117,6 +117,7 @@ void frmMonthly_SOCSO_Return::DesignOwnControls() {
   txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
   txtCheque_No.SetWholeValue(true);
 
+  lblCheque_No.Names(txtCheque_No);
   cmdDisk.SetCaption("Disk");
   cmdDisk.Move(8400, 840, 1455, 612);
   cmdOnline.SetCaption("Online Banking");

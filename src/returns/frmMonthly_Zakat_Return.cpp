@@ -117,6 +117,9 @@ void frmMonthly_Zakat_Return::DesignOwnControls() {
   txtName_Bank.Move(5157, 480, 2895, 285);
 
   cmdOnline.SetCaption("Disk");
+  lblCheque_No.Names(txtCheque_No);
+  lblOnlinePaymentDate.Names(txtPayment_Date);
+  lblName_Bank.Names(txtName_Bank);
   cmdOnline.Move(8400, 840, 1455, 612);
   cmdOnlineBanking.SetCaption("Online Banking");
   cmdOnlineBanking.Move(8400, 1440, 1455, 612);

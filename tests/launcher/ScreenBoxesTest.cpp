@@ -15,6 +15,7 @@
 #include "AmountTexts.h"
 #include "BoxRoads.h"
 #include "LauncherFixture.h"
+#include "QtPrint.h"
 #include "annual/EaStatementFields.h"
 #include "annual/OldStatementFields.h"
 #include "annual/frmEA_Form.h"
@@ -32,7 +33,9 @@
 #include "payments/frmPayment_Listing.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmRHB_Pay_Date.h"
+#include "foundation/InputFormat.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/frmRunCode.h"
 #include "platform/forms/Bell.h"
 #include "returns/frmMonthly_BF_Return.h"
 #include "returns/frmMonthly_EPF_Return.h"
@@ -89,7 +92,7 @@ const std::vector<BoxCase>& Cases() {
       BOX(frmHomeAllotment, cboReferenceNo, Code),
       BOX(frmHomeAllotment, txtPaymentDate, Date),
       BOX(frmHomeAllotment, txtRemark, Text),
-      ENTRY(frmHomeAllotment, cboEmployeeNo, Text),
+      ENTRY(frmHomeAllotment, cboEmployeeNo, Code),
       BOX(frmHomeAllotment, txtEmployeeName, Text),
       BOX(frmHomeAllotment, txtAmount, Amount),
       BOX(frmHomeAllotment, txtAdvanceRemark, Text),
@@ -425,8 +428,28 @@ TEST_F(ScreenBoxesTest, EveryAmountBoxTakesATextTypedOrPastedAsOneReading) {
     ASSERT_FALSE(HasFatalFailure());
     for (const AmountText& c : kAmountTexts) {
       const QString text = QString::fromLatin1(c.typed);
-      if (box.MaxLength() > 0 && text.size() > box.MaxLength()) continue;  // the bell refuses the rest
       SCOPED_TRACE(name + " " + c.typed);
+      if (box.MaxLength() > 0 && text.size() > box.MaxLength()) {
+        // Typed key by key, the keys past the box's length do not enter,
+        // each with the bell: the clerk sees them not come. Pasted, none of
+        // it enters, and the clerk is told.
+        box.SetText(Start(Kind::Amount));
+        BellCount bell;
+        TypeKeyByKey(box, text);
+        EXPECT_EQ(box.Text().toUpper(), text.left(box.MaxLength()).toUpper());
+        EXPECT_EQ(bell.rings, text.size() - box.MaxLength());
+        box.SetText(Start(Kind::Amount));
+        ui->Clear();
+        PasteInto(box, text);
+        QApplication::processEvents();
+        EXPECT_EQ(box.Text(), Start(Kind::Amount)) << "none of the paste is taken";
+        const auto said = ui->Prompts(forms::PromptKind::MsgBox);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_TRUE(said[0].text.startsWith("Nothing was pasted into ")) << said[0].text.toStdString();
+        EXPECT_TRUE(said[0].text.contains('"' + text + '"')) << said[0].text.toStdString();
+        LeaveTheBox(box);
+        continue;
+      }
       QStringList outcomes;
       for (const auto enter : {&TypeKeyByKey, &PasteInto}) {
         box.SetText(Start(Kind::Amount));
@@ -506,6 +529,150 @@ TEST_F(ScreenBoxesTest, EveryAmountBoxTakesTheClipboardKeys) {
     EXPECT_EQ(box.Text(), "1000.00") << "the paste is judged on leaving as typed text is";
     EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
     box.SetText(Start(Kind::Amount));
+  }
+}
+
+// Every box with a length limit the clerk can paste into: the table's, the
+// script runner's title, each box of the two statement screens, and the
+// launcher's parameter fields of each kind (the report that shows the field;
+// none: the table's screens),
+// with what the box holds: a value, which a part of would be another value,
+// or free text.
+struct LimitedBox {
+  std::string name;
+  const char* report;
+  bool wholeValue;
+  QString start;  // a valid value the box holds before the paste; none: as the launcher shows it
+  std::function<TextBox&()> find;
+};
+
+// A valid value of a box of the input format code.
+QString StartOfFormat(int format) {
+  switch (format) {
+    case 200: return Start(Kind::Number);
+    case kAmountFormat: return Start(Kind::Amount);
+    case 301: return Start(Kind::Date);
+    default: return Start(Kind::Text);
+  }
+}
+
+std::vector<LimitedBox> LimitedBoxes() {
+  std::vector<LimitedBox> boxes;
+  for (const BoxCase& c : Cases()) {
+    // The employee number box leaves only with an employee in service.
+    const QString start = std::string(c.box) == "cboEmployeeNo"
+                              ? DBConnection::CompanyConnection()
+                                    .OpenNative("SELECT min(Employee_No) FROM Employee WHERE ifnull(Terminate_Date, "
+                                                "'') = ''")
+                                    .Fields(0)
+                                    .toString()
+                              : Start(c.kind);
+    boxes.push_back({std::string(c.screen) + "." + c.box, nullptr, WholeValue(c.kind), start, c.find});
+  }
+  boxes.push_back({"frmRunCode.txtTitle", nullptr, false, Start(Kind::Text),
+                   []() -> TextBox& { return Forms::get<frmRunCode>().txtTitle; }});
+  for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
+    if (rule.maxLength > 0 && !rule.locked && rule.column)
+      boxes.push_back({"frmEA_Form." + (Forms::get<frmEA_Form>().*rule.box).Name().toStdString(), nullptr,
+                       SystemFunction::InputFormat::TakesWholeValue(rule.exitFormat), StartOfFormat(rule.exitFormat),
+                       [box = rule.box]() -> TextBox& { return Forms::get<frmEA_Form>().*box; }});
+  for (const OldStatement::FieldRule& rule : OldStatement::FieldRules())
+    if (rule.maxLength > 0)
+      boxes.push_back({"frmEA_Form_OLD." + (Forms::get<frmEA_Form_OLD>().*rule.box).Name().toStdString(), nullptr,
+                       SystemFunction::InputFormat::TakesWholeValue(rule.format), StartOfFormat(rule.format),
+                       [box = rule.box]() -> TextBox& { return Forms::get<frmEA_Form_OLD>().*box; }});
+  const struct {
+    const char* report;
+    int field;
+  } parameters[] = {{"Monthly PaySlip", 1}, {"Yearly Payroll Summary", 1}, {"EA/EC Form", 1},
+                    {"Active And Inactive Employees Report", 2}};
+  for (const auto& p : parameters)
+    boxes.push_back({std::string(p.report) + ": frmReport.TextField(" + std::to_string(p.field) + ")", p.report, true,
+                     QString(),
+                     [field = p.field]() -> TextBox& { return Forms::get<frmReport>().TextField(field).Entry; }});
+  return boxes;
+}
+
+// The limit the box holds a paste to: a date, month or period box sets its
+// own at each key, Ctrl+V among them.
+int LimitOfPaste(TextBox& box) {
+  box.SetFocus();
+  QLineEdit* entry = EntryOf(box);
+  entry->deselect();
+  QApplication::clipboard()->clear();
+  QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+  return box.MaxLength();
+}
+
+// Each box with a length limit, pasted into with more than it holds (an
+// amount, sixteen digits, a text): a box of a value takes none of it and
+// keeps what it showed, a box of free text the start that fits, and the
+// clerk is told so at once, the box named, the focus kept in it; then left,
+// the box keeps what it shows, which is what the screen stores. An
+// "Exempted Amount" box of 10 showed "1,234,567." of "1,234,567.89" pasted
+// and stored 1234567.00, and 1,234,567,890.00 of "1234567890123456", with
+// the bell alone.
+TEST_F(ScreenBoxesTest, APasteLongerThanTheBoxIsRefusedWholeOrItsCutSaid) {
+  QString launched = kListing;
+  for (const LimitedBox& b : LimitedBoxes()) {
+    const QString report = b.report ? b.report : kListing;
+    if (endStatus || launched != report) {
+      endStatus.reset();
+      Restart();
+      Launch(report);
+      launched = report;
+    }
+    TextBox& box = b.find();
+    Reach(box.Parent(), box);
+    ASSERT_FALSE(HasFatalFailure());
+    if (box.Locked() || box.MultiLine()) continue;  // a box of several lines limits typing only
+    const int limit = LimitOfPaste(box);
+    if (limit == 0) continue;
+    EXPECT_EQ(box.WholeValue(), b.wholeValue) << b.name << ": a value is taken whole, free text is not";
+    const QString name = box.AccessibleName();
+    EXPECT_FALSE(name.isEmpty()) << b.name << ": the box is named as the clerk knows it";
+    const QString pastes[] = {
+        limit < 12 ? QStringLiteral("1,234,567.89") : QString(limit - 2, '1') + ".50",
+        limit < 16 ? QStringLiteral("1234567890123456") : QString(limit + 1, '9'),
+        QStringLiteral("LOT 5, JALAN PENDING, 93450 KUCHING, SARAWAK. ").repeated(limit / 40 + 1).left(limit + 6),
+    };
+    for (const QString& pasted : pastes) {
+      SCOPED_TRACE(b.name + ", " + pasted.left(40).toStdString());
+      const QString before = b.start.isNull() ? box.Text() : b.start.left(limit);
+      box.SetText(before);
+      ui->Clear();
+      PasteWithCtrlV(box, pasted);
+      QApplication::processEvents();
+      const auto said = ui->Prompts(forms::PromptKind::MsgBox);
+      ASSERT_EQ(said.size(), 1u);
+      const QString quoted = pasted.size() <= 40 ? pasted : pasted.left(39) + QChar(0x2026);
+      if (b.wholeValue) {
+        EXPECT_EQ(box.Text(), before) << "none of it is taken";
+        EXPECT_EQ(said[0].text, QStringLiteral("Nothing was pasted into %1: it holds at most %2 characters, and \"%3\" "
+                                               "would make it %4. It still shows \"%5\"; type or paste at most %2 "
+                                               "characters.")
+                                    .arg(name)
+                                    .arg(limit)
+                                    .arg(quoted)
+                                    .arg(pasted.size())
+                                    .arg(before));
+      } else {
+        EXPECT_EQ(box.Text(), pasted.left(limit)) << "the start that fits";
+        const QString told = QStringLiteral("Only the first %1 of the %2 characters pasted went into %3, which holds "
+                                            "at most %1: \"")
+                                 .arg(limit)
+                                 .arg(pasted.size())
+                                 .arg(name);
+        EXPECT_TRUE(said[0].text.startsWith(told)) << said[0].text.toStdString();
+      }
+      EXPECT_EQ(QApplication::focusWidget(), FocusPart(box)) << "the clerk stays in the box";
+      const QString shown = box.Text();
+      ui->Clear();
+      LeaveTheBox(box);
+      EXPECT_EQ(box.Text(), shown) << "left, the box keeps what it shows";
+      EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+    }
+    if (!b.start.isNull()) box.SetText(b.start.left(limit));
   }
 }
 

@@ -62,6 +62,8 @@ TAB_PANEL = (240, 3360, 10785, 4710)
 JOB_DESIGNATION = (240 + 4560, 3360 + 270 + 3 * 315, 6000, 285)
 GRATUITY_AMOUNT = (240 + 8760, 3360 + 270 + 7 * 315, 1800, 285)
 APPROVED_DONATIONS = (240 + 8760, 3360 + 270 + 3 * 315, 1800, 285)
+EXEMPT_TYPE_1 = (240 + 600, 3360 + 270 + 315, 7800, 285)
+EXEMPT_AMOUNT_1 = (240 + 8760, 3360 + 270 + 315, 1800, 285)
 SAVE = (120, 8220, 1215, 375)
 PRINT = (1455, 8220, 1815, 375)
 CP8D = (3390, 8220, 2535, 375)
@@ -76,6 +78,9 @@ DESIGNATION = "SENIOR FIELD SUPERVISOR"
 ARROWED_GRATUITY = "1234"
 # The donations typed on a row while the launcher's Branch shows another area.
 BRANCH_TYPED_DONATIONS = "321"
+# An amount copied and pasted into an "Exempted Amount" box, which holds 10
+# characters: it is refused whole, not cut to 1,234,567.
+LONG_AMOUNT = "1,234,567.89"
 
 
 class Road(ReturnRoad):
@@ -90,6 +95,7 @@ class Road(ReturnRoad):
         self.sort_and_show_the_end()
         self.look_at_tabs()
         self.correct_and_save()
+        self.paste_a_long_amount_and_save()
         self.arrow_and_save()
         self.save_with_another_branch_typed()
         self.reopen_for_last_year_and_save()
@@ -244,6 +250,41 @@ class Road(ReturnRoad):
             self.this_year())[0][0]
         require(donations == 7, f"the donations typed over as 7 were saved as {donations}")
         self.check_designations()
+
+    def paste_a_long_amount_and_save(self):
+        """An amount longer than an "Exempted Amount" box holds, copied on
+        the screen through the clipboard and pasted into the first one: the
+        box takes none of it, says so at once (the message seen whole), and
+        the save that follows stores what the box shows, not 1234567.00."""
+        year = self.this_year()
+        condition = "FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500"
+        ((employee, exempt_type, exempt_amount),) = self.install.query(
+            f"SELECT Employee_No, Tax_Exempted_Type_1, Tax_Exempted_Amout_1 {condition}", year)
+        self.click(self.screen, TABS[4])
+        self.click(self.screen, EXEMPT_TYPE_1)
+        self.session.key("End", "shift+Home")
+        self.session.type(LONG_AMOUNT)
+        self.session.key("ctrl+a", "ctrl+c", "End", "shift+Home")
+        if exempt_type:
+            self.session.type(exempt_type)
+        else:
+            self.session.key("Delete")
+        self.click(self.screen, EXEMPT_AMOUNT_1)
+        self.session.key("ctrl+v")
+        self.answer_message("long amount pasted")
+        self.picture("long-amount-refused")
+        self.click(self.screen, SAVE)
+        self.answer_message("save confirmation after the paste")
+        self.answer_message("saved after the paste")
+        self.session.wait_idle("the save after the paste")
+        ((stored_type, stored_amount),) = self.install.query(
+            f"SELECT Tax_Exempted_Type_1, Tax_Exempted_Amout_1 {condition}", year)
+        require(stored_amount == (exempt_amount or 0),
+                f"{employee}'s first exempted amount was stored as {stored_amount} after {LONG_AMOUNT} was pasted, "
+                f"not the {exempt_amount} the box showed")
+        # The type typed back comes in capitals, as every key of the box does.
+        require((stored_type or "") == (exempt_type or "").strip().upper(),
+                f"{employee}'s first exempted type was stored as {stored_type!r}, not {exempt_type!r}")
 
     def arrow_and_save(self):
         """The first row clicked, then the Down arrow: the tabs show the

@@ -29,6 +29,7 @@ inline constexpr AmountText kAmountTexts[] = {
     {"12345678901234567890", nullptr, 0, true},
     {"1,000.00", "1000.00", 100000, false},
     {"12,345", "12345.00", 1234500, false},
+    {"1,234,567.89", "1234567.89", 123456789, false},
     {"-5.5", "-5.50", -550, false},
     {"9,999,999,999,999.99", "9999999999999.99", 999999999999999, false},
     // A half sen goes up, as the figure shown does; leading zeros count for

@@ -105,18 +105,65 @@ struct StoredBox {
   QStringList saidOnStoring;
 };
 
+// What the clerk was told, message by message.
+inline QStringList MessagesOf(const forms::ScriptedUi& ui) {
+  QStringList said;
+  for (const auto& prompt : ui.Prompts(forms::PromptKind::MsgBox)) said << prompt.text;
+  return said;
+}
+
+// The box pasted into with more than it holds, then left for the button by
+// every road at once: the clerk is told that nothing was pasted before
+// anything is stored, and what the road then stores (at once, or taken
+// again after the road stopped in the box) is the figure the box shows,
+// which holds none of the paste. "1,234,567.89" pasted into a box of 10
+// showed "1,234,567." and stored 1234567.00, with the bell alone.
+inline void ExpectAPasteTooLongIsToldBeforeAnythingIsStored(forms::TextBox& box, forms::CommandButton& button,
+                                                             forms::ScriptedUi& ui, const StoredBox& stored,
+                                                             const QString& pasted) {
+  for (const Road road : kRoads) {
+    SCOPED_TRACE(box.Name().toStdString() + ", " + pasted.toStdString() + " too long, " + RoadName(road));
+    box.SetText("7.00");
+    const QStringList before = stored.record();
+    PasteWithCtrlV(box, pasted);
+    ASSERT_EQ(box.Text(), "7.00") << "none of the paste is taken";
+    ui.Clear();
+    ASSERT_TRUE(TakeRoad(road, box, button));
+    QStringList said = MessagesOf(ui);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.front().startsWith("Nothing was pasted into ") && said.front().contains('"' + pasted + '"'))
+        << said.front().toStdString();
+    said.removeFirst();
+    if (said.isEmpty()) {
+      EXPECT_EQ(stored.record(), before) << "the road stopped in the box";
+      EXPECT_EQ(QApplication::focusWidget(), FocusedPartOf(box));
+      ui.Clear();
+      ASSERT_TRUE(TakeRoad(road, box, button));
+      said = MessagesOf(ui);
+    }
+    EXPECT_EQ(box.Text(), "7.00");
+    EXPECT_EQ(stored.sen(), 700);
+    EXPECT_EQ(said, stored.saidOnStoring);
+  }
+}
+
 // The box, on a screen shown and active, pasted into with Ctrl+V, then left
 // for the button by every road, for each of the texts that tell the readings
-// apart (a half sen, a separator, leading zeros, a comma amid the digits, a
+// apart (a half sen, separators, leading zeros, a comma amid the digits, a
 // figure too long): the screen stores the figure the box shows once left, or
-// the box refuses its text by name and nothing is stored.
+// the box refuses its text by name and nothing is stored. A text longer
+// than the box holds is not taken at all, and said so first.
 inline void ExpectEveryRoadStoresWhatTheBoxShows(forms::TextBox& box, forms::CommandButton& button,
                                                  forms::ScriptedUi& ui, const StoredBox& stored) {
-  const char* const texts[] = {"0.005", "1,000.00", "000000000000001234", "3955,25", "1234567890123456"};
+  const char* const texts[] = {"0.005",   "1,000.00",        "1,234,567.89", "000000000000001234",
+                               "3955,25", "1234567890123456"};
   for (const AmountText& c : kAmountTexts) {
     if (std::none_of(std::begin(texts), std::end(texts), [&c](const char* t) { return qstrcmp(t, c.typed) == 0; }))
       continue;
-    if (box.MaxLength() > 0 && qstrlen(c.typed) > static_cast<size_t>(box.MaxLength())) continue;
+    if (box.MaxLength() > 0 && qstrlen(c.typed) > static_cast<size_t>(box.MaxLength())) {
+      ExpectAPasteTooLongIsToldBeforeAnythingIsStored(box, button, ui, stored, c.typed);
+      continue;
+    }
     for (const Road road : kRoads) {
       SCOPED_TRACE(box.Name().toStdString() + ", " + c.typed + ", " + RoadName(road));
       box.SetText("7.00");
@@ -125,8 +172,7 @@ inline void ExpectEveryRoadStoresWhatTheBoxShows(forms::TextBox& box, forms::Com
       ASSERT_EQ(box.Text(), c.typed) << "the paste reached the box";
       ui.Clear();
       ASSERT_TRUE(TakeRoad(road, box, button));
-      QStringList said;
-      for (const auto& prompt : ui.Prompts(forms::PromptKind::MsgBox)) said << prompt.text;
+      const QStringList said = MessagesOf(ui);
       if (c.shown) {
         EXPECT_EQ(box.Text(), c.shown);
         EXPECT_EQ(stored.sen(), c.sen);

@@ -17,6 +17,12 @@ QString ShownCaption(const QString& caption) {
   return shown;
 }
 
+QString NameOfCaption(const QString& caption) {
+  QString name = ShownCaption(caption).trimmed();
+  while (name.endsWith(':') || name.endsWith('*')) name = name.chopped(1).trimmed();
+  return name;
+}
+
 Label::Label(Container container, const QString& name, int index)
     : Control(container, name, index, vbButtonFace, vbButtonText), label_(new QLabel) {
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -79,5 +85,7 @@ void Label::CopyFrom(const Label& source) {
   SetBackStyle(source.backStyle_);
   SetCaption(source.caption_);
 }
+
+void Label::Names(Control& box) const { box.SetAccessibleName(NameOfCaption(caption_)); }
 
 }  // namespace forms

@@ -29,6 +29,10 @@ class Label : public Control {
   void SetBorderStyle(int style);
 
   void CopyFrom(const Label& source);
+  // The label is the caption the clerk knows the box beside it by: the box
+  // takes it as its accessible name (NameOfCaption), which the program's
+  // messages about the box name it by.
+  void Names(Control& box) const;
 
   Event<> Change;
 
@@ -48,5 +52,9 @@ class Label : public Control {
 
 // A caption as shown: without its mnemonic marks.
 QString ShownCaption(const QString& caption);
+
+// A caption as a name in a sentence: as shown, without a closing ":" or the
+// "*" that marks a required box.
+QString NameOfCaption(const QString& caption);
 
 }  // namespace forms

@@ -9,28 +9,15 @@ namespace forms {
 
 class Control;
 
-// What became of a paste (or a drop) that would take a box past its limit.
-struct OverLongPaste {
-  QString pasted;       // what the clerk put in
-  qsizetype kept;       // how much of its start the box took; 0 when refused
-  qsizetype wouldHold;  // the length the box's text would have had
-  int limit;
-  QString boxText;      // what the box shows now
-  bool refused;
-};
-
-// What the clerk is told of the paste, naming the box by its accessible name
-// ("this box" without one).
-QString OverLongPasteMessage(const OverLongPaste& paste, const QString& boxName);
-
 // The most characters the clerk may put into a box. A character typed past
 // the limit the box refuses itself, with the bell, as the clerk sees it not
 // come. What comes in at once (a paste, a drop) is never cut without a word:
 // a box that holds one value (an amount, a date, a number, a code; its
 // WholeValue) takes none of it and keeps what it had, since part of a value
 // is another value; a box of free text takes the start that fits. Either way
-// the box tells the clerk. The program's own writes are not limited, and a
-// box already over its limit may still be shortened.
+// the box tells the clerk, naming itself by its accessible name ("this box"
+// without one). The program's own writes are not limited, and a box already
+// over its limit may still be shortened.
 class LengthLimit : public QValidator {
  public:
   using Tell = std::function<void(const QString& message)>;
@@ -41,8 +28,9 @@ class LengthLimit : public QValidator {
   int limit_;
   const Control& box_;
   Tell tell_;
-  // The text before the edit being validated.
+  // The text before the edit being validated, and where the edit began.
   QString committed_;
+  qsizetype editStart_ = 0;
 };
 
 // Writes the program's text into a box, past any limit.

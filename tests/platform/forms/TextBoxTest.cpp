@@ -406,6 +406,9 @@ TEST_F(FormsTextBoxes, APastePastTheLimitIsRefusedWholeOrItsCutSaid) {
       {"free text pasted over the whole text", &frmWholeValues::txtReference, "ABC", -1, "PAYMENT", "PAYMEN",
        "Only the first 6 of the 7 characters pasted went into Reference, which holds at most 6: \"T\" was left out, "
        "and the box now shows \"PAYMEN\". Shorten the text to fit if that is not what you meant."},
+      {"a paste holding place markers", &frmWholeValues::txtReference, "ABC", 3, "%1%2%3", "ABC%1%",
+       "Only the first 3 of the 6 characters pasted went into Reference, which holds at most 6: \"2%3\" was left "
+       "out, and the box now shows \"ABC%1%\". Shorten the text to fit if that is not what you meant."},
       {"free text pasted amid the text", &frmWholeValues::txtReference, "AB", 1, "XYZWV", "AXYZWB",
        "Only the first 4 of the 5 characters pasted went into Reference, which holds at most 6: \"V\" was left out, "
        "and the box now shows \"AXYZWB\". Shorten the text to fit if that is not what you meant."},
