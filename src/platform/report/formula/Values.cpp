@@ -137,44 +137,49 @@ bool IsDateFormat(const QString& format) {
 
 namespace {
 
-// The number's last `width` digits, or all of them when it has more.
-void AppendNumber(QString& text, int number, int width) {
-  char digits[12];
+// The number's digits, at least `width` of them, written at `out`; returns
+// the end of what was written.
+char16_t* WriteNumber(char16_t* out, int number, int width) {
+  char16_t digits[12];
   int count = 0;
   do {
-    digits[count++] = static_cast<char>('0' + number % 10);
+    digits[count++] = static_cast<char16_t>(u'0' + number % 10);
     number /= 10;
   } while (number > 0);
-  for (int pad = width - count; pad > 0; --pad) text += QLatin1Char('0');
-  while (count > 0) text += QLatin1Char(digits[--count]);
+  for (int pad = width - count; pad > 0; --pad) *out++ = u'0';
+  while (count > 0) *out++ = digits[--count];
+  return out;
 }
 
 }  // namespace
 
-// The date's numbers written directly: a report sums Totext's months over
-// every row, and the locale's general formatting costs more than the rest of
-// the formula. The text is the same as the date's own toString gives for the
-// parts IsDateFormat allows; any other date or format is left to toString.
+// The date's numbers written directly, into room on the stack: a report
+// writes Totext's months on every row, and the locale's general formatting
+// costs more than the rest of the formula. The text is the same as the
+// date's own toString gives for the parts IsDateFormat allows; any other
+// date or format is left to toString.
 QString DateText(const QDateTime& moment, const QString& format) {
   const QDate date = moment.date();
   int year = 0, month = 0, day = 0;
   date.getDate(&year, &month, &day);
-  if (!date.isValid() || year < 1000 || year > 9999) return date.toString(format);
-  QString text;
-  text.reserve(format.size() + 2);
+  // Each letter of the format writes at most two characters (yyyy four).
+  constexpr qsizetype kLongest = 32;
+  if (!date.isValid() || year < 1000 || year > 9999 || format.size() > kLongest) return date.toString(format);
+  char16_t text[2 * kLongest];
+  char16_t* end = text;
   for (qsizetype at = 0; at < format.size();) {
     const QChar c = format[at];
     qsizetype run = at;
     while (run < format.size() && format[run] == c) ++run;
     const qsizetype length = run - at;
-    if (c == '-' || c == '/' || c == '.' || c == ' ') text += QString(length, c);
-    else if (c == 'y' && length == 4) AppendNumber(text, year, 4);
-    else if (c == 'y' && length == 2) AppendNumber(text, year % 100, 2);
-    else if ((c == 'M' || c == 'd') && length <= 2) AppendNumber(text, c == 'M' ? month : day, static_cast<int>(length));
+    if (c == '-' || c == '/' || c == '.' || c == ' ') end = std::fill_n(end, length, c.unicode());
+    else if (c == 'y' && length == 4) end = WriteNumber(end, year, 4);
+    else if (c == 'y' && length == 2) end = WriteNumber(end, year % 100, 2);
+    else if ((c == 'M' || c == 'd') && length <= 2) end = WriteNumber(end, c == 'M' ? month : day, static_cast<int>(length));
     else return date.toString(format);
     at = run;
   }
-  return text;
+  return QString(reinterpret_cast<const QChar*>(text), end - text);
 }
 
 }  // namespace report::formula
