@@ -108,6 +108,17 @@ class StatementReportsTest : public LauncherTest {
 
   static QString Query() { return ReportDeclare::CurrentReport()->SQLQueryString(); }
 
+  // A statement of KUC for the year, of the employee's name, holding the
+  // amounts given (an SQL assignment list).
+  static void StoreStatement(const QString& employee, const QString& year, const QString& amounts,
+                             const QString& icNo = {}) {
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No) VALUES "
+                       "('%1', '%2', 'KUC', (SELECT Employee_Name FROM Employee WHERE Employee_No = '%1'), %3); "
+                       "UPDATE EA_Form_New SET %4 WHERE Employee_No = '%1'")
+            .arg(employee, year, icNo.isNull() ? QStringLiteral("NULL") : "'" + icNo + "'", amounts));
+  }
+
   // The employee names of the C.P. 8D lines the viewer shows, with their
   // gross salaries when asked.
   QStringList BorangENames(bool withGross = false) {
@@ -1041,11 +1052,7 @@ TEST_F(StatementReportsTest, OneFigureToTheSenFromStatementToPageLineAndFile) {
   QStringList listed, pages, lines;
   QByteArray file;
   for (const Statement& s : statements) {
-    DBConnection::CompanyConnection().ExecuteNative(
-        QStringLiteral("INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No) VALUES "
-                       "('%1', '2027', 'KUC', (SELECT Employee_Name FROM Employee WHERE Employee_No = '%1'), "
-                       "'%2'); UPDATE EA_Form_New SET %3 WHERE Employee_No = '%1'")
-            .arg(s.number, QString(s.number).mid(1), s.amounts));
+    StoreStatement(s.number, "2027", s.amounts, QString(s.number).mid(1));
     listed << s.number;
     if (s.page.empty()) continue;
     QStringList page;
@@ -1150,11 +1157,7 @@ TEST_F(StatementReportsTest, TheEcDeclaresEveryAmountTheEaDeclares) {
   };
   QStringList listed;
   for (const Statement& s : statements) {
-    DBConnection::CompanyConnection().ExecuteNative(
-        QStringLiteral("INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name) VALUES "
-                       "('%1', '2028', 'KUC', (SELECT Employee_Name FROM Employee WHERE Employee_No = '%1')); "
-                       "UPDATE EA_Form_New SET %2 WHERE Employee_No = '%1'")
-            .arg(s.number, s.amounts));
+    StoreStatement(s.number, "2028", s.amounts);
     listed << s.number;
   }
   ChooseArea("KUC", "2028");

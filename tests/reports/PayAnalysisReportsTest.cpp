@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "LayoutTexts.h"
 #include "PageImage.h"
 #include "PdfText.h"
 #include "ReportFileFixture.h"
@@ -186,6 +187,29 @@ TEST_F(PayAnalysisReportsTest, AdvanceSummaryHeadingNamesThePayMode) {
 TEST_F(PayAnalysisReportsTest, AveragePayListsEachPositionOfTheRangeWithItsAverage) {
   EXPECT_EQ(fixture.RenderText(AveragePay(4525.0)).toStdString(),
             ReportFileFixture::ExpectedText(QStringLiteral("Average-Pay By Position Report.txt")).toStdString());
+}
+
+// Three payslips of 1,000.00 together in each of two positions of their own
+// make averages of 333.333...: each prints 333.33, and their sum prints
+// 666.66, the averages printed added, not 666.67, whatever sum is passed.
+TEST_F(PayAnalysisReportsTest, TheSumOfTheAveragesIsTheAveragesPrintedAdded) {
+  fixture.Insert(R"(
+    INSERT INTO "Position" (Position_Code, Position_Description) VALUES ('AV1', 'FIRST THIRD'), ('AV2', 'SECOND THIRD');
+    INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Position_Code, Basic) VALUES
+      ('A1', 'E001', 'M', '2024-03-31 00:00:00', 'AV1', 500), ('A2', 'E002', 'M', '2024-03-31 00:00:00', 'AV1', 300),
+      ('A3', 'E003', 'M', '2024-03-31 00:00:00', 'AV1', 200), ('A4', 'E004', 'M', '2024-03-31 00:00:00', 'AV2', 500),
+      ('A5', 'E005', 'M', '2024-03-31 00:00:00', 'AV2', 300), ('A6', 'E006', 'M', '2024-03-31 00:00:00', 'AV2', 200);
+  )");
+  report::ReportDocument document = AveragePay(2000.0 / 3);
+  document.ParameterFields(4).SetValue(QStringLiteral("AV1"));
+  document.ParameterFields(5).SetValue(QStringLiteral("AV2"));
+  const report::ReportContent content = fixture.Compute(document);
+  QStringList averages;
+  for (const QStringList& line : BandTexts(content, report::BandKind::Detail)) averages << line.last();
+  EXPECT_EQ(averages, (QStringList{"333.33", "333.33"}));
+  const std::vector<QStringList> footer = BandTexts(content, report::BandKind::ReportFooter);
+  ASSERT_EQ(footer.size(), 1u);
+  EXPECT_EQ(footer[0].last(), QStringLiteral("666.66"));
 }
 
 struct PdfCase {

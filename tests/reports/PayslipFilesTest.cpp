@@ -121,4 +121,39 @@ TEST_F(PayslipFilesTest, MonthlyPayslipPdfShowsANetPayThatTheLinesAddUpTo) {
   SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly PaySlip-page1.png"));
 }
 
+// Half a sen on each of the first slip's lines and amounts: each line prints
+// to the sen, and its totals and net pay are those printed lines added, on
+// every payslip file.
+TEST_F(PayslipFilesTest, TheTotalsAndNetPayAddTheLinesAsPrinted) {
+  fixture.Insert(QStringLiteral(
+      "UPDATE Payslip_Detail_Temp SET Amount = Amount + IIF(Amount < 0, -0.005, 0.005) WHERE PaySlip_No = 'P1';"
+      "UPDATE Payslip SET EESEPF = 275.005, EESSOCSO = 14.755, EESSIP = 5.904, TaxAfterZakat = 120.505 "
+      "WHERE PaySlip_No = 'P1'"));
+  const std::pair<const char*, QStringList> files[] = {
+      {"Monthly PaySlip.rpt", {"2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ", "SYARIKAT CONTOH SDN BHD"}},
+      {"Daily PaySlip.rpt", {"SYARIKAT CONTOH SDN BHD", "2024-03-01", "2024-03-31", "00000000", "ZZZZZZZZ"}},
+      {"Daily PaySlip Batch.rpt", {"B2403", "SYARIKAT CONTOH SDN BHD"}},
+  };
+  for (const auto& [file, values] : files) {
+    SCOPED_TRACE(file);
+    TempFolder folder;
+    const QString path = folder.File(QStringLiteral("slips.pdf"));
+    report::RenderPdf(fixture.Compute(Open(QString::fromLatin1(file), values)), path);
+    const QString page = PdfPages(path).value(0);
+    const auto sen = [&](const QString& label) {
+      const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral(R"(\s+([0-9,]+)\.([0-9]{2}))"));
+      const QRegularExpressionMatch match = pattern.match(page);
+      EXPECT_TRUE(match.hasMatch()) << label.toStdString() << "\n" << page.toStdString();
+      return QString(match.captured(1)).remove(QLatin1Char(',')).toLongLong() * 100 + match.captured(2).toLongLong();
+    };
+    const qint64 earnings = sen("Basic Pay") + sen("Overtime 1.5") + sen("Travel Allowance");
+    const qint64 deductions = sen("Salary Advance") + sen("EPF") + sen("SOCSO") + sen("EIS") + sen("Income Tax (PCB)");
+    EXPECT_EQ(earnings, 283753);   // 2,500.01 + 187.51 + 150.01
+    EXPECT_EQ(deductions, 71619);  // 300.01 + 275.01 + 14.76 + 5.90 + 120.51
+    EXPECT_EQ(sen("Total Earnings"), earnings);
+    EXPECT_EQ(sen("Total Deductions"), deductions);
+    EXPECT_EQ(sen("NET PAY (RM)"), earnings - deductions);
+  }
+}
+
 }  // namespace
