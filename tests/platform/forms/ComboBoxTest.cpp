@@ -1,3 +1,7 @@
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "FormsTestSupport.h"
 #include "platform/forms/Controls.h"
 
@@ -109,6 +113,34 @@ TEST_F(FormsComboBoxes, ALockedListKeepsItsEntry) {
   form.cboYear.SetFocus();
   QTest::keyClick(FocusPart(form.cboYear), Qt::Key_Down);
   EXPECT_EQ(form.cboYear.Text(), "2024");
+}
+
+// A list box one types into holds a paste to its length as a text box
+// does: a value is refused whole, free text cut, the clerk told either way.
+TEST_F(FormsComboBoxes, APastePastTheLimitIsRefusedWholeOrItsCutSaid) {
+  frmLists& form = Forms::get<frmLists>();
+  form.cboBank.SetMaxLength(6);
+  form.cboBank.SetAccessibleName("Bank");
+  ASSERT_TRUE(ShowActive(form));
+  auto* entry = static_cast<QComboBox*>(FocusPart(form.cboBank))->lineEdit();
+  ASSERT_NE(entry, nullptr);
+  for (const bool wholeValue : {true, false}) {
+    SCOPED_TRACE(wholeValue ? "a value" : "free text");
+    form.cboBank.SetWholeValue(wholeValue);
+    form.cboBank.SetText("MBB");
+    form.cboBank.SetFocus();
+    entry->selectAll();
+    QApplication::clipboard()->setText("MAYBANK");
+    ui->Clear();
+    entry->paste();
+    QApplication::processEvents();
+    EXPECT_EQ(form.cboBank.Text(), wholeValue ? "MBB" : "MAYBAN");
+    ASSERT_EQ(ui->Prompts().size(), 1u);
+    EXPECT_TRUE(ui->Prompts()[0].text.startsWith(wholeValue ? "Nothing was pasted into Bank: "
+                                                            : "Only the first 6 of the 7 characters pasted went "
+                                                              "into Bank, "))
+        << ui->Prompts()[0].text.toStdString();
+  }
 }
 
 }  // namespace
