@@ -154,10 +154,17 @@ void frmCrystal_Report::GoToPage(int page) {
 }
 
 void frmCrystal_Report::OnViewerPrint(const std::vector<int>& printedRows) {
-  if (!viewedReturn_ || !content_ || content_->rowKeys.empty()) return;
+  if (!viewedReturn_ || !content_ || !content_->rowKeys) return;
   std::vector<QStringList> keys;
   keys.reserve(printedRows.size());
-  for (const int row : printedRows) keys.push_back(content_->rowKeys[row]);
+  try {
+    for (const int row : printedRows) keys.push_back(content_->rowKeys(row));
+  } catch (const report::ReportError& error) {
+    forms::Ui::Current().MsgBox(
+        QStringLiteral("The pages were printed, but none of their lines is marked as printed: %1").arg(error.Text()),
+        forms::vbExclamation);
+    return;
+  }
   MarkPrintedReturn(*viewedReturn_, keys);
 }
 

@@ -4,7 +4,9 @@
 
 namespace SystemFunction {
 
-QString GetBracketCode(const QString& text) {
+QString GetBracketCodeAsWritten(const QString& value) {
+  // Blanks around the whole value are no part of its code.
+  const QString text = TrimBlanks(value);
   // A code ending in ")" leaves "))" in the text; its own "(" is then the
   // first met from the end and the code's opening bracket the second.
   const bool nested = text.contains(QLatin1String("))"));
@@ -14,11 +16,13 @@ QString GetBracketCode(const QString& text) {
   for (int met = 0; tail <= length; ++tail)
     if (text[length - tail] == '(' && ++met == openingsToMeet) break;
 
-  if (!nested) return TrimBlanks(text.right(tail).remove(')').remove('('));
+  if (!nested) return text.right(tail).remove(')').remove('(');
   QString code = text.right(tail - 1);
   code.chop(1);
-  return TrimBlanks(code);
+  return code;
 }
+
+QString GetBracketCode(const QString& text) { return TrimBlanks(GetBracketCodeAsWritten(text)); }
 
 QString RemoveBracketCode(const QString& text) {
   return TrimBlanks(QString(text).replace(" (" + GetBracketCode(text) + ")", QString()));

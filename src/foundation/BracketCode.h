@@ -11,6 +11,12 @@ namespace SystemFunction {
 // without brackets comes back whole, trimmed.
 QString GetBracketCode(const QString& text);
 
+// The code in the last brackets as it is written there, blanks and all
+// ("Maybank (MBB )" gives "MBB "): a code that finds a row is the code as
+// stored, and "MBB " is another code than "MBB". Blanks around the whole
+// value are no part of it.
+QString GetBracketCodeAsWritten(const QString& text);
+
 // The text without " (" & code & ")", code as GetBracketCode finds it, trimmed:
 // the description ("Maybank").
 QString RemoveBracketCode(const QString& text);

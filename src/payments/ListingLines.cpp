@@ -43,7 +43,8 @@ QString StoredDay(const QString& text) {
 }
 
 QString Condition(const ListingRequest& request) {
-  QString condition = db::SqlLiteral(request.batch.trimmed());
+  // The batch as stored: "B1 " is another batch than "B1".
+  QString condition = db::SqlLiteral(request.batch);
   if (!request.payDateFrom.trimmed().isEmpty() && !request.payDateTo.trimmed().isEmpty()) {
     // The stored pay date with its time: a day's range ends before the next day.
     condition += " AND p.Pay_Date >= " + db::SqlLiteral(StoredDay(request.payDateFrom)) +

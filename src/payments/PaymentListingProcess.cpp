@@ -26,7 +26,7 @@ void AddLine(forms::ListView& list, const payments::ListingLine& line) {
 }  // namespace
 
 frmPayment_Listing::ListSource frmPayment_Listing::CurrentSource() const {
-  return {true, cboBatch.Text().trimmed(), txtPay_Date_From.Text().trimmed(), txtPay_Date_To.Text().trimmed()};
+  return {true, cboBatch.Text(), txtPay_Date_From.Text().trimmed(), txtPay_Date_To.Text().trimmed()};
 }
 
 void frmPayment_Listing::ProcessBankListing() {

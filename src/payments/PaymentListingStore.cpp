@@ -112,7 +112,7 @@ void frmPayment_Listing::cmdSave_Click() {
                               listSource_.to != current.to))
       ComputeList();
     db::Transaction transaction(Company());
-    const QString reference = isNew ? AutomaticNumber(txtDate_Create.Text()) : txtPayment_Ref_No.Text().trimmed();
+    const QString reference = isNew ? AutomaticNumber(txtDate_Create.Text()) : txtPayment_Ref_No.Text();
     WriteHeader(reference, isNew);
     InsertIntoDetails(reference);
     transaction.Commit();
@@ -127,7 +127,7 @@ void frmPayment_Listing::cmdSave_Click() {
 void frmPayment_Listing::WriteHeader(const QString& reference, bool isNew) {
   const QVariantList fields{txtDate_Create.Text(),        txtDescription.Text().trimmed(),
                             txtPay_Date_From.Text().trimmed(), txtPay_Date_To.Text().trimmed(),
-                            cboBatch.Text().trimmed(),    cboPerson_In_Charge.Text().trimmed()};
+                            cboBatch.Text(),              cboPerson_In_Charge.Text().trimmed()};
   const QVariantList stamp{SystemFunction::AuditUserId, SystemFunction::TodayDate, SystemFunction::NowTime};
   std::unique_ptr<db::Statement> statement;
   QVariantList values;
@@ -160,10 +160,12 @@ QString frmPayment_Listing::AutomaticNumber(const QString& DateCreated) {
   return prefix + QString::number(last + 1).rightJustified(3, '0');
 }
 
+// Each line is stored as its row shows it: its payslip, employee and codes
+// are the keys it is found by, and "QT " is another payslip than "QT".
 void frmPayment_Listing::InsertIntoDetails(const QString& refno) {
   std::unique_ptr<db::Statement> remove =
       Company().Prepare("DELETE FROM tblPayment_Listing_Details WHERE Payment_Ref_No = ?");
-  remove->Bind(1, refno.trimmed());
+  remove->Bind(1, refno);
   remove->Run();
   std::unique_ptr<db::Statement> insert = Company().Prepare(
       "INSERT INTO tblPayment_Listing_Details (Payment_Ref_No, Payslip_No, Employee_No, Amount, Relationship, Bank, "
@@ -172,19 +174,19 @@ void frmPayment_Listing::InsertIntoDetails(const QString& refno) {
   const forms::ListItemCollection& rows = ListViewPaymentToDisk.ListItems();
   for (int i = 1; i <= rows.Count(); ++i) {
     const forms::ListItem& row = rows(i);
-    const auto column = [&row](int index) { return row.SubItems(index).trimmed(); };
-    const QVariantList values{refno.trimmed(),
+    const auto column = [&row](int index) { return row.SubItems(index); };
+    const QVariantList values{refno,
                               column(1),
                               column(2),
                               static_cast<double>(payments::SenOfText(column(4))) / 100.0,
                               column(5),
-                              column(7).isEmpty() ? QString() : SystemFunction::GetBracketCode(column(7)),
+                              column(7).isEmpty() ? QString() : SystemFunction::GetBracketCodeAsWritten(column(7)),
                               column(8),
                               column(9),
                               column(10),
                               column(11),
                               QString::number(i).rightJustified(8, '0'),
-                              SystemFunction::GetBracketCode(column(6)),
+                              SystemFunction::GetBracketCodeAsWritten(column(6)),
                               column(12)};
     for (int v = 0; v < values.size(); ++v) insert->Bind(v + 1, values[v]);
     insert->Run();
@@ -193,7 +195,7 @@ void frmPayment_Listing::InsertIntoDetails(const QString& refno) {
 
 void frmPayment_Listing::cmdDelete_Click() {
   SystemFunction::RunShowingErrors([this] {
-    const QString reference = txtPayment_Ref_No.Text().trimmed();
+    const QString reference = txtPayment_Ref_No.Text();
     if (!RequireReference(reference)) return;
     // No is the default: Enter at the question keeps the listing.
     if (!Ask("Are you sure to delete this record ?", "Delete", forms::vbDefaultButton2)) return;

@@ -79,16 +79,20 @@ void frmPrint_Payment_Listing::DisplayRecord() {
   } else {
     filter.Add("tblPayment_Listing_Details.Payment_Ref_No", "= '' ");
   }
+  // A pay type and a bank are chosen by their codes as written in their
+  // entries: "MBB " is another bank than "MBB".
   if (!cboPay_Type.Text().trimmed().isEmpty())
     filter.Add("tblPayment_Listing_Details.Pay_Type",
-               "= '" + Quoted(SystemFunction::GetBracketCode(cboPay_Type.Text())) + "' ");
+               "= '" + db::SqlText(SystemFunction::GetBracketCodeAsWritten(cboPay_Type.Text())) + "' ");
   if (!cboBank.Text().trimmed().isEmpty())
-    filter.Add("tblPayment_Listing_Details.Bank", "= '" + Quoted(SystemFunction::GetBracketCode(cboBank.Text())) + "' ");
+    filter.Add("tblPayment_Listing_Details.Bank",
+               "= '" + db::SqlText(SystemFunction::GetBracketCodeAsWritten(cboBank.Text())) + "' ");
   if (!cboIsForeigner.Text().trimmed().isEmpty())
     filter.Add("tblPayment_Listing_Details.Foreigner_New", "= '" + Quoted(cboIsForeigner.Text()) + "' ");
   if (IsAmountCondition(cboAmount.Text().trimmed()))
     filter.Add("tblPayment_Listing_Details.Amount", cboAmount.Text().trimmed());
-  const QString reference = Quoted(forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text());
+  // The listing by its reference as stored.
+  const QString reference = db::SqlText(forms::Forms::get<frmPayment_Listing>().txtPayment_Ref_No.Text());
   SystemFunction::ReportSelectionFormula =
       "{tblPayment_Listing_Details.Payment_Ref_No} = '" + reference + "' " + filter.formula;
   QString condition = ListCondition(SystemFunction::ReportSelectionFormula);

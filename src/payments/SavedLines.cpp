@@ -36,36 +36,39 @@ enum Column {
 };
 
 // Lines are found by payslip, employee and amount, and told apart by the
-// rest of what the row shows. The key is hashed as the texts compare, without
-// case (a surrogate's case is its pair's, so surrogates are left out), and
-// without a text of its own.
+// rest of what the row shows. The payslip and the employee are keys, matched
+// exactly as stored: "QT " is another payslip than "QT", and "qt" than "QT"
+// (the rows show the lines' own numbers, so a row whose numbers differ from
+// its line's in any way, case included, stands for another line or none).
 size_t KeyHash(QStringView payslipNo, QStringView employeeNo, qint64 sen) {
-  size_t hash = qHash(sen);
-  for (const QStringView text : {payslipNo, employeeNo}) {
-    for (const QChar c : text) {
-      // ASCII folds to its lower case, without Unicode's tables.
-      const char16_t unit = c.unicode();
-      if (unit < 0x80)
-        hash = hash * 31 + (unit >= u'A' && unit <= u'Z' ? unit + 0x20 : unit);
-      else if (!c.isSurrogate())
-        hash = hash * 31 + c.toCaseFolded().unicode();
-    }
-    hash = hash * 31 + 0x1f;
-  }
-  return hash;
+  return qHashMulti(0, payslipNo, employeeNo, sen);
 }
 
 // Texts the same but for case; most are the same outright, which is quickly
 // seen.
 bool Same(const QString& a, const QString& b) { return a == b || a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The codes in the brackets of the list's pay type and bank texts; a list
-// names few of them, so each text is read once.
+// Keys the engine's comparison takes for one: the same but for the case of
+// ASCII letters. A row that finds no line is told against such a line of its
+// payslip and employee, naming what differs, the numbers included.
+bool SameToTheEngine(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a[i].unicode();
+    const char16_t y = b[i].unicode();
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c; };
+    if (lower(x) != lower(y)) return false;
+  }
+  return true;
+}
+
+// The codes in the brackets of the list's pay type and bank texts, as
+// written there; a list names few of them, so each text is read once.
 class BracketCodes {
  public:
   const QString& Of(const QString& text) {
     auto known = codes_.constFind(text);
-    if (known == codes_.cend()) known = codes_.insert(text, SystemFunction::GetBracketCode(text));
+    if (known == codes_.cend()) known = codes_.insert(text, SystemFunction::GetBracketCodeAsWritten(text));
     return *known;
   }
 
@@ -103,6 +106,8 @@ struct ShownColumn {
 };
 
 const ShownColumn kShownColumns[] = {
+    {kPayslipNo, "Payslip No.", true, [](const SavedLine& line) { return line.payslipNo; }},
+    {kEmployeeNo, "Employee No", true, [](const SavedLine& line) { return line.employeeNo; }},
     {kAmount, "Amount", true, [](const SavedLine& line) { return AmountText(line.sen); }},
     {kRelationship, "Relationship", true, [](const SavedLine& line) { return line.relationship; }},
     {kPayType, "Pay Type", true,
@@ -115,22 +120,25 @@ const ShownColumn kShownColumns[] = {
     {kNewNric, "NRIC No.", true, [](const SavedLine& line) { return line.holderNewNric; }},
 };
 
-// Whether the row shows the line's value in the column: the amount to the
-// sen (sen: the row's, read once), the pay type and bank by the codes in
-// their brackets, the other texts but for case.
+// Whether the row shows the line's value in the column: the keys (payslip,
+// employee, and the pay type and bank by the codes in their brackets)
+// exactly, the amount to the sen (sen: the row's, read once), the other
+// texts but for case.
 bool ColumnShows(const ShownColumn& column, const forms::ListItem& item, std::optional<qint64> sen,
                  const SavedLine& line, BracketCodes& codes) {
   switch (column.column) {
+    case kPayslipNo: return item.SubItems(kPayslipNo) == line.payslipNo;
+    case kEmployeeNo: return item.SubItems(kEmployeeNo) == line.employeeNo;
     case kAmount: return sen == line.sen;
-    case kPayType: return Same(codes.Of(item.SubItems(kPayType)), line.payTypeCode);
-    case kBank: return Same(codes.Of(item.SubItems(kBank)), line.bankCode);
+    case kPayType: return codes.Of(item.SubItems(kPayType)) == line.payTypeCode;
+    case kBank: return codes.Of(item.SubItems(kBank)) == line.bankCode;
     default: break;
   }
   return Same(item.SubItems(column.column), column.stored(line));
 }
 
 bool RowShows(const Row& row, const SavedLine& line, BracketCodes& codes) {
-  return line.sen == row.sen && Same(row.payslipNo, line.payslipNo) && Same(row.employeeNo, line.employeeNo) &&
+  return line.sen == row.sen && row.payslipNo == line.payslipNo && row.employeeNo == line.employeeNo &&
          std::all_of(std::begin(kShownColumns), std::end(kShownColumns), [&](const ShownColumn& column) {
            return ColumnShows(column, row.item, row.sen, line, codes);
          });
@@ -255,7 +263,7 @@ QStringList ShownOtherwise(const forms::ListItem& row, std::vector<SavedLine>& l
   std::optional<size_t> best;
   std::vector<const ShownColumn*> differing;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (!Same(payslipNo, lines[i].payslipNo) || !Same(employeeNo, lines[i].employeeNo)) continue;
+    if (!SameToTheEngine(payslipNo, lines[i].payslipNo) || !SameToTheEngine(employeeNo, lines[i].employeeNo)) continue;
     std::vector<const ShownColumn*> columns = Differing(row, lines[i], codes);
     if (best && columns.size() >= differing.size()) continue;
     best = i;

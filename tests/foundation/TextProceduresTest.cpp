@@ -94,22 +94,25 @@ TEST(BracketCode, TakesTheCodeAndTheDescriptionOfACodedValue) {
     const char* text;
     const char* code;
     const char* description;
+    const char* asWritten;
   };
   const Case cases[] = {
-      {"Maybank (MBB)", "MBB", "Maybank"},
-      {"Plant (P(1))", "P(1)", "Plant"},
-      {"Cash", "Cash", "Cash"},
-      {"  Cash  ", "Cash", "Cash"},
-      {"Maybank (MBB)  ", "MBB", "Maybank"},
-      {"Bank ()", "", "Bank"},
-      {"", "", ""},
-      {"Public Bank (Kuching) (PBB)", "PBB", "Public Bank (Kuching)"},
-      {"Maybank ( MBB )", "MBB", "Maybank ( MBB )"},
-      {"A (X) and B (X)", "X", "A and B"},
+      {"Maybank (MBB)", "MBB", "Maybank", "MBB"},
+      {"Plant (P(1))", "P(1)", "Plant", "P(1)"},
+      {"Cash", "Cash", "Cash", "Cash"},
+      {"  Cash  ", "Cash", "Cash", "Cash"},
+      {"Maybank (MBB)  ", "MBB", "Maybank", "MBB"},
+      {"Bank ()", "", "Bank", ""},
+      {"", "", "", ""},
+      {"Public Bank (Kuching) (PBB)", "PBB", "Public Bank (Kuching)", "PBB"},
+      {"Maybank ( MBB )", "MBB", "Maybank ( MBB )", " MBB "},
+      {"Maybank (MBB )", "MBB", "Maybank (MBB )", "MBB "},
+      {"A (X) and B (X)", "X", "A and B", "X"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetBracketCode(c.text).toStdString(), c.code) << c.text;
     EXPECT_EQ(RemoveBracketCode(c.text).toStdString(), c.description) << c.text;
+    EXPECT_EQ(GetBracketCodeAsWritten(c.text).toStdString(), c.asWritten) << c.text;
   }
 }
 

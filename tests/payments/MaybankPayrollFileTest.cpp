@@ -50,19 +50,25 @@ TEST_F(MaybankPayrollFileTest, OneTickedLineOfASplitPayslipIsThatLineAlone) {
   EXPECT_EQ(lines[2], "99|1|500.00|20" + QByteArray(26, '|') + "\r");
 }
 
-// A row finds its saved line by its payslip and employee numbers in any
-// letters' case, as the numbers compare: the file is the one its lines make.
-TEST_F(MaybankPayrollFileTest, ARowFindsItsLineWhateverTheLettersCaseOfItsNumbers) {
+// A row finds its saved line by its payslip and employee numbers exactly as
+// stored: a row whose numbers differ from its line's in letters' case alone,
+// which the database takes for one, finds none, and the file is refused,
+// naming the row with both numbers as shown and as stored; nothing is paid.
+TEST_F(MaybankPayrollFileTest, ARowWhoseNumbersDifferInCaseFromItsLinesIsRefusedNamingBoth) {
   Tick({1, 2});
   const forms::ListItemCollection& rows = screen->ListViewPaymentToDisk.ListItems();
-  for (int index = 1; index <= rows.Count(); ++index)
-    for (const int column : {1, 2}) {
-      const QString shown = rows(index).SubItems(column);
-      rows(index).SetSubItems(column, index % 2 ? shown.toLower() : shown.toUpper());
-    }
+  for (const int column : {1, 2}) rows(1).SetSubItems(column, rows(1).SubItems(column).toLower());
   Export();
 
-  EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile(kFileName));
+  EXPECT_TRUE(DesktopFiles().isEmpty());
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text.toStdString(),
+            ("The file cannot be written: the line of a row of the list was changed in the saved listing "
+             "2022/12/001 since the list was shown: No. 1 (payslip p001, employee e001, 1,234.56): its Payslip No. "
+             "shows \"p001\", but \"P001\" is stored, and its Employee No shows \"e001\", but \"E001\" is "
+             "stored. To pay the rows as now stored, " + payments::kListShownAgain + ". No file was written.")
+                .toStdString());
 }
 
 // A line pays into Maybank ("IT") when its bank's name begins with the word
