@@ -4,7 +4,7 @@
 #include "catalogue/LauncherSteps.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "foundation/Quoting.h"
+#include "platform/db/SqlText.h"
 #include "diskfiles/DiskFileError.h"
 #include "payments/HomeAllotmentReportLines.h"
 #include "payments/frmHomeAllotment.h"
@@ -45,8 +45,6 @@ QString KeyList(const std::vector<qint64>& keys) {
 // sen, half a sen away from zero, so that each total is the sum of the
 // figures printed above it.
 QString LinesQuery(const QString& reference, const std::vector<qint64>& keys) {
-  QString quoted = reference;
-  SystemFunction::DoubleApostrophe(quoted);
   return "SELECT Employee.Employee_Name AS Employee_Name, Home_Allotment.Ac_No AS Bank_Account_No, "
          "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, "
          "IIf(Home_Allotment.Amount Is Null, Null, CDbl(Format(Home_Allotment.Amount, '0.00'))) AS Amount, "
@@ -55,8 +53,8 @@ QString LinesQuery(const QString& reference, const std::vector<qint64>& keys) {
          "Bank.Description AS Description "
          "FROM (Home_Allotment LEFT JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No) "
          "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
-         "WHERE Home_Allotment.Reference_No = '" +
-         quoted + "' AND Home_Allotment.rowid IN (" + KeyList(keys) + ")";
+         "WHERE Home_Allotment.Reference_No = " +
+         db::SqlLiteral(reference) + " AND Home_Allotment.rowid IN (" + KeyList(keys) + ")";
 }
 
 void Refuse(const QString& why) {

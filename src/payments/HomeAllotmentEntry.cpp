@@ -181,8 +181,9 @@ QStringList frmHomeAllotment::Stamp() const {
 namespace {
 
 HomeAllotmentStore::Line EntryLine(const frmHomeAllotment& screen, qint64 sen) {
-  return {screen.cboReferenceNo.Text().trimmed(),     screen.txtPaymentDate.Text(),
-          screen.txtAdvanceRemark.Text().trimmed(),   screen.cboEmployeeNo.Text().trimmed(),
+  // The batch and the employee are keys, taken as the boxes show them.
+  return {screen.cboReferenceNo.Text(),               screen.txtPaymentDate.Text(),
+          screen.txtAdvanceRemark.Text().trimmed(),   screen.cboEmployeeNo.Text(),
           static_cast<double>(sen) / 100,             screen.txtRemark.Text().trimmed(),
           screen.txtAccountHolder.Text().trimmed(),   screen.txtAccountHolderOldIC.Text().trimmed(),
           screen.txtAccountHolderNewIC.Text().trimmed(), screen.txtAccountNo.Text().trimmed()};

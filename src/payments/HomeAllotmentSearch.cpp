@@ -101,9 +101,10 @@ void frmHomeAllotment::DisplayRecord() {
   forms::ListRows lines(ListViewHomeAllotment);
   QString reference, paymentDate, remark;
   QStringList texts;
-  HomeAllotmentStore::ReadBatch(chosen->Text().trimmed(), [&](const db::RowView& row) {
+  // The batch chosen by its reference as stored: "HA01 " is not "HA01".
+  HomeAllotmentStore::ReadBatch(chosen->Text(), [&](const db::RowView& row) {
     if (lines.Count() == 0) {
-      reference = row.Text(HomeAllotmentStore::kBatchReference).trimmed();
+      reference = row.Text(HomeAllotmentStore::kBatchReference);
       paymentDate = row.Text(HomeAllotmentStore::kBatchPaymentDate);
       remark = row.Text(HomeAllotmentStore::kBatchRemark).trimmed();
     }

@@ -48,7 +48,7 @@ std::optional<Stored> StoredLine(const QString& reference, qint64 lineKey) {
       DBConnection::CompanyConnection(),
       "SELECT Amount, Ac_No, Ac_Holder, Ac_Holder_Old_IC, Ac_Holder_New_IC, Employee_No, Advance_Remark "
       "FROM Home_Allotment WHERE Reference_No = ? AND rowid = ?",
-      {reference.trimmed(), lineKey});
+      {reference, lineKey});
   if (rows.Eof()) return std::nullopt;
   const db::Recordset::Row& row = rows.Rows().front();
   const auto text = [&row](int i) { return db::Recordset::IsNull(row[i]) ? QString() : row[i].toString(); };

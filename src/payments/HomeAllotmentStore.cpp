@@ -14,9 +14,13 @@ db::Connection& Company() { return DBConnection::CompanyConnection(); }
 
 QString Quoted(QString text) { return "'" + SystemFunction::DoubleApostrophe(text) + "'"; }
 
+// A batch's reference, an employee's number or a bank's code, as stored:
+// "HA01 " is another batch than "HA01", and "E9 " another employee than "E9".
+QString Key(const QString& text) { return db::SqlLiteral(text); }
+
 QString Number(double value) { return QString::number(value, 'g', 15); }
 
-QString ReferenceIs(const QString& reference) { return "Reference_No = " + Quoted(reference); }
+QString ReferenceIs(const QString& reference) { return "Reference_No = " + Key(reference); }
 
 }  // namespace
 
@@ -37,7 +41,7 @@ db::Recordset EmployeeHolder(const QString& employeeNo) {
   return Company().OpenRecordset(
       "SELECT Employee_No, Employee_Name, Bank_Account_Name_Holder, Account_Holder_Old_IC, "
       "Account_Holder_New_IC, Bank_Account_No, Terminate_Date FROM EMPLOYEE WHERE Employee_No = " +
-      Quoted(employeeNo));
+      Key(employeeNo));
 }
 
 db::Recordset EmployeeForLine(const QString& employeeNo) {
@@ -46,21 +50,21 @@ db::Recordset EmployeeForLine(const QString& employeeNo) {
       "Account_Holder_New_IC, Bank_Account_No, Employee.[Position] AS Position_Code, Position_Description, "
       "Employee.Bank FROM Employee LEFT JOIN [Position] ON EMPLOYEE.[POSITION] = [POSITION].POSITION_CODE "
       "WHERE Employee_No = " +
-      Quoted(employeeNo));
+      Key(employeeNo));
 }
 
 QString EmployeeBank(const QString& employeeNo) {
   return SystemFunction::LookupValue("Bank.Description", "Bank, Employee",
-                                     "Bank.Bank_Code = Employee.Bank AND Employee.Employee_No = " + Quoted(employeeNo));
+                                     "Bank.Bank_Code = Employee.Bank AND Employee.Employee_No = " + Key(employeeNo));
 }
 
 QString BankDescription(const QString& bankCode) {
-  return SystemFunction::LookupValue("Description", "Bank", "Bank_Code = " + Quoted(bankCode));
+  return SystemFunction::LookupValue("Description", "Bank", "Bank_Code = " + Key(bankCode));
 }
 
 QString EmployeeBankOnlineCode(const QString& employeeNo) {
   return SystemFunction::LookupValue("Bank.Online_Bank_Code", "Bank, Employee",
-                                     "Bank.Bank_Code = Employee.Bank AND Employee.Employee_No = " + Quoted(employeeNo));
+                                     "Bank.Bank_Code = Employee.Bank AND Employee.Employee_No = " + Key(employeeNo));
 }
 
 // The key, a tab, and the code: a tab is no character of a number.
@@ -84,10 +88,10 @@ int InsertRecord(const Line& line, const Stamp& stamp) {
   const QVariant maxId = max.Eof() ? QVariant() : max.Fields("MaxID");
   const int id = db::Recordset::IsNull(maxId) ? 1 : maxId.toInt() + 1;
   const QStringList values{QString::number(id),
-                           Quoted(line.reference),
+                           Key(line.reference),
                            db::SqlLiteral(line.paymentDate),
                            Quoted(line.advanceRemark),
-                           Quoted(line.employeeNo),
+                           Key(line.employeeNo),
                            Number(line.amount),
                            Quoted(line.remark),
                            Quoted(line.holder),
@@ -113,7 +117,7 @@ qint64 LineKey(const QString& reference, int id) {
 
 void UpdateRecord(qint64 lineKey, const Line& line, const Stamp& stamp) {
   Company().Execute("UPDATE Home_Allotment Set Payment_Date = " + db::SqlLiteral(line.paymentDate) +
-                    ", Advance_Remark = " + Quoted(line.advanceRemark) + ", Employee_No = " + Quoted(line.employeeNo) +
+                    ", Advance_Remark = " + Quoted(line.advanceRemark) + ", Employee_No = " + Key(line.employeeNo) +
                     ", Amount = " + Number(line.amount) + ", Remark = " + Quoted(line.remark) +
                     ", Update_User = " + db::SqlLiteral(stamp.user) + ", Update_Date = " + db::SqlLiteral(stamp.date) +
                     ", Update_Time = " + db::SqlLiteral(stamp.time) + ", Ac_Holder = " + Quoted(line.holder) +

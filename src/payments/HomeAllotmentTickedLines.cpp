@@ -7,7 +7,7 @@
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
-#include "foundation/Quoting.h"
+#include "platform/db/SqlText.h"
 #include "payments/BankRoute.h"
 #include "payments/HomeAllotmentShownLine.h"
 #include "payments/HomeAllotmentStore.h"
@@ -38,8 +38,7 @@ std::vector<const forms::ListItem*> Read(const frmHomeAllotment& screen,
     else
       everyKeyed = false;
   }
-  QString typed = screen.cboReferenceNo.Text();
-  const QString reference = "'" + SystemFunction::DoubleApostrophe(typed) + "'";
+  const QString reference = db::SqlLiteral(screen.cboReferenceNo.Text());
   db::Connection& company = DBConnection::CompanyConnection();
   company.ReadNative(
       company.Translate(
