@@ -33,7 +33,6 @@
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/DateText.h"
-#include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/HomeAllotmentBankSettings.h"
 #include "payments/HomeAllotmentTickedLines.h"
@@ -273,13 +272,12 @@ void WriteFile(const frmHomeAllotment& screen, CurrentSelection& selection, Line
           });
           writeRecords(output, now.lines);
           output.BeginWriteBack();
-          QString reference = screen.cboReferenceNo.Text();
           // Only the lines that hold another date are rewritten: the batch's
           // date is most often the one it has.
           const QString date = db::SqlLiteral(screen.txtPaymentDate.Text());
-          company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE Reference_No = '" +
-                          SystemFunction::DoubleApostrophe(reference) +
-                          "' AND (Payment_Date Is Null OR Payment_Date <> " + date + ")");
+          company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE Reference_No = " +
+                          db::SqlLiteral(screen.cboReferenceNo.Text()) +
+                          " AND (Payment_Date Is Null OR Payment_Date <> " + date + ")");
         },
         kDateNotStored);
   } catch (const diskfiles::WholeFailure&) {
