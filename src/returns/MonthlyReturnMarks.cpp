@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "foundation/DBConnection.h"
-#include "foundation/Quoting.h"
 #include "platform/db/SqlText.h"
 #include "returns/MonthlyReturnScreen.h"
 #include "foundation/ShownErrors.h"
@@ -48,10 +47,10 @@ void MonthlyReturnScreen::UnsetMark(const QString& table, int column) {
   forms::ListItem* row = ListViewAdvance.SelectedItem();
   if (!row) return;
   row->SetSubItems(column, ReturnList::kNotMarked);
-  QString employeeNo = row->SubItems(kEmployeeNo);
-  DBConnection::CompanyConnection().Execute(
-      "DELETE FROM " + table + " WHERE " + UnsetPeriodCondition(row) + MarkCondition() +
-      " AND Employee_No = '" + SystemFunction::DoubleApostrophe(employeeNo) + "'");
+  // The employee's number as stored: "E9 " is another employee than "E9".
+  DBConnection::CompanyConnection().Execute("DELETE FROM " + table + " WHERE " + UnsetPeriodCondition(row) +
+                                            MarkCondition() + " AND Employee_No = " +
+                                            db::SqlLiteral(row->SubItems(kEmployeeNo)));
 }
 
 void MonthlyReturnScreen::ClearMarkColumn(int column) {

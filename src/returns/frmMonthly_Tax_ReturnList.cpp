@@ -24,19 +24,21 @@ bool frmMonthly_Tax_Return::RequiredFieldsGiven() const {
   return !txtPay_Period.Text().trimmed().isEmpty() && !cboTax_Area.Text().trimmed().isEmpty();
 }
 
+// The tax area is a code, taken as stored, as the marks are written under
+// it: "KL " is another area than "KL".
 QString frmMonthly_Tax_Return::MarkCondition() const {
-  return " AND Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " ";
+  return " AND Tax_Area = " + db::SqlLiteral(cboTax_Area.Text()) + " ";
 }
 
 std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_Tax_Return::ListChoices() const {
   std::vector<ListChoice> choices = MonthlyReturnScreen::ListChoices();
-  choices.push_back({QStringLiteral("Tax Area"), cboTax_Area.Text().trimmed(), Choice::TaxArea});
+  choices.push_back({QStringLiteral("Tax Area"), cboTax_Area.Text(), Choice::TaxArea});
   return choices;
 }
 
 QString frmMonthly_Tax_Return::ListCondition(const ListClauses& clauses) const {
   return MonthlyReturnScreen::ListCondition(clauses) +
-         " AND Employee.Tax_Area = " + db::SqlLiteral(cboTax_Area.Text().trimmed()) + " ";
+         " AND Employee.Tax_Area = " + db::SqlLiteral(cboTax_Area.Text()) + " ";
 }
 
 // Every payslip of the month in the units listed, as the printed return and

@@ -135,6 +135,26 @@ TEST_F(EpfReturnTest, UnsetLabelsRemoveOneOrEveryMarkOfThePeriod) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// A mark is the mark of its employee number as stored: unsetting the mark
+// of "E9 " leaves the mark of "E9", another employee, and the other way.
+TEST_F(EpfReturnTest, TheMarkUnsetIsThatOfTheRowsOwnEmployeeNumber) {
+  AddPaidEmployees({"E9 ", "E9"});
+  for (const QString unset : {QStringLiteral("E9 "), QStringLiteral("E9")}) {
+    SCOPED_TRACE(unset.toStdString());
+    Company("DELETE FROM MonthlyEPFReport");
+    Company("INSERT INTO MonthlyEPFReport VALUES ('E9 ', '01-2024', 'Yes'), ('E9', '01-2024', 'Yes')");
+    auto& screen = OpenAndDisplay();
+    forms::ListView& list = screen.ListViewAdvance;
+    ASSERT_EQ(Column(list, col::kEmployeeNo), (QStringList{"E9", "E9 "}));
+    list.SetSelectedItem(&list.ListItems()(unset == "E9" ? 1 : 2));
+    screen.Label1.Click();
+    EXPECT_EQ(CompanyValue("SELECT '[' || group_concat(Employee_No, '][') || ']' FROM MonthlyEPFReport").toString(),
+              "[" + QString(unset == "E9" ? "E9 " : "E9") + "]");
+    EXPECT_EQ(Column(list, col::kPrinted), (unset == "E9" ? QStringList{"No", "Yes"} : QStringList{"Yes", "No"}));
+    forms::Forms::Unload<frmMonthly_EPF_Return>();
+  }
+}
+
 // The mark a label unsets is the mark of the row the clerk chose last,
 // whether he clicked its text or its tick box.
 TEST_F(EpfReturnTest, TheMarkUnsetIsTheMarkOfTheRowChosenLast) {

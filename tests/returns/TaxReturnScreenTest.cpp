@@ -15,7 +15,8 @@ namespace col = ReturnList;
 // KUC: T01 two payslips with tax (one with CP38), T02 CP38 only, T03 nothing
 // deducted, T04 of the tax area KK, T05 a foreign worker with a short old
 // IC number, T06 a payslip whose CP38 is Null (its tax counts, as the
-// printed return and the CP39 file count it), T07 daily-paid.
+// printed return and the CP39 file count it), T07 daily-paid, T08 of the
+// tax area "KK ", which is not KK.
 constexpr const char* kTaxPayslips =
     "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, Old_IC_No, "
     "Passport_No, IC_No, Foreign_Workers, Nationality, Tax_Code, Sex, M_Status) VALUES "
@@ -26,7 +27,8 @@ constexpr const char* kTaxPayslips =
     "('T04', 'TAX DAVID', 'KCH', 'G5', 'M', 'KK', '830101-13-5004', NULL, NULL, NULL, 0, 'MAL', 'SG 4', 'M', 'S'), "
     "('T05', 'TAX EKO', 'KCH', 'G5', 'M', 'KUC', NULL, 'A1234', 'B7537889', NULL, -1, 'IDN', 'SG 5', 'M', 'S'), "
     "('T06', 'TAX FATIMAH', 'KCH', 'G5', 'M', 'KUC', '850101-13-5006', NULL, NULL, NULL, 0, 'MAL', 'SG 6', 'F', 'M'), "
-    "('T07', 'TAX GANESH', 'KCH', 'G5', 'D', 'KUC', '860101-13-5007', NULL, NULL, NULL, 0, 'MAL', 'SG 7', 'M', 'S');"
+    "('T07', 'TAX GANESH', 'KCH', 'G5', 'D', 'KUC', '860101-13-5007', NULL, NULL, NULL, 0, 'MAL', 'SG 7', 'M', 'S'), "
+    "('T08', 'TAX HAFIZ', 'KCH', 'G5', 'M', 'KK ', '870101-13-5008', NULL, NULL, NULL, 0, 'MAL', 'SG 8', 'M', 'S');"
     "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, TaxAfterZakat, CP38, Tax_Base) VALUES "
     "('TP1', 'T01', '2024-01-15 00:00:00', 'KCH', 1000, 0, 1500), "
     "('TP2', 'T01', '2024-01-31 00:00:00', 'KCH', 200, 34.5, 500), "
@@ -36,7 +38,8 @@ constexpr const char* kTaxPayslips =
     "('TP6', 'T05', '2024-01-31 00:00:00', 'KCH', 60.25, 0, NULL), "
     "('TP7', 'T06', '2024-01-31 00:00:00', 'KCH', 100, NULL, 1000), "
     "('TP8', 'T07', '2024-01-31 00:00:00', 'KCH', 10, 0, 300), "
-    "('TP9', 'T01', '2023-12-31 00:00:00', 'KCH', 999, 999, 999)";
+    "('TP9', 'T01', '2023-12-31 00:00:00', 'KCH', 999, 999, 999), "
+    "('TPA', 'T08', '2024-01-31 00:00:00', 'KCH', 80, 0, 800)";
 
 class TaxReturnScreenTest : public ReturnScreenTest {
  protected:
@@ -67,7 +70,8 @@ TEST_F(TaxReturnScreenTest, DisplayListsTheAreasEmployeesWithTaxOrCp38SummedOver
   EXPECT_TRUE(ui->Prompts().empty());
 }
 
-// The tax area, the pay mode and the required fields decide who is listed.
+// The tax area (a code, as stored), the pay mode and the required fields
+// decide who is listed.
 TEST_F(TaxReturnScreenTest, TheTaxAreaPayModeAndRequiredFieldsChooseTheList) {
   const struct {
     const char* period;
@@ -76,6 +80,7 @@ TEST_F(TaxReturnScreenTest, TheTaxAreaPayModeAndRequiredFieldsChooseTheList) {
     QStringList listed;
   } cases[] = {
       {"01-2024", "KK", "", {"T04"}},
+      {"01-2024", "KK ", "", {"T08"}},
       {"01-2024", "KUC", "Daily", {"T07"}},
       {"01-2024", "KUC", "Monthly", {"T01", "T02", "T05", "T06"}},
       {"01-2024", "KUC", "D", {"T01", "T02", "T05", "T06", "T07"}},
