@@ -170,8 +170,10 @@ void frmCrystal_Report::OnViewerPrint(const std::vector<int>& printedRows) {
 
 // The print event (and so the printed marks) follows the pages: a cancelled
 // dialog, or pages that could not be printed, mark nothing, and a range of
-// pages marks the rows on those pages alone. A PDF file is offered on the
-// desktop, where the clerk finds it, and named once written.
+// pages marks the rows on those pages alone, whatever the copies and their
+// order. A PDF file is offered on the desktop, where the clerk finds it, and
+// named once written; it holds the copies and the order asked, as paper
+// does.
 void frmCrystal_Report::PrintReport() {
   if (!content_) return;
   QPrinter printer(QPrinter::HighResolution);
@@ -182,15 +184,17 @@ void frmCrystal_Report::PrintReport() {
   if (!forms::Ui::Current().ChoosePrinter(printer, offered)) return;
   const bool toPdfFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
   const QPageRanges chosen = forms::ChosenPages(printer, CurrentPage());
+  const forms::ChosenOrder asked = forms::ChosenOrderOf(printer);
+  const report::PageOrder order{asked.copies, asked.collated, asked.lastPageFirst};
   report::PrintedPages printed;
   try {
     // A PDF file chosen as the printer is written by the report's own PDF
     // writer, as Export writes it: Qt's maps each glyph back to a single
     // character, so shaped text (Tamil) would not read back from its file.
     if (toPdfFile)
-      printed = report::RenderPdf(*content_, printer.outputFileName(), chosen);
+      printed = report::RenderPdf(*content_, printer.outputFileName(), chosen, order);
     else
-      printed = report::PaintPages(*content_, printer, chosen);
+      printed = report::PaintPages(*content_, printer, chosen, order);
   } catch (const report::ReportError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbExclamation);
     return;

@@ -3,6 +3,7 @@
 // row ticked and a row unticked after View Report change nothing the pages
 // hold, and printing marks exactly the employees the printed pages name.
 #include <QDir>
+#include <QRegularExpression>
 #include <functional>
 #include <string>
 
@@ -232,6 +233,52 @@ TEST_F(PrintMarksPaperTest, APrintOfSomePagesMarksTheEmployeesOnThem) {
   EXPECT_EQ(Messages().back().text,
             "The report has 2 pages, and the pages chosen to print (3-4) are not among them: nothing was printed. "
             "Choose pages from 1 to 2, or all pages.");
+}
+
+// The copies and their order asked in the dialog are on the paper, the PDF
+// file's included: each page of the return as many times as the copies, the
+// last first when asked, a copy whole before the next when collated. The
+// marks are the rows on the pages, as one copy marks them.
+TEST_F(PrintMarksPaperTest, CopiesAndTheirOrderAreOnThePaperAndMarkTheRowsOnIt) {
+  Launch("Monthly EPF Return", "admin");
+  DBConnection::CompanyConnection().ExecuteNative(kSeventyPaid);
+  auto& screen = Forms::get<frmMonthly_EPF_Return>();
+  screen.txtPay_Period.SetText("01-2024");
+  screen.cmdView.Click();
+  forms::ListView& list = screen.ListViewAdvance;
+  ASSERT_EQ(list.ListItems().Count(), 70);
+  for (int i = 1; i <= 70; ++i) list.ListItems()(i).SetChecked(true);
+  screen.cmdViewReport.Click();
+  const QStringList once = PrintedPages("once");
+  ASSERT_EQ(once.size(), 2) << "the return runs over two pages";
+  const auto marked = [this] {
+    return EmployeeNumbers("SELECT Employee_No FROM MonthlyEPFReport WHERE Pay_Period = '01-2024'").size();
+  };
+  ASSERT_EQ(marked(), 70);
+
+  const struct {
+    const char* what;
+    forms::PrintCopies copies;
+    std::vector<int> pages;  // of the return, as the file holds them
+  } cases[] = {
+      {"the last page first", {1, true, true}, {2, 1}},
+      {"two copies, collated", {2, true, false}, {1, 2, 1, 2}},
+      {"two copies, not collated, the last page first", {2, false, true}, {2, 2, 1, 1}},
+      {"three copies of the page shown", {3, false, false}, {2, 2, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DBConnection::CompanyConnection().ExecuteNative("DELETE FROM MonthlyEPFReport");
+    Forms::get<frmCrystal_Report>().GoToPage(2);
+    const QStringList printed =
+        PrintedPages(c.what, c.pages.size() == 3 ? QStringLiteral("current") : QString(), c.copies);
+    std::vector<int> pages;
+    for (const QString& page : printed) pages.push_back(static_cast<int>(once.indexOf(page)) + 1);
+    EXPECT_EQ(pages, c.pages);
+    const int onPages = c.pages.size() == 3 ? static_cast<int>(once[1].count(QRegularExpression("PAPER 1\\d\\d")))
+                                            : 70;
+    EXPECT_EQ(marked(), onPages);
+  }
 }
 
 }  // namespace

@@ -126,13 +126,21 @@ class ReturnScreenTest : public LauncherTest {
 
   // The viewer's report printed to a PDF file of the test's own, as the
   // clerk prints it, its pages chosen in the dialog ("2-3", "current"; all
-  // when none are): its text, page after page ("" when nothing printed).
-  QString PrintViewed(const QString& name, const QString& pages = {}) {
+  // when none are) with their copies: its text, page after page ("" when
+  // nothing printed).
+  QString PrintViewed(const QString& name, const QString& pages = {},
+                      const forms::PrintCopies& copies = {}) {
+    return PrintedPages(name, pages, copies).join('\n');
+  }
+
+  // The same, each page's text apart.
+  QStringList PrintedPages(const QString& name, const QString& pages = {},
+                           const forms::PrintCopies& copies = {}) {
     const QString pdf = folder.File(name + ".pdf");
     QFile::remove(pdf);
-    ui->AnswerPrinter(pdf, pages);
+    ui->AnswerPrinter(pdf, pages, copies);
     forms::Forms::get<frmCrystal_Report>().cmdPrint.Click();
-    return QFile::exists(pdf) ? PdfPages(pdf).join('\n') : QString();
+    return QFile::exists(pdf) ? PdfPages(pdf) : QStringList();
   }
 
  private:

@@ -18,4 +18,12 @@ QPageRanges ChosenPages(const QPrinter& printer, int currentPage) {
   return {};
 }
 
+ChosenOrder ChosenOrderOf(const QPrinter& printer) {
+  // A printer of the system takes the copies with the job; a PDF file
+  // holds what the program writes into it.
+  const bool systemCopies = printer.outputFormat() == QPrinter::NativeFormat && printer.supportsMultipleCopies();
+  return {systemCopies ? 1 : printer.copyCount(), printer.collateCopies(),
+          printer.pageOrder() == QPrinter::LastPageFirst};
+}
+
 }  // namespace forms

@@ -74,12 +74,15 @@ QString ScriptedUi::SaveFileName(const SaveDialogRequest& request) {
 }
 
 bool ScriptedUi::ChoosePrinter(QPrinter& printer, const QString& pdfFile) {
-  const PrintAnswer answer = Next(printAnswers_, PrintAnswer{QString(), {}});
+  const PrintAnswer answer = Next(printAnswers_, PrintAnswer{QString(), {}, {}});
   const QString path = answer.path.value_or(pdfFile);
   prompts_.push_back({path, 0, {}, PromptKind::PrintDialog, {}, pdfFile});
   if (path.isEmpty()) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
+  printer.setCopyCount(answer.copies.copies);
+  printer.setCollateCopies(answer.copies.collated);
+  printer.setPageOrder(answer.copies.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
   if (answer.pages == QLatin1String("current")) {
     printer.setPrintRange(QPrinter::CurrentPage);
   } else if (!answer.pages.isEmpty()) {

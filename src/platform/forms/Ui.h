@@ -107,6 +107,13 @@ class QtUi : public Ui {
 
 enum class PromptKind { MsgBox, InputBox, Modal, PopupMenu, SaveDialog, PrintDialog, OpenFile, StartProgram };
 
+// The copies a scripted print dialog's answer asks for, and their order.
+struct PrintCopies {
+  int copies = 1;
+  bool collated = true;
+  bool reverse = false;
+};
+
 class ScriptedUi : public Ui {
  public:
   // One prompt as it was put to the user:
@@ -151,10 +158,13 @@ class ScriptedUi : public Ui {
   }
   // The next print dialog prints to a PDF file at path; "" or none cancels it.
   // With pages, it chooses those pages (a range, "2-3", or "current" for the
-  // page the window shows), as the clerk chooses them in the dialog.
-  void AnswerPrinter(const QString& pdfPath, const QString& pages = {}) { printAnswers_.push_back({pdfPath, pages}); }
+  // page the window shows), as the clerk chooses them in the dialog, and the
+  // copies and their order.
+  void AnswerPrinter(const QString& pdfPath, const QString& pages = {}, const PrintCopies& copies = {}) {
+    printAnswers_.push_back({pdfPath, pages, copies});
+  }
   // The next print dialog prints to the PDF file it offers.
-  void AnswerPrinterAsOffered() { printAnswers_.push_back({std::nullopt, {}}); }
+  void AnswerPrinterAsOffered() { printAnswers_.push_back({std::nullopt, {}, {}}); }
   // Whether the next program starts; without an answer it does.
   void AnswerStart(bool started) { starts_.push_back(started); }
   // Whether a program opens the next file; without an answer one does. One
@@ -193,6 +203,7 @@ class ScriptedUi : public Ui {
   struct PrintAnswer {
     std::optional<QString> path;  // none: as offered
     QString pages;
+    PrintCopies copies;
   };
   std::deque<PrintAnswer> printAnswers_;
   std::deque<bool> starts_;

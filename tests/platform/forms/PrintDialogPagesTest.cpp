@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -101,6 +102,39 @@ TEST_F(PrintDialogPages, ThePagesChosenAreReadBackFromThePrinter) {
       dialog.accept();
     }));
     EXPECT_EQ(ChosenPages(printer, 4).toString(), c.pages);
+  }
+}
+
+// The copies and their order chosen in the dialog are read back from the
+// printer as the program prints them: to a PDF file, which holds what the
+// program writes, the program makes every copy.
+TEST_F(PrintDialogPages, TheCopiesAndTheirOrderAreReadBackFromThePrinter) {
+  const struct {
+    int copies;
+    bool collate;
+    bool reverse;
+  } cases[] = {{1, true, false}, {3, false, true}, {2, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.copies);
+    QPrinter printer;
+    ASSERT_TRUE(Choose(printer, [&](QPrintDialog& dialog) {
+      if (auto* printers = Child<QComboBox>(dialog, "printers"))
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+      auto* copies = Child<QSpinBox>(dialog, "copies");
+      auto* collate = Child<QCheckBox>(dialog, "collate");
+      auto* reverse = Child<QCheckBox>(dialog, "reverse");
+      if (copies && collate && reverse) {
+        copies->setValue(c.copies);
+        collate->setChecked(c.collate);
+        reverse->setChecked(c.reverse);
+      }
+      dialog.accept();
+    }));
+    ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    const ChosenOrder order = ChosenOrderOf(printer);
+    EXPECT_EQ(order.copies, c.copies);
+    EXPECT_EQ(order.collated, c.collate);
+    EXPECT_EQ(order.lastPageFirst, c.reverse);
   }
 }
 

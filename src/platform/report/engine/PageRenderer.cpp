@@ -94,7 +94,8 @@ void PageRenderer::DrawPage(QPainter& painter, int page, const QRectF& target) c
     DrawLayoutPage(painter, layout_.Paper(), *laidOut, target);
 }
 
-PrintedPages PaintPages(const ReportContent& content, QPagedPaintDevice& device, const QPageRanges& chosen) {
+PrintedPages PaintPages(const ReportContent& content, QPagedPaintDevice& device, const QPageRanges& chosen,
+                        const PageOrder& order) {
   const PageRenderer pages(content);
   RequireAChosenPage(pages, chosen);
   // Every page is laid out before the first is printed: a layout going on
@@ -108,9 +109,11 @@ PrintedPages PaintPages(const ReportContent& content, QPagedPaintDevice& device,
   QPainter painter;
   if (!painter.begin(&device)) throw ReportError(QStringLiteral("The report's pages cannot be drawn on this device."));
   const QRectF page(0, 0, device.width(), device.height());
+  std::vector<int> chosenPages;
+  for (int number = 1; number <= count; ++number)
+    if (chosen.isEmpty() || chosen.contains(number)) chosenPages.push_back(number);
   bool first = true;
-  for (int number = 1; number <= count; ++number) {
-    if (!chosen.isEmpty() && !chosen.contains(number)) continue;
+  for (const int number : PagesInOrder(chosenPages, order)) {
     if (!first) device.newPage();
     first = false;
     pages.DrawPage(painter, number, page);
@@ -119,7 +122,8 @@ PrintedPages PaintPages(const ReportContent& content, QPagedPaintDevice& device,
   return Printed(pages.Layout(), chosen);
 }
 
-PrintedPages RenderPdf(const ReportContent& content, const QString& path, const QPageRanges& chosen) {
+PrintedPages RenderPdf(const ReportContent& content, const QString& path, const QPageRanges& chosen,
+                       const PageOrder& order) {
   // What no file may replace (a folder, a pipe, a read-only file) is refused
   // before anything is written, as every written file's name is.
   if (const QString refusal = winenv::PendingFile::Refusal(path); !refusal.isEmpty())
@@ -128,7 +132,7 @@ PrintedPages RenderPdf(const ReportContent& content, const QString& path, const 
   RequireAChosenPage(pages, chosen);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-  const bool written = WriteLayoutPdf(pages.Layout(), content.title, file, chosen);
+  const bool written = WriteLayoutPdf(pages.Layout(), content.title, file, chosen, order);
   const qint64 bytes = file.pos();
   // A commit would not notice bytes still buffered that never reached the disk.
   if (!written || !file.flush() || !file.commit())

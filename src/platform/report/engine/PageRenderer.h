@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/report/engine/PageOrder.h"
 #include "platform/report/engine/ReportContent.h"
 #include "platform/report/engine/ReportLayout.h"
 
@@ -51,19 +52,23 @@ struct PrintedPages {
 };
 
 // Draws the pages chosen (counted from 1; every page when none is) on a paged
-// device (a printer), each page filling the device's printable area. Throws
+// device (a printer), in the order asked and as many times as the copies
+// the program makes, each page filling the device's printable area. Throws
 // ReportError when the device cannot be painted on, a banded report's page
 // cannot be laid out, or no page chosen is in the report (NoPageChosen),
 // before anything is drawn.
-PrintedPages PaintPages(const ReportContent& content, QPagedPaintDevice& device, const QPageRanges& chosen = {});
+PrintedPages PaintPages(const ReportContent& content, QPagedPaintDevice& device, const QPageRanges& chosen = {},
+                        const PageOrder& order = {});
 
-// Writes the pages chosen (every page when none is) to a PDF at path by the
-// engine's own writer (WriteLayoutPdf), through a temporary file beside it
-// that replaces path only once the document is complete. Throws ReportError
-// when the file cannot be written, and before anything is written when no
-// file may replace what stands at path (winenv::PendingFile::Refusal) or no
-// page chosen is in the report.
-PrintedPages RenderPdf(const ReportContent& content, const QString& path, const QPageRanges& chosen = {});
+// Writes the pages chosen (every page when none is), in the order asked and
+// as many times as the copies, to a PDF at path by the engine's own writer
+// (WriteLayoutPdf), through a temporary file beside it that replaces path
+// only once the document is complete. Throws ReportError when the file
+// cannot be written, and before anything is written when no file may
+// replace what stands at path (winenv::PendingFile::Refusal) or no page
+// chosen is in the report.
+PrintedPages RenderPdf(const ReportContent& content, const QString& path, const QPageRanges& chosen = {},
+                       const PageOrder& order = {});
 
 // The same PDF as a document in memory, for a caller that writes it where
 // it will. Throws ReportError when a page cannot be laid out.

@@ -1,6 +1,7 @@
 #include "platform/report/engine/PdfWriter.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -175,7 +176,8 @@ std::string SubsetTag(int font) {
 // they are, for the threads that draw the pages before it.
 static_assert(std::is_nothrow_move_constructible_v<LayoutPage>);
 
-bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device, const QPageRanges& chosen) {
+bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device, const QPageRanges& chosen,
+                    const PageOrder& order) {
   PdfOutput out(device);
   const int catalog = out.Reserve(), pages = out.Reserve(), info = out.Reserve(), resources = out.Reserve();
   PdfFonts fonts;
@@ -188,21 +190,21 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
   AppendInteger(mediaBox, paperHeight);
   mediaBox += "] /Resources " + PdfReference(resources) + " /Contents ";
 
-  std::string kids = "[";
-  int written = 0;
-  std::deque<int> drawn;  // the pages in the pipeline, in its order
+  // Each page chosen is drawn once, its stream written as it is done; the
+  // pages of the document, in the order asked and as many times as the
+  // copies, each show the stream of the page they print.
+  std::vector<int> chosenPages;  // counted from 1
+  QHash<int, int> contentsOf;    // a page's stream, by the page
+  std::deque<int> drawn;         // the pages in the pipeline, in its order
   GlyphUse used;
   {
     PagePipeline pipeline(static_cast<double>(paperHeight), fonts);
     const auto writeNext = [&] {
       const QByteArray stream = pipeline.Next();
-      const int pageObject = out.Reserve(), contents = out.Reserve();
-      out.Begin(pageObject);
-      out.Write("<< /Type /Page /Parent " + PdfReference(pages) + mediaBox + PdfReference(contents) + " >>");
-      out.End();
+      const int contents = out.Reserve();
       out.Stream(contents, "", stream);
-      kids += PdfReference(pageObject) + ' ';
-      ++written;
+      contentsOf.insert(drawn.front() + 1, contents);
+      chosenPages.push_back(drawn.front() + 1);
       layout.Release(drawn.front());
       drawn.pop_front();
     };
@@ -223,6 +225,17 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
   }
   if (out.Failed()) return false;
 
+  std::string kids = "[";
+  int written = 0;
+  for (const int page : PagesInOrder(chosenPages, order)) {
+    const int pageObject = out.Reserve();
+    out.Begin(pageObject);
+    out.Write("<< /Type /Page /Parent " + PdfReference(pages) + mediaBox + PdfReference(contentsOf.value(page)) +
+              " >>");
+    out.End();
+    kids += PdfReference(pageObject) + ' ';
+    ++written;
+  }
   out.Begin(pages);
   out.Write("<< /Type /Pages /Kids " + kids + "] /Count ");
   std::string count;

@@ -4,6 +4,7 @@
 #include <QPageRanges>
 #include <QString>
 
+#include "platform/report/engine/PageOrder.h"
 #include "platform/report/engine/ReportLayout.h"
 
 namespace report {
@@ -14,9 +15,10 @@ namespace report {
 // several threads while the pages after them are laid out, and written in
 // order as they are done, each page released once written, so that only a
 // few are held at once. Only the pages chosen (counted from 1) are
-// written, every page when none is. False when
-// the device refused a write (its errorString says why).
+// drawn, every page when none is; the document holds them in the order
+// asked, as many times as the copies, each copy of a page showing its one
+// drawing. False when the device refused a write (its errorString says why).
 bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice& device,
-                    const QPageRanges& chosen = {});
+                    const QPageRanges& chosen = {}, const PageOrder& order = {});
 
 }  // namespace report
