@@ -30,11 +30,18 @@ struct LoadCase {
 };
 
 TEST_F(PaymentToDiskTest, LoadListsTheBankPaymentsOfTheListing) {
+  // RAVI's second payslip of February, of the batch "W'09 ", which is not W'09.
+  Exec("INSERT INTO Payslip (PaySlip_No, Employee_No, Batch, Pay_Date, BU_Code, Basic, Overtime, Allowance, LeavePay, "
+       "Bonus, AdjPay, Others, Advance, EESEPF, EESSOCSO, TaxAfterZakat, BF, Deduction, CP38, ThisZakat) VALUES "
+       "('P009', 'E005', 'W''09 ', '2024-02-23 00:00:00', 'EST''1', 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
   const LoadCase cases[] = {
       {"the monthly-paid of February, a bank code without a row too", "M", "", "2024-02-01", "2024-02-29", "A",
        "ZZZ", {"P001", "P004", "P003", "P002", "P008"}},
-      {"the daily-paid only for the daily listing", "D", "", "2024-02-01", "2024-02-29", "A", "ZZZ", {"P005"}},
+      {"the daily-paid only for the daily listing", "D", "", "2024-02-01", "2024-02-29", "A", "ZZZ",
+       {"P005", "P009"}},
       {"a batch with an apostrophe, bound", "D", "W'09", "2024-02-01", "2024-02-29", "A", "ZZZ", {"P005"}},
+      {"a batch as stored, its trailing blank and all", "D", "W'09 ", "2024-02-01", "2024-02-29", "A", "ZZZ",
+       {"P009"}},
       {"a batch of blanks is every batch", "M", "   ", "2024-02-01", "2024-02-29", "A", "ZZZ",
        {"P001", "P004", "P003", "P002", "P008"}},
       {"both ends of the range count", "M", "", "2024-01-31", "2024-01-31", "A", "ZZZ", {"P007"}},
