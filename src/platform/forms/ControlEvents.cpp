@@ -116,8 +116,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
 
 bool Control::RouteKeyPress(QWidget* target, QKeyEvent& event) {
   if (replaying_ || IsTabNavigation(event) || !form_->IsLoaded() || IsPassedOn(target)) return false;
-  if (TellOwed()) return true;
   if (!TakesEnter() && form_->PressDefaultOrCancel(KeyCodeOf(event))) return true;
+  if (TellOwed()) return true;
 
   int keyCode = KeyCodeOf(event);
   const int shift = ShiftOf(event.modifiers());

@@ -469,9 +469,9 @@ TEST_F(FormsTextBoxes, EveryWayOfPastingIsHeldToTheLimit) {
 }
 
 // The clerk hears of the paste before anything else is done with the box:
-// a key typed at once is swallowed, and Tab, a click or an access key at
-// once keep the clerk in the box; once told, the box is left as ever. A
-// click on a button that closes the screen goes through without a word.
+// a key typed at once is swallowed, and Tab, a click or Enter at once keep
+// the clerk in the box; once told, the box is left as ever. A click or
+// Escape on a button that closes the screen goes through without a word.
 TEST_F(FormsTextBoxes, APasteIsToldBeforeTheBoxIsLeft) {
   frmWholeValues& form = Forms::get<frmWholeValues>();
   ASSERT_TRUE(ShowActive(form));
@@ -504,14 +504,27 @@ TEST_F(FormsTextBoxes, APasteIsToldBeforeTheBoxIsLeft) {
   EXPECT_EQ(ui->Prompts().size(), 1u) << "a key";
   EXPECT_EQ(form.txtDate.Text(), "01-12-2026") << "the key typed at once is swallowed";
 
+  CommandButton cmdOK{&form, "cmdOK"};
+  cmdOK.SetDefault(true);
+  cmdOK.Move(3000, 600, 1200, 400);
+  bool pressed = false;
+  cmdOK.Click = [&pressed] { pressed = true; };
+  pasteTooLong();
+  QTest::keyClick(date, Qt::Key_Return);
+  EXPECT_EQ(ui->Prompts().size(), 1u) << "Enter";
+  EXPECT_FALSE(pressed) << "Enter presses the Default button only once the clerk was told";
+
   CommandButton cmdClose{&form, "cmdClose"};
   cmdClose.SetClosesScreen(true);
+  cmdClose.SetCancel(true);
   cmdClose.Move(3000, 120, 1200, 400);
-  bool closed = false;
-  cmdClose.Click = [&closed] { closed = true; };
+  int closed = 0;
+  cmdClose.Click = [&closed] { ++closed; };
   pasteTooLong();
   QTest::mouseClick(cmdClose.Widget(), Qt::LeftButton);
+  pasteTooLong();
+  QTest::keyClick(date, Qt::Key_Escape);
   QApplication::processEvents();
-  EXPECT_TRUE(closed);
+  EXPECT_EQ(closed, 2) << "a click and Escape";
   EXPECT_TRUE(ui->Prompts().empty()) << "the screen closes without a word on the paste";
 }
