@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QStringBuilder>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -237,6 +238,12 @@ Selection SelectedLines(const frmHomeAllotment& screen, bool writesBankCode) {
 // payroll holds it when the file is written.
 using CurrentSelection = diskfiles::RowsWhenWritten<Selection>;
 
+// The records of a file before its lines and after them.
+struct FileFrame {
+  std::vector<diskfiles::FixedWidthRecord> before;
+  std::vector<diskfiles::FixedWidthRecord> after;
+};
+
 QString NoRecord(const Selection& selection) {
   return QStringLiteral("No record to proceed with.  Operation cancelled.\n\n") + LeftOutText(selection);
 }
@@ -246,14 +253,25 @@ bool Confirmed() {
                                      kDiskTitle) == forms::vbOK;
 }
 
+// One of the screen's two files: the records before its lines and after
+// them, made from the lines (their count and total, which a record may not
+// hold), and the record of each line.
+struct AllotmentFile {
+  LineCheck check;
+  std::function<FileFrame(const std::vector<SelectedLine>&)> frame;
+  std::function<diskfiles::FixedWidthRecord(const SelectedLine&)> line;
+};
+
 // Writes the file of the lines as the payroll holds them when it is
 // written, each checked again, and stores the payment date into the batch:
-// both or neither. Each record is made as it is written: an online record is
-// some 1,130 characters, and a batch's records held at once would weigh
-// megabytes. The file starts on its way to the disk while the date is stored.
-template <class Records>
-void WriteFile(const frmHomeAllotment& screen, CurrentSelection& selection, LineCheck check,
-               const QString& windowsPath, Records writeRecords) {
+// both or neither. Each line's record is made as it is written: an online
+// record is some 1,130 characters, and a batch's records held at once would
+// weigh megabytes. The file starts on its way to the disk while the date is
+// stored. The records around the lines were made once from the lines read
+// before the clerk was asked to replace a file (Write); they are made again
+// of the lines as they are now.
+void WriteFile(const frmHomeAllotment& screen, CurrentSelection& selection, const AllotmentFile& file,
+               const QString& windowsPath) {
   const QString path = winenv::MapPath(windowsPath);
   // A file of the same name, such as the day's earlier diskette file, is
   // replaced only when the clerk agrees.
@@ -267,10 +285,13 @@ void WriteFile(const frmHomeAllotment& screen, CurrentSelection& selection, Line
           const Selection& now = diskfiles::RefusedWhole([&]() -> const Selection& {
             const Selection& read = selection.Now();
             if (read.lines.empty()) throw DiskFileError(NoRecord(read));
-            RefuseFaults(read.lines, check);
+            RefuseFaults(read.lines, file.check);
             return read;
           });
-          writeRecords(output, now.lines);
+          const FileFrame frame = file.frame(now.lines);
+          for (const diskfiles::FixedWidthRecord& record : frame.before) output.Write(record);
+          for (const SelectedLine& line : now.lines) output.Write(file.line(line));
+          for (const diskfiles::FixedWidthRecord& record : frame.after) output.Write(record);
           output.BeginWriteBack();
           // Only the lines that hold another date are rewritten: the batch's
           // date is most often the one it has.
@@ -294,7 +315,8 @@ void WriteFile(const frmHomeAllotment& screen, CurrentSelection& selection, Line
 }
 
 // The lines to write, after the checks every file makes; nullopt when the
-// clerk was told why there are none or chose not to go on.
+// clerk was told why there are none or chose not to go on. Their faults
+// refuse the file before the clerk is asked to replace one.
 std::optional<CurrentSelection> LinesToWrite(const frmHomeAllotment& screen, LineCheck check, bool writesBankCode) {
   if (!screen.AnyLineTicked()) {
     CloseReportViewer();
@@ -313,21 +335,37 @@ std::optional<CurrentSelection> LinesToWrite(const frmHomeAllotment& screen, Lin
   return selection;
 }
 
+// The file of the lines read: its records around them are made first, so
+// that a total or count the records cannot hold refuses it before the clerk
+// is asked to replace a file, saying once what was not done.
+void Write(const frmHomeAllotment& screen, CurrentSelection& selection, const AllotmentFile& file,
+           const QString& windowsPath) {
+  try {
+    file.frame(selection->lines);
+  } catch (const DiskFileError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + kNothingDone);
+  }
+  WriteFile(screen, selection, file, windowsPath);
+}
+
 void WriteDiskette(const frmHomeAllotment& screen) {
   std::optional<CurrentSelection> selection = LinesToWrite(screen, MaybankAllotment::DiskFaults, false);
   if (!selection) return;
   const QDate paymentDate = PaymentDate(screen.txtPaymentDate.Text());
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   const QString date = winenv::Clock::Now().date().toString("ddMMyyyy");
-  WriteFile(screen, *selection, MaybankAllotment::DiskFaults, "A:\\ADV_" + date + ".TXT",
-            [&](diskfiles::StatutoryFileOutput& output, const std::vector<SelectedLine>& lines) {
-              qint64 totalSen = 0;
-              for (const SelectedLine& line : lines) totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
-              output.Write(MaybankAllotment::DiskHeader(paymentDate, company));
-              for (const SelectedLine& line : lines) output.Write(MaybankAllotment::DiskCredit(line.payment));
-              output.Write(MaybankAllotment::DiskContra(totalSen, company));
-              output.Write(MaybankAllotment::DiskTrailer(static_cast<int>(lines.size()), totalSen));
-            });
+  const AllotmentFile file{MaybankAllotment::DiskFaults,
+                           [&](const std::vector<SelectedLine>& lines) {
+                             qint64 totalSen = 0;
+                             for (const SelectedLine& line : lines)
+                               totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
+                             return FileFrame{{MaybankAllotment::DiskHeader(paymentDate, company)},
+                                              {MaybankAllotment::DiskContra(totalSen, company),
+                                               MaybankAllotment::DiskTrailer(static_cast<int>(lines.size()),
+                                                                             totalSen)}};
+                           },
+                           [](const SelectedLine& line) { return MaybankAllotment::DiskCredit(line.payment); }};
+  Write(screen, *selection, file, "A:\\ADV_" + date + ".TXT");
 }
 
 void WriteOnline(const frmHomeAllotment& screen) {
@@ -339,19 +377,21 @@ void WriteOnline(const frmHomeAllotment& screen) {
   const MaybankAllotment::Company company = HomeAllotmentBankSettings::Company();
   const bool confidential = screen.chkConfidential.Value() == 1;
   const QString stamp = QString(SystemFunction::TodayDate).remove('-') + time;
-  WriteFile(screen, *selection, MaybankAllotment::OnlineFaults, "C:\\ADV_" + stamp + ".TXT",
-            [&](diskfiles::StatutoryFileOutput& output, const std::vector<SelectedLine>& lines) {
-              qint64 totalSen = 0;
-              diskfiles::MaybankHashTotal hash;
-              for (const SelectedLine& line : lines) {
-                totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
-                hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
-              }
-              output.Write(MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company));
-              for (const SelectedLine& line : lines)
-                output.Write(MaybankAllotment::OnlinePayment(line.payment, paymentDate, company));
-              output.Write(MaybankAllotment::OnlineTrailer(static_cast<int>(lines.size()), totalSen, hash.Total()));
-            });
+  const AllotmentFile file{
+      MaybankAllotment::OnlineFaults,
+      [&](const std::vector<SelectedLine>& lines) {
+        qint64 totalSen = 0;
+        diskfiles::MaybankHashTotal hash;
+        for (const SelectedLine& line : lines) {
+          totalSen = diskfiles::AddedSen(totalSen, line.payment.sen);
+          hash.Add(line.payment.sen, MaybankAllotment::OnlineHashAccount(line.payment.accountNo));
+        }
+        return FileFrame{
+            {MaybankAllotment::OnlineHeader(paymentDate, time, confidential, company)},
+            {MaybankAllotment::OnlineTrailer(static_cast<int>(lines.size()), totalSen, hash.Total())}};
+      },
+      [&](const SelectedLine& line) { return MaybankAllotment::OnlinePayment(line.payment, paymentDate, company); }};
+  Write(screen, *selection, file, "C:\\ADV_" + stamp + ".TXT");
 }
 
 // A failure ends the run with its text, which says what is on the disk and

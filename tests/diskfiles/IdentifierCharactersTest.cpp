@@ -226,8 +226,8 @@ TEST(IdentifierCharactersTest, EveryWriterRefusesATotalPastWhatItCanCount) {
     lines.push_back(line);
   }
   const QString pastCounting = QString::fromUtf8(
-      "The amounts of the file's lines add up to more than 92,233,720,368,547,758.07, the most a total can hold. No "
-      "file was written; check the amounts of the lines chosen.");
+      "The amounts of the file's lines add up to more than 92,233,720,368,547,758.07, the most a total can hold: "
+      "check the amounts of the lines chosen.");
   TempFolder folder;
   const QString workbook = folder.File("PB.xls");
   const struct {

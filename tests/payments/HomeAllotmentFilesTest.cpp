@@ -743,6 +743,52 @@ TEST_F(HomeAllotmentFilesTest, ASecondDisketteFileOfTheDayAsksBeforeReplacingThe
   EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "05-12-2022"));
 }
 
+// A batch whose total neither file can hold: past what whole sen can count
+// (9,300 lines of 9,999,999,999,999.99), or past the 15 digits of the
+// files' total fields (three such lines). Each file is refused once the
+// clerk confirms, before the file of its name, already there, is offered
+// for replacing, and the refusal says once what was not done.
+TEST_F(HomeAllotmentFilesTest, ATotalNoFileHoldsIsRefusedBeforeAskingToReplaceAndSaidOnce) {
+  const struct {
+    const char* what;
+    int lines;
+    QString told;
+  } cases[] = {
+      {"past what whole sen count", 9300,
+       "The amounts of the file's lines add up to more than 92,233,720,368,547,758.07, the most a total can hold: "
+       "check the amounts of the lines chosen. No file was written and the payment date was not stored."},
+      {"past the total's field", 3,
+       "The total of the file's payments, RM 29,999,999,999,999.97, does not fit its field of 15 digits. No file "
+       "was written and the payment date was not stored."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Exec(QStringLiteral("DELETE FROM Home_Allotment; "
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, "
+                        "Ac_No) SELECT i, 'HA/BIG', '01-12-2022', 'E001', 9999999999999.99, 'AHMAD BIN ALI', "
+                        "'123456789012' FROM n")
+             .arg(c.lines));
+    for (const QString& file : {kDisk, kOnline}) {
+      SCOPED_TRACE(file.toStdString());
+      QFile earlier(folder.File("drives/" + file));
+      ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("EARLIER\r\n") > 0);
+      earlier.close();
+      LoadBatch("HA/BIG");
+      Screen().txtPaymentDate.SetText("05-12-2022");
+      forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
+      for (int i = 1; i <= lines.Count(); ++i) lines(i).SetChecked(true);
+      Ui().Clear();
+      Ui().Answer(forms::vbOK);
+      file == kDisk ? Screen().cmdDisk_Click() : Screen().cmdOnline_Click();
+      EXPECT_EQ(Messages(), (QStringList{"Confirm to export records to disk ", c.told}));
+      EXPECT_EQ(Drive(file), "EARLIER\r\n");
+      EXPECT_EQ(StoredDates("HA/BIG"), QStringList(c.lines, "01-12-2022"));
+      QFile::remove(folder.File("drives/" + file));
+    }
+  }
+}
+
 // The Maybank files know a Maybank line by the rule every file knows its
 // own bank by: a name that begins with the word "MAYBANK" or "MALAYAN", in
 // any case, its Islamic arm too.
