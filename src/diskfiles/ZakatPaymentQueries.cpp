@@ -6,8 +6,10 @@
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 
 namespace ZakatPayment {
@@ -31,15 +33,22 @@ std::optional<QString> CompanyName() {
 std::vector<Detail> PeriodDetails(const QString& payPeriod, const QStringList& employeeNumbers,
                                   const diskfiles::ListedUnits& units) {
   if (employeeNumbers.isEmpty()) return {};
-  db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
-      "Sum(Payslip.ThisZakat) AS TotalZakat "
-      "FROM Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No "
-      "WHERE Payslip.ThisZakat <> 0 AND Format(Payslip.Pay_Date, 'mm-yyyy') = " +
-      db::SqlLiteral(payPeriod) + " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) +
-      ")" + diskfiles::ListedUnitsCondition(units) +
-      " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No "
-      "ORDER BY Employee.Employee_No");
+  const QString payslips = "Format(Payslip.Pay_Date, 'mm-yyyy') = " + db::SqlLiteral(payPeriod) +
+                           " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) + ")" +
+                           diskfiles::ListedUnitsCondition(units);
+  // An amount stored as no amount refuses the file and the print, named.
+  db::Recordset rows;
+  try {
+    rows = DBConnection::CompanyConnection().OpenRecordset(
+        "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No, "
+        "stored_sum(Payslip.ThisZakat) AS TotalZakat "
+        "FROM Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No "
+        "WHERE Payslip.ThisZakat <> 0 AND " + payslips +
+        " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Old_IC_No, Employee.New_IC_No "
+        "ORDER BY Employee.Employee_No");
+  } catch (const db::DbError& error) {
+    diskfiles::ThrowNamingUnread(error, payslips, diskfiles::kZakatAmounts, diskfiles::NoFigureDeclared());
+  }
   std::vector<Detail> details;
   for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
     Detail detail{TextOf(rows.Fields("Employee_No")), TextOf(rows.Fields("Employee_Name")),

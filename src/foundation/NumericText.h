@@ -11,13 +11,13 @@ namespace SystemFunction::NumericText {
 // separators or exponents.
 bool IsNumeric(const QString& text);
 
-// An amount as a clerk types or pastes it, as every amount box takes it:
-// blanks around it, an optional leading sign, digits with at most one
-// decimal point, and a comma only as a thousands separator, between groups
-// of three digits, the first group not beginning with 0 ("1,000.00",
-// "12,345"). Gives the amount's plain text, without blanks or separators
-// ("1000.00"); nothing for any other text ("3955,25", "1,2,3", ",5", "5,",
-// "0,123", "1e3").
+// An amount as a clerk types or pastes it, as every amount box takes it
+// (db::PlainAmountText, which reads a stored amount too): blanks around it,
+// an optional leading sign, digits with at most one decimal point, and a
+// comma only as a thousands separator, between groups of three digits, the
+// first group not beginning with 0 ("1,000.00", "12,345"). Gives the
+// amount's plain text, without blanks or separators ("1000.00"); nothing for
+// any other text ("3955,25", "1,2,3", ",5", "5,", "0,123", "1e3").
 std::optional<QString> PlainAmount(const QString& text);
 
 // The most digits a figure of a number box keeps, counted to the decimals

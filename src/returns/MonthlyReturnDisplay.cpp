@@ -211,8 +211,10 @@ QString MonthlyReturnScreen::FillListLeavingOutUnread(ListClauses& clauses,
     const std::vector<diskfiles::UnreadAmount> unread =
         diskfiles::UnreadAmounts(ListCondition(clauses), rules_.amountColumns);
     if (unread.empty()) throw;
+    // On the payslip's own number, so that the payslips are left out before
+    // the amounts counted of them are read.
     clauses.leftOut =
-        " AND Employee.Employee_No NOT IN (" + diskfiles::SqlInList(diskfiles::UnreadEmployees(unread)) + ") ";
+        " AND Payslip.Employee_No NOT IN (" + diskfiles::SqlInList(diskfiles::UnreadEmployees(unread)) + ") ";
     FillList(ListQuery(clauses), outside);
     return diskfiles::UnreadAmountsText(
         unread, QStringLiteral("Left out of the list, as an amount of the payroll is stored as no amount:"));

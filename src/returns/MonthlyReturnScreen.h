@@ -158,8 +158,9 @@ class MonthlyReturnScreen : public forms::Form {
     QString businessUnits;   // " AND Payslip.BU_Code IN (...)"
     QString employeeAccess;  // "AND Employee.Employee_No IN (...)", or ""
     QString order;           // " ORDER BY ..."
-    // " AND Employee.Employee_No NOT IN (...) " of the employees left out as
-    // an amount of theirs is stored as no amount; "" for none.
+    // " AND Payslip.Employee_No NOT IN (...) " of the employees left out as
+    // an amount of theirs is stored as no amount; "" for none. The screens'
+    // conditions put it before the amounts they count.
     QString leftOut;
   };
 

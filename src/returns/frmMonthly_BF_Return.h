@@ -25,6 +25,7 @@ class frmMonthly_BF_Return : public MonthlyReturnScreen {
  protected:
   bool RequiredFieldsGiven() const override;
   QString ListQuery(const ListClauses& clauses) const override;
+  QString ListCondition(const ListClauses& clauses) const override;
   std::vector<ListChoice> ListChoices() const override;
   QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
   QString UnsetPeriodCondition(const forms::ListItem* row) const override;

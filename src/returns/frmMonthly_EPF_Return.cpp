@@ -9,6 +9,7 @@
 
 #include "diskfiles/EpfFormAFile.h"
 #include "diskfiles/ShownValue.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/ComboInList.h"
 #include "foundation/FieldProcedures.h"
 #include "platform/forms/Forms.h"
@@ -61,6 +62,7 @@ ReturnScreenRules EpfRules() {
   rules.diskMarkTable = "MonthlyEPFDisk";
   rules.unsetsDiskMarks = true;
   rules.columnPositions = {{kShownRowNumberColumn, 1}};
+  rules.amountColumns = diskfiles::kEpfAmounts;
   return rules;
 }
 

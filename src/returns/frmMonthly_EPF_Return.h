@@ -37,6 +37,7 @@ class frmMonthly_EPF_Return : public MonthlyReturnScreen {
   // Only the two report types the catalogue prints are asked for.
   void cmdViewReport_Click() override;
   QString ListQuery(const ListClauses& clauses) const override;
+  QString ListCondition(const ListClauses& clauses) const override;
   std::vector<ListChoice> ListChoices() const override;
   QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
 

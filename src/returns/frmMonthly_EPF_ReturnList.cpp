@@ -27,14 +27,17 @@ std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_EPF_Return::ListChoices(
   return choices;
 }
 
+QString frmMonthly_EPF_Return::ListCondition(const ListClauses& clauses) const {
+  return MonthlyReturnScreen::ListCondition(clauses) + ForeignerClause();
+}
+
 QString frmMonthly_EPF_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, Employee.EPF_Code, "
-         "Sum(Payslip.EESEPF) AS EEAmount, Sum(Payslip.EEREPF) AS ERAmount, Sum(Payslip.EPF_Base) AS EPF_Base "
-         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-         "WHERE Format(Payslip.Pay_Date, 'MM-yyyy') = '" + clauses.period + "' " + clauses.payMode + " AND " +
-         diskfiles::kEpfSharesCounted + " " + clauses.businessUnits + " " + clauses.employeeAccess + " " +
-         ForeignerClause() +
+         "stored_sum(Payslip.EESEPF) AS EEAmount, stored_sum(Payslip.EEREPF) AS ERAmount, "
+         "stored_sum(Payslip.EPF_Base) AS EPF_Base "
+         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE " +
+         ListCondition(clauses) + " AND " + diskfiles::kEpfSharesCounted +
          " Group By Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
          "Employee.EPF_Code " +

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "diskfiles/SocsoFile.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/FieldProcedures.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Forms.h"
@@ -62,6 +63,7 @@ ReturnScreenRules SocsoRules() {
   // The three amounts stand together, after the running number, the name and
   // the number.
   rules.columnPositions = {{kEisColumn, 6}, {kBaseColumn, 7}, {kShownRowNumberColumn, 1}};
+  rules.amountColumns = diskfiles::kSocsoAmounts;
   return rules;
 }
 

@@ -45,6 +45,7 @@ class frmMonthly_SOCSO_Return : public MonthlyReturnScreen {
  protected:
   void cmdViewReport_Click() override;
   QString ListQuery(const ListClauses& clauses) const override;
+  QString ListCondition(const ListClauses& clauses) const override;
   std::vector<ListChoice> ListChoices() const override;
   QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "diskfiles/Cp39File.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Ui.h"
 
@@ -52,6 +53,7 @@ ReturnScreenRules TaxRules() {
   rules.diskMarkTable = "MonthlyTaxDisk";
   rules.unsetsDiskMarks = true;
   rules.columnPositions = {{kShownRowNumberColumn, 1}};
+  rules.amountColumns = diskfiles::kTaxAmounts;
   return rules;
 }
 

@@ -38,6 +38,7 @@ class frmMonthly_Tax_Return : public MonthlyReturnScreen {
   void Form_Load() override;
   bool RequiredFieldsGiven() const override;
   QString ListQuery(const ListClauses& clauses) const override;
+  QString ListCondition(const ListClauses& clauses) const override;
   QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
   QString MarkCondition() const override;
   std::vector<ListChoice> ListChoices() const override;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "diskfiles/ZakatPaymentFile.h"
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/forms/Ui.h"
 
@@ -49,6 +50,7 @@ ReturnScreenRules ZakatRules() {
   rules.printMarkTable = "MonthlyZakatReport";
   rules.diskMarkTable = "MonthlyZakatDisk";
   rules.columnPositions = {{kRowNumberColumn, 1}};
+  rules.amountColumns = diskfiles::kZakatAmounts;
   return rules;
 }
 

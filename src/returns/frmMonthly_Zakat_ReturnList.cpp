@@ -19,9 +19,9 @@ using ReturnList::Text;
 namespace {
 
 // The payslips of a month ("MM-yyyy", quoted for SQL) that carry zakat, in
-// the pay modes (ListClauses::payMode) and business units of the list. A
-// negative zakat (a refund) is the month's too: the zakat file and the
-// printed return add it in.
+// the pay modes (ListClauses::payMode) and business units of the list, as
+// the report table copies them. A negative zakat (a refund) is the month's
+// too: the zakat file and the printed return add it in.
 QString ZakatPayslips(const QString& payMode, const QString& month, const QString& businessUnits) {
   return "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Format(Payslip.Pay_Date, "
          "'MM-yyyy') = '" +
@@ -38,10 +38,12 @@ QString frmMonthly_Zakat_Return::MonthBefore(const QString& period) {
 QString frmMonthly_Zakat_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
          "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality, "
-         "Sum(Payslip.ThisZakat) AS ThisZakat " +
-         ZakatPayslips(clauses.payMode, clauses.period, clauses.businessUnits) + " " + clauses.employeeAccess +
-         " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, Employee.New_IC_No, "
-         "Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, Employee.Nationality " +
+         "stored_sum(Payslip.ThisZakat) AS ThisZakat "
+         "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE " +
+         ListCondition(clauses) +
+         " AND Payslip.ThisZakat <> 0 GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.IC_No, "
+         "Employee.New_IC_No, Employee.Old_IC_No, Employee.Passport_No, Employee.Foreign_Workers, "
+         "Employee.Nationality " +
          clauses.order;
 }
 

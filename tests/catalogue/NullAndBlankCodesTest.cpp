@@ -346,6 +346,12 @@ const NothingHeld kNothingHeld[] = {
      Payslips(kPayAndEmployerShares, "0", false, false)},
     {"Null codes", Payslips(kPayslipCodes, "NULL", false, true) << Employees(kEmployeeCodes, "NULL"),
      Payslips(kPayslipCodes, "''", false, true) << Employees(kEmployeeCodes, "''")},
+    // A pay mode that holds nothing is a blank one: every pay mode takes
+    // it, a pay mode chosen does not; a name that holds nothing prints as a
+    // blank one.
+    {"Null pay modes and names",
+     Payslips({"Pay_Mode"}, "NULL", false, false) << Employees({"Pay_Mode", "Employee_Name"}, "NULL"),
+     Payslips({"Pay_Mode"}, "''", false, false) << Employees({"Pay_Mode", "Employee_Name"}, "''")},
     // A payslip without a pay period, or without the dates it was entered
     // and changed, is counted as with them; an employee's date that holds
     // nothing prints as the blank one.

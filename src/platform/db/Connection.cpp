@@ -48,6 +48,7 @@ DbError EngineError(sqlite3* handle) {
       return DbError(QStringLiteral("The disk that holds the database \"%1\" is full (%2).").arg(path, message));
     case SQLITE_IOERR:
       return DbError(QStringLiteral("The database \"%1\" could not be read or written (%2).").arg(path, message));
+    case SQLITE_MISMATCH: return DbError(message, DbError::Cause::NotAnAmount);
     default: return DbError(message);
   }
 }

@@ -11,13 +11,15 @@ namespace db {
 class DbError : public std::runtime_error {
  public:
   // Locked: another program holds the database, so the statement itself
-  // was never refused.
-  enum class Cause { Other, Locked };
+  // was never refused. NotAnAmount: the statement read as an amount a stored
+  // value that is none (StoredAmount.h).
+  enum class Cause { Other, Locked, NotAnAmount };
 
   explicit DbError(const QString& text, Cause cause = Cause::Other)
       : std::runtime_error(text.toStdString()), text_(text), cause_(cause) {}
   const QString& Text() const { return text_; }
   bool Locked() const { return cause_ == Cause::Locked; }
+  bool NotAnAmount() const { return cause_ == Cause::NotAnAmount; }
 
  private:
   QString text_;

@@ -50,5 +50,6 @@ void RegisterTextFunctions(sqlite3* handle);
 void RegisterNumberFunctions(sqlite3* handle);
 void RegisterDateFunctions(sqlite3* handle);
 void RegisterValueFunctions(sqlite3* handle);
+void RegisterStoredAmountFunctions(sqlite3* handle);
 
 }  // namespace db::jet

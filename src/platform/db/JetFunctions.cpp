@@ -9,6 +9,7 @@ void RegisterJetFunctions(sqlite3* handle) {
   jet::RegisterNumberFunctions(handle);
   jet::RegisterDateFunctions(handle);
   jet::RegisterValueFunctions(handle);
+  jet::RegisterStoredAmountFunctions(handle);
 }
 
 }  // namespace db

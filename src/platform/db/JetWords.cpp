@@ -49,6 +49,7 @@ Valued FunctionResult(const QString& name) {
       "ABS",      "ASC",      "AVG",    "CBYTE", "CCUR", "CDBL",  "CINT",     "CLNG",    "COUNT", "CSNG",
       "DATEDIFF", "DATEPART", "DAY",    "FIX",   "HOUR", "INSTR", "INSTRREV", "INT",     "LEN",   "MINUTE",
       "MONTH",    "ROUND",    "SECOND", "SGN",   "SQR",  "SUM",   "VAL",      "WEEKDAY", "YEAR",
+      "STORED_AMOUNT", "STORED_SUM",
   });
   static const QSet<QString> kText = WordSet({
       "CHR",

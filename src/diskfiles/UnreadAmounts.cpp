@@ -1,0 +1,105 @@
+#include "diskfiles/UnreadAmounts.h"
+
+#include <QSet>
+
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/ReturnList.h"
+#include "diskfiles/ShownValue.h"
+#include "foundation/DBConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/PlainAmount.h"
+#include "platform/db/Recordset.h"
+
+namespace diskfiles {
+namespace {
+
+// A message box stays readable: the rest are counted.
+constexpr int kNamedAtMost = 15;
+
+// What each column a return reads holds, as the messages name it.
+QString Holds(const QString& column) {
+  static const std::pair<const char*, const char*> kColumns[] = {
+      {"EESEPF", "the employee's EPF share"},   {"EEREPF", "the employer's EPF share"},
+      {"EPF_Base", "the EPF wages"},            {"EESSOCSO", "the employee's SOCSO share"},
+      {"EERSOCSO", "the employer's SOCSO share"}, {"SOCSO_Base", "the SOCSO wages"},
+      {"EESSIP", "the employee's EIS share"},   {"EERSIP", "the employer's EIS share"},
+      {"TaxAfterZakat", "the monthly tax"},     {"CP38", "the CP38"},
+      {"Tax_Base", "the tax base"},             {"ThisZakat", "the zakat"},
+      {"BF", "the Baitumal fund deduction"},
+  };
+  for (const auto& [name, holds] : kColumns)
+    if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return QString::fromLatin1(holds);
+  return column;
+}
+
+QString Text(const db::Recordset::Row& row, int column) {
+  return db::Recordset::IsNull(row[column]) ? QString() : row[column].toString();
+}
+
+}  // namespace
+
+std::vector<UnreadAmount> UnreadAmounts(const QString& payslipsCondition, const QStringList& columns) {
+  QStringList read, texts;
+  for (const QString& column : columns) {
+    read << "Payslip." + column;
+    texts << "typeof(Payslip." + column + ") IN ('text', 'blob')";
+  }
+  // Only a text (or a blob) can be no amount: the numbers need no reading.
+  const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+      "SELECT Payslip.Employee_No, Employee.Employee_Name, Payslip.PaySlip_No, " + read.join(", ") +
+      " FROM Payslip INNER JOIN Employee ON Employee.Employee_No = Payslip.Employee_No WHERE " + payslipsCondition +
+      " AND (" + texts.join(" OR ") + ") ORDER BY Payslip.Employee_No, Payslip.PaySlip_No");
+  std::vector<UnreadAmount> unread;
+  for (const db::Recordset::Row& row : rows.Rows())
+    for (int i = 0; i < std::ssize(columns); ++i) {
+      const QVariant& value = row[3 + i];
+      if (db::Recordset::IsNull(value)) continue;
+      const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
+      if (number || (value.typeId() == QMetaType::QString && db::PlainAmountText(value.toString()))) continue;
+      unread.push_back({Text(row, 0), Text(row, 1), Text(row, 2), columns[i], value.toString()});
+    }
+  return unread;
+}
+
+QStringList UnreadEmployees(const std::vector<UnreadAmount>& amounts) {
+  QStringList employees;
+  QSet<QString> seen;
+  for (const UnreadAmount& a : amounts)
+    if (!seen.contains(ReturnList::NumberKey(a.employeeNo))) {
+      seen.insert(ReturnList::NumberKey(a.employeeNo));
+      employees << a.employeeNo;
+    }
+  return employees;
+}
+
+QString UnreadAmountsText(const std::vector<UnreadAmount>& amounts, const QString& lead) {
+  QStringList lines{lead};
+  for (int i = 0; i < std::ssize(amounts) && i < kNamedAtMost; ++i) {
+    const UnreadAmount& a = amounts[i];
+    lines << QStringLiteral("%1, payslip %2: %3 (%4) holds %5")
+                 .arg(EmployeeName(a.employeeNo, a.name), ShownValue(a.payslipNo), Holds(a.column), a.column,
+                      QuotedValue(a.stored));
+  }
+  if (std::ssize(amounts) > kNamedAtMost)
+    lines << QStringLiteral("and %1 more.").arg(std::ssize(amounts) - kNamedAtMost);
+  lines << QStringLiteral(
+      "Correct each amount named in the payroll to the figure it stands for (such as 1,200.00), then press "
+      "Display to list the month anew.");
+  return lines.join('\n');
+}
+
+void ThrowNamingUnread(const db::DbError& failure, const QString& payslipsCondition, const QStringList& columns,
+                       const QString& lead) {
+  if (!failure.NotAnAmount()) throw failure;
+  const std::vector<UnreadAmount> unread = UnreadAmounts(payslipsCondition, columns);
+  if (unread.empty()) throw failure;
+  throw DiskFileError(UnreadAmountsText(unread, lead));
+}
+
+QString NoFigureDeclared() {
+  return QStringLiteral(
+      "An amount of the payroll is stored as no amount, so no figure of its employee can be declared:");
+}
+
+}  // namespace diskfiles

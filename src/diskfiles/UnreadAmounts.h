@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class DbError;
+}
+
+// The payslip amounts a return reads stored as a text that is no amount
+// ("abc", "1,2,3"): the reading of stored amounts (db/StoredAmount.h)
+// refuses them, and the return names each where it is stored, with what it
+// holds, rather than declaring its leading digits or nothing.
+namespace diskfiles {
+
+// The payslip columns each return reads: its list, its prints and its
+// files.
+inline const QStringList kEpfAmounts = {"EESEPF", "EEREPF", "EPF_Base"};
+inline const QStringList kSocsoAmounts = {"EESSOCSO", "EERSOCSO", "SOCSO_Base", "EESSIP", "EERSIP"};
+inline const QStringList kTaxAmounts = {"TaxAfterZakat", "CP38", "Tax_Base"};
+inline const QStringList kZakatAmounts = {"ThisZakat"};
+inline const QStringList kBaitumalAmounts = {"BF"};
+
+struct UnreadAmount {
+  QString employeeNo;
+  QString name;  // the employee's
+  QString payslipNo;
+  QString column;
+  QString stored;  // the text as stored
+};
+
+// Those of the payslips under the condition (over Payslip joined to its
+// Employee, in the Jet dialect) in the columns given, by employee and
+// payslip.
+std::vector<UnreadAmount> UnreadAmounts(const QString& payslipsCondition, const QStringList& columns);
+
+// Their employees' numbers, each once.
+QStringList UnreadEmployees(const std::vector<UnreadAmount>& amounts);
+
+// The lines that name them after the lead, each employee and payslip with
+// the amount's column and what it holds, and the remedy: each corrected in
+// the payroll to the figure it stands for, then Display pressed.
+QString UnreadAmountsText(const std::vector<UnreadAmount>& amounts, const QString& lead);
+
+// Of a reading that failed: when it met a stored amount that is no amount,
+// a DiskFileError naming each of those under the condition in the columns,
+// after the lead; the failure itself otherwise.
+[[noreturn]] void ThrowNamingUnread(const db::DbError& failure, const QString& payslipsCondition,
+                                    const QStringList& columns, const QString& lead);
+
+// The lead of a file or print that declares nothing while one is stored.
+QString NoFigureDeclared();
+
+}  // namespace diskfiles
