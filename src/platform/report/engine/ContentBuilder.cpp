@@ -131,14 +131,6 @@ class Builder {
     content.reportHeader = Text(ParseLineText(definition_.reportHeader), first);
     content.reportFooter = Text(ParseLineText(definition_.reportFooter), last);
     const std::vector<int> ordered = Ordered();
-    if (!rowKeys_.empty()) {
-      content.rowKeys.reserve(ordered.size());
-      for (int row : ordered) {
-        QStringList keys;
-        for (const ExpressionPtr& key : rowKeys_) keys << ValueText(Value(*key, row), {});
-        content.rowKeys.push_back(std::move(keys));
-      }
-    }
     if (layout_ && columns_.empty()) {
       // Printed from its layout alone: the body only counts the rows, rather
       // than holding an empty line per row and a group per key.
@@ -155,9 +147,19 @@ class Builder {
       for (const auto& placed : subreports_) {
         if (placed->definition->placement == Placement::Band) Prepared(*placed);
       }
-      ordered_ = ordered;
     }
+    if (layout_ || KeepsRowKeys()) ordered_ = ordered;
     return content;
+  }
+
+  bool KeepsRowKeys() const { return !rowKeys_.empty(); }
+
+  // The document's row keys of the row at a position in print order: a
+  // report of thousands of rows works out those of the rows printed alone.
+  QStringList RowKeys(int position) const {
+    QStringList keys;
+    for (const ExpressionPtr& key : rowKeys_) keys << ValueText(Value(*key, ordered_[position]), {});
+    return keys;
   }
 
   // A banded report's pages in print order, laid out as they are asked for;
@@ -666,13 +668,27 @@ std::shared_ptr<PageSource> Builder::Pages(std::shared_ptr<const KeptBuilder> ke
   return std::make_shared<BuiltPages>(std::move(kept), PiecewisePages());
 }
 
+// The row keys of a report, worked out from the builder kept with them.
+std::function<QStringList(int)> RowKeysOf(std::shared_ptr<const KeptBuilder> kept) {
+  return [kept = std::move(kept)](int position) {
+    try {
+      return kept->builder.RowKeys(position);
+    } catch (const formula::FormulaError& error) {
+      throw InReport(kept->document, error);
+    }
+  };
+}
+
 }  // namespace
 
 ReportContent BuildContent(const ReportDocument& document, db::Connection* connection) {
   try {
-    if (document.Definition().bands.empty()) return Builder(document, connection).Build();
+    const bool banded = !document.Definition().bands.empty();
+    if (!banded && document.RowKeys().isEmpty()) return Builder(document, connection).Build();
     const auto kept = std::make_shared<KeptBuilder>(document, connection);
     ReportContent content = kept->builder.Build();
+    if (kept->builder.KeepsRowKeys()) content.rowKeys = RowKeysOf(kept);
+    if (!banded) return content;
     content.layout = ReportLayout(kept->builder.Pages(kept));
     // The first page at once: a formula that fails on the first rows fails
     // the report here, as the whole layout would.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -73,9 +74,12 @@ struct ReportContent {
   QString pageHeader, pageFooter, reportHeader, reportFooter;
   GroupContent body;
   ReportLayout layout;  // a banded report's pages; null for a column report
-  // The document's row keys on each row the report holds, in print order:
-  // which records the pages are made of (see ReportDocument::SetRowKeys).
-  std::vector<QStringList> rowKeys;
+  // The document's row keys of a row the report holds, by its position in
+  // print order: which records the pages are made of (see
+  // ReportDocument::SetRowKeys). Worked out when asked for, as the pages
+  // printed ask for those of their rows; null when none were asked for.
+  // Throws ReportError for a key that cannot be worked out.
+  std::function<QStringList(int position)> rowKeys;
 };
 
 }  // namespace report

@@ -73,7 +73,7 @@ class ReportDocument {
   void SetDataSource(db::Recordset rows) { handedRows_ = std::make_shared<const db::Recordset>(std::move(rows)); }
   const std::shared_ptr<const db::Recordset>& HandedRows() const { return handedRows_; }
 
-  // Formulas whose values the computed content keeps for each row the
+  // Formulas whose values the computed content gives for each row the
   // report holds (ReportContent::rowKeys), as text: for a caller that must
   // know which records its pages print, such as the employee of each line.
   // A field the data lacks fails the report as its other fields do.

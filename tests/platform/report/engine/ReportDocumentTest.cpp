@@ -250,12 +250,16 @@ TEST_F(ReportDocumentTest, RowKeysNameTheRecordsThePagesHoldInPrintOrder) {
                      "column: Slip | {Payslip.PaySlip_No} | 4\n"
                      "group: {Payslip.BU_Code}\n")));
   document.Tables()[0].SetLogOnInfo(QStringLiteral("CO1"), {}, {}, {});
-  EXPECT_TRUE(document.Compute().rowKeys.empty()) << "none asked for";
+  EXPECT_FALSE(document.Compute().rowKeys) << "none asked for";
 
   document.SetRowKeys({QStringLiteral("{Payslip.Employee_No}"), QStringLiteral("Totext({Payslip.Pay_Date}, \"yyyy-MM\")")});
+  const report::ReportContent content = document.Compute();
+  ASSERT_EQ(content.body.rowCount, 4);
+  std::vector<QStringList> keys;
+  for (int position = 0; position < content.body.rowCount; ++position) keys.push_back(content.rowKeys(position));
   const std::vector<QStringList> expected{
       {"E1", "2025-03"}, {"E4", "2025-04"}, {"E2", "2025-03"}, {"E5", "2025-03"}};
-  EXPECT_EQ(document.Compute().rowKeys, expected);
+  EXPECT_EQ(keys, expected);
 
   document.SetRowKeys({QStringLiteral("{Payslip.Nothing}")});
   try {
@@ -263,5 +267,16 @@ TEST_F(ReportDocumentTest, RowKeysNameTheRecordsThePagesHoldInPrintOrder) {
     FAIL();
   } catch (const report::ReportError& error) {
     EXPECT_EQ(error.Text(), QStringLiteral("Keyed.rpt: the field {Payslip.Nothing} is not in the report's data"));
+  }
+
+  // A key is worked out when asked for: one that cannot be fails then,
+  // naming the report.
+  document.SetRowKeys({QStringLiteral("{Payslip.Employee_No} + 1")});
+  const report::ReportContent failing = document.Compute();
+  try {
+    failing.rowKeys(0);
+    FAIL();
+  } catch (const report::ReportError& error) {
+    EXPECT_EQ(error.Text(), QStringLiteral("Keyed.rpt: Formula error at 23: '+' joins two texts or adds two numbers."));
   }
 }
