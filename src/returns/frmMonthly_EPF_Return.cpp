@@ -93,9 +93,9 @@ void frmMonthly_EPF_Return::DesignOwnControls() {
   lblOnlinePaymentDate.Move(3840, 495, 975, 255);
   txtCheque_No.Move(4830, 480, 2175, 285);
   txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
+  lblOnlinePaymentDate.Names(txtCheque_No);
   txtCheque_No.SetWholeValue(true);
 
-  lblOnlinePaymentDate.Names(txtCheque_No);
   cmdDisk.SetCaption("Disk");
   cmdDisk.Move(8280, 840, 1575, 612);
   cmdOnline.SetCaption("Online Banking");

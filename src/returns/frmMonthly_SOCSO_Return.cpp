@@ -117,9 +117,9 @@ void frmMonthly_SOCSO_Return::DesignOwnControls() {
   lblCheque_No.Move(4080, 132, 1095, 252);
   txtCheque_No.Move(5220, 120, 2680, 285);
   txtCheque_No.SetMaxLength(PrintedFieldLengths::kChequeNo);
+  lblCheque_No.Names(txtCheque_No);
   txtCheque_No.SetWholeValue(true);
 
-  lblCheque_No.Names(txtCheque_No);
   cmdDisk.SetCaption("Disk");
   cmdDisk.Move(8400, 840, 1455, 612);
   cmdOnline.SetCaption("Online Banking");

@@ -117,11 +117,11 @@ void frmMonthly_Zakat_Return::DesignOwnControls() {
   txtPayment_Date.Move(1900, 480, 1480, 285);
   DesignFieldLabel(lblName_Bank, "Name Bank", 3960, 495);
   txtName_Bank.Move(5157, 480, 2895, 285);
-
-  cmdOnline.SetCaption("Disk");
   lblCheque_No.Names(txtCheque_No);
   lblOnlinePaymentDate.Names(txtPayment_Date);
   lblName_Bank.Names(txtName_Bank);
+
+  cmdOnline.SetCaption("Disk");
   cmdOnline.Move(8400, 840, 1455, 612);
   cmdOnlineBanking.SetCaption("Online Banking");
   cmdOnlineBanking.Move(8400, 1440, 1455, 612);

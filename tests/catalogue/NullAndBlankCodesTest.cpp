@@ -368,9 +368,8 @@ QString FooterTotals(const report::ReportContent& content) {
   return printed.join("; ");
 }
 
-// The totals of each payslip printed, page after page. A line of the
-// payslip prints what it holds, a Null as an empty amount; its totals count
-// it as nothing.
+// The totals of each payslip printed, page after page: they count a Null
+// as nothing.
 QString PayslipTotals(const report::ReportContent& content) {
   QStringList printed;
   for (const report::LayoutPage& page : content.layout->pages)
@@ -388,6 +387,18 @@ QString FooterCounts(const report::ReportContent& content) {
     printed << band.mid(0, band.size() - 1).join('|');
   for (const QStringList& band : BandTexts(content, report::BandKind::ReportFooter)) printed << band.join('|');
   return printed.join("; ");
+}
+
+// Every figure a report prints, page after page: each field of a number,
+// its lines' as its totals', where a Null amount is to print as 0 does.
+QString EveryFigure(const report::ReportContent& content) {
+  static const QRegularExpression figure(QStringLiteral("^-?[0-9,]*[0-9](\\.[0-9]+)?$"));
+  QStringList printed;
+  for (const report::LayoutPage& page : content.layout->pages)
+    for (const report::LayoutItem& item : page.items)
+      if (item.kind == report::ElementKind::Field && (figure.match(item.text).hasMatch() || item.text.isEmpty()))
+        printed << item.text;
+  return printed.join('|');
 }
 
 using TotalsOf = QString (*)(const report::ReportContent&);
@@ -449,7 +460,7 @@ class NullInOnePayslipTest : public LauncherTest {
   QString Printed(TotalsOf totals) {
     const frmCrystal_Report& viewer = forms::Forms::get<frmCrystal_Report>();
     const auto& content = viewer.Content();
-    if (content && content->layout && !content->layout->pages.empty()) return totals(*content);
+    if (content && content->layout && !content->layout->pages.empty()) return (instead ? instead : totals)(*content);
     QStringList told{viewer.lblNoReport.Caption()};
     for (const auto& prompt : ui->Prompts(forms::PromptKind::MsgBox)) told << prompt.text;
     return "<no report> " + told.join(" / ");
@@ -458,6 +469,7 @@ class NullInOnePayslipTest : public LauncherTest {
   PayMonth month;
   QString payslips;
   QString saved;
+  TotalsOf instead = nullptr;  // what every output reads in place of its totals
 };
 
 // One output: run on the payroll as it stands, what it printed.
@@ -594,6 +606,26 @@ TEST_F(NullInOnePayslipTest, EveryReportPrintsANullAsNothing) {
       EXPECT_FALSE(expected.back().isEmpty() || expected.back().startsWith("<no report>"))
           << output.name.toStdString() << ": " << expected.back().toStdString();
     }
+    Write(held.nulls);
+    for (size_t i = 0; i < outputs.size(); ++i) {
+      SCOPED_TRACE(outputs[i].name.toStdString());
+      EXPECT_EQ(outputs[i].print(*this).toStdString(), expected[static_cast<int>(i)].toStdString());
+    }
+  }
+}
+
+// Every figure of every report, its lines' as much as its totals', prints
+// the same whether the payslip's amounts hold nothing or 0: a Null amount
+// prints 0.00 where 0 does, never an empty cell.
+TEST_F(NullInOnePayslipTest, EveryReportPrintsANullAmountAs0) {
+  const std::vector<Output> outputs = EveryOutput();
+  instead = EveryFigure;
+  for (const NothingHeld& held : kNothingHeld) {
+    if (!QString::fromLatin1(held.what).contains(QLatin1String("shares"))) continue;
+    SCOPED_TRACE(held.what);
+    Write(held.nothing);
+    QStringList expected;
+    for (const Output& output : outputs) expected << output.print(*this);
     Write(held.nulls);
     for (size_t i = 0; i < outputs.size(); ++i) {
       SCOPED_TRACE(outputs[i].name.toStdString());

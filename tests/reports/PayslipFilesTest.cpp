@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "LayoutTexts.h"
 #include "PageImage.h"
 #include "PdfText.h"
 #include "ReportFileFixture.h"
@@ -154,6 +155,23 @@ TEST_F(PayslipFilesTest, TheTotalsAndNetPayAddTheLinesAsPrinted) {
     EXPECT_EQ(sen("Total Deductions"), deductions);
     EXPECT_EQ(sen("NET PAY (RM)"), earnings - deductions);
   }
+}
+
+// The payment-to-disk list prints each payslip's earnings and deductions,
+// an amount that holds nothing counting as nothing: P2 earns 1,500.00 +
+// 100.00 with no overtime or bonus, and has 165.00 + 8.25 + 50.00 deducted
+// with no CP38, zakat or Baitumal.
+TEST_F(PayslipFilesTest, ThePaymentListCountsAnAmountThatHoldsNothingAsNothing) {
+  fixture.Insert(QStringLiteral(
+      "UPDATE Payslip SET Basic = 1500, \"Allowance\" = 100, Overtime = NULL, Bonus = NULL WHERE PaySlip_No = 'P2';"
+      "INSERT INTO Payment_To_Disk (Payslip_No, Status, Amount) VALUES ('P2', 'Y', 1373.45)"));
+  const report::ReportContent content = fixture.Compute(
+      Open(QStringLiteral("Online Payment To Disk.rpt"),
+           {"SYARIKAT CONTOH SDN BHD", "FINANCE MANAGER", "LIM AH KOW", "01-03-2024", "31-03-2024", ""}));
+  const std::vector<QStringList> lines = BandTexts(content, report::BandKind::Detail);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].contains("1,600.00")) << lines[0].join(" | ").toStdString();
+  EXPECT_TRUE(lines[0].contains("223.25")) << lines[0].join(" | ").toStdString();
 }
 
 }  // namespace
