@@ -5,7 +5,6 @@
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/DBConnection.h"
-#include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/SqlText.h"
 
@@ -85,11 +84,9 @@ void DailyPayslip(const LauncherValues& launcher) {
 // shown at once.
 void DailyPayslipBatch(const LauncherValues& launcher) {
   Run(kEmptyLines);
-  for (const char* query : kBatchLineQueries) {
-    QString batch = ComboBoxField(launcher, 1);
-    const QString condition = QStringLiteral("Batch = '") + SystemFunction::DoubleApostrophe(batch) + "';";
-    Run(InsertLines(QLatin1String(query), condition));
-  }
+  // The batch as stored: "B1 " is another batch than "B1".
+  const QString condition = "Batch = " + db::SqlLiteral(ComboBoxField(launcher, 1)) + ";";
+  for (const char* query : kBatchLineQueries) Run(InsertLines(QLatin1String(query), condition));
   Pass(1, BatchOrEmpty(ComboBoxField(launcher, 1)));
   Pass(2, CompanyName(kCompanyName));
 }

@@ -115,9 +115,10 @@ struct BatchCase {
 TEST_F(PayslipReportsTest, DailyPayslipBatchTakesTheLinesOfTheBatchAsTyped) {
   const BatchCase cases[] = {
       {"B1", {kP1Basic, kP1Overtime, kP1Advance, "P4|D001|BASIC|Days Worked|111||9|Basic|9"}, "B1"},
-      // Apostrophe doubled and blanks trimmed for the database; the report
-      // gets the text as it reads.
-      {"AB'C ", {kP2Allowance, kP2Basic}, "AB'C "},
+      // An apostrophe is the batch's own; a trailing blank makes another
+      // batch, which has no payslip.
+      {"AB'C", {kP2Allowance, kP2Basic}, "AB'C"},
+      {"AB'C ", {}, "AB'C "},
       {"", {kP3Bonus, kP3Leave, kP3Adjust, kP6Basic}, "Empty"},
   };
   Restart();
