@@ -39,8 +39,8 @@ QString AreasText(const QStringList& areas) {
 constexpr double kLeastShown = 0.005;
 
 QString StatementsText(const QStringList& areas) {
-  return areas.size() == 1 ? "his statement of " + areas.front() + " holds"
-                           : "his statements of " + AreasText(areas) + " hold";
+  return areas.size() == 1 ? "the employee's statement of " + areas.front() + " holds"
+                           : "the employee's statements of " + AreasText(areas) + " hold";
 }
 
 QString Line(const LeftOutYear& e, const QString& year) {
@@ -48,9 +48,9 @@ QString Line(const LeftOutYear& e, const QString& year) {
                       AreaText(e.presentArea) + "): ";
   const QString generate = "Generate EA for " + year + " in " + e.presentArea;
   if (!e.emptyAreas.isEmpty()) {
-    const QString remedy = !e.emptyAreas.contains(e.presentArea) ? "makes his statement of " + e.presentArea
+    const QString remedy = !e.emptyAreas.contains(e.presentArea) ? "makes the employee's statement of " + e.presentArea
                            : e.emptyAreas.size() == 1            ? QStringLiteral("fills it")
-                                                                 : "fills his statement of " + e.presentArea;
+                                                                 : "fills the employee's statement of " + e.presentArea;
     return who + "paid in " + year + ", and " + StatementsText(e.emptyAreas) + " no amount: " + generate + " " +
            remedy;
   }

@@ -179,19 +179,19 @@ QString PrunedNote(const PrunedStatements& pruned, const QString& year, const QS
       for (const TypedAmount& amount : s.typed) typed << amount.Told();
       const QString next =
           s.targetArea.isEmpty()
-              ? "it declares his year and is printed and filed with the statements of " + year +
+              ? "it declares the employee's year and is printed and filed with the statements of " + year +
                     "; empty on it each amount not of " + year + ", and " + generateHere +
                     " then removes it, once it holds no typed amount."
               : "on the statement screen, " + AddThenEmpty(s, QStringLiteral("this one")) + "; " + generateHere +
                     " then removes this one.";
-      lines << who(s) + ": his statement of " + taxArea + " holds " + typed.join("; ") + ": " + next;
+      lines << who(s) + ": the employee's statement of " + taxArea + " holds " + typed.join("; ") + ": " + next;
     }
   }
   if (!pruned.deleted.empty()) {
     if (!lines.isEmpty()) lines << QString();
     lines << "Deleted, the employees leaving the list:";
     for (const TypedStatement& s : pruned.deleted)
-      lines << who(s) + ": his statement of " + taxArea + ", which held no typed amount";
+      lines << who(s) + ": the employee's statement of " + taxArea + ", which held no typed amount";
   }
   return lines.join('\n');
 }

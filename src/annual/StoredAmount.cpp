@@ -83,7 +83,8 @@ QString UnreadAmountsNote(const std::vector<UnreadAmount>& amounts, const QStrin
   for (int i = 0; i < std::ssize(amounts) && i < kNamedAtMost; ++i) {
     const UnreadAmount& a = amounts[i];
     lines << SystemFunction::ShownValue(a.employeeNo) + " " + SystemFunction::ShownValue(a.name) +
-                 ", his statement of " + a.area + ": " + a.box + " holds " + SystemFunction::QuotedValue(a.stored);
+                 ", the employee's statement of " + a.area + ": " + a.box + " holds " +
+                 SystemFunction::QuotedValue(a.stored);
   }
   if (std::ssize(amounts) > kNamedAtMost) lines << QStringLiteral("and %1 more.").arg(std::ssize(amounts) - kNamedAtMost);
   return lines.join('\n');

@@ -251,9 +251,9 @@ QString AddThenEmpty(const TypedStatement& statement, const QString& here) {
   return "add each to the box of its kind" +
          (statement.AllowanceAmong() ? QStringLiteral(" (a tax-exempt allowance to any one of the four, with its type)")
                                      : QString()) +
-         " on his statement of " + statement.targetArea +
-         (statement.targetDeclares ? QStringLiteral(", which declares his year")
-                                   : QStringLiteral(", which then declares his year")) +
+         " on the employee's statement of " + statement.targetArea +
+         (statement.targetDeclares ? QStringLiteral(", which declares the employee's year")
+                                   : QStringLiteral(", which then declares the employee's year")) +
          ", then empty that box on " + here;
 }
 
@@ -266,9 +266,10 @@ QString TypedAmountsLeftNote(const std::vector<TypedStatement>& statements, cons
   for (const TypedStatement& s : statements) {
     QStringList typed;
     for (const TypedAmount& amount : s.typed) typed << amount.Told();
+    const QString statement = "the employee's statement of " + s.area;
     lines << ShownValue(s.employeeNo) + " " + ShownValue(s.name) + " (now in " +
-                 (s.presentArea.isEmpty() ? QStringLiteral("no tax area") : s.presentArea) + "): his statement of " +
-                 s.area + " holds " + typed.join("; ") + ": " + AddThenEmpty(s, "his statement of " + s.area) + ".";
+                 (s.presentArea.isEmpty() ? QStringLiteral("no tax area") : s.presentArea) + "): " + statement +
+                 " holds " + typed.join("; ") + ": " + AddThenEmpty(s, statement) + ".";
   }
   return lines.join('\n');
 }

@@ -104,11 +104,11 @@ QString frmEA_Form::NothingToSave() const {
                                           StatementKey(employeeNo, year, taxArea))
                            .Eof();
   if (stored)
-    return QStringLiteral("The tabs do not show the statement of employee %1 of %2 in %3: click his row to show it, "
-                          "then save.")
+    return QStringLiteral("The tabs do not show the statement of employee %1 of %2 in %3: click the employee's row "
+                          "to show it, then save.")
         .arg(employeeNo, year, taxArea);
-  return QStringLiteral("Employee %1 has no statement of %2 in %3 to save: tick his row and press Generate EA to "
-                        "make it.")
+  return QStringLiteral("Employee %1 has no statement of %2 in %3 to save: tick the employee's row and press "
+                        "Generate EA to make it.")
       .arg(employeeNo, year, taxArea);
 }
 

@@ -105,9 +105,9 @@ class BorangEFileTest : public ::testing::Test {
   QString DoneNamingE006() const {
     return Done(kKuchingFile) +
            "\n\nLeft out of the file: an employee's year of 2025 is declared on one statement only, that of the tax "
-           "area the employee is in now or, where there is none, the one statement of another area.\n"
-           "E006 x (now in KUC): paid in 2025, and his statement of KUC holds no amount: Generate EA for 2025 in KUC "
-           "fills it";
+           "area the employee is in now or, where there is none, the one statement of another area.\nE006 x (now in "
+           "KUC): paid in 2025, and the employee's statement of KUC holds no amount: Generate EA for 2025 in KUC fills "
+           "it";
   }
   QString LastMessage() const { return ui->Prompts().back().text; }
   // The refusal of a run with no line to write.
@@ -406,17 +406,14 @@ TEST_F(BorangEFileTest, APaidEmployeeWhoseStatementsHoldNothingIsNamedWithTheRem
       "('E024', '2029', 'KUC', 'RAHIM', '1', 0, 0), ('E025', '2029', 'KUC', 'SAMY', '1', 1000, NULL), "
       "('E026', '2029', 'KUC', 'TAY', '1', 0.0000001, 0)");
   const QString named = QStringLiteral(
-      "Left out of %1: an employee's year of 2029 is declared on one statement only, that of the tax area the "
-      "employee is in now or, where there is none, the one statement of another area.\n"
-      "E021 NUR (now in KUC): paid in 2029, and his statement of KUC holds no amount: Generate EA for 2029 in KUC "
-      "fills it\n"
-      "E022 ONG (now in KUC): paid in 2029, and his statements of KUC and MIRI hold no amount: Generate EA for 2029 "
-      "in KUC fills his statement of KUC\n"
-      "E023 PUA (now in KUC): paid in 2029, and his statement of MIRI holds no amount: Generate EA for 2029 in KUC "
-      "makes his statement of KUC\n"
-      "E026 TAY (now in KUC): paid in 2029, and his statement of KUC holds no amount: Generate EA for 2029 in KUC "
-      "fills it\n"
-      "E027 UMI (now in KUC): no statement of 2029: Generate EA for 2029 in KUC makes it");
+      "Left out of %1: an employee's year of 2029 is declared on one statement only, that of the tax area the employee "
+      "is in now or, where there is none, the one statement of another area.\nE021 NUR (now in KUC): paid in 2029, and "
+      "the employee's statement of KUC holds no amount: Generate EA for 2029 in KUC fills it\nE022 ONG (now in KUC): "
+      "paid in 2029, and the employee's statements of KUC and MIRI hold no amount: Generate EA for 2029 in KUC fills "
+      "the employee's statement of KUC\nE023 PUA (now in KUC): paid in 2029, and the employee's statement of MIRI "
+      "holds no amount: Generate EA for 2029 in KUC makes the employee's statement of KUC\nE026 TAY (now in KUC): paid "
+      "in 2029, and the employee's statement of KUC holds no amount: Generate EA for 2029 in KUC fills it\nE027 UMI "
+      "(now in KUC): no statement of 2029: Generate EA for 2029 in KUC makes it");
   struct Case {
     const char* output;
     std::function<void()> run;

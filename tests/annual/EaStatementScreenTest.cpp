@@ -300,7 +300,8 @@ TEST_F(EaStatementScreenTest, SaveWithNothingLoadedOrNothingFoundReportsNoSucces
   boxes = Messages();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text,
-            "Employee E902 has no statement of 2024 in TST to save: tick his row and press Generate EA to make it.");
+            "Employee E902 has no statement of 2024 in TST to save: tick the employee's row and press Generate EA to "
+            "make it.");
 
   // A statement removed after it was loaded is not found at the save, and
   // its position is not written either.

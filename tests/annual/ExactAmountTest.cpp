@@ -226,8 +226,8 @@ TEST(StoredAmountTest, APrintTakesEachAmountToTheSenAndLeavesOutAStatementWithNo
   ASSERT_EQ(read.unread.size(), 1u);
   EXPECT_EQ(annual::UnreadAmountsNote(read.unread, annual::LeftOutAsUnread("2025", "this print")),
             "Left out of this print, as an amount of the statement of 2025 is stored as no amount: on the statement "
-            "screen, type in each box named the amount it stands for, and save.\n"
-            "E2 BALA, his statement of KUC: Benefits-in-kind holds \"1,2,3\"");
+            "screen, type in each box named the amount it stands for, and save.\nE2 BALA, the employee's statement of "
+            "KUC: Benefits-in-kind holds \"1,2,3\"");
 }
 
 }  // namespace

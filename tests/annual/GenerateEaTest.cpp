@@ -85,11 +85,12 @@ TEST_F(GenerateEaTest, RegeneratesTheTickedStatementsAndPrunesTheList) {
   Company().ExecuteNative("INSERT INTO tblEA_Position VALUES ('T12', 'Welder', '2023')");
   Generate();
 
-  EXPECT_EQ(Messages(),
-            QStringList({QString(kConfirm) + " / Generate",
-                         QString(kDone) + "\n\n" + kDeletedHead +
-                             "\nT11 Kamala (left on 15-06-2022, before 2023): his statement of TST, which held no "
-                             "typed amount / Generate"}));
+  EXPECT_EQ(
+      Messages(),
+      QStringList({QString(kConfirm) + " / Generate",
+                   QString(kDone) + "\n\n" + kDeletedHead +
+                       "\nT11 Kamala (left on 15-06-2022, before 2023): the employee's statement of TST, which held no "
+                       "typed amount / Generate"}));
   EXPECT_EQ(Listed(1),
             QStringList({"T02", "T01", "T10", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T12", "T13"}));
   EXPECT_EQ(Listed(0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
@@ -112,9 +113,9 @@ TEST_F(GenerateEaTest, RegeneratesTheTickedStatementsAndPrunesTheList) {
   Generate();
   EXPECT_EQ(Listed(1), QStringList({"T02", "T01", "T03", "T04", "T05", "T06", "T07", "T08", "T09", "T12", "T13"}));
   EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE Employee_No = 'T10' AND TAX_Area = 'TST'").toInt(), 0);
-  EXPECT_EQ(Messages().last(), QString(kDone) + "\n\n" + kDeletedHead +
-                                   "\nT10 Jamal (now in OTH): his statement of TST, which held no typed amount / "
-                                   "Generate");
+  EXPECT_EQ(Messages().last(),
+            QString(kDone) + "\n\n" + kDeletedHead +
+                "\nT10 Jamal (now in OTH): the employee's statement of TST, which held no typed amount / Generate");
 }
 
 TEST_F(GenerateEaTest, RegeneratingKeepsWhatTheClerkEnteredAndRecomputesTheAmounts) {
@@ -166,11 +167,12 @@ TEST_F(GenerateEaTest, OnlyWorkingKeepsTheEmployeesPaidWithinTheChosenMonths) {
   TickOnlyWorking("03-2023", "05-2023");
   Generate();
 
-  EXPECT_EQ(Messages().join("#").toStdString(), (QString(kDone) + "\n\n" + kDeletedHead +
-                                     "\nT01 Aida (not paid from 03-2023 to 05-2023): his statement of TST, which "
-                                     "held no typed amount\nT06 Farah (not paid from "
-                                     "03-2023 to 05-2023): his statement of TST, which held no typed amount / "
-                                     "Generate").toStdString());
+  EXPECT_EQ(Messages().join("#").toStdString(),
+            (QString(kDone) + "\n\n" + kDeletedHead +
+             "\nT01 Aida (not paid from 03-2023 to 05-2023): the employee's statement of TST, which held no typed "
+             "amount\nT06 Farah (not paid from 03-2023 to 05-2023): the employee's statement of TST, which held no "
+             "typed amount / Generate")
+                .toStdString());
   EXPECT_EQ(Listed(1), QStringList({"T02", "T13", "T04", "T03"}));
   EXPECT_EQ(Listed(0), QStringList({"1", "2", "3", "4"}));
   EXPECT_EQ(ComputedColumns(), ComputedStatementsOf({"T02", "T03", "T04", "T13"}));

@@ -217,77 +217,82 @@ const char* const kKeptHead =
 const char* const kDeletedHead = "Deleted, the employees leaving the list:";
 
 const char* const kE121KeptInKuc =
-    "E121 TAN AH KOW (now in XKL): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00; Tax-exempt allowance "
-    "\"PETROL\" 430.00: on the statement screen, add each to the box of its kind (a tax-exempt allowance to any one "
-    "of the four, with its type) on his statement of XKL, which declares his year, then empty that box on this one; "
-    "Generate EA for 2023 in XKUC then removes this one.";
+    "E121 TAN AH KOW (now in XKL): the employee's statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00; "
+    "Tax-exempt allowance \"PETROL\" 430.00: on the statement screen, add each to the box of its kind (a tax-exempt "
+    "allowance to any one of the four, with its type) on the employee's statement of XKL, which declares the "
+    "employee's year, then empty that box on this one; Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE121KeptInMiri =
-    "E121 TAN AH KOW (now in XKL): his statement of XMIRI holds Value of living accommodation 450.00: on the "
-    "statement screen, add each to the box of its kind on his statement of XKL, which declares his year, then empty "
-    "that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
+    "E121 TAN AH KOW (now in XKL): the employee's statement of XMIRI holds Value of living accommodation 450.00: on "
+    "the statement screen, add each to the box of its kind on the employee's statement of XKL, which declares the "
+    "employee's year, then empty that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
 const char* const kE122KeptInKuc =
-    "E122 SITI AMINAH (now in XKL): his statement of XKUC holds Gratuity 800.00: on the statement screen, add each "
-    "to the box of its kind on his statement of XKL, which declares his year, then empty that box on this one; "
-    "Generate EA for 2023 in XKUC then removes this one.";
+    "E122 SITI AMINAH (now in XKL): the employee's statement of XKUC holds Gratuity 800.00: on the statement screen, "
+    "add each to the box of its kind on the employee's statement of XKL, which declares the employee's year, then "
+    "empty that box on this one; Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE123Kept =
-    "E123 RAJU (left on 31-12-2022, before 2023): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,400.00: "
-    "it declares his year and is printed and filed with the statements of 2023; empty on it each amount not of "
-    "2023, and Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.";
+    "E123 RAJU (left on 31-12-2022, before 2023): the employee's statement of XKUC holds Benefits-in-kind \"CAR\" "
+    "1,400.00: it declares the employee's year and is printed and filed with the statements of 2023; empty on it each "
+    "amount not of 2023, and Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.";
 const char* const kE126KeptInKuc =
-    "E126 NOR AINI (now in XKL): his statement of XKUC holds Tax-exempt allowance \"PETROL\" 430.00; Tax-exempt "
-    "allowance \"Petrol\" 430.00: on the statement screen, add each to the box of its kind (a tax-exempt allowance "
-    "to any one of the four, with its type) on his statement of XKL, which declares his year, then empty that box "
-    "on this one; Generate EA for 2023 in XKUC then removes this one.";
+    "E126 NOR AINI (now in XKL): the employee's statement of XKUC holds Tax-exempt allowance \"PETROL\" 430.00; "
+    "Tax-exempt allowance \"Petrol\" 430.00: on the statement screen, add each to the box of its kind (a tax-exempt "
+    "allowance to any one of the four, with its type) on the employee's statement of XKL, which declares the "
+    "employee's year, then empty that box on this one; Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE126KeptInMiri =
-    "E126 NOR AINI (now in XKL): his statement of XMIRI holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: on the "
-    "statement screen, add each to the box of its kind on his statement of XKL, which declares his year, then empty "
-    "that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
+    "E126 NOR AINI (now in XKL): the employee's statement of XMIRI holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: "
+    "on the statement screen, add each to the box of its kind on the employee's statement of XKL, which declares the "
+    "employee's year, then empty that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
 // The same box and figure on his statement declaring the year decides
 // nothing: the clerk alone knows whether it is the same car.
 const char* const kE127KeptInKuc =
-    "E127 KUMAR (now in XKL): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00: on the statement "
-    "screen, add each to the box of its kind on his statement of XKL, which declares his year, then empty that box "
-    "on this one; Generate EA for 2023 in XKUC then removes this one.";
+    "E127 KUMAR (now in XKL): the employee's statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00: on the "
+    "statement screen, add each to the box of its kind on the employee's statement of XKL, which declares the "
+    "employee's year, then empty that box on this one; Generate EA for 2023 in XKUC then removes this one.";
 const char* const kE127KeptInMiri =
-    "E127 KUMAR (now in XKL): his statement of XMIRI holds Gratuity 800.01: on the statement screen, add each to "
-    "the box of its kind on his statement of XKL, which declares his year, then empty that box on this one; "
-    "Generate EA for 2023 in XMIRI then removes this one.";
+    "E127 KUMAR (now in XKL): the employee's statement of XMIRI holds Gratuity 800.01: on the statement screen, add "
+    "each to the box of its kind on the employee's statement of XKL, which declares the employee's year, then empty "
+    "that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
 const char* const kE128KeptInKuc =
-    "E128 LIM (now in XKL): his statement of XKUC holds Benefits-in-kind \"SHARES\" 200,000,000,000,000,000.00: on "
-    "the statement screen, add each to the box of its kind on his statement of XKL, which declares his year, then "
-    "empty that box on this one; Generate EA for 2023 in XKUC then removes this one.";
+    "E128 LIM (now in XKL): the employee's statement of XKUC holds Benefits-in-kind \"SHARES\" "
+    "200,000,000,000,000,000.00: on the statement screen, add each to the box of its kind on the employee's statement "
+    "of XKL, which declares the employee's year, then empty that box on this one; Generate EA for 2023 in XKUC then "
+    "removes this one.";
 // Its figure as the statement prints it: the fifteen significant digits a
 // stored amount is known to.
 const char* const kE128KeptInMiri =
-    "E128 LIM (now in XKL): his statement of XMIRI holds Benefits-in-kind \"SHARES\" 100,000,000,000,000,000.00: on "
-    "the statement screen, add each to the box of its kind on his statement of XKL, which declares his year, then "
-    "empty that box on this one; Generate EA for 2023 in XMIRI then removes this one.";
+    "E128 LIM (now in XKL): the employee's statement of XMIRI holds Benefits-in-kind \"SHARES\" "
+    "100,000,000,000,000,000.00: on the statement screen, add each to the box of its kind on the employee's statement "
+    "of XKL, which declares the employee's year, then empty that box on this one; Generate EA for 2023 in XMIRI then "
+    "removes this one.";
 // His statement of XKL, made by Generate EA there without a payslip of the
 // year, holds nothing until the clerk moves the gratuity to it.
 const char* const kE129KeptInKuc =
-    "E129 OSMAN (now in XKL): his statement of XKUC holds Gratuity 600.00: on the statement screen, add each to the "
-    "box of its kind on his statement of XKL, which then declares his year, then empty that box on this one; "
-    "Generate EA for 2023 in XKUC then removes this one.";
-const char* const kE125Deleted = "E125 LEE (now in XKL): his statement of XKUC, which held no typed amount";
-const char* const kE121Deleted = "E121 TAN AH KOW (now in XKL): his statement of XKUC, which held no typed amount";
+    "E129 OSMAN (now in XKL): the employee's statement of XKUC holds Gratuity 600.00: on the statement screen, add "
+    "each to the box of its kind on the employee's statement of XKL, which then declares the employee's year, then "
+    "empty that box on this one; Generate EA for 2023 in XKUC then removes this one.";
+const char* const kE125Deleted = "E125 LEE (now in XKL): the employee's statement of XKUC, which held no typed amount";
+const char* const kE121Deleted =
+    "E121 TAN AH KOW (now in XKL): the employee's statement of XKUC, which held no typed amount";
 
 // The notes of Generate EA in XKL, and of its prints, on the amounts typed
 // on statements of the areas left.
 const char* const kE121LeftInKuc =
-    "E121 TAN AH KOW (now in XKL): his statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00; Tax-exempt "
-    "allowance \"PETROL\" 430.00: add each to the box of its kind (a tax-exempt allowance to any one of the four, "
-    "with its type) on his statement of XKL, which declares his year, then empty that box on his statement of XKUC.";
+    "E121 TAN AH KOW (now in XKL): the employee's statement of XKUC holds Benefits-in-kind \"CAR\" 1,200.00; "
+    "Tax-exempt allowance \"PETROL\" 430.00: add each to the box of its kind (a tax-exempt allowance to any one of the "
+    "four, with its type) on the employee's statement of XKL, which declares the employee's year, then empty that box "
+    "on the employee's statement of XKUC.";
 const char* const kE121LeftInMiri =
-    "E121 TAN AH KOW (now in XKL): his statement of XMIRI holds Value of living accommodation 450.00: add each to "
-    "the box of its kind on his statement of XKL, which declares his year, then empty that box on his statement of "
-    "XMIRI.";
+    "E121 TAN AH KOW (now in XKL): the employee's statement of XMIRI holds Value of living accommodation 450.00: add "
+    "each to the box of its kind on the employee's statement of XKL, which declares the employee's year, then empty "
+    "that box on the employee's statement of XMIRI.";
 const char* const kE122LeftInKuc =
-    "E122 SITI AMINAH (now in XKL): his statement of XKUC holds Gratuity 800.00: add each to the box of its kind on "
-    "his statement of XKL, which declares his year, then empty that box on his statement of XKUC.";
+    "E122 SITI AMINAH (now in XKL): the employee's statement of XKUC holds Gratuity 800.00: add each to the box of its "
+    "kind on the employee's statement of XKL, which declares the employee's year, then empty that box on the "
+    "employee's statement of XKUC.";
 const char* const kE126LeftInMiri =
-    "E126 NOR AINI (now in XKL): his statement of XMIRI holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: add each "
-    "to the box of its kind on his statement of XKL, which declares his year, then empty that box on his statement "
-    "of XMIRI.";
+    "E126 NOR AINI (now in XKL): the employee's statement of XMIRI holds Benefits-in-kind \"MOBILE PHONE\" 1,200.00: "
+    "add each to the box of its kind on the employee's statement of XKL, which declares the employee's year, then "
+    "empty that box on the employee's statement of XMIRI.";
 
 void GenerateInKl(TypedAmountsKeptTest& t) { t.Generate("XKL"); }
 
@@ -309,60 +314,85 @@ void MovedToThePresentStatement(TypedAmountsKeptTest& t) {
 // them, and the leaver's statement keeps its codes.
 TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeletedIsNamed) {
   const std::vector<RunCase> runs = {
-      {"Generate EA in the present area, unticked: nothing typed is carried", {}, GenerateInKl,
-       {kE121LeftInKuc, kE121LeftInMiri, kE122LeftInKuc, kE126LeftInMiri}, "XKL"},
-      {"Generate EA in the present area, ticked", {}, [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
-       {kE121LeftInKuc, kE121LeftInMiri, kE122LeftInKuc, kE126LeftInMiri, kKeptHead}, "XKL"},
-      {"Generate EA in an area left, unticked, before the present area's", {},
+      {"Generate EA in the present area, unticked: nothing typed is carried",
+       {},
+       GenerateInKl,
+       {kE121LeftInKuc, kE121LeftInMiri, kE122LeftInKuc, kE126LeftInMiri},
+       "XKL"},
+      {"Generate EA in the present area, ticked",
+       {},
+       [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
+       {kE121LeftInKuc, kE121LeftInMiri, kE122LeftInKuc, kE126LeftInMiri, kKeptHead},
+       "XKL"},
+      {"Generate EA in an area left, unticked, before the present area's",
+       {},
        [](auto& t) { t.Generate("XKUC"); },
-       {kKeptHead, kE123Kept, kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc, kDeletedHead, kE125Deleted}, "XKUC"},
-      {"Generate EA in an area left, unticked", GenerateInKl, [](auto& t) { t.Generate("XKUC"); },
+       {kKeptHead, kE123Kept, kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc, kDeletedHead, kE125Deleted},
+       "XKUC"},
+      {"Generate EA in an area left, unticked",
+       GenerateInKl,
+       [](auto& t) { t.Generate("XKUC"); },
        {kKeptHead, kE121KeptInKuc, kE122KeptInKuc, kE123Kept, kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc,
         kE129KeptInKuc, kDeletedHead, kE125Deleted},
        "XKUC"},
-      {"Generate EA in an area left, ticked", GenerateInKl,
+      {"Generate EA in an area left, ticked",
+       GenerateInKl,
        [](auto& t) { t.Generate("XKUC", "06-2023", "12-2023"); },
        {kKeptHead, kE121KeptInKuc, kE122KeptInKuc,
-        "E123 RAJU (not paid from 06-2023 to 12-2023): his statement of XKUC holds Benefits-in-kind \"CAR\" "
-        "1,400.00: it declares his year and is printed and filed with the statements of 2023; empty on it each "
-        "amount not of 2023, and Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.",
-        "E124 WONG (not paid from 06-2023 to 12-2023): his statement of XKUC holds Gratuity 300.00: it declares "
-        "his year and is printed and filed with the statements of 2023; empty on it each amount not of 2023, and "
-        "Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.",
+        "E123 RAJU (not paid from 06-2023 to 12-2023): the employee's statement of XKUC holds Benefits-in-kind \"CAR\" "
+        "1,400.00: it declares the employee's year and is printed and filed with the statements of 2023; empty on it "
+        "each amount not of 2023, and Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.",
+        "E124 WONG (not paid from 06-2023 to 12-2023): the employee's statement of XKUC holds Gratuity 300.00: it "
+        "declares the employee's year and is printed and filed with the statements of 2023; empty on it each amount "
+        "not of 2023, and Generate EA for 2023 in XKUC then removes it, once it holds no typed amount.",
         kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc, kE129KeptInKuc, kDeletedHead, kE125Deleted},
        "XKUC"},
-      {"Generate EA in the second area left, unticked", GenerateInKl, [](auto& t) { t.Generate("XMIRI"); },
-       {kKeptHead, kE121KeptInMiri, kE126KeptInMiri, kE127KeptInMiri, kE128KeptInMiri}, "XMIRI"},
-      {"Generate EA in the second area left, ticked", GenerateInKl,
+      {"Generate EA in the second area left, unticked",
+       GenerateInKl,
+       [](auto& t) { t.Generate("XMIRI"); },
+       {kKeptHead, kE121KeptInMiri, kE126KeptInMiri, kE127KeptInMiri, kE128KeptInMiri},
+       "XMIRI"},
+      {"Generate EA in the second area left, ticked",
+       GenerateInKl,
        [](auto& t) { t.Generate("XMIRI", "01-2023", "12-2023"); },
-       {kKeptHead, kE121KeptInMiri, kE126KeptInMiri, kE127KeptInMiri, kE128KeptInMiri}, "XMIRI"},
+       {kKeptHead, kE121KeptInMiri, kE126KeptInMiri, kE127KeptInMiri, kE128KeptInMiri},
+       "XMIRI"},
       {"Generate EA rewriting ticked statements that hold typed amounts",
        [](auto& t) {
          t.Generate("XKL");
          t.TypeOnThePresentStatement();
        },
-       [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); }, {kE121LeftInKuc, kE121LeftInMiri}, "XKL"},
+       [](auto& t) { t.Generate("XKL", "01-2023", "12-2023"); },
+       {kE121LeftInKuc, kE121LeftInMiri},
+       "XKL"},
       {"Generate EA in an area left once the amounts are typed on the present statement too: kept until emptied",
        [](auto& t) {
          t.Generate("XKL");
          t.TypeOnThePresentStatement();
        },
-       [](auto& t) { t.Generate("XKUC"); }, {kKeptHead, kE121KeptInKuc, kE123Kept, kDeletedHead, kE125Deleted},
+       [](auto& t) { t.Generate("XKUC"); },
+       {kKeptHead, kE121KeptInKuc, kE123Kept, kDeletedHead, kE125Deleted},
        "XKUC"},
-      {"Generate EA in an area left once the clerk emptied them there", MovedToThePresentStatement,
-       [](auto& t) { t.Generate("XKUC"); }, {kKeptHead, kE122KeptInKuc, kE123Kept, kDeletedHead, kE121Deleted, kE125Deleted},
+      {"Generate EA in an area left once the clerk emptied them there",
+       MovedToThePresentStatement,
+       [](auto& t) { t.Generate("XKUC"); },
+       {kKeptHead, kE122KeptInKuc, kE123Kept, kDeletedHead, kE121Deleted, kE125Deleted},
        "XKUC"},
-      {"Generate EA in an area left twice: what it kept the first time stays", [](auto& t) { t.Generate("XKUC"); },
+      {"Generate EA in an area left twice: what it kept the first time stays",
+       [](auto& t) { t.Generate("XKUC"); },
        [](auto& t) {
          t.ui->Clear();
          t.screen->cmdProcess.Click();
        },
-       {kKeptHead, kE123Kept, kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc}, "XKUC"},
+       {kKeptHead, kE123Kept, kE126KeptInKuc, kE127KeptInKuc, kE128KeptInKuc},
+       "XKUC"},
       {"The launcher's first seed of the present area",
        [](auto&) {
          Company().ExecuteNative("DELETE FROM EA_Form_New WHERE TAX_Area = 'XKL' OR Employee_No >= 'E126'");
        },
-       [](auto& t) { t.Press("XKL"); }, {}, "XKL"},
+       [](auto& t) { t.Press("XKL"); },
+       {},
+       "XKL"},
       {"The older screen's Save", {}, [](auto& t) { t.SaveOnTheOlderScreen(); }, {}},
   };
   for (const RunCase& r : runs) {
@@ -387,7 +417,7 @@ TEST_F(TypedAmountsKeptTest, NoRunLosesATypedAmountAndEachStatementKeptOrDeleted
     const qsizetype deletedAt = lines.indexOf(kDeletedHead);
     for (const QString& statement : before) {
       const QString employee = statement.section(' ', 0, 0);
-      const QString named = "): his statement of " + statement.section(' ', 1) + ",";
+      const QString named = "): the employee's statement of " + statement.section(' ', 1) + ",";
       const bool namedDeleted = deletedAt >= 0 && std::any_of(lines.begin() + deletedAt, lines.end(), [&](const QString& l) {
                                   return l.startsWith(employee + " ") && l.contains(named);
                                 });
@@ -570,11 +600,12 @@ TEST_F(TypedAmountsKeptTest, TheRemedyDoneAsWordedOnTheScreenLosesNothingAndEnds
     screen->cmdSave.Click();
     return ui->Prompts(PromptKind::MsgBox).back().text;
   };
-  const QString kept = QStringLiteral("E130 ZAINAL (now in XKL): his statement of XMIRI holds %1: on the statement "
-                                      "screen, add each to the box of its kind%2 on his statement of XKL, which "
-                                      "declares his year, then empty that box on this one; Generate EA for 2023 in "
-                                      "XMIRI then removes this one.");
-  const QString deleted = QStringLiteral("E130 ZAINAL (now in XKL): his statement of XMIRI, which held no typed amount");
+  const QString kept = QStringLiteral(
+      "E130 ZAINAL (now in XKL): the employee's statement of XMIRI holds %1: on the statement screen, add each to the "
+      "box of its kind%2 on the employee's statement of XKL, which declares the employee's year, then empty that box "
+      "on this one; Generate EA for 2023 in XMIRI then removes this one.");
+  const QString deleted =
+      QStringLiteral("E130 ZAINAL (now in XKL): the employee's statement of XMIRI, which held no typed amount");
   for (const RemedyCase& c : cases) {
     SCOPED_TRACE(c.kind);
     Reset();

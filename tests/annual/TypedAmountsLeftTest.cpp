@@ -35,14 +35,15 @@ class TypedAmountsLeftTest : public ::testing::Test {
   // The note naming what his statement of MIRI holds, to be moved to KUC.
   static std::string Named(const QString& amounts, const QString& allowance = {}) {
     return (kLead + amounts + ": add each to the box of its kind" + allowance +
-            " on his statement of KUC, which declares his year, then empty that box on his statement of MIRI.")
+            " on the employee's statement of KUC, which declares the employee's year, then empty that box on the "
+            "employee's statement of MIRI.")
         .toStdString();
   }
 
   static inline const QString kLead = QStringLiteral(
-      "Typed on statements of 2025 that do not declare the employee's year, and so on no print or file until the "
-      "clerk moves them on the statement screen as told; Generate EA removes a statement left holding no typed "
-      "amount.\nE143 AHMAD BIN ALI (now in KUC): his statement of MIRI holds ");
+      "Typed on statements of 2025 that do not declare the employee's year, and so on no print or file until the clerk "
+      "moves them on the statement screen as told; Generate EA removes a statement left holding no typed amount.\nE143 "
+      "AHMAD BIN ALI (now in KUC): the employee's statement of MIRI holds ");
   static inline const QString kAnyOfFour =
       QStringLiteral(" (a tax-exempt allowance to any one of the four, with its type)");
 
@@ -155,16 +156,16 @@ TEST_F(TypedAmountsLeftTest, WithoutADeclaringStatementTheAmountsBelongOnThePres
       "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Gratuity_Amt) VALUES ('E143', '2025', 'KL', 800)");
   Type("Values_Of_Living_Amt = 450");
   const QString lead = QStringLiteral(
-      "Typed on statements of 2025 that do not declare the employee's year, and so on no print or file until the "
-      "clerk moves them on the statement screen as told; Generate EA removes a statement left holding no typed "
-      "amount.\n");
-  EXPECT_EQ(Note(), lead +
-                        "E143 AHMAD BIN ALI (now in KUC): his statement of KL holds Gratuity 800.00: add each to the "
-                        "box of its kind on his statement of KUC, which then declares his year, then empty that box "
-                        "on his statement of KL.\n"
-                        "E143 AHMAD BIN ALI (now in KUC): his statement of MIRI holds Value of living accommodation "
-                        "450.00: add each to the box of its kind on his statement of KUC, which then declares his "
-                        "year, then empty that box on his statement of MIRI.");
+      "Typed on statements of 2025 that do not declare the employee's year, and so on no print or file until the clerk "
+      "moves them on the statement screen as told; Generate EA removes a statement left holding no typed amount.\n");
+  EXPECT_EQ(
+      Note(),
+      lead +
+          "E143 AHMAD BIN ALI (now in KUC): the employee's statement of KL holds Gratuity 800.00: add each to the box "
+          "of its kind on the employee's statement of KUC, which then declares the employee's year, then empty that "
+          "box on the employee's statement of KL.\nE143 AHMAD BIN ALI (now in KUC): the employee's statement of MIRI "
+          "holds Value of living accommodation 450.00: add each to the box of its kind on the employee's statement of "
+          "KUC, which then declares the employee's year, then empty that box on the employee's statement of MIRI.");
   DBConnection::CompanyConnection().ExecuteNative("DELETE FROM EA_Form_New WHERE TAX_Area = 'KUC'");
   EXPECT_EQ(Note(), "");
   EXPECT_EQ(Note({"MIRI", "KL"}), "");

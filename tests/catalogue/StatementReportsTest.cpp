@@ -687,8 +687,8 @@ const QString kTypedLead = QStringLiteral(
 // A moved employee's line of that note: the amounts typed on his statement
 // of an area left, to be moved to his statement of his present area.
 const QString kTypedLine = QStringLiteral(
-    "%1 (now in %2): his statement of %3 holds %4: add each to the box of its kind on his statement of %2, which "
-    "declares his year, then empty that box on his statement of %3.");
+    "%1 (now in %2): the employee's statement of %3 holds %4: add each to the box of its kind on the employee's "
+    "statement of %2, which declares the employee's year, then empty that box on the employee's statement of %3.");
 const QString kCar = QStringLiteral("Benefits-in-kind \"CAR\" 1,400.00");
 const QString kHouse = QStringLiteral("Benefits-in-kind \"HOUSE\" 1,400.00");
 const QString kGratuity = QStringLiteral("Gratuity 500.00");
@@ -1246,7 +1246,8 @@ TEST_F(StatementReportsTest, AnAmountStoredAsTextIsReadByEveryReader) {
     INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Employee_Name, IC_No, Gross_Salary_Amt) VALUES
       ('TX4', '2034', 'MIRI', 'TEXT FOUR', '74', 4000);
   )");
-  const QString named = QStringLiteral("TX2 TEXT TWO, his statement of KUC: Benefits-in-kind holds \"1,2,3\"");
+  const QString named =
+      QStringLiteral("TX2 TEXT TWO, the employee's statement of KUC: Benefits-in-kind holds \"1,2,3\"");
   OpenArea("KUC", "2034");
   ui->Clear();
   ui->Answer(forms::vbOK);
@@ -1255,10 +1256,11 @@ TEST_F(StatementReportsTest, AnAmountStoredAsTextIsReadByEveryReader) {
   // for the amount typed on it.
   const QString generated = Messages("EA has been");
   EXPECT_TRUE(generated.contains("\n" + named)) << generated.toStdString();
-  EXPECT_TRUE(generated.contains("\nTX4 TEXT FOUR (now in MIRI): his statement of KUC holds Benefits-in-kind \"PHONE\" "
-                                 "1,200.00: on the statement screen, add each to the box of its kind on his statement "
-                                 "of MIRI, which declares his year, then empty that box on this one; Generate EA for "
-                                 "2034 in KUC then removes this one."))
+  EXPECT_TRUE(generated.contains(
+      "\nTX4 TEXT FOUR (now in MIRI): the employee's statement of KUC holds Benefits-in-kind \"PHONE\" "
+      "1,200.00: on the statement screen, add each to the box of its kind on the employee's statement "
+      "of MIRI, which declares the employee's year, then empty that box on this one; Generate EA for "
+      "2034 in KUC then removes this one."))
       << generated.toStdString();
   EXPECT_EQ(demotest::Scalar(DBConnection::CompanyConnection(),
                              "SELECT Gross_Salary_Amt FROM EA_Form_New WHERE EA_Year = '2034' AND Employee_No = 'TX3'")
