@@ -23,8 +23,8 @@ namespace {
 // the report table copies them. A negative zakat (a refund) is the month's
 // too: the zakat file and the printed return add it in.
 QString ZakatPayslips(const QString& payMode, const QString& month, const QString& businessUnits) {
-  return "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE Format(Payslip.Pay_Date, "
-         "'MM-yyyy') = '" +
+  return "FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE "
+         "Format(Payslip.Pay_Date, 'MM-yyyy') = '" +
          month + "' " + payMode + " AND Payslip.ThisZakat <> 0 " + businessUnits;
 }
 

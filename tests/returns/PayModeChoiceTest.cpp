@@ -2,20 +2,12 @@
 // employee whose pay mode holds nothing (Null) where it lists one whose pay
 // mode is blank: with every pay mode chosen. A pay mode chosen lists its own
 // employees alone, neither of those two.
-#include <functional>
-
+#include "EveryReturnScreen.h"
 #include "LayoutTexts.h"
-#include "ReturnScreenFixture.h"
-#include "returns/frmMonthly_BF_Return.h"
-#include "returns/frmMonthly_EPF_Return.h"
-#include "returns/frmMonthly_SOCSO_Return.h"
-#include "returns/frmMonthly_Tax_Return.h"
-#include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
 
 using forms::Forms;
-namespace col = ReturnList;
 
 // January 2024, which the small demo company does not pay: PM is monthly-
 // paid, PD daily-paid, PB's pay mode is blank and PN's holds nothing; each
@@ -33,33 +25,9 @@ constexpr const char* kPayroll = R"(
       2, 2, 50, 0, 20, 3 FROM Employee WHERE Employee_No IN ('PM', 'PD', 'PB', 'PN');
 )";
 
-// A return screen opened on January 2024: its pay-mode words, and what its
-// View Report needs besides its ticks.
-struct ReturnScreen {
-  const char* name;
-  const char* daily;
-  const char* monthly;
-  const char* menu;  // the item of View Report's menu, where it offers one
-  std::function<MonthlyReturnScreen&(class PayModeChoiceTest&)> open;
-};
-
-class PayModeChoiceTest : public ReturnScreenTest {
+class PayModeChoiceTest : public EveryReturnScreenTest {
  public:
-  template <class Screen>
-  Screen& Open(const QString& command) {
-    if (written_) Restart();
-    Screen& screen = OpenScreen<Screen>(command, "01-2024", "admin");
-    if (!written_) Company(kPayroll);
-    written_ = true;
-    return screen;
-  }
-
-  // The employees of the list, in number order.
-  static QStringList Listed(const MonthlyReturnScreen& screen) {
-    QStringList listed = Column(screen.ListViewAdvance, col::kEmployeeNo);
-    listed.sort();
-    return listed;
-  }
+  QString Payroll() const override { return kPayroll; }
 
   // Every row ticked, then View Report: the test's employees the print
   // holds a line of, in number order.
@@ -83,51 +51,23 @@ class PayModeChoiceTest : public ReturnScreenTest {
     printed.sort();
     return printed;
   }
-
- private:
-  bool written_ = false;
-};
-
-const ReturnScreen kScreens[] = {
-    {"Monthly EPF Return", "D", "M", nullptr,
-     [](PayModeChoiceTest& t) -> MonthlyReturnScreen& { return t.Open<frmMonthly_EPF_Return>("Monthly EPF Return"); }},
-    {"Monthly SOCSO Return", "D", "M", "mnBorang8A",
-     [](PayModeChoiceTest& t) -> MonthlyReturnScreen& {
-       return t.Open<frmMonthly_SOCSO_Return>("Monthly SOCSO Return");
-     }},
-    {"Monthly TAX Return", "Daily", "Monthly", nullptr,
-     [](PayModeChoiceTest& t) -> MonthlyReturnScreen& {
-       auto& screen = t.Open<frmMonthly_Tax_Return>("Monthly TAX Return");
-       screen.cboTax_Area.SetText("KUC");
-       return screen;
-     }},
-    {"Monthly Zakat Return", "Daily", "Monthly", nullptr,
-     [](PayModeChoiceTest& t) -> MonthlyReturnScreen& {
-       return t.Open<frmMonthly_Zakat_Return>("Monthly Zakat Return");
-     }},
-    {"Monthly BF Return", "D", "M", nullptr,
-     [](PayModeChoiceTest& t) -> MonthlyReturnScreen& {
-       auto& screen = t.Open<frmMonthly_BF_Return>("Monthly BF Return");
-       screen.txtPay_Period_To.SetText("01-2024");
-       return screen;
-     }},
 };
 
 TEST_F(PayModeChoiceTest, EveryPayModeTakesANullPayModeAsABlankOneAndAPayModeChosenTakesNeither) {
-  for (const ReturnScreen& returned : kScreens) {
-    SCOPED_TRACE(returned.name);
-    MonthlyReturnScreen& screen = returned.open(*this);
+  for (const EveryReturnScreen* returned : kEveryReturnScreen) {
+    SCOPED_TRACE(returned->name);
+    MonthlyReturnScreen& screen = returned->open(*this);
     const struct {
       QString payMode;
       QStringList taken;
-    } choices[] = {{"", {"PB", "PD", "PM", "PN"}}, {returned.daily, {"PD"}}, {returned.monthly, {"PM"}}};
+    } choices[] = {{"", {"PB", "PD", "PM", "PN"}}, {returned->daily, {"PD"}}, {returned->monthly, {"PM"}}};
     for (const auto& choice : choices) {
       SCOPED_TRACE(choice.payMode.toStdString());
       screen.cboPay_Mode.SetText(choice.payMode);
       screen.cmdView.Click();
       EXPECT_EQ(Listed(screen), choice.taken);
-      EXPECT_EQ(Printed(screen, returned.menu), choice.taken);
-      if (QString(returned.name) == QLatin1String("Monthly Zakat Return")) {
+      EXPECT_EQ(Printed(screen, returned->menu), choice.taken);
+      if (returned == &kZakatScreen) {
         EXPECT_EQ(EmployeeNumbers("SELECT Employee_No FROM tblReport_Zakat ORDER BY Employee_No"), choice.taken);
       }
     }

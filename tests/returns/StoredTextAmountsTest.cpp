@@ -9,17 +9,12 @@
 #include <QFile>
 #include <functional>
 
+#include "EveryReturnScreen.h"
 #include "LayoutTexts.h"
 #include "QtPrint.h"
-#include "ReturnScreenFixture.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/ReturnList.h"
 #include "returns/frmEPF_Socso_Disk.h"
-#include "returns/frmMonthly_BF_Return.h"
-#include "returns/frmMonthly_EPF_Return.h"
-#include "returns/frmMonthly_SOCSO_Return.h"
-#include "returns/frmMonthly_Tax_Return.h"
-#include "returns/frmMonthly_Zakat_Return.h"
 
 namespace {
 
@@ -42,41 +37,15 @@ constexpr const char* kPayroll = R"(
       3.95, 3.95, 120, 100, 5000, 20, 3 FROM Employee WHERE Employee_No IN ('TA', 'TB');
 )";
 
-// A return screen opened on January 2024 by the launcher, with what its
-// View Report needs besides its ticks.
-struct Screen {
-  const char* name;
-  const char* menu;  // View Report's menu item, where it offers a menu
-  std::function<MonthlyReturnScreen&(class StoredTextAmountsTest&)> open;
-};
-
-class StoredTextAmountsTest : public ReturnScreenTest {
+class StoredTextAmountsTest : public EveryReturnScreenTest {
  public:
   void SetUp() override {
-    ReturnScreenTest::SetUp();
+    EveryReturnScreenTest::SetUp();
     desktop_ = OwnDesktop();
     QDir().mkpath(folder.File("out"));
   }
 
-  template <class Form>
-  Form& Open(const QString& command) {
-    if (opened_) Restart();
-    Form& screen = OpenScreen<Form>(command, "01-2024", "admin");
-    if (!opened_) Company(kPayroll);
-    opened_ = true;
-    return screen;
-  }
-
-  static QStringList Listed(const MonthlyReturnScreen& screen) {
-    QStringList listed = Column(screen.ListViewAdvance, col::kEmployeeNo);
-    listed.sort();
-    return listed;
-  }
-
-  static void TickOnly(MonthlyReturnScreen& screen, const QString& employeeNo) {
-    forms::ListItemCollection& rows = screen.ListViewAdvance.ListItems();
-    for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(rows(i).SubItems(col::kEmployeeNo) == employeeNo);
-  }
+  QString Payroll() const override { return kPayroll; }
 
   // The texts of the employee's line on the viewer's pages (a detail line,
   // or his group's line), after his number or his name; "(no report: ...)"
@@ -121,54 +90,29 @@ class StoredTextAmountsTest : public ReturnScreenTest {
 
  private:
   QString desktop_;
-  bool opened_ = false;
 };
-
-MonthlyReturnScreen& Epf(StoredTextAmountsTest& t) { return t.Open<frmMonthly_EPF_Return>("Monthly EPF Return"); }
-MonthlyReturnScreen& Socso(StoredTextAmountsTest& t) {
-  return t.Open<frmMonthly_SOCSO_Return>("Monthly SOCSO Return");
-}
-MonthlyReturnScreen& Tax(StoredTextAmountsTest& t) {
-  auto& screen = t.Open<frmMonthly_Tax_Return>("Monthly TAX Return");
-  screen.cboTax_Area.SetText("KUC");
-  return screen;
-}
-MonthlyReturnScreen& Zakat(StoredTextAmountsTest& t) {
-  return t.Open<frmMonthly_Zakat_Return>("Monthly Zakat Return");
-}
-MonthlyReturnScreen& Baitumal(StoredTextAmountsTest& t) {
-  auto& screen = t.Open<frmMonthly_BF_Return>("Monthly BF Return");
-  screen.txtPay_Period_To.SetText("01-2024");
-  return screen;
-}
-
-const Screen kEpf{"Monthly EPF Return", nullptr, Epf};
-const Screen kSocso{"Monthly SOCSO Return", "mnBorang8A", Socso};
-const Screen kTax{"Monthly TAX Return", nullptr, Tax};
-const Screen kZakat{"Monthly Zakat Return", nullptr, Zakat};
-const Screen kBaitumal{"Monthly BF Return", nullptr, Baitumal};
 
 // Each column a return reads, TB's amount of it stored as "abc": Display
 // lists TA alone and names TB's payslip, the column and the text.
 TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountInAnyColumnAReturnReadsIsNamedAndItsEmployeeLeftOut) {
   const struct {
-    const Screen* screen;
+    const EveryReturnScreen* screen;
     const char* column;
     const char* holds;
   } cases[] = {
-      {&kEpf, "EESEPF", "the employee's EPF share"},
-      {&kEpf, "EEREPF", "the employer's EPF share"},
-      {&kEpf, "EPF_Base", "the EPF wages"},
-      {&kSocso, "EESSOCSO", "the employee's SOCSO share"},
-      {&kSocso, "EERSOCSO", "the employer's SOCSO share"},
-      {&kSocso, "SOCSO_Base", "the SOCSO wages"},
-      {&kSocso, "EESSIP", "the employee's EIS share"},
-      {&kSocso, "EERSIP", "the employer's EIS share"},
-      {&kTax, "TaxAfterZakat", "the monthly tax"},
-      {&kTax, "CP38", "the CP38"},
-      {&kTax, "Tax_Base", "the tax base"},
-      {&kZakat, "ThisZakat", "the zakat"},
-      {&kBaitumal, "BF", "the Baitumal fund deduction"},
+      {&kEpfScreen, "EESEPF", "the employee's EPF share"},
+      {&kEpfScreen, "EEREPF", "the employer's EPF share"},
+      {&kEpfScreen, "EPF_Base", "the EPF wages"},
+      {&kSocsoScreen, "EESSOCSO", "the employee's SOCSO share"},
+      {&kSocsoScreen, "EERSOCSO", "the employer's SOCSO share"},
+      {&kSocsoScreen, "SOCSO_Base", "the SOCSO wages"},
+      {&kSocsoScreen, "EESSIP", "the employee's EIS share"},
+      {&kSocsoScreen, "EERSIP", "the employer's EIS share"},
+      {&kTaxScreen, "TaxAfterZakat", "the monthly tax"},
+      {&kTaxScreen, "CP38", "the CP38"},
+      {&kTaxScreen, "Tax_Base", "the tax base"},
+      {&kZakatScreen, "ThisZakat", "the zakat"},
+      {&kBaitumalScreen, "BF", "the Baitumal fund deduction"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen->name) + " " + c.column);
@@ -192,7 +136,7 @@ TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountInAnyColumnAReturnReadsIsNamedA
 // the list, the print and the file declare the figures those read as.
 TEST_F(StoredTextAmountsTest, AnAmountStoredAsTextIsDeclaredAsTheFigureItReadsAsOnTheListThePrintAndTheFile) {
   struct Case {
-    const Screen* screen;
+    const EveryReturnScreen* screen;
     const char* amounts;     // TA's payslip's columns set, as stored
     QStringList listed;      // the list's columns of TA, as shown
     std::vector<int> columns;
@@ -203,8 +147,9 @@ TEST_F(StoredTextAmountsTest, AnAmountStoredAsTextIsDeclaredAsTheFigureItReadsAs
     QStringList declared;
   };
   const Case cases[] = {
-      {&kEpf, "EESEPF = '1,100.00', EEREPF = '1,430.00', EPF_Base = '10,000.00'",
-       {"2530.00", "1100.00", "1430.00", "10000.00"}, {col::kAmount, col::kEmployeeAmount, col::kEmployerAmount, col::kBase},
+      {&kEpfScreen, "EESEPF = '1,100.00', EEREPF = '1,430.00', EPF_Base = '10,000.00'",
+       {"2530.00", "1100.00", "1430.00", "10000.00"},
+       {col::kAmount, col::kEmployeeAmount, col::kEmployerAmount, col::kBase},
        {"10,000.00", "1,430.00", "1,100.00", "2,530.00"}, "formA",
        [] {
          Forms::get<frmMonthly_EPF_Return>().cmdDisk.Click();
@@ -216,7 +161,7 @@ TEST_F(StoredTextAmountsTest, AnAmountStoredAsTextIsDeclaredAsTheFigureItReadsAs
          return QStringList{"(no member)"};
        },
        {"000143000", "000110000"}},
-      {&kSocso, "EESSOCSO = '1,007.90', EERSOCSO = '1,027.65', SOCSO_Base = '10,000.00', EESSIP = '1,003.95'",
+      {&kSocsoScreen, "EESSOCSO = '1,007.90', EERSOCSO = '1,027.65', SOCSO_Base = '10,000.00', EESSIP = '1,003.95'",
        {"2035.55", "1007.9", "1027.65", "10000.00", "1007.90"},
        {col::kAmount, col::kEmployeeAmount, col::kEmployerAmount, col::kBase, col::kEisAmount},
        {"2,035.55"}, "socso",
@@ -229,21 +174,21 @@ TEST_F(StoredTextAmountsTest, AnAmountStoredAsTextIsDeclaredAsTheFigureItReadsAs
                                 : QStringList{QString::number(lines.first().mid(200, 14).toLongLong())};
        },
        {"203555"}},
-      {&kTax, "TaxAfterZakat = '1,200.00', CP38 = '1,000.00', Tax_Base = '10,000.00'",
+      {&kTaxScreen, "TaxAfterZakat = '1,200.00', CP38 = '1,000.00', Tax_Base = '10,000.00'",
        {"2,200.00", "10000.00"}, {col::kAmount, col::kBase}, {"1,200.00", "1,000.00", "2,200.00"}, "CP39_",
        [] { Forms::get<frmMonthly_Tax_Return>().cmdDisk.Click(); },
        [](const QStringList& lines) {
          return lines.size() == 2 ? QStringList{lines[1].mid(110, 8), lines[1].mid(118, 8)} : QStringList{"(lines)"};
        },
        {"00120000", "00100000"}},
-      {&kZakat, "ThisZakat = '1,234.50'", {"1,234.50"}, {col::kAmount}, {"1,234.50"}, "ZAKAT",
+      {&kZakatScreen, "ThisZakat = '1,234.50'", {"1,234.50"}, {col::kAmount}, {"1,234.50"}, "ZAKAT",
        [] { Forms::get<frmMonthly_Zakat_Return>().cmdOnline.Click(); },
        [](const QStringList& lines) {
          return lines.size() == 3 ? QStringList{QString::number(lines[2].mid(6, 15).toLongLong())}
                                   : QStringList{"(lines)"};
        },
        {"123450"}},
-      {&kBaitumal, "BF = '1,050.00'", {"2024-01"}, {col::kAmount}, {"1,050.00"}, "", {}, {}, {}},
+      {&kBaitumalScreen, "BF = '1,050.00'", {"2024-01"}, {col::kAmount}, {"1,050.00"}, "", {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen->name);
@@ -279,25 +224,26 @@ TEST_F(StoredTextAmountsTest, AnAmountStoredAsTextIsDeclaredAsTheFigureItReadsAs
 // the column and the text with the remedy.
 TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountSinceDisplayRefusesThePrintAndTheFileNamingIt) {
   const struct {
-    const Screen* screen;
+    const EveryReturnScreen* screen;
     const char* column;
     const char* holds;
     const char* file;
     std::function<void()> write;
   } cases[] = {
-      {&kEpf, "EESEPF", "the employee's EPF share", "formA",
+      {&kEpfScreen, "EESEPF", "the employee's EPF share", "formA",
        [] {
          Forms::get<frmMonthly_EPF_Return>().cmdDisk.Click();
          StoredTextAmountsTest::Choose("Disk File");
        }},
-      {&kSocso, "EERSOCSO", "the employer's SOCSO share", "socso",
+      {&kSocsoScreen, "EERSOCSO", "the employer's SOCSO share", "socso",
        [] {
          Forms::get<frmMonthly_SOCSO_Return>().cmdDisk.Click();
          StoredTextAmountsTest::Choose("Socso Disk File");
        }},
-      {&kTax, "CP38", "the CP38", "CP39_", [] { Forms::get<frmMonthly_Tax_Return>().cmdDisk.Click(); }},
-      {&kZakat, "ThisZakat", "the zakat", "ZAKAT", [] { Forms::get<frmMonthly_Zakat_Return>().cmdOnline.Click(); }},
-      {&kBaitumal, "BF", "the Baitumal fund deduction", "", {}},
+      {&kTaxScreen, "CP38", "the CP38", "CP39_", [] { Forms::get<frmMonthly_Tax_Return>().cmdDisk.Click(); }},
+      {&kZakatScreen, "ThisZakat", "the zakat", "ZAKAT",
+       [] { Forms::get<frmMonthly_Zakat_Return>().cmdOnline.Click(); }},
+      {&kBaitumalScreen, "BF", "the Baitumal fund deduction", "", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen->name);
