@@ -79,7 +79,7 @@ QString NotShownText(std::size_t ticked, const std::vector<LeftOutLine>& changed
 QString WithoutBankRow(const QString& bankCode) {
   if (bankCode.trimmed().isEmpty())
     return QStringLiteral("its employee has no bank code in the payroll's employee records, so the file cannot tell "
-                          "which bank pays it: give the employee his bank code there");
+                          "which bank pays it: enter the employee's bank code there");
   return QStringLiteral("its employee's bank code %1 has no row in the payroll's bank codes, so the file cannot "
                         "tell which bank pays it: correct the employee's bank code in the payroll's employee records")
       .arg(QuotedValue(bankCode));

@@ -167,7 +167,7 @@ TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
       "pays it: correct the employee's bank code in the payroll's employee records") + untick;
   const QString noCode = QStringLiteral(
       "its employee has no bank code in the payroll's employee records, so the file cannot tell which bank pays it: "
-      "give the employee his bank code there") + untick;
+      "enter the employee's bank code there") + untick;
   const QString belowZero = QStringLiteral("its amount is below zero, and a bank pays no negative amount");
   const QString noOnlineCode = QStringLiteral(
       ": its employee's bank has no online bank code: correct the codes of the employee's bank in the payroll's bank "
