@@ -1,17 +1,12 @@
 // Home allotment takes each batch by its reference and each line's employee
 // by his number exactly as stored: "HA01 " is another batch than "HA01", and
 // "E9 " another employee than "E9".
+#include "BoundStatement.h"
 #include "HomeAllotmentFixture.h"
 
 namespace {
 
 using H = frmHomeAllotment;
-
-void RunBound(const QString& sql, const QVariantList& values) {
-  const auto statement = DBConnection::CompanyConnection().Prepare(sql);
-  for (int i = 0; i < values.size(); ++i) statement->Bind(i + 1, values[i]);
-  statement->Run();
-}
 
 // CHE ("E9 ") and DIN ("E9"), both at Maybank; batch "HA01 " pays CHE 300.00
 // and batch "HA01" pays DIN 400.00.

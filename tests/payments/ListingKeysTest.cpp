@@ -4,6 +4,7 @@
 // screen and the bank files, each paying its own employee; a batch with a
 // trailing blank is its own batch.
 #include "BankFileFixture.h"
+#include "BoundStatement.h"
 #include "platform/db/BoundQuery.h"
 
 namespace {
@@ -31,12 +32,6 @@ const KeyedPayslip kPayslips[] = {
     {"QN", "E04", "FARID", "514011110006", "800101-14-0006", 600, "B1"},
     {"QB", "E05", "GANI", "514011110007", "800101-14-0007", 700, "B1 "},
 };
-
-void RunBound(const QString& sql, const QVariantList& values) {
-  const auto statement = DBConnection::CompanyConnection().Prepare(sql);
-  for (int i = 0; i < values.size(); ++i) statement->Bind(i + 1, values[i]);
-  statement->Run();
-}
 
 // Each row of a list as "payslip/employee/name", a NUL shown as "<NUL>".
 QStringList Keys(const forms::ListView& list) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <map>
 
+#include "BoundStatement.h"
 #include "LauncherFixture.h"
 #include "LayoutTexts.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -44,12 +45,6 @@ QStringList Readable(QStringList payslips) {
   return payslips;
 }
 
-void RunBound(db::Connection& company, const QString& sql, const QVariantList& values) {
-  const auto statement = company.Prepare(sql);
-  for (int i = 0; i < values.size(); ++i) statement->Bind(i + 1, values[i]);
-  statement->Run();
-}
-
 class PaymentToDiskKeysTest : public LauncherTest {
  protected:
   void SetUp() override {
@@ -57,23 +52,22 @@ class PaymentToDiskKeysTest : public LauncherTest {
     QDir().mkpath(folder.File("drives/a"));
     QDir().mkpath(folder.File("drives/c"));
     frmReport& launcher = Launch("Bank Listing (Monthly)");
-    db::Connection& company = DBConnection::CompanyConnection();
-    company.ExecuteNative(
+    DBConnection::CompanyConnection().ExecuteNative(
         "INSERT INTO Bank (Bank_Code, Description, Online_Bank_Code) VALUES "
         "('KYM', 'MALAYAN BANKING BERHAD', '001')");
     // Every payment is held back at first: the clerk gives each its amount.
     for (const KeyedPayslip& p : kPayslips) {
-      RunBound(company,
+      RunBound(
           "INSERT INTO Employee (Employee_No, Employee_Name, Pay_Type, Pay_Mode, Bank, Bank_Account_No, "
           "Bank_Account_Name_Holder, Account_Holder_Old_IC, Account_Holder_New_IC) VALUES (?, ?, '2', 'M', 'KYM', ?, "
           "?, '', ?)",
           {p.employeeNo, p.name, p.account, p.name, p.ic});
-      RunBound(company,
+      RunBound(
           "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Basic, Overtime, Allowance, LeavePay, "
           "Bonus, AdjPay, Others, Advance, EESEPF, EESSOCSO, TaxAfterZakat, BF, Deduction, CP38, ThisZakat) VALUES "
           "(?, ?, 'M', '2031-02-28 00:00:00', ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
           {p.payslipNo, p.employeeNo, p.basic});
-      RunBound(company,
+      RunBound(
           "INSERT INTO Payment_To_Disk VALUES (?, 'N', 0, '', 'clerk', '01-03-2031', '08:00:00', 'clerk', "
           "'01-03-2031', '08:00:00')",
           {p.payslipNo});
@@ -201,7 +195,7 @@ TEST_F(PaymentToDiskKeysTest, EveryOutputTakesEachPayslipByItsNumberAsStored) {
   // The online file of the first tab's ALI and CHE, sent before and sent
   // again: the other two stay unsent.
   TickOnly(payments, F::kPayslipNo, chosen);
-  RunBound(DBConnection::CompanyConnection(), "UPDATE Payment_To_Disk SET Status = 'N'", {});
+  RunBound("UPDATE Payment_To_Disk SET Status = 'N'", {});
   OutputEPFSOCSOTAXToDisk::ShowStoredPayments(OutputEPFSOCSOTAXToDisk::ListedPayslips());
   ui->Clear();
   screen.cmdConfirm_New_Click();
