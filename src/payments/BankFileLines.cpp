@@ -134,7 +134,7 @@ namespace {
 
 // The bank's description a row shows before its code in brackets, "Public
 // Bank Berhad" of "Public Bank Berhad (PBB)": the row found its line by the
-// code, whatever its case.
+// code as written there.
 QStringView ShownBankName(const QString& shown, const QString& code) {
   const qsizetype named = shown.size() - code.size() - 3;
   return named >= 0 && shown.endsWith(')') ? QStringView(shown).left(named) : QStringView(shown);

@@ -83,11 +83,13 @@ std::vector<SavedLine> ReadSavedLines(const QString& paymentRefNo, LineOrder ord
 // The lines that the rows of the print screen's list stand for, each row
 // taken when `take` says so: a row stands for the line with the same
 // payslip, employee, amount, relationship, pay type, bank, account, holder
-// and identity numbers, each line for one row at most, so that one row of a
-// split payslip is one line; each line taken keeps the row's "No.". Rows
-// without a line (lines deleted or changed since) stand for nothing; their
-// indexes (from 1) go to rowsWithoutLine when given. The lines keep the
-// order they are given in; rowsOfLines, when given, gets the row of each.
+// and identity numbers (the payslip, the employee and the codes exactly as
+// stored, case, blanks and NULs included), each line for one row at most, so
+// that one row of a split payslip is one line; each line taken keeps the
+// row's "No.". Rows without a line (lines deleted or changed since) stand
+// for nothing; their indexes (from 1) go to rowsWithoutLine when given. The
+// lines keep the order they are given in; rowsOfLines, when given, gets the
+// row of each.
 std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<SavedLine> lines,
                                    const std::function<bool(const forms::ListItem&)>& take,
                                    std::vector<int>* rowsWithoutLine = nullptr,
@@ -95,11 +97,12 @@ std::vector<SavedLine> LinesOfRows(const forms::ListView& list, std::vector<Save
 
 // What a row of the list that stands for no line (LinesOfRows) shows
 // otherwise than the line of its payslip and employee among `lines` that it
-// shows the most of: each column that differs, as "its Amount shows
-// \"1,500.00\", but \"1,600.00\" is stored". The line found is taken out
-// of `lines`, so that it answers for one row. Empty when none of `lines` is
-// of the row's payslip and employee: the row's line is gone. The lines are
-// read with their employee's name and their bank's.
+// shows the most of, the numbers compared as the database compares them
+// (ASCII letters' case aside): each column that differs, the numbers too, as
+// "its Amount shows \"1,500.00\", but \"1,600.00\" is stored". The line
+// found is taken out of `lines`, so that it answers for one row. Empty when
+// none of `lines` is of the row's payslip and employee: the row's line is
+// gone. The lines are read with their employee's name and their bank's.
 QStringList ShownOtherwise(const forms::ListItem& row, std::vector<SavedLine>& lines);
 
 // Keeps the lines `keep` takes, in their order, where they are: a
