@@ -113,12 +113,13 @@ QString frmMonthly_BF_Return::ListCondition(const ListClauses& clauses) const {
 }
 
 // The months of each employee with a deduction, read as the print reads it
-// (an amount stored as text is the amount it reads as). An employee's months
-// follow one another.
+// (an amount stored as text is the amount it reads as; only a deduction
+// stored as other than nothing needs reading). An employee's months follow
+// one another.
 QString frmMonthly_BF_Return::ListQuery(const ListClauses& clauses) const {
   return "SELECT Distinct Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'yyyy-MM') AS "
          "PayPeriod FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE " +
-         ListCondition(clauses) + " AND stored_amount(Payslip.BF) <> 0 " + clauses.order +
+         ListCondition(clauses) + " AND Payslip.BF <> 0 AND stored_amount(Payslip.BF) <> 0 " + clauses.order +
          ", Employee.Employee_No, PayPeriod";
 }
 
