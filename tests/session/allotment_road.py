@@ -17,7 +17,11 @@ another batch of the month loaded while a line is open for Update (the entry sta
 afresh: nothing is rewritten from the other batch), a line of that batch
 clicked and then unchosen by a click under the last line, and again by a
 Ctrl+click on it (each time the entry empties and its button reads Add), a
-line chosen again, its amount typed and updated, Cancel. After each step the program and its
+line chosen again, its amount typed and updated, a third batch of the month
+of three Maybank lines of 9,999,999,999,999.99 loaded and Disk pressed (its
+total does not fit the file: refused in one message once confirmed, before
+the day's diskette file is offered for replacing, which is kept), Cancel.
+After each step the program and its
 screen must still be there, and what the step made must be right.
 
     allotment_road.py --bin build/bin --renders build/renders/session"""
@@ -82,6 +86,7 @@ class Road(ReturnRoad):
         self.tick_box_then_update(reference)
         self.other_batch_with_update_open(reference, other)
         self.choice_cleared_then_update(other)
+        self.too_large_a_total(reference, diskette)
         self.exit()
 
     def months_batch(self):
@@ -399,6 +404,54 @@ class Road(ReturnRoad):
                 f"Update stores 64.00 as line 2's amount ({shown[1]}), and changes nothing else: {changed}")
         self.still_there("Update once a line is chosen again")
         self.picture("chosen-again-updated")
+
+    def too_large_a_total(self, reference, diskette):
+        """A third batch of the month, paid on the 25th: three lines of
+        9,999,999,999,999.99 into a Maybank account of the month's batch,
+        whose total, 29,999,999,999,999.97, the diskette file's total field
+        does not hold. Disk asks its confirmation and then refuses the file
+        in one message, before the day's diskette file is offered for
+        replacing: that file is kept, and nothing is stored."""
+        huge = reference.replace("HOME/", "HUGE/")
+        with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
+            maybank = db.execute(
+                "SELECT Home_Allotment.ID FROM Home_Allotment INNER JOIN Employee ON Employee.Employee_No = "
+                "Home_Allotment.Employee_No INNER JOIN Bank ON Bank.Bank_Code = Employee.Bank WHERE Reference_No = ? "
+                "AND upper(Bank.Description) LIKE 'MALAYAN%' ORDER BY Home_Allotment.ID LIMIT 1", (reference,)).fetchone()
+            require(maybank, f"the batch {reference} has a line of a Maybank employee")
+            for line in (1, 2, 3):
+                db.execute(
+                    "INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Advance_Remark, Employee_No, Amount, "
+                    "Remark, Ac_Holder, Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No) SELECT ?, ?, "
+                    "'25' || substr(Payment_Date, 3), Advance_Remark, Employee_No, 9999999999999.99, 'TOO LARGE', "
+                    "Ac_Holder, Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No FROM Home_Allotment "
+                    "WHERE Reference_No = ? AND ID = ?", (line, huge, reference, maybank[0]))
+            db.commit()
+        stored = self.lines_stored()
+        kept = open(diskette, "rb").read()
+        self.click(self.screen, SEARCH)
+        area = area_of(*SEARCH_LIST)
+        before = pixels(self.session, self.screen, area)
+        self.click(self.screen, VIEW)
+        wait_changed(self.session, self.screen, area, before, "the month's three batches to be listed")
+        lines = area_of(*LINES)
+        before = pixels(self.session, self.screen, lines)
+        left, top, _, _ = SEARCH_LIST
+        self.session.activate(self.screen.wid)
+        # The search list's rows are 13 pixels high; the third is the batch.
+        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + 2 * 13)
+        wait_changed(self.session, self.screen, lines, before, f"the lines of {huge} to be listed")
+        self.picture("too-large-batch-loaded")
+        self.click(self.screen, DISK)
+        self.answer_message("too large a total confirmation")
+        # The refusal names the total and says once that no file was
+        # written and the payment date was not stored (its picture).
+        self.answer_message("too large a total refused")
+        self.session.wait_idle("the program to be done once the file is refused")
+        require(len(self.session.windows(self.run.pid)) == 1, "nothing more is asked once the file is refused")
+        require(open(diskette, "rb").read() == kept, "the day's diskette file is kept")
+        require(self.lines_stored() == stored, "nothing is stored when the file is refused")
+        self.still_there("refusing too large a total")
 
 
 def walk(session, install, renders):
