@@ -532,6 +532,8 @@ class Paginator : public PiecewiseLayout {
 
   std::vector<Entry> Collect(int level, int first, int last) {
     std::vector<Entry> entries;
+    // Room for a row's entry each and the group's own, made once.
+    entries.reserve(static_cast<size_t>(last - first) + 4);
     Entry start;
     start.kind = Entry::Kind::GroupStart;
     start.level = level;

@@ -3,6 +3,7 @@
 #include "platform/db/SqlTextList.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <QStringList>
@@ -144,11 +145,12 @@ class Translation {
     return Wrapped("(", sql, ")");
   }
 
-  // The values of a list or of a multi-value parameter, when e is one.
+  // The values of a list or of a multi-value parameter, when e is one, a
+  // text named twice (an employee ticked for each of his months) once.
   std::optional<QVariantList> SeveralValues(const Expression& e) const {
     if (e.kind == NodeKind::Parameter) {
       const QVariant value = ParameterValue(e);
-      if (KindOf(value) == ValueKind::Several) return value.toList();
+      if (KindOf(value) == ValueKind::Several) return EachTextOnce(value.toList());
       return std::nullopt;
     }
     if (e.kind != NodeKind::List) return std::nullopt;
@@ -166,17 +168,33 @@ class Translation {
         return std::nullopt;
       }
     }
-    return values;
+    return EachTextOnce(std::move(values));
+  }
+
+  // The values in their order, a text equal to one before it left out.
+  static QVariantList EachTextOnce(QVariantList values) {
+    QSet<QString> seen;
+    seen.reserve(values.size());
+    QVariantList once;
+    once.reserve(values.size());
+    for (QVariant& value : values) {
+      if (KindOf(value) == ValueKind::Text) {
+        const QString text = value.toString();
+        if (seen.contains(text)) continue;
+        seen.insert(text);
+      }
+      once.push_back(std::move(value));
+    }
+    return once;
   }
 
   // A list of texts goes as SqlTextList writes it: thousands of ticked
-  // employees stay one literal to translate. A text named twice (an
-  // employee ticked for each of his months) is one member.
+  // employees stay one literal to translate.
   static Sql ListSql(const QVariantList& values) {
     if (std::all_of(values.begin(), values.end(), [](const QVariant& v) { return KindOf(v) == ValueKind::Text; })) {
       QStringList texts;
+      texts.reserve(values.size());
       for (const QVariant& value : values) texts << value.toString();
-      texts.removeDuplicates();
       return '(' + db::SqlTextList(texts) + ')';
     }
     QStringList items;
