@@ -40,6 +40,18 @@ constexpr const char* kPaid =
 
 const QStringList kNames{"PAPER ALPHA", "PAPER BRAVO", "PAPER CHARLIE"};
 
+// Seventy employees paid in January 2024, PAPER 100 to PAPER 169, so that
+// the EPF return runs over two pages.
+constexpr const char* kSeventyPaid =
+    "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 169) "
+    "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, IC_No, "
+    "Foreign_Workers, Nationality, EPF_Code, SOCSO_Code, Tax_Code, Sex, M_Status) "
+    "SELECT 'Q' || i, 'PAPER ' || i, 'KCH', 'G5', 'M', 'KUC', '800101-13-5' || i, '800101-13-5' || i, 0, 'MAL', "
+    "'77' || i, '800101135' || i, 'SG ' || i, 'M', 'M' FROM n;"
+    "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 169) "
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESEPF, EEREPF, EPF_Base) "
+    "SELECT 'QP' || i, 'Q' || i, '2024-01-31 00:00:00', 'KCH', 110, 120, 1000 FROM n";
+
 // A viewer that marks: the screen, how the clerk views the report, the mark
 // table and the period its marks carry.
 struct Viewer {
@@ -98,6 +110,21 @@ class PrintMarksPaperTest : public ReturnScreenTest {
   void Open(const QString& reportName) {
     Launch(reportName, "admin");
     DBConnection::CompanyConnection().ExecuteNative(kPaid);
+  }
+
+  // The EPF return of the seventy employees paid in January 2024, every
+  // one ticked and the report viewed: the list.
+  forms::ListView& ViewSeventyTicked() {
+    Launch("Monthly EPF Return", "admin");
+    DBConnection::CompanyConnection().ExecuteNative(kSeventyPaid);
+    auto& screen = Forms::get<frmMonthly_EPF_Return>();
+    screen.txtPay_Period.SetText("01-2024");
+    screen.cmdView.Click();
+    forms::ListView& list = screen.ListViewAdvance;
+    EXPECT_EQ(list.ListItems().Count(), 70);
+    for (int i = 1; i <= list.ListItems().Count(); ++i) list.ListItems()(i).SetChecked(true);
+    screen.cmdViewReport.Click();
+    return list;
   }
 };
 
@@ -167,32 +194,12 @@ TEST_F(PrintMarksPaperTest, TheBaitumalReturnsViewerMarksThePaper) {
                                     "2024-01", kBoth});
 }
 
-
-// Seventy employees paid in January 2024, PAPER 100 to PAPER 169, so that
-// the EPF return runs over two pages.
-constexpr const char* kSeventyPaid =
-    "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 169) "
-    "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, IC_No, "
-    "Foreign_Workers, Nationality, EPF_Code, SOCSO_Code, Tax_Code, Sex, M_Status) "
-    "SELECT 'Q' || i, 'PAPER ' || i, 'KCH', 'G5', 'M', 'KUC', '800101-13-5' || i, '800101-13-5' || i, 0, 'MAL', "
-    "'77' || i, '800101135' || i, 'SG ' || i, 'M', 'M' FROM n;"
-    "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 169) "
-    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, EESEPF, EEREPF, EPF_Base) "
-    "SELECT 'QP' || i, 'Q' || i, '2024-01-31 00:00:00', 'KCH', 110, 120, 1000 FROM n";
-
 // A print of some pages marks the employees whose lines those pages print,
 // and no other: the page shown, then a range of pages, each chosen in the
 // print dialog.
 TEST_F(PrintMarksPaperTest, APrintOfSomePagesMarksTheEmployeesOnThem) {
-  Launch("Monthly EPF Return", "admin");
-  DBConnection::CompanyConnection().ExecuteNative(kSeventyPaid);
-  auto& screen = Forms::get<frmMonthly_EPF_Return>();
-  screen.txtPay_Period.SetText("01-2024");
-  screen.cmdView.Click();
-  forms::ListView& list = screen.ListViewAdvance;
+  forms::ListView& list = ViewSeventyTicked();
   ASSERT_EQ(list.ListItems().Count(), 70);
-  for (int i = 1; i <= 70; ++i) list.ListItems()(i).SetChecked(true);
-  screen.cmdViewReport.Click();
   auto& viewer = Forms::get<frmCrystal_Report>();
   viewer.GoToPage(2);
   ASSERT_EQ(viewer.CurrentPage(), 2) << "the return runs over two pages";
@@ -240,15 +247,7 @@ TEST_F(PrintMarksPaperTest, APrintOfSomePagesMarksTheEmployeesOnThem) {
 // last first when asked, a copy whole before the next when collated. The
 // marks are the rows on the pages, as one copy marks them.
 TEST_F(PrintMarksPaperTest, CopiesAndTheirOrderAreOnThePaperAndMarkTheRowsOnIt) {
-  Launch("Monthly EPF Return", "admin");
-  DBConnection::CompanyConnection().ExecuteNative(kSeventyPaid);
-  auto& screen = Forms::get<frmMonthly_EPF_Return>();
-  screen.txtPay_Period.SetText("01-2024");
-  screen.cmdView.Click();
-  forms::ListView& list = screen.ListViewAdvance;
-  ASSERT_EQ(list.ListItems().Count(), 70);
-  for (int i = 1; i <= 70; ++i) list.ListItems()(i).SetChecked(true);
-  screen.cmdViewReport.Click();
+  ASSERT_EQ(ViewSeventyTicked().ListItems().Count(), 70);
   const QStringList once = PrintedPages("once");
   ASSERT_EQ(once.size(), 2) << "the return runs over two pages";
   const auto marked = [this] {

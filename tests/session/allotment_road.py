@@ -163,18 +163,25 @@ class Road(ReturnRoad):
         self.still_there(f"the {name} file")
         return path
 
+    def disk_answered(self, path, confirmation, then, done):
+        """Disk pressed with the day's diskette file there: its confirmation
+        and one more message answered with their default button, after which
+        nothing more is asked and the file is as it was."""
+        kept = open(path, "rb").read()
+        self.click(self.screen, DISK)
+        self.answer_message(confirmation)
+        self.answer_message(then)
+        self.session.wait_idle(f"the program to be done once {done}")
+        require(len(self.session.windows(self.run.pid)) == 1, f"nothing more is asked once {done}")
+        require(open(path, "rb").read() == kept, "the day's first diskette file is kept")
+        self.still_there(done)
+
     def second_diskette(self, path):
         """The day's diskette file is there: Disk asks before replacing it,
         naming it, and Enter (No) keeps it as it was."""
-        kept = open(path, "rb").read()
-        self.click(self.screen, DISK)
-        self.answer_message("second diskette confirmation")
         # The question names the file; Enter answers No.
-        self.answer_message("replace the day's diskette file")
-        self.session.wait_idle("the program to be done once the file is kept")
-        require(len(self.session.windows(self.run.pid)) == 1, "nothing more is asked once the file is kept")
-        require(open(path, "rb").read() == kept, "the day's first diskette file is kept")
-        self.still_there("keeping the day's diskette file")
+        self.disk_answered(path, "second diskette confirmation", "replace the day's diskette file",
+                           "the day's diskette file is kept")
         self.picture("diskette-kept")
 
 
@@ -428,7 +435,6 @@ class Road(ReturnRoad):
                     "WHERE Reference_No = ? AND ID = ?", (line, huge, reference, maybank[0]))
             db.commit()
         stored = self.lines_stored()
-        kept = open(diskette, "rb").read()
         self.click(self.screen, SEARCH)
         area = area_of(*SEARCH_LIST)
         before = pixels(self.session, self.screen, area)
@@ -442,16 +448,11 @@ class Road(ReturnRoad):
         self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + 2 * 13)
         wait_changed(self.session, self.screen, lines, before, f"the lines of {huge} to be listed")
         self.picture("too-large-batch-loaded")
-        self.click(self.screen, DISK)
-        self.answer_message("too large a total confirmation")
         # The refusal names the total and says once that no file was
         # written and the payment date was not stored (its picture).
-        self.answer_message("too large a total refused")
-        self.session.wait_idle("the program to be done once the file is refused")
-        require(len(self.session.windows(self.run.pid)) == 1, "nothing more is asked once the file is refused")
-        require(open(diskette, "rb").read() == kept, "the day's diskette file is kept")
+        self.disk_answered(diskette, "too large a total confirmation", "too large a total refused",
+                           "the file of too large a total is refused")
         require(self.lines_stored() == stored, "nothing is stored when the file is refused")
-        self.still_there("refusing too large a total")
 
 
 def walk(session, install, renders):
