@@ -186,7 +186,7 @@ void frmOnline_Banking::ChooseBank() {
     txtContact_Person.SetText(Text(profile.Fields("Person_In_Charge")));
     txtContact_No.SetText(Text(profile.Fields("Contact_Telephone_1")));
   }
-  const QString code = SystemFunction::GetBracketCode(cboBank.Text());
+  const QString code = SystemFunction::GetBracketCodeAsWritten(cboBank.Text());
   db::Recordset bank = company.OpenRecordset("SELECT * FROM Bank WHERE Bank_Code = " + db::SqlLiteral(code));
   if (!bank.Eof()) {
     shownBankCode_ = Text(bank.Fields("Bank_Code"));
@@ -215,7 +215,7 @@ void frmOnline_Banking::cboBank_LostFocus() {
     tblFile_Format.SetCaption(QString());
     return;
   }
-  if (SystemFunction::GetBracketCode(cboBank.Text()).compare(shownBankCode_, Qt::CaseInsensitive) != 0 ||
+  if (SystemFunction::GetBracketCodeAsWritten(cboBank.Text()).compare(shownBankCode_, Qt::CaseInsensitive) != 0 ||
       shownBankCode_.isEmpty())
     ChooseBank();
 }
@@ -242,13 +242,13 @@ bool frmOnline_Banking::SaveBankDetails(bool tellSuccess) {
       return false;
     }
   }
-  const QString code = SystemFunction::GetBracketCode(cboBank.Text());
+  const QString code = SystemFunction::GetBracketCodeAsWritten(cboBank.Text());
   auto literal = [](const forms::Field& field) { return db::SqlLiteral(field.Text().trimmed()); };
   const int updated = DBConnection::CompanyConnection().Execute(
       "UPDATE Bank SET Bank_Account_No = " + literal(txtBank_Account_No) +
       ", Company_Bank_ID = " + literal(txtCorporate_ID) + ", Account_Name = " + literal(txtAccount_Name) +
       ", Contact_Person = " + literal(txtContact_Person) + ", Contact_No = " + literal(txtContact_No) +
-      ", State_Code = " + db::SqlLiteral(SystemFunction::GetBracketCode(cboState_Code.Text())) +
+      ", State_Code = " + db::SqlLiteral(SystemFunction::GetBracketCodeAsWritten(cboState_Code.Text())) +
       " WHERE Bank_Code = " + db::SqlLiteral(code));
   if (updated == 0) {
     ui.MsgBox("No bank has the code " + diskfiles::QuotedValue(code) + ".", forms::vbInformation, kRequiredTitle);
@@ -283,7 +283,7 @@ void frmOnline_Banking::cmdExport_Click() {
       return;
     }
     if (!SaveBankDetails(false)) return;
-    ExportRecord(SystemFunction::GetBracketCode(cboBank.Text()), format, Tag());
+    ExportRecord(SystemFunction::GetBracketCodeAsWritten(cboBank.Text()), format, Tag());
   });
 }
 

@@ -92,6 +92,29 @@ TEST_F(OnlineBankingScreenTest, ATypedBankShowsAndSavesItsOwnRow) {
   EXPECT_EQ(BankRow("MBB"), maybank);
 }
 
+// A bank code is taken as stored: "MBB " is another bank than "MBB", shown
+// and saved on its own row, whichever of the two is picked.
+TEST_F(OnlineBankingScreenTest, ABankCodeWithATrailingBlankIsItsOwnBank) {
+  Exec("INSERT INTO Bank (Bank_Code, Description, Is_Company_Bank_Account, File_Format, Bank_Account_No, "
+       "Company_Bank_ID, Account_Name, Contact_Person, Contact_No, State_Code) VALUES "
+       "('MBB ', 'MAYBANK ISLAMIC', 'YES', 'MAYBANK', '564433221100', 'MY00009999', 'ACME ISLAMIC', 'ALI', "
+       "'082-333', '10')");
+  frmOnline_Banking& screen = OpenExport("EPF", "MAYBANK ISLAMIC (MBB )");
+  const QStringList maybank = BankRow("MBB");
+  EXPECT_EQ(screen.txtBank_Account_No.Text(), "564433221100");
+  EXPECT_EQ(screen.txtAccount_Name.Text(), "ACME ISLAMIC");
+
+  screen.txtContact_No.SetText("082-444");
+  screen.cmdSave.Click();
+
+  EXPECT_EQ(BankRow("MBB "), QStringList({"564433221100", "MY00009999", "ACME ISLAMIC", "ALI", "082-444", "10"}));
+  EXPECT_EQ(BankRow("MBB"), maybank);
+
+  screen.cboBank.SetText("MALAYAN BANKING BERHAD (MBB)");
+  screen.cboBank.LostFocus();
+  EXPECT_EQ(screen.txtBank_Account_No.Text(), "511122223333");
+}
+
 // An UPDATE that finds no bank row stores nothing: it is told, and the
 // export does not go on.
 TEST_F(OnlineBankingScreenTest, ABankCodeOfNoRowIsNotSaved) {
