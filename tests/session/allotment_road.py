@@ -74,6 +74,7 @@ class Road(ReturnRoad):
         other = self.later_batch(reference)
         self.start()
         self.search()
+        # The month's batch is listed first, by its earlier payment date.
         self.load(reference)
         viewer = self.maybank_report()
         self.close_viewer(viewer)
@@ -114,25 +115,26 @@ class Road(ReturnRoad):
         return self.install.query("SELECT Reference_No, ID, Employee_No, Amount FROM Home_Allotment "
                                   "ORDER BY Reference_No, ID")
 
-    def search(self):
+    def search(self, listed="the month's batches", picture="search"):
         self.click(self.screen, SEARCH)
         area = area_of(*SEARCH_LIST)
         before = pixels(self.session, self.screen, area)
         self.click(self.screen, VIEW)
-        wait_changed(self.session, self.screen, area, before, "the month's batches to be listed")
+        wait_changed(self.session, self.screen, area, before, f"{listed} to be listed")
         self.still_there("View")
-        self.picture("search")
+        self.picture(picture)
 
-    def load(self, reference):
+    def load(self, reference, below=0, picture="loaded"):
+        """The batch listed `below` pixels under the search list's first row
+        clicked: its lines are listed."""
         area = area_of(*LINES)
         before = pixels(self.session, self.screen, area)
         left, top, _, _ = SEARCH_LIST
-        # The month's batch is listed first, by its earlier payment date.
         self.session.activate(self.screen.wid)
-        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW)
+        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + below)
         wait_changed(self.session, self.screen, area, before, f"the lines of {reference} to be listed")
-        self.still_there("loading the batch")
-        self.picture("loaded")
+        self.still_there(f"loading {reference}")
+        self.picture(picture)
 
     def maybank_report(self):
         self.click(self.screen, PRINT)
@@ -338,20 +340,8 @@ class Road(ReturnRoad):
         self.choose_line(1)
         self.picture("line-open-for-update")
         stored = self.lines_stored()
-        self.click(self.screen, SEARCH)
-        area = area_of(*SEARCH_LIST)
-        before = pixels(self.session, self.screen, area)
-        self.click(self.screen, VIEW)
-        wait_changed(self.session, self.screen, area, before, "the month's two batches to be listed")
-        self.picture("search-two-batches")
-        lines = area_of(*LINES)
-        before = pixels(self.session, self.screen, lines)
-        left, top, _, _ = SEARCH_LIST
-        self.session.activate(self.screen.wid)
-        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + ROW_HEIGHT)
-        wait_changed(self.session, self.screen, lines, before, f"the lines of {other} to be listed")
-        self.still_there(f"loading {other}")
-        self.picture("other-batch-loaded")
+        self.search("the month's two batches", "search-two-batches")
+        self.load(other, ROW_HEIGHT, "other-batch-loaded")
         self.click(self.screen, ADD)
         # "Employee No. is required.": the entry is a new one (its picture).
         self.answer_message("no employee in the new entry")
@@ -435,19 +425,9 @@ class Road(ReturnRoad):
                     "WHERE Reference_No = ? AND ID = ?", (line, huge, reference, maybank[0]))
             db.commit()
         stored = self.lines_stored()
-        self.click(self.screen, SEARCH)
-        area = area_of(*SEARCH_LIST)
-        before = pixels(self.session, self.screen, area)
-        self.click(self.screen, VIEW)
-        wait_changed(self.session, self.screen, area, before, "the month's three batches to be listed")
-        lines = area_of(*LINES)
-        before = pixels(self.session, self.screen, lines)
-        left, top, _, _ = SEARCH_LIST
-        self.session.activate(self.screen.wid)
-        # The search list's rows are 13 pixels high; the third is the batch.
-        self.session.click(self.screen.wid, twips(left + 900), twips(top) + FIRST_ROW + 2 * 13)
-        wait_changed(self.session, self.screen, lines, before, f"the lines of {huge} to be listed")
-        self.picture("too-large-batch-loaded")
+        self.search("the month's three batches", "search-three-batches")
+        # The search list's rows are 13 pixels high; the batch is the third.
+        self.load(huge, 2 * 13, "too-large-batch-loaded")
         # The refusal names the total and says once that no file was
         # written and the payment date was not stored (its picture).
         self.disk_answered(diskette, "too large a total confirmation", "too large a total refused",
