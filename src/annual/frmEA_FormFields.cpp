@@ -7,6 +7,7 @@
 #include "foundation/FieldValueChanged.h"
 #include "foundation/InputFormat.h"
 #include "foundation/Quoting.h"
+#include "platform/db/SqlText.h"
 #include "foundation/ShownErrors.h"
 
 namespace {
@@ -104,10 +105,8 @@ void frmEA_Form::txtRemark_LostFocus() {
 
 void frmEA_Form::UpdateHeader(const QString& ThisYear, const QString& Remark) {
   QString date = Remark;
-  QString year = ThisYear;
-  QString taxArea = txtTax_Area.Text();
   const QString sql = "UPDATE EA_Form_New Set EA_Date = '" + SystemFunction::DoubleApostrophe(date) +
-                      "' WHERE EA_YEAR = '" + SystemFunction::DoubleApostrophe(year) + "' AND TAX_Area = '" +
-                      SystemFunction::DoubleApostrophe2(taxArea) + "' ";
+                      "' WHERE EA_YEAR = " + db::SqlLiteral(ThisYear) + " AND TAX_Area = " +
+                      db::SqlLiteral(txtTax_Area.Text()) + " ";
   SystemFunction::RunShowingErrors([&sql] { DBConnection::CompanyConnection().Execute(sql); });
 }

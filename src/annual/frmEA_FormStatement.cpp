@@ -30,9 +30,9 @@ QString LoadedText(const FieldRule& rule, const QVariant& value) {
 }
 
 // The statement of the employee, the year and the tax area, as a condition.
-QString StatementKey(const QString& employeeNo, const QString& year, QString taxArea) {
+QString StatementKey(const QString& employeeNo, const QString& year, const QString& taxArea) {
   return "WHERE Employee_No = " + db::SqlLiteral(employeeNo) + " AND EA_Year = " + db::SqlLiteral(year) +
-         " AND TAX_Area = '" + SystemFunction::DoubleApostrophe2(taxArea) + "' ";
+         " AND TAX_Area = " + db::SqlLiteral(taxArea) + " ";
 }
 
 constexpr int kAmountFormat = 201;
@@ -206,12 +206,12 @@ void frmEA_Form::cmdSave_Click() {
       return;
     }
     QString position = txtJob_Designation.Text();
-    QString positionEmployee = employeeNo;
     company.Execute("DELETE FROM tblEA_Position WHERE Employee_No = " + db::SqlLiteral(employeeNo) +
                     " AND EA_Year = " + db::SqlLiteral(year));
-    company.Execute("INSERT INTO tblEA_Position ( Employee_No, Position_Description, EA_Year ) VALUES ('" +
-                    SystemFunction::DoubleApostrophe2(positionEmployee) + "', '" +
-                    SystemFunction::DoubleApostrophe2(position) + "', " + db::SqlLiteral(year) + " ) ");
+    // Under the employee's number as stored, the one the line above cleared.
+    company.Execute("INSERT INTO tblEA_Position ( Employee_No, Position_Description, EA_Year ) VALUES (" +
+                    db::SqlLiteral(employeeNo) + ", '" + SystemFunction::DoubleApostrophe2(position) + "', " +
+                    db::SqlLiteral(year) + " ) ");
     statement.Commit();
     saved = true;
   });

@@ -42,8 +42,8 @@ std::optional<QString> SavedValue(const FieldRule& rule, QString text) {
 }
 
 QString PositionSql(const QString& year, const QString& employeeNo) {
-  return "SELECT EA_Year, Employee_No, Position_Description FROM tblEA_Position WHERE EA_Year = '" + Quoted3(year) +
-         "' AND Employee_No = '" + Quoted3(employeeNo) + "'";
+  return "SELECT EA_Year, Employee_No, Position_Description FROM tblEA_Position WHERE EA_Year = " +
+         db::SqlLiteral(year) + " AND Employee_No = " + db::SqlLiteral(employeeNo);
 }
 
 }  // namespace
@@ -99,8 +99,10 @@ void frmEA_Form_OLD::cmdSave_Click() {
     ui.MsgBox("Please choose an employee in the list first.", forms::vbExclamation, kTitle);
     return;
   }
-  QStringList values{db::SqlLiteral(selected->SubItems(kEmployeeNoColumn).trimmed()),
-                     db::SqlLiteral(txtYear.Text().trimmed()), db::SqlLiteral(txtRemark.Text().trimmed())};
+  // The statement's key is its employee's number and the year as stored:
+  // "E9 " is another employee than "E9", whose statement it must never replace.
+  QStringList values{db::SqlLiteral(selected->SubItems(kEmployeeNoColumn)), db::SqlLiteral(txtYear.Text()),
+                     db::SqlLiteral(txtRemark.Text().trimmed())};
   for (const FieldRule& rule : OldStatement::FieldRules()) {
     forms::TextBox& box = this->*rule.box;
     const std::optional<QString> value = SavedValue(rule, box.Text());
@@ -123,16 +125,16 @@ void frmEA_Form_OLD::cmdSave_Click() {
   SystemFunction::RunShowingErrors([&] {
     db::Connection& company = DBConnection::CompanyConnection();
     db::Transaction statement(company);
-    company.Execute("DELETE FROM EA_Form WHERE EMPLOYEE_NO ='" + SystemFunction::DoubleApostrophe(employeeNo) +
-                    "' AND EA_Year = '" + SystemFunction::DoubleApostrophe(year) + "'");
+    company.Execute("DELETE FROM EA_Form WHERE EMPLOYEE_NO = " + db::SqlLiteral(employeeNo) +
+                    " AND EA_Year = " + db::SqlLiteral(year));
     company.Execute("INSERT INTO EA_Form VALUES(" + values.join(", ") + ")");
     const QString position = Quoted3(cboEA_Position.Text());
     if (company.OpenRecordset(PositionSql(year, employeeNo)).Eof())
-      company.Execute("INSERT INTO tblEA_Position (EA_Year, Employee_No, Position_Description) VALUES ('" +
-                      Quoted3(year) + "', '" + Quoted3(employeeNo) + "', '" + position + "')");
+      company.Execute("INSERT INTO tblEA_Position (EA_Year, Employee_No, Position_Description) VALUES (" +
+                      db::SqlLiteral(year) + ", " + db::SqlLiteral(employeeNo) + ", '" + position + "')");
     else
-      company.Execute("UPDATE tblEA_Position SET Position_Description = '" + position + "' WHERE EA_Year = '" +
-                      Quoted3(year) + "' AND Employee_No = '" + Quoted3(employeeNo) + "'");
+      company.Execute("UPDATE tblEA_Position SET Position_Description = '" + position + "' WHERE EA_Year = " +
+                      db::SqlLiteral(year) + " AND Employee_No = " + db::SqlLiteral(employeeNo));
     statement.Commit();
     saved = true;
   });
@@ -158,6 +160,6 @@ void frmEA_Form_OLD::UpdateHeader(const QString& ThisYear, const QString& Remark
   QString date = Remark;
   QString year = ThisYear;
   const QString sql = "UPDATE EA_Form Set Remark = '" + SystemFunction::DoubleApostrophe(date) +
-                      "' WHERE EA_YEAR = '" + SystemFunction::DoubleApostrophe(year) + "'";
+                      "' WHERE EA_YEAR = " + db::SqlLiteral(year);
   SystemFunction::RunShowingErrors([&sql] { DBConnection::CompanyConnection().Execute(sql); });
 }

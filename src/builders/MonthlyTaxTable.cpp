@@ -6,8 +6,8 @@
 
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
-#include "foundation/Quoting.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
 
 namespace MonthlyTaxTable {
 namespace {
@@ -85,8 +85,8 @@ double TaxFor(double taxBase, const QString& payDate, const QString& employeeNo)
   const QString schedule = payDate.right(4) + payDate.mid(3, 2) >= QLatin1String("200904")
                                ? QStringLiteral("TAX_Table_New")
                                : QStringLiteral("TAX_Table");
-  QString number = employeeNo;
-  const QString quotedNo = SystemFunction::DoubleApostrophe(number);
+  // The employee as his number is stored: "E9 " is another employee than "E9".
+  const QString quotedNo = db::SqlText(employeeNo);
   db::Connection& company = DBConnection::CompanyConnection();
 
   const db::Recordset employee = company.OpenRecordset(

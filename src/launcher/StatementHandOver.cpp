@@ -11,6 +11,7 @@
 #include "foundation/Quoting.h"
 #include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 
@@ -21,15 +22,16 @@ using SystemFunction::DoubleApostrophe;
 using SystemFunction::DoubleApostrophe2;
 using SystemFunction::DoubleApostrophe3;
 
-QString Quoted(QString text) { return DoubleApostrophe(text); }
 QString Quoted2(QString text) { return DoubleApostrophe2(text); }
-QString Quoted3(QString text) { return DoubleApostrophe3(text); }
+// A key (employee number, year, tax area) between apostrophes as stored:
+// "E9 " is another employee than "E9".
+QString Key(const QString& text) { return db::SqlText(text); }
 
 QString Text(const db::Recordset& rows, const QString& field) { return rows.Fields(field).toString(); }
 
 // Employees whose employment had not ended before the year.
 QString StillEmployedIn(const QString& year) {
-  return "([Terminate_Date] & ''='' or format([Terminate_Date], 'YYYY') >= '" + Quoted(year) + "')  ";
+  return "([Terminate_Date] & ''='' or format([Terminate_Date], 'YYYY') >= '" + Key(year) + "')  ";
 }
 
 QString BranchEmployeesSql(const QString& year, const QString& branch) {
@@ -39,7 +41,7 @@ QString BranchEmployeesSql(const QString& year, const QString& branch) {
          "FROM (EMPLOYEE LEFT JOIN [Position] ON EMPLOYEE.Position = Position.Position_Code) INNER JOIN PAYSLIP ON "
          "EMPLOYEE.Employee_No = PAYSLIP.Employee_No "
          "WHERE Year([PAYSLIP].[PAY_DATE])= '" +
-         Quoted(year) + "' AND EMPLOYEE.Tax_Area= '" + Quoted2(branch) + "' AND " + StillEmployedIn(year) +
+         Key(year) + "' AND EMPLOYEE.Tax_Area= '" + Key(branch) + "' AND " + StillEmployedIn(year) +
          "GROUP BY PAYSLIP.Employee_No, EMPLOYEE.Employee_Name, EMPLOYEE.Old_IC_No, EMPLOYEE.New_IC_No, "
          "Position.Position_Description, EMPLOYEE.EPF_Code, EMPLOYEE.SOCSO_Code, Employee.Company_Pay_Tax, "
          "EMPLOYEE.Passport_No, EMPLOYEE.Tax_Code "
@@ -52,9 +54,9 @@ QString EmployeesWithoutStatementSql(const QString& year, const QString& branch)
          "EMPLOYEE.Passport_No, EMPLOYEE.Tax_Code FROM (EMPLOYEE LEFT JOIN [Position] ON EMPLOYEE.Position = "
          "Position.Position_Code) INNER JOIN PAYSLIP ON EMPLOYEE.Employee_No = PAYSLIP.Employee_No WHERE "
          "YEAR(PAYSLIP.PAY_DATE) = '" +
-         Quoted(year) + "' AND [EMPLOYEE].TAX_AREA = '" + Quoted2(branch) + "'  AND " +
-         "EMPLOYEE.Employee_No NOT IN (SELECT Employee_No FROM EA_Form_New WHERE EA_Year = '" + Quoted(year) +
-         "' AND Tax_Area = '" + Quoted3(branch) + "') AND " + StillEmployedIn(year) +
+         Key(year) + "' AND [EMPLOYEE].TAX_AREA = '" + Key(branch) + "'  AND " +
+         "EMPLOYEE.Employee_No NOT IN (SELECT Employee_No FROM EA_Form_New WHERE EA_Year = '" + Key(year) +
+         "' AND Tax_Area = '" + Key(branch) + "') AND " + StillEmployedIn(year) +
          "GROUP BY PAYSLIP.EMPLOYEE_NO, EMPLOYEE.Employee_Name, EMPLOYEE.Old_IC_No, EMPLOYEE.New_IC_No, "
          "EMPLOYEE.EPF_Code, EMPLOYEE.SOCSO_Code, EMPLOYEE.Passport_No, EMPLOYEE.Tax_Code "
          "ORDER BY PAYSLIP.EMPLOYEE_NO;";
@@ -69,7 +71,7 @@ QString StoredStatementsSql(const QString& year, const QString& branch) {
          "Employee.Tax_Code, Employee.Passport_No, Position.Position_Description FROM (EA_Form_New INNER JOIN "
          "Employee ON EA_Form_New.Employee_No = Employee.Employee_No) LEFT JOIN "
          "[Position] ON Employee.Position = Position.Position_Code WHERE EA_Form_New.EA_Year = '" +
-         Quoted(year) + "'  AND EA_Form_New.TAX_Area = '" + Quoted2(branch) + "' ORDER BY Employee.Employee_Name;";
+         Key(year) + "'  AND EA_Form_New.TAX_Area = '" + Key(branch) + "' ORDER BY Employee.Employee_Name;";
 }
 
 // Adds the employee's row to the statement list, numbered on from the rows
@@ -89,8 +91,8 @@ forms::ListItem* AddEmployeeRow(frmEA_Form& screen, const db::Recordset& row, co
 // day of the year.
 QString StatementDate(const QString& year, const QString& branch) {
   db::Recordset latest = DBConnection::CompanyConnection().OpenRecordset(
-      "SELECT Max(EA_FORM_NEW.EA_Date) as EA_Date FROM EA_FORM_NEW WHERE EA_YEAR = '" + Quoted(year) +
-      "' AND TAX_AREA = '" + Quoted2(branch) + "' ");
+      "SELECT Max(EA_FORM_NEW.EA_Date) as EA_Date FROM EA_FORM_NEW WHERE EA_YEAR = '" + Key(year) +
+      "' AND TAX_AREA = '" + Key(branch) + "' ");
   const QString stored = latest.Eof() ? QString() : Text(latest, "EA_Date");
   return stored.trimmed().isEmpty() ? "31-12-" + year : stored;
 }
@@ -102,11 +104,16 @@ QString InsertStatementSql(const db::Recordset& row, const QString& year, const 
   const QString icNo = newIc.isEmpty() ? Text(row, "Old_IC_No") : newIc;
   const QString socsoCode = Text(row, "SOCSO_Code");
   const QString socsoNo = socsoCode.isEmpty() ? newIc : socsoCode;
-  const QStringList values = {Quoted3(employeeNo),         Quoted3(year),
-                              Quoted3(branch),             Quoted2(Text(row, "Employee_Name")),
-                              Quoted2(icNo),               Quoted2(Text(row, "POSITION")),
-                              Quoted2(Text(row, "EPF_Code")), Quoted2(socsoNo),
-                              Quoted3(employeeNo),         Quoted2(Text(row, "Passport_No")),
+  const QStringList values = {Key(employeeNo),
+                              Key(year),
+                              Key(branch),
+                              Quoted2(Text(row, "Employee_Name")),
+                              Quoted2(icNo),
+                              Quoted2(Text(row, "POSITION")),
+                              Quoted2(Text(row, "EPF_Code")),
+                              Quoted2(socsoNo),
+                              Key(employeeNo),
+                              Quoted2(Text(row, "Passport_No")),
                               Quoted2(date)};
   return "INSERT INTO EA_FORM_New (Employee_No, EA_Year, Tax_Area, Employee_Name, IC_No, Job_Designation, EPF_No, "
          "SOCSO_No, Payroll_No, Passport_No , EA_Date) VALUES  ('" +
@@ -142,7 +149,7 @@ QStringList CreateStatements(const QString& year, const QString& branch, const Q
 // them.
 QString QuotedList(const QStringList& employees) {
   QStringList quoted;
-  for (const QString& employee : employees) quoted << "'" + Quoted3(employee) + "'";
+  for (const QString& employee : employees) quoted << "'" + Key(employee) + "'";
   return quoted.join(", ");
 }
 
@@ -170,7 +177,7 @@ void HandOverToStatements(frmReport& launcher) {
     screen.txtRemark.SetText(StatementDate(year, branch));
     const QString anyStatement = SystemFunction::LookupValue(
         "Employee_No", "EA_FORM_New",
-        "EA_Year =  '" + Quoted3(year) + "' AND Tax_Area =  '" + Quoted3(branch) + "' ", false, "", "");
+        "EA_Year =  '" + Key(year) + "' AND Tax_Area =  '" + Key(branch) + "' ", false, "", "");
     if (!anyStatement.isEmpty()) {
       ListStoredStatements(screen, year, branch);
       return;

@@ -5,7 +5,6 @@
 
 #include "foundation/DateText.h"
 #include "foundation/Lookup.h"
-#include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/LauncherHandlers.h"
 #include "launcher/ReportStep.h"
@@ -14,6 +13,7 @@
 #include "payments/PaymentToDiskLoad.h"
 #include "payments/PaymentToDiskReportRequest.h"
 #include "payments/frmPaymentToDisk.h"
+#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 
 namespace {
@@ -75,9 +75,8 @@ struct PayingBank {
 PayingBank BankOf(const frmReport& launcher, const BankListingFields& listing) {
   QString code = launcher.ComboBoxField(listing.bank).Text();
   if (code.isEmpty()) return {};
-  QString quoted = code;
-  const QString description = SystemFunction::LookupValue(
-      "Description", "Bank", "Bank_Code = '" + SystemFunction::DoubleApostrophe3(quoted) + "'");
+  const QString description =
+      SystemFunction::LookupValue("Description", "Bank", "Bank_Code = " + db::SqlLiteral(code));
   if (payments::IsOwnBank(description, payments::OwnBank::Maybank)) return {};
   return {false, code};
 }

@@ -7,13 +7,13 @@
 #include "catalogue/ReportDeclare.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "foundation/DBConnection.h"
-#include "foundation/Quoting.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/LauncherHandlers.h"
 #include "launcher/ReportStep.h"
 #include "launcher/StatementHandOver.h"
 #include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "returns/ReturnDiskFiles.h"
@@ -104,12 +104,11 @@ void frmReport::cmdOther_Click() {
 void frmReport::PrintBrangEAOrEAPayslipDetail() { PrintBrangEAOrEAPayslipDetail(ComboBoxField(1).Text()); }
 
 void frmReport::PrintBrangEAOrEAPayslipDetail(const QString& branch) {
-  QString companyId = SystemFunction::CompanyId;
   db::Recordset profile = DBConnection::CompanyConnection().OpenRecordset(
       "SELECT Kuching_Tax_Code, Kuala_Lumpur_Tax_Code, Kota_Kinabalu_Tax_Code, Company_Id, Company_Name, "
       "Company_Address_Line_1, Person_In_Charge, IC_No, [Position], SOCSO_Code FROM SA_Company_Profile "
-      "WHERE Company_Id = '" +
-      SystemFunction::DoubleApostrophe(companyId) + "'");
+      "WHERE Company_Id = " +
+      db::SqlLiteral(SystemFunction::CompanyId));
   if (profile.Eof()) throw db::DbError(QStringLiteral("No current record."));
   report::ReportDocument& report = ReportDeclare::OpenedReport();
   for (const auto& [code, column] : kBranchTaxFileColumns)
@@ -124,8 +123,7 @@ void frmReport::PrintBrangEAOrEAPayslipDetail(const QString& branch) {
 // on the statement screen, or that of a position since removed, is kept
 // rather than blanked.
 void frmReport::InsertEmployeePosition() {
-  QString year = forms::Forms::get<frmEA_Form>().txtYear.Text();
-  const QString quotedYear = SystemFunction::DoubleApostrophe(year);
+  const QString quotedYear = db::SqlText(forms::Forms::get<frmEA_Form>().txtYear.Text());
   db::Connection& company = DBConnection::CompanyConnection();
   try {
     db::Transaction positions(company);

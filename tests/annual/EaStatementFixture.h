@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
+#include <initializer_list>
 
 #include "LauncherFixture.h"
 #include "annual/frmEA_Form.h"
@@ -17,7 +18,9 @@
 // The list shows Adam first, by name.
 class EaStatementScreenTest : public LauncherTest {
  protected:
-  frmEA_Form& Open() {
+  // more: the test's own rows, written before the screen is opened and the
+  // year's statements seeded.
+  frmEA_Form& Open(std::initializer_list<const char*> more = {}) {
     static const char* const kBranchSetUp[] = {
         // The demo's own positions of the year go, so that the test's are the only ones.
         "DELETE FROM tblEA_Position",
@@ -36,6 +39,7 @@ class EaStatementScreenTest : public LauncherTest {
     };
     frmReport& launcher = Launch("EA/EC Form");
     for (const char* sql : kBranchSetUp) Company().ExecuteNative(sql);
+    for (const char* sql : more) Company().ExecuteNative(sql);
     if (!launcher.TextField.Exists(1)) launcher.TextField.Load(1);
     if (!launcher.ComboBoxField.Exists(1)) launcher.ComboBoxField.Load(1);
     launcher.TextField(1).SetText("2024");

@@ -181,6 +181,39 @@ TEST_F(EaStatementScreenTest, SaveWritesTheBoxesBackIntoTheStatementAndItsPositi
   EXPECT_EQ(screen.ListViewEAForm.ListItems()(2).SubItems(6), "Estate Clerk");
 }
 
+// An employee number is taken as stored: "E901 " is another employee than
+// "E901". The year's first seed makes each his own statement, and the save
+// of one writes his statement and his designation alone.
+TEST_F(EaStatementScreenTest, ANumberWithATrailingBlankIsAnotherEmployeesStatement) {
+  frmEA_Form& screen =
+      Open({"INSERT INTO Employee (Employee_No, Employee_Name, Old_IC_No, New_IC_No, Position, EPF_Code, SOCSO_Code, "
+            "Passport_No, Tax_Code, Tax_Area, Terminate_Date) VALUES "
+            "('E901 ', 'Yusof', 'OLD5', 'NEW5', 'PX', 'EPF5', 'S5', '', 'T5', 'TST', '')",
+            "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES ('X6', 'E901 ', '2024-04-30 00:00:00')"});
+  const QString statements =
+      "SELECT group_concat(quote(Employee_No) || ':' || Employee_Name || ':' || Job_Designation, ',') FROM "
+      "(SELECT * FROM EA_Form_New WHERE EA_Year = '2024' AND TAX_Area = 'TST' ORDER BY Employee_No)";
+  EXPECT_EQ(Value(statements).toString().toStdString(),
+            "'E901':Zed O'Neil:Estate Clerk,'E901 ':Yusof:Estate Clerk,'E902':Adam:");
+  int yusof = 0;
+  for (int i = 1; i <= screen.ListViewEAForm.ListItems().Count(); ++i)
+    if (screen.ListViewEAForm.ListItems()(i).SubItems(1) == "E901 ") yusof = i;
+  ASSERT_NE(yusof, 0) << Column(1).join('|').toStdString();
+  ClickRow(yusof);
+  ASSERT_EQ(screen.txtFull_Name.Text(), "Yusof");
+  screen.txtJob_Designation.SetText("MANDOR");
+  ui->Answer(forms::vbOK);
+  screen.cmdSave.Click();
+
+  EXPECT_EQ(Value(statements).toString().toStdString(),
+            "'E901':Zed O'Neil:Estate Clerk,'E901 ':Yusof:MANDOR,'E902':Adam:");
+  EXPECT_EQ(Value("SELECT group_concat(quote(Employee_No) || ':' || Position_Description, ',') FROM "
+                  "(SELECT * FROM tblEA_Position WHERE EA_Year = '2024' ORDER BY Employee_No)")
+                .toString()
+                .toStdString(),
+            "'E901 ':MANDOR");
+}
+
 // The faults of the save that wrote nothing or wrote wrong: each case leaves
 // the statement as it was and reports no success.
 TEST_F(EaStatementScreenTest, SaveRefusesWhatItCannotWriteAndSaysSo) {
