@@ -233,7 +233,7 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
 
 void WriteCP39DiskFile(QString& PayPeriod, QString& EmployeeList, QString&, QString& TaxArea, qint16& RecordCount,
                        const ReturnMarks::DiskMarks& marks) {
-  const QString nothingDone = QStringLiteral(" No file was written and no employee was marked as sent.");
+  const QString nothingDone = ' ' + diskfiles::kNothingWrittenOrMarked;
   try {
     WriteFile(PayPeriod, EmployeeList, TaxArea, RecordCount, marks);
   } catch (const diskfiles::WholeFailure& error) {

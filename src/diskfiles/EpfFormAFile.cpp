@@ -92,27 +92,36 @@ void AddToHashTotal(diskfiles::WholeNumberSum& hashTotal, const EpfFormA::Member
 // Writes the whole file, not yet in place; returns the employees written.
 // The members' records are made first, so that an amount that does not fit
 // is refused naming its member before any total that it swells.
-QSet<QString> WriteRecords(diskfiles::StatutoryFileOutput& output, const EpfFormA::Totals& totals,
-                           const std::vector<EpfFormA::MemberRow>& members,
-                           const std::optional<QString>& employerEpfNumber) {
+// The file's records, in their order, and the members they write.
+struct FormARecords {
+  std::vector<diskfiles::FixedWidthRecord> records;
+  QSet<QString> written;
+};
+
+// Made before the clerk is asked for the file's name, so that a value no
+// field holds refuses the file first, and again of the members as they are
+// when it is written.
+FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA::MemberRow>& members,
+                     const std::optional<QString>& employerEpfNumber) {
   if (!employerEpfNumber)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  // A member's value that no field holds is named before the totals that
+  // hold it too.
   diskfiles::WholeNumberSum hashTotal;
-  QSet<QString> written;
-  std::vector<diskfiles::FixedWidthRecord> memberRecords;
-  memberRecords.reserve(members.size());
+  FormARecords file;
+  file.records.reserve(members.size() + 3);
+  file.records.resize(2);
   for (const EpfFormA::MemberRow& row : members) {
-    memberRecords.push_back(EpfFormA::MemberRecord(row.member));
+    file.records.push_back(EpfFormA::MemberRecord(row.member));
     AddToHashTotal(hashTotal, row.member);
-    written.insert(row.member.employeeNo);
+    file.written.insert(row.member.employeeNo);
   }
   const QString employerField = EpfFormA::EmployerNumberField(*employerEpfNumber);
   const QDate created = QDate::fromString(SystemFunction::TodayDate, QStringLiteral("dd-MM-yyyy"));
-  output.Write(EpfFormA::HeaderRecord(created, totals, employerField));
-  output.Write(EpfFormA::EmployerRecord(employerField, ContributionMonth(members.front().payPeriod)));
-  for (const diskfiles::FixedWidthRecord& record : memberRecords) output.Write(record);
-  output.Write(EpfFormA::TrailerRecord(static_cast<int>(members.size()), totals, hashTotal.Digits()));
-  return written;
+  file.records[0] = EpfFormA::HeaderRecord(created, totals, employerField);
+  file.records[1] = EpfFormA::EmployerRecord(employerField, ContributionMonth(members.front().payPeriod));
+  file.records.push_back(EpfFormA::TrailerRecord(static_cast<int>(members.size()), totals, hashTotal.Digits()));
+  return file;
 }
 
 // Writes the file of the members as the payroll holds them when it is
@@ -127,7 +136,9 @@ void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<FormA>& file, 
       [&] {
         const FormA& now = file.Now();
         if (now.members.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
-        const QSet<QString> written = WriteRecords(output, now.totals, now.members, now.employerEpfNumber);
+        const FormARecords records = Records(now.totals, now.members, now.employerEpfNumber);
+        for (const diskfiles::FixedWidthRecord& record : records.records) output.Write(record);
+        const QSet<QString>& written = records.written;
         marks.emplace(disk.list, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"), disk.values,
                       [&written](const QString& employeeNo) { return written.contains(employeeNo); });
         marks->Store();
@@ -211,6 +222,11 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
     return;
   }
   SystemFunction::GetLocalDateTime();
+  try {
+    Records(file->totals, file->members, file->employerEpfNumber);
+  } catch (const DiskFileError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + ' ' + diskfiles::kNothingWrittenOrMarked);
+  }
   const QString path = AskForFile(saveDialog);
   const auto neither = [&path](const QString& cause) {
     return DiskFileError(

@@ -17,4 +17,8 @@ inline QString Sentence(const QString& text) {
 // What the monthly returns' files store with them, when it was not stored.
 inline const QString kNoEmployeeMarked = QStringLiteral("No employee was marked as sent.");
 
+// A monthly return's file refused before anything was done.
+inline const QString kNothingWrittenOrMarked =
+    QStringLiteral("No file was written and no employee was marked as sent.");
+
 }  // namespace diskfiles

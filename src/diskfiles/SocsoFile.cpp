@@ -269,7 +269,7 @@ void WriteFile(Layout layout, const QString& payPeriod, const QString& employeeL
 
 void Run(Layout layout, const QString& payPeriod, const QString& employeeList, forms::CommonDialog& saveDialog,
          const ReturnMarks::DiskMarks& disk) {
-  const QString refused = QStringLiteral(" No file was written and no employee was marked as sent.");
+  const QString refused = ' ' + diskfiles::kNothingWrittenOrMarked;
   const int style = forms::vbOKOnly + forms::vbInformation;
   try {
     WriteFile(layout, payPeriod, employeeList, saveDialog, disk);

@@ -354,10 +354,11 @@ TEST_F(EpfFormAFileTest, ANulInAnEmployeeNumberIsHisAlone) {
     if (!c.written) {
       EXPECT_FALSE(QFile::exists(target));
       EXPECT_TRUE(Marks().isEmpty());
-      EXPECT_EQ(told, "The EPF Form A file \"" + target +
-                          "\" was not written and no employee was marked as sent. The employee number of the "
-                          "employee E0 7 (Odd Number) holds the control character 0x00 (at position 3), which "
-                          "cannot stand in the file.");
+      EXPECT_TRUE(ui->Prompts(PromptKind::SaveDialog).empty()) << "refused before the file's name is asked";
+      EXPECT_EQ(told,
+                "The employee number of the employee E0 7 (Odd Number) holds the control character 0x00 (at "
+                "position 3), which cannot stand in the file. No file was written and no employee was marked as "
+                "sent.");
       continue;
     }
     const QList<QByteArray> lines = Read(target).split('\n');
@@ -440,8 +441,8 @@ TEST_F(EpfFormAFileTest, AFileSavedAtItsNameMeanwhileIsToldOnceAndNothingIsMarke
                                         "chosen, and it is not replaced. No employee was marked as sent.");
 }
 
-// An amount too wide for its field names the employee and the field, and
-// nothing is written.
+// An amount too wide for its field names the employee and the field before
+// the clerk is asked for the file's name, and nothing is written.
 TEST_F(EpfFormAFileTest, AnAmountTooWideNamesTheEmployeeAndTheField) {
   Exec("UPDATE Payslip SET EPF_Base = 12345678901234.5 WHERE PaySlip_No = 'P04'");
   ui->AnswerSave(target);
@@ -450,11 +451,12 @@ TEST_F(EpfFormAFileTest, AnAmountTooWideNamesTheEmployeeAndTheField) {
 
   EXPECT_TRUE(OutFiles().isEmpty());
   EXPECT_TRUE(Marks().isEmpty());
+  EXPECT_TRUE(ui->Prompts(PromptKind::SaveDialog).empty()) << "refused before the file's name is asked";
   const auto messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "The EPF Form A file \"" + target +
-                                  "\" was not written and no employee was marked as sent. The amount of wages of "
-                                  "employee E002, RM 12,345,678,901,234.50, does not fit its field of 15 digits.");
+  EXPECT_EQ(messages[0].text,
+            "The amount of wages of employee E002, RM 12,345,678,901,234.50, does not fit its field of 15 digits. "
+            "No file was written and no employee was marked as sent.");
 }
 
 // Employee numbers reach the queries and the marks as values.
