@@ -34,6 +34,7 @@ constexpr StepColumns kColumns{40, 9};
 
 struct FileStep {
   const char* entry;  // the chooser's entry
+  const char* path;   // in the bench's folder, each file kept to be compared
   bool eis;
   Measure query, file;
   int lines = 0;
@@ -61,8 +62,9 @@ void RequireLines(const QString& path, int lines, const char* entry) {
 
 // The period's marks removed, Display, every row ticked, and the file
 // written from the chooser's entry.
-void RunOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QString& path, const QString& period,
+void RunOnce(frmMonthly_SOCSO_Return& screen, forms::ScriptedUi& ui, const QString& folder, const QString& period,
              FileStep& step) {
+  const QString path = folder + "/" + step.path;
   db::Connection& company = DBConnection::CompanyConnection();
   company.ExecuteNative("DELETE FROM MonthlySOCSODisk WHERE Pay_Period = " + db::SqlLiteral(period));
   // The removal is the bench's own write, not the clerk's: checkpointed
@@ -140,11 +142,11 @@ int main(int argc, char** argv) {
     Require(!run.ended, "the launcher did not open the SOCSO return");
     const QString period = BenchToday().toString(QStringLiteral("MM-yyyy"));
     screen.txtPay_Period.SetText(period);
-    FileStep steps[] = {{"Socso Disk File", false, {}, {}, 0},
-                        {"Socso & EIS Disk File", false, {}, {}, 0},
-                        {"SIP Disk File", true, {}, {}, 0}};
+    FileStep steps[] = {{"Socso Disk File", "borang-8a.txt", false, {}, {}, 0},
+                        {"Socso & EIS Disk File", "socso-eis.txt", false, {}, {}, 0},
+                        {"SIP Disk File", "eis.txt", true, {}, {}, 0}};
     run.Repeat([&] {
-      for (FileStep& step : steps) RunOnce(screen, run.ui, folder + "/socso-file.txt", period, step);
+      for (FileStep& step : steps) RunOnce(screen, run.ui, folder, period, step);
     });
     const qsizetype employees = ListedEmployees(screen.ListViewAdvance).size();
     Require(employees > 0, "no employee of " + period + " carries SOCSO");
