@@ -6,7 +6,9 @@
 #include <iterator>
 #include <vector>
 
+#include "diskfiles/UnreadAmounts.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/SqlTextList.h"
@@ -29,18 +31,37 @@ double Number(const db::Recordset& rows, const char* field) {
 
 QString YearCondition(const QString& year) { return "Format(Payslip.Pay_Date, 'yyyy') = " + db::SqlLiteral(year); }
 
+// The payslips of the year of the run's employees, over Payslip joined to
+// Employee: those the amounts are summed of, of employees whose current tax
+// area is the run's ...
+QString SummedPayslips(const StatementRun& run) {
+  return YearCondition(run.year) + " AND Employee.Tax_Area = " + db::SqlLiteral(run.taxArea) +
+         " AND Employee.Employee_No IN (" + db::SqlTextList(run.employees) + ")";
+}
+
+// ... and those whose lines the exemption adds up, whatever the area.
+QString ExemptPayslips(const StatementRun& run) {
+  return YearCondition(run.year) + " AND Payslip.Employee_No IN (" + db::SqlTextList(run.employees) + ")";
+}
+
+// The payslip amounts summed, each read by the one reading of a stored
+// amount (stored_sum): one stored as text is the figure it reads as.
+const QStringList kSummedAmounts = {"Basic",         "Overtime", "Bonus",     "Allowance", "AdjPay",   "LeavePay",
+                                    "TaxAfterZakat", "CP38",     "ThisZakat", "EESEPF",    "EESSOCSO", "Others"};
+
 // One row per employee of the tax area with payslips in the year.
 QString AmountsSql(const StatementRun& run) {
   return "SELECT Payslip.Employee_No, Employee.Company_Pay_Tax, Employee.M_Status, Employee.Wife_Work, "
-         "Sum(Payslip.Basic) AS Basic, Sum(Payslip.Overtime) AS Overtime, Sum(Payslip.Bonus) AS Bonus, "
-         "Sum(Payslip.[Allowance]) AS [Allowance], Sum(Payslip.AdjPay) AS AdjPay, Sum(Payslip.LeavePay) AS LeavePay, "
-         "Sum(Payslip.TaxAfterZakat) AS MonthlyTaxDeduction, Sum(Payslip.CP38) AS CP38, "
-         "Sum(Payslip.ThisZakat) AS ZakatPaid, Employee.No_Children AS NoOfChildren, Sum(Payslip.EESEPF) AS TotalEPF, "
-         "Sum(Payslip.EESSOCSO) AS TotalSOCSO, Sum(Payslip.Others) AS Others "
+         "stored_sum(Payslip.Basic) AS Basic, stored_sum(Payslip.Overtime) AS Overtime, "
+         "stored_sum(Payslip.Bonus) AS Bonus, stored_sum(Payslip.[Allowance]) AS [Allowance], "
+         "stored_sum(Payslip.AdjPay) AS AdjPay, stored_sum(Payslip.LeavePay) AS LeavePay, "
+         "stored_sum(Payslip.TaxAfterZakat) AS MonthlyTaxDeduction, stored_sum(Payslip.CP38) AS CP38, "
+         "stored_sum(Payslip.ThisZakat) AS ZakatPaid, Employee.No_Children AS NoOfChildren, "
+         "stored_sum(Payslip.EESEPF) AS TotalEPF, stored_sum(Payslip.EESSOCSO) AS TotalSOCSO, "
+         "stored_sum(Payslip.Others) AS Others "
          "FROM Payslip, Employee WHERE Payslip.Employee_No = Employee.Employee_No AND " +
-         YearCondition(run.year) + " AND Employee.Tax_Area = " + db::SqlLiteral(run.taxArea) +
-         " AND Employee.Employee_No IN (" + db::SqlTextList(run.employees) +
-         ") GROUP BY Payslip.Employee_No, Employee.Company_Pay_Tax, Employee.M_Status, Employee.Wife_Work, "
+         SummedPayslips(run) +
+         " GROUP BY Payslip.Employee_No, Employee.Company_Pay_Tax, Employee.M_Status, Employee.Wife_Work, "
          "Employee.No_Children ORDER BY Payslip.Employee_No";
 }
 
@@ -50,14 +71,37 @@ QString AmountsSql(const StatementRun& run) {
 // employee instead, which walks the employee's whole history for each of the
 // year's payslips (the comparison itself is the column's, unchanged).
 QString ExemptSql(const StatementRun& run) {
-  return "SELECT Payslip.Employee_No, Sum(Payslip_Details.Amount) AS Exempt "
+  return "SELECT Payslip.Employee_No, stored_sum(Payslip_Details.Amount) AS Exempt "
          "FROM (Payslip_Details INNER JOIN Payslip ON +Payslip_Details.Employee_No = Payslip.Employee_No AND "
          "Payslip_Details.PaySlip_No = Payslip.PaySlip_No) LEFT JOIN tblStatutory ON "
          "Payslip_Details.Details_Type = tblStatutory.Pay_Code AND Payslip_Details.Pay_Type = tblStatutory.Pay_Type "
          "WHERE " +
-         YearCondition(run.year) + " AND Payslip.Employee_No IN (" + db::SqlTextList(run.employees) +
-         ") AND Payslip_Details.Pay_Type <> 'Bonus Pay' AND Nz(tblStatutory.Pay_Type, '') <> 'Bonus Pay' "
+         ExemptPayslips(run) +
+         " AND Payslip_Details.Pay_Type <> 'Bonus Pay' AND Nz(tblStatutory.Pay_Type, '') <> 'Bonus Pay' "
          "AND tblStatutory.TAX = 'NO' GROUP BY Payslip.Employee_No";
+}
+
+// Reads the query's rows; a reading that meets an amount of the run's
+// payslips or lines stored as no amount fails naming each such amount, so
+// that no statement is written of a year added up without it.
+db::Recordset ReadNamingUnread(db::Connection& company, const QString& sql, const StatementRun& run) {
+  try {
+    return company.OpenRecordset(sql);
+  } catch (const db::DbError& failure) {
+    if (!failure.NotAnAmount()) throw;
+    std::vector<diskfiles::UnreadAmount> unread =
+        diskfiles::UnreadAmounts(company, SummedPayslips(run), kSummedAmounts);
+    const std::vector<diskfiles::UnreadAmount> lines = diskfiles::UnreadLineAmounts(
+        company, ExemptPayslips(run), QStringLiteral("Payslip_Details"), QStringLiteral("Details_Type"));
+    unread.insert(unread.end(), lines.begin(), lines.end());
+    if (unread.empty()) throw;
+    throw db::DbError(diskfiles::UnreadAmountsText(
+                          unread,
+                          QStringLiteral("No statement was computed: an amount of the payroll is stored as no "
+                                         "amount, and the year of its employee cannot be added up without it:"),
+                          QStringLiteral("press Generate EA")),
+                      db::DbError::Cause::NotAnAmount);
+  }
 }
 
 const char* const kUpdateSql =
@@ -68,7 +112,7 @@ const char* const kUpdateSql =
 
 QHash<QString, double> ExemptAmounts(db::Connection& company, const StatementRun& run) {
   QHash<QString, double> exempt;
-  for (db::Recordset rows = company.OpenRecordset(ExemptSql(run)); !rows.Eof(); rows.MoveNext())
+  for (db::Recordset rows = ReadNamingUnread(company, ExemptSql(run), run); !rows.Eof(); rows.MoveNext())
     exempt.insert(rows.Fields("Employee_No").toString().toUpper(), Number(rows, "Exempt"));
   return exempt;
 }
@@ -104,7 +148,7 @@ double StatementAmount(double sum) { return QString::number(sum, 'g', 15).toDoub
 
 void ComputeStatements(db::Connection& company, const StatementRun& run) {
   if (run.employees.isEmpty()) return;
-  db::Recordset amounts = company.OpenRecordset(AmountsSql(run));
+  db::Recordset amounts = ReadNamingUnread(company, AmountsSql(run), run);
   if (amounts.Eof()) return;
   const QHash<QString, double> exemptOf = ExemptAmounts(company, run);
   const QSet<QString> wanted(run.employees.begin(), run.employees.end());

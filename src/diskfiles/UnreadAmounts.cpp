@@ -7,6 +7,7 @@
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PlainAmount.h"
 #include "platform/db/Recordset.h"
@@ -17,7 +18,7 @@ namespace {
 // A message box stays readable: the rest are counted.
 constexpr int kNamedAtMost = 15;
 
-// What each column a return reads holds, as the messages name it.
+// What each amount column of a payslip holds, as the messages name it.
 QString Holds(const QString& column) {
   static const std::pair<const char*, const char*> kColumns[] = {
       {"EESEPF", "the employee's EPF share"},   {"EEREPF", "the employer's EPF share"},
@@ -26,11 +27,39 @@ QString Holds(const QString& column) {
       {"EESSIP", "the employee's EIS share"},   {"EERSIP", "the employer's EIS share"},
       {"TaxAfterZakat", "the monthly tax"},     {"CP38", "the CP38"},
       {"Tax_Base", "the tax base"},             {"ThisZakat", "the zakat"},
-      {"BF", "the Baitumal fund deduction"},
+      {"BF", "the Baitumal fund deduction"},    {"Basic", "the basic pay"},
+      {"Overtime", "the overtime pay"},         {"Bonus", "the bonus"},
+      {"Allowance", "the allowances"},          {"AdjPay", "the adjustment pay"},
+      {"LeavePay", "the leave pay"},            {"Others", "the other earnings"},
   };
   for (const auto& [name, holds] : kColumns)
     if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return QString::fromLatin1(holds);
-  return column;
+  return {};
+}
+
+// The amount as the clerk finds it on the payslip: "the bonus (Bonus)", "the
+// amount of its line OT1 (Payslip_Detail_Overtime.Amount)".
+QString AmountNamed(const UnreadAmount& amount) {
+  if (amount.column.contains('.')) {
+    const QString line = amount.line.isEmpty() ? QStringLiteral("the amount of a line of it")
+                                               : "the amount of its line " + ShownValue(amount.line);
+    return line + " (" + amount.column + ")";
+  }
+  const QString holds = Holds(amount.column);
+  return holds.isEmpty() ? amount.column : holds + " (" + amount.column + ")";
+}
+
+// A stored value the one reading of an amount refuses: a text that reads
+// as no amount, or a blob.
+bool IsNoAmount(const QVariant& value) {
+  if (db::Recordset::IsNull(value)) return false;
+  const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
+  return !number && !(value.typeId() == QMetaType::QString && db::PlainAmountText(value.toString()));
+}
+
+QString CorrectEachThen(const QString& then) {
+  return "Correct each amount named in the payroll to the figure it stands for (such as 1,200.00), then " + then +
+         ".";
 }
 
 QString Text(const db::Recordset::Row& row, int column) {
@@ -40,25 +69,43 @@ QString Text(const db::Recordset::Row& row, int column) {
 }  // namespace
 
 std::vector<UnreadAmount> UnreadAmounts(const QString& payslipsCondition, const QStringList& columns) {
+  return UnreadAmounts(DBConnection::CompanyConnection(), payslipsCondition, columns);
+}
+
+std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& payslipsCondition,
+                                        const QStringList& columns) {
   QStringList read, texts;
   for (const QString& column : columns) {
     read << "Payslip." + column;
     texts << "typeof(Payslip." + column + ") IN ('text', 'blob')";
   }
   // Only a text (or a blob) can be no amount: the numbers need no reading.
-  const db::Recordset rows = DBConnection::CompanyConnection().OpenRecordset(
+  const db::Recordset rows = company.OpenRecordset(
       "SELECT Payslip.Employee_No, Employee.Employee_Name, Payslip.PaySlip_No, " + read.join(", ") +
       " FROM Payslip INNER JOIN Employee ON Employee.Employee_No = Payslip.Employee_No WHERE " + payslipsCondition +
       " AND (" + texts.join(" OR ") + ") ORDER BY Payslip.Employee_No, Payslip.PaySlip_No");
   std::vector<UnreadAmount> unread;
   for (const db::Recordset::Row& row : rows.Rows())
-    for (int i = 0; i < std::ssize(columns); ++i) {
-      const QVariant& value = row[3 + i];
-      if (db::Recordset::IsNull(value)) continue;
-      const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
-      if (number || (value.typeId() == QMetaType::QString && db::PlainAmountText(value.toString()))) continue;
-      unread.push_back({Text(row, 0), Text(row, 1), Text(row, 2), columns[i], value.toString()});
-    }
+    for (int i = 0; i < std::ssize(columns); ++i)
+      if (IsNoAmount(row[3 + i]))
+        unread.push_back({Text(row, 0), Text(row, 1), Text(row, 2), columns[i], row[3 + i].toString(), {}});
+  return unread;
+}
+
+std::vector<UnreadAmount> UnreadLineAmounts(db::Connection& company, const QString& payslipsCondition,
+                                            const QString& table, const QString& codeColumn) {
+  const QString code = codeColumn.isEmpty() ? QStringLiteral("Null") : table + "." + codeColumn;
+  const db::Recordset rows = company.OpenRecordset(
+      "SELECT Payslip.Employee_No, Employee.Employee_Name, Payslip.PaySlip_No, " + table + ".Amount, " + code +
+      " FROM (" + table + " INNER JOIN Payslip ON Payslip.PaySlip_No = " + table + ".PaySlip_No AND "
+      "Payslip.Employee_No = " + table + ".Employee_No) INNER JOIN Employee ON Employee.Employee_No = "
+      "Payslip.Employee_No WHERE " + payslipsCondition + " AND typeof(" + table + ".Amount) IN ('text', 'blob') "
+      "ORDER BY Payslip.Employee_No, Payslip.PaySlip_No");
+  std::vector<UnreadAmount> unread;
+  for (const db::Recordset::Row& row : rows.Rows())
+    if (IsNoAmount(row[3]))
+      unread.push_back(
+          {Text(row, 0), Text(row, 1), Text(row, 2), table + ".Amount", row[3].toString(), Text(row, 4)});
   return unread;
 }
 
@@ -74,18 +121,20 @@ QStringList UnreadEmployees(const std::vector<UnreadAmount>& amounts) {
 }
 
 QString UnreadAmountsText(const std::vector<UnreadAmount>& amounts, const QString& lead) {
+  return UnreadAmountsText(amounts, lead, QStringLiteral("press Display to list the month anew"));
+}
+
+QString UnreadAmountsText(const std::vector<UnreadAmount>& amounts, const QString& lead, const QString& then) {
   QStringList lines{lead};
   for (int i = 0; i < std::ssize(amounts) && i < kNamedAtMost; ++i) {
     const UnreadAmount& a = amounts[i];
-    lines << QStringLiteral("%1, payslip %2: %3 (%4) holds %5")
-                 .arg(EmployeeName(a.employeeNo, a.name), ShownValue(a.payslipNo), Holds(a.column), a.column,
+    lines << QStringLiteral("%1, payslip %2: %3 holds %4")
+                 .arg(EmployeeName(a.employeeNo, a.name), ShownValue(a.payslipNo), AmountNamed(a),
                       QuotedValue(a.stored));
   }
   if (std::ssize(amounts) > kNamedAtMost)
     lines << QStringLiteral("and %1 more.").arg(std::ssize(amounts) - kNamedAtMost);
-  lines << QStringLiteral(
-      "Correct each amount named in the payroll to the figure it stands for (such as 1,200.00), then press "
-      "Display to list the month anew.");
+  lines << CorrectEachThen(then);
   return lines.join('\n');
 }
 

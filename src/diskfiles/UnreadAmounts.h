@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace db {
+class Connection;
 class DbError;
 }
 
@@ -26,14 +27,24 @@ struct UnreadAmount {
   QString employeeNo;
   QString name;  // the employee's
   QString payslipNo;
-  QString column;
+  QString column;  // of the payslip; "<table>.Amount" for a line's amount
   QString stored;  // the text as stored
+  QString line;    // the line's code, for a line's amount of a kind that has one
 };
 
 // Those of the payslips under the condition (over Payslip joined to its
 // Employee, in the Jet dialect) in the columns given, by employee and
 // payslip.
 std::vector<UnreadAmount> UnreadAmounts(const QString& payslipsCondition, const QStringList& columns);
+// The same read on the connection given, of a company database.
+std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& payslipsCondition,
+                                        const QStringList& columns);
+
+// Those of the lines of those payslips in the table given (a table of a
+// payslip's lines, joined to its payslip by number and employee), each line
+// by its code in codeColumn ("" for a kind of line without one).
+std::vector<UnreadAmount> UnreadLineAmounts(db::Connection& company, const QString& payslipsCondition,
+                                            const QString& table, const QString& codeColumn);
 
 // Their employees' numbers, each once.
 QStringList UnreadEmployees(const std::vector<UnreadAmount>& amounts);
@@ -42,6 +53,8 @@ QStringList UnreadEmployees(const std::vector<UnreadAmount>& amounts);
 // the amount's column and what it holds, and the remedy: each corrected in
 // the payroll to the figure it stands for, then Display pressed.
 QString UnreadAmountsText(const std::vector<UnreadAmount>& amounts, const QString& lead);
+// The same with the remedy's second step given ("press Generate EA").
+QString UnreadAmountsText(const std::vector<UnreadAmount>& amounts, const QString& lead, const QString& then);
 
 // Of a reading that failed: when it met a stored amount that is no amount,
 // a DiskFileError naming each of those under the condition in the columns,

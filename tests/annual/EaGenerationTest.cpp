@@ -142,6 +142,55 @@ struct CategoryCase {
   const char* category;
 };
 
+// An amount stored as text, as another program may write one, is added up
+// as the figure it reads as; one that reads as no amount stops the run
+// naming its payslip, what it holds and the remedy, and no statement is
+// computed of a year added up without it.
+TEST_F(EaGenerationTest, AnAmountStoredAsTextIsItsFigureAndOneThatIsNoAmountIsNamed) {
+  SeedStatements(kEveryStatement);
+  ListEveryoneButT11();
+  const QString everyone =
+      "'T01', 'T02', 'T03', 'T04', 'T05', 'T06', 'T07', 'T08', 'T09', 'T10', 'T11', 'T12', 'T13'";
+  struct Case {
+    const char* where;
+    const char* set;  // the column set to 'abc'
+    const char* named;
+  };
+  for (const Case& c :
+       {Case{"Payslip WHERE PaySlip_No = 'Y04B'", "Bonus",
+             "employee T04 (Devi), payslip Y04B: the bonus (Bonus) holds \"abc\""},
+        Case{"Payslip_Details WHERE PaySlip_No = 'Y07A' AND Details_Type = 'XMEAL'", "Amount",
+             "employee T07 (Gopal), payslip Y07A: the amount of its line XMEAL (Payslip_Details.Amount) holds "
+             "\"abc\""}}) {
+    SCOPED_TRACE(c.named);
+    const auto set = [&](const QString& value) {
+      const QString update = QString("UPDATE %1").arg(c.where);
+      Company().ExecuteNative(QString(update).replace(" WHERE", QString(" SET %1 = %2 WHERE").arg(c.set, value)));
+    };
+    set("'abc'");
+    QString employees = everyone;
+    try {
+      screen->GenerateEARecord(employees);
+      ADD_FAILURE() << "the run went on";
+    } catch (const db::DbError& error) {
+      EXPECT_TRUE(error.Text().contains(c.named)) << error.Text().toStdString();
+      EXPECT_TRUE(error.Text().endsWith("then press Generate EA.")) << error.Text().toStdString();
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE Name_Provident_Fund IS NOT NULL").toInt(), 0);
+    set("0");
+  }
+
+  // The seeded figures as texts, typed as a clerk types them.
+  Company().ExecuteNative(
+      "UPDATE Payslip SET Basic = '4,000.00', TaxAfterZakat = '150.00' WHERE PaySlip_No = 'Y04A'");
+  Company().ExecuteNative("UPDATE Payslip SET Bonus = '560' WHERE PaySlip_No = 'Y07A'");
+  Company().ExecuteNative(
+      "UPDATE Payslip_Details SET Amount = '150.00' WHERE PaySlip_No = 'Y07A' AND Details_Type = 'XMEAL'");
+  QString employees = everyone;
+  screen->GenerateEARecord(employees);
+  EXPECT_EQ(ComputedColumns(), kComputedStatements);
+}
+
 TEST(EmployeeCategory, FollowsMaritalStatusSpouseAndChildren) {
   const CategoryCase cases[] = {
       {"S", false, 0, "1"},     {"S", false, 2, "3"},     {"S", true, 0, "1"},  {"M", false, 0, "2"},
