@@ -233,7 +233,7 @@ void MonthlyReturnScreen::FillList(const QString& listQuery, const QHash<QString
   rows.Clear();
   ReturnList::NationalityCountries countries;
   for (; !records.Eof(); records.MoveNext()) {
-    RowContext context{QString::number(rows.Count() + 1), countries};
+    RowContext context{QString::number(rows.Count() + 1), countries, {}};
     const QStringList texts = ListRow(records, context);
     if (texts.isEmpty()) continue;
     forms::ListItem* row = SystemFunction::AddListViewRow(ListViewAdvance, texts.value(0), texts.mid(1));
