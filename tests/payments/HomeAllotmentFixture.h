@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "DriveFiles.h"
 #include "Schemas.h"
 #include "ScriptedUiAccess.h"
 #include "TempFolder.h"
@@ -108,14 +109,8 @@ class HomeAllotmentTest : public testing::Test {
     }
   }
 
-  QByteArray Drive(const QString& relative) const {
-    QFile file(folder.File("drives/" + relative));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing " + relative.toUtf8() + ">");
-  }
-  static QByteArray Expected(const QString& name) {
-    QFile file(QStringLiteral(PAYMENT_TESTS_DIR "/expected/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no expected file " + name.toUtf8() + ">");
-  }
+  QByteArray Drive(const QString& relative) const { return drivefiles::Drive(folder, relative); }
+  static QByteArray Expected(const QString& name) { return drivefiles::Expected(name); }
 
   TempFolder folder;
 };

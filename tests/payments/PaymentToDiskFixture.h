@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "DriveFiles.h"
 #include "Schemas.h"
 #include "ScriptedUiAccess.h"
 #include "TempFolder.h"
@@ -157,15 +158,9 @@ class PaymentToDiskTest : public testing::Test {
                                             bank("Description")}));
   }
 
-  QByteArray Drive(const QString& relative) const {
-    QFile file(folder.File("drives/" + relative));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing " + relative.toUtf8() + ">");
-  }
+  QByteArray Drive(const QString& relative) const { return drivefiles::Drive(folder, relative); }
   bool DriveHas(const QString& relative) const { return QFile::exists(folder.File("drives/" + relative)); }
-  static QByteArray Expected(const QString& name) {
-    QFile file(QStringLiteral(PAYMENT_TESTS_DIR "/expected/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no expected file " + name.toUtf8() + ">");
-  }
+  static QByteArray Expected(const QString& name) { return drivefiles::Expected(name); }
 
   TempFolder folder;
 };

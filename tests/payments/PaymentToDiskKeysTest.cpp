@@ -2,10 +2,10 @@
 // payslips whose numbers differ by a trailing blank or a NUL are two rows,
 // two payments and two lines of every file, each its own employee's.
 #include <QDir>
-#include <QFile>
 #include <map>
 
 #include "BoundStatement.h"
+#include "DriveFiles.h"
 #include "LauncherFixture.h"
 #include "LayoutTexts.h"
 #include "catalogue/frmCrystal_Report.h"
@@ -122,14 +122,8 @@ class PaymentToDiskKeysTest : public LauncherTest {
       list.ListItems()(i).SetChecked(payslips.contains(list.ListItems()(i).SubItems(column)));
   }
 
-  QByteArray Drive(const QString& relative) const {
-    QFile file(folder.File("drives/" + relative));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing " + relative.toUtf8() + ">");
-  }
-  static QByteArray Expected(const QString& name) {
-    QFile file(QStringLiteral(PAYMENT_TESTS_DIR "/expected/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no expected file " + name.toUtf8() + ">");
-  }
+  QByteArray Drive(const QString& relative) const { return drivefiles::Drive(folder, relative); }
+  static QByteArray Expected(const QString& name) { return drivefiles::Expected(name); }
 };
 
 // The clerk's road over the four payslips: both tabs list each with its own
