@@ -148,8 +148,11 @@ const QString kNoRecord = QStringLiteral("No record to disk.");
 // is written; the marks go to the rows of the employees written, one per
 // employee. A file none of whose employees with monthly tax the list shows
 // as stored any more is not written. The employees written with monthly tax.
-int WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<Cp39Lines>& file, const QString& payPeriod,
-                 const QString& taxArea, const ReturnMarks::DiskMarks& disk) {
+// The records made before the clerk was asked are written while the
+// database holds what they were made of; else they are made anew.
+int WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<Cp39Lines>& file,
+                 const std::vector<FixedWidthRecord>& madeBefore, const QString& payPeriod, const QString& taxArea,
+                 const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
   std::optional<ReturnMarks::OutputMarks> marks;
   int taxCount = 0;
@@ -158,7 +161,11 @@ int WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<Cp39Lines>& fil
       [&] {
         const Cp39Lines& now = file.Now();
         if (now.taxCount == 0) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
-        for (const FixedWidthRecord& record : Records(payPeriod, taxArea, now.employees)) output.Write(record);
+        std::vector<FixedWidthRecord> remade;
+        if (file.ReadAgain()) remade = Records(payPeriod, taxArea, now.employees);
+        for (const FixedWidthRecord& record : file.ReadAgain() ? remade : madeBefore) output.Write(record);
+        // The disk takes the file while the marks are stored.
+        output.BeginWriteBack();
         QSet<QString> unmarked;
         for (const Cp39::Employee& e : now.employees) unmarked.insert(e.employeeNo);
         marks.emplace(disk.list, ReturnList::kDisk, QStringLiteral("MonthlyTaxDisk"), disk.values,
@@ -217,11 +224,11 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
   }
   // Every record is built before the clerk is asked anything: a value that
   // does not fit its field refuses the file first.
-  Records(payPeriod, taxArea, file->employees);
+  const std::vector<FixedWidthRecord> records = Records(payPeriod, taxArea, file->employees);
   const QString path = QDir(GetDesktopPath()).filePath("CP39_" + FileNameStamp() + ".TXT");
   if (!diskfiles::MayReplace(path, QStringLiteral("Disk"))) return;
   try {
-    recordCount = static_cast<qint16>(std::min(WriteAndMark(path, file, payPeriod, taxArea, disk), 32767));
+    recordCount = static_cast<qint16>(std::min(WriteAndMark(path, file, records, payPeriod, taxArea, disk), 32767));
   } catch (const db::DbError& error) {
     throw DiskFileError(QStringLiteral("The CP39 file \"%1\" could not be completed: %2")
                             .arg(QDir::toNativeSeparators(path), error.Text()));

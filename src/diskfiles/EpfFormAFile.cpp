@@ -89,18 +89,17 @@ void AddToHashTotal(diskfiles::WholeNumberSum& hashTotal, const EpfFormA::Member
                             .arg(diskfiles::QuotedValue(member.epfNumber), diskfiles::ShownValue(member.employeeNo)));
 }
 
-// Writes the whole file, not yet in place; returns the employees written.
-// The members' records are made first, so that an amount that does not fit
-// is refused naming its member before any total that it swells.
-// The file's records, in their order, and the members they write.
+// The file's records, in their order, the members they write, and the day
+// the header is dated by.
 struct FormARecords {
   std::vector<diskfiles::FixedWidthRecord> records;
   QSet<QString> written;
+  QString today;
 };
 
 // Made before the clerk is asked for the file's name, so that a value no
-// field holds refuses the file first, and again of the members as they are
-// when it is written.
+// field holds refuses the file first; made again when the file is written
+// only of members read again then, or on another day.
 FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA::MemberRow>& members,
                      const std::optional<QString>& employerEpfNumber) {
   if (!employerEpfNumber)
@@ -109,6 +108,7 @@ FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA:
   // hold it too.
   diskfiles::WholeNumberSum hashTotal;
   FormARecords file;
+  file.today = SystemFunction::TodayDate;
   file.records.reserve(members.size() + 3);
   file.records.resize(2);
   for (const EpfFormA::MemberRow& row : members) {
@@ -117,7 +117,7 @@ FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA:
     file.written.insert(row.member.employeeNo);
   }
   const QString employerField = EpfFormA::EmployerNumberField(*employerEpfNumber);
-  const QDate created = QDate::fromString(SystemFunction::TodayDate, QStringLiteral("dd-MM-yyyy"));
+  const QDate created = QDate::fromString(file.today, QStringLiteral("dd-MM-yyyy"));
   file.records[0] = EpfFormA::HeaderRecord(created, totals, employerField);
   file.records[1] = EpfFormA::EmployerRecord(employerField, ContributionMonth(members.front().payPeriod));
   file.records.push_back(EpfFormA::TrailerRecord(static_cast<int>(members.size()), totals, hashTotal.Digits()));
@@ -127,8 +127,11 @@ FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA:
 // Writes the file of the members as the payroll holds them when it is
 // written, and marks the employees written, logged once each: the file and
 // its marks go together, both or neither. A file none of whose members the
-// list shows as stored any more is not written.
-void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<FormA>& file, const ReturnMarks::DiskMarks& disk) {
+// list shows as stored any more is not written. The records made before the
+// dialog are written while they stand: of the rows as first read, which the
+// database still holds, dated the same day; else they are made anew.
+void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<FormA>& file, const FormARecords& madeBefore,
+                  const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
   std::optional<ReturnMarks::OutputMarks> marks;
   output.CommitWith(
@@ -136,8 +139,13 @@ void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<FormA>& file, 
       [&] {
         const FormA& now = file.Now();
         if (now.members.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
-        const FormARecords records = Records(now.totals, now.members, now.employerEpfNumber);
+        std::optional<FormARecords> remade;
+        if (file.ReadAgain() || madeBefore.today != SystemFunction::TodayDate)
+          remade = Records(now.totals, now.members, now.employerEpfNumber);
+        const FormARecords& records = remade ? *remade : madeBefore;
         for (const diskfiles::FixedWidthRecord& record : records.records) output.Write(record);
+        // The disk takes the file while the marks are stored.
+        output.BeginWriteBack();
         const QSet<QString>& written = records.written;
         marks.emplace(disk.list, ReturnList::kDisk, QStringLiteral("MonthlyEPFDisk"), disk.values,
                       [&written](const QString& employeeNo) { return written.contains(employeeNo); });
@@ -222,8 +230,9 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
     return;
   }
   SystemFunction::GetLocalDateTime();
+  FormARecords records;
   try {
-    Records(file->totals, file->members, file->employerEpfNumber);
+    records = Records(file->totals, file->members, file->employerEpfNumber);
   } catch (const DiskFileError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + ' ' + diskfiles::kNothingWrittenOrMarked);
   }
@@ -234,7 +243,7 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
             .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
   try {
-    WriteAndMark(path, file, disk);
+    WriteAndMark(path, file, records, disk);
   } catch (const diskfiles::WholeFailure&) {
     throw;
   } catch (const db::DbError& error) {

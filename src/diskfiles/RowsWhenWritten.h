@@ -41,9 +41,15 @@ class RowsWhenWritten {
       db::Transaction consistent(connection_);
       Read();
       consistent.Commit();
+      readAgain_ = true;
     }
     return *rows_;
   }
+
+  // Whether Now() found the database changed and read the rows again: what
+  // was made of the first reading does not stand for them any more. While it
+  // is false the database is as it was when they were first read.
+  bool ReadAgain() const { return readAgain_; }
 
  private:
   void Read() {
@@ -58,6 +64,7 @@ class RowsWhenWritten {
   std::function<Rows()> read_;
   std::unique_ptr<db::ReadWatch> watch_;
   std::unique_ptr<Rows> rows_;
+  bool readAgain_ = false;
 };
 
 // Runs `refusing`, a reading of the rows when the file is written that may

@@ -216,6 +216,8 @@ void WriteAndMark(Layout layout, const QString& path, diskfiles::RowsWhenWritten
           const SocsoLines& now = file.Now();
           if (now.lines.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
           for (const Line& line : now.lines) output.Write(line.record);
+          // The disk takes the file while the marks are stored.
+          output.BeginWriteBack();
           marks.emplace(disk.list, ReturnList::kDisk, kMarkTable, disk.values, [&](const QString& employeeNo) {
             return now.written.contains(employeeNo) && once.Admits(employeeNo);
           });
