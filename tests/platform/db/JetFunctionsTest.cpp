@@ -134,6 +134,26 @@ TEST_F(JetFunctionsTest, InStrOverTheRowsOfAQueryFindsEachRowsText) {
       EXPECT_EQ(rows.Rows()[i][column].toString(), expected[i][column].toString()) << "row " << i + 1 << ", " << column;
 }
 
+// One figure formatted in several columns of a row and over several rows,
+// each column by its own format: each call writes its own format's text.
+TEST_F(JetFunctionsTest, FormatOverTheRowsOfAQueryWritesEachColumnsFormat) {
+  connection.ExecuteNative(
+      "CREATE TABLE Figures (Id INTEGER, Amount REAL);"
+      "INSERT INTO Figures VALUES (1, 2.685), (2, 2.685), (3, 1234.5), (4, 0.125), (5, -2.685)");
+  const db::Recordset rows = connection.OpenNative(
+      "SELECT Format(Amount, '0.00'), Format(Amount, '0.0'), Format(Amount, '#,##0.00'), Format(Amount, '0.00'), "
+      "Format(Amount) FROM Figures ORDER BY Id");
+  const std::vector<QStringList> expected = {{"2.69", "2.7", "2.69", "2.69", "2.685"},
+                                             {"2.69", "2.7", "2.69", "2.69", "2.685"},
+                                             {"1234.50", "1234.5", "1,234.50", "1234.50", "1234.5"},
+                                             {"0.13", "0.1", "0.13", "0.13", "0.125"},
+                                             {"-2.69", "-2.7", "-2.69", "-2.69", "-2.685"}};
+  ASSERT_EQ(rows.RecordCount(), static_cast<int>(expected.size()));
+  for (size_t i = 0; i < expected.size(); ++i)
+    for (int column = 0; column < 5; ++column)
+      EXPECT_EQ(rows.Rows()[i][column].toString(), expected[i][column]) << "row " << i + 1 << ", " << column;
+}
+
 TEST_F(JetFunctionsTest, NullPassesThroughAndIsTestedAsJetDoes) {
   ExpectAll({
       {"\"Left\"(NULL, 2)", "Null"},
