@@ -80,13 +80,27 @@ QString HeldOtherwise(ListedReturn kind, const std::vector<std::optional<qint64>
          DisplayAgain();
 }
 
+// Whether the text is the amount as a plain number most often writes it:
+// the ringgit text without the trailing zeros of its sen, and without its
+// point when both are zeros (12.5, 12, 0.05), which reads as that amount.
+bool IsPlainNumberText(QStringView shown, qint64 sen) {
+  const SenChars chars(sen, SenChars::Point::BeforeSen);
+  QLatin1String text = chars.Text();
+  if (text.endsWith(QLatin1String("00")))
+    text.chop(3);
+  else if (text.endsWith(QLatin1Char('0')))
+    text.chop(1);
+  return shown == text;
+}
+
 // Whether the list's text of an amount is the amount to the sen. The lists
 // show amounts with two decimals, the zakat and tax lists with thousands
 // separated; the SOCSO list shows its shares as plain numbers, which may
 // come in the exponent form of a double; a text that is no amount is not.
 bool SameSen(const QString& shown, qint64 sen) {
-  // Most lists show an amount as RinggitText writes it.
-  if (IsRinggitText(shown, sen)) return true;
+  // Most lists show an amount as RinggitText writes it, the SOCSO list as
+  // a plain number.
+  if (IsRinggitText(shown, sen) || IsPlainNumberText(shown, sen)) return true;
   try {
     return SenOfText(shown) == sen;
   } catch (const DiskFileError&) {

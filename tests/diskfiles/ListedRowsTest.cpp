@@ -54,6 +54,10 @@ TEST_F(ListedRowsTest, AnAmountComparesToTheSenInEveryFormAListShowsIt) {
       {"34.90", 3490, true},     {"34.9", 3490, true},      {"1,234.50", 123450, true}, {"0.004", 0, true},
       {"0.005", 1, true},        {"1.5e-05", 0, true},      {"34.90", 3491, false},     {"abc", 0, false},
       {"", 0, false},            {"1,234.50", 123451, false},
+      // Plain numbers, as the SOCSO list shows its shares.
+      {"34", 3400, true},        {"340", 34000, true},      {"0", 0, true},             {"-0.5", -50, true},
+      {"34", 340, false},        {"34", 3401, false},       {"34.9", 3409, false},      {"0.5", -50, false},
+      {"3.4", 34, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
