@@ -47,8 +47,8 @@ class RowsWhenWritten {
   }
 
   // Whether Now() found the database changed and read the rows again: what
-  // was made of the first reading does not stand for them any more. While it
-  // is false the database is as it was when they were first read.
+  // was made of the first reading does not stand for them any more. False
+  // after Now(): the database was then as it was when they were first read.
   bool ReadAgain() const { return readAgain_; }
 
  private:
