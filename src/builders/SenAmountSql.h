@@ -7,5 +7,5 @@
 // each figure is rounded once, where it is staged, and every line and total
 // built of such figures adds up to the sen. A Null stays Null.
 inline QString SenAmountSql(const QString& amount) {
-  return "CASE WHEN " + amount + " IS NULL THEN NULL ELSE CDbl(Format(" + amount + ", '0.00')) END";
+  return "sen_amount(" + amount + ")";
 }

@@ -47,7 +47,7 @@ QString KeyList(const std::vector<qint64>& keys) {
 QString LinesQuery(const QString& reference, const std::vector<qint64>& keys) {
   return "SELECT Employee.Employee_Name AS Employee_Name, Home_Allotment.Ac_No AS Bank_Account_No, "
          "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, "
-         "IIf(Home_Allotment.Amount Is Null, Null, CDbl(Format(Home_Allotment.Amount, '0.00'))) AS Amount, "
+         "sen_amount(Home_Allotment.Amount) AS Amount, "
          "Home_Allotment.Reference_No AS Reference_No, Home_Allotment.Employee_No AS Employee_No, "
          "Home_Allotment.Ac_Holder_Old_IC AS Ac_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS Ac_Holder_New_IC, "
          "Bank.Description AS Description "

@@ -32,7 +32,7 @@ QString TickedPayslips(const forms::ListView& list, int payslipColumn) {
 // half a sen away from zero, so that the total is the sum of the figures
 // printed above it.
 const QString kAmountToTheSen = QStringLiteral(
-    "IIf(`Payment_To_Disk`.`Amount` Is Null, Null, CDbl(Format(`Payment_To_Disk`.`Amount`, '0.00'))) AS Amount");
+    "sen_amount(`Payment_To_Disk`.`Amount`) AS Amount");
 
 // The viewer closes and the clerk is told why nothing is printed.
 bool Refused(const QString& why) {

@@ -98,7 +98,7 @@ db::Recordset PrintedRows(const frmMonthly_Zakat_Return& screen, const TickedRet
     rows = DBConnection::CompanyConnection().OpenRecordset(
         "SELECT Employee.Employee_No, Employee.Employee_Name, "
         "IIf(Nz(Employee.New_IC_No, '') = '', Employee.Old_IC_No, Employee.New_IC_No) AS IC_Number, "
-        "Employee.Zakat_Account, CDbl(Format(Nz(Earlier.Zakat, 0), '0.00')) AS Previous_Zakat "
+        "Employee.Zakat_Account, sen_amount(Nz(Earlier.Zakat, 0)) AS Previous_Zakat "
         "FROM Employee LEFT JOIN (SELECT Payslip.Employee_No, stored_sum(Payslip.ThisZakat) AS Zakat FROM Payslip "
         "WHERE Payslip.ThisZakat <> 0 AND " + earlierPayslips +
         " GROUP BY Payslip.Employee_No) AS Earlier ON Earlier.Employee_No = Employee.Employee_No "

@@ -51,5 +51,6 @@ void RegisterNumberFunctions(sqlite3* handle);
 void RegisterDateFunctions(sqlite3* handle);
 void RegisterValueFunctions(sqlite3* handle);
 void RegisterStoredAmountFunctions(sqlite3* handle);
+void RegisterSenAmountFunction(sqlite3* handle);
 
 }  // namespace db::jet

@@ -10,6 +10,7 @@ void RegisterJetFunctions(sqlite3* handle) {
   jet::RegisterDateFunctions(handle);
   jet::RegisterValueFunctions(handle);
   jet::RegisterStoredAmountFunctions(handle);
+  jet::RegisterSenAmountFunction(handle);
 }
 
 }  // namespace db
