@@ -89,17 +89,15 @@ void AddToHashTotal(diskfiles::WholeNumberSum& hashTotal, const EpfFormA::Member
                             .arg(diskfiles::QuotedValue(member.epfNumber), diskfiles::ShownValue(member.employeeNo)));
 }
 
-// The file's records, in their order, the members they write, and the day
-// the header is dated by.
+// The file's records, in their order, and the members they write.
 struct FormARecords {
   std::vector<diskfiles::FixedWidthRecord> records;
   QSet<QString> written;
-  QString today;
 };
 
 // Made before the clerk is asked for the file's name, so that a value no
 // field holds refuses the file first; made again when the file is written
-// only of members read again then, or on another day.
+// only of members read again then.
 FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA::MemberRow>& members,
                      const std::optional<QString>& employerEpfNumber) {
   if (!employerEpfNumber)
@@ -108,7 +106,6 @@ FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA:
   // hold it too.
   diskfiles::WholeNumberSum hashTotal;
   FormARecords file;
-  file.today = SystemFunction::TodayDate;
   file.records.reserve(members.size() + 3);
   file.records.resize(2);
   for (const EpfFormA::MemberRow& row : members) {
@@ -117,7 +114,7 @@ FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA:
     file.written.insert(row.member.employeeNo);
   }
   const QString employerField = EpfFormA::EmployerNumberField(*employerEpfNumber);
-  const QDate created = QDate::fromString(file.today, QStringLiteral("dd-MM-yyyy"));
+  const QDate created = QDate::fromString(SystemFunction::TodayDate, QStringLiteral("dd-MM-yyyy"));
   file.records[0] = EpfFormA::HeaderRecord(created, totals, employerField);
   file.records[1] = EpfFormA::EmployerRecord(employerField, ContributionMonth(members.front().payPeriod));
   file.records.push_back(EpfFormA::TrailerRecord(static_cast<int>(members.size()), totals, hashTotal.Digits()));
@@ -129,7 +126,8 @@ FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA:
 // its marks go together, both or neither. A file none of whose members the
 // list shows as stored any more is not written. The records made before the
 // dialog are written while they stand: of the rows as first read, which the
-// database still holds, dated the same day; else they are made anew.
+// database still holds; else they are made anew. Both are dated by the one
+// reading of the clock before the dialog.
 void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<FormA>& file, const FormARecords& madeBefore,
                   const ReturnMarks::DiskMarks& disk) {
   diskfiles::StatutoryFileOutput output(path);
@@ -140,8 +138,7 @@ void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<FormA>& file, 
         const FormA& now = file.Now();
         if (now.members.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
         std::optional<FormARecords> remade;
-        if (file.ReadAgain() || madeBefore.today != SystemFunction::TodayDate)
-          remade = Records(now.totals, now.members, now.employerEpfNumber);
+        if (file.ReadAgain()) remade = Records(now.totals, now.members, now.employerEpfNumber);
         const FormARecords& records = remade ? *remade : madeBefore;
         for (const diskfiles::FixedWidthRecord& record : records.records) output.Write(record);
         // The disk takes the file while the marks are stored.

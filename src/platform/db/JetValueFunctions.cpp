@@ -1,13 +1,8 @@
 // Jet's functions of any value: Format, IIf, Nz, IsNull, the aggregate Last,
 // and the two helpers the translated SQL calls: jet_concat for Jet's "&" and
 // jet_num for the numbers Jet reads from text in comparisons.
-#include <array>
-#include <bit>
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/db/JetFunctionSupport.h"
 #include "platform/db/VbFormat.h"
@@ -54,39 +49,9 @@ void IsNull(sqlite3_context* context, int, sqlite3_value** argv) {
   sqlite3_result_int(context, sqlite3_value_type(argv[0]) == SQLITE_NULL ? kJetTrue : 0);
 }
 
-// A number formatted lately, with its format's text and what it wrote. A
-// query often formats one figure in several of its columns (a share, the
-// total it is part of, the condition that keeps its line): each call after
-// the first writes the text the first wrote, which depends on the two alone.
-struct FormattedNumber {
-  bool used = false;
-  uint64_t bits = 0;  // the double's, so that 0 and -0 are two numbers
-  std::string format;
-  std::string out;
-};
-
-// The format's text when the value is a double and the format a text: the
-// calls whose text is remembered.
-std::optional<std::string_view> RememberedFormat(const JetValue& value, int argc, sqlite3_value** argv) {
-  if (value.kind != JetValue::Kind::Real || argc < 2 || sqlite3_value_type(argv[1]) != SQLITE_TEXT) return std::nullopt;
-  return std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
-                          static_cast<size_t>(sqlite3_value_bytes(argv[1])));
-}
-
 // Format(value[, format]). The format read from its text is kept with the
 // statement while the format argument stays the same.
 void Format(sqlite3_context* context, int argc, sqlite3_value** argv) {
-  thread_local std::array<FormattedNumber, 4> formatted;
-  thread_local size_t nextFormatted = 0;
-  const JetValue value = ReadValue(argv[0]);
-  const std::optional<std::string_view> remembered = RememberedFormat(value, argc, argv);
-  const uint64_t bits = std::bit_cast<uint64_t>(value.real);
-  if (remembered)
-    for (const FormattedNumber& number : formatted)
-      if (number.used && number.bits == bits && number.format == *remembered) {
-        ResultText(context, number.out);
-        return;
-      }
   static const VbFormat kNoFormat("");
   const VbFormat* format = &kNoFormat;
   std::unique_ptr<VbFormat> fresh;
@@ -99,19 +64,10 @@ void Format(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
   }
   thread_local std::string out;
-  if (format->Apply(value, out)) {
+  if (format->Apply(ReadValue(argv[0]), out))
     ResultText(context, out);
-    if (remembered) {
-      FormattedNumber& number = formatted[nextFormatted];
-      nextFormatted = (nextFormatted + 1) % formatted.size();
-      number.used = true;
-      number.bits = bits;
-      number.format.assign(*remembered);
-      number.out = out;
-    }
-  } else {
+  else
     sqlite3_result_null(context);
-  }
   if (fresh) sqlite3_set_auxdata(context, 1, fresh.release(), [](void* p) { delete static_cast<VbFormat*>(p); });
 }
 
