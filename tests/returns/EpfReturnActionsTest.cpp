@@ -139,7 +139,7 @@ TEST_F(EpfReturnTest, UnsetLabelsRemoveOneOrEveryMarkOfThePeriod) {
 // of "E9 " leaves the mark of "E9", another employee, and the other way.
 TEST_F(EpfReturnTest, TheMarkUnsetIsThatOfTheRowsOwnEmployeeNumber) {
   AddPaidEmployees({"E9 ", "E9"});
-  for (const QString unset : {QStringLiteral("E9 "), QStringLiteral("E9")}) {
+  for (const QString& unset : {QStringLiteral("E9 "), QStringLiteral("E9")}) {
     SCOPED_TRACE(unset.toStdString());
     Company("DELETE FROM MonthlyEPFReport");
     Company("INSERT INTO MonthlyEPFReport VALUES ('E9 ', '01-2024', 'Yes'), ('E9', '01-2024', 'Yes')");
