@@ -186,6 +186,7 @@ void ComboBox::SaveTo(PropertyBag& bag) const {
 void ComboBox::SetFieldAuto(const QString& value) {
   fieldAuto_ = value;
   lblAutoShow.SetCaption(Entry.Text().isEmpty() ? QString() : value);
+  ShowDescription(descriptionAsked_);
   Changed("FieldAuto");
 }
 
@@ -354,7 +355,7 @@ void ComboBox::EntryKeyPress(int& KeyAscii) {
   KeyAscii = judged.key;
   if (!KeyReachesHost(judged.judgement)) return;
   CloseList();
-  if (combo_ && showFieldAuto_) lblAutoShow.SetVisible(true);
+  if (combo_ && showFieldAuto_) ShowDescription(true);
   KeyPress(KeyAscii);
 }
 
@@ -390,7 +391,15 @@ void ComboBox::EntryLostFocus() {
 
 void ComboBox::ExitFocus() {
   CloseList();
-  lblAutoShow.SetVisible(false);
+  ShowDescription(false);
+}
+
+// The description label shows while keys asked for it and it has a
+// description to show: an empty one was a bare strip under the entry box,
+// over the boxes below it, that stayed while the clerk stayed in the box.
+void ComboBox::ShowDescription(bool asked) {
+  descriptionAsked_ = asked;
+  lblAutoShow.SetVisible(asked && !lblAutoShow.Caption().isEmpty());
 }
 
 // The list is filled again (unless its refresh is locked) and the entry

@@ -33,7 +33,8 @@ class ComboBox : public LabelledControl {
 
   void ReadProperties(const PropertyBag& bag) override;
 
-  // The text of the description label shown under the entry box.
+  // The text of the description label shown under the entry box while keys
+  // are entered; an empty one is not shown.
   QString FieldAuto() const { return fieldAuto_; }
   void SetFieldAuto(const QString& value);
   bool ShowFieldAuto() const { return showFieldAuto_; }
@@ -155,6 +156,9 @@ class ComboBox : public LabelledControl {
   QString ColumnOf(const forms::ListItem& row, int subItem) const;
   // Hides a part, first giving the entry box the focus when the part has it.
   void HideKeepingFocus(forms::Control& part);
+  // Keys entered ask for the description label (true); a pick and the focus
+  // leaving the control put it away (false).
+  void ShowDescription(bool asked);
 
   QString fieldAuto_;
   bool showFieldAuto_ = true;
@@ -174,6 +178,7 @@ class ComboBox : public LabelledControl {
   bool combo_ = false;
   bool dropDownCommandEnable_ = true;
   bool noRefresh_ = false;
+  bool descriptionAsked_ = false;
 
   // The entry that passed the limit-to-list check as the focus was leaving.
   std::optional<QString> validatedEntry_;

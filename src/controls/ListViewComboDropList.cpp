@@ -203,7 +203,7 @@ void ComboBox::FilterList() {
 // Writes the selected row into the entry box, keeps its key in FieldTag and
 // closes the list; MouseDown tells the host that a row was picked.
 void ComboBox::PickRow() {
-  lblAutoShow.SetVisible(false);
+  ShowDescription(false);
   const forms::ListItem* row = ListViewComboDropList.SelectedItem();
   if (ListViewComboDropList.ListItems().Count() > 0 && row) {
     fieldTag_ = row->Text();

@@ -1,6 +1,7 @@
 // The drop-down list on a small company database: opening and filling,
 // filtering, picking, closing, the limit-to-list check and the column
 // strings.
+#include <QClipboard>
 #include <QTreeWidget>
 
 #include "LabelledTestSupport.h"
@@ -224,18 +225,39 @@ TEST_F(LabelledDropList, ClosingGivesBackTheSizeAndKeysKeepTheBlanksBetweenWords
   EXPECT_EQ(field.Text(), "x y") << "keys while the list is open";
 }
 
-TEST_F(LabelledDropList, KeysShowTheDescriptionUnderTheEntryAndTheControlGrowsForIt) {
+// Keys show the description the host gives under the entry box, and the
+// control grows for it. Without a description nothing shows: keys, a
+// paste refused among them, showed a bare strip under Employee No., over
+// the boxes below it, for as long as the clerk stayed in the box.
+TEST_F(LabelledDropList, KeysShowTheDescriptionUnderTheEntryWhenThereIsOne) {
   Report::ComboBox& field = Field("SELECT PAY_MODE FROM PAY_MODE", "900;", 1);
   field.SetFormat(0);
-  field.SetFieldAuto("Daily");
+  field.SetMaxLength(1);
   TypeInto(field, "0");
-  EXPECT_TRUE(field.lblAutoShow.Visible());
+  EXPECT_FALSE(field.lblAutoShow.Visible()) << "no description";
+  EXPECT_DOUBLE_EQ(field.Height(), field.Entry.Height() + 300) << "the control grows all the same";
+  QApplication::clipboard()->setText("MONTHLY");
+  QTest::keyClick(Editor(field.Entry), Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(Messages().size(), 1);
+  ASSERT_EQ(field.Text(), "0") << "the paste refused";
+  EXPECT_FALSE(field.lblAutoShow.Visible()) << "no description after a paste refused";
+
+  field.SetFieldAuto("Daily");
+  EXPECT_TRUE(field.lblAutoShow.Visible()) << "the host's description, given as keys are entered";
+  EXPECT_EQ(field.lblAutoShow.Caption(), "Daily");
   EXPECT_DOUBLE_EQ(field.lblAutoShow.Left(), field.Entry.Left());
   EXPECT_DOUBLE_EQ(field.lblAutoShow.Top(), field.Entry.Height());
   EXPECT_DOUBLE_EQ(field.lblAutoShow.Width(), field.Entry.Width());
-  EXPECT_DOUBLE_EQ(field.Height(), field.Entry.Height() + 300);
   Leave(forms::Forms::get<frmLabelledHost>());
   EXPECT_FALSE(field.lblAutoShow.Visible()) << "hidden when the focus leaves the control";
+  field.SetFieldAuto("Monthly");
+  EXPECT_FALSE(field.lblAutoShow.Visible()) << "shown by keys only";
+  TypeInto(field, "2");
+  EXPECT_TRUE(field.lblAutoShow.Visible());
+  field.SetText("");
+  field.SetFieldAuto("Monthly");
+  EXPECT_FALSE(field.lblAutoShow.Visible()) << "an empty entry has no description";
 }
 
 TEST_F(LabelledDropList, TheEntryMustBeARowOfTheListWhenLimitedToIt) {
