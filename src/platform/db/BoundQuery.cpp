@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/DbError.h"
+#include "platform/db/NoAmountLog.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqliteValues.h"
 
@@ -26,6 +27,7 @@ Recordset OpenBound(Connection& connection, const QString& jetSql, const QVarian
   for (qsizetype i = 0; i < values.size(); ++i) BindValue(stmt, static_cast<int>(i) + 1, values[i]);
   std::vector<Recordset::Row> rows;
   const RowView view(stmt);
+  const NoAmountWatch watch(connection.NoAmounts());
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     Recordset::Row row;
@@ -39,6 +41,7 @@ Recordset OpenBound(Connection& connection, const QString& jetSql, const QVarian
     throw error;
   }
   sqlite3_finalize(stmt);
+  watch.Finish();
   return Recordset(std::move(columns), std::move(rows));
 }
 

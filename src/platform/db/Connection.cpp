@@ -11,6 +11,7 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetTranslation.h"
 #include "platform/db/JetTranslator.h"
+#include "platform/db/NoAmountLog.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqliteValues.h"
 
@@ -190,7 +191,8 @@ class ColumnRowsSink : public RowSink {
 
 }  // namespace
 
-Statement::Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
+Statement::Statement(sqlite3* handle, NoAmountLog* noAmounts, const QString& sql)
+    : handle_(handle), noAmounts_(noAmounts) {
   const QByteArray text = EngineText(sql).toUtf8();
   if (sqlite3_prepare_v2(handle_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) != SQLITE_OK)
     throw EngineError(handle_);
@@ -201,10 +203,12 @@ Statement::~Statement() { sqlite3_finalize(stmt_); }
 void Statement::Bind(int position, const QVariant& value) { BindValue(stmt_, position, value); }
 
 void Statement::Run() {
+  const NoAmountWatch watch(noAmounts_);
   const int rc = sqlite3_step(stmt_);
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw EngineError(handle_);
+  watch.Finish();
 }
 
 Connection::Connection() = default;
@@ -236,9 +240,10 @@ void Connection::OpenFile(const QString& databasePath, bool create) {
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   handle_ = handle;
   databasePath_ = databasePath;
+  noAmounts_ = std::make_unique<NoAmountLog>();
   try {
     ExecuteNative("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;");
-    RegisterJetFunctions(handle_);
+    RegisterJetFunctions(handle_, noAmounts_.get());
   } catch (const DbError& error) {
     const QString text = error.Text();
     Close();
@@ -254,6 +259,7 @@ void Connection::Close() {
   if (!handle_) return;
   sqlite3_close_v2(handle_);
   handle_ = nullptr;
+  noAmounts_.reset();
   dataSourceName_.clear();
   databasePath_.clear();
   ClearTranslations();
@@ -347,14 +353,16 @@ void Connection::ReadNative(const QString& sql, const QVariantList& values,
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(stmt, sqlite3_finalize);
   for (qsizetype i = 0; i < values.size(); ++i) BindValue(stmt, static_cast<int>(i) + 1, values[i]);
   const RowView view(stmt);
+  const NoAmountWatch watch(noAmounts_.get());
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(view);
   if (rc != SQLITE_DONE) throw EngineError(handle_);
+  watch.Finish();
 }
 
 std::unique_ptr<Statement> Connection::Prepare(const QString& nativeSql) {
   RequireOpen();
-  return std::make_unique<Statement>(handle_, nativeSql);
+  return std::make_unique<Statement>(handle_, noAmounts_.get(), nativeSql);
 }
 
 // Runs every statement of the text in turn. The rows of the last statement
@@ -383,6 +391,7 @@ int Connection::RunAll(const QString& sql, RowSink* result) {
     // Each column's declared type is read once for the statement, not for
     // every value.
     const RowView row(stmt);
+    const NoAmountWatch watch(noAmounts_.get());
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       if (kept) result->Add(row, columnCount);
@@ -391,6 +400,12 @@ int Connection::RunAll(const QString& sql, RowSink* result) {
       const DbError error = EngineError(handle_);
       sqlite3_finalize(stmt);
       throw error;
+    }
+    try {
+      watch.Finish();
+    } catch (...) {
+      sqlite3_finalize(stmt);
+      throw;
     }
     // Translations name the columns of tables and views; a schema change
     // makes those lists stale.

@@ -15,6 +15,7 @@ struct sqlite3_stmt;
 
 namespace db {
 
+class NoAmountLog;
 class RowSink;
 
 // A prepared statement of the engine's own dialect, for the few writers that
@@ -22,7 +23,8 @@ class RowSink;
 // Parameters are 1-based.
 class Statement {
  public:
-  Statement(sqlite3* handle, const QString& sql);
+  // noAmounts: the connection's log of what amount_sen met (AmountSen.h).
+  Statement(sqlite3* handle, NoAmountLog* noAmounts, const QString& sql);
   ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -33,6 +35,7 @@ class Statement {
 
  private:
   sqlite3* handle_;
+  NoAmountLog* noAmounts_;
   sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -101,6 +104,9 @@ class Connection {
   bool InTransaction() const;
 
   sqlite3* Handle() const { return handle_; }
+  // What amount_sen met as no amount in the statement running: a reader
+  // that steps a statement itself watches it (NoAmountWatch).
+  NoAmountLog* NoAmounts() const { return noAmounts_.get(); }
 
  private:
   void RequireOpen() const;
@@ -108,6 +114,7 @@ class Connection {
   void ClearTranslations();
 
   sqlite3* handle_ = nullptr;
+  std::unique_ptr<NoAmountLog> noAmounts_;
   QString dataSourceName_;
   QString databasePath_;
   QHash<QString, QString> translations_;

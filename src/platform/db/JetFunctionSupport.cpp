@@ -16,9 +16,9 @@ void Require(int rc, sqlite3* handle, const char* name) {
 
 }  // namespace
 
-void RegisterScalar(sqlite3* handle, const ScalarEntry& entry) {
+void RegisterScalar(sqlite3* handle, const ScalarEntry& entry, void* userData) {
   const int flags = SQLITE_UTF8 | (entry.deterministic ? SQLITE_DETERMINISTIC : 0);
-  Require(sqlite3_create_function_v2(handle, entry.name, entry.argumentCount, flags, nullptr, entry.function, nullptr,
+  Require(sqlite3_create_function_v2(handle, entry.name, entry.argumentCount, flags, userData, entry.function, nullptr,
                                      nullptr, nullptr),
           handle, entry.name);
 }

@@ -10,6 +10,10 @@
 
 // What the groups of Jet's functions share: their registration, reading
 // arguments, setting results and VB's error texts.
+namespace db {
+class NoAmountLog;
+}
+
 namespace db::jet {
 
 // VB's texts for the run-time errors these functions raise.
@@ -26,7 +30,8 @@ struct ScalarEntry {
   bool deterministic = true;
 };
 
-void RegisterScalar(sqlite3* handle, const ScalarEntry& entry);
+// userData is what the function finds by sqlite3_user_data.
+void RegisterScalar(sqlite3* handle, const ScalarEntry& entry, void* userData = nullptr);
 void RegisterAggregate(sqlite3* handle, const char* name, int argumentCount, ScalarFunction step,
                        void (*final)(sqlite3_context*));
 
@@ -52,5 +57,7 @@ void RegisterDateFunctions(sqlite3* handle);
 void RegisterValueFunctions(sqlite3* handle);
 void RegisterStoredAmountFunctions(sqlite3* handle);
 void RegisterSenAmountFunction(sqlite3* handle);
+// amount_sen, which names each value that is no amount in log.
+void RegisterAmountSenFunction(sqlite3* handle, NoAmountLog* log);
 
 }  // namespace db::jet

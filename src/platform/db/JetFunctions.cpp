@@ -4,13 +4,14 @@
 
 namespace db {
 
-void RegisterJetFunctions(sqlite3* handle) {
+void RegisterJetFunctions(sqlite3* handle, NoAmountLog* log) {
   jet::RegisterTextFunctions(handle);
   jet::RegisterNumberFunctions(handle);
   jet::RegisterDateFunctions(handle);
   jet::RegisterValueFunctions(handle);
   jet::RegisterStoredAmountFunctions(handle);
   jet::RegisterSenAmountFunction(handle);
+  jet::RegisterAmountSenFunction(handle, log);
 }
 
 }  // namespace db

@@ -4,9 +4,12 @@ struct sqlite3;
 
 namespace db {
 
+class NoAmountLog;
+
 // Registers Jet's functions (Format, IIf, Nz, Val, Year, ...) on a connection,
-// the reading of a stored amount (StoredAmount.h) and an amount to the sen
-// as printed (SenAmount.h).
-void RegisterJetFunctions(sqlite3* handle);
+// the reading of a stored amount (StoredAmount.h, and in whole sen
+// AmountSen.h, which names in log each value that is no amount) and an
+// amount to the sen as printed (SenAmount.h).
+void RegisterJetFunctions(sqlite3* handle, NoAmountLog* log);
 
 }  // namespace db

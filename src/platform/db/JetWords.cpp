@@ -49,7 +49,7 @@ Valued FunctionResult(const QString& name) {
       "ABS",      "ASC",      "AVG",    "CBYTE", "CCUR", "CDBL",  "CINT",     "CLNG",    "COUNT", "CSNG",
       "DATEDIFF", "DATEPART", "DAY",    "FIX",   "HOUR", "INSTR", "INSTRREV", "INT",     "LEN",   "MINUTE",
       "MONTH",    "ROUND",    "SECOND", "SGN",   "SQR",  "SUM",   "VAL",      "WEEKDAY", "YEAR",
-      "STORED_AMOUNT", "STORED_SUM",
+      "STORED_AMOUNT", "STORED_SUM", "AMOUNT_SEN",
   });
   static const QSet<QString> kText = WordSet({
       "CHR",

@@ -15,9 +15,8 @@ namespace {
 // by 100 is the double nearest the quotient, as the text of its digits reads.
 constexpr int64_t kExactUnits = int64_t{1} << 53;
 
-// As the text reads, for what the sum of whole sen leaves to it: a text,
-// nought, which the format may write with its sign, and a figure past 2^53
-// sen.
+// As the text reads, for what the sum of whole sen leaves to it: a text and
+// a figure past 2^53 sen.
 void AsTheTextReads(sqlite3_context* context, const JetValue& value) {
   static const VbFormat kTwoPlaces("0.00");
   std::string out;
@@ -45,7 +44,7 @@ void SenAmount(sqlite3_context* context, int, sqlite3_value** argv) {
   }
   const double number = value.kind == JetValue::Kind::Integer ? static_cast<double>(value.integer) : value.real;
   const std::optional<int64_t> units = VbFormat::RoundedUnits(number, 2);
-  if (units && *units != 0 && *units < kExactUnits && *units > -kExactUnits) {
+  if (units && *units < kExactUnits && *units > -kExactUnits) {
     sqlite3_result_double(context, static_cast<double>(*units) / 100.0);
     return;
   }

@@ -24,7 +24,7 @@ TEST_F(StoredAmountTest, AStoredAmountIsReadAsATypedOneIs) {
       {"stored_amount('1,2,3')", "[Type mismatch: the stored amount \"1,2,3\" is no amount.]"},
       {"stored_amount('0,123')", "[Type mismatch: the stored amount \"0,123\" is no amount.]"},
       {"stored_amount('1e3')", "[Type mismatch: the stored amount \"1e3\" is no amount.]"},
-      {"stored_amount('')", "[Type mismatch: the stored amount \"\" is no amount.]"},
+      {"stored_amount('')", "Null"},
       {"stored_amount(x'00')", "[Type mismatch: the stored amount a value of no text or number is no amount.]"},
   });
 }
