@@ -9,7 +9,7 @@
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlError.h"
-#include "platform/forms/LengthLimit.h"
+#include "platform/forms/OneLineEntry.h"
 #include "platform/forms/ListOrder.h"
 
 namespace forms {
@@ -68,9 +68,7 @@ void ComboBox::ApplyEditor() {
   if (QLineEdit* edit = combo_->lineEdit()) {
     edit->setReadOnly(locked_);
     delete edit->validator();
-    edit->setValidator(maxLength_ > 0 ? new LengthLimit(edit, maxLength_, *this,
-                                                        [this](const QString& message) { TellSoon(message); })
-                                      : nullptr);
+    edit->setValidator(new OneLineEntry(edit, maxLength_, *this, [this](const QString& message) { TellSoon(message); }));
     if (edit != connectedEdit_) connect(edit, &QLineEdit::textEdited, this, [this] { Change(); });
     connectedEdit_ = edit;
   }

@@ -12,7 +12,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CrLfText.h"
 #include "platform/forms/KeyCodes.h"
-#include "platform/forms/LengthLimit.h"
+#include "platform/forms/OneLineEntry.h"
 
 namespace forms {
 namespace {
@@ -62,9 +62,8 @@ void TextBox::ApplySettings() {
     line_->setAlignment(horizontal | Qt::AlignVCenter);
     line_->setFrame(borderStyle_ != 0);
     delete line_->validator();
-    line_->setValidator(maxLength_ > 0 ? new LengthLimit(line_, maxLength_, *this,
-                                                         [this](const QString& message) { TellSoon(message); })
-                                       : nullptr);
+    line_->setValidator(
+        new OneLineEntry(line_, maxLength_, *this, [this](const QString& message) { TellSoon(message); }));
   } else {
     lines_->setReadOnly(locked_);
     lines_->setFrameShape(borderStyle_ != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -192,7 +191,8 @@ void TextBox::SetBorderStyle(int style) {
 bool TextBox::TypeCharacter(int keyAscii) {
   if (maxLength_ == 0 || keyAscii == vbKeyBack || (keyAscii < vbKeySpace && keyAscii != vbKeyReturn)) return false;
   if (keyAscii == vbKeyReturn && line_) return false;
-  const int added = keyAscii == vbKeyReturn ? 2 : 1;
+  // A character typed of two units (an emoji) comes as its first.
+  const int added = keyAscii == vbKeyReturn || QChar::isHighSurrogate(static_cast<char32_t>(keyAscii)) ? 2 : 1;
   if (Text().size() - SelLength() + added <= maxLength_) return false;
   Bell();
   return true;

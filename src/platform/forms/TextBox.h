@@ -14,9 +14,10 @@ enum ScrollBarsConstant : int { vbSBNone = 0, vbHorizontal = 1, vbVertical = 2, 
 
 // A text box: one line (a QLineEdit) or, with MultiLine, several (a
 // QPlainTextEdit whose lines the program sees ending in CR LF). Change is
-// raised whenever the text changes, by the user or by the program; MaxLength
-// limits what the user types or pastes into a box of one line (LengthLimit)
-// and what is typed into one of several lines, not what the program writes.
+// raised whenever the text changes, by the user or by the program. What the
+// user types or pastes into a box of one line is judged by OneLineEntry (no
+// line break or tab, and MaxLength); MaxLength limits what is typed into one
+// of several lines. Neither judges what the program writes.
 class TextBox : public Control, public Field {
  public:
   TextBox(Container container, const QString& name, int index = -1);

@@ -1,0 +1,70 @@
+#include "platform/forms/OneLineEntry.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <utility>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/PasteMessages.h"
+#include "platform/forms/ShownCharacters.h"
+
+namespace forms {
+
+// The box has taken the edit already when it asks; the text before it is
+// the one of its last change, and the edit began at the selection or the
+// caret the box had then.
+OneLineEntry::OneLineEntry(QLineEdit* edit, int limit, const Control& box, Tell tell)
+    : QValidator(edit), limit_(limit), box_(box), tell_(std::move(tell)), committed_(edit->text()) {
+  const auto keepEditStart = [this, edit] {
+    editStart_ = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+  };
+  keepEditStart();
+  connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { committed_ = text; });
+  connect(edit, &QLineEdit::selectionChanged, this, keepEditStart);
+  connect(edit, &QLineEdit::cursorPositionChanged, this, keepEditStart);
+}
+
+// What an edit put in runs from where it began to the caret it leaves.
+QValidator::State OneLineEntry::validate(QString& input, int& position) const {
+  using PasteMessages::Taken;
+  const qsizetype start = std::clamp<qsizetype>(editStart_, 0, position);
+  PasteMessages::Paste paste;
+  paste.boxName = box_.AccessibleName();
+  paste.limit = limit_;
+  paste.text = OneLineText::Of(input.mid(start, position - start));
+  const QString& put = paste.text.text;
+  if (paste.text.runs > 0) {
+    input.replace(start, position - start, put);
+    position = static_cast<int>(start + put.size());
+  }
+  const qsizetype room = limit_ > 0 ? std::max<qsizetype>(limit_, committed_.size()) : input.size();
+  if (input.size() <= room) {
+    paste.boxText = input;
+    if (paste.text.runs > 0) tell_(PasteMessages::Of(paste));
+    return Acceptable;
+  }
+  paste.wouldHold = input.size();
+  paste.wide = ShownCharacters::FirstWide(input);
+  paste.keptUnits = box_.WholeValue() ? 0 : ShownCharacters::CutBefore(put, put.size() - (input.size() - room));
+  if (paste.keptUnits == 0) {
+    paste.taken = Taken::Nothing;
+    paste.boxText = committed_;
+    tell_(PasteMessages::Of(paste));
+    return Invalid;
+  }
+  paste.taken = Taken::Start;
+  input.remove(start + paste.keptUnits, put.size() - paste.keptUnits);
+  position = static_cast<int>(start + paste.keptUnits);
+  paste.boxText = input;
+  tell_(PasteMessages::Of(paste));
+  return Acceptable;
+}
+
+void SetTextUnlimited(QLineEdit* edit, const QString& text) {
+  const QValidator* judge = edit->validator();
+  edit->setValidator(nullptr);
+  edit->setText(text);
+  edit->setValidator(judge);
+}
+
+}  // namespace forms

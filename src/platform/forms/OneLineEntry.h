@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QValidator>
+#include <functional>
+
+class QLineEdit;
+
+namespace forms {
+
+class Control;
+
+// What the clerk may put into a box of one line, however it comes (typed,
+// pasted, dropped), judged at the one place every such box shares:
+// - Line breaks and tabs: each run of them becomes one blank (OneLineText),
+//   and the box says so.
+// - The length: with a limit, a character typed past it the box refuses
+//   itself, with the bell, as the clerk sees it not come. What comes in at
+//   once is never cut without a word: a box that holds one value (an
+//   amount, a date, a number, a code; its WholeValue) takes none of it and
+//   keeps what it had, since part of a value is another value; a box of
+//   free text takes the start that fits, cut between characters
+//   (ShownCharacters), and one that has room for no character of it takes
+//   none. The program's own writes are not limited, and a box already over
+//   its limit may still be shortened.
+// The box tells the clerk (PasteMessages), naming itself by its accessible
+// name ("this box" without one).
+class OneLineEntry : public QValidator {
+ public:
+  using Tell = std::function<void(const QString& message)>;
+  // A limit of 0 limits nothing.
+  OneLineEntry(QLineEdit* edit, int limit, const Control& box, Tell tell);
+  State validate(QString& input, int& position) const override;
+
+ private:
+  int limit_;
+  const Control& box_;
+  Tell tell_;
+  // The text before the edit being validated, and where the edit began.
+  QString committed_;
+  qsizetype editStart_ = 0;
+};
+
+// Writes the program's text into a box, past any judging of the clerk's.
+void SetTextUnlimited(QLineEdit* edit, const QString& text);
+
+}  // namespace forms
