@@ -17,6 +17,7 @@
 
 #include "platform/forms/FileOpener.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/InputBeforeShown.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/MessageBoxWindow.h"
 #include "platform/forms/SaveDialogFilter.h"
@@ -86,6 +87,7 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
   for (const auto& choice : buttons) box.addButton(choice.button);
   const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
   if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].button);
+  InputBeforeShown earlier(box);
   const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const auto& choice : buttons)
     if (choice.button == pressed) return choice.answer;
@@ -101,6 +103,7 @@ QString QtUi::InputBox(const QString& prompt, const QString& title, const QStrin
   dialog.setTextValue(defaultText);
   // The whole title shows, as on a message box.
   dialog.setMinimumWidth(MessageBoxWindow::TitleBarWidth(shownTitle));
+  InputBeforeShown earlier(dialog);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
