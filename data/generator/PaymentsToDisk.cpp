@@ -26,8 +26,8 @@ const Held kHeld[] = {
 void WritePaymentsToDisk(db::Connection& connection, std::uint64_t seed, const QDate& lastMonth) {
   Random random(seed ^ kOwnSequence);
   const db::Recordset rows = connection.OpenNative(
-      "SELECT p.PaySlip_No, round(p.Basic + p.Overtime + p.Allowance + p.LeavePay + p.Bonus + p.AdjPay + p.Others + "
-      "p.Advance - p.EESEPF - p.EESSOCSO - p.TaxAfterZakat - p.BF - p.Deduction - p.CP38 - p.ThisZakat, 2) "
+      "SELECT p.PaySlip_No, round(p.Basic + p.Overtime + p.Allowance + p.LeavePay + p.Bonus + p.AdjPay + "
+      "p.Advance - p.EESEPF - p.EESSOCSO - p.EESSIP - p.TaxAfterZakat - p.BF - p.Deduction - p.CP38 - p.ThisZakat, 2) "
       "FROM Payslip p JOIN Employee e ON e.Employee_No = p.Employee_No JOIN Bank b ON b.Bank_Code = e.Bank "
       "WHERE e.Pay_Type = '2' AND e.Pay_Mode = 'M' AND p.Pay_Date >= '" +
       lastMonth.toString("yyyy-MM-01") + "' AND p.Pay_Date < '" + lastMonth.addMonths(1).toString("yyyy-MM-01") +

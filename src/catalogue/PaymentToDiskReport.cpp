@@ -6,6 +6,7 @@
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/DiskFileError.h"
 #include "payments/PaymentToDiskFiles.h"
+#include "payments/PayslipNetPay.h"
 #include "payments/frmPaymentToDisk.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
@@ -33,6 +34,13 @@ QString TickedPayslips(const forms::ListView& list, int payslipColumn) {
 // printed above it.
 const QString kAmountToTheSen = QStringLiteral(
     "sen_amount(`Payment_To_Disk`.`Amount`) AS Amount");
+
+// The payslip's earnings and deductions as the payslip prints them, so that
+// the one less the other is the net pay the list shows.
+const QString kEarningsAndDeductions = payments::PayslipEarningsSenSql(QStringLiteral("Payslip")) +
+                                       " / 100 AS Earnings, " +
+                                       payments::PayslipDeductionsSenSql(QStringLiteral("Payslip")) +
+                                       " / 100 AS Deductions";
 
 // The viewer closes and the clerk is told why nothing is printed.
 bool Refused(const QString& why) {
@@ -68,12 +76,9 @@ bool PreparePaymentToDiskReport(const LauncherValues& launcher, LauncherSteps& s
   Pass(6, launcher.reportName == QLatin1String("Bank Listing (Monthly)") ? QString() : ComboBoxField(launcher, 2));
   if (auto& report = ReportDeclare::CurrentReport()) {
     report->SetSQLQueryString(
-        "SELECT `Payment_To_Disk`.`Status`, `Employee`.`Employee_Name`, " + kAmountToTheSen + ", "
-        "`Payslip`.`Basic`, `Payslip`.`Overtime`, `Payslip`.`Allowance`, `Payslip`.`LeavePay`, `Payslip`.`Bonus`, "
-        "`Payslip`.`AdjPay`, `Payslip`.`Others`, `Payslip`.`Advance`, `Payslip`.`EESEPF`, `Payslip`.`EESSOCSO`, "
-        "`Payslip`.`TaxAfterZakat`, `Payslip`.`BF`, `Payslip`.`Deduction`, `Payslip`.`CP38`, `Payslip`.`ThisZakat`, "
-        "`Payment_To_Disk`.`Remark`, `Employee`.`Bank_Account_Name_Holder`, `Employee`.`Account_Holder_Old_IC`, "
-        "`Employee`.`Account_Holder_New_IC`, `Employee`.`Bank_Account_No`, `Payment_To_Disk`.`Update_User`, "
+        "SELECT `Payment_To_Disk`.`Status`, `Employee`.`Employee_Name`, " + kAmountToTheSen + ", " +
+        kEarningsAndDeductions + ", `Payment_To_Disk`.`Remark`, `Employee`.`Bank_Account_Name_Holder`, "
+        "`Employee`.`Account_Holder_Old_IC`, `Employee`.`Account_Holder_New_IC`, `Employee`.`Bank_Account_No`, `Payment_To_Disk`.`Update_User`, "
         "`Payment_To_Disk`.`Update_Date`, `Payment_To_Disk`.`Update_Time`, `Employee`.`Employee_No`, "
         "`Payslip`.`PaySlip_No`, `Bank`.`Description` FROM   ((`Employee` `Employee` INNER JOIN `Payslip` `Payslip` "
         "ON `Employee`.`Employee_No`=`Payslip`.`Employee_No`) LEFT JOIN `Bank` `Bank` ON "

@@ -4,6 +4,7 @@
 
 #include "foundation/ValueText.h"
 #include "payments/NetPaySplit.h"
+#include "payments/PayslipNetPay.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
@@ -13,15 +14,11 @@ namespace {
 
 using db::Recordset;
 
-// The earnings and the deductions are summed here and rounded to the sen
-// before the net pay is worked out from them.
-const char* const kLinesSql =
-    "SELECT p.PaySlip_No, p.Employee_No, e.Employee_Name, "
-    " coalesce(p.Basic,0) + coalesce(p.Overtime,0) + coalesce(p.Bonus,0) + coalesce(p.\"Allowance\",0)"
-    " + coalesce(p.AdjPay,0) + coalesce(p.LeavePay,0) AS Earnings, "
-    " coalesce(p.EESEPF,0) + coalesce(p.EESSOCSO,0) + coalesce(p.EESSIP,0) + coalesce(p.Deduction,0)"
-    " + coalesce(p.TaxAfterZakat,0) + coalesce(p.BF,0) + coalesce(p.CP38,0) AS Deductions, "
-    " p.ThisZakat, p.Advance, "
+// The net pay as the payslip prints it (PayslipNetPay.h), in sen, then its employee's
+// pay type and bank and his standing allotments, one row each.
+const QString kLinesSql =
+    "SELECT p.PaySlip_No, p.Employee_No, e.Employee_Name, " + PayslipNetPaySenSql(QStringLiteral("p")) +
+    " AS Net_Pay_Sen, "
     " e.Pay_Type, own_type.Description AS Pay_Type_Desc, e.Bank, own_bank.Description AS Bank_Desc, "
     " e.Bank_Account_No, e.Bank_Account_Name_Holder, e.Account_Holder_New_IC, e.Foreigner_New, "
     " a.Employee_No AS Allotted, a.Relationship, a.Payment_Type, a_type.Description AS A_Pay_Type_Desc, "
@@ -62,9 +59,8 @@ QString CodeText(const QString& description, const QString& code) { return descr
 struct Columns {
   explicit Columns(const Recordset& rows)
       : payslip(rows.FieldIndex("PaySlip_No")), employee(rows.FieldIndex("Employee_No")),
-        name(rows.FieldIndex("Employee_Name")), earnings(rows.FieldIndex("Earnings")),
-        deductions(rows.FieldIndex("Deductions")), zakat(rows.FieldIndex("ThisZakat")),
-        advance(rows.FieldIndex("Advance")), payType(rows.FieldIndex("Pay_Type")),
+        name(rows.FieldIndex("Employee_Name")), netPay(rows.FieldIndex("Net_Pay_Sen")),
+        payType(rows.FieldIndex("Pay_Type")),
         payTypeDesc(rows.FieldIndex("Pay_Type_Desc")), bank(rows.FieldIndex("Bank")),
         bankDesc(rows.FieldIndex("Bank_Desc")), accountNo(rows.FieldIndex("Bank_Account_No")),
         holder(rows.FieldIndex("Bank_Account_Name_Holder")), holderIc(rows.FieldIndex("Account_Holder_New_IC")),
@@ -74,7 +70,7 @@ struct Columns {
         allotmentBankDesc(rows.FieldIndex("A_Bank_Desc")), allotmentAccount(rows.FieldIndex("Account_Number")),
         allotmentHolder(rows.FieldIndex("Account_Holder")), allotmentHolderIc(rows.FieldIndex("Account_Holder_IC")),
         fixed(rows.FieldIndex("Allotment_Amount")), percentage(rows.FieldIndex("Percentage")) {}
-  int payslip, employee, name, earnings, deductions, zakat, advance, payType, payTypeDesc, bank, bankDesc,
+  int payslip, employee, name, netPay, payType, payTypeDesc, bank, bankDesc,
       accountNo, holder, holderIc, foreigner, allotted, relationship, allotmentType, allotmentTypeDesc,
       allotmentBank, allotmentBankDesc, allotmentAccount, allotmentHolder, allotmentHolderIc, fixed, percentage;
 };
@@ -106,13 +102,7 @@ ListingLine AllotmentLine(const Recordset::Row& row, const Columns& at, Sen amou
   return line;
 }
 
-PayslipSums SumsOf(const Recordset::Row& row, const Columns& at) {
-  return {ToSen(row[at.earnings]), ToSen(row[at.deductions]), ToSen(row[at.zakat]), ToSen(row[at.advance])};
-}
-
 }  // namespace
-
-Sen NetPay(const PayslipSums& sums) { return sums.earnings - (sums.deductions + sums.zakat) + sums.advance; }
 
 std::vector<ListingLine> ComputeListingLines(db::Connection& company, const ListingRequest& request) {
   const Recordset rows = company.OpenNative(kLinesSql + Condition(request));
@@ -125,7 +115,7 @@ std::vector<ListingLine> ComputeListingLines(db::Connection& company, const List
     std::size_t end = first + 1;
     while (end < all.size() && all[end][payslipColumn] == all[first][payslipColumn]) ++end;
     const Recordset::Row& payslip = all[first];
-    const Sen net = NetPay(SumsOf(payslip, at));
+    const Sen net = payslip[at.netPay].toLongLong();
     if (Recordset::IsNull(payslip[allottedColumn])) {
       lines.push_back(OwnLine(payslip, at, net));
     } else {

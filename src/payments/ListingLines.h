@@ -39,20 +39,10 @@ struct ListingRequest {
 
 // The lines of every payslip of the request whose project, position and pay
 // mode exist, in payslip number order: the employee's own line with the net
-// pay, or one line per standing allotment (in their IDD order) and, when the
+// pay as the payslip prints it (PayslipNetPay.h), or one line per standing allotment (in their IDD order) and, when the
 // allotments leave something, the employee's own line with the rest. One
 // query reads the payslips with their employees' allotments and the
 // descriptions of their pay types and banks.
 std::vector<ListingLine> ComputeListingLines(db::Connection& company, const ListingRequest& request);
-
-// The net pay of a payslip: earnings less deductions and zakat, plus the
-// advance, each step rounded to the sen.
-struct PayslipSums {
-  Sen earnings = 0;
-  Sen deductions = 0;
-  Sen zakat = 0;
-  Sen advance = 0;
-};
-Sen NetPay(const PayslipSums& sums);
 
 }  // namespace payments

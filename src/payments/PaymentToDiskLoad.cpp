@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "diskfiles/UnreadAmounts.h"
 #include "foundation/Clocks.h"
 #include "foundation/DBConnection.h"
 #include "foundation/ListViewProcedures.h"
@@ -13,6 +14,7 @@
 #include "foundation/UnitsWithoutRow.h"
 #include "foundation/ValueText.h"
 #include "payments/PaymentToDiskAmounts.h"
+#include "payments/PayslipNetPay.h"
 #include "payments/PaymentToDiskRun.h"
 #include "payments/frmPaymentToDisk.h"
 #include "platform/db/BoundQuery.h"
@@ -27,15 +29,12 @@ namespace OutputEPFSOCSOTAXToDisk {
 namespace {
 
 using db::Recordset;
-using PaymentToDiskAmounts::Standard;
+using PaymentToDiskAmounts::StandardSen;
 
 const QString kNothingFound = QStringLiteral("No record to proceed with.  Operation cancelled.");
 const long kDarkBlue = forms::RGB(0, 0, 128);
 const long kRed = forms::RGB(255, 0, 0);
 
-// Amounts that make up the net pay; the advance is paid out with it.
-const char* const kPaidSums[] = {"Basic", "Overtime", "Allowance", "LeavePay", "Bonus", "AdjPay", "Others", "Advance"};
-const char* const kDeductedSums[] = {"EESEPF", "EESSOCSO", "TaxAfterZakat", "BF", "Deduction", "CP38", "ThisZakat"};
 const char* const kAuditColumns[] = {"Add_User", "Add_Date", "Add_Time", "Update_User", "Update_Date", "Update_Time"};
 
 // A failure of the load, told once in its own words.
@@ -59,20 +58,8 @@ QString TextOrN(const Recordset& row, const char* field) {
 // another payslip than "QT".
 QString PayslipNo(const Recordset& row) { return Text(row, "Payslip_No"); }
 
-// A payslip with an amount missing has no net pay: it cannot be paid.
-double NetPay(const Recordset& row) {
-  double pay = 0;
-  const auto amount = [&row](const char* field) {
-    const QVariant value = row.Fields(field);
-    if (Recordset::IsNull(value))
-      throw LoadFailure(QStringLiteral("Payslip %1 of %2 has no %3 amount, so its net pay cannot be worked out.")
-                            .arg(PayslipNo(row), Text(row, "Employee_Name"), QString::fromLatin1(field)));
-    return value.toDouble();
-  };
-  for (const char* sum : kPaidSums) pay += amount(sum);
-  for (const char* sum : kDeductedSums) pay -= amount(sum);
-  return pay;
-}
+// The net pay as the payslip prints it, in whole sen.
+qint64 NetPay(const Recordset& row) { return row.Fields("Net_Pay_Sen").toLongLong(); }
 
 // The stored stamps, or the current user and the server clock for a payment
 // that has none yet.
@@ -147,10 +134,9 @@ Recordset Payments(const LoadRequest& request) {
   if (request.secondTab) conditions += " AND Payment_To_Disk.Amount <= 0";
   return db::OpenBound(DBConnection::CompanyConnection(), 
       "SELECT Payslip.Payslip_No, Payslip.Employee_No, Employee.Employee_Name, Payslip.Batch, Payslip.Pay_Date, "
-      "Employee.Bank_Account_No, Employee.Old_IC_No, Employee.New_IC_No, Payslip.Basic, Payslip.Overtime, "
-      "Payslip.Allowance, Payslip.LeavePay, Payslip.Bonus, Payslip.AdjPay, Payslip.Others, Payslip.Advance, "
-      "Payslip.EESEPF, Payslip.EESSOCSO, Payslip.TaxAfterZakat, Payslip.BF, Payslip.Deduction, Payslip.CP38, "
-      "Payslip.ThisZakat, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
+      "Employee.Bank_Account_No, Employee.Old_IC_No, Employee.New_IC_No, " +
+          payments::PayslipNetPaySenSql(QStringLiteral("Payslip")) +
+          " AS Net_Pay_Sen, Employee.Bank_Account_Name_Holder, Employee.Account_Holder_Old_IC, "
       "Employee.Account_Holder_New_IC, Employee.Bank, Bank.Online_Bank_Code, Bank.Description AS Bank_Name, "
       "Payment_To_Disk.Payslip_No AS Stored_Payslip_No, Payment_To_Disk.Status, "
       "Payment_To_Disk.Amount, Payment_To_Disk.Remark, Payment_To_Disk.Add_User, Payment_To_Disk.Add_Date, "
@@ -164,19 +150,19 @@ Recordset Payments(const LoadRequest& request) {
       values);
 }
 
-QString DiskAmount(const Recordset& row, double netPay) {
+QString DiskAmount(const Recordset& row, qint64 netPay) {
   const QVariant amount = row.Fields("Amount");
-  return Recordset::IsNull(amount) ? Standard(netPay) : PaymentToDiskAmounts::ShownStored(amount);
+  return Recordset::IsNull(amount) ? StandardSen(netPay) : PaymentToDiskAmounts::ShownStored(amount);
 }
 
 // The payment row of the first tab, columns 1 to 17.
-QStringList PaymentColumns(const Recordset& row, double netPay) {
+QStringList PaymentColumns(const Recordset& row, qint64 netPay) {
   const QString remark = Text(row, "Remark");
   return QStringList{TextOrN(row, "Status"),
                      Text(row, "Employee_No"),
                      Text(row, "Employee_Name"),
                      DiskAmount(row, netPay),
-                     Standard(netPay),
+                     StandardSen(netPay),
                      remark == QLatin1String("?-") ? QString() : remark,
                      Text(row, "Bank_Account_Name_Holder"),
                      Text(row, "Account_Holder_Old_IC"),
@@ -186,14 +172,14 @@ QStringList PaymentColumns(const Recordset& row, double netPay) {
 }
 
 // The payment row of the second tab, columns 1 to 19.
-QStringList HeldColumns(const Recordset& row, double netPay) {
+QStringList HeldColumns(const Recordset& row, qint64 netPay) {
   return QStringList{Text(row, "Pay_Date"),
                      TextOrN(row, "Batch"),
                      TextOrN(row, "Status"),
                      Text(row, "Employee_No"),
                      Text(row, "Employee_Name"),
                      DiskAmount(row, netPay),
-                     Standard(netPay),
+                     StandardSen(netPay),
                      Text(row, "Remark"),
                      Text(row, "Bank_Account_Name_Holder"),
                      Text(row, "Old_IC_No"),
@@ -239,10 +225,27 @@ void MarkRows(forms::ListView& list, bool secondTab) {
   }
 }
 
+// The payments of the request; an amount of a payslip stored as no amount
+// has no net pay, and each such amount is named where it is stored.
+Recordset PaymentsOrNamedUnread(const LoadRequest& request) {
+  try {
+    return Payments(request);
+  } catch (const db::DbError& error) {
+    if (error.NoAmounts().empty()) throw;
+    std::vector<diskfiles::UnreadAmount> unread;
+    for (const db::StoredNoAmount& amount : error.NoAmounts())
+      unread.push_back({amount.employeeNo, {}, amount.payslipNo, amount.column, amount.shown, {}});
+    throw LoadFailure(diskfiles::UnreadAmountsText(
+        unread, QStringLiteral("An amount of a payslip of the range is stored as no amount, so its net pay cannot "
+                               "be worked out:"),
+        QStringLiteral("load the payments again")));
+  }
+}
+
 bool Load(const LoadRequest& request) {
   frmPaymentToDisk& screen = forms::Forms::get<frmPaymentToDisk>();
   screen.cmdSave.SetEnabled(true);
-  Recordset rows = Payments(request);
+  Recordset rows = PaymentsOrNamedUnread(request);
   if (rows.Eof()) {
     if (!request.secondTab) forms::Ui::Current().MsgBox(kNothingFound, forms::vbInformation, " ");
     return false;
@@ -253,12 +256,12 @@ bool Load(const LoadRequest& request) {
   std::vector<QStringList> unstored;
   qint64 payslipSen = 0;
   for (; !rows.Eof(); rows.MoveNext()) {
-    const double netPay = NetPay(rows);
+    const qint64 netPay = NetPay(rows);
     listed.push_back(request.secondTab ? HeldColumns(rows, netPay) : PaymentColumns(rows, netPay));
     tags << PaymentToDiskRun::ListedTag({Text(rows, "Bank"), Text(rows, "Account_Holder_Old_IC"),
                                          Text(rows, "Account_Holder_New_IC"), Text(rows, "Online_Bank_Code"),
                                          Text(rows, "Bank_Name")});
-    payslipSen += PaymentToDiskAmounts::SenOfShown(Standard(netPay));
+    payslipSen += netPay;
     if (!request.secondTab && Recordset::IsNull(rows.Fields("Stored_Payslip_No"))) unstored.push_back(listed.back());
   }
   if (!unstored.empty()) StoreNewPayments(unstored);
@@ -299,7 +302,7 @@ bool LoadPaymentToDisk(QString& PayMode, QString& DateFrom, QString& DateTo, QSt
   try {
     return Load({PayMode, DateFrom, DateTo, Batch, EmployeeFrom, EmployeeTo, TabName == QLatin1String("Tab2")});
   } catch (const LoadFailure& failure) {
-    forms::Ui::Current().MsgBox(failure.Text() + " Nothing was loaded.", forms::vbOKOnly);
+    forms::Ui::Current().MsgBox(failure.Text() + "\nNothing was loaded.", forms::vbOKOnly);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox("The payments could not be loaded: " + error.Text(), forms::vbOKOnly);
   }

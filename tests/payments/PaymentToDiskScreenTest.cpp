@@ -58,10 +58,13 @@ TEST_F(PaymentToDiskTest, LoadListsTheBankPaymentsOfTheListing) {
   }
 }
 
-// A payslip without a stored payment gets one, its net pay to two decimals;
-// the advance is paid out with the pay.
+// A payslip without a stored payment gets one, its net pay as the payslip
+// prints it: the advance is paid out with the pay, the EIS share is
+// deducted, Others, which the payslip does not print, is not paid, and an
+// amount that holds nothing counts as nothing.
 TEST_F(PaymentToDiskTest, FirstLoadStoresTheNewPaymentsAndMarksTheRows) {
-  Exec("UPDATE Payslip SET Others = 0.567 WHERE PaySlip_No = 'P008'");
+  Exec("UPDATE Payslip SET Others = 0.567, EESSIP = 9.9 WHERE PaySlip_No = 'P008'");
+  Exec("UPDATE Payslip SET Bonus = NULL WHERE PaySlip_No = 'P002'");
   ASSERT_TRUE(Load("M"));
   forms::ListView& list = Screen().ListViewPaymentToDisk;
   struct Row {
@@ -75,7 +78,7 @@ TEST_F(PaymentToDiskTest, FirstLoadStoresTheNewPaymentsAndMarksTheRows) {
       {"P001", "1,030.00", "1030", false, false},
       {"P003", "-20.00", "-20", false, true},
       {"P002", "2,213.25", "2213.25", true, false},
-      {"P008", "2,000.57", "2000.57", false, false},
+      {"P008", "1,990.10", "1990.1", false, false},
       {"P004", "1,500.00", "1500", false, false},
   };
   for (const Row& r : rows) {
@@ -91,9 +94,9 @@ TEST_F(PaymentToDiskTest, FirstLoadStoresTheNewPaymentsAndMarksTheRows) {
     EXPECT_EQ(row.ForeColorOf(F::kHolder) == kDarkBlue, r.blueHolder);
     EXPECT_EQ(row.ForeColorOf(F::kPayslipAmount) == kRed, r.redAmount);
   }
-  EXPECT_EQ(Screen().lblTotalPayslipAmt.Caption(), "6,723.82");
-  EXPECT_EQ(Screen().lblTotalDiskAmt.Caption(), "6,723.82");
-  EXPECT_EQ(Screen().txtTotalDiskAmountSelected.Caption(), "6,723.82");
+  EXPECT_EQ(Screen().lblTotalPayslipAmt.Caption(), "6,713.35");
+  EXPECT_EQ(Screen().lblTotalDiskAmt.Caption(), "6,713.35");
+  EXPECT_EQ(Screen().txtTotalDiskAmountSelected.Caption(), "6,713.35");
   EXPECT_EQ(Screen().txtPayment_Date.Text(), "07-03-2024");
   EXPECT_TRUE(Screen().Visible());
 }
@@ -143,8 +146,8 @@ TEST_F(PaymentToDiskTest, AFailedLoadIsToldOnceAndStoresNothing) {
     bool tableLeft;
   };
   const Case cases[] = {
-      {"an amount missing", "UPDATE Payslip SET Bonus = NULL WHERE PaySlip_No = 'P002'",
-       "Payslip P002 of TAN MEI LING has no Bonus amount", true},
+      {"an amount stored as no amount", "UPDATE Payslip SET Bonus = '1,2,3' WHERE PaySlip_No = 'P002'",
+       "An amount of a payslip of the range is stored as no amount, so its net pay cannot be worked out:", true},
       {"a table missing", "DROP TABLE Payment_To_Disk", "The payments could not be loaded: ", false},
   };
   for (const Case& c : cases) {
@@ -153,6 +156,11 @@ TEST_F(PaymentToDiskTest, AFailedLoadIsToldOnceAndStoresNothing) {
     EXPECT_FALSE(Load("M"));
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].startsWith(c.message)) << Messages()[0].toStdString();
+    if (c.tableLeft) {
+      EXPECT_TRUE(Messages()[0].contains("payslip P002: the bonus (Bonus) holds \"1,2,3\"")) << Messages()[0].toStdString();
+      EXPECT_TRUE(Messages()[0].endsWith("then load the payments again.\nNothing was loaded."))
+          << Messages()[0].toStdString();
+    }
     EXPECT_EQ(Screen().ListViewPaymentToDisk.ListItems().Count(), 0);
     EXPECT_FALSE(Screen().Visible());
     if (c.tableLeft) {

@@ -157,10 +157,11 @@ TEST_F(PayslipFilesTest, TheTotalsAndNetPayAddTheLinesAsPrinted) {
   }
 }
 
-// The payment-to-disk list prints each payslip's earnings and deductions,
-// an amount that holds nothing counting as nothing: P2 earns 1,500.00 +
-// 100.00 with no overtime or bonus, and has 165.00 + 8.25 + 50.00 deducted
-// with no CP38, zakat or Baitumal.
+// The payment-to-disk list prints each payslip's earnings and deductions as
+// the payslip prints them, an amount that holds nothing counting as nothing:
+// P2 earns 1,500.00 + 100.00 with no overtime or bonus, and has EPF 165.00 +
+// SOCSO 8.25 + EIS 3.30 + 50.00 deducted with no CP38, zakat or Baitumal,
+// the one less the other its net pay of 1,373.45.
 TEST_F(PayslipFilesTest, ThePaymentListCountsAnAmountThatHoldsNothingAsNothing) {
   fixture.Insert(QStringLiteral(
       "UPDATE Payslip SET Basic = 1500, \"Allowance\" = 100, Overtime = NULL, Bonus = NULL WHERE PaySlip_No = 'P2';"
@@ -171,7 +172,7 @@ TEST_F(PayslipFilesTest, ThePaymentListCountsAnAmountThatHoldsNothingAsNothing) 
   const std::vector<QStringList> lines = BandTexts(content, report::BandKind::Detail);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].contains("1,600.00")) << lines[0].join(" | ").toStdString();
-  EXPECT_TRUE(lines[0].contains("223.25")) << lines[0].join(" | ").toStdString();
+  EXPECT_TRUE(lines[0].contains("226.55")) << lines[0].join(" | ").toStdString();
 }
 
 }  // namespace
