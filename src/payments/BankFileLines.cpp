@@ -15,6 +15,7 @@
 #include "payments/BankRoute.h"
 #include "payments/NothingToPay.h"
 #include "payments/PaymentToDiskRun.h"
+#include "payments/PayslipWrittenTwoWays.h"
 #include "payments/frmPayment_Listing.h"
 #include "payments/frmPrint_Payment_Listing.h"
 #include "payments/ShownOrder.h"
@@ -281,6 +282,20 @@ void RefuseLines(const frmPrint_Payment_Listing& screen, const std::vector<Saved
   refused.RefuseAny();
 }
 
+void RefusePayslipsWrittenTwoWays(const std::vector<SavedLine>& lines, RowsPaid rows) {
+  std::vector<NamedPayslipLine> named;
+  named.reserve(lines.size());
+  for (const SavedLine& line : lines)
+    named.push_back({line.payslipNo, LineName(line) + QStringLiteral(", RM ") + diskfiles::ShownRinggit(line.sen)});
+  const QString twice = PayslipsWrittenTwoWays(named);
+  if (twice.isEmpty()) return;
+  throw diskfiles::DiskFileError(
+      QStringLiteral("%1: it would pay a payslip twice, as the database takes payslip numbers that differ only in "
+                     "their letters' case for one payslip: %2. To pay each payslip once, %3%4. No file was written.")
+          .arg(kFileRefusal.cannot, twice, kListingMadeAgain,
+               rows == RowsPaid::Ticked ? QStringLiteral(", or untick all but one of its lines") : QString()));
+}
+
 namespace {
 
 // A line chosen that pays nothing, named as the screen shows it.
@@ -305,6 +320,7 @@ FileLines TickedLines(const frmPrint_Payment_Listing& screen, LineFields fields,
     leftOut.emplace_back(line.shownNo.toInt(), PaysNothing(line));
     return false;
   });
+  RefusePayslipsWrittenTwoWays(chosen.lines, RowsPaid::Ticked);
   RefuseLines(screen, chosen.lines, check, RowsPaid::Ticked);
   chosen.leftOut = LeftOutText(ticked, QStringLiteral("ticked line"), std::move(leftOut));
   return chosen;
@@ -347,6 +363,7 @@ FileLines BankTransferLines(const frmPrint_Payment_Listing& screen, LineFields f
     }
     return true;
   });
+  RefusePayslipsWrittenTwoWays(chosen.lines, RowsPaid::EveryBankTransfer);
   RefuseLines(screen, chosen.lines, check, RowsPaid::EveryBankTransfer);
   // The lines left out are counted among the lines they are chosen from:
   // the ticked rows, and the bank transfers once one of them unticked is.

@@ -110,6 +110,14 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
 void RefuseLines(const frmPrint_Payment_Listing& screen, const std::vector<SavedLine>& lines, LineCheck check,
                  RowsPaid rows);
 
+// Refuses the file when two of the lines it pays are of one payslip whose
+// number they write two ways (PayslipWrittenTwoWays.h): it would pay the
+// payslip twice. Each such payslip is named with its lines, and the remedy
+// that makes the listing anew, with one number for each payslip; where the
+// file pays the ticked rows, unticking all but one of the lines is the
+// other.
+void RefusePayslipsWrittenTwoWays(const std::vector<SavedLine>& lines, RowsPaid rows);
+
 // "line No. 4 of employee E003 (Chong Wei)", as the screen shows the line.
 QString LineName(const SavedLine& line);
 

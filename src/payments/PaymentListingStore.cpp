@@ -12,9 +12,11 @@
 #include "foundation/ListViewProcedures.h"
 #include "foundation/NumericText.h"
 #include "foundation/ShownErrors.h"
+#include "foundation/ShownValue.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/ValueText.h"
 #include "payments/ListingAmounts.h"
+#include "payments/PayslipWrittenTwoWays.h"
 #include "payments/frmPayment_Listing.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -77,6 +79,28 @@ QStringList LoadedColumns(const Recordset& rows) {
           Text(rows, "Foreigner_New")};
 }
 
+// A list that pays a payslip twice, under two numbers the database takes for
+// one, is refused with each such payslip and its lines named; the listing
+// made anew from the payslips writes each number one way.
+bool PaysNoPayslipTwice(const forms::ListView& list, const QString& button) {
+  std::vector<payments::NamedPayslipLine> lines;
+  const forms::ListItemCollection& rows = list.ListItems();
+  for (int i = 1; i <= rows.Count(); ++i)
+    lines.push_back({rows(i).SubItems(1), QStringLiteral("line No. %1 of employee %2 (%3), RM %4")
+                                              .arg(rows(i).Text(), SystemFunction::ShownValue(rows(i).SubItems(2)),
+                                                   SystemFunction::ShownValue(rows(i).SubItems(3).trimmed()),
+                                                   rows(i).SubItems(4))});
+  const QString twice = payments::PayslipsWrittenTwoWays(lines);
+  if (twice.isEmpty()) return true;
+  forms::Ui::Current().MsgBox(
+      QStringLiteral("The listing cannot be saved: it would pay a payslip twice, as the database takes payslip "
+                     "numbers that differ only in their letters' case for one payslip: %1. Press Process Payment "
+                     "to make the listing anew from the payslips, then %2. Nothing was saved.")
+          .arg(twice, button),
+      forms::vbExclamation, QStringLiteral("Save"));
+  return false;
+}
+
 }  // namespace
 
 bool frmPayment_Listing::SaveChecksPass() {
@@ -106,11 +130,15 @@ void frmPayment_Listing::cmdSave_Click() {
     SystemFunction::GetLocalDateTime();
     const bool isNew = cmdSave.Caption() == QLatin1String("&Save");
     if (!isNew && !RequireReference(txtPayment_Ref_No.Text())) return;
-    if (!Ask("Are you want to save the record ?", "Save")) return;
     const ListSource current = CurrentSource();
-    if (listSource_.known && (listSource_.batch != current.batch || listSource_.from != current.from ||
-                              listSource_.to != current.to))
-      ComputeList();
+    const bool computeAnew = listSource_.known && (listSource_.batch != current.batch ||
+                                                   listSource_.from != current.from || listSource_.to != current.to);
+    // A list computed anew writes each payslip's number as stored.
+    if (!computeAnew &&
+        !PaysNoPayslipTwice(ListViewPaymentToDisk, isNew ? QStringLiteral("Save") : QStringLiteral("Update")))
+      return;
+    if (!Ask("Are you want to save the record ?", "Save")) return;
+    if (computeAnew) ComputeList();
     db::Transaction transaction(Company());
     const QString reference = isNew ? AutomaticNumber(txtDate_Create.Text()) : txtPayment_Ref_No.Text();
     WriteHeader(reference, isNew);

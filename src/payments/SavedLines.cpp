@@ -14,6 +14,7 @@
 #include "foundation/NumericText.h"
 #include "payments/ListingAmounts.h"
 #include "payments/PaymentToDiskRun.h"
+#include "payments/PayslipWrittenTwoWays.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/ListView.h"
@@ -52,14 +53,7 @@ bool Same(const QString& a, const QString& b) { return a == b || a.compare(b, Qt
 // ASCII letters. A row that finds no line is told against such a line of its
 // payslip and employee, naming what differs, the numbers included.
 bool SameToTheEngine(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    const char16_t x = a[i].unicode();
-    const char16_t y = b[i].unicode();
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c; };
-    if (lower(x) != lower(y)) return false;
-  }
-  return true;
+  return a.size() == b.size() && AsTheDatabaseMatches(a) == AsTheDatabaseMatches(b);
 }
 
 // The codes in the brackets of the list's pay type and bank texts, as

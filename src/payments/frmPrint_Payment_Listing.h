@@ -73,11 +73,12 @@ class frmPrint_Payment_Listing : public forms::Form {
   void ConfirmPaymentToDiskNewFormat(const QString& PayMode, const QString& DateFrom, const QString& DateTo,
                                      const QString& Batch, const QString& EmpFrom, const QString& EmpTo,
                                      const QString& IsMaybank);
-  // The Public Bank workbook of the list's bank lines; the full path saved,
-  // or "" when nothing was saved (the user has been told why). leftOut, when
-  // given, receives the naming of the ticked lines the workbook does not
-  // hold, "" when it holds them all.
-  QString Generate_Pbb_Excel(QString* leftOut = nullptr);
+  // The Public Bank workbook of the list's bank lines, written once the
+  // clerk agrees to what it pays; the full path saved, or "" when nothing
+  // was saved (the user has been told why, or declined). paid, when given,
+  // receives what it pays (payments::PaysEveryTransfer) and the naming of
+  // the ticked lines it does not hold.
+  QString Generate_Pbb_Excel(QString* paid = nullptr);
   // Frames the cell RangeName (an address such as "C2") of the sheet: a
   // thin line on each of its four edges.
   void SetOutLine(const QString& RangeName, sheet::Worksheet& oSheet);

@@ -127,16 +127,16 @@ void frmPrint_Payment_Listing::ConfirmPaymentToDiskNewFormat(const QString&, con
 void frmPrint_Payment_Listing::mnPublic_Bank_Click() {
   const forms::Hourglass hourglass(*this);
   payments::RunShowingFailure(QStringLiteral("Disk"), [this] {
-    QString leftOut;
-    const QString path = Generate_Pbb_Excel(&leftOut);
+    QString paid;
+    const QString path = Generate_Pbb_Excel(&paid);
     if (path.isEmpty()) return;
-    forms::Ui::Current().MsgBox(diskfiles::WithLeftOut("File already export to (" + QDir::toNativeSeparators(path) + ")", leftOut),
+    forms::Ui::Current().MsgBox("File already export to (" + QDir::toNativeSeparators(path) + ")\n\n" + paid,
                                 forms::vbOKOnly + forms::vbInformation, QStringLiteral("Disk"));
   });
 }
 
 // The workbook holds the lines as the payroll holds them when it is written.
-QString frmPrint_Payment_Listing::Generate_Pbb_Excel(QString* leftOut) {
+QString frmPrint_Payment_Listing::Generate_Pbb_Excel(QString* paid) {
   diskfiles::RowsWhenWritten<payments::FileLines> chosen(DBConnection::CompanyConnection(), [this] {
     return payments::BankTransferLines(*this, payments::kAchCode | payments::kOnlineBankCode | payments::kEmail,
                                        &PublicBankWorkbook::Faults);
@@ -149,12 +149,14 @@ QString frmPrint_Payment_Listing::Generate_Pbb_Excel(QString* leftOut) {
   const QString path = payments::DesktopFile(
       PublicBankWorkbook::FileName(PublicBankWorkbook::DebitAccount(payments::CompanyProfile("Company_Address_Line_3")),
                                    payDateTo));
+  // Public Bank pays every bank transfer line, whatever the ticks say.
+  if (!payments::MayPayEveryTransfer(chosen->lines, QStringLiteral("Disk"))) return {};
   // Two runs for one account and pay date name the same workbook.
   if (!diskfiles::MayReplace(path, QStringLiteral("Disk"))) return {};
   const payments::FileLines& now = chosen.Now();
   if (now.lines.empty()) throw diskfiles::DiskFileError(diskfiles::WithLeftOut(kNoRecordToOutput, now.leftOut));
   PublicBankWorkbook::Save(path, winenv::Clock::Now().date(), now.lines);
-  if (leftOut) *leftOut = now.leftOut;
+  if (paid) *paid = diskfiles::WithLeftOut(payments::PaysEveryTransfer(now.lines), now.leftOut);
   return path;
 }
 
@@ -175,7 +177,8 @@ void frmPrint_Payment_Listing::Generate_CIMB_TEXT(const QString& StrFileName) {
         return CimbPaymentFile::Records(company, dialog.txtPayment_Date.Text(), dialog.txtPaymentDescription.Text(),
                                         lines);
       });
-  payments::WriteBankFile(StrFileName, file, dialog.Caption(), kNoRecordToOutput, kNoTitle);
+  payments::WriteBankFile(StrFileName, file, dialog.Caption(), kNoRecordToOutput, kNoTitle,
+                          payments::RowsPaid::EveryBankTransfer);
 }
 
 void frmPrint_Payment_Listing::mnHSBC_Click() {

@@ -162,6 +162,7 @@ payments::FileLines RhbLines(const frmPrint_Payment_Listing& screen) {
   std::vector<payments::SavedLine> leftOut;
   for (payments::SavedLine& line : ticked) (Taken(line) ? rhb : leftOut).push_back(std::move(line));
   payments::FileLines file{RhbBulkPayFile::Payable(rhb), {}};
+  payments::RefusePayslipsWrittenTwoWays(file.lines, payments::RowsPaid::Ticked);
   payments::RefuseLines(screen, file.lines, &RhbBulkPayFile::Faults, payments::RowsPaid::Ticked);
   for (const payments::SavedLine& line : rhb)
     if (!diskfiles::Counts(line.sen)) leftOut.push_back(line);

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](BankFileChangedMeanwhileTest&, const std::function<void()>& meanwhile) {
                    frmCIMB_Disk& dialog = forms::Forms::get<frmCIMB_Disk>();
                    dialog.txtPayment_Date.SetText("31-12-2022");
-                   AskedToReplace(meanwhile);
+                   ConfirmedAndAsked(meanwhile);
                    dialog.cmdConfirm_Click();
                  }},
         BankFile{"ODBC", "ODBC_Pay05122022143015.TXT", "No. 1 (payslip P001",
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         BankFile{"Public Bank", "514012345678PR22123101.xls", "No. 1 (payslip P001",
                  [](BankFileChangedMeanwhileTest& test, const std::function<void()>& meanwhile) {
-                   AskedToReplace(meanwhile);
+                   ConfirmedAndAsked(meanwhile);
                    test.Screen().mnPublic_Bank_Click();
                  }},
         BankFile{"RHB BulkPay", "Payroll_ORG123_31122022_PAY1.csv", "No. 4 (payslip P003",

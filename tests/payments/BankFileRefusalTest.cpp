@@ -113,6 +113,11 @@ QByteArray WrittenContent(const QString& path) {
   return cells;
 }
 
+// What a file of every bank transfer pays of the listing, ticked or not, as
+// it tells the clerk before and after writing it: lines 1, 2, 4 and 5.
+const QString kPaysEveryTransfer = QStringLiteral(
+    "This file pays every bank transfer line of the listing, ticked or not: 4 payments, RM 3,485.31.");
+
 // How a correction reaches a file of the listing's ticked rows, and one of
 // every bank transfer, ticked or not.
 const QString kAgain = QStringLiteral("press Process Payment, Update and Print on the Payment Listing screen");
@@ -565,7 +570,8 @@ TEST_F(BankFileRefusalTest, AFileTheDesktopCannotShowIsSaidSoInTheMessageThatEnd
       ASSERT_FALSE(Messages().empty());
       ASSERT_EQ(DesktopFiles().size(), 1) << Messages().back().text.toStdString();
       const QString message = Messages().back().text;
-      EXPECT_EQ(message, "Operation completed.\n\nThe file was written to:\n" + Desktop() + "/" +
+      const QString pays = file.everyBankTransfer ? "\n\n" + kPaysEveryTransfer : QString();
+      EXPECT_EQ(message, "Operation completed." + pays + "\n\nThe file was written to:\n" + Desktop() + "/" +
                              DesktopFiles().front() + (shown ? QString() : unshown));
       EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
       ASSERT_TRUE(QFile::remove(Desktop() + "/" + DesktopFiles().front()));
@@ -851,14 +857,17 @@ TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferNamesEachTickedLineItLeavesO
     std::initializer_list<int> ticked;
     QString completion;
   };
+  const QString& pays = kPaysEveryTransfer;
   const Case cases[] = {
-      {"CIMB", {1, 2, 3, 4, 5, 6}, "Operation completed.\n\n" + leftOut + "\n\nThe file was written to:\n" + cimbFile},
-      {"CIMB", {1, 2, 4, 5}, "Operation completed.\n\nThe file was written to:\n" + cimbFile},
-      {"Public Bank", {1, 2, 3, 4, 5, 6}, "File already export to (" + publicBankFile + ")\n\n" + leftOut},
-      {"Public Bank", {2, 5}, "File already export to (" + publicBankFile + ")"},
+      {"CIMB", {1, 2, 3, 4, 5, 6},
+       "Operation completed.\n\n" + pays + "\n\n" + leftOut + "\n\nThe file was written to:\n" + cimbFile},
+      {"CIMB", {1, 2, 4, 5}, "Operation completed.\n\n" + pays + "\n\nThe file was written to:\n" + cimbFile},
+      {"Public Bank", {1, 2, 3, 4, 5, 6},
+       "File already export to (" + publicBankFile + ")\n\n" + pays + "\n\n" + leftOut},
+      {"Public Bank", {2, 5}, "File already export to (" + publicBankFile + ")\n\n" + pays},
       {"Public Bank", {3},
-       "File already export to (" + publicBankFile +
-           ")\n\nThe ticked line is not in the file:\nIts pay type Cash (C) is cash or cheque, which no bank's file "
+       "File already export to (" + publicBankFile + ")\n\n" + pays +
+           "\n\nThe ticked line is not in the file:\nIts pay type Cash (C) is cash or cheque, which no bank's file "
            "pays: untick it:\nline No. 3 of employee E002 (Siti Aminah), RM 300.00."},
   };
   for (const Case& c : cases) {
@@ -980,6 +989,66 @@ TEST_F(BankFileRefusalTest, EveryFileNamesTheRowsItRefusesInTheScreensOrder) {
       named << match.captured(1).toInt();
     EXPECT_GE(named.size(), 2) << told.toStdString();
     EXPECT_TRUE(std::is_sorted(named.begin(), named.end())) << told.toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The listing: two lines of one payslip whose numbers differ in
+// their letters' case alone, which the database takes for one payslip, both
+// ticked. No file pays it twice: each refuses, naming both lines, and writes
+// nothing.
+TEST_F(BankFileRefusalTest, NoFilePaysAPayslipTwiceUnderTwoWritingsOfItsNumber) {
+  const QString twice =
+      "one payslip written \"P003\" and \"p003\": line No. 4 of employee E003 (Chong Wei), RM 1,500.75; line No. 7 "
+      "of employee E003 (Chong Wei), RM 1,500.75";
+  for (const BankFile& file : Files()) {
+    SCOPED_TRACE(file.name);
+    Listing("INSERT INTO tblPayment_Listing_Details SELECT Payment_Ref_No, 'p003', Employee_No, Amount, Relationship, "
+            "Bank, Account_No, Account_Holder, Account_Holder_Old_NRIC, Account_Holder_New_NRIC, '00000007', Pay_Type, "
+            "Foreigner_New FROM Kept_Lines WHERE IDD = '00000004'");
+    Tick({4, 7});
+    Ui().Clear();
+    file.run();
+    EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+    ASSERT_FALSE(Messages().empty());
+    const QString told = Messages().back().text;
+    EXPECT_TRUE(told.startsWith("The file cannot be written: it would pay a payslip twice")) << told.toStdString();
+    EXPECT_TRUE(told.contains(twice)) << told.toStdString();
+    EXPECT_EQ(told.contains("or untick all but one of its lines"), !file.everyBankTransfer) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("No file was written.")) << told.toStdString();
+  }
+}
+
+// A file of every bank transfer with two lines ticked: the clerk is told,
+// before it is written, that it pays every bank line, ticked or not, with
+// its count and total; declined, nothing is written, and agreed to, the
+// completion tells the same.
+TEST_F(BankFileRefusalTest, AFileOfEveryBankTransferSaysWhatItPaysBeforeAndAfter) {
+  for (const BankFile& file : Files()) {
+    if (!file.everyBankTransfer) continue;
+    SCOPED_TRACE(file.name);
+    for (const int answer : {forms::vbCancel, forms::vbOK}) {
+      for (const QString& name : DesktopFiles()) QFile::remove(Desktop() + "/" + name);
+      Listing("");
+      Tick({1, 2});
+      Ui().Clear();
+      Ui().Answer(answer);
+      file.run();
+      const auto messages = Messages();
+      ASSERT_FALSE(messages.empty());
+      EXPECT_EQ(messages.front().text, kPaysEveryTransfer + "\n\nWrite the file?");
+      EXPECT_EQ(messages.front().style & forms::vbOKCancel, forms::vbOKCancel);
+      if (answer == forms::vbCancel) {
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+        continue;
+      }
+      EXPECT_EQ(DesktopFiles().size(), 1);
+      EXPECT_TRUE(messages.back().text.contains("\n\n" + kPaysEveryTransfer)) << messages.back().text.toStdString();
+    }
   }
 }
 

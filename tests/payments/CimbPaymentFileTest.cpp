@@ -34,8 +34,11 @@ TEST_F(CimbPaymentFileTest, WritesTheListingsBankLinesEachToItsOwnAccount) {
   Dialog().cmdConfirm_Click();
 
   EXPECT_EQ(ReadBytes(Target()), ExpectedBankFile(kFileName));
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text, "Operation completed.\n\nThe file was written to:\n" + Target());
+  const QString pays =
+      "This file pays every bank transfer line of the listing, ticked or not: 4 payments, RM 3,485.31.";
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0].text, pays + "\n\nWrite the file?");
+  EXPECT_EQ(Messages()[1].text, "Operation completed.\n\n" + pays + "\n\nThe file was written to:\n" + Target());
   const auto opened = Ui().Prompts(forms::PromptKind::OpenFile);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].text, Target());

@@ -231,6 +231,37 @@ TEST_F(PaymentListingScreenTest, UpdatingKeepsTheLinesOfTheListingsBatch) {
   EXPECT_EQ(Listing().ListViewPaymentToDisk.ListItems().Count(), 1);
 }
 
+// A saved listing holding a second line of PS01 written "ps01", which the
+// database takes for PS01: Update refuses it, naming both lines, before it
+// asks anything, and stores nothing; the listing made anew from the
+// payslips (Process Payment) pays PS01 once and is updated.
+TEST_F(PaymentListingScreenTest, UpdateRefusesAListingThatPaysAPayslipTwice) {
+  ProcessJune();
+  Listing().cmdSave.Press();
+  Exec("INSERT INTO tblPayment_Listing_Details SELECT Payment_Ref_No, 'ps01', Employee_No, Amount, Relationship, Bank, "
+       "Account_No, Account_Holder, Account_Holder_Old_NRIC, Account_Holder_New_NRIC, '00000005', Pay_Type, "
+       "Foreigner_New FROM tblPayment_Listing_Details WHERE IDD = '00000001'");
+  const std::string stored = Lines();
+  Listing().cmdNew.Press();
+  QString reference = "2025/06/001";
+  Listing().DisplayResult(reference);
+  Listing().cmdSave.SetCaption("&Update");
+  Ui().Clear();
+  Listing().cmdSave.Press();
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_EQ(Prompts()[0].text,
+            "The listing cannot be saved: it would pay a payslip twice, as the database takes payslip numbers that "
+            "differ only in their letters' case for one payslip: one payslip written \"PS01\" and \"ps01\": line "
+            "No. 1 of employee E01 (AHMAD), RM 2,500.00; line No. 5 of employee E01 (AHMAD), RM 2,500.00. Press "
+            "Process Payment to make the listing anew from the payslips, then Update. Nothing was saved.");
+  EXPECT_EQ(Lines(), stored);
+
+  Listing().cmdProcess.Press();
+  Ui().Clear();
+  Listing().cmdSave.Press();
+  EXPECT_EQ(Lines(), kJuneLines);
+}
+
 TEST_F(PaymentListingScreenTest, AnEmptyListSavesTheHeaderAloneWithPrintOff) {
   Listing().txtDescription.SetText("NOTHING YET");
   Listing().cboBatch.SetText("B2506");

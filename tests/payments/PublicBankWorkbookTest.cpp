@@ -101,13 +101,17 @@ TEST_F(PublicBankWorkbookTest, TheListingsBankLinesReadBackCellByCell) {
   EXPECT_DOUBLE_EQ(sum->value.toDouble(), 3485.31);
   EXPECT_EQ(sum->format, "#,##0.00");
 
+  // The clerk is told what it pays, ticks or not, before and after.
+  const QString pays =
+      "This file pays every bank transfer line of the listing, ticked or not: 4 payments, RM 3,485.31.";
   const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "File already export to (" + Desktop() + "/" + kFileName +
-                                  ")\n\nThe ticked line is not in the file:\nIts pay type Cash (C) is cash or cheque, "
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, pays + "\n\nWrite the file?");
+  EXPECT_EQ(messages[1].text, "File already export to (" + Desktop() + "/" + kFileName + ")\n\n" + pays +
+                                  "\n\nThe ticked line is not in the file:\nIts pay type Cash (C) is cash or cheque, "
                                   "which no bank's file pays: untick it:\nline No. 3 of employee E002 (Siti Aminah), "
                                   "RM 300.00.");
-  EXPECT_EQ(messages[0].title, "Disk");
+  for (const auto& message : messages) EXPECT_EQ(message.title, "Disk");
 }
 
 // An account of more than fifteen digits stays text, every digit kept.
