@@ -12,14 +12,10 @@
 #include "catalogue/TickedReturnRows.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/DiskFileError.h"
-#include "diskfiles/EmployeeListText.h"
-#include "diskfiles/ListedUnits.h"
 #include "diskfiles/ReturnList.h"
-#include "diskfiles/UnreadAmounts.h"
 #include "foundation/DBConnection.h"
 #include "foundation/Quoting.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
 #include "returns/frmMonthly_BF_Return.h"
@@ -178,29 +174,12 @@ void ReadBaitumalSignatory(QString name, BaitumalFundValues& values) {
   values.personPosition = found ? ColumnTextOrEmpty(person, "Position") : QString();
 }
 
-// A deduction of a ticked employee stored as no amount since Display, which
-// no line can print: named, with the remedy, and the return not shown. The
-// list read every one of them when nothing was committed since.
-QString UnreadSinceDisplay(const frmMonthly_BF_Return& screen, const QStringList& employees) {
-  if (!screen.PayrollChangedSinceDisplay()) return {};
-  const std::vector<diskfiles::UnreadAmount> unread = diskfiles::UnreadAmounts(
-      "Format(Payslip.Pay_Date, 'yyyy-MM') BETWEEN " +
-          db::SqlLiteral(frmMonthly_BF_Return::YearMonth(screen.txtPay_Period.Text())) + " AND " +
-          db::SqlLiteral(frmMonthly_BF_Return::YearMonth(screen.txtPay_Period_To.Text())) +
-          " AND Payslip.Employee_No IN (" + diskfiles::SqlInList(employees) + ")" +
-          diskfiles::ListedUnitsCondition(screen.ListedBusinessUnits()),
-      diskfiles::kBaitumalAmounts);
-  if (unread.empty()) return {};
-  return QStringLiteral("The return is not shown: %1")
-      .arg(diskfiles::UnreadAmountsText(unread, diskfiles::NoFigureDeclared()));
-}
-
 bool PrepareBaitumalFundReturn() {
   if (!forms::Forms::IsLoaded<frmMonthly_BF_Return>()) return false;
   auto& screen = forms::Forms::get<frmMonthly_BF_Return>();
   const TickedReturnRows ticked = ReadTickedEmployees(screen.ListViewAdvance);
   if (ticked.count == 0) return false;
-  if (!ReturnShown(UnreadSinceDisplay(screen, ticked.employees))) return false;
+  if (!ReturnShown(screen.NotPrintedAsListed(ticked.employees))) return false;
 
   BaitumalFundValues values;
   values.periodFrom = frmMonthly_BF_Return::YearMonth(screen.txtPay_Period.Text());

@@ -87,17 +87,27 @@ Declared ReadDeclared(const frmMonthly_Tax_Return& screen, const QStringList& em
   for (const auto* group : {&declared.employees, &withoutTax})
     for (const Cp39::Employee& e : *group) read.insert(ReturnList::NumberKey(e.employeeNo), &e);
   const diskfiles::TickedRows shown(screen.ListViewAdvance);
+  // One not read may be of another tax area now, or of none, which the CP39
+  // file tells alike.
+  QStringList unread;
+  for (const QString& employeeNo : employees)
+    if (!read.contains(ReturnList::NumberKey(employeeNo))) unread << employeeNo;
+  const QHash<QString, QString> areas = Cp39::TaxAreasOf(unread);
+  const auto notRead = [&](const QString& employeeNo) {
+    const auto area = areas.constFind(ReturnList::NumberKey(employeeNo));
+    if (area != areas.cend() && ReturnList::NumberKey(*area) != ReturnList::NumberKey(taxArea))
+      return Cp39::OutsideTaxArea(taxArea, *area);
+    return QStringLiteral("the payroll holds no payslip of the employee of %1 in the units listed that deducts "
+                          "monthly tax or CP38 under the tax area %2 now")
+               .arg(period, diskfiles::QuotedValue(taxArea)) +
+           diskfiles::DisplayAgain();
+  };
   std::vector<diskfiles::LeftOutLine> changed;
   QStringList changedEmployees;
   for (const QString& employeeNo : employees) {
     const forms::ListItem* row = shown.Of(employeeNo);
     const Cp39::Employee* e = read.value(ReturnList::NumberKey(employeeNo));
-    const QString why =
-        e ? Cp39::ChangedSinceListed(shown, *e, period)
-          : QStringLiteral("the payroll holds no payslip of the employee of %1 in the units listed that deducts "
-                           "monthly tax or CP38 under the tax area %2 now")
-                    .arg(period, diskfiles::QuotedValue(taxArea)) +
-                diskfiles::DisplayAgain();
+    const QString why = e ? Cp39::ChangedSinceListed(shown, *e, period) : notRead(employeeNo);
     if (why.isEmpty()) continue;
     changed.push_back({diskfiles::EmployeeName(employeeNo, row ? row->Text() : QString()), why});
     changedEmployees << employeeNo;

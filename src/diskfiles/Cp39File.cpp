@@ -16,6 +16,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -46,14 +47,18 @@ QString FileNameStamp() {
 }
 
 // The records of the file, each checked; the header's totals and counts are
-// the detail records'.
+// the detail records'. listed: whether the employees are of a list
+// displayed.
 std::vector<FixedWidthRecord> Records(const QString& payPeriod, const QString& taxArea,
-                                      const std::vector<Cp39::Employee>& employees) {
+                                      const std::vector<Cp39::Employee>& employees, bool listed) {
   Cp39::Header header;
   header.employerNumber = Cp39::EmployerNumber(taxArea);
   if (NumericField10(header.employerNumber).isEmpty())
     throw DiskFileError(QStringLiteral("The employer's income-tax number for the tax area %1 (%2) holds no digit.")
                             .arg(taxArea, Cp39::EmployerNumberColumn(taxArea)));
+  diskfiles::NamelessEmployees nameless(listed);
+  for (const Cp39::Employee& e : employees) nameless.Check(e.employeeNo, e.name);
+  nameless.RefuseAny();
   header.payPeriod = payPeriod;
   std::vector<FixedWidthRecord> records(1);
   for (const Cp39::Employee& e : employees) {
@@ -100,7 +105,7 @@ QString BelowZero(const Cp39::Employee& e, const QString& payPeriod, bool listed
                             "holds no amount below zero: correct the %1 on the employee's payslips of %2 in the "
                             "payroll")
                  .arg(figure.name, payPeriod, diskfiles::ShownRinggit(figure.sen)) +
-             (listed ? QStringLiteral(", then press Display to list the month anew") : QString());
+             (listed ? ", then " + diskfiles::ListAnew() : QString());
   return {};
 }
 
@@ -125,12 +130,17 @@ QString LeftOutText(const QString& payPeriod, const QString& taxArea, const disk
              QStringLiteral("the employee's monthly tax and CP38 of %1 add to RM %2, so no tax was deducted from the "
                             "employee")
                  .arg(payPeriod, diskfiles::ShownRinggit(diskfiles::AddedSen(e.taxSen, e.cp38Sen))));
-  const QString otherArea = QStringLiteral("the employee's tax area in the payroll's employee records is not %1, the "
-                                           "area of this file: choose the employee's area and press Display, or "
-                                           "untick the employee")
-                                .arg(diskfiles::QuotedValue(taxArea));
-  return diskfiles::LeftOutOfPeriodText(payPeriod, units, shown, ticked, inFile, read,
-                                        [&](const QString&) { return otherArea; });
+  // One paid in the month whom the file did not read is of another tax
+  // area, or of none.
+  QSet<QString> inFileKeys;
+  for (const QString& employeeNo : std::as_const(inFile)) inFileKeys.insert(ReturnList::NumberKey(employeeNo));
+  QStringList unread;
+  for (const QString& employeeNo : ticked)
+    if (!inFileKeys.contains(ReturnList::NumberKey(employeeNo)) && !read.Of(employeeNo)) unread << employeeNo;
+  const QHash<QString, QString> areas = Cp39::TaxAreasOf(unread);
+  return diskfiles::LeftOutOfPeriodText(payPeriod, units, shown, ticked, inFile, read, [&](const QString& employeeNo) {
+    return Cp39::OutsideTaxArea(taxArea, areas.value(ReturnList::NumberKey(employeeNo)));
+  });
 }
 
 // What the file writes of the ticked employees, as read: the employees
@@ -162,7 +172,7 @@ int WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<Cp39Lines>& fil
         const Cp39Lines& now = file.Now();
         if (now.taxCount == 0) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
         std::vector<FixedWidthRecord> remade;
-        if (file.ReadAgain()) remade = Records(payPeriod, taxArea, now.employees);
+        if (file.ReadAgain()) remade = Records(payPeriod, taxArea, now.employees, disk.businessUnits.has_value());
         for (const FixedWidthRecord& record : file.ReadAgain() ? remade : madeBefore) output.Write(record);
         // The disk takes the file while the marks are stored.
         output.BeginWriteBack();
@@ -224,7 +234,8 @@ void WriteFile(const QString& payPeriod, const QString& employeeList, const QStr
   }
   // Every record is built before the clerk is asked anything: a value that
   // does not fit its field refuses the file first.
-  const std::vector<FixedWidthRecord> records = Records(payPeriod, taxArea, file->employees);
+  const std::vector<FixedWidthRecord> records =
+      Records(payPeriod, taxArea, file->employees, disk.businessUnits.has_value());
   const QString path = QDir(GetDesktopPath()).filePath("CP39_" + FileNameStamp() + ".TXT");
   if (!diskfiles::MayReplace(path, QStringLiteral("Disk"))) return;
   try {

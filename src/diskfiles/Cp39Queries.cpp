@@ -5,6 +5,7 @@
 #include "diskfiles/ListedUnits.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/SenAmount.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/UnreadAmounts.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
@@ -79,6 +80,26 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
     diskfiles::ThrowNamingUnread(error, payslips, {"TaxAfterZakat", "CP38"}, diskfiles::NoFigureDeclared());
   }
   return employees;
+}
+
+QHash<QString, QString> TaxAreasOf(const QStringList& employeeNumbers) {
+  QHash<QString, QString> areas;
+  if (employeeNumbers.isEmpty()) return areas;
+  DBConnection::CompanyConnection().Read(
+      "SELECT Employee.Employee_No, Employee.Tax_Area FROM Employee WHERE Employee.Employee_No IN (" +
+          diskfiles::SqlInList(employeeNumbers) + ")",
+      [&](const db::RowView& row) { areas.insert(ReturnList::NumberKey(row.Text(0)), TextOf(row.Value(1))); });
+  return areas;
+}
+
+QString OutsideTaxArea(const QString& taxArea, const QString& storedArea) {
+  if (storedArea.trimmed().isEmpty())
+    return QStringLiteral("the employee has no tax area in the payroll's employee records, so that no tax area's "
+                          "list, return or CP39 file holds the employee: give the employee a tax area in the "
+                          "employee's record in the payroll, then press Display");
+  return QStringLiteral("the employee's tax area in the payroll's employee records is %1, not %2, the area listed: "
+                        "choose the tax area %1 and press Display, or untick the employee")
+      .arg(diskfiles::QuotedValue(storedArea), diskfiles::QuotedValue(taxArea));
 }
 
 QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Employee& e, const QString& payPeriod) {

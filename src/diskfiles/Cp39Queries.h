@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -33,6 +34,18 @@ QString EmployerNumber(const QString& taxArea);
 std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringList& employeeNumbers,
                                       const QString& taxArea, const diskfiles::ListedUnits& units,
                                       std::vector<Employee>* withoutTax = nullptr);
+
+// The tax areas of the employees as their records hold them, by the
+// employees' numbers as the database compares them (ReturnList::NumberKey);
+// Null as "", and none for an employee without a record. One query.
+QHash<QString, QString> TaxAreasOf(const QStringList& employeeNumbers);
+
+// Why the CP39 file and the printed return of the tax area leave out an
+// employee whose record holds another tax area, storedArea, or none: every
+// return of an area declares the employees of that area alone, so that an
+// employee without one is on no area's list ("the employee has no tax area
+// in the payroll's employee records ..."), with the remedy.
+QString OutsideTaxArea(const QString& taxArea, const QString& storedArea);
 
 // Why the list shows the employee otherwise than the CP39 file and the
 // printed tax return declare the employee now: the ticked row compared with

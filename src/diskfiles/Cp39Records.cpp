@@ -91,9 +91,6 @@ FixedWidthRecord DetailRecord(const Employee& employee) {
     return QStringLiteral("of the employee %1 (%2)")
         .arg(diskfiles::ShownValue(employee.employeeNo), diskfiles::ShownValue(employee.name));
   };
-  if (employee.name.isEmpty())
-    throw DiskFileError(
-        QStringLiteral("The employee %1 has no name to write.").arg(diskfiles::ShownValue(employee.employeeNo)));
   if (!employee.countryCode.isEmpty() && employee.countryCode.size() != 2)
     throw DiskFileError(QStringLiteral("The country code %1 %2 is not of two characters.")
                             .arg(diskfiles::QuotedValue(employee.countryCode), whose()));

@@ -16,6 +16,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -97,11 +98,15 @@ struct FormARecords {
 
 // Made before the clerk is asked for the file's name, so that a value no
 // field holds refuses the file first; made again when the file is written
-// only of members read again then.
+// only of members read again then. listed: whether the members are of a
+// list displayed.
 FormARecords Records(const EpfFormA::Totals& totals, const std::vector<EpfFormA::MemberRow>& members,
-                     const std::optional<QString>& employerEpfNumber) {
+                     const std::optional<QString>& employerEpfNumber, bool listed) {
   if (!employerEpfNumber)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
+  diskfiles::NamelessEmployees nameless(listed);
+  for (const EpfFormA::MemberRow& row : members) nameless.Check(row.member.employeeNo, row.member.employeeName);
+  nameless.RefuseAny();
   // A member's value that no field holds is named before the totals that
   // hold it too.
   diskfiles::WholeNumberSum hashTotal;
@@ -138,7 +143,8 @@ void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<FormA>& file, 
         const FormA& now = file.Now();
         if (now.members.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
         std::optional<FormARecords> remade;
-        if (file.ReadAgain()) remade = Records(now.totals, now.members, now.employerEpfNumber);
+        if (file.ReadAgain())
+          remade = Records(now.totals, now.members, now.employerEpfNumber, disk.businessUnits.has_value());
         const FormARecords& records = remade ? *remade : madeBefore;
         for (const diskfiles::FixedWidthRecord& record : records.records) output.Write(record);
         // The disk takes the file while the marks are stored.
@@ -229,7 +235,7 @@ void WriteFormA(const QString& payPeriod, const QString& employeeList, forms::Co
   SystemFunction::GetLocalDateTime();
   FormARecords records;
   try {
-    records = Records(file->totals, file->members, file->employerEpfNumber);
+    records = Records(file->totals, file->members, file->employerEpfNumber, disk.businessUnits.has_value());
   } catch (const DiskFileError& error) {
     throw DiskFileError(diskfiles::Sentence(error.Text()) + ' ' + diskfiles::kNothingWrittenOrMarked);
   }

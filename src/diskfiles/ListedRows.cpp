@@ -17,21 +17,38 @@ QString ContributionName(ListedReturn kind) {
     case ListedReturn::Epf: return QStringLiteral("EPF");
     case ListedReturn::Socso: return QStringLiteral("SOCSO");
     case ListedReturn::Tax: return QStringLiteral("tax");
+    case ListedReturn::Baitumal: return QStringLiteral("Baitumal fund");
     case ListedReturn::Zakat: break;
   }
   return QStringLiteral("zakat");
+}
+
+// The figure a list keeps with its row (HeldWithRow) at the column, in the
+// clerk's words; "" for a column the return's rows keep nothing at.
+QString HeldFigureName(ListedReturn kind, int column) {
+  switch (kind) {
+    case ListedReturn::Tax:
+      if (column == ReturnList::kMonthlyTax) return QStringLiteral("the employee's monthly tax");
+      if (column == ReturnList::kCp38) return QStringLiteral("the employee's CP38");
+      break;
+    case ListedReturn::Socso:
+      if (column == ReturnList::kEmployeeEis) return QStringLiteral("the employee's EIS share");
+      if (column == ReturnList::kEmployerEis) return QStringLiteral("the employer's EIS share");
+      break;
+    case ListedReturn::Baitumal:
+      if (column == ReturnList::kBaitumalFund) return QStringLiteral("the employee's Baitumal fund deduction");
+      break;
+    case ListedReturn::Epf:
+    case ListedReturn::Zakat: break;
+  }
+  return {};
 }
 
 // What a column holds, in the clerk's words, for a reason: "<what> is".
 QString ColumnName(ListedReturn kind, int column, const QString& payPeriod) {
   const QString contribution = ContributionName(kind);
   if (column >= ReturnList::kFirstHeld) {
-    const bool tax = kind == ListedReturn::Tax;
-    QString figure;
-    if (column == ReturnList::kMonthlyTax && tax) figure = QStringLiteral("the employee's monthly tax");
-    if (column == ReturnList::kCp38 && tax) figure = QStringLiteral("the employee's CP38");
-    if (column == ReturnList::kEmployeeEis && !tax) figure = QStringLiteral("the employee's EIS share");
-    if (column == ReturnList::kEmployerEis && !tax) figure = QStringLiteral("the employer's EIS share");
+    const QString figure = HeldFigureName(kind, column);
     if (!figure.isEmpty()) return QStringLiteral("%1 of %2").arg(figure, payPeriod);
   }
   switch (column) {
@@ -64,20 +81,55 @@ QString ColumnName(ListedReturn kind, int column, const QString& payPeriod) {
   return QStringLiteral("column %1").arg(column);
 }
 
+// The remedy as it follows a reason of the return.
+QString DisplayAgainOf(ListedReturn kind) { return ": " + ListAnew(kind == ListedReturn::Baitumal); }
+
+// The one wording of a figure the payroll holds otherwise than when the
+// list was displayed: `listed` is what the list showed or kept, as the
+// message writes it.
+QString FigureOtherwise(ListedReturn kind, int column, const QString& payPeriod, qint64 sen, const QString& listed) {
+  return QStringLiteral("%1 is RM %2 in the payroll now, not %3 as when the list was displayed")
+             .arg(ColumnName(kind, column, payPeriod), ShownRinggit(sen), listed) +
+         DisplayAgainOf(kind);
+}
+
 // Why a figure kept with the row (HeldWithRow) differs from what the
-// payroll holds now: the list shows it only added to another, so the reason
-// says what it was when the list was displayed. "" when it is the same.
+// payroll holds now. "" when it is the same.
 QString HeldOtherwise(ListedReturn kind, const std::vector<std::optional<qint64>>& figures,
                       const QString& payPeriod, int column, qint64 sen) {
   const std::size_t index = static_cast<std::size_t>(column - ReturnList::kFirstHeld);
   const std::optional<qint64> held = index < figures.size() ? figures[index] : std::nullopt;
   if (held == sen) return {};
-  const QString what = ColumnName(kind, column, payPeriod);
-  return (held ? QStringLiteral("%1 is RM %2 in the payroll now, not RM %3 as when the list was displayed")
-                     .arg(what, ShownRinggit(sen), ShownRinggit(*held))
-               : QStringLiteral("%1 is RM %2 in the payroll now, and the list was displayed without it")
-                     .arg(what, ShownRinggit(sen))) +
-         DisplayAgain();
+  if (!held) return ListedWithout(kind, column, payPeriod, sen);
+  return FigureOtherwise(kind, column, payPeriod, sen, "RM " + ShownRinggit(*held));
+}
+
+// A list's text of an amount as a message writes what the list showed: the
+// amount it reads as, in ringgit ("RM 1,234.50"), or, where it reads as
+// none, the text quoted as it stands.
+QString ListedAmountText(const QString& shown) {
+  const QString trimmed = shown.trimmed();
+  std::optional<qint64> sen;
+  try {
+    sen = SenOfText(trimmed);
+  } catch (const DiskFileError&) {
+  }
+  if (!sen && trimmed.contains(QLatin1Char(','))) {
+    try {
+      const qint64 grouped = SenOfText(QString(trimmed).remove(QLatin1Char(',')));
+      if (ShownRinggit(grouped) == trimmed) sen = grouped;
+    } catch (const DiskFileError&) {
+    }
+  }
+  if (!sen) {
+    bool number = false;
+    const double value = trimmed.toDouble(&number);
+    if (number) try {
+        sen = SenOf(QVariant(value));
+      } catch (const DiskFileError&) {
+      }
+  }
+  return sen ? "RM " + ShownRinggit(*sen) : QuotedValue(shown);
 }
 
 // Whether the text is the amount as a plain number most often writes it:
@@ -119,7 +171,18 @@ bool SameSen(const QString& shown, qint64 sen) {
 }  // namespace
 
 
-QString DisplayAgain() { return QStringLiteral(": press Display to list the month anew"); }
+QString ListAnew(bool rangeOfMonths) {
+  return rangeOfMonths ? QStringLiteral("press Display to list the months anew")
+                       : QStringLiteral("press Display to list the month anew");
+}
+
+QString DisplayAgain() { return ": " + ListAnew(); }
+
+QString ListedWithout(ListedReturn kind, int column, const QString& payPeriod, qint64 sen) {
+  return QStringLiteral("%1 is RM %2 in the payroll now, and the list was displayed without it")
+             .arg(ColumnName(kind, column, payPeriod), ShownRinggit(sen)) +
+         DisplayAgainOf(kind);
+}
 
 QString ChangedSinceDisplay(ListedReturn kind, const forms::ListItem& row, const QString& payPeriod,
                             std::span<const ListedValue> values) {
@@ -134,19 +197,17 @@ QString ChangedSinceDisplay(ListedReturn kind, const forms::ListItem& row, const
     const QString shown = value.column == 0 ? row.Text() : row.SubItems(value.column);
     if (value.sen) {
       if (SameSen(shown, *value.sen)) continue;
-      return QStringLiteral("%1 is RM %2 in the payroll now, not %3 as the list shows")
-                 .arg(ColumnName(kind, value.column, payPeriod), ShownRinggit(*value.sen), QuotedValue(shown)) +
-             DisplayAgain();
+      return FigureOtherwise(kind, value.column, payPeriod, *value.sen, ListedAmountText(shown));
     }
     if (value.text == shown) continue;
     if (value.column == ReturnList::kMalaysian)
-      return QStringLiteral("the employee's record marks the employee as %1 since the list was shown")
+      return QStringLiteral("the employee's record marks the employee as %1 since the list was displayed")
                  .arg(value.text == QLatin1String("N") ? QStringLiteral("a foreign worker")
                                                        : QStringLiteral("no foreign worker")) +
-             DisplayAgain();
-    return QStringLiteral("%1 is %2 in the employee records now, not %3 as the list shows")
+             DisplayAgainOf(kind);
+    return QStringLiteral("%1 is %2 in the employee records now, not %3 as when the list was displayed")
                .arg(ColumnName(kind, value.column, payPeriod), QuotedValue(value.text), QuotedValue(shown)) +
-           DisplayAgain();
+           DisplayAgainOf(kind);
   }
   return {};
 }
@@ -158,9 +219,10 @@ QString NoContributionNow(ListedReturn kind, const QString& payPeriod) {
     case ListedReturn::Socso: carries = QStringLiteral("holds a SOCSO contribution"); break;
     case ListedReturn::Tax: carries = QStringLiteral("deducts monthly tax or CP38"); break;
     case ListedReturn::Zakat: carries = QStringLiteral("deducts zakat"); break;
+    case ListedReturn::Baitumal: carries = QStringLiteral("deducts to the Baitumal fund"); break;
   }
   return QStringLiteral("none of the employee's payslips of %1 in the units listed %2 now").arg(payPeriod, carries) +
-         DisplayAgain();
+         DisplayAgainOf(kind);
 }
 
 TickedRows::TickedRows(const forms::ListView& list, bool shown) {

@@ -39,15 +39,18 @@ inline constexpr int kShownRowNumber = 16;
 
 inline const QString kNotMarked = QStringLiteral("No");
 
-// Figures a row declares that its columns show only added, read as the
-// columns after the list's own (HeldWithRow): the tax list's monthly tax and
-// CP38 (kAmount shows them added), the SOCSO list's employee's and
-// employer's EIS shares (kEisAmount shows them added).
+// Figures a row declares that its columns show only added, or not at all,
+// read as the columns after the list's own (HeldWithRow): the tax list's
+// monthly tax and CP38 (kAmount shows them added), the SOCSO list's
+// employee's and employer's EIS shares (kEisAmount shows them added), the
+// Baitumal fund list's deduction of the row's month (its kAmount holds the
+// month, and the print declares the deduction).
 inline constexpr int kFirstHeld = 17;
-inline constexpr int kMonthlyTax = 17;   // tax list
-inline constexpr int kCp38 = 18;         // tax list
-inline constexpr int kEmployeeEis = 17;  // SOCSO list
-inline constexpr int kEmployerEis = 18;  // SOCSO list
+inline constexpr int kMonthlyTax = 17;    // tax list
+inline constexpr int kCp38 = 18;          // tax list
+inline constexpr int kEmployeeEis = 17;   // SOCSO list
+inline constexpr int kEmployerEis = 18;   // SOCSO list
+inline constexpr int kBaitumalFund = 17;  // Baitumal fund list
 
 // What Display keeps with a row besides its columns (in the row's tag), so
 // that an output compares with the row each figure it declares and tells a

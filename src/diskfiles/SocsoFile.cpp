@@ -12,6 +12,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
@@ -163,9 +164,10 @@ QString NoShare(Layout layout, const QString& payPeriod, bool listed) {
 // read without the file's contribution (noShare), shown otherwise by the
 // list since its Display (also in `changed`), or whose contribution is
 // nothing to the sen has no line, and is told in `leftOut` with why.
+// listed: whether the employees are of a list displayed.
 std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vector<SocsoFile::FileEmployee>& employees,
-                        const diskfiles::TickedRows& shown, const QString& noShare, diskfiles::ReadLeftOut& leftOut,
-                        QStringList& changedEmployees) {
+                        const diskfiles::TickedRows& shown, bool listed, const QString& noShare,
+                        diskfiles::ReadLeftOut& leftOut, QStringList& changedEmployees) {
   const std::optional<SocsoFile::EmployerValues> values = SocsoFile::EmployerOf();
   if (!values)
     throw DiskFileError(QStringLiteral("The company %1 has no company profile.").arg(SystemFunction::CompanyId));
@@ -174,6 +176,7 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
   const QString nothing = NothingToTheSen(layout, payPeriod);
   std::vector<Line> lines;
   lines.reserve(employees.size());
+  diskfiles::NamelessEmployees nameless(listed);
   for (const SocsoFile::FileEmployee& read : employees) {
     const SocsoFile::Employee& e = read.employee;
     if (!read.carries) {
@@ -191,11 +194,14 @@ std::vector<Line> Lines(Layout layout, const QString& payPeriod, const std::vect
       case Layout::SocsoAndEis: record = SocsoFile::CombinedLine(employer, e); break;
       case Layout::Eis: record = SocsoFile::EisLine(employer, eisMonth, e); break;
     }
-    if (record)
+    if (record) {
+      nameless.Check(e.employeeNo, e.name);
       lines.push_back({e.employeeNo, *record});
-    else
+    } else {
       leftOut.Add(e.employeeNo, e.name, nothing);
+    }
   }
+  nameless.RefuseAny();
   return lines;
 }
 
@@ -244,7 +250,8 @@ SocsoLines ReadLines(Layout layout, const QString& payPeriod, const QStringList&
   diskfiles::ReadLeftOut read;
   SocsoLines file;
   QStringList changed;
-  if (!employees.empty()) file.lines = Lines(layout, payPeriod, employees, shown, noShare, read, changed);
+  if (!employees.empty())
+    file.lines = Lines(layout, payPeriod, employees, shown, disk.businessUnits.has_value(), noShare, read, changed);
   read.TellMovedOut(payPeriod, disk.businessUnits, shown, changed);
   file.written.reserve(static_cast<qsizetype>(file.lines.size()));
   for (const Line& line : file.lines) file.written.insert(line.employeeNo);

@@ -4,6 +4,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
@@ -121,7 +122,7 @@ QStringList UnreadEmployees(const std::vector<UnreadAmount>& amounts) {
 }
 
 QString UnreadAmountsText(const std::vector<UnreadAmount>& amounts, const QString& lead) {
-  return UnreadAmountsText(amounts, lead, QStringLiteral("press Display to list the month anew"));
+  return UnreadAmountsText(amounts, lead, ListAnew());
 }
 
 QString UnreadAmountsText(const std::vector<UnreadAmount>& amounts, const QString& lead, const QString& then) {

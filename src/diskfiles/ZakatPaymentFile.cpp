@@ -15,6 +15,7 @@
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/ListedRows.h"
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/OneMarkPerEmployee.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/ReturnMarks.h"
@@ -78,9 +79,13 @@ QDate MonthOf(const QString& payPeriod) {
 }
 
 // The file's records, every one built before the file is begun, so that a
-// value that does not fit refuses the file before it exists.
+// value that does not fit refuses the file before it exists. listed:
+// whether the details are of a list displayed.
 std::vector<diskfiles::FixedWidthRecord> Records(const ZakatPayment::Header& header,
-                                                 const std::vector<ZakatPayment::Detail>& details) {
+                                                 const std::vector<ZakatPayment::Detail>& details, bool listed) {
+  diskfiles::NamelessEmployees nameless(listed);
+  for (const ZakatPayment::Detail& detail : details) nameless.Check(detail.employeeNo, detail.employeeName);
+  nameless.RefuseAny();
   std::vector<diskfiles::FixedWidthRecord> records{ZakatPayment::HeaderRecord(header)};
   qint64 totalSen = 0;
   for (const ZakatPayment::Detail& detail : details) {
@@ -119,7 +124,9 @@ void WriteAndMark(const QString& path, diskfiles::RowsWhenWritten<ZakatLines>& f
       [&] {
         const ZakatLines& now = file.Now();
         if (now.details.empty()) throw diskfiles::WholeFailure(diskfiles::WithLeftOut(kNoRecord, now.leftOut));
-        for (const diskfiles::FixedWidthRecord& record : Records(header(now), now.details)) output.Write(record);
+        for (const diskfiles::FixedWidthRecord& record :
+             Records(header(now), now.details, disk.businessUnits.has_value()))
+          output.Write(record);
         marks.emplace(disk.list, ReturnList::kDisk, QStringLiteral("MonthlyZakatDisk"), disk.values,
                       [&](const QString& employeeNo) {
                         return now.written.contains(employeeNo) && once.Admits(employeeNo);
@@ -181,11 +188,11 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
   const auto header = [&](const ZakatLines& lines) { return HeaderOf(lines, paymentDate, payPeriod, stamp); };
   // Every record is built before the clerk is asked anything: a value that
   // does not fit refuses the file first.
-  Records(header(*file), file->details);
+  Records(header(*file), file->details, disk.businessUnits.has_value());
   const QString path = winenv::MapPath(GetDesktopPath() + "\\ZAKAT" + stamp + ".TXT");
   if (!diskfiles::MayReplace(path, kNoMessageTitle)) return;
   const auto neither = [&path](const QString& cause) {
-    return DiskFileError(
+    return diskfiles::WholeFailure(
         QStringLiteral("The zakat payment file \"%1\" was not written and no employee was marked as sent. %2")
             .arg(QDir::toNativeSeparators(path), diskfiles::Sentence(cause)));
   };
@@ -207,10 +214,16 @@ void WriteZakatFile(const QString& payPeriod, const QString& employeeList, const
 
 void WriteZakatDiskFile(QString& PayPeriod, QString& EmployeeList, QString&, const QString& PaymentDate,
                         const ReturnMarks::DiskMarks& marks) {
+  const auto tell = [](const QString& text) {
+    forms::Ui::Current().MsgBox(text, forms::vbOKOnly + forms::vbInformation, QStringLiteral("Error"));
+  };
   try {
     WriteZakatFile(PayPeriod, EmployeeList, PaymentDate, marks);
+  } catch (const diskfiles::WholeFailure& error) {
+    tell(error.Text());
   } catch (const DiskFileError& error) {
-    forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbInformation, QStringLiteral("Error"));
+    // Refused before anything was written.
+    tell(diskfiles::Sentence(error.Text()) + ' ' + diskfiles::kNothingWrittenOrMarked);
   } catch (const db::DbError& error) {
     forms::Ui::Current().MsgBox(error.Text(), forms::vbOKOnly + forms::vbInformation, QStringLiteral("Error"));
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "diskfiles/EmployeeListText.h"
+#include "diskfiles/ListedRows.h"
 #include "diskfiles/OtherUnitPayslips.h"
 #include "diskfiles/ShownValue.h"
 #include "diskfiles/UnreadAmounts.h"
@@ -59,7 +60,9 @@ void MonthlyReturnScreen::DispalyEmployee() {
   displayFailed_ = true;
   // Read before the list, so that whatever is committed after it counts.
   payrollVersion_ = CompanyDataVersion();
-  QString leftOutUnread;
+  // Who the list leaves out, told once it is whole: the employees an amount
+  // of whose is stored as no amount, and those no choice of the screen lists.
+  QString leftOut;
   if (businessUnits.isEmpty()) {
     ListViewAdvance.ListItems().Clear();
   } else {
@@ -71,10 +74,12 @@ void MonthlyReturnScreen::DispalyEmployee() {
                         QString()};
     // Read before the list, as the payroll stood when it was read.
     const QHash<QString, QStringList> outside =
-        rules_.keepsPayslipsOutside ? diskfiles::PayslipsOutside(txtPay_Period.Text().trimmed(), units)
-                                    : QHash<QString, QStringList>();
-    leftOutUnread = FillListLeavingOutUnread(clauses, outside);
+        !rules_.rangeOfMonths ? diskfiles::PayslipsOutside(txtPay_Period.Text().trimmed(), units)
+                              : QHash<QString, QStringList>();
+    leftOut = FillListLeavingOutUnread(clauses, outside);
     AfterListFilled(clauses);
+    const QString onNoList = OnNoList(clauses);
+    if (!onNoList.isEmpty()) leftOut += (leftOut.isEmpty() ? QString() : QStringLiteral("\n\n")) + onNoList;
   }
   listedChoices_ = choices;
   listedUnits_ = units;
@@ -86,7 +91,7 @@ void MonthlyReturnScreen::DispalyEmployee() {
       ReadBackMarks(rules_.diskMarkTable, "Disk", ReturnList::kDisk,
                     accessClause(rules_.diskMarkTable + ".Employee_No"));
   }
-  if (!leftOutUnread.isEmpty()) forms::Ui::Current().MsgBox(leftOutUnread, forms::vbInformation);
+  if (!leftOut.isEmpty()) forms::Ui::Current().MsgBox(leftOut, forms::vbInformation);
   // An empty list would otherwise leave the clerk guessing whether Display
   // ran at all.
   if (!businessUnits.isEmpty() && ListViewAdvance.ListItems().Count() == 0)
@@ -107,6 +112,8 @@ QString MonthlyReturnScreen::ListCondition(const ListClauses& clauses) const {
 QStringList MonthlyReturnScreen::ListRow(const db::Recordset&, RowContext&) const { return {}; }
 
 void MonthlyReturnScreen::AfterListFilled(const ListClauses&) {}
+
+QString MonthlyReturnScreen::OnNoList(const ListClauses&) const { return {}; }
 
 QString MonthlyReturnScreen::PayModeCode() const {
   const QString payMode = cboPay_Mode.Text().trimmed();
@@ -217,7 +224,8 @@ QString MonthlyReturnScreen::FillListLeavingOutUnread(ListClauses& clauses,
         " AND Payslip.Employee_No NOT IN (" + diskfiles::SqlInList(diskfiles::UnreadEmployees(unread)) + ") ";
     FillList(ListQuery(clauses), outside);
     return diskfiles::UnreadAmountsText(
-        unread, QStringLiteral("Left out of the list, as an amount of the payroll is stored as no amount:"));
+        unread, QStringLiteral("Left out of the list, as an amount of the payroll is stored as no amount:"),
+        diskfiles::ListAnew(rules_.rangeOfMonths));
   }
 }
 

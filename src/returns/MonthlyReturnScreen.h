@@ -32,11 +32,12 @@ struct ReturnScreenRules {
   // the list keeps its rows.
   QString requiredMessage;
   bool unsetsDiskMarks = false;
-  // Whether Display keeps with each row the employee's payslips of the
-  // month outside the units listed (ReturnList::HeldWithRow), for the
-  // outputs that compare their rows with the list: not the Baitumal fund
-  // screen, whose rows are of a range of months.
-  bool keepsPayslipsOutside = true;
+  // Whether the list's rows are of a range of months (the Baitumal fund
+  // screen's) rather than of one: Display then keeps with no row the
+  // employee's payslips of the month outside the units listed
+  // (ReturnList::HeldWithRow, which the outputs of a month compare), and its
+  // remedies list the months anew (diskfiles::ListAnew).
+  bool rangeOfMonths = false;
   // Columns of the list moved to a display position at load, in order.
   std::vector<std::pair<int, int>> columnPositions;
   // The payslip columns the list reads (diskfiles/UnreadAmounts.h).
@@ -200,6 +201,11 @@ class MonthlyReturnScreen : public forms::Form {
   // Runs after the list query has filled the list, with the clauses it ran
   // with; not when Display stopped before the query. The frame does nothing.
   virtual void AfterListFilled(const ListClauses& clauses);
+  // Of the employees of the clauses, those no choice of the screen would
+  // list (the tax screen's employees without a tax area), named with their
+  // figures and where to put them right, told when Display fills the list;
+  // "" when there are none. The frame has none.
+  virtual QString OnNoList(const ListClauses& clauses) const;
   // The choices a Display of the screen reads, as they stand now. The frame
   // gives the period, the pay mode, the business units and the sort; a
   // screen whose list query reads more adds its own.

@@ -6,6 +6,7 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbFields.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -169,10 +170,12 @@ QString OtherListing(bool foreignWorkers, const QString& otherWhy) {
 
 // Each ticked row of the EPF return as the payroll stores it now; a row it
 // no longer holds as the list shows it, or whose contribution does not
-// count (under half a sen), is left out and named.
+// count (under half a sen), is left out and named. A row without a name
+// refuses the listing (NamelessEmployees).
 ListingRead EpfListingRows(const frmMonthly_EPF_Return& screen) {
   ListingRows rows;
   std::vector<diskfiles::LeftOutLine> leftOut;
+  diskfiles::NamelessEmployees nameless(true);
   const StoredTickedRows::Rows ticked(StoredReturnRows::Return::Epf, screen);
   for (const StoredTickedRows::Ticked& row : ticked.All()) {
     const QString changed =
@@ -187,20 +190,23 @@ ListingRead EpfListingRows(const frmMonthly_EPF_Return& screen) {
       leftOut.push_back({row.Who(), diskfiles::NothingToTheSen(QStringLiteral("EPF"), ticked.PayPeriod())});
       continue;
     }
+    nameless.Check(stored.employeeNo, stored.name);
     rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), QString(), QString(),
                     RhbFields::ReplaceSpecialChar(stored.identity.newIcNo),
                     RhbFields::ReplaceSpecialChar(stored.epfNo), ListingValue::Amount(stored.employeeShareSen),
                     ListingValue::Amount(stored.employerShareSen), QString(), ListingValue::Amount(stored.baseSen)});
   }
+  nameless.RefuseAny();
   return {std::move(rows), diskfiles::LeftOutEmployeesText(static_cast<int>(ticked.All().size()), leftOut)};
 }
 
 // The ticked rows of the local workers (foreignWorkers: the foreign ones) of
 // the SOCSO return as the payroll stores them now, for the SOCSO or the EIS
-// listing.
+// listing. A row without a name refuses the listing (NamelessEmployees).
 ListingRead SocsoListingRows(const frmMonthly_SOCSO_Return& screen, bool eis, bool foreignWorkers) {
   ListingRows rows;
   std::vector<diskfiles::LeftOutLine> leftOut;
+  diskfiles::NamelessEmployees nameless(true);
   int ticked = 0;
   forms::Hourglass hourglass;
   const StoredTickedRows::Rows list(StoredReturnRows::Return::Socso, screen);
@@ -224,9 +230,11 @@ ListingRead SocsoListingRows(const frmMonthly_SOCSO_Return& screen, bool eis, bo
     const StoredReturnRows::Row& stored = *row.stored;
     const qint64 sen = eis ? stored.eisSen : stored.amountSen;
     const QString icNo = StoredReturnRows::ShownNow(StoredReturnRows::Return::Socso, stored, icColumn(foreignWorkers));
+    nameless.Check(stored.employeeNo, stored.name);
     rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), RhbFields::ReplaceSpecialChar(icNo),
                     RhbFields::ReplaceSpecialChar(stored.socsoNo), ListingValue::Amount(sen)});
   }
+  nameless.RefuseAny();
   return {std::move(rows), diskfiles::LeftOutEmployeesText(ticked, leftOut)};
 }
 

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "diskfiles/LeftOutEmployees.h"
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/ReturnList.h"
 #include "diskfiles/RhbFields.h"
 #include "diskfiles/RowsWhenWritten.h"
@@ -74,8 +75,12 @@ TextRead TextRecords(const frmMonthly_SOCSO_Return& screen, bool eis, bool forei
   std::vector<diskfiles::LeftOutLine> leftOut;
   int ticked = 0;
   const StoredTickedRows::Rows rows(StoredReturnRows::Return::Socso, screen);
-  for (const RhbFields::TextLine& line : LinesOf(rows, eis, foreignWorkers, leftOut, ticked))
-    file.records.push_back(RhbFields::TextRecord(line));
+  const std::vector<RhbFields::TextLine> lines = LinesOf(rows, eis, foreignWorkers, leftOut, ticked);
+  // A line without a name refuses the file (NamelessEmployees).
+  diskfiles::NamelessEmployees nameless(true);
+  for (const RhbFields::TextLine& line : lines) nameless.Check(line.employeeNo, line.name);
+  nameless.RefuseAny();
+  for (const RhbFields::TextLine& line : lines) file.records.push_back(RhbFields::TextRecord(line));
   file.leftOut = diskfiles::LeftOutEmployeesText(ticked, leftOut);
   return file;
 }

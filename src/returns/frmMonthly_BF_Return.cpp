@@ -31,13 +31,16 @@ ReturnScreenRules BaitumalFundRules() {
   rules.printMarkTable = "MonthlyBFReport";
   rules.readsBackMarks = false;
   rules.requiredMessage = "Pay Period is required.";
-  rules.keepsPayslipsOutside = false;
+  rules.rangeOfMonths = true;
   rules.columnPositions = {{kRowNumberColumn, 1}};
   rules.amountColumns = diskfiles::kBaitumalAmounts;
   return rules;
 }
 
 }  // namespace
+
+const QString frmMonthly_BF_Return::kWithDeduction =
+    QStringLiteral("Payslip.BF <> 0 AND stored_amount(Payslip.BF) <> 0");
 
 frmMonthly_BF_Return::frmMonthly_BF_Return()
     : MonthlyReturnScreen("frmMonthly_BF_Return", "Monthly BF Return", BaitumalFundRules()) {
@@ -105,25 +108,35 @@ std::vector<MonthlyReturnScreen::ListChoice> frmMonthly_BF_Return::ListChoices()
 
 // The months are compared as "yyyyMM", which the engine reads as a range of
 // pay dates.
-QString frmMonthly_BF_Return::ListCondition(const ListClauses& clauses) const {
+QString frmMonthly_BF_Return::MonthsCondition() const {
   const auto month = [](const QString& period) { return db::SqlText(period.right(4) + period.left(2)); };
   return "Format(Payslip.Pay_Date, 'yyyyMM') BETWEEN '" + month(txtPay_Period.Text()) + "' AND '" +
-         month(txtPay_Period_To.Text()) + "' " + clauses.payMode + " " + clauses.businessUnits + " " +
-         clauses.employeeAccess + " " + clauses.leftOut;
+         month(txtPay_Period_To.Text()) + "' ";
 }
 
-// The months of each employee with a deduction, read as the print reads it
-// (an amount stored as text is the amount it reads as; only a deduction
-// stored as other than nothing needs reading). An employee's months follow
-// one another.
+QString frmMonthly_BF_Return::ListCondition(const ListClauses& clauses) const {
+  return MonthsCondition() + clauses.payMode + " " + clauses.businessUnits + " " + clauses.employeeAccess + " " +
+         clauses.leftOut;
+}
+
+// The months of each employee with a deduction, each with the month's
+// deductions added, read as the print reads them (an amount stored as text
+// is the amount it reads as; only a deduction stored as other than nothing
+// needs reading). An employee's months follow one another.
 QString frmMonthly_BF_Return::ListQuery(const ListClauses& clauses) const {
-  return "SELECT Distinct Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'yyyy-MM') AS "
-         "PayPeriod FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No WHERE " +
-         ListCondition(clauses) + " AND Payslip.BF <> 0 AND stored_amount(Payslip.BF) <> 0 " + clauses.order +
-         ", Employee.Employee_No, PayPeriod";
+  return "SELECT Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'yyyy-MM') AS PayPeriod, "
+         "stored_sum(Payslip.BF) AS BF FROM Employee INNER JOIN Payslip ON Employee.Employee_No = "
+         "Payslip.Employee_No WHERE " +
+         ListCondition(clauses) + " AND " + kWithDeduction +
+         " GROUP BY Employee.Employee_No, Employee.Employee_Name, Format(Payslip.Pay_Date, 'yyyy-MM') " +
+         clauses.order + ", Employee.Employee_No, PayPeriod";
 }
 
+// The list shows no amount, yet the print declares the month's deduction to
+// the sen: the row keeps it, so that the print finds a deduction changed
+// since.
 QStringList frmMonthly_BF_Return::ListRow(const db::Recordset& record, RowContext& context) const {
+  context.heldFigures = {ReturnList::SenIfAmount(record.Fields("BF"))};
   return {Text(record.Fields("Employee_Name")),
           Text(record.Fields("Employee_No")),
           ReturnList::kNotMarked,

@@ -14,6 +14,17 @@ class frmMonthly_BF_Return : public MonthlyReturnScreen {
   // "yyyy-MM": its last four characters, "-", its first two.
   static QString YearMonth(const QString& period);
 
+  // Why the return of the ticked employees (their numbers as the list's
+  // rows show them), which prints every month of the range of each as the
+  // payroll holds it, is not shown: each employee a month of whose the
+  // payroll holds otherwise than the list showed it at Display (its
+  // deduction, kept with the row, or the employee's name), or a month
+  // without a row, or a row whose month deducts nothing now, named with
+  // why and the remedy; a deduction stored as no amount named where it is
+  // stored. "" when the list shows every one as held, or when nothing was
+  // committed since Display.
+  QString NotPrintedAsListed(const QStringList& ticked) const;
+
   // Shows every row's Disk column as "No"; nothing in the program calls it.
   // The Baitumal fund keeps no disk marks of its own, and the SOCSO
   // return's of the month are that return's: none is removed.
@@ -31,6 +42,12 @@ class frmMonthly_BF_Return : public MonthlyReturnScreen {
   QString UnsetPeriodCondition(const forms::ListItem* row) const override;
 
  private:
+  // The payslips of the range of months, as the list and the print read
+  // them.
+  QString MonthsCondition() const;
+  // The payslips whose deduction the list and the print read.
+  static const QString kWithDeduction;
+
   void DesignOwnLayout();
   void txtPay_Period_LostFocus();
 };

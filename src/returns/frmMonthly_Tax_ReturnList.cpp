@@ -4,8 +4,15 @@
 // tax and CP38 of the month's payslips summed, each to the sen.
 #include <string>
 
+#include "diskfiles/EmployeeListText.h"
+#include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/SenAmount.h"
+#include "diskfiles/ShownValue.h"
+#include "diskfiles/UnreadAmounts.h"
+#include "foundation/DBConnection.h"
+#include "platform/db/Connection.h"
 #include "platform/db/JetValues.h"
+#include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 #include "returns/frmMonthly_Tax_Return.h"
 
@@ -88,4 +95,52 @@ QStringList frmMonthly_Tax_Return::ListRow(const db::Recordset& record, RowConte
           ReturnList::AmountText(record.Fields("Tax_Base")),
           Text(record.Fields("Tax_Code")).remove('-').remove(' '),
           context.rowNumber};
+}
+
+// An employee whose record gives no tax area is on no area's list, print or
+// CP39 file, which each declare the employees of one area: whatever area
+// Display lists, it names each such employee of the month whose monthly tax
+// and CP38 come to more than nothing (as a row would declare them), with
+// the figure, and where the area is given.
+QString frmMonthly_Tax_Return::OnNoList(const ListClauses& clauses) const {
+  const QString withoutArea =
+      MonthlyReturnScreen::ListCondition(clauses) + " AND Trim(Nz(Employee.Tax_Area, '')) = '' ";
+  const QStringList taxColumns{QStringLiteral("TaxAfterZakat"), QStringLiteral("CP38")};
+  const std::vector<diskfiles::UnreadAmount> unread = diskfiles::UnreadAmounts(withoutArea, taxColumns);
+  const QString read =
+      unread.empty() ? withoutArea
+                     : withoutArea + " AND Payslip.Employee_No NOT IN (" +
+                           diskfiles::SqlInList(diskfiles::UnreadEmployees(unread)) + ") ";
+  QStringList named;
+  DBConnection::CompanyConnection().Read(
+      "SELECT Employee.Employee_No, Employee.Employee_Name, stored_sum(Payslip.TaxAfterZakat), "
+      "stored_sum(Payslip.CP38) FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
+      "WHERE " + read + " GROUP BY Employee.Employee_No, Employee.Employee_Name " + clauses.order,
+      [&named](const db::RowView& row) {
+        const qint64 sen = diskfiles::SenOf(row.Value(2)) + diskfiles::SenOf(row.Value(3));
+        if (sen > 0)
+          named << diskfiles::EmployeeName(row.Text(0), row.Text(1)) + ", RM " + diskfiles::ShownRinggit(sen);
+      });
+  const QString period = txtPay_Period.Text().trimmed();
+  const QString remedy = QStringLiteral("Give %1 a tax area in the employee's record in the payroll, then press "
+                                        "Display.");
+  QStringList told;
+  if (named.size() == 1)
+    told << QStringLiteral("The payroll's employee records give no tax area to %1, so that no tax area lists the "
+                           "employee, and no tax return or CP39 file declares the monthly tax and CP38 deducted from "
+                           "the employee in %2. ")
+                    .arg(named.front(), diskfiles::ShownValue(period)) +
+                remedy.arg(QStringLiteral("the employee"));
+  else if (!named.isEmpty())
+    told << QStringLiteral("The payroll's employee records give no tax area to these %1 employees, so that no tax "
+                           "area lists them, and no tax return or CP39 file declares the monthly tax and CP38 "
+                           "deducted from them in %2:\n%3.\n")
+                    .arg(QString::number(named.size()), diskfiles::ShownValue(period),
+                         named.join(QStringLiteral(";\n"))) +
+                remedy.arg(QStringLiteral("each"));
+  if (!unread.empty())
+    told << diskfiles::UnreadAmountsText(
+        unread, QStringLiteral("These employees have no tax area in the payroll's employee records either (give each "
+                               "one in the employee's record), and an amount of theirs is stored as no amount:"));
+  return told.join(QStringLiteral("\n\n"));
 }

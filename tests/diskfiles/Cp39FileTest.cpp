@@ -34,9 +34,9 @@ const QStringList kNames{"employee E001 (Ahmad bin Abu)",
 QString NoPayslip(const QString& period) {
   return "the employee has no payslip of " + period + " now: press Display to list the month anew";
 }
-QString OtherArea(const QString& area) {
-  return "the employee's tax area in the payroll's employee records is not \"" + area +
-         "\", the area of this file: choose the employee's area and press Display, or untick the employee";
+QString OtherArea(const QString& stored, const QString& area) {
+  return "the employee's tax area in the payroll's employee records is \"" + stored + "\", not \"" + area +
+         "\", the area listed: choose the tax area \"" + stored + "\" and press Display, or untick the employee";
 }
 // "<Why>:\n<employee>;\n<employee>." of the employees numbered (from 1):
 // each reason begins a sentence on a line of its own.
@@ -159,7 +159,7 @@ TEST_F(Cp39FileTest, WritesTheFileAndMarksTheTickedUnsentEmployeesWritten) {
   // E006 of another tax area and E008 without a December payslip, both
   // ticked, are named with why they have no line.
   EXPECT_EQ(prompts[1].text, "Operation completed.\n\n2 of the 8 ticked employees are not in the file:\n" +
-                                 Named(OtherArea("KUC"), {6}) + "\n" + Named(NoPayslip("12-2025"), {8}) +
+                                 Named(OtherArea("KL", "KUC"), {6}) + "\n" + Named(NoPayslip("12-2025"), {8}) +
                                  "\n\nThe file was written to:\n" + QDir(desktop).filePath(kFileName));
   EXPECT_EQ(prompts[1].style, forms::vbOKOnly);
 }
@@ -260,12 +260,13 @@ TEST_F(Cp39FileTest, WithoutTaxDeductedTellsTheUserAndWritesNothing) {
       {kPeriod, "'E008'", "KUC", one + Named(NoPayslip("12-2025"), {8})},    // paid in November
       {"01-2025", kTicked, "KUC", none + Named(NoPayslip("01-2025"), all)},  // no payslip that month
       {kPeriod, "'E001', 'E002'", "KK",
-       "None of the 2 ticked employees is in the file:\n" + Named(OtherArea("KK"), {1, 2})},  // another tax area
+       "None of the 2 ticked employees is in the file:\n" + Named(OtherArea("KUC", "KK"), {1, 2})},  // another area
       // A period is a value, never SQL.
       {"12-2025' OR '1' = '1", kTicked, "KUC", none + Named(NoPayslip("12-2025' OR '1' = '1"), all)},
       // So is a tax area.
       {kPeriod, kTicked, "KUC' OR '1' = '1",
-       none + Named(OtherArea("KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 6, 7}) + "\n" + Named(NoPayslip("12-2025"), {8})},
+       none + Named(OtherArea("KUC", "KUC' OR '1' = '1"), {1, 2, 3, 4, 5, 7}) + "\n" +
+           Named(OtherArea("KL", "KUC' OR '1' = '1"), {6}) + "\n" + Named(NoPayslip("12-2025"), {8})},
       // And an employee number.
       {kPeriod, "'E001'') OR (''1'' = ''1'", "KUC",
        one + "The employee is not in the payroll's employee records:\nemployee E001') OR ('1' = '1."},
@@ -293,8 +294,8 @@ TEST_F(Cp39FileTest, AnEmployeeWhoseDeductionsAddToNothingIsNamed) {
   EXPECT_EQ(Write(), 4);
 
   EXPECT_TRUE(Told().back().text.startsWith(
-      "Operation completed.\n\n3 of the 8 ticked employees are not in the file:\n" + Named(OtherArea("KUC"), {6}) +
-      "\n" +
+      "Operation completed.\n\n3 of the 8 ticked employees are not in the file:\n" +
+      Named(OtherArea("KL", "KUC"), {6}) + "\n" +
       Named("The employee's monthly tax and CP38 of 12-2025 add to RM 0.00, so no tax was deducted from the employee",
             {7}) +
       "\n" + Named(NoPayslip("12-2025"), {8}) + "\n\n"))
@@ -348,7 +349,7 @@ TEST_F(Cp39FileTest, AFigureBelowZeroLeavesItsEmployeeOutNamedAndTheOthersWritte
     EXPECT_EQ(DiskColumn(), (QStringList{"Yes", "No", "Yes", "Yes", "Yes", "No", "Yes", "No", "No"}));
     ASSERT_FALSE(Told().empty());
     EXPECT_EQ(Told().back().text, "Operation completed.\n\n3 of the 8 ticked employees are not in the file:\n" +
-                                      Named(c.why, {2}) + "\n" + Named(OtherArea("KUC"), {6}) + "\n" +
+                                      Named(c.why, {2}) + "\n" + Named(OtherArea("KL", "KUC"), {6}) + "\n" +
                                       Named(NoPayslip("12-2025"), {8}) + "\n\nThe file was written to:\n" + path);
   }
 }
@@ -434,7 +435,9 @@ TEST_F(Cp39FileTest, AValueThatDoesNotFitRefusesTheWholeFile) {
        "UPDATE SA_Company_Profile SET Company_Id = 'ACME'", "KUC", "The company ACME has no company profile."},
       {"an employee without a name", "UPDATE Employee SET Employee_Name = NULL WHERE Employee_No = 'E004'",
        "UPDATE Employee SET Employee_Name = 'Nurul' WHERE Employee_No = 'E004'", "KUC",
-       "The employee E004 has no name to write."},
+       "The employee E004 has no name in the payroll's employee records, and the file declares the name of each "
+       "employee it carries: enter the employee's name in the employee's record in the payroll, then ask for the file "
+       "again."},
       {"a country code of three letters", "UPDATE Nationality SET Country_Code = 'IDN' WHERE Nationality_Code = 'IDN'",
        "UPDATE Nationality SET Country_Code = 'ID' WHERE Nationality_Code = 'IDN'", "KUC",
        "The country code \"IDN\" of the employee E003 (Joko Prasetyo) is not of two characters."},

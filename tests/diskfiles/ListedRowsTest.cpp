@@ -87,25 +87,31 @@ TEST_F(ListedRowsTest, TheFirstValueShownOtherwiseIsNamedWithTheRemedy) {
       {"an amount",
        ListedReturn::Socso,
        {ListedValue::Amount(ReturnList::kAmount, 3491), ListedValue::Text(0, "ALI BIN ABU")},
-       "the employee's SOCSO contribution of 03-2024 is RM 34.91 in the payroll now, not \"34.90\" as the list shows" +
+       "the employee's SOCSO contribution of 03-2024 is RM 34.91 in the payroll now, not RM 34.90 as when the list "
+       "was displayed" +
            kAgain},
       {"a name",
        ListedReturn::Epf,
        {ListedValue::Amount(ReturnList::kAmount, 3490), ListedValue::Text(0, "ALI BIN ABU")},
-       "the employee's name is \"ALI BIN ABU\" in the employee records now, not \"ALI\" as the list shows" + kAgain},
+       "the employee's name is \"ALI BIN ABU\" in the employee records now, not \"ALI\" as when the list was "
+       "displayed" +
+           kAgain},
       {"a zakat",
        ListedReturn::Zakat,
        {ListedValue::Amount(ReturnList::kAmount, 123450)},
-       "the employee's zakat of 03-2024 is RM 1,234.50 in the payroll now, not \"34.90\" as the list shows" + kAgain},
+       "the employee's zakat of 03-2024 is RM 1,234.50 in the payroll now, not RM 34.90 as when the list was "
+       "displayed" +
+           kAgain},
       {"a tax",
        ListedReturn::Tax,
        {ListedValue::Amount(ReturnList::kAmount, 0)},
-       "the employee's monthly tax and CP38 of 03-2024 is RM 0.00 in the payroll now, not \"34.90\" as the list shows" +
+       "the employee's monthly tax and CP38 of 03-2024 is RM 0.00 in the payroll now, not RM 34.90 as when the list "
+       "was displayed" +
            kAgain},
       {"a foreign worker",
        ListedReturn::Socso,
        {ListedValue::Text(ReturnList::kMalaysian, "N")},
-       "the employee's record marks the employee as a foreign worker since the list was shown" + kAgain},
+       "the employee's record marks the employee as a foreign worker since the list was displayed" + kAgain},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,6 +155,58 @@ TEST_F(ListedRowsTest, AFigureKeptWithTheRowComparesWithTheOneKept) {
   EXPECT_EQ(diskfiles::ChangedSinceDisplay(ListedReturn::Socso, row, "03-2024", eis),
             "the employer's EIS share of 03-2024 is RM 3.95 in the payroll now, and the list was displayed without it" +
                 kAgain);
+}
+
+// A figure the list shows and one it keeps with the row are told in one
+// wording, the list's text as the amount it reads as, whatever form it is
+// written in (a text that reads as no amount quoted as it stands); a
+// Baitumal fund row, of one month of a range, sends the clerk to list the
+// months anew.
+TEST_F(ListedRowsTest, AFigureChangedIsToldInOneWordingWhateverTheListShows) {
+  struct Case {
+    const char* shown;
+    std::vector<std::optional<qint64>> kept;
+    ListedReturn kind;
+    int column;
+    qint64 sen;
+    QString why;
+  };
+  const QString months = QStringLiteral(": press Display to list the months anew");
+  const Case cases[] = {
+      {"1,234.50", {}, ListedReturn::Zakat, ReturnList::kAmount, 100,
+       "the employee's zakat of 03-2024 is RM 1.00 in the payroll now, not RM 1,234.50 as when the list was "
+       "displayed" + kAgain},
+      {"7.9", {}, ListedReturn::Socso, ReturnList::kAmount, 890,
+       "the employee's SOCSO contribution of 03-2024 is RM 8.90 in the payroll now, not RM 7.90 as when the list "
+       "was displayed" + kAgain},
+      {"1.5e+01", {}, ListedReturn::Socso, ReturnList::kAmount, 1600,
+       "the employee's SOCSO contribution of 03-2024 is RM 16.00 in the payroll now, not RM 15.00 as when the list "
+       "was displayed" + kAgain},
+      {"abc", {}, ListedReturn::Socso, ReturnList::kAmount, 0,
+       "the employee's SOCSO contribution of 03-2024 is RM 0.00 in the payroll now, not \"abc\" as when the list was "
+       "displayed" + kAgain},
+      {"8.00", {500, 300}, ListedReturn::Tax, ReturnList::kMonthlyTax, 300,
+       "the employee's monthly tax of 03-2024 is RM 3.00 in the payroll now, not RM 5.00 as when the list was "
+       "displayed" + kAgain},
+      {"2024-03", {300}, ListedReturn::Baitumal, ReturnList::kBaitumalFund, 500,
+       "the employee's Baitumal fund deduction of 2024-03 is RM 5.00 in the payroll now, not RM 3.00 as when the "
+       "list was displayed" + months},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    list.ListItems().Clear();
+    forms::ListItem& row = Row("ALI", "E1", c.shown);
+    row.SetTag(ReturnList::HeldTag({c.kept, {}}));
+    const ListedValue values[] = {ListedValue::Amount(c.column, c.sen)};
+    EXPECT_EQ(diskfiles::ChangedSinceDisplay(c.kind, row, c.kind == ListedReturn::Baitumal ? "2024-03" : "03-2024",
+                                             values),
+              c.why);
+  }
+  EXPECT_EQ(diskfiles::ListedWithout(ListedReturn::Baitumal, ReturnList::kBaitumalFund, "2024-04", 500),
+            "the employee's Baitumal fund deduction of 2024-04 is RM 5.00 in the payroll now, and the list was "
+            "displayed without it" + months);
+  EXPECT_EQ(diskfiles::NoContributionNow(ListedReturn::Baitumal, "2024-04"),
+            "none of the employee's payslips of 2024-04 in the units listed deducts to the Baitumal fund now" + months);
 }
 
 // What Display keeps with a row comes back whole: the figures in their

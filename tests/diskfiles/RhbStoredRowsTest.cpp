@@ -54,17 +54,17 @@ TEST_F(RhbStoredRowsTest, EachSocsoOutputLeavesOutTheRowsChangedSinceDisplay) {
        "6",
        "RHB_SOCSO_StoredNow_March2024.txt",
        {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei,
-        "is RM 90.00 in the payroll now, not \"99.99\" as the list shows" + kDisplayAgain + ":\n" + tan}},
+        "is RM 90.00 in the payroll now, not RM 99.99 as when the list was displayed" + kDisplayAgain + ":\n" + tan}},
       {"RHB EIS Text Format",
        "10",
        "RHB_EIS_StoredNow_March2024.txt",
        {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei,
-        "is RM 0.00 in the payroll now, not \"abc\" as the list shows" + kDisplayAgain + ":\n" + obrien}},
+        "is RM 0.00 in the payroll now, not \"abc\" as when the list was displayed" + kDisplayAgain + ":\n" + obrien}},
       {"RHB Socso Excel Listing",
        "4",
        nullptr,
        {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei,
-        "is RM 90.00 in the payroll now, not \"99.99\" as the list shows" + kDisplayAgain + ":\n" + tan}},
+        "is RM 90.00 in the payroll now, not RM 99.99 as when the list was displayed" + kDisplayAgain + ":\n" + tan}},
       {"RHB EIS Excel Listing", "9", nullptr, {noSocsoNow + ":\n" + ahmad + ";\n" + siti, gone + ":\n" + mei}},
       // The foreign workers' file sends the clerk to the local file only for
       // the rows that file writes.
@@ -73,8 +73,8 @@ TEST_F(RhbStoredRowsTest, EachSocsoOutputLeavesOutTheRowsChangedSinceDisplay) {
        nullptr,
        {localToo + noSocsoNow + ":\n" + ahmad + ";\n" + siti, localToo + gone + ":\n" + mei,
         localToo +
-            "the employee's SOCSO contribution of 03-2024 is RM 90.00 in the payroll now, not \"99.99\" as the list "
-            "shows" +
+            "the employee's SOCSO contribution of 03-2024 is RM 90.00 in the payroll now, not RM 99.99 as when the "
+            "list was displayed" +
             kDisplayAgain + ":\n" + tan}},
   };
   int number = 0;
@@ -168,7 +168,8 @@ TEST_F(RhbStoredRowsTest, TheEpfListingLeavesOutTheRowsChangedSinceDisplay) {
 
   EXPECT_EQ(told.left(told.indexOf("\n\nThe file was written to:")),
             "Process completed.\n\n3 of the 4 ticked employees are not in the file:\n"
-            "The employer's EPF share of 12-2024 is RM 140.00 in the payroll now, not \"143.00\" as the list shows" +
+            "The employer's EPF share of 12-2024 is RM 140.00 in the payroll now, not RM 143.00 as when the list "
+            "was displayed" +
                 kDisplayAgain +
                 ":\nemployee P2 (Chong Wei).\n"
                 "None of the employee's payslips of 12-2024 in the units listed holds an EPF contribution now" +

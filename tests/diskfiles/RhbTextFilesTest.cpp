@@ -88,12 +88,12 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
   const QString notInEither = QStringLiteral(
       "The employee is no foreign worker, and this listing carries foreign workers alone; the local workers' listing "
       "leaves the employee out too: the employee's record marks the employee as a foreign worker since the list was "
-      "shown: press Display to list "
+      "displayed: press Display to list "
       "the month anew");
   // The list shows an EIS amount of "abc" where the payroll holds none.
   const QString eisChanged = QStringLiteral(
-      "The employee's EIS contribution of 03-2024 is RM 0.00 in the payroll now, not \"abc\" as the list shows: press "
-      "Display to list the month anew");
+      "The employee's EIS contribution of 03-2024 is RM 0.00 in the payroll now, not \"abc\" as when the list was "
+      "displayed: press Display to list the month anew");
   struct Case {
     const char* description;
     const char* idd;
@@ -119,8 +119,8 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
        "2 of the 6 ticked employees are not in the file:\nThe employee is a foreign worker, and this listing carries "
        "local workers alone: the foreign workers' listing carries the employee:\n" +
            raj +
-           ".\nThe employee's record marks the employee as a foreign worker since the list was shown: press Display to "
-           "list the month anew:\n" +
+           ".\nThe employee's record marks the employee as a foreign worker since the list was displayed: press "
+           "Display to list the month anew:\n" +
            mei + "."},
       {"RHB Socso Excel Listing (Foreign Worker)",
        "5",
@@ -134,8 +134,8 @@ TEST_F(RhbTextFilesTest, EachOutputNamesTheTickedEmployeesItLeavesOut) {
            ".\nThe employee is a foreign worker, and this listing carries local workers alone: the foreign workers' "
            "listing carries the employee:\n" +
            raj + ".\n" + eisChanged + ":\n" + obrien +
-           ".\nThe employee's record marks the employee as a foreign worker since the list was shown: press Display to "
-           "list the month anew:\n" +
+           ".\nThe employee's record marks the employee as a foreign worker since the list was displayed: press "
+           "Display to list the month anew:\n" +
            mei + "."},
       // None goes into it: the refusal names each.
       {"RHB EIS Text Format",

@@ -23,8 +23,8 @@ QByteArray ExpectedFile() { return Read(QStringLiteral(BRELTPAY_DISKFILES_EXPECT
 
 // A company whose March 2024 payslips carry zakat: E001 two payslips of
 // different amounts (two list rows) and one without zakat, and one in
-// February; E002 an old IC number only and a long name; E003 no name and an
-// over-long new IC number; E004 only a payslip without zakat; E005 a name
+// February; E002 an old IC number only and a long name; E003 an over-long
+// new IC number; E004 only a payslip without zakat; E005 a name
 // outside Windows-1252 and a mark from before; E006 not ticked. The clock
 // stands at 08:09:10 on 10 April 2024.
 class ZakatPaymentFileTest : public ReturnFileTest<frmMonthly_Zakat_Return> {
@@ -55,7 +55,7 @@ class ZakatPaymentFileTest : public ReturnFileTest<frmMonthly_Zakat_Return> {
     Exec("INSERT INTO Employee VALUES "
          "('E001', 'Ahmad bin Abu', NULL, '850101-14-5678', 'Z1', '01-01-2020'), "
          "('E002', 'Siti Nurhaliza binti Abdul Rahman Al-Haj Omar', 'A 1234567', NULL, 'Z2', NULL), "
-         "('E003', NULL, NULL, '900202-13-12345', NULL, NULL), "
+         "('E003', 'Tan Mei Ling', NULL, '900202-13-12345', NULL, NULL), "
          "('E004', 'Lim Ah Kow', NULL, '700707-07-0707', NULL, NULL), "
          "('E005', 'José Łim', ' 7654321 ', '', NULL, NULL), "
          "('E006', 'Not Ticked', NULL, '1', NULL, NULL)");
@@ -164,7 +164,7 @@ TEST_F(ZakatPaymentFileTest, AnsweringNoWritesAndMarksNothing) {
 TEST_F(ZakatPaymentFileTest, WithoutZakatTellsTheUserAndWritesNothing) {
   const QString all = QStringLiteral(
       "employee E001 (Ahmad bin Abu);\nemployee E002 (Siti Nurhaliza binti Abdul Rahman Al-Haj Omar);\nemployee "
-      "E003;\nemployee E004 (Lim Ah Kow);\nemployee E005 (Jos\u00e9 \u0141im).");
+      "E003 (Tan Mei Ling);\nemployee E004 (Lim Ah Kow);\nemployee E005 (Jos\u00e9 \u0141im).");
   struct Case {
     const char* period;
     const char* employees;
@@ -239,11 +239,31 @@ TEST_F(ZakatPaymentFileTest, AValueThatDoesNotFitRefusesTheWholeFile) {
 
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1].text, c.shown);
+    EXPECT_EQ(messages[1].text, QString(c.shown) + " No file was written and no employee was marked as sent.");
     EXPECT_EQ(messages[1].title, "Error");
     Exec(c.repair);
     ExpectNothingDone();
   }
+}
+
+// Each employee the file would carry without a name (none stored, or blanks
+// alone) is named in one refusal with where the name is entered, and
+// nothing is written or marked.
+TEST_F(ZakatPaymentFileTest, EveryEmployeeWithoutANameIsNamedInOneRefusal) {
+  Exec("UPDATE Employee SET Employee_Name = NULL WHERE Employee_No = 'E003'");
+  Exec("UPDATE Employee SET Employee_Name = '   ' WHERE Employee_No = 'E001'");
+
+  Write();
+
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text,
+            "These 2 employees have no name in the payroll's employee records, and the file declares the name of "
+            "each employee it carries:\nemployee E001;\nemployee E003.\nEnter each one's name in the employee's "
+            "record in the payroll, then ask for the file again. No file was written and no employee was marked as "
+            "sent.");
+  EXPECT_EQ(messages[1].title, "Error");
+  ExpectNothingDone();
 }
 
 // The payment date is the header's; a date the header cannot carry refuses
@@ -258,8 +278,9 @@ TEST_F(ZakatPaymentFileTest, APaymentDateThatIsNoDateRefusesTheFile) {
 
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1].text,
-              QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy.").arg(date));
+    EXPECT_EQ(messages[1].text, QStringLiteral("The payment date \"%1\" is not a date written dd-mm-yyyy. No file was "
+                                               "written and no employee was marked as sent.")
+                                    .arg(date));
   }
   ExpectNothingDone();
 }

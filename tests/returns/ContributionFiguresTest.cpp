@@ -488,8 +488,8 @@ class ChangedRowTest : public ContributionFiguresTest {
 
   static QString Changed(const QString& contribution) {
     return "The employee's " + contribution +
-           " contribution of 01-2024 is RM 71.11 in the payroll now, not \"71.10\" as the list shows: press Display "
-           "to list the month anew";
+           " contribution of 01-2024 is RM 71.11 in the payroll now, not RM 71.10 as when the list was displayed: "
+           "press Display to list the month anew";
   }
   QString Moved(const QString& payslip) const { return MovedText(otherUnit, payslip); }
 
@@ -592,7 +592,7 @@ TEST_F(DeductionChangedTest, OnTheZakatReturn) {
   auto& screen = OpenScreen<frmMonthly_Zakat_Return>("Monthly Zakat Return", "01-2024", "admin");
   DisplayThenChange(screen, "ThisZakat", "10.01");
   const QString changed =
-      "The employee's zakat of 01-2024 is RM 20.01 in the payroll now, not \"20.00\" as the list shows";
+      "The employee's zakat of 01-2024 is RM 20.01 in the payroll now, not RM 20.00 as when the list was displayed";
   CheckPrintRefused(screen, changed);
   CheckFile(DesktopFile("ZAKAT", [&] { screen.cmdOnline.Click(); }), changed);
 }
@@ -612,8 +612,8 @@ TEST_F(DeductionChangedTest, OnTheTaxReturn) {
   screen.cboTax_Area.SetText("KUC");
   DisplayThenChange(screen, "TaxAfterZakat", "50.01");
   const QString changed =
-      "The employee's monthly tax and CP38 of 01-2024 is RM 150.01 in the payroll now, not \"150.00\" as the list "
-      "shows";
+      "The employee's monthly tax and CP38 of 01-2024 is RM 150.01 in the payroll now, not RM 150.00 as when the "
+      "list was displayed";
   CheckPrintRefused(screen, changed);
   CheckFile(DesktopFile("CP39_", [&] { screen.cmdDisk.Click(); }), changed);
 }
@@ -727,11 +727,13 @@ TEST_F(MovedBetweenFiguresTest, OnTheEpfReturn) {
   Check(screen, "EESEPF = 10.00, EEREPF = 13.00, EPF_Base = 1000",
         {{"the shares moved",
           "EESEPF = 11.00, EEREPF = 12.00",
-          "The employee's EPF share of 01-2024 is RM 11.00 in the payroll now, not \"10.00\" as the list shows",
+          "The employee's EPF share of 01-2024 is RM 11.00 in the payroll now, not RM 10.00 as when the list was "
+          "displayed",
           {}},
          {"the wages changed",
           "EPF_Base = 1100",
-          "The employee's EPF wages of 01-2024 is RM 1,100.00 in the payroll now, not \"1000.00\" as the list shows",
+          "The employee's EPF wages of 01-2024 is RM 1,100.00 in the payroll now, not RM 1,000.00 as when the list "
+          "was displayed",
           {}}},
         outputs);
 }
@@ -760,14 +762,16 @@ TEST_F(MovedBetweenFiguresTest, OnTheSocsoReturn) {
   neitherWages.insert(neitherWages.end(), socsoOutputs.begin(), socsoOutputs.end());
   Check(screen, "EESSOCSO = 7.90, EERSOCSO = 27.65, SOCSO_Base = 1500, EESSIP = 3.95, EERSIP = 3.95",
         {{"the SOCSO shares moved", "EESSOCSO = 8.90, EERSOCSO = 26.65",
-          "The employee's SOCSO share of 01-2024 is RM 8.90 in the payroll now, not \"7.9\" as the list shows",
+          "The employee's SOCSO share of 01-2024 is RM 8.90 in the payroll now, not RM 7.90 as when the list was "
+          "displayed",
           eisOutputs},
          {"the EIS shares moved", "EESSIP = 4.45, EERSIP = 3.45",
           "The employee's EIS share of 01-2024 is RM 4.45 in the payroll now, not RM 3.95 as when the list was "
           "displayed",
           socsoOutputs},
          {"the wages changed", "SOCSO_Base = 1600",
-          "The employee's SOCSO wages of 01-2024 is RM 1,600.00 in the payroll now, not \"1500.00\" as the list shows",
+          "The employee's SOCSO wages of 01-2024 is RM 1,600.00 in the payroll now, not RM 1,500.00 as when the "
+          "list was displayed",
           neitherWages}},
         outputs);
 }

@@ -92,8 +92,16 @@ class StoredTextAmountsTest : public EveryReturnScreenTest {
   QString desktop_;
 };
 
+// What lists a screen's rows anew: the month of a monthly return, the
+// months of the Baitumal fund return's range.
+QString ListAnew(const EveryReturnScreen& screen) {
+  return &screen == &kBaitumalScreen ? "press Display to list the months anew"
+                                     : "press Display to list the month anew";
+}
+
 // Each column a return reads, TB's amount of it stored as "abc": Display
-// lists TA alone and names TB's payslip, the column and the text.
+// lists TA alone and names TB's payslip, the column and the text, with the
+// remedy that lists the screen's rows anew.
 TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountInAnyColumnAReturnReadsIsNamedAndItsEmployeeLeftOut) {
   const struct {
     const EveryReturnScreen* screen;
@@ -125,8 +133,8 @@ TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountInAnyColumnAReturnReadsIsNamedA
               QString("Left out of the list, as an amount of the payroll is stored as no amount:\n"
                       "employee TB (TEXT B), payslip TBP: %1 (%2) holds \"abc\"\n"
                       "Correct each amount named in the payroll to the figure it stands for (such as 1,200.00), "
-                      "then press Display to list the month anew.")
-                  .arg(c.holds, c.column)
+                      "then %3.")
+                  .arg(c.holds, c.column, ListAnew(*c.screen))
                   .toStdString());
     Company(QString("UPDATE Payslip SET %1 = 1 WHERE PaySlip_No = 'TBP'").arg(c.column));
   }
@@ -260,6 +268,7 @@ TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountSinceDisplayRefusesThePrintAndT
                                          "amount, so no figure of its employee can be declared:\n" +
                                          named + "\n"))
         << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().endsWith("then " + ListAnew(*c.screen) + ".")) << LastMessage().toStdString();
     EXPECT_FALSE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Content().has_value());
 
     if (*c.file) {
