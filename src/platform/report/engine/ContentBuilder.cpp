@@ -381,7 +381,7 @@ class Builder {
         const QVariant& value = ColumnValue(row, c);
         if (formula::IsNull(value)) continue;
         ++count;
-        if (column.total == Total::Sum) sum.Add(value.toDouble());
+        if (column.total == Total::Sum) sum.Add(value);
       }
       if (column.total == Total::Sum)
         totals.emplace_back(sum.Value(), column.format, sum.Text(column.format));

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlTextList.h"
@@ -12,6 +13,8 @@
 #include "platform/report/formula/Evaluator.h"
 #include "platform/report/formula/JetCondition.h"
 #include "platform/report/formula/Parser.h"
+#include "platform/report/formula/SenValue.h"
+#include "platform/report/formula/Values.h"
 
 namespace report {
 
@@ -41,6 +44,25 @@ bool HoldsOneOf(const DataRows::RowView& row, const ReportDocument::ValueSet& on
   return value->isNull() ? TakesNull(only) : values.contains(value->toString());
 }
 
+// A double holds every whole number of sen up to 2^53 exactly; one past it
+// may stand for another (a column declared REAL holding sen).
+constexpr double kExactSen = 9007199254740992.0;
+
+// The sen a stored value of a sen column holds; nothing for one that is no
+// whole number of them.
+std::optional<qint64> WholeSen(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: return value.toLongLong();
+    case QMetaType::Double: {
+      const double number = value.toDouble();
+      if (std::trunc(number) != number || std::fabs(number) >= kExactSen) return std::nullopt;
+      return static_cast<qint64>(number);
+    }
+    default: return std::nullopt;
+  }
+}
+
 quint64 NextSerial() {
   static quint64 serial = 0;
   return ++serial;
@@ -51,6 +73,22 @@ quint64 NextSerial() {
 DataRows::DataRows(std::shared_ptr<const db::Recordset> rows) : handed_(std::move(rows)), serial_(NextSerial()) {}
 
 DataRows::DataRows(db::ColumnRows rows) : read_(std::move(rows)), serial_(NextSerial()) {}
+
+void DataRows::DeclareSen(const std::vector<QString>& columns, const QString& fileName) {
+  if (columns.empty()) return;
+  sen_.assign(Columns().size(), false);
+  for (const QString& name : columns) {
+    const int column = ColumnIndex(QString(), name);
+    if (column < 0) throw ReportError(QStringLiteral("%1: its data has no column %2 to hold sen").arg(fileName, name));
+    for (int row = 0; row < RowCount(); ++row) {
+      const QVariant value = StoredAt(row, column);
+      if (!formula::IsNull(value) && !WholeSen(value))
+        throw ReportError(QStringLiteral("%1: the column %2 holds %3, which is no whole number of sen")
+                              .arg(fileName, name, value.toString()));
+    }
+    sen_[static_cast<size_t>(column)] = true;
+  }
+}
 
 db::Recordset::Row DataRows::RowAt(int row) const {
   return handed_ ? handed_->Rows()[static_cast<size_t>(row)] : read_->RowAt(row);
@@ -78,11 +116,17 @@ int DataRows::ColumnIndex(const QString& table, const QString& column) const {
   return found;
 }
 
+QVariant DataRows::StoredAt(int row, int column) const {
+  return handed_ ? handed_->Rows()[row][column] : read_->Value(row, column);
+}
+
 std::optional<QVariant> DataRows::ValueAt(int row, int column) const {
   if (column < 0) return std::nullopt;
   if (row < 0) return QVariant();
-  if (handed_) return handed_->Rows()[row][column];
-  return read_->Value(row, column);
+  QVariant value = StoredAt(row, column);
+  if (!sen_.empty() && sen_[static_cast<size_t>(column)] && !formula::IsNull(value))
+    return formula::SenValue(*WholeSen(value));
+  return value;
 }
 
 std::optional<QVariant> DataRows::RowView::FieldValue(const QString& table, const QString& column) const {
@@ -133,6 +177,7 @@ std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefi
   bool valuesInQuery = false;
   if (document.HandedRows()) {
     data.emplace(document.HandedRows());
+    data->DeclareSen(document.Definition().senColumns, document.Definition().fileName);
   } else {
     const QString& query = document.SQLQueryString();
     if (query.trimmed().isEmpty()) {
@@ -146,6 +191,7 @@ std::vector<int> SelectedRows(const ReportDocument& document, const DocumentDefi
     const std::optional<QString> narrowed =
         conditions.isEmpty() ? std::nullopt : WithCondition(query, conditions.join(QStringLiteral(") AND (")));
     data.emplace(connection->OpenColumnRows(narrowed ? *narrowed : query));
+    data->DeclareSen(document.Definition().senColumns, document.Definition().fileName);
     formulaInQuery = narrowed && condition;
     valuesInQuery = narrowed.has_value();
   }

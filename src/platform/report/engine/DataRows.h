@@ -28,8 +28,14 @@ class DataRows {
   explicit DataRows(std::shared_ptr<const db::Recordset> rows);
   explicit DataRows(db::ColumnRows rows);
 
+  // The columns named hold amounts in whole sen: each value reads as a
+  // formula::Sen. Throws ReportError, naming the file, for a column the
+  // data lacks and for a value of one that is no whole number of sen.
+  void DeclareSen(const std::vector<QString>& columns, const QString& fileName);
+
   int RowCount() const { return handed_ ? handed_->RecordCount() : read_->RowCount(); }
   const std::vector<db::Recordset::Column>& Columns() const { return handed_ ? handed_->Columns() : read_->Columns(); }
+  // A row as the data holds it, sen as whole numbers.
   db::Recordset::Row RowAt(int row) const;
   int ColumnIndex(const QString& table, const QString& column) const;
 
@@ -47,10 +53,12 @@ class DataRows {
 
  private:
   std::optional<QVariant> ValueAt(int row, int column) const;
+  QVariant StoredAt(int row, int column) const;
 
   std::shared_ptr<const db::Recordset> handed_;  // shared with the document that was handed them
   std::optional<db::ColumnRows> read_;           // else
   quint64 serial_;  // tells this data set from every other one, for the fields bound to it
+  std::vector<bool> sen_;  // per column: holds whole sen; empty when none does
   mutable QHash<QString, int> resolved_;
 };
 

@@ -137,6 +137,13 @@ class DefinitionReader {
       report.query = WithContinuation(value);
       return;
     }
+    if (keyword == QLatin1String("sen")) {
+      for (const QString& column : value.split(QLatin1Char(','))) {
+        if (column.trimmed().isEmpty()) Fail(line, QStringLiteral("\"sen\" names a column without a name"));
+        report.senColumns.push_back(column.trimmed());
+      }
+      return;
+    }
     if (keyword == QLatin1String("selection")) {
       if (!report.selection.isEmpty()) Fail(line, QStringLiteral("\"selection\" given twice"));
       report.selection = Formula(line, WithContinuation(value));

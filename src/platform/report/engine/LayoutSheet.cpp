@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/report/engine/SheetCells.h"
+#include "platform/report/engine/ValueText.h"
 #include "platform/sheet/ContinuedSheet.h"
 #include "platform/sheet/NumberCell.h"
 
@@ -88,9 +89,10 @@ void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::ContinuedShee
     style.wrap = item.text.contains(QLatin1Char('\n'));
     const int row = rows.at(placed.row);
     const int column = columns.at(Tenths(item.rect.left()));
-    if (sheet::IsNumber(item.value)) {
+    const QVariant value = SheetValue(item.value);
+    if (sheet::IsNumber(value)) {
       style.numberFormat = SheetNumberFormat(item.style->format);
-      sheet.SetNumber(row, column, item.value.toDouble(), style);
+      sheet.SetNumber(row, column, value.toDouble(), style);
     } else if (!item.text.isEmpty()) {
       sheet.SetText(row, column, item.text, style);
     }

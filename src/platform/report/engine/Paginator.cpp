@@ -11,12 +11,14 @@
 #include <optional>
 #include <utility>
 
+#include "platform/report/engine/FigureLines.h"
 #include "platform/report/engine/PrintedSum.h"
 #include "platform/report/engine/TextMeasure.h"
 #include "platform/report/engine/TextFit.h"
 #include "platform/report/engine/TextGap.h"
 #include "platform/report/engine/TextPlacement.h"
 #include "platform/report/engine/ValueText.h"
+#include "platform/report/formula/SenValue.h"
 #include "platform/report/formula/Values.h"
 
 namespace report {
@@ -155,7 +157,7 @@ class Paginator : public PiecewiseLayout {
     for (size_t t = 0; t < totals.size(); ++t) {
       const TotalDefinition& definition = definition_.totals[t];
       const auto [known, fresh] = byText.try_emplace(definition.expression, formulas_.size());
-      if (fresh) formulas_.push_back({totals[t].value.get(), std::vector<std::optional<double>>(count), std::vector<bool>(count)});
+      if (fresh) formulas_.push_back({totals[t].value.get(), std::vector<std::optional<Addend>>(count), std::vector<bool>(count)});
       std::optional<size_t> figures;
       if (totals[t].by) {
         const auto [figure, first] = figuresByText.try_emplace(definition.by, figureKeys_.size());
@@ -209,18 +211,18 @@ class Paginator : public PiecewiseLayout {
     TotalValues& total = totals_[t];
     FormulaValues& formula = formulas_[total.formula];
     PrintedSum accumulated(total.places);
-    QHash<QString, double> figures;  // a sum by a formula: the rows' values added per value of it
+    QHash<QString, Addend> figures;  // a sum by a formula: the rows' values added per value of it
     for (int i = first; i < end; ++i) {
       if (!formula.known[i]) {
-        const QVariant value = rows_.value(*formula.expression, rows_.rows[i]);
-        formula.values[i] = formula::IsNull(value) ? std::nullopt : std::optional<double>(value.toDouble());
+        formula.values[i] = Addend::Of(rows_.value(*formula.expression, rows_.rows[i]));
         formula.known[i] = true;
       }
       if (formula.values[i] && total.figures) figures[FigureKey(*total.figures, i)] += *formula.values[i];
-      else if (formula.values[i]) accumulated.Add(sum ? *formula.values[i] : 1);
+      else if (formula.values[i] && sum) accumulated.Add(*formula.values[i]);
+      else if (formula.values[i]) accumulated.Add(1.0);
       if (running) total.values[i] = accumulated;
     }
-    for (const double figure : std::as_const(figures)) accumulated.Add(figure);
+    for (const Addend& figure : std::as_const(figures)) accumulated.Add(figure);
     if (definition.kind == TotalKind::DistinctCount) {
       accumulated = PrintedSum(0);
       accumulated.Add(DistinctValues(total.formula, first, end));
@@ -320,7 +322,9 @@ class Paginator : public PiecewiseLayout {
   // box on one line, rather than be set smaller than it was declared (one
   // that may `shrink` is set smaller first, down to the smallest size a clerk
   // reads). A figure stays on its line and is set smaller instead, as does
-  // a total that says it is too large to print as one.
+  // a total that says it is too large to print as one; a figure of a row
+  // that would be set under the smallest size a clerk reads wraps at its
+  // group separators once it is fitted beside its neighbours (WrapFigure).
   bool Wraps(const ParsedElement& parsed, const LayoutItem& item) {
     const ElementDefinition& element = *parsed.definition;
     if (element.grow) return true;
@@ -377,7 +381,38 @@ class Paginator : public PiecewiseLayout {
       if (oneLine[i] && !items[i].text.contains(QChar(1))) ShrinkToFit(items[i], widths[i]);
   }
 
+  // A figure of a row set under the smallest size a clerk reads to fit its
+  // box (narrowed beside its neighbours) stands at that size on as many
+  // lines of its row as it takes, broken after its group separators; one
+  // that cannot be broken so stays set smaller. Answers its lines.
+  int WrapFigure(LayoutItem& item, double declaredSize) const {
+    const double smallest = SmallestFittedSize(declaredSize);
+    if (item.style->font.size >= smallest - kPlacementTolerance) return 1;
+    FontDefinition font = item.style->font;
+    font.size = smallest;
+    const QStringList lines = FigureLines(item.text, font, item.rect.width(), measure_);
+    if (lines.size() < 2) return 1;
+    auto style = std::make_shared<ItemStyle>(*item.style);
+    style->font = font;
+    style->lineSize = 0;
+    item.style = std::move(style);
+    item.text = lines.join(QLatin1Char('\n'));
+    return static_cast<int>(lines.size());
+  }
+
+  // The band on the row laid out in full while the pages are counted: a
+  // figure of it is large enough that it may wrap, which only its text
+  // fitted beside its neighbours tells.
+  bool MeasuredInstance(const ParsedBand& band, int position, Instance& instance) {
+    heightsOnly_ = false;
+    const bool made = MakeInstance(band, position, instance);
+    heightsOnly_ = true;
+    instance.items.clear();
+    return made;
+  }
+
   static bool IsNumber(const QVariant& value) {
+    if (formula::SenUnits(value)) return true;
     switch (value.typeId()) {
       case QMetaType::Int:
       case QMetaType::LongLong:
@@ -408,6 +443,8 @@ class Paginator : public PiecewiseLayout {
     std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
     std::vector<double> tops;                        // per item: its element's top
     std::vector<bool> oneLine;                       // per item: a text fitted on one line
+    std::vector<const ParsedElement*> rowFigures;    // per item: its element, where a figure of the row
+    bool measureFigures = false;                     // counting: a figure of the row may wrap
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
       const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::Field;
@@ -419,8 +456,12 @@ class Paginator : public PiecewiseLayout {
       if (element.kind == ElementKind::Field && (first == TextPart::Kind::Formula || first == TextPart::Kind::Total)) {
         item.value = PartValue(parsed.parts[0], position, element.format);
         // A figure that does not grow stays on its line (Wraps): the
-        // heights need not its text.
-        if (heightsOnly_ && !element.grow && IsNumber(item.value)) continue;
+        // heights need not its text, unless it is large enough that it may
+        // wrap beside its neighbours.
+        if (heightsOnly_ && !element.grow && IsNumber(item.value)) {
+          measureFigures = measureFigures || (parsed.rowFigure && !(std::fabs(item.value.toDouble()) < parsed.keepsClearBelow));
+          continue;
+        }
       }
       if (element.kind == ElementKind::Subreport) {
         const double height = PlaceSubreport(element, definition.kind, position, instance.items);
@@ -445,13 +486,30 @@ class Paginator : public PiecewiseLayout {
         } else {
           oneLine.resize(instance.items.size() + 1);
           oneLine.back() = true;
+          if (parsed.rowFigure && IsNumber(item.value)) {
+            rowFigures.resize(instance.items.size() + 1);
+            rowFigures.back() = &parsed;
+          }
         }
       }
       instance.items.push_back(std::move(item));
       tops.push_back(element.y);
     }
+    if (heightsOnly_ && measureFigures) return MeasuredInstance(band, position, instance);
     oneLine.resize(instance.items.size());
+    rowFigures.resize(instance.items.size());
     if (!heightsOnly_) KeepApartAndFit(instance.items, oneLine);
+    for (size_t i = 0; i < rowFigures.size(); ++i) {
+      if (!rowFigures[i]) continue;
+      LayoutItem& item = instance.items[i];
+      const ElementDefinition& element = *rowFigures[i]->definition;
+      const int lines = WrapFigure(item, rowFigures[i]->style->font.size);
+      const double height = GrownHeight(element.height, lines, LinePitch(*item.style));
+      if (lines > 1 && height > element.height) {
+        growths.emplace_back(element.y + element.height, height - element.height);
+        item.rect.setHeight(height);
+      }
+    }
     // An element below one that grew moves down by its growth; the band grows by the most.
     for (size_t i = 0; i < instance.items.size(); ++i) {
       double shift = 0;
@@ -864,7 +922,7 @@ class Paginator : public PiecewiseLayout {
   PageSetup page_;
   struct FormulaValues {
     const formula::Expression* expression;
-    std::vector<std::optional<double>> values;  // per position: Null, or the value as a number
+    std::vector<std::optional<Addend>> values;  // per position: Null, or the value as a sum adds it
     std::vector<bool> known;                    // per position: evaluated
   };
   struct FigureKeys {

@@ -56,6 +56,9 @@ struct ReportDefinition {
   std::vector<QString> tables;
   std::vector<ParameterDefinition> parameters;
   QString query;
+  // The columns of the report's data that hold amounts in whole sen (a
+  // query's amount_sen): printed and added as ringgit and sen, every digit.
+  std::vector<QString> senColumns;
   QString selection;
   std::vector<FormulaDefinition> formulas;
   QString pageHeader, pageFooter, reportHeader, reportFooter;

@@ -6,6 +6,7 @@
 
 #include "platform/report/engine/LayoutSheet.h"
 #include "platform/report/engine/SheetCells.h"
+#include "platform/report/engine/ValueText.h"
 #include "platform/sheet/ContinuedSheet.h"
 #include "platform/sheet/NumberCell.h"
 #include "platform/sheet/Workbook.h"
@@ -99,8 +100,9 @@ class SheetWriter {
     if (role == CellRole::Total && AllEmpty(cells)) return;
     for (size_t c = 0; c < std::min(columns.size(), cells.size()); ++c) {
       const int column = static_cast<int>(c);
-      if (sheet::IsNumber(cells[c].value)) {
-        sheet_.SetNumber(row_, column, cells[c].value.toDouble(), StyleNumber(columns[c], c, role, &cells[c].format));
+      const QVariant value = SheetValue(cells[c].value);
+      if (sheet::IsNumber(value)) {
+        sheet_.SetNumber(row_, column, value.toDouble(), StyleNumber(columns[c], c, role, &cells[c].format));
       } else if (!cells[c].Text().isEmpty()) {
         sheet_.SetText(row_, column, cells[c].Text(), StyleNumber(columns[c], c, role, nullptr));
       }

@@ -8,6 +8,7 @@
 
 #include "platform/db/JetValues.h"
 #include "platform/db/VbFormat.h"
+#include "platform/report/formula/SenValue.h"
 
 namespace report {
 namespace {
@@ -53,8 +54,14 @@ QString ScaledText(qint64 units, int places, const QString& format) {
   return QString::fromStdString(out);
 }
 
+QVariant SheetValue(const QVariant& value) {
+  const std::optional<qint64> sen = formula::SenUnits(value);
+  return sen ? QVariant(value.toDouble()) : value;
+}
+
 QString ValueText(const QVariant& value, const QString& format) {
   if (IsNull(value)) return FigurePlaces(format) ? ValueText(QVariant(0), format) : QString();
+  if (const std::optional<qint64> sen = formula::SenUnits(value)) return ScaledText(*sen, kSenPlaces, format);
   if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
   // Without a format, text prints as it is.
   if (value.typeId() == QMetaType::QString && format.isEmpty()) return value.toString();

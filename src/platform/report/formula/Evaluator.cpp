@@ -7,6 +7,7 @@
 #include "platform/db/JetDates.h"
 #include "platform/report/formula/Comparisons.h"
 #include "platform/report/formula/FormulaError.h"
+#include "platform/report/formula/SenValue.h"
 #include "platform/report/formula/Values.h"
 
 namespace report::formula {
@@ -192,6 +193,11 @@ class Evaluation {
     const ValueKind b = KindOf(right);
     if (a == ValueKind::Null || b == ValueKind::Null) return {};
     if (a == b && a == ValueKind::Text) return left.toString() + right.toString();
+    // Amounts in sen add to the sen; as numbers past what 64 bits of sen hold.
+    const std::optional<qint64> leftSen = SenUnits(left);
+    const std::optional<qint64> rightSen = SenUnits(right);
+    qint64 sen = 0;
+    if (leftSen && rightSen && !__builtin_add_overflow(*leftSen, *rightSen, &sen)) return SenValue(sen);
     if (a == b && a == ValueKind::Number) return left.toDouble() + right.toDouble();
     throw FormulaError(e.position, "'+' joins two texts or adds two numbers.");
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/report/formula/FormulaError.h"
+#include "platform/report/formula/SenValue.h"
 
 namespace report::formula {
 namespace {
@@ -52,7 +53,7 @@ ValueKind KindOf(const QVariant& value) {
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong: return ValueKind::Number;
-    default: return ValueKind::Text;
+    default: return SenUnits(value) ? ValueKind::Number : ValueKind::Text;
   }
 }
 
@@ -81,6 +82,10 @@ std::optional<int> CompareValues(const QVariant& left, const QVariant& right, in
   if (a == b && a == ValueKind::Text) return Order(CompareTexts(left.toString(), right.toString()), 0);
   if (a == b && a == ValueKind::Date) return Order(AsMoment(left), AsMoment(right));
   if (a == b && a == ValueKind::Boolean) return Order(left.toBool(), right.toBool());
+  // Two amounts in sen compare to the sen, however large.
+  const std::optional<qint64> leftSen = SenUnits(left);
+  const std::optional<qint64> rightSen = SenUnits(right);
+  if (leftSen && rightSen) return Order(*leftSen, *rightSen);
   const bool numeric = (a == ValueKind::Number && (b == ValueKind::Number || b == ValueKind::Text)) ||
                        (b == ValueKind::Number && a == ValueKind::Text);
   if (numeric) {
