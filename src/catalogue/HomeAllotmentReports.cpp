@@ -4,9 +4,9 @@
 #include "catalogue/LauncherSteps.h"
 #include "catalogue/ReportDeclare.h"
 #include "catalogue/frmCrystal_Report.h"
-#include "platform/db/SqlText.h"
 #include "diskfiles/DiskFileError.h"
 #include "payments/HomeAllotmentReportLines.h"
+#include "payments/HomeAllotmentStore.h"
 #include "payments/frmHomeAllotment.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Forms.h"
@@ -53,8 +53,9 @@ QString LinesQuery(const QString& reference, const std::vector<qint64>& keys) {
          "Bank.Description AS Description "
          "FROM (Home_Allotment LEFT JOIN Employee ON Employee.Employee_No = Home_Allotment.Employee_No) "
          "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
-         "WHERE Home_Allotment.Reference_No = " +
-         db::SqlLiteral(reference) + " AND Home_Allotment.rowid IN (" + KeyList(keys) + ")";
+         "WHERE " +
+         HomeAllotmentStore::ReferenceIs(reference, QStringLiteral("Home_Allotment")) +
+         " AND Home_Allotment.rowid IN (" + KeyList(keys) + ")";
 }
 
 void Refuse(const QString& why) {

@@ -36,6 +36,7 @@
 #include "foundation/DateText.h"
 #include "foundation/SystemGlobals.h"
 #include "payments/HomeAllotmentBankSettings.h"
+#include "payments/HomeAllotmentStore.h"
 #include "payments/HomeAllotmentTickedLines.h"
 #include "payments/NothingToPay.h"
 #include "payments/frmHomeAllotment.h"
@@ -151,7 +152,9 @@ QString LeftOutText(const Selection& selection) {
 // A ticked line left out, named as the list shows it (its number, employee
 // and amount), with why: an amount below zero apart from the salaries.
 void LeaveOut(Selection& selection, const forms::ListItem& line, const QString& why) {
-  const QString amount = line.SubItems(frmHomeAllotment::kAmount).trimmed();
+  // A line that holds no amount pays nothing, and is named so.
+  QString amount = line.SubItems(frmHomeAllotment::kAmount).trimmed();
+  if (amount.isEmpty()) amount = diskfiles::ShownRinggit(0);
   const QString& shownNo = line.Text();
   // Made in one piece: a batch may leave thousands of lines out.
   QString named = QStringLiteral("line No. ") % shownNo % QStringLiteral(" of employee ") %
@@ -296,8 +299,8 @@ void WriteFile(const frmHomeAllotment& screen, CurrentSelection& selection, cons
           // Only the lines that hold another date are rewritten: the batch's
           // date is most often the one it has.
           const QString date = db::SqlLiteral(screen.txtPaymentDate.Text());
-          company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE Reference_No = " +
-                          db::SqlLiteral(screen.cboReferenceNo.Text()) +
+          company.Execute("UPDATE Home_Allotment SET Payment_Date = " + date + " WHERE " +
+                          HomeAllotmentStore::ReferenceIs(screen.cboReferenceNo.Text()) +
                           " AND (Payment_Date Is Null OR Payment_Date <> " + date + ")");
         },
         kDateNotStored);

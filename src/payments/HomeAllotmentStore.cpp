@@ -20,9 +20,14 @@ QString Key(const QString& text) { return db::SqlLiteral(text); }
 
 QString Number(double value) { return QString::number(value, 'g', 15); }
 
-QString ReferenceIs(const QString& reference) { return "Reference_No = " + Key(reference); }
-
 }  // namespace
+
+QString ReferenceIs(const QString& reference, const QString& table) {
+  const QString column = (table.isEmpty() ? QString() : table + '.') + QStringLiteral("Reference_No");
+  // The first comparison finds the lines on the column's index, the second
+  // keeps those written exactly so.
+  return column + " = " + Key(reference) + " AND hex(" + column + ") = hex(" + Key(reference) + ")";
+}
 
 std::optional<QString> UserPayMode() {
   const db::Recordset rows = Company().OpenRecordset("SELECT Pay_Mode FROM SA_Users WHERE cid = " +
@@ -34,7 +39,7 @@ std::optional<QString> UserPayMode() {
 }
 
 bool ReferenceExists(const QString& reference) {
-  return !SystemFunction::LookupValue("Reference_No", "Home_Allotment", ReferenceIs(reference)).isEmpty();
+  return !SystemFunction::LookupValue("Reference_No", "Home_Allotment", "Reference_No = " + Key(reference)).isEmpty();
 }
 
 db::Recordset EmployeeHolder(const QString& employeeNo) {
@@ -142,9 +147,10 @@ void DeleteBatch(const QString& reference) {
 
 db::Recordset Search(const QString& fromKey, const QString& toKey) {
   const QString key = QStringLiteral("Right(Payment_Date, 4) & Mid(Payment_Date, 4, 2) & Left(Payment_Date, 2)");
+  // A batch is its reference as written: "ha01" and "HA01" are two.
   return Company().OpenRecordset("SELECT Reference_No, Payment_Date, Remark FROM Home_Allotment WHERE " + key +
                                  " BETWEEN " + db::SqlLiteral(fromKey) + " AND " + db::SqlLiteral(toKey) +
-                                 " GROUP BY Reference_No, Payment_Date, Remark ORDER BY " + key);
+                                 " GROUP BY hex(Reference_No), Reference_No, Payment_Date, Remark ORDER BY " + key);
 }
 
 // One read that hands each row straight to the screen: a batch runs to
@@ -164,8 +170,8 @@ void ReadBatch(const QString& reference, const std::function<void(const db::RowV
           "FROM ((Home_Allotment INNER JOIN Employee ON Home_Allotment.Employee_No = Employee.Employee_No) "
           "LEFT JOIN [Position] ON Employee.[Position] = [Position].Position_Code) "
           "LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
-          "WHERE Home_Allotment." +
-          ReferenceIs(reference) + " ORDER BY Employee.Employee_Name, Home_Allotment.ID, Home_Allotment.rowid"),
+          "WHERE " +
+          ReferenceIs(reference, QStringLiteral("Home_Allotment")) + " ORDER BY Employee.Employee_Name, Home_Allotment.ID, Home_Allotment.rowid"),
       row);
 }
 

@@ -36,7 +36,16 @@ struct Stamp {
 // The user's pay mode in SA_Users; nullopt without a row.
 std::optional<QString> UserPayMode();
 
+// Whether a batch holds the reference as the database matches it: a new
+// batch's reference must differ from every stored one in more than its
+// letters' case.
 bool ReferenceExists(const QString& reference);
+
+// The condition that holds for the lines of the batch of that reference
+// alone, on the Reference_No of the table named (none: unqualified). A
+// batch is its reference as stored: "HA01 " is another batch than "HA01",
+// and "ha01", which the database would take for "HA01", another too.
+QString ReferenceIs(const QString& reference, const QString& table = {});
 
 // The employee's own record as the entry line fills from it.
 db::Recordset EmployeeHolder(const QString& employeeNo);

@@ -7,7 +7,6 @@
 #include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
-#include "platform/db/SqlText.h"
 #include "payments/BankRoute.h"
 #include "payments/HomeAllotmentShownLine.h"
 #include "payments/HomeAllotmentStore.h"
@@ -38,7 +37,6 @@ std::vector<const forms::ListItem*> Read(const frmHomeAllotment& screen,
     else
       everyKeyed = false;
   }
-  const QString reference = db::SqlLiteral(screen.cboReferenceNo.Text());
   db::Connection& company = DBConnection::CompanyConnection();
   company.ReadNative(
       company.Translate(
@@ -48,7 +46,7 @@ std::vector<const forms::ListItem*> Read(const frmHomeAllotment& screen,
           "Account_Holder_New_IC, Home_Allotment.Employee_No, Employee.Bank, Bank.Bank_Code, "
           "Bank.Description, Home_Allotment.rowid FROM (Home_Allotment LEFT JOIN Employee ON "
           "Employee.Employee_No = Home_Allotment.Employee_No) LEFT JOIN Bank ON Employee.Bank = Bank.Bank_Code "
-          "WHERE Home_Allotment.Reference_No = " + reference),
+          "WHERE " + HomeAllotmentStore::ReferenceIs(screen.cboReferenceNo.Text(), QStringLiteral("Home_Allotment"))),
       [&](const db::RowView& row) {
         const auto shown = ticked.constFind(row.Value(kKey).toLongLong());
         if (shown == ticked.constEnd()) return;

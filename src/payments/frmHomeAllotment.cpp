@@ -275,9 +275,13 @@ void frmHomeAllotment::cboReferenceNo_GotFocus() {
   SystemFunction::FieldValueChanged(cboReferenceNo, cboReferenceNo.Text(), "GotFocus");
 }
 
-// A new batch needs a reference no line carries yet.
+// A new batch needs a reference no line carries yet. It is stored without
+// the blanks around what the clerk typed, so that is what is looked for; a
+// batch loaded (its box locked) keeps its reference as stored.
 void frmHomeAllotment::cboReferenceNo_LostFocus() {
   SystemFunction::FormatFieldOnExit(cboReferenceNo, kFreeText);
+  if (!cboReferenceNo.Locked() && cboReferenceNo.Text() != cboReferenceNo.Text().trimmed())
+    cboReferenceNo.SetText(cboReferenceNo.Text().trimmed());
   if (!SystemFunction::FieldValueChanged(cboReferenceNo, cboReferenceNo.Text(), "LostFocus")) return;
   if (cboReferenceNo.Text().isEmpty()) return;
   SystemFunction::RunShowingErrors([this] {
@@ -320,11 +324,9 @@ void frmHomeAllotment::cmdDelete_Click() {
 }
 
 void frmHomeAllotment::BackToNormal() {
-  for (forms::TextBox* box : {&cboReferenceNo, &txtRemark, &txtEmployeeName, &txtAdvanceRemark}) box->SetText(QString());
-  cboEmployeeNo.SetText(QString());
+  for (forms::TextBox* box : {&cboReferenceNo, &txtRemark}) box->SetText(QString());
+  ClearEntry();
   txtPaymentDate.SetText(winenv::Clock::Now().date().toString("dd-MM-yyyy"));
-  txtAmount.SetText("0.00");
-  cmdAdd.SetCaption("Add");
   lblBalance.SetCaption("0.00");
   txtTotalAmountSelected.SetCaption("0.00");
   ListViewHomeAllotment.SetSorted(false);

@@ -142,6 +142,23 @@ TEST_F(HomeAllotmentFilesTest, TheCompletionNamesEveryTickedLineLeftOut) {
   }
 }
 
+// A ticked line that holds no amount pays nothing: both files leave it out
+// and name it with the 0.00 it counts as, never an empty amount.
+TEST_F(HomeAllotmentFilesTest, ALineThatHoldsNoAmountIsNamedAsPayingNothing) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) VALUES "
+       "(5, 'HA/DEC/22', '01-12-2022', 'E001', NULL, 'AHMAD BIN ALI', '123456789012')");
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "disk");
+    Prepare("HA/DEC/22", {1, 5});
+    online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    const QString told = Messages().last();
+    EXPECT_TRUE(told.startsWith("Operation completed.\n\n1 of the 2 ticked lines is not in the file:\n"))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("line No. 2 of employee E001 (AHMAD BIN ALI), RM 0.00.")) << told.toStdString();
+    ASSERT_TRUE(QFile::remove(folder.File("drives/" + (online ? kOnline : kDisk))));
+  }
+}
+
 // A ticked line no file can route to a bank is never written: one whose
 // employee's bank code has no row, or who has none, or one of another bank
 // (below zero or not), is left out and named apart with why and what to do;

@@ -93,4 +93,66 @@ TEST_F(HomeAllotmentKeysTest, ALineIsAddedForTheEmployeeAndToTheBatchAsTheyAreSt
   EXPECT_EQ(Shown(), (QStringList{"E9 /CHE/300.00", "E9 /CHE/50.00"}));
 }
 
+// A batch "ha01" beside "HA01", whose references differ in their letters'
+// case alone: the search lists each, and each is loaded, added to, renamed
+// in its remark, paid and deleted alone.
+TEST_F(HomeAllotmentKeysTest, BatchesWhoseReferencesDifferInCaseAloneAreKeptApart) {
+  RunBound("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Advance_Remark, Employee_No, Amount, "
+           "Remark, Ac_Holder, Ac_Holder_Old_IC, Ac_Holder_New_IC, Ac_No) VALUES "
+           "(1, 'ha01', '05-12-2022', 'MONTHLY', 'E9 ', 500, 'OTHER', 'CHE', '', '800101-14-0003', '514011110003')",
+           {});
+  RunBound("UPDATE Home_Allotment SET Payment_Date = '01-12-2022' WHERE Reference_No = 'HA01' COLLATE BINARY", {});
+  LoadBatch("HA01");
+  QStringList listed;
+  for (int i = 1; i <= Screen().ListViewSearch.ListItems().Count(); ++i)
+    listed << Screen().ListViewSearch.ListItems()(i).Text();
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"HA01", "HA01 ", "ha01"}));
+  EXPECT_EQ(Shown(), QStringList{"E9/DIN/400.00"});
+
+  LoadBatch("ha01");
+  EXPECT_EQ(Shown(), QStringList{"E9 /CHE/500.00"});
+  EXPECT_EQ(Screen().cboReferenceNo.Text(), "ha01");
+  frmHomeAllotment& screen = Screen();
+  // Leaving the box of a batch loaded keeps its reference as stored.
+  screen.cboReferenceNo_GotFocus();
+  screen.cboReferenceNo_LostFocus();
+  EXPECT_EQ(screen.cboReferenceNo.Text(), "ha01");
+  screen.cboEmployeeNo_GotFocus();
+  screen.cboEmployeeNo.SetText("E9 ");
+  screen.cboEmployeeNo_LostFocus();
+  screen.txtAmount.SetText("50.00");
+  Ui().Clear();
+  screen.cmdAdd_Click();
+  screen.HeaderField_GotFocus(screen.txtRemark);
+  screen.txtRemark.SetText("JANUARY");
+  screen.HeaderField_LostFocus(screen.txtRemark, 0);
+  EXPECT_EQ(StoredLines("ha01"), (QStringList{"E9 /CHE/514011110003/500", "E9 /CHE/514011110003/50"}));
+  EXPECT_EQ(StoredLines("HA01"), QStringList{"E9/DIN/514011110004/400"});
+  EXPECT_EQ(Shown(), (QStringList{"E9 /CHE/500.00", "E9 /CHE/50.00"}));
+  const auto stored = [](const char* column, const char* reference) {
+    return Scalar(QString("SELECT group_concat(DISTINCT %1) FROM Home_Allotment WHERE Reference_No = '%2' "
+                          "COLLATE BINARY")
+                      .arg(column, reference))
+        .toString();
+  };
+  EXPECT_EQ(stored("Remark", "ha01"), "JANUARY");
+  EXPECT_EQ(stored("Remark", "HA01"), "DECEMBER");
+
+  screen.txtPaymentDate.SetText("05-12-2022");
+  Ui().Clear();
+  screen.cmdDisk_Click();
+  EXPECT_TRUE(Messages().constLast().startsWith("Operation completed.")) << Messages().join("|").toStdString();
+  const QByteArray paid = Drive("a/ADV_05122022.TXT");
+  EXPECT_TRUE(paid.contains("514011110003")) << paid.toStdString();
+  EXPECT_FALSE(paid.contains("514011110004")) << paid.toStdString();
+  EXPECT_EQ(stored("Payment_Date", "ha01"), "05-12-2022");
+  EXPECT_EQ(stored("Payment_Date", "HA01"), "01-12-2022");
+
+  Ui().Answer(forms::vbYes);
+  screen.cmdDelete_Click();
+  EXPECT_TRUE(StoredLines("ha01").isEmpty());
+  EXPECT_EQ(StoredLines("HA01"), QStringList{"E9/DIN/514011110004/400"});
+}
+
 }  // namespace

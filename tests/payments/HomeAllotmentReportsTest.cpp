@@ -120,6 +120,27 @@ TEST_F(HomeAllotmentReportsTest, TheTrackingReportNamesLinesWithoutABank) {
   EXPECT_FALSE(text.contains(R"x("Total for " bold right)x")) << text.toStdString();
 }
 
+// A bank whose lines run on to another page is named again at the top of
+// it: a batch of 60 Maybank lines fills more than a page.
+TEST_F(HomeAllotmentReportsTest, TheTrackingReportNamesTheBankAgainOnEveryPageItsLinesRunOnTo) {
+  QString lines;
+  for (int id = 1; id <= 60; ++id)
+    lines += QStringLiteral("%1(%2, 'HA/2025/08', '10-08-2025', 'E001', 10, 'AHMAD BIN ALI', '1122')")
+                 .arg(id == 1 ? "" : ", ")
+                 .arg(id);
+  fixture.Insert("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount, Ac_Holder, Ac_No) "
+                 "VALUES " + lines);
+  report::ReportDocument document = Open(kReports[2]);
+  document.SetSQLQueryString(
+      "SELECT Employee_Name, Bank_Account_No, Bank_Account_Name_Holder, Amount, Reference_No, Employee_No, "
+      "Ac_Holder_Old_IC, Ac_Holder_New_IC, Description FROM View_Home_Allotment WHERE Reference_No = 'HA/2025/08'");
+  const QString path = folder.File(QStringLiteral("tracking.pdf"));
+  report::RenderPdf(fixture.Compute(document), path);
+  const QStringList pages = PdfPages(path);
+  ASSERT_GE(pages.size(), 2);
+  for (const QString& page : pages) EXPECT_TRUE(page.contains("Bank: MALAYAN BANKING BERHAD")) << page.toStdString();
+}
+
 TEST_F(HomeAllotmentReportsTest, PdfShowsTheTotalAndTheFirstPageIsDrawn) {
   for (const ReportCase& c : kReports) {
     SCOPED_TRACE(c.file);

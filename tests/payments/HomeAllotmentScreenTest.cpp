@@ -224,6 +224,67 @@ TEST_F(HomeAllotmentScreenTest, AddAsksForTheRequiredFieldsInOrderAndAReferenceM
   EXPECT_EQ(screen.cboReferenceNo.Text(), "");
 }
 
+// A new batch's reference is what the clerk typed without the blanks
+// around it: it is looked for so, refused when a batch holds it (one whose
+// reference differs in its letters' case alone among them, which the
+// database takes for it), and stored so.
+TEST_F(HomeAllotmentScreenTest, ANewReferenceIsTakenWithoutTheBlanksAroundIt) {
+  Exec("INSERT INTO Home_Allotment (ID, Reference_No, Payment_Date, Employee_No, Amount) "
+       "VALUES (1, 'HOME/2026/12', '01-12-2022', 'E001', 10)");
+  struct Case {
+    const char* typed;
+    const char* shown;  // in the box once left
+    bool refused;
+  };
+  const Case cases[] = {
+      {"HOME/2026/12 ", "", true},
+      {" HOME/2026/12", "", true},
+      {"home/2026/12", "", true},
+      {" HOME/2027/01  ", "HOME/2027/01", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Screen().cmdNew_Click();
+    Ui().Clear();
+    NewBatch(c.typed);
+    EXPECT_EQ(Messages(), c.refused ? QStringList{"Reference No. already exist in system database."} : QStringList{});
+    EXPECT_EQ(Screen().cboReferenceNo.Text(), c.shown);
+  }
+  AddLine("E001", "20.00");
+  EXPECT_EQ(StoredIds("HOME/2027/01"), QStringList{"1"});
+  EXPECT_EQ(StoredIds("HOME/2026/12"), QStringList{"1"});
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Home_Allotment").toInt(), 2);
+}
+
+// New and the batch's Delete start an empty entry: no box keeps what the
+// line before showed, the account holder's among them.
+TEST_F(HomeAllotmentScreenTest, NewAndDeleteLeaveNoBoxOfTheLineBefore) {
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"New", [] { Screen().cmdNew_Click(); }},
+      {"Delete", [] {
+         Ui().Answer(forms::vbYes);
+         Screen().cmdDelete_Click();
+       }},
+  };
+  for (const auto& [name, road] : roads) {
+    SCOPED_TRACE(name);
+    NewBatch("HA/NEW");
+    EnterEmployee("E003");
+    Screen().txtAmount.SetText("12.50");
+    Screen().txtAdvanceRemark.SetText("SCHOOL FEES");
+    ASSERT_EQ(Screen().txtAccountHolder.Text(), "NUR AINA BINTI MUHAMMAD HAFIZ BIN ABDULLAH");
+    road();
+    frmHomeAllotment& screen = Screen();
+    for (const forms::TextBox* box : {&screen.cboReferenceNo, &screen.txtEmployeeName, &screen.txtAdvanceRemark,
+                                      &screen.txtAccountHolder, &screen.txtAccountHolderOldIC,
+                                      &screen.txtAccountHolderNewIC, &screen.txtAccountNo})
+      EXPECT_EQ(box->Text(), "") << box->Name().toStdString();
+    EXPECT_EQ(screen.cboEmployeeNo.Text(), "");
+    EXPECT_EQ(screen.txtAmount.Text(), "0.00");
+    EXPECT_EQ(screen.cmdAdd.Caption(), "Add");
+  }
+}
+
 TEST_F(HomeAllotmentScreenTest, ColoursMarkOtherHoldersAndNegativeAmountsAndUpdateShowsWhatIsStored) {
   NewBatch("HA/001");
   AddLine("E001", "100.00");
