@@ -119,7 +119,7 @@ std::vector<FixedWidthRecord> DataRecords(const std::vector<DiskPayment>& paymen
       records.push_back(PaymentDataRecords::Detail(account, payment.sen, payment.employeeName, payment.holderNewIc,
                                                    payment.holderOldIc));
     } catch (const DiskFileError& error) {
-      throw DiskFileError(QStringLiteral("%1: %2 No file was written.").arg(Named(payment), error.Text()));
+      throw DiskFileError(QStringLiteral("%1: %2").arg(Named(payment), error.Text()));
     }
     totalSen = diskfiles::AddedSen(totalSen, payment.sen);
     checkTotal += PaymentDataRecords::CheckPart(account);
@@ -157,7 +157,7 @@ std::vector<FixedWidthRecord> OnlineRecords(const std::vector<DiskPayment>& paym
       details.push_back(OnlinePaymentRecords::Detail(payment.holder, payment.holderOldIc, payment.holderNewIc,
                                                      payment.onlineBankCode, payment.accountNo, payment.sen));
     } catch (const DiskFileError& error) {
-      throw DiskFileError(QStringLiteral("%1: %2 No file was written.").arg(Named(payment), error.Text()));
+      throw DiskFileError(QStringLiteral("%1: %2").arg(Named(payment), error.Text()));
     }
     totalSen = diskfiles::AddedSen(totalSen, payment.sen);
   }

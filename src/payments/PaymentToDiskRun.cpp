@@ -247,7 +247,13 @@ PaidFile ReadPaid(const DiskFileJob& job, const QDate& paymentDate) {
                     false);
   if (file.payments.written.empty()) return file;
   RefuseFaults(job, file.payments.written);
-  file.records = job.records(file.payments.written, paymentDate);
+  // A value no field of the file holds (a total too wide among them)
+  // refuses the file before anything is written, and says so.
+  try {
+    file.records = job.records(file.payments.written, paymentDate);
+  } catch (const DiskFileError& error) {
+    throw DiskFileError(diskfiles::Sentence(error.Text()) + NothingDone(job));
+  }
   for (const DiskPayment& payment : file.payments.written) file.written.insert(payment.payslipNo);
   return file;
 }

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <functional>
 
 #include "FailingCommit.h"
 #include "FileSavedMeanwhile.h"
@@ -676,6 +677,51 @@ TEST_F(PaymentToDiskFilesTest, EveryFileNamesEveryPaymentItCannotCarryInOneMessa
         QStringLiteral("The file cannot be written: %1 of its lines cannot go into it as they stand:\n").arg(refused)))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(".\nNo file was written.")) << message.toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+}
+
+// Two payments each as large as their field holds make a total that none
+// holds: every file refuses, naming the total, and says that it wrote no
+// file (and, where it marks, marked none).
+TEST_F(PaymentToDiskFilesTest, ATotalNoFieldHoldsRefusesTheFileAndSaysSo) {
+  Exec("UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E002'");
+  const char* const kLargest = "9000000000000";
+  struct File {
+    const char* name;
+    const char* path;
+    std::function<void()> write;
+    const char* nothingDone;
+  };
+  const File files[] = {
+      {"data", "a/DATAFILE", [] { Screen().cmdSave_Click(); }, "No file was written."},
+      {"online", "c/3825407032024.TXT", [] { Screen().cmdConfirm_New_Click(); },
+       "No file was written and no payment was marked as sent."},
+      {"daily", "a/Daily_07032024.TXT", [] { Screen().cmdSave2_Click(); },
+       "No file was written and no payment was marked as sent."},
+  };
+  for (const File& file : files) {
+    SCOPED_TRACE(file.name);
+    LoadAndDate("29-02-2024");
+    if (QLatin1String(file.name) == QLatin1String("daily")) {
+      HeldRow("P003", kLargest, true);
+      HeldRow("P008", kLargest, true);
+    } else {
+      Exec(QString("UPDATE Payment_To_Disk SET Amount = %1 WHERE Payslip_No IN ('P001', 'P002'); "
+                   "UPDATE Payment_To_Disk SET Amount = 0 WHERE Payslip_No NOT IN ('P001', 'P002')")
+               .arg(kLargest));
+      OutputEPFSOCSOTAXToDisk::ShowStoredPayments(OutputEPFSOCSOTAXToDisk::ListedPayslips());
+    }
+    Confirm();
+    file.write();
+    EXPECT_FALSE(DriveHas(file.path));
+    const QString told = Messages().constLast();
+    EXPECT_TRUE(told.contains("total of the file's payments")) << told.toStdString();
+    EXPECT_TRUE(told.contains("does not fit its field")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(file.nothingDone)) << told.toStdString();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
     forms::Forms::Unload<frmPaymentToDisk>();
     Exec("DELETE FROM Payment_To_Disk");
