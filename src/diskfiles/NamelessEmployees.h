@@ -24,9 +24,10 @@ class NamelessEmployees {
   // Each employee the file would carry, his number and his name as stored.
   void Check(const QString& employeeNo, const QString& name);
   // A DiskFileError naming, in the order checked, each employee checked
-  // whose name is none (HasNoName), each once; nothing when every one has
-  // a name.
-  void RefuseAny() const;
+  // whose name is none (HasNoName), each once, followed by nothingDone (a
+  // sentence saying what was not done, for a caller that does not add its
+  // own); nothing when every one has a name.
+  void RefuseAny(const QString& nothingDone = {}) const;
 
  private:
   bool listed_;

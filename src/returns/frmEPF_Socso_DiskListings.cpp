@@ -27,6 +27,9 @@
 
 namespace {
 
+// What an output of the chooser refused before its write says was not done.
+const QString kNothingWritten = QStringLiteral("Nothing was written.");
+
 constexpr int kEpfNumber = 15;  // "EPF No" of the EPF return's list
 
 // How a cell of a listing takes its value: identity and SOCSO numbers as
@@ -196,7 +199,7 @@ ListingRead EpfListingRows(const frmMonthly_EPF_Return& screen) {
                     RhbFields::ReplaceSpecialChar(stored.epfNo), ListingValue::Amount(stored.employeeShareSen),
                     ListingValue::Amount(stored.employerShareSen), QString(), ListingValue::Amount(stored.baseSen)});
   }
-  nameless.RefuseAny();
+  nameless.RefuseAny(kNothingWritten);
   return {std::move(rows), diskfiles::LeftOutEmployeesText(static_cast<int>(ticked.All().size()), leftOut)};
 }
 
@@ -234,7 +237,7 @@ ListingRead SocsoListingRows(const frmMonthly_SOCSO_Return& screen, bool eis, bo
     rows.push_back({RhbFields::ReplaceSpecialChar(stored.name), RhbFields::ReplaceSpecialChar(icNo),
                     RhbFields::ReplaceSpecialChar(stored.socsoNo), ListingValue::Amount(sen)});
   }
-  nameless.RefuseAny();
+  nameless.RefuseAny(kNothingWritten);
   return {std::move(rows), diskfiles::LeftOutEmployeesText(ticked, leftOut)};
 }
 

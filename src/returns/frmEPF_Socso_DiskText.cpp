@@ -18,6 +18,9 @@
 
 namespace {
 
+// What an output of the chooser refused before its write says was not done.
+const QString kNothingWritten = QStringLiteral("Nothing was written.");
+
 
 QString WithoutLineBreaks(QString text) { return text.remove('\r').remove('\n'); }
 
@@ -79,7 +82,7 @@ TextRead TextRecords(const frmMonthly_SOCSO_Return& screen, bool eis, bool forei
   // A line without a name refuses the file (NamelessEmployees).
   diskfiles::NamelessEmployees nameless(true);
   for (const RhbFields::TextLine& line : lines) nameless.Check(line.employeeNo, line.name);
-  nameless.RefuseAny();
+  nameless.RefuseAny(kNothingWritten);
   for (const RhbFields::TextLine& line : lines) file.records.push_back(RhbFields::TextRecord(line));
   file.leftOut = diskfiles::LeftOutEmployeesText(ticked, leftOut);
   return file;

@@ -197,6 +197,69 @@ TEST_F(BaitumalReturnTest, PrintingMarksEachEmployeeAndMonthPrintedOnce) {
   EXPECT_EQ(Messages().size(), 1u) << "only that the PDF file was written";
 }
 
+// The return prints every month of the range of each ticked employee as the
+// payroll holds it when it is printed: a month whose deduction changed
+// since Display (kept with its row, as the list shows none), a month with
+// no row, a row whose month deducts nothing now, or a name changed refuses
+// the print, naming the employee with the month and the remedy, which lists
+// the range's months anew. What Display would list the same to the sen
+// prints; so does a change to an employee not ticked.
+TEST_F(BaitumalReturnTest, APrintedMonthChangedSinceDisplayRefusesThePrint) {
+  auto& screen = OpenBF();
+  const QString again = ": press Display to list the months anew:\n";
+  const struct {
+    const char* what;
+    const char* change;
+    const char* undo;
+    QString why;  // "" when the return is shown
+  } cases[] = {
+      {"a deduction changed", "UPDATE Payslip SET BF = 5 WHERE PaySlip_No = 'B05'",
+       "UPDATE Payslip SET BF = 3 WHERE PaySlip_No = 'B05'",
+       "The employee's Baitumal fund deduction of 2024-02 is RM 5.00 in the payroll now, not RM 3.00 as when the list "
+       "was displayed" + again + "employee E2 (NUR AISYAH BINTI HASSAN)."},
+      {"a month without a row",
+       "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, BF) VALUES "
+       "('B09', 'E2', '2024-04-30 00:00:00', 'KCH', 4)",
+       "DELETE FROM Payslip WHERE PaySlip_No = 'B09'",
+       "The employee's Baitumal fund deduction of 2024-04 is RM 4.00 in the payroll now, and the list was displayed "
+       "without it" + again + "employee E2 (NUR AISYAH BINTI HASSAN)."},
+      {"a month that deducts nothing now", "UPDATE Payslip SET BF = 0 WHERE PaySlip_No = 'B06'",
+       "UPDATE Payslip SET BF = -1 WHERE PaySlip_No = 'B06'",
+       "None of the employee's payslips of 2024-06 in the units listed deducts to the Baitumal fund now" + again +
+           "employee E2 (NUR AISYAH BINTI HASSAN)."},
+      {"a name changed", "UPDATE Employee SET Employee_Name = 'NUR AISYAH' WHERE Employee_No = 'E2'",
+       "UPDATE Employee SET Employee_Name = 'NUR AISYAH BINTI HASSAN' WHERE Employee_No = 'E2'",
+       "The employee's name is \"NUR AISYAH\" in the employee records now, not \"NUR AISYAH BINTI HASSAN\" as when "
+       "the list was displayed" + again + "employee E2 (NUR AISYAH BINTI HASSAN)."},
+      {"the same to the sen", "UPDATE Payslip SET BF = 3.004 WHERE PaySlip_No = 'B05'",
+       "UPDATE Payslip SET BF = 3 WHERE PaySlip_No = 'B05'", ""},
+      {"an employee not ticked", "UPDATE Payslip SET BF = 9 WHERE PaySlip_No = 'B01'",
+       "UPDATE Payslip SET BF = 5 WHERE PaySlip_No = 'B01'", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen.cmdView.Click();
+    ASSERT_EQ(Rows(screen.ListViewAdvance), (QStringList{"E1/2024-01", "E1/2024-03", "E2/2024-02", "E2/2024-06"}));
+    Tick(screen.ListViewAdvance, {3});  // E2's February: the print takes his every month
+    Company(c.change);
+    ui->Clear();
+    screen.cmdViewReport.Click();
+    const bool shown = Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Visible();
+    EXPECT_EQ(shown, c.why.isEmpty());
+    if (!c.why.isEmpty()) {
+      ASSERT_FALSE(Messages().empty());
+      EXPECT_EQ(Messages().back().text.toStdString(),
+                ("The return is not shown: the payroll holds the ticked employee otherwise than the list shows, and "
+                 "it prints what the payroll holds.\n" +
+                 c.why)
+                    .toStdString());
+    }
+    Forms::Unload<frmCrystal_Report>();
+    Company(c.undo);
+  }
+  EXPECT_EQ(Marks(), "");
+}
+
 // The hidden Unset labels remove marks by the months they were written
 // under: the highlighted row's month, or every month of the range.
 TEST_F(BaitumalReturnTest, UnsetLabelsRemoveTheMarksOfTheRowsMonthOrOfTheRange) {

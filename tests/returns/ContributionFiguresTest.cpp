@@ -6,13 +6,15 @@
 // And a row the payroll holds otherwise since Display (an amount changed, a
 // payslip moved to a unit the list was not displayed with) refuses the
 // print and is left out of every file, the zakat and CP39 files too, named,
-// with the remedy.
+// with the remedy. Every file refuses, naming them all, the ticked
+// employees it would declare without a name.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 #include "LayoutTexts.h"
@@ -797,6 +799,87 @@ TEST_F(MovedBetweenFiguresTest, OnTheTaxReturn) {
           "displayed",
           {}}},
         outputs);
+}
+
+// Two employees listed and ticked whose records hold no name (N1 none, N2
+// blanks alone), beside N3 who has one: every file of every return that
+// declares names refuses, naming both in one message with where the name
+// is entered, and writes nothing.
+class NamelessEmployeesTest : public ContributionFiguresTest {
+ protected:
+  void SetUp() override {
+    ContributionFiguresTest::SetUp();
+    AddMembers("EESEPF, EEREPF, EPF_Base, EESSOCSO, EERSOCSO, SOCSO_Base, EESSIP, EERSIP, TaxAfterZakat, CP38, "
+               "ThisZakat",
+               {{"no name", "N1", "10, 13, 1000, 7.90, 27.65, 1500, 3.95, 3.95, 100, 0, 5", ""},
+                {"blanks", "N2", "10, 13, 1000, 7.90, 27.65, 1500, 3.95, 3.95, 100, 0, 5", ""},
+                {"named", "N3", "10, 13, 1000, 7.90, 27.65, 1500, 3.95, 3.95, 100, 0, 5", ""}});
+    Company(
+        "UPDATE Employee SET Employee_Name = NULL WHERE Employee_No = 'N1'; "
+        "UPDATE Employee SET Employee_Name = '   ' WHERE Employee_No = 'N2'; "
+        "UPDATE Employee SET Tax_Area = 'KUC', Tax_Code = 'SG 1000' || substr(Employee_No, 2), Sex = 'M', "
+        "M_Status = 'M' WHERE Employee_No IN ('N1', 'N2', 'N3')");
+  }
+
+  // The screen displayed for January 2024, its three members ticked.
+  template <class Screen>
+  Screen& DisplayedAndTicked(const QString& report) {
+    auto& screen = OpenScreen<Screen>(report, "01-2024", "admin");
+    if constexpr (std::is_same_v<Screen, frmMonthly_Tax_Return>) screen.cboTax_Area.SetText("KUC");
+    screen.cmdView.Click();
+    forms::ListView& list = screen.ListViewAdvance;
+    int ticked = 0;
+    for (int i = 1; i <= list.ListItems().Count(); ++i) {
+      const bool member = list.ListItems()(i).SubItems(col::kEmployeeNo).startsWith("N");
+      list.ListItems()(i).SetChecked(member);
+      ticked += member;
+    }
+    EXPECT_EQ(ticked, 3);
+    return screen;
+  }
+
+  // No file, and the refusal naming both, saying that nothing was written.
+  void CheckRefused(const QString& written) {
+    EXPECT_TRUE(written.isEmpty()) << written.toStdString();
+    EXPECT_TRUE(LastMessage().startsWith(kRefusal)) << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().endsWith(" No file was written and no employee was marked as sent.") ||
+                LastMessage().endsWith(" Nothing was written."))
+        << LastMessage().toStdString();
+  }
+
+  const QString kRefusal = QStringLiteral(
+      "These 2 employees have no name in the payroll's employee records, and the file declares the name of each "
+      "employee it carries:\nemployee N1;\nemployee N2.\nEnter each one's name in the employee's record in the "
+      "payroll, then press Display, tick them and ask for the file again.");
+};
+
+TEST_F(NamelessEmployeesTest, OnTheEpfReturn) {
+  auto& screen = DisplayedAndTicked<frmMonthly_EPF_Return>("Monthly EPF Return");
+  screen.cmdDisk.Click();
+  for (const char* entry : {"Disk File", "RHB EPF Excel Listing"}) {
+    SCOPED_TRACE(entry);
+    CheckRefused(Written("nameless", [&] { Choose(entry); }).join("\n"));
+  }
+}
+
+TEST_F(NamelessEmployeesTest, OnTheSocsoReturn) {
+  auto& screen = DisplayedAndTicked<frmMonthly_SOCSO_Return>("Monthly SOCSO Return");
+  screen.cmdDisk.Click();
+  for (const char* entry : {"Socso Disk File", "Socso & EIS Disk File", "SIP Disk File", "RHB Socso Text Format",
+                            "RHB EIS Text Format", "RHB Socso Excel Listing", "RHB EIS Excel Listing"}) {
+    SCOPED_TRACE(entry);
+    CheckRefused(Written("nameless", [&] { Choose(entry); }).join("\n"));
+  }
+}
+
+TEST_F(NamelessEmployeesTest, OnTheTaxReturn) {
+  auto& screen = DisplayedAndTicked<frmMonthly_Tax_Return>("Monthly TAX Return");
+  CheckRefused(DesktopFile("CP39_", [&] { screen.cmdDisk.Click(); }));
+}
+
+TEST_F(NamelessEmployeesTest, OnTheZakatReturn) {
+  auto& screen = DisplayedAndTicked<frmMonthly_Zakat_Return>("Monthly Zakat Return");
+  CheckRefused(DesktopFile("ZAKAT", [&] { screen.cmdOnline.Click(); }));
 }
 
 }  // namespace

@@ -174,6 +174,94 @@ TEST_F(TaxReturnScreenTest, ViewReportWithNothingTickedSaysToDisplayAndTick) {
   EXPECT_EQ(requests, 1);
 }
 
+// Employees paid in the month whose records give no tax area (none stored,
+// or blanks): T09 with tax and CP38, T10 with CP38 alone, T11 with nothing
+// deducted.
+constexpr const char* kWithoutTaxArea =
+    "INSERT INTO Employee (Employee_No, Employee_Name, Category, Grade, Pay_Mode, Tax_Area, New_IC_No, Nationality, "
+    "Foreign_Workers) VALUES "
+    "('T09', 'TAX IRFAN', 'KCH', 'G5', 'M', NULL, '880101-13-5009', 'MAL', 0), "
+    "('T10', 'TAX JAMAL', 'KCH', 'G5', 'M', '  ', '890101-13-5010', 'MAL', 0), "
+    "('T11', 'TAX KAMAL', 'KCH', 'G5', 'M', NULL, '900101-13-5011', 'MAL', 0);"
+    "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date, BU_Code, TaxAfterZakat, CP38, Tax_Base) VALUES "
+    "('TPB', 'T09', '2024-01-31 00:00:00', 'KCH', 900, 16.30, 5000), "
+    "('TPC', 'T10', '2024-01-31 00:00:00', 'KCH', 0, 12.5, 900), "
+    "('TPD', 'T11', '2024-01-31 00:00:00', 'KCH', 0, 0, 800)";
+
+// An employee of the month without a tax area is on no area's list, print
+// or file: Display of any area keeps its own list and names each such
+// employee with tax or CP38, with the figure and where the area is given.
+TEST_F(TaxReturnScreenTest, DisplayOfAnyAreaNamesTheEmployeesWithoutATaxArea) {
+  DBConnection::CompanyConnection().ExecuteNative(kWithoutTaxArea);
+  const struct {
+    const char* taxArea;
+    QStringList listed;
+  } cases[] = {{"KUC", {"T01", "T02", "T05", "T06", "T07"}}, {"KK", {"T04"}}, {"MIRI", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taxArea);
+    screen->cboTax_Area.SetText(c.taxArea);
+    ui->Clear();
+    screen->cmdView.Click();
+    EXPECT_EQ(Column(col::kEmployeeNo), c.listed);
+    const auto messages = ui->Prompts(PromptKind::MsgBox);
+    ASSERT_EQ(messages.size(), c.listed.isEmpty() ? 2u : 1u);
+    EXPECT_EQ(messages[0].text,
+              "The payroll's employee records give no tax area to these 2 employees, so that no tax area lists them, "
+              "and no tax return or CP39 file declares the monthly tax and CP38 deducted from them in 01-2024:\n"
+              "employee T09 (TAX IRFAN), RM 916.30;\nemployee T10 (TAX JAMAL), RM 12.50.\n"
+              "Give each a tax area in the employee's record in the payroll, then press Display.");
+    EXPECT_EQ(messages[0].style, forms::vbInformation);
+  }
+  DBConnection::CompanyConnection().ExecuteNative("UPDATE Employee SET Tax_Area = 'KUC' WHERE Employee_No = 'T10'");
+  screen->cboTax_Area.SetText("KUC");
+  ui->Clear();
+  screen->cmdView.Click();
+  EXPECT_EQ(Column(col::kEmployeeNo), (QStringList{"T01", "T02", "T05", "T06", "T07", "T10"}));
+  const auto messages = ui->Prompts(PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "The payroll's employee records give no tax area to employee T09 (TAX IRFAN), RM 916.30, so that no tax "
+            "area lists the employee, and no tax return or CP39 file declares the monthly tax and CP38 deducted from "
+            "the employee in 01-2024. Give the employee a tax area in the employee's record in the payroll, then press "
+            "Display.");
+}
+
+// A ticked employee whose tax area is taken away after Display, or moved to
+// another area, is told alike by the printed return, which is not shown,
+// and by the CP39 file, which leaves the employee out.
+TEST_F(TaxReturnScreenTest, AnAreaTakenAwayAfterDisplayIsToldAlikeByThePrintAndTheFile) {
+  screen->cmdView.Click();
+  screen->ListViewAdvance.ListItems()(1).SetChecked(true);  // T01
+  screen->ListViewAdvance.ListItems()(3).SetChecked(true);  // T05
+  DBConnection::CompanyConnection().ExecuteNative(
+      "UPDATE Employee SET Tax_Area = NULL WHERE Employee_No = 'T01';"
+      "UPDATE Employee SET Tax_Area = 'KK' WHERE Employee_No = 'T05'");
+  const QString named =
+      "The employee has no tax area in the payroll's employee records, so that no tax area's list, return or CP39 "
+      "file holds the employee: give the employee a tax area in the employee's record in the payroll, then press "
+      "Display:\nemployee T01 (TAX AHMAD).\n"
+      "The employee's tax area in the payroll's employee records is \"KK\", not \"KUC\", the area listed: choose the "
+      "tax area \"KK\" and press Display, or untick the employee:\nemployee T05 (TAX EKO).";
+
+  ui->Clear();
+  screen->cmdViewReport.Click();
+  auto messages = ui->Prompts(PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.toStdString(),
+            ("The return is not shown: the payroll holds 2 of the 2 ticked employees otherwise than the list shows "
+             "them, and it prints what the payroll holds.\n" +
+             named)
+                .toStdString());
+
+  ui->Clear();
+  screen->cmdDisk.Click();
+  messages = ui->Prompts(PromptKind::MsgBox);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text.toStdString(),
+            ("No record to disk.\n\nNone of the 2 ticked employees is in the file:\n" + named).toStdString());
+  EXPECT_TRUE(QDir(QDir(folder.Path()).filePath("Desktop")).entryList(QDir::Files).isEmpty());
+}
+
 // The hidden payment date starts as today's and gives way to it again when
 // a date typed into it is refused.
 TEST_F(TaxReturnScreenTest, TheHiddenPaymentDateFallsBackToToday) {
