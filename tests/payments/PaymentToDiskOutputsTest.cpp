@@ -1,10 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 
 #include "LauncherFixture.h"
 #include "LayoutTexts.h"
 #include "catalogue/frmCrystal_Report.h"
+#include "diskfiles/SenAmount.h"
+#include "payments/PaymentToDiskAmounts.h"
 #include "payments/PaymentToDiskReportRequest.h"
 #include "payments/frmPaymentToDisk.h"
 
@@ -188,6 +191,73 @@ TEST_F(PaymentToDiskOutputsTest, TheListsPaymentsAreReportedAndPaidEachWithItsFi
       }
     }
   }
+}
+
+// The demo company's payments of its last month, as the launcher's "To
+// Disk" loads them: each payslip listed, reported and paid at the net pay
+// its payslip prints (the payroll's NettPay, the EIS share deducted), to the
+// sen; only the payments the demo's clerk held back or changed have a Disk
+// Amount of their own.
+TEST_F(PaymentToDiskOutputsTest, EveryOutputPaysEachPayslipOfTheMonthItsPrintedNetPay) {
+  frmReport& launcher = Forms::get<frmReport>();
+  const QDate month = company.lastMonth;
+  launcher.TextField(1).SetText(month.toString("dd-MM-yyyy"));
+  launcher.TextField(2).SetText(month.addMonths(1).addDays(-1).toString("dd-MM-yyyy"));
+  ui->Clear();
+  launcher.mnMaybankOld.Click();
+  ASSERT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
+
+  // The net pay the payroll holds for each payslip of the month, in sen.
+  QHash<QString, qint64> printed;
+  db::Connection company;
+  company.OpenFile(this->company.companyDatabase);
+  const db::Recordset nett = company.OpenNative(
+      "SELECT PaySlip_No, CAST(round(NettPay * 100) AS INTEGER) FROM View_Payslip_Totals WHERE Pay_Date >= '" +
+      month.toString("yyyy-MM-dd") + "' AND Pay_Date < '" + month.addMonths(1).toString("yyyy-MM-dd") + "'");
+  for (const db::Recordset::Row& row : nett.Rows()) printed.insert(row[0].toString(), row[1].toLongLong());
+  EXPECT_GT(demotest::Scalar(company, "SELECT COUNT(*) FROM Payslip WHERE EESSIP > 0 AND Pay_Date >= '" +
+                                          month.toString("yyyy-MM-dd") + "'")
+                .toInt(),
+            0);
+
+  const forms::ListItemCollection& rows = Screen().ListViewPaymentToDisk.ListItems();
+  ASSERT_GT(rows.Count(), 10);
+  QStringList listedNet, reportedNet, paidNet, unequal;
+  for (int i = 1; i <= rows.Count(); ++i) {
+    const forms::ListItem& row = rows(i);
+    const qint64 net = printed.value(row.SubItems(F::kPayslipNo), -1);
+    const QString shown = diskfiles::ShownRinggit(net);
+    if (row.SubItems(F::kPayslipAmount) != shown) unequal << row.SubItems(F::kPayslipNo);
+    listedNet << row.SubItems(F::kEmployeeNo) + " " + shown;
+    if (row.SubItems(F::kRemark).isEmpty() && row.SubItems(F::kDiskAmount) != shown) unequal << row.SubItems(F::kPayslipNo);
+    if (row.Checked()) reportedNet << row.SubItems(F::kEmployeeNo) + " " + shown;
+    if (row.SubItems(F::kRemark).isEmpty() && net > 0) paidNet << shown;
+  }
+  EXPECT_TRUE(unequal.isEmpty()) << unequal.join(", ").toStdString();
+
+  // The report prints each ticked payslip's earnings and deductions, the one
+  // less the other its net pay.
+  Screen().cmdPrint.Click();
+  ASSERT_TRUE(Forms::IsLoaded<frmCrystal_Report>() && Forms::get<frmCrystal_Report>().Content())
+      << Messages().join('\n').toStdString();
+  QStringList printedNet;
+  for (const QStringList& line : BandTexts(*Forms::get<frmCrystal_Report>().Content(), report::BandKind::Detail)) {
+    const qint64 earned = PaymentToDiskAmounts::SenOfShown(line.value(7));
+    const qint64 deducted = PaymentToDiskAmounts::SenOfShown(line.value(8));
+    printedNet << line.value(1) + " " + diskfiles::ShownRinggit(earned - deducted);
+  }
+  Forms::Unload<frmCrystal_Report>();
+  reportedNet.sort();
+  printedNet.sort();
+  EXPECT_EQ(printedNet, reportedNet);
+
+  // The data file pays every listed payment above zero at its Disk Amount.
+  const Taken data = DataFile();
+  QStringList fileNet;
+  for (const QString& amount : data.amounts) fileNet << amount;
+  fileNet.sort();
+  paidNet.sort();
+  EXPECT_EQ(fileNet, paidNet) << data.told.toStdString();
 }
 
 }  // namespace
