@@ -25,6 +25,33 @@ QString PlainAmount(qint64 sen) {
   return QString::fromStdString(db::VbNumberText(db::JetNumber::FromDouble(static_cast<double>(sen) / 100.0)));
 }
 
+// An employee of the month whose record gives no tax area, as the clerk
+// finds the employee on a list, and the monthly tax and CP38 deducted.
+struct WithoutArea {
+  QString employee;
+  qint64 sen = 0;
+};
+
+// Names them, with where the area is given.
+QString WithoutAreaText(const std::vector<WithoutArea>& named, const QString& payPeriod) {
+  const QString period = diskfiles::ShownValue(payPeriod);
+  const QString remedy = QStringLiteral("a tax area in the employee's record in the payroll, then press Display.");
+  if (named.size() == 1) {
+    QString employee = named.front().employee;
+    employee[0] = employee[0].toUpper();
+    return QStringLiteral("%1 had RM %2 of monthly tax and CP38 deducted in %3, but the payroll's employee records "
+                          "give the employee no tax area, so that no tax area lists the employee and no tax return "
+                          "or CP39 file declares the deduction. Give the employee %4")
+        .arg(employee, diskfiles::ShownRinggit(named.front().sen), period, remedy);
+  }
+  QStringList lines;
+  for (const WithoutArea& each : named) lines << each.employee + ", RM " + diskfiles::ShownRinggit(each.sen);
+  return QStringLiteral("These %1 employees had monthly tax and CP38 deducted in %2, but the payroll's employee "
+                        "records give them no tax area, so that no tax area lists them and no tax return or CP39 "
+                        "file declares their deductions:\n%3.\nGive each %4")
+      .arg(QString::number(named.size()), period, lines.join(QStringLiteral(";\n")), remedy);
+}
+
 }  // namespace
 
 bool frmMonthly_Tax_Return::RequiredFieldsGiven() const {
@@ -111,36 +138,21 @@ QString frmMonthly_Tax_Return::OnNoList(const ListClauses& clauses) const {
       unread.empty() ? withoutArea
                      : withoutArea + " AND Payslip.Employee_No NOT IN (" +
                            diskfiles::SqlInList(diskfiles::UnreadEmployees(unread)) + ") ";
-  QStringList named;
+  std::vector<WithoutArea> named;
   DBConnection::CompanyConnection().Read(
       "SELECT Employee.Employee_No, Employee.Employee_Name, stored_sum(Payslip.TaxAfterZakat), "
       "stored_sum(Payslip.CP38) FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
       "WHERE " + read + " GROUP BY Employee.Employee_No, Employee.Employee_Name " + clauses.order,
       [&named](const db::RowView& row) {
         const qint64 sen = diskfiles::SenOf(row.Value(2)) + diskfiles::SenOf(row.Value(3));
-        if (sen > 0)
-          named << diskfiles::EmployeeName(row.Text(0), row.Text(1)) + ", RM " + diskfiles::ShownRinggit(sen);
+        if (sen > 0) named.push_back({diskfiles::EmployeeName(row.Text(0), row.Text(1)), sen});
       });
-  const QString period = txtPay_Period.Text().trimmed();
-  const QString remedy = QStringLiteral("Give %1 a tax area in the employee's record in the payroll, then press "
-                                        "Display.");
   QStringList told;
-  if (named.size() == 1)
-    told << QStringLiteral("The payroll's employee records give no tax area to %1, so that no tax area lists the "
-                           "employee, and no tax return or CP39 file declares the monthly tax and CP38 deducted from "
-                           "the employee in %2. ")
-                    .arg(named.front(), diskfiles::ShownValue(period)) +
-                remedy.arg(QStringLiteral("the employee"));
-  else if (!named.isEmpty())
-    told << QStringLiteral("The payroll's employee records give no tax area to these %1 employees, so that no tax "
-                           "area lists them, and no tax return or CP39 file declares the monthly tax and CP38 "
-                           "deducted from them in %2:\n%3.\n")
-                    .arg(QString::number(named.size()), diskfiles::ShownValue(period),
-                         named.join(QStringLiteral(";\n"))) +
-                remedy.arg(QStringLiteral("each"));
+  if (!named.empty()) told << WithoutAreaText(named, txtPay_Period.Text().trimmed());
   if (!unread.empty())
     told << diskfiles::UnreadAmountsText(
-        unread, QStringLiteral("These employees have no tax area in the payroll's employee records either (give each "
-                               "one in the employee's record), and an amount of theirs is stored as no amount:"));
+        unread, QStringLiteral("These employees have no tax area in the payroll's employee records, so that no tax "
+                               "area lists them (give each one in the employee's record), and an amount of theirs "
+                               "is stored as no amount:"));
   return told.join(QStringLiteral("\n\n"));
 }

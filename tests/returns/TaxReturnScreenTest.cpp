@@ -206,9 +206,9 @@ TEST_F(TaxReturnScreenTest, DisplayOfAnyAreaNamesTheEmployeesWithoutATaxArea) {
     const auto messages = ui->Prompts(PromptKind::MsgBox);
     ASSERT_EQ(messages.size(), c.listed.isEmpty() ? 2u : 1u);
     EXPECT_EQ(messages[0].text,
-              "The payroll's employee records give no tax area to these 2 employees, so that no tax area lists them, "
-              "and no tax return or CP39 file declares the monthly tax and CP38 deducted from them in 01-2024:\n"
-              "employee T09 (TAX IRFAN), RM 916.30;\nemployee T10 (TAX JAMAL), RM 12.50.\n"
+              "These 2 employees had monthly tax and CP38 deducted in 01-2024, but the payroll's employee records "
+              "give them no tax area, so that no tax area lists them and no tax return or CP39 file declares their "
+              "deductions:\nemployee T09 (TAX IRFAN), RM 916.30;\nemployee T10 (TAX JAMAL), RM 12.50.\n"
               "Give each a tax area in the employee's record in the payroll, then press Display.");
     EXPECT_EQ(messages[0].style, forms::vbInformation);
   }
@@ -220,10 +220,23 @@ TEST_F(TaxReturnScreenTest, DisplayOfAnyAreaNamesTheEmployeesWithoutATaxArea) {
   const auto messages = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text,
-            "The payroll's employee records give no tax area to employee T09 (TAX IRFAN), RM 916.30, so that no tax "
-            "area lists the employee, and no tax return or CP39 file declares the monthly tax and CP38 deducted from "
-            "the employee in 01-2024. Give the employee a tax area in the employee's record in the payroll, then press "
-            "Display.");
+            "Employee T09 (TAX IRFAN) had RM 916.30 of monthly tax and CP38 deducted in 01-2024, but the payroll's "
+            "employee records give the employee no tax area, so that no tax area lists the employee and no tax "
+            "return or CP39 file declares the deduction. Give the employee a tax area in the employee's record in "
+            "the payroll, then press Display.");
+
+  // One whose tax is stored as no amount is named where it is stored, and
+  // Display lists the area all the same.
+  DBConnection::CompanyConnection().ExecuteNative("UPDATE Payslip SET CP38 = 'abc' WHERE PaySlip_No = 'TPB'");
+  ui->Clear();
+  screen->cmdView.Click();
+  EXPECT_EQ(Column(col::kEmployeeNo), (QStringList{"T01", "T02", "T05", "T06", "T07", "T10"}));
+  ASSERT_EQ(ui->Prompts(PromptKind::MsgBox).size(), 1u);
+  EXPECT_TRUE(ui->Prompts(PromptKind::MsgBox)[0].text.startsWith(
+      "These employees have no tax area in the payroll's employee records, so that no tax area lists them (give "
+      "each one in the employee's record), and an amount of theirs is stored as no amount:\nemployee T09 (TAX "
+      "IRFAN), payslip TPB: the CP38 (CP38) holds \"abc\"\n"))
+      << ui->Prompts(PromptKind::MsgBox)[0].text.toStdString();
 }
 
 // A ticked employee whose tax area is taken away after Display, or moved to

@@ -1,9 +1,11 @@
 """The monthly tax return's main road walked in a real window session, as a
 clerk walks it: start on the demo company, the period and the tax area,
-Display, tick three employees, View Report, print to a PDF file, Disk ->
-confirm -> the CP39 file on the desktop, every message answered, Exit. After
-each step the program and its screen must still be there, and what the step
-made must be right.
+Display (which names an employee of the month whose record gives no tax
+area), tick three employees, View Report, print to a PDF file, Disk ->
+confirm -> the CP39 file on the desktop; then two of the three left without
+a name, Display, tick, Disk -> confirm -> refused naming both, no file;
+every message answered, Exit. After each step the program and its screen
+must still be there, and what the step made must be right.
 
     tax_road.py --bin build/bin --renders build/renders/session"""
 
@@ -49,15 +51,18 @@ class Road(ReturnRoad):
     def walk(self):
         period, area = self.busiest_month()
         self.give_tax_references(area)
+        self.take_an_area_away(period, area)
         self.start()
         self.fill_field(PAY_PERIOD_ENTRY, period)
         self.fill_field(TAX_AREA_ENTRY, area)
         self.display()
+        self.answer_message("no tax area named")
         self.tick_three()
         viewer = self.view_report()
         self.print_to_pdf(viewer, period, area)
         self.close_viewer(viewer)
         self.cp39(period, area)
+        self.cp39_refused_without_names(period, area)
         self.exit()
 
     def busiest_month(self):
@@ -78,6 +83,19 @@ class Road(ReturnRoad):
         with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
             db.execute("UPDATE Employee SET Tax_Code = 'SG ' || (80000000000 + rowid) "
                        "WHERE Tax_Area = ? AND trim(ifnull(Tax_Code, '')) = ''", (area,))
+            db.commit()
+
+    def take_an_area_away(self, period, area):
+        """An employee of another area with tax deducted in the month loses
+        his tax area: no area lists him, and Display names him."""
+        rows = self.install.query(
+            "SELECT e.Employee_No FROM Payslip p JOIN Employee e USING (Employee_No) "
+            "WHERE strftime('%m-%Y', p.Pay_Date) = ? AND e.Tax_Area <> ? GROUP BY 1 "
+            "HAVING sum(p.TaxAfterZakat + p.CP38) > 0 LIMIT 1", period, area)
+        require(rows, f"the demo company has no employee of another area than {area} with tax in {period}")
+        self.without_area = rows[0][0]
+        with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
+            db.execute("UPDATE Employee SET Tax_Area = NULL WHERE Employee_No = ?", (self.without_area,))
             db.commit()
 
     def fill_field(self, rect, text):
@@ -147,6 +165,26 @@ class Road(ReturnRoad):
                     f"the CP39 file has no line of {number}")
         self.still_there("CP39")
         self.picture("cp39-written")
+
+    def cp39_refused_without_names(self, period, area):
+        """Two of the employees written lose their names: listed anew and
+        ticked, they refuse the CP39 file in one message naming both, and no
+        file is written."""
+        named = self.marked("MonthlyTaxDisk", period, area)[:2]
+        with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
+            db.execute("UPDATE Employee SET Employee_Name = NULL WHERE Employee_No = ?", (named[0],))
+            db.execute("UPDATE Employee SET Employee_Name = '   ' WHERE Employee_No = ?", (named[1],))
+            db.commit()
+        self.click(self.screen, DISPLAY)
+        self.answer_message("no tax area named again")
+        self.tick_three()
+        before = set(glob.glob(os.path.join(self.install.desktop, "CP39_*.TXT")))
+        self.click(self.screen, DISK)
+        self.answer_message("cp39 confirmation without names")
+        self.answer_message("cp39 refused without names")
+        written = set(glob.glob(os.path.join(self.install.desktop, "CP39_*.TXT"))) - before
+        require(not written, f"a CP39 file was written of employees without a name: {sorted(written)}")
+        self.still_there("CP39 refused")
 
     def marked(self, table, period, area):
         return sorted(row[0] for row in self.install.query(
