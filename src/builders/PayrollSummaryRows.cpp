@@ -34,15 +34,15 @@ class AttachedCompany {
   db::Connection& temp_;
 };
 
-// The payslip's amounts the summaries print, each to the sen.
-const char* const kAmounts[] = {"Basic",   "Overtime", "\"Allowance\"", "Bonus",     "LeavePay", "AdjPay",
-                                "Others",  "Advance",  "EESEPF",         "EEREPF",    "EESSOCSO", "EERSOCSO",
-                                "EESSIP",  "EERSIP",   "BF",             "ThisZakat", "TaxAfterZakat", "CP38",
+// The payslip's amounts the summaries print, each read in whole sen.
+const char* const kAmounts[] = {"Basic",   "Overtime", "Allowance", "Bonus",     "LeavePay", "AdjPay",
+                                "Others",  "Advance",  "EESEPF",    "EEREPF",    "EESSOCSO", "EERSOCSO",
+                                "EESSIP",  "EERSIP",   "BF",        "ThisZakat", "TaxAfterZakat", "CP38",
                                 "Deduction"};
 
 // The gross pay, the deductions and the nett pay as the payslip's view adds
-// them up, here of the amounts to the sen, so that each row's totals are
-// the sums of the figures the summaries print beside them.
+// them up, here of the amounts in whole sen, so that each row's totals are
+// the sums of the figures the summaries print beside them, however large.
 const QString kGross = QStringLiteral("r.Basic + r.Overtime + r.\"Allowance\" + r.Bonus + r.LeavePay + r.AdjPay + r.Others");
 const QString kDeductions = QStringLiteral(
     "r.EESEPF + r.EESSOCSO + r.EESSIP + r.TaxAfterZakat + r.CP38 + r.ThisZakat + r.BF + r.Deduction - r.Advance");
@@ -54,28 +54,23 @@ QString StageStatement(const QString& stagingTable, bool inRange) {
   const QString c = kCompany + '.';
   QStringList columns, amounts, staged;
   for (const char* amount : kAmounts) {
-    const QString column = QString::fromLatin1(amount);
+    const QString column = '"' + QString::fromLatin1(amount) + '"';
     columns << column;
     // One that holds nothing counts as nothing.
-    amounts << "IFNULL(" + SenAmountSql("p." + column) + ", 0) AS " + column;
+    amounts << "IFNULL(" + SenAmountSql("p." + column, QString::fromLatin1(amount)) + ", 0) AS " + column;
     staged << "r." + column;
   }
-  // Whole sen added as doubles keep a trace of binary fractions, which
-  // rounding to the sen takes away without moving any figure.
-  const QString gross = "Round(" + kGross + ", 2)";
-  const QString deductions = "Round(" + kDeductions + ", 2)";
-  const QString nett = "Round((" + kGross + ") - (" + kDeductions + "), 2)";
   return "INSERT INTO main." + stagingTable +
          " (PaySlip_No, Pay_Date, Pay_Mode, Employee_No, Employee_Name, BU_Code, BU_Description, Project, "
          "Project_Description, Position_Description, " + columns.join(", ") + ", Gross, TotalDeduction, NettPay) "
          "SELECT r.PaySlip_No, r.Pay_Date, r.Pay_Mode, r.Employee_No, r.Employee_Name, r.BU_Code, "
          "r.BU_Description, r.Project, r.Project_Description, r.Position_Description, " +
-         staged.join(", ") + ", " + gross + ", " + deductions + ", " + nett +
+         staged.join(", ") + ", " + kGross + ", " + kDeductions + ", (" + kGross + ") - (" + kDeductions + ")" +
          " FROM (SELECT p.PaySlip_No, p.Pay_Date, p.Pay_Mode, p.Employee_No, e.Employee_Name, t.BU_Code, "
          "c.Description AS BU_Description, t.Project, j.Description AS Project_Description, "
          "o.Position_Description, " +
          amounts.join(", ") +
-         " FROM main.Payslip t INNER JOIN " + c + "View_Payslip_Totals p ON p.PaySlip_No = t.PaySlip_No "
+         " FROM main.Payslip t INNER JOIN " + c + "Payslip p ON p.PaySlip_No = t.PaySlip_No "
          "LEFT JOIN " + c + "Employee e ON e.Employee_No = p.Employee_No "
          "LEFT JOIN " + c + "Category c ON c.Category_Code = t.BU_Code "
          "LEFT JOIN " + c + "Project j ON j.Project_Code = t.Project "

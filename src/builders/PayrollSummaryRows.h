@@ -11,11 +11,12 @@ class Connection;
 // copy of the payroll (what PayrollSummaryCopy left there) whose employee lies
 // in a range, with the employee's, business unit's, project's and position's
 // names and the payslip's amounts, read from the company database. Each
-// amount is staged as the summaries print it, to the sen (half a sen away
-// from zero, nothing for one that holds none), and the gross pay, the
-// deductions and the nett pay are added up of those figures, so that every
-// line and total of the summaries adds the figures printed beside and above
-// it. They replace the staging table's rows, and the payroll
+// amount is staged in whole sen by the one reading of a stored amount
+// (amount_sen: nought for one that holds nothing; one that is no amount
+// fails the stage naming it), and the gross pay, the deductions and the
+// nett pay are added up of those whole sen, so that every line and total of
+// the summaries adds the figures printed beside and above it, however
+// large. The summaries declare the amount columns `sen`. They replace the staging table's rows, and the payroll
 // summary is emptied, so that merging the kinds (PayrollSummaryKinds) leaves
 // it holding this request's payslips alone. One transaction: a failure leaves
 // both tables as they were and passes to the caller as db::DbError.

@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// An amount as the payroll summaries print it, read in SQL: to the sen, half
-// a sen away from zero on the digits it shows (the engine's Format), so that
-// each figure is rounded once, where it is staged, and every line and total
-// built of such figures adds up to the sen. A Null stays Null.
-inline QString SenAmountSql(const QString& amount) {
-  return "sen_amount(" + amount + ")";
+// A payslip's amount as the builders stage it, in SQL: in whole sen by the
+// one reading of a stored amount (amount_sen), the payslip's employee and
+// number and the column as the clerk finds it naming one that is no amount.
+// `payslip` is the alias of the row that holds the amount's employee and
+// payslip number; Null stays Null.
+inline QString SenAmountSql(const QString& amount, const QString& column, const QString& payslip = QStringLiteral("p")) {
+  return "amount_sen(" + amount + ", " + payslip + ".Employee_No, " + payslip + ".PaySlip_No, '" + column + "')";
 }

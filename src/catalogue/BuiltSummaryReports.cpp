@@ -65,12 +65,15 @@ bool NotBuilt(const QString& what, const QString& reason) {
   return false;
 }
 
-// Runs a builder; false (the clerk told why) when it fails.
+// Runs a builder; false (the clerk told why) when it fails. A builder that
+// met stored amounts that are none passes them to the runner, which names
+// each in the viewer.
 template <class Operation>
 bool Built(const QString& what, Operation operation) {
   try {
     return operation() || NotBuilt(what, QString());
   } catch (const db::DbError& error) {
+    if (!error.NoAmounts().empty()) throw;
     return NotBuilt(what, error.Text());
   } catch (const std::runtime_error& error) {
     return NotBuilt(what, QString::fromStdString(error.what()));

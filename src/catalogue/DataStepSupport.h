@@ -8,6 +8,7 @@
 
 #include "foundation/LauncherValues.h"
 #include "foundation/UnitsWithoutRow.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
 // What the data steps of the payslip, summary and deduction reports share:
@@ -16,11 +17,15 @@
 namespace DataStep {
 
 // Each operation of a step stands alone: one that fails is passed over and
-// the step goes on, as the runner does with its own steps.
+// the step goes on, as the runner does with its own steps. A reading of
+// the payroll that met stored amounts that are none (amount_sen) is not
+// passed over: the runner names them rather than show a report without them.
 template <class Operation>
 void Guarded(Operation operation) {
   try {
     operation();
+  } catch (const db::DbError& error) {
+    if (!error.NoAmounts().empty()) throw;
   } catch (const std::runtime_error&) {
   }
 }

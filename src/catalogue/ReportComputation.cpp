@@ -1,5 +1,6 @@
 #include "catalogue/ReportComputation.h"
 
+#include "catalogue/ReportNoAmounts.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -45,6 +46,8 @@ ComputedReport ComputeReport(report::ReportDocument& report) {
   } catch (const report::ReportError& error) {
     return {std::nullopt, QStringLiteral("The report \"%1\" could not be produced: %2").arg(FileName(report), error.Text())};
   } catch (const db::DbError& error) {
+    if (const std::optional<QString> named = NoAmountsMessage(error, ReportNotShownLead(FileName(report))))
+      return {std::nullopt, *named};
     return {std::nullopt, QStringLiteral("The report \"%1\" could not read its data: %2").arg(FileName(report), error.Text())};
   }
 }

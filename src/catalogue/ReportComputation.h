@@ -18,5 +18,6 @@ struct ComputedReport {
 // Asks the user for every parameter that the report's caller did not set
 // (with the parameter's prompt, else its name), then reads and lays out the
 // rows. A parameter the user leaves empty, a field the data lacks or a
-// query the database refuses gives no content and says why.
+// query the database refuses gives no content and says why; a stored amount
+// that is no amount is named by employee, payslip and column.
 ComputedReport ComputeReport(report::ReportDocument& report);

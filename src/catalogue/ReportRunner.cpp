@@ -18,11 +18,13 @@
 #include "catalogue/ReportFileRules.h"
 #include "catalogue/ReportHandOver.h"
 #include "catalogue/ReportLogon.h"
+#include "catalogue/ReportNoAmounts.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/WrittenFile.h"
 #include "diskfiles/WrittenFileShown.h"
 #include "foundation/LauncherValues.h"
 #include "platform/forms/Forms.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/Ui.h"
 #include "platform/report/engine/ReportError.h"
 #include "platform/sheet/SheetError.h"
@@ -129,15 +131,31 @@ void HandOver(frmCrystal_Report& viewer, const ReportHandOver& handOver, const Q
   }
 }
 
+// Runs the family's data step; false when it ends the request. A step whose
+// reading met stored amounts that are none leaves no report, and the reason
+// names each of them.
+bool PrepareData(const ReportFileInputs& inputs, const LauncherValues& launcher, LauncherSteps& steps,
+                 QString& reason) {
+  try {
+    return RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), launcher, steps);
+  } catch (const db::DbError& error) {
+    const std::optional<QString> named = NoAmountsMessage(error, ReportNotShownLead(inputs.reportName));
+    if (!named) throw;
+    ReportDeclare::CurrentReport().reset();
+    reason = *named;
+    return true;
+  }
+}
+
 }  // namespace
 
 void RunReport(const LauncherValues& launcher, LauncherSteps& steps) {
   const ReportFileInputs inputs = ReadReportFileInputs(launcher);
   const ReportLogonValues logon = ChooseReportLogon(inputs.reportName, inputs.tag, inputs.field2);
-  const QString reason = OpenChosenReport(inputs);
+  QString reason = OpenChosenReport(inputs);
   auto& current = ReportDeclare::CurrentReport();
   if (current) LogOnReport(*current, logon);
-  if (!RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), launcher, steps)) return;
+  if (!PrepareData(inputs, launcher, steps, reason)) return;
   PassLauncherFields(launcher);
 
   auto& viewer = forms::Forms::get<frmCrystal_Report>();

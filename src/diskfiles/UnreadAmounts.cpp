@@ -1,6 +1,7 @@
 #include "diskfiles/UnreadAmounts.h"
 
 #include <QSet>
+#include <cmath>
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/LeftOutEmployees.h"
@@ -12,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/PlainAmount.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqlTextList.h"
 
 namespace diskfiles {
 namespace {
@@ -51,11 +53,20 @@ QString AmountNamed(const UnreadAmount& amount) {
 }
 
 // A stored value the one reading of an amount refuses: a text that reads
-// as no amount, or a blob.
+// as no amount (an empty one holds nothing), infinity, or a blob.
 bool IsNoAmount(const QVariant& value) {
   if (db::Recordset::IsNull(value)) return false;
-  const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
-  return !number && !(value.typeId() == QMetaType::QString && db::PlainAmountText(value.toString()));
+  if (value.typeId() == QMetaType::Double) return !std::isfinite(value.toDouble());
+  if (value.typeId() == QMetaType::LongLong) return false;
+  if (value.typeId() != QMetaType::QString) return true;
+  const QString text = value.toString();
+  return !text.trimmed().isEmpty() && !db::PlainAmountText(text);
+}
+
+// The condition that finds the values of a column that may be no amount:
+// the numbers but infinity need no reading.
+QString MayBeNoAmount(const QString& column) {
+  return "(typeof(" + column + ") IN ('text', 'blob') OR " + column + " IN (9e999, -9e999))";
 }
 
 QString CorrectEachThen(const QString& then) {
@@ -78,7 +89,7 @@ std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& 
   QStringList read, texts;
   for (const QString& column : columns) {
     read << "Payslip." + column;
-    texts << "typeof(Payslip." + column + ") IN ('text', 'blob')";
+    texts << MayBeNoAmount("Payslip." + column);
   }
   // Only a text (or a blob) can be no amount: the numbers need no reading.
   const db::Recordset rows = company.OpenRecordset(
@@ -100,7 +111,7 @@ std::vector<UnreadAmount> UnreadLineAmounts(db::Connection& company, const QStri
       "SELECT Payslip.Employee_No, Employee.Employee_Name, Payslip.PaySlip_No, " + table + ".Amount, " + code +
       " FROM (" + table + " INNER JOIN Payslip ON Payslip.PaySlip_No = " + table + ".PaySlip_No AND "
       "Payslip.Employee_No = " + table + ".Employee_No) INNER JOIN Employee ON Employee.Employee_No = "
-      "Payslip.Employee_No WHERE " + payslipsCondition + " AND typeof(" + table + ".Amount) IN ('text', 'blob') "
+      "Payslip.Employee_No WHERE " + payslipsCondition + " AND " + MayBeNoAmount(table + ".Amount") + " "
       "ORDER BY Payslip.Employee_No, Payslip.PaySlip_No");
   std::vector<UnreadAmount> unread;
   for (const db::Recordset::Row& row : rows.Rows())
@@ -108,6 +119,20 @@ std::vector<UnreadAmount> UnreadLineAmounts(db::Connection& company, const QStri
       unread.push_back(
           {Text(row, 0), Text(row, 1), Text(row, 2), table + ".Amount", row[3].toString(), Text(row, 4)});
   return unread;
+}
+
+std::vector<UnreadAmount> NamedNoAmounts(db::Connection& company, const std::vector<db::StoredNoAmount>& met) {
+  QStringList numbers;
+  for (const db::StoredNoAmount& a : met) numbers << a.employeeNo;
+  QHash<QString, QString> names;
+  const db::Recordset rows = company.OpenNative("SELECT Employee_No, Employee_Name FROM Employee WHERE Employee_No IN (" +
+                                                db::SqlTextList(numbers) + ")");
+  // By the number as stored: the list's comparison ignores case.
+  for (const db::Recordset::Row& row : rows.Rows()) names.insert(Text(row, 0), Text(row, 1));
+  std::vector<UnreadAmount> named;
+  for (const db::StoredNoAmount& a : met)
+    named.push_back({a.employeeNo, names.value(a.employeeNo), a.payslipNo, a.column, a.shown, {}});
+  return named;
 }
 
 QStringList UnreadEmployees(const std::vector<UnreadAmount>& amounts) {

@@ -7,6 +7,7 @@
 namespace db {
 class Connection;
 class DbError;
+struct StoredNoAmount;
 }
 
 // The payslip amounts a return reads stored as a text that is no amount
@@ -45,6 +46,11 @@ std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& 
 // by its code in codeColumn ("" for a kind of line without one).
 std::vector<UnreadAmount> UnreadLineAmounts(db::Connection& company, const QString& payslipsCondition,
                                             const QString& table, const QString& codeColumn);
+
+// Those a statement named as it read them (amount_sen: db::DbError's
+// NoAmounts()), each with its employee's name as the company's employee
+// table holds it under the number as stored.
+std::vector<UnreadAmount> NamedNoAmounts(db::Connection& company, const std::vector<db::StoredNoAmount>& met);
 
 // Their employees' numbers, each once.
 QStringList UnreadEmployees(const std::vector<UnreadAmount>& amounts);

@@ -15,7 +15,8 @@
 namespace {
 
 // March 2025's daily payroll as the builders leave it in the temporary
-// database, the loans as the payslips carry them: negative advance lines
+// database (in whole sen: written here in ringgit, then staged as sen by
+// kInSen), the loans as the payslips carry them: negative advance lines
 // that the pay adds to the nett pay.
 //   payslip       gross  deductions                                                  nett
 //   P1 T01 TA PX1  480   EPF 53, SOCSO 6, EIS 1, other deduction 15 = 75              405
@@ -43,6 +44,15 @@ constexpr const char* kSummary = R"(
      590, -100, 65, 77, 7, 24, 1, 1, 0, 3, 10, 5, 0, 191, 399, NULL, NULL, -100);
 )";
 
+// The builders stage every amount in whole sen.
+constexpr const char* kInSen = R"(
+  UPDATE Report_Payslip_Summary_Temp SET Gross = Gross * 100, Advance = Advance * 100, EESEPF = EESEPF * 100,
+    EEREPF = EEREPF * 100, EESSOCSO = EESSOCSO * 100, EERSOCSO = EERSOCSO * 100, EESSIP = EESSIP * 100,
+    EERSIP = EERSIP * 100, BF = BF * 100, ThisZakat = ThisZakat * 100, TaxAfterZakat = TaxAfterZakat * 100,
+    CP38 = CP38 * 100, Deduction = Deduction * 100, TotalDeduction = TotalDeduction * 100, NettPay = NettPay * 100,
+    PTPTN = PTPTN * 100, Tabung_Haji = Tabung_Haji * 100, Bank_Rakyat = Bank_Rakyat * 100;
+)";
+
 const QVariantList kParameters{"SYARIKAT CONTOH SDN BHD", "Daily", "01-03-2025", "31-03-2025",
                                "00000000",                "ZZZZZZZZ", "All"};
 
@@ -63,6 +73,7 @@ class OlderPayslipSummaryLayoutsTest : public testing::Test {
     demo::schemas::CreateDatabase(path, demo::schemas::TempDatabaseSql());
     temp.OpenFile(path);
     temp.ExecuteNative(QString::fromLatin1(kSummary));
+    temp.ExecuteNative(QString::fromLatin1(kInSen));
   }
 
   report::ReportContent Computed(const QString& file) {
