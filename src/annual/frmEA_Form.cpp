@@ -132,6 +132,8 @@ void frmEA_Form::DesignTabs() {
   cboCategory_Of_Employee.Move(2280, Row(0), 8280, kRowHeight);
   AddCaption(Frame4, "Tax Borne By Employer", 240, Row(1), 4200);
   cboTax_Borne_By_Employer.Move(boxLeft, Row(1), 1500, kRowHeight);
+  cboCategory_Of_Employee.SetAccessibleName("Category Of Employee");
+  cboTax_Borne_By_Employer.SetAccessibleName("Tax Borne By Employer");
   const std::pair<forms::TextBox*, const char*> particulars[] = {
       {&txtFull_Name, "1. Full Name of Employee/Pensioner (Mr./Miss/Madam)"},
       {&txtJob_Designation, "2. Job Designation"},

@@ -37,10 +37,12 @@ frmEA_Period::frmEA_Period() : Form("frmEA_Period") {
   lblPeriod.Move(240, 996, 1212, 252);
   lblPeriod.SetCaption("Period");
   cboPeriod_From.Move(1200, 960, 1572, 288);
+  cboPeriod_From.SetAccessibleName("Period From");
   lblPeriod_To.Move(2880, 996, 492, 252);
   lblPeriod_To.SetCaption("To");
   lblPeriod_To.SetAlignment(forms::vbCenter);
   cboPeriod_To.Move(3480, 960, 1572, 288);
+  cboPeriod_To.SetAccessibleName("Period To");
   cmdOK.Move(1200, 1680, 1332, 372);
   cmdOK.SetCaption("OK");
   cmdCancel.Move(3840, 1680, 1332, 372);

@@ -40,6 +40,9 @@ void frmVariance_Report::DesignFieldList() {
   cboCondition.AddItem("=");
   cboCondition.SetText(kAll);
   txtCondition.SetText("0.00");
+  // The caption beside them names the field the condition is on.
+  cboCondition.SetAccessibleName("Condition");
+  txtCondition.SetAccessibleName("Condition Amount");
   chkGroup.SetCaption("Group");
   cmdOK.SetCaption("Set");
   ListViewCondition.SetCheckboxes(true);

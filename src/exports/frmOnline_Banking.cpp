@@ -67,6 +67,7 @@ frmOnline_Banking::frmOnline_Banking() : Form("frmOnline_Banking") {
 
   PlaceLabel(lblBank, "Bank", false, 480);
   cboBank.Move(2640, 480, 6855, 315);
+  lblBank.Names(cboBank);
   PlaceLabel(lblCompany_Name, "Account Name", false, 960);
   txtAccount_Name.Move(2640, 960, 6855, 285);
   PlaceLabel(lblBank_Account_No, "Bank Account No.", false, 1440);
@@ -85,6 +86,7 @@ frmOnline_Banking::frmOnline_Banking() : Form("frmOnline_Banking") {
   cmdPayment_Date.Move(4440, 2400, 375, 285);
   PlaceLabel(lblState_Code, "State Code", true, 2400);
   cboState_Code.Move(6960, 2400, 2535, 315);
+  lblState_Code.Names(cboState_Code);
   PlaceLabel(lblSOCSO_Code, "Employer's SOCSO No.", false, 2880);
   txtSocso_No_Employer.Move(2640, 2880, 2415, 285);
   txtSocso_No_Employer.SetBackColor(kGreyBackColor);

@@ -1,6 +1,7 @@
 #include "exports/frmOnline_Banking_File_Format.h"
 
 #include <array>
+#include <utility>
 
 #include "exports/OnlineBankingRunningNo.h"
 #include "foundation/ComboInList.h"
@@ -110,6 +111,11 @@ frmOnline_Banking_File_Format::frmOnline_Banking_File_Format() : Form("frmOnline
   PlaceLabel(lblSplitter, "Splitter", 6360, 1500);
   txtSplitter.Move(7800, 1500, 1200, 285);
   for (forms::TextBox* hidden : {&txtFile_Format, &txtPayment_Type, &txtIDD}) hidden->SetVisible(false);
+  const std::pair<forms::Label*, forms::Control*> captions[] = {
+      {&lblFormat_Type, &cboFormat_Type}, {&lblDescription, &txtDescription}, {&lblRecord_Link, &cboRecord_Link},
+      {&lblDefault_Value, &cboDefault_Value}, {&lblRemark, &txtRemark}, {&lblLenght, &txtLenght},
+      {&lblField_Type, &cboField_Type}, {&lblMandatory, &cboMandatory}, {&lblSplitter, &txtSplitter}};
+  for (const auto& [label, box] : captions) label->Names(*box);
   cmdAdd.SetCaption("&Add");
   cmdAdd.Move(10560, 2160, 1575, 495);
 

@@ -72,6 +72,7 @@ frmHomeAllotment::frmHomeAllotment() : Form("frmHomeAllotment") {
 void frmHomeAllotment::DesignHeader() {
   PlaceCaption(lblReferenceNo, "Reference No.", 120, 150, 1500);
   cboReferenceNo.Move(1680, 120, 2400, 315);
+  lblReferenceNo.Names(cboReferenceNo);
   Mandatory(lblMandatoryReference, 4110, 120);
   cmdSearch.SetStyle(forms::vbButtonGraphical);
   cmdSearch.SetPicture(QIcon(Report::ControlPictures::SearchIcon()));
@@ -103,13 +104,16 @@ void frmHomeAllotment::DesignEntry() {
   cboEmployeeNo.SetSQL(kDesignEmployees);
   PlaceCaption(lblEmployeeName, "Employee Name", 4560, 1290, 1300);
   txtEmployeeName.Move(5900, 1260, 5380, 315);
+  lblEmployeeName.Names(txtEmployeeName);
   txtEmployeeName.SetBackColor(kMenuColour);
   PlaceCaption(lblAmount, "Amount", 120, 1690, 1500);
   txtAmount.Move(1680, 1660, 1500, 315);
+  lblAmount.Names(txtAmount);
   txtAmount.SetAlignment(1);
   txtAmount.SetText("0.00");
   PlaceCaption(lblAdvanceRemark, "Advance Remark", 3400, 1690, 1500);
   txtAdvanceRemark.Move(4950, 1660, 6330, 315);
+  lblAdvanceRemark.Names(txtAdvanceRemark);
 
   struct HolderBox {
     forms::Label& label;

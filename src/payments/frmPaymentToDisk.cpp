@@ -115,10 +115,12 @@ void frmPaymentToDisk::DesignTab(forms::ListView& list, bool secondTab) {
   forms::TextBox& amount = secondTab ? txtDiskAmount2 : txtDiskAmount;
   PlaceCaption(remarkLabel, "Remark", 240, 1050, 800);
   remark.Move(1080, 1020, 4800, 315);
+  remarkLabel.Names(remark);
   PlaceCaption(amountLabel, "Disk Amount", 6000, 1050, 1000);
   amount.SetText("0.00");
   amount.SetAlignment(forms::vbRightJustify);
   amount.Move(7040, 1020, 1200, 315);
+  amountLabel.Names(amount);
   // The first tab's Disk Amount is shown: the clerk holds a payment back, or
   // corrects the amount a file cannot carry, there. The second tab edits
   // only the remark of a payment already held.

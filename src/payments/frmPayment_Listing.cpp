@@ -126,9 +126,11 @@ void frmPayment_Listing::Design() {
 
   Place(lblBatch, "Batch", 360, 1830, 1400);
   cboBatch.Move(1800, 1800, 4575, 315);
+  lblBatch.Names(cboBatch);
   Mark(lblMandatory_Batch, 6450, 1920);
   Place(lblPerson_In_Charge, "Person In Charge", 360, 2310, 1400);
   cboPerson_In_Charge.Move(1800, 2280, 4575, 315);
+  lblPerson_In_Charge.Names(cboPerson_In_Charge);
 
   cmdProcess.SetCaption("Process Pay&ment");
   cmdProcess.Move(9240, 1920, 1815, 735);

@@ -94,6 +94,10 @@ void frmPrint_Payment_Listing::Design() {
   cboBank.Move(1440, 2610, 3495, 315);
   PlaceLabel(lblIsForeigner, "Is Foreigner ?", 5280, 2640);
   cboIsForeigner.Move(6480, 2610, 1695, 315);
+  lblPay_Type.Names(cboPay_Type);
+  lblSortBy.Names(cboSortBy);
+  lblBank.Names(cboBank);
+  lblIsForeigner.Names(cboIsForeigner);
   for (const char* entry : {"", "NO", "YES"}) cboIsForeigner.AddItem(entry);
   PlaceLabel(lblAmount, "Amount", 240, 3060);
   cboAmount.SetStyle(forms::vbComboDropdownList);

@@ -84,6 +84,7 @@ void MonthlyReturnScreen::DesignFields() {
   lblSort_By.SetFont(narrowItalic);
   lblSort_By.Move(4620, 876, 972, 252);
   cboSort_By.Move(5316, 840, 1692, 288);
+  lblSort_By.Names(cboSort_By);
   cboSort_By.AddItem("Employee No.");
   cboSort_By.AddItem(kEmployeeName);
   cboSort_By.SetText(kEmployeeName);

@@ -20,6 +20,7 @@
 #include "annual/OldStatementFields.h"
 #include "annual/frmEA_Form.h"
 #include "annual/frmEA_Form_OLD.h"
+#include "annual/frmEA_Period.h"
 #include "builders/frmDate_Joined_Ceased_Report.h"
 #include "builders/frmVariance_Report.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
@@ -31,12 +32,15 @@
 #include "payments/frmODBC_Bank.h"
 #include "payments/frmPaymentToDisk.h"
 #include "payments/frmPayment_Listing.h"
+#include "payments/frmPrint_Payment_Listing.h"
+#include "payments/frmPayment_Listing_Search.h"
 #include "payments/PaymentToDiskAmounts.h"
 #include "payments/frmRHB_Pay_Date.h"
 #include "foundation/InputFormat.h"
 #include "foundation/SystemGlobals.h"
 #include "foundation/frmRunCode.h"
 #include "platform/forms/Bell.h"
+#include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_BF_Return.h"
 #include "returns/frmMonthly_EPF_Return.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -676,6 +680,66 @@ TEST_F(ScreenBoxesTest, APasteLongerThanTheBoxIsRefusedWholeOrItsCutSaid) {
   }
 }
 
+// A line break pasted into a box of one line was stored and printed as it
+// stood: the statement's living-accommodation address over the form's next
+// line, the tax return's "No. Cek" over its "Cawangan" line, the home
+// allotment's remarks holding a line feed. Every box of one line, of every
+// screen, takes each run of line breaks and tabs as one blank and says so,
+// naming the box, the clerk kept in it; a box too short for the text
+// refuses or cuts it as ever. A box of several lines keeps its lines.
+TEST_F(ScreenBoxesTest, EveryBoxOfOneLineTakesALineBreakPastedAsABlankAndSaysSo) {
+  const QString pasted = QStringLiteral("12\r\n34");
+  QString launched = kListing;
+  for (const LimitedBox& b : LimitedBoxes()) {
+    const QString report = b.report ? b.report : kListing;
+    if (endStatus || launched != report) {
+      endStatus.reset();
+      Restart();
+      Launch(report);
+      launched = report;
+    }
+    SCOPED_TRACE(b.name);
+    TextBox& box = b.find();
+    Reach(box.Parent(), box);
+    ASSERT_FALSE(HasFatalFailure());
+    if (box.Locked()) continue;
+    const QString before = b.start.isNull() ? box.Text() : b.start;
+    if (box.MultiLine()) {
+      box.SetText("");
+      box.SetFocus();
+      QApplication::clipboard()->setText(pasted);
+      ui->Clear();
+      QTest::keyClick(FocusPart(box), Qt::Key_V, Qt::ControlModifier);
+      QApplication::processEvents();
+      EXPECT_EQ(box.Text(), pasted) << "a box of several lines keeps its lines";
+      EXPECT_TRUE(ui->Prompts(forms::PromptKind::MsgBox).empty());
+      box.SetText(before);
+      continue;
+    }
+    const int limit = LimitOfPaste(box);
+    box.SetText(limit > 0 ? before.left(limit) : before);
+    ui->Clear();
+    PasteWithCtrlV(box, pasted);
+    QApplication::processEvents();
+    const auto said = ui->Prompts(forms::PromptKind::MsgBox);
+    ASSERT_EQ(said.size(), 1u);
+    const QString name = box.AccessibleName();
+    if (limit == 0 || limit >= 5) {
+      EXPECT_EQ(box.Text(), "12 34");
+      EXPECT_EQ(said[0].text, QStringLiteral("The text pasted into %1 held a line break, which a box of one line does "
+                                             "not take: it became a blank. The box now shows \"12 34\"; change it if "
+                                             "that is not what you meant.")
+                                  .arg(name));
+    } else {
+      EXPECT_FALSE(box.Text().contains('\n') || box.Text().contains('\r')) << box.Text().toStdString();
+      EXPECT_TRUE(said[0].text.contains(name)) << said[0].text.toStdString();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), FocusPart(box)) << "the clerk stays in the box";
+    ui->Clear();
+    box.SetText(limit > 0 ? before.left(limit) : before);
+  }
+}
+
 // A new box on one of these screens comes into the table, with its kind.
 TEST_F(ScreenBoxesTest, TheTableHoldsEveryBoxTheClerkCanTypeInto) {
   std::set<const forms::Form*> screens;
@@ -691,6 +755,32 @@ TEST_F(ScreenBoxesTest, TheTableHoldsEveryBoxTheClerkCanTypeInto) {
       if (form->Name().startsWith("frmEA_Form")) continue;  // the statement tables declare theirs
       EXPECT_TRUE(listed.count(box)) << form->Name().toStdString() << "." << box->Widget()->parentWidget()->objectName().toStdString()
                                      << "." << box->Name().toStdString();
+    }
+  }
+}
+
+// Every box of one line the clerk can type or paste into on these screens,
+// a list's box among them, is named by its caption: what a box says of a
+// paste (a line break made a blank, a text cut) names it.
+TEST_F(ScreenBoxesTest, EveryBoxTheClerkCanPasteIntoIsNamed) {
+  std::set<const forms::Form*> screens;
+  for (const BoxCase& c : Cases()) screens.insert(&c.form());
+  screens.insert(&Forms::get<frmEA_Period>());
+  screens.insert(&Forms::get<frmEPF_Socso_Disk>());
+  screens.insert(&Forms::get<frmPayment_Listing_Search>());
+  screens.insert(&Forms::get<frmPrint_Payment_Listing>());
+  screens.insert(&Forms::get<frmRunCode>());
+  for (const forms::Form* form : screens) {
+    for (const forms::Control* control : form->Controls()) {
+      if (!control->Visible() || !control->Widget()->isVisibleTo(form)) continue;
+      const auto* box = dynamic_cast<const TextBox*>(control);
+      const auto* list = dynamic_cast<const forms::ComboBox*>(control);
+      const bool typedInto = box ? !box->Locked() && !box->MultiLine()
+                                 : list && !list->Locked() && list->Style() != forms::vbComboDropdownList;
+      if (!typedInto) continue;
+      EXPECT_FALSE(control->AccessibleName().isEmpty())
+          << form->Name().toStdString() << "." << control->Widget()->parentWidget()->objectName().toStdString() << "."
+          << control->Name().toStdString();
     }
   }
 }
