@@ -1,6 +1,8 @@
 #include "platform/report/engine/LayoutBuilder.h"
 
+#include "platform/report/engine/FigureLines.h"
 #include "platform/report/engine/Paginator.h"
+#include "platform/report/engine/TextMeasure.h"
 #include "platform/report/formula/Parser.h"
 
 namespace report {
@@ -18,6 +20,7 @@ LayoutBuilder::LayoutBuilder(const ReportDefinition& definition)
     parsed_->totals.push_back(
         {formula::Parse(total.expression), total.by.isEmpty() ? nullptr : formula::Parse(total.by)});
   }
+  TextMeasure measure;
   for (const BandDefinition& band : definition.bands) {
     ParsedBand parsed{&band, band.suppress.isEmpty() ? nullptr : formula::Parse(band.suppress), {}};
     for (const ElementDefinition& element : band.elements) {
@@ -33,6 +36,10 @@ LayoutBuilder::LayoutBuilder(const ReportDefinition& definition)
         }
         parsedElement.parts.push_back(std::move(parsedPart));
       }
+      const bool grows = band.kind != BandKind::PageHeader && band.kind != BandKind::PageFooter;
+      parsedElement.rowFigure = grows && element.kind == ElementKind::Field && !element.grow &&
+                                parsedElement.parts.size() == 1 && parsedElement.parts[0].kind == TextPart::Kind::Formula;
+      if (parsedElement.rowFigure) parsedElement.keepsClearBelow = FigureKeepsClearBelow(element, band, measure);
       parsed.elements.push_back(std::move(parsedElement));
     }
     parsed_->bands.push_back(std::move(parsed));

@@ -24,6 +24,11 @@ struct ParsedElement {
   const ElementDefinition* definition;
   std::vector<ParsedPart> parts;
   std::shared_ptr<const ItemStyle> style;  // the definition's look, for its items
+  // A figure of a row (a field of one formula in a band that grows), which
+  // wraps onto further lines of its row rather than be set under the
+  // smallest readable size; and how large it may be and never wrap.
+  bool rowFigure = false;
+  double keepsClearBelow = 0;
 };
 
 struct ParsedBand {

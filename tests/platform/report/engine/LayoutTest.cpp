@@ -374,6 +374,75 @@ TEST_F(LayoutTest, FiguresSideBySideKeepTheGapBetweenTheirInk) {
   EXPECT_EQ(printings, 4);
 }
 
+// A figure of a row too wide for its box at the smallest readable size,
+// beside another as wide, stands at that size on as many lines of its row
+// as it takes, broken after its group separators, the last line holding the
+// most digits; the row grows by its lines and the rows below move down, and
+// the count of pages ahead sees it (five rows of 54 mm fill the page's 270
+// but for P1's second line), an amount read as a double or in whole sen
+// alike. A figure set smaller that still reads stays on its line; a total
+// never wraps, as the pages are counted without it.
+TEST_F(LayoutTest, AFigureOfARowTooWideToReadWrapsAtItsGroupSeparators) {
+  fixture.Database().ExecuteNative(QStringLiteral("UPDATE Payslip SET Advance = 9999999999999.99 WHERE PaySlip_No = 'P1';"
+                                                  "UPDATE Payslip SET Advance = 1234567.89 WHERE PaySlip_No = 'P4';"));
+  const std::pair<const char*, const char*> readings[] = {
+      {"SELECT Payslip.PaySlip_No, Payslip.Advance FROM Payslip ORDER BY Payslip.PaySlip_No\n", "double"},
+      {"SELECT Payslip.PaySlip_No, Round(Payslip.Advance * 100) AS Advance FROM Payslip ORDER BY Payslip.PaySlip_No\n"
+       "sen: Advance\n",
+       "sen"}};
+  for (const auto& [query, reading] : readings) {
+    SCOPED_TRACE(reading);
+    const QString text = QStringLiteral(
+        "title: Wide figures\ntable: Payslip\n"
+        "query: %1"
+        "page: A4 portrait | margins 10, 10, 10, 10\n"
+        "total: Running | running sum | {Payslip.Advance}\n"
+        "band: detail | height 54\n"
+        "text: 0, 0, 10, 5 | {Payslip.PaySlip_No}\n"
+        "field: 20, 0, 16, 5 | {Payslip.Advance} | format #,##0.00 | right | font Liberation Sans 8\n"
+        "field: 36, 0, 16, 5 | {Payslip.Advance} | format #,##0.00 | right | font Liberation Sans 8\n"
+        "field: 60, 0, 10, 5 | {#Running} | format #,##0.00 | right | font Liberation Sans 8\n"
+        "text: 0, 10, 10, 5 | below\n"
+        "band: page footer | height 7\n"
+        "text: 0, 2, 190, 5 | Page {Page} of {Pages} | right\n").arg(QString::fromLatin1(query));
+    const report::ReportContent content = Open(text).Compute();
+    ASSERT_EQ(content.layout->pages.size(), 2u);
+    report::TextMeasure measure;
+    const double line = 6 * 1.2 * 25.4 / 72;
+    std::map<QString, std::vector<const report::LayoutItem*>> rows;  // by payslip: its figures, running total and text below
+    QString payslip;
+    QStringList footers;
+    for (const report::LayoutPage& page : content.layout->pages)
+      for (const report::LayoutItem& item : page.items) {
+        if (item.band == report::BandKind::PageFooter) footers << item.text;
+        if (item.band != report::BandKind::Detail) continue;
+        if (item.rect.left() == 10 && item.text != QLatin1String("below")) payslip = item.text;
+        else rows[payslip].push_back(&item);
+      }
+    EXPECT_EQ(footers.join(QLatin1String(" | ")).toStdString(), "Page 1 of 2 | Page 2 of 2");
+    ASSERT_EQ(rows[QStringLiteral("P1")].size(), 4u);
+    for (const report::LayoutItem* figure : {rows[QStringLiteral("P1")][0], rows[QStringLiteral("P1")][1]}) {
+      const QStringList lines = figure->text.split(QLatin1Char('\n'));
+      EXPECT_EQ(figure->style->font.size, 6);
+      EXPECT_EQ(lines.join(QString()), QStringLiteral("9,999,999,999,999.99"));
+      ASSERT_EQ(lines.size(), 2) << figure->text.toStdString();
+      EXPECT_TRUE(lines[0].endsWith(QLatin1Char(','))) << lines[0].toStdString();
+      for (const QString& each : lines) EXPECT_LE(measure.Width(each, figure->style->font), figure->rect.width() + 1e-6);
+      EXPECT_GT(measure.Width(QStringLiteral("999,") + lines[1], figure->style->font), figure->rect.width())
+          << "the last line holds as many groups as fit";
+      EXPECT_NEAR(figure->rect.height(), report::GrownHeight(5, 2, line), 1e-6);
+    }
+    const report::LayoutItem& running = *rows[QStringLiteral("P1")][2];
+    EXPECT_FALSE(running.text.contains(QLatin1Char('\n')));
+    EXPECT_LT(running.style->font.size, 6) << "a total stays on its line";
+    EXPECT_NEAR(rows[QStringLiteral("P1")][3]->rect.top(), 10 + 10 + line, 1e-6) << "the text below moves down a line";
+    for (const report::LayoutItem* figure : {rows[QStringLiteral("P4")][0], rows[QStringLiteral("P4")][1]}) {
+      EXPECT_FALSE(figure->text.contains(QLatin1Char('\n'))) << figure->text.toStdString();
+      EXPECT_GE(figure->style->font.size, 6);
+    }
+  }
+}
+
 TEST_F(LayoutTest, FieldTheDataLacksIsNamed) {
   QString text = FixtureText(QStringLiteral("Slips.rpt"));
   text.replace(QStringLiteral("{Payslip.Employee_No} aaaa"), QStringLiteral("{Payslip.Employee_Name} aaaa"));
