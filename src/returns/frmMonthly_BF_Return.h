@@ -22,7 +22,8 @@ class frmMonthly_BF_Return : public MonthlyReturnScreen {
   // without a row, or a row whose month deducts nothing now, named with
   // why and the remedy; a deduction stored as no amount named where it is
   // stored. "" when the list shows every one as held, or when nothing was
-  // committed since Display.
+  // committed since Display; no month is compared with a list no Display
+  // filled.
   QString NotPrintedAsListed(const QStringList& ticked) const;
 
   // Shows every row's Disk column as "No"; nothing in the program calls it.

@@ -84,6 +84,9 @@ QString frmMonthly_BF_Return::NotPrintedAsListed(const QStringList& ticked) cons
         .arg(diskfiles::UnreadAmountsText(unread, diskfiles::NoFigureDeclared(), diskfiles::ListAnew(true)));
   }
 
+  // A list no Display filled has no rows to compare with.
+  if (!Listed()) return {};
+
   // Each employee's reasons by month: the first month told.
   QHash<QString, QMap<QString, QString>> why;
   for (const PrintedMonth& month : printed) {
