@@ -10,11 +10,25 @@
 
 namespace forms {
 
+OneLineEntry::OneLineEntry(QLineEdit* edit, int limit, const Control& box, Tell tell)
+    : OneLineEntry(
+          edit, limit, [&box] { return box.AccessibleName(); }, [&box] { return box.WholeValue(); }, std::move(tell)) {}
+
+OneLineEntry::OneLineEntry(QLineEdit* edit, const QString& name, Tell tell)
+    : OneLineEntry(
+          edit, 0, [name] { return name; }, [] { return false; }, std::move(tell)) {}
+
 // The box has taken the edit already when it asks; the text before it is
 // the one of its last change, and the edit began at the selection or the
 // caret the box had then.
-OneLineEntry::OneLineEntry(QLineEdit* edit, int limit, const Control& box, Tell tell)
-    : QValidator(edit), limit_(limit), box_(box), tell_(std::move(tell)), committed_(edit->text()) {
+OneLineEntry::OneLineEntry(QLineEdit* edit, int limit, std::function<QString()> name, std::function<bool()> wholeValue,
+                           Tell tell)
+    : QValidator(edit),
+      limit_(limit),
+      name_(std::move(name)),
+      wholeValue_(std::move(wholeValue)),
+      tell_(std::move(tell)),
+      committed_(edit->text()) {
   const auto keepEditStart = [this, edit] {
     editStart_ = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
   };
@@ -29,7 +43,7 @@ QValidator::State OneLineEntry::validate(QString& input, int& position) const {
   using PasteMessages::Taken;
   const qsizetype start = std::clamp<qsizetype>(editStart_, 0, position);
   PasteMessages::Paste paste;
-  paste.boxName = box_.AccessibleName();
+  paste.boxName = name_();
   paste.limit = limit_;
   paste.text = OneLineText::Of(input.mid(start, position - start));
   const QString& put = paste.text.text;
@@ -45,7 +59,7 @@ QValidator::State OneLineEntry::validate(QString& input, int& position) const {
   }
   paste.wouldHold = input.size();
   paste.wide = ShownCharacters::FirstWide(input);
-  paste.keptUnits = box_.WholeValue() ? 0 : ShownCharacters::CutBefore(put, put.size() - (input.size() - room));
+  paste.keptUnits = wholeValue_() ? 0 : ShownCharacters::CutBefore(put, put.size() - (input.size() - room));
   if (paste.keptUnits == 0) {
     paste.taken = Taken::Nothing;
     paste.boxText = committed_;

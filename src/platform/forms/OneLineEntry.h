@@ -27,13 +27,20 @@ class Control;
 class OneLineEntry : public QValidator {
  public:
   using Tell = std::function<void(const QString& message)>;
-  // A limit of 0 limits nothing.
+  // The box of a control. A limit of 0 limits nothing.
   OneLineEntry(QLineEdit* edit, int limit, const Control& box, Tell tell);
+  // A box of free text of a dialog of the program's own, without a limit,
+  // named as the clerk knows it.
+  OneLineEntry(QLineEdit* edit, const QString& name, Tell tell);
   State validate(QString& input, int& position) const override;
 
  private:
+  OneLineEntry(QLineEdit* edit, int limit, std::function<QString()> name, std::function<bool()> wholeValue, Tell tell);
+
   int limit_;
-  const Control& box_;
+  // Asked at each edit: a screen may name a box, or change its kind, later.
+  std::function<QString()> name_;
+  std::function<bool()> wholeValue_;
   Tell tell_;
   // The text before the edit being validated, and where the edit began.
   QString committed_;

@@ -14,12 +14,15 @@
 #include <QProcess>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/FileOpener.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/InputBeforeShown.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/MessageBoxWindow.h"
+#include "platform/forms/OneLineEntry.h"
 #include "platform/forms/SaveDialogFilter.h"
 #include "platform/forms/Ui.h"
 
@@ -103,8 +106,23 @@ QString QtUi::InputBox(const QString& prompt, const QString& title, const QStrin
   dialog.setTextValue(defaultText);
   // The whole title shows, as on a message box.
   dialog.setMinimumWidth(MessageBoxWindow::TitleBarWidth(shownTitle));
+  // Its box is of one line, as a screen's is; what it says of a paste is
+  // told as the event loop turns, or once the dialog is answered.
+  QString owed;
+  const auto tellOwed = [this, &owed] {
+    if (!owed.isEmpty()) MsgBox(std::exchange(owed, QString()), vbExclamation, {});
+  };
+  if (auto* box = dialog.findChild<QLineEdit*>()) {
+    const QString name = QStringLiteral("the answer to \"%1\"").arg(NameOfCaption(prompt));
+    box->setValidator(new OneLineEntry(box, name, [&dialog, &owed, tellOwed](const QString& message) {
+      owed = message;
+      QMetaObject::invokeMethod(&dialog, tellOwed, Qt::QueuedConnection);
+    }));
+  }
   InputBeforeShown earlier(dialog);
-  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+  const bool answered = dialog.exec() == QDialog::Accepted;
+  tellOwed();
+  return answered ? dialog.textValue() : QString();
 }
 
 // The caller waits in a loop of its own while the rest of the program is

@@ -2,6 +2,9 @@
 // tab, and a cut at the box's limit made between the characters the clerk
 // sees, each said in the message in characters.
 #include <QClipboard>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -226,6 +229,40 @@ TEST_F(OneLineBoxes, ACharacterOfTwoUnitsTypedIntoTheLastUnitIsRefusedWithTheBel
   EXPECT_EQ(form.txtCheque.Text(), "ABCDEFGHI");
   EXPECT_EQ(rings, 1);
   EXPECT_TRUE(ui->Prompts().empty());
+}
+
+// The program's own input box (a report's prompt, a script's question) is
+// a box of one line too: its answer printed a line break as it stood.
+using OneLineInputBox = FormsRealUiTest;
+
+TEST_F(OneLineInputBox, ALineBreakPastedIntoTheAnswerBecomesABlankAndIsSaid) {
+  QStringList told;
+  QTimer clerk;
+  QObject::connect(&clerk, &QTimer::timeout, [&told] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+      // The box breaks its text into lines at blanks.
+      const QString text = message->text().replace('\n', ' ');
+      if (told.isEmpty() || told.back() != text) told << text;
+      QTest::keyClick(message, Qt::Key_Return);
+      return;
+    }
+    auto* dialog = qobject_cast<QInputDialog*>(modal);
+    auto* answer = dialog ? dialog->findChild<QLineEdit*>() : nullptr;
+    if (!answer) return;
+    if (answer->text() == "KL") {
+      answer->selectAll();
+      QApplication::clipboard()->setText("KUCHING\r\nSARAWAK");
+      QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    } else if (!told.isEmpty()) {
+      QTest::keyClick(answer, Qt::Key_Return);
+    }
+  });
+  clerk.start(20);
+  EXPECT_EQ(Ui::Current().InputBox("Branch:", "Branch", "KL"), "KUCHING SARAWAK");
+  EXPECT_EQ(told, QStringList{"The text pasted into the answer to \"Branch\" held a line break, which a box of one "
+                              "line does not take: it became a blank. The box now shows \"KUCHING SARAWAK\"; change "
+                              "it if that is not what you meant."});
 }
 
 }  // namespace
