@@ -20,7 +20,10 @@ Ctrl+click on it (each time the entry empties and its button reads Add), a
 line chosen again, its amount typed and updated, a third batch of the month
 of three Maybank lines of 9,999,999,999,999.99 loaded and Disk pressed (its
 total does not fit the file: refused in one message once confirmed, before
-the day's diskette file is offered for replacing, which is kept), Cancel.
+the day's diskette file is offered for replacing, which is kept), a line
+chosen and New pressed (the entry empties, the account holder's boxes among
+it), the month's batch's reference typed with a trailing blank and left by
+Tab (refused as existing, nothing stored), Cancel.
 After each step the program and its
 screen must still be there, and what the step made must be right.
 
@@ -45,7 +48,9 @@ LINES = (120, 3000, 11160, 3840)
 PRINT = (120, 7440, 1335, 495)
 DISK = (1560, 7440, 1335, 495)
 ONLINE = (3000, 7440, 1700, 495)
+NEW = (6720, 7440, 1335, 495)
 CANCEL = (9945, 7440, 1335, 495)
+REFERENCE_NO = (1680, 120, 2400, 315)
 EMPLOYEE_NAME = (5900, 1260, 5380, 315)
 # The entry box of Employee No., left of its list button.
 EMPLOYEE_NO = (1700, 1260, 2300, 315)
@@ -73,6 +78,8 @@ class Road(ReturnRoad):
         reference = self.months_batch()
         other = self.later_batch(reference)
         self.start()
+        # The entry as it is with no line in it, for New to be compared with.
+        self.empty_entry = pixels(self.session, self.screen, area_of(*ENTRY))
         self.search()
         # The month's batch is listed first, by its earlier payment date.
         self.load(reference)
@@ -88,6 +95,7 @@ class Road(ReturnRoad):
         self.other_batch_with_update_open(reference, other)
         self.choice_cleared_then_update(other)
         self.too_large_a_total(reference, diskette)
+        self.new_batch_of_a_reference_typed_with_a_blank(reference)
         self.exit()
 
     def months_batch(self):
@@ -433,6 +441,27 @@ class Road(ReturnRoad):
         self.disk_answered(diskette, "too large a total confirmation", "too large a total refused",
                            "the file of too large a total is refused")
         require(self.lines_stored() == stored, "nothing is stored when the file is refused")
+
+    def new_batch_of_a_reference_typed_with_a_blank(self, reference):
+        """A line chosen, its holder's boxes filled, and New pressed: the
+        entry empties whole. The month's batch's reference typed with a
+        blank after it and left by Tab is the reference of a stored batch,
+        and is refused; nothing is stored."""
+        self.search("the month's batches again", "search-for-new")
+        self.load(reference, 0, "month-batch-loaded-again")
+        self.choose_line(0)
+        self.picture("line-chosen-before-new")
+        self.click(self.screen, NEW)
+        wait_for("New to empty the entry",
+                 lambda: pixels(self.session, self.screen, area_of(*ENTRY)) == self.empty_entry, 30)
+        self.picture("new-entry-empty")
+        stored = self.lines_stored()
+        self.click(self.screen, REFERENCE_NO)
+        self.session.type(reference + " ")
+        self.session.key("Tab")
+        # "Reference No. already exist in system database." (its picture).
+        self.answer_message("reference with a blank refused")
+        require(self.lines_stored() == stored, "nothing is stored once the reference is refused")
 
 
 def walk(session, install, renders):

@@ -2,8 +2,9 @@
 on the demo company, as a clerk writes them: the month's saved listing, its
 print screen, the bank pay type, then from the Disk button's bank menu
 Public Bank, Maybank, RHB BulkPay, CIMB BulkPay, HSBC Bank and ODBC Bank,
-each dialog filled as the clerk fills it and every message answered. Each
-file is written; the message that ends it, which names the file with its
+each dialog filled as the clerk fills it and every message answered (Public
+Bank and CIMB first telling what they pay of every bank line, ticked or
+not). Each file is written; the message that ends it, which names the file with its
 full path on this machine, is in the road's pictures. RHB BulkPay is saved a
 second time under the first file's name: one question names the file and its
 listing, and Yes replaces both.
@@ -101,6 +102,9 @@ class Road(ListingRoad):
     def public_bank(self, printing):
         before = self.desktop_files("*.xls")
         self.bank_item(printing, 1)
+        # Public Bank pays every bank line, ticked or not: the clerk is told
+        # what it pays first, and agrees.
+        self.answer_message("public bank pays every bank line")
         self.answer_message("public bank written")
         return self.written("*.xls", before, "Public Bank")
 
@@ -170,6 +174,7 @@ class Road(ListingRoad):
         self.bank_item(printing, 4)
         dialog = self.dialog("cimb")
         self.click(dialog, CIMB_CONFIRM)
+        self.answer_message("cimb pays every bank line")
         self.answer_message("cimb written")
         path = self.written("AP*.txt", before, "CIMB")
         self.close_dialog(dialog, CIMB_CANCEL, "CIMB")
