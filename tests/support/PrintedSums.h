@@ -21,11 +21,12 @@ struct AddsAcross {
   std::vector<std::pair<int, int>> figures;  // (index, +1 or -1)
 };
 
-// A printed amount ("1,234.56", "-0.05") in whole sen; nothing for any
-// other text.
+// A printed amount ("1,234.56", "-0.05"), a figure too wide for its box
+// wrapped onto lines of its own ("9,999,\n999,999,999.99"), in whole sen;
+// nothing for any other text.
 inline std::optional<qint64> Sen(const QString& text) {
   static const QRegularExpression amount(QStringLiteral("^(-?)([0-9,]+)\\.([0-9]{2})$"));
-  const QRegularExpressionMatch match = amount.match(text.trimmed());
+  const QRegularExpressionMatch match = amount.match(QString(text).remove(QLatin1Char('\n')).trimmed());
   if (!match.hasMatch()) return std::nullopt;
   const qint64 sen = QString(match.captured(2)).remove(QLatin1Char(',')).toLongLong() * 100 + match.captured(3).toLongLong();
   return match.captured(1).isEmpty() ? sen : -sen;
