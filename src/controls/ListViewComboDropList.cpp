@@ -143,10 +143,12 @@ void ComboBox::AddToListView(const QString& SQL, QString& ColumnWidth, bool UseR
         QString header = records->FieldName(n - 1);
         QString unused;
         const double width = TwipsNumber(GetColumnHeader(ColumnWidth, n));
-        list.ColumnHeaders().Add(SystemFunction::TransformString(1, header, unused).value_or(QString()), width);
+        const QString caption = SystemFunction::TransformString(1, header, unused).value_or(QString());
+        list.ColumnHeaders().Add(caption, width);
         forms::Load(txtFilter, n);
         forms::TextBox& box = txtFilter(n);
         box.SetVisible(true);
+        box.SetAccessibleName(QStringLiteral("the %1 filter").arg(caption));
         if (n == 1) {
           box.SetLeft(Entry.Left());
           box.SetWidth(width + kFirstFilterExtraWidth);

@@ -79,6 +79,7 @@ TEST_F(LabelledDropList, OpeningGrowsTheControlAndFillsTheListWithItsColumnsAndF
   EXPECT_EQ(field.txtFilter(1).Tag(), "PAY_MODE");
   EXPECT_EQ(field.txtFilter(2).Tag(), "DESCRIPTION");
   EXPECT_TRUE(field.txtFilter(1).Visible());
+  EXPECT_EQ(field.txtFilter(1).AccessibleName(), "the PAY MODE filter") << "named by its column in what it says";
 }
 
 TEST_F(LabelledDropList, TheFilterBoxesNarrowTheRowsAndAnApostropheIsQuoted) {
