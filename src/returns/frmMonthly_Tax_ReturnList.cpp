@@ -130,8 +130,15 @@ QStringList frmMonthly_Tax_Return::ListRow(const db::Recordset& record, RowConte
 // and CP38 come to more than nothing (as a row would declare them), with
 // the figure, and where the area is given.
 QString frmMonthly_Tax_Return::OnNoList(const ListClauses& clauses) const {
-  const QString withoutArea =
-      MonthlyReturnScreen::ListCondition(clauses) + " AND Trim(Nz(Employee.Tax_Area, '')) = '' ";
+  // Most companies give every employee an area: their month's payslips are
+  // read only for the few without one.
+  QStringList employees;
+  DBConnection::CompanyConnection().Read(
+      "SELECT Employee.Employee_No FROM Employee WHERE Trim(Nz(Employee.Tax_Area, '')) = ''",
+      [&employees](const db::RowView& row) { employees << row.Text(0); });
+  if (employees.isEmpty()) return {};
+  const QString withoutArea = MonthlyReturnScreen::ListCondition(clauses) + " AND Employee.Employee_No IN (" +
+                              diskfiles::SqlInList(employees) + ") ";
   const QStringList taxColumns{QStringLiteral("TaxAfterZakat"), QStringLiteral("CP38")};
   const std::vector<diskfiles::UnreadAmount> unread = diskfiles::UnreadAmounts(withoutArea, taxColumns);
   const QString read =
