@@ -148,10 +148,11 @@ TEST_F(LauncherPaymentToDiskTest, StoredPaymentsAreListedAsTheyStandAndNeverAdde
   for (int i = 1; i <= Rows(list); ++i) {
     const forms::ListItem& row = list.ListItems()(i);
     if (row.SubItems(17) != sent) {
-      // The advance is paid out with the net pay; the new row stores it.
+      // The net pay the payslip prints, its EIS share deducted and the
+      // advance paid out with it; the new row stores it.
       const QString payslip = "FROM Payslip WHERE PaySlip_No = '" + row.SubItems(17) + "'";
       const QString netPay = CompanyValue("SELECT printf('%.2f', Basic + Overtime + Allowance + LeavePay + Bonus + "
-                                          "AdjPay + Others + Advance - EESEPF - EESSOCSO - TaxAfterZakat - BF - "
+                                          "AdjPay + Advance - EESEPF - EESSOCSO - EESSIP - TaxAfterZakat - BF - "
                                           "Deduction - CP38 - ThisZakat) " + payslip).toString();
       EXPECT_EQ(row.SubItems(5).remove(','), netPay);
       EXPECT_EQ(row.SubItems(4), row.SubItems(5));
