@@ -34,6 +34,11 @@ const QString kPrintDateFormat = QStringLiteral("dd-MM-yyyy");
 // Only true suppresses, as only true selects a row.
 bool IsTrue(const QVariant& value) { return formula::KindOf(value) == formula::ValueKind::Boolean && value.toBool(); }
 
+// How a text of a band's printing is fitted: on its line, set smaller
+// where it is too wide (a figure of a row wrapping instead of being set
+// under the smallest readable size), or wrapped at its spaces (None).
+enum class OneLine : unsigned char { None, Text, RowFigure };
+
 // A band printed on a row, before it is placed: items relative to the band's
 // top left corner.
 struct Instance {
@@ -357,13 +362,13 @@ class Paginator : public PiecewiseLayout {
   // closer to a neighbouring figure's on the line than the gap texts keep
   // are placed in narrower boxes that keep it; every one-line text is then
   // fitted to its box. A label and its value stand as the band places them.
-  void KeepApartAndFit(std::vector<LayoutItem>& items, const std::vector<bool>& oneLine) const {
+  void KeepApartAndFit(std::vector<LayoutItem>& items, const std::vector<OneLine>& oneLine) const {
     std::vector<TextSpan> spans;
     std::vector<size_t> spanned;
     std::vector<double> widths(items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i) {
       const LayoutItem& item = items[i];
-      if (!oneLine[i] || item.text.contains(QChar(1))) continue;
+      if (oneLine[i] == OneLine::None || item.text.contains(QChar(1))) continue;
       widths[i] = measure_.Width(item.text, item.style->font);
       if (item.kind != ElementKind::Field || !IsNumber(item.value)) continue;
       const double top = item.rect.top();
@@ -378,15 +383,16 @@ class Paginator : public PiecewiseLayout {
       rect.setRight(spans[s].right);
     }
     for (size_t i = 0; i < items.size(); ++i)
-      if (oneLine[i] && !items[i].text.contains(QChar(1))) ShrinkToFit(items[i], widths[i]);
+      if (oneLine[i] != OneLine::None && !items[i].text.contains(QChar(1))) ShrinkToFit(items[i], widths[i]);
   }
 
   // A figure of a row set under the smallest size a clerk reads to fit its
   // box (narrowed beside its neighbours) stands at that size on as many
   // lines of its row as it takes, broken after its group separators; one
   // that cannot be broken so stays set smaller. Answers its lines.
-  int WrapFigure(LayoutItem& item, double declaredSize) const {
-    const double smallest = SmallestFittedSize(declaredSize);
+  int WrapFigure(LayoutItem& item) const {
+    if (item.style->lineSize == 0) return 1;  // not set smaller: the line of its element's size
+    const double smallest = SmallestFittedSize(item.style->lineSize);
     if (item.style->font.size >= smallest - kPlacementTolerance) return 1;
     FontDefinition font = item.style->font;
     font.size = smallest;
@@ -442,8 +448,7 @@ class Paginator : public PiecewiseLayout {
     if (!heightsOnly_) instance.items.reserve(band.elements.size());
     std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
     std::vector<double> tops;                        // per item: its element's top
-    std::vector<bool> oneLine;                       // per item: a text fitted on one line
-    std::vector<const ParsedElement*> rowFigures;    // per item: its element, where a figure of the row
+    std::vector<OneLine> oneLine;                    // per item: whether a text fitted on one line
     bool measureFigures = false;                     // counting: a figure of the row may wrap
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
@@ -485,11 +490,7 @@ class Paginator : public PiecewiseLayout {
           }
         } else {
           oneLine.resize(instance.items.size() + 1);
-          oneLine.back() = true;
-          if (parsed.rowFigure && IsNumber(item.value)) {
-            rowFigures.resize(instance.items.size() + 1);
-            rowFigures.back() = &parsed;
-          }
+          oneLine.back() = parsed.rowFigure && IsNumber(item.value) ? OneLine::RowFigure : OneLine::Text;
         }
       }
       instance.items.push_back(std::move(item));
@@ -497,17 +498,17 @@ class Paginator : public PiecewiseLayout {
     }
     if (heightsOnly_ && measureFigures) return MeasuredInstance(band, position, instance);
     oneLine.resize(instance.items.size());
-    rowFigures.resize(instance.items.size());
     if (!heightsOnly_) KeepApartAndFit(instance.items, oneLine);
-    for (size_t i = 0; i < rowFigures.size(); ++i) {
-      if (!rowFigures[i]) continue;
+    for (size_t i = 0; i < oneLine.size(); ++i) {
+      if (oneLine[i] != OneLine::RowFigure) continue;
       LayoutItem& item = instance.items[i];
-      const ElementDefinition& element = *rowFigures[i]->definition;
-      const int lines = WrapFigure(item, rowFigures[i]->style->font.size);
-      const double height = GrownHeight(element.height, lines, LinePitch(*item.style));
-      if (lines > 1 && height > element.height) {
-        growths.emplace_back(element.y + element.height, height - element.height);
-        item.rect.setHeight(height);
+      const double height = item.rect.height();  // its element's, as it stands on one line
+      const int lines = WrapFigure(item);
+      if (lines < 2) continue;
+      const double grown = GrownHeight(height, lines, LinePitch(*item.style));
+      if (grown > height) {
+        growths.emplace_back(tops[i] + height, grown - height);
+        item.rect.setHeight(grown);
       }
     }
     // An element below one that grew moves down by its growth; the band grows by the most.
