@@ -21,12 +21,13 @@ namespace {
 constexpr double kTarget = 2;
 constexpr StepColumns kColumns{40, 9};
 
-// Display's rows: each employee's months with a deduction, by name.
+// Display's rows: each employee's months with a deduction, by name, each
+// with the month's deductions added (the row keeps them for the print).
 QString ListQuery(const QDate& first, const QStringList& units) {
-  return "SELECT DISTINCT e.Employee_No, e.Employee_Name, strftime('%Y-%m', p.Pay_Date) AS PayPeriod "
+  return "SELECT e.Employee_No, e.Employee_Name, strftime('%Y-%m', p.Pay_Date) AS PayPeriod, sum(p.BF) "
          "FROM Employee e INNER JOIN Payslip p ON e.Employee_No = p.Employee_No WHERE " +
          DateRange("p.Pay_Date", first, 6) + " AND p.BF <> 0 AND p.BU_Code IN (" + SqlInList(units) +
-         ") ORDER BY e.Employee_Name, e.Employee_No, PayPeriod";
+         ") GROUP BY e.Employee_No, e.Employee_Name, PayPeriod ORDER BY e.Employee_Name, e.Employee_No, PayPeriod";
 }
 
 // The report's rows: the ticked employees' deductions of the half year,
