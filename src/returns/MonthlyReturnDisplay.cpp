@@ -78,7 +78,7 @@ void MonthlyReturnScreen::DispalyEmployee() {
                               : QHash<QString, QStringList>();
     leftOut = FillListLeavingOutUnread(clauses, outside);
     AfterListFilled(clauses);
-    const QString onNoList = OnNoList(clauses);
+    const QString onNoList = OnNoListText(clauses);
     if (!onNoList.isEmpty()) leftOut += (leftOut.isEmpty() ? QString() : QStringLiteral("\n\n")) + onNoList;
   }
   listedChoices_ = choices;
@@ -113,7 +113,7 @@ QStringList MonthlyReturnScreen::ListRow(const db::Recordset&, RowContext&) cons
 
 void MonthlyReturnScreen::AfterListFilled(const ListClauses&) {}
 
-QString MonthlyReturnScreen::OnNoList(const ListClauses&) const { return {}; }
+QString MonthlyReturnScreen::OnNoListText(const ListClauses&) const { return {}; }
 
 QString MonthlyReturnScreen::PayModeCode() const {
   const QString payMode = cboPay_Mode.Text().trimmed();

@@ -205,7 +205,7 @@ class MonthlyReturnScreen : public forms::Form {
   // list (the tax screen's employees without a tax area), named with their
   // figures and where to put them right, told when Display fills the list;
   // "" when there are none. The frame has none.
-  virtual QString OnNoList(const ListClauses& clauses) const;
+  virtual QString OnNoListText(const ListClauses& clauses) const;
   // The choices a Display of the screen reads, as they stand now. The frame
   // gives the period, the pay mode, the business units and the sort; a
   // screen whose list query reads more adds its own.

@@ -42,7 +42,7 @@ class frmMonthly_Tax_Return : public MonthlyReturnScreen {
   QStringList ListRow(const db::Recordset& record, RowContext& context) const override;
   QString MarkCondition() const override;
   std::vector<ListChoice> ListChoices() const override;
-  QString OnNoList(const ListClauses& clauses) const override;
+  QString OnNoListText(const ListClauses& clauses) const override;
 
  private:
   void DesignCommonControls();

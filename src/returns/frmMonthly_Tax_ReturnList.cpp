@@ -129,7 +129,7 @@ QStringList frmMonthly_Tax_Return::ListRow(const db::Recordset& record, RowConte
 // Display lists, it names each such employee of the month whose monthly tax
 // and CP38 come to more than nothing (as a row would declare them), with
 // the figure, and where the area is given.
-QString frmMonthly_Tax_Return::OnNoList(const ListClauses& clauses) const {
+QString frmMonthly_Tax_Return::OnNoListText(const ListClauses& clauses) const {
   // Most companies give every employee an area: their month's payslips are
   // read only for the few without one.
   QStringList employees;
