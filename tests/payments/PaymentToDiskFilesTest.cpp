@@ -73,6 +73,23 @@ TEST_F(PaymentToDiskFilesTest, DataFileHoldsEveryListedPaymentAboveZeroAndMarksN
   EXPECT_EQ(Ui().Prompts(forms::PromptKind::OpenFile).size(), 1u);
 }
 
+// TAN MEI LING's payslip deducts her EIS share of 4.90: the list shows, and
+// the data file pays, its net pay of 2,500.50 - 275.00 - 12.25 - 4.90 =
+// 2,208.35, and the trailer totals 1,030.00 + 2,208.35 = 3,238.35, as
+// worked out by hand.
+TEST_F(PaymentToDiskFilesTest, TheDataFilePaysTheNetPayThePayslipPrints) {
+  Exec("UPDATE Payslip SET EESSIP = 4.9 WHERE PaySlip_No = 'P002'");
+  LoadAndDate("29-02-2024");
+  forms::ListView& list = Screen().ListViewPaymentToDisk;
+  EXPECT_EQ(RowOf(list, F::kPayslipNo, "P002").SubItems(F::kPayslipAmount), "2,208.35");
+  EXPECT_EQ(RowOf(list, F::kPayslipNo, "P002").SubItems(F::kDiskAmount), "2,208.35");
+  Exec("UPDATE Payment_To_Disk SET Amount = 0 WHERE Payslip_No = 'P008'");
+  RowOf(list, F::kPayslipNo, "P008").SetSubItems(F::kDiskAmount, "0.00");
+  Confirm();
+  Screen().cmdSave_Click();
+  EXPECT_EQ(Drive("a/DATAFILE"), Expected("DATAFILE-eis"));
+}
+
 // The completion of a file that leaves lines out: each named by its line
 // with why, the lines of one reason together.
 QString LeftOut(int chosen, const QString& chosenName, const std::vector<std::pair<QString, QString>>& lines) {
