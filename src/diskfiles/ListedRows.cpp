@@ -121,13 +121,13 @@ QString ListedAmountText(const QString& shown) {
     } catch (const DiskFileError&) {
     }
   }
-  if (!sen) {
-    bool number = false;
-    const double value = trimmed.toDouble(&number);
-    if (number) try {
-        sen = SenOf(QVariant(value));
-      } catch (const DiskFileError&) {
-      }
+  bool number = false;
+  const double value = sen ? 0 : trimmed.toDouble(&number);
+  if (number) {
+    try {
+      sen = SenOf(QVariant(value));
+    } catch (const DiskFileError&) {
+    }
   }
   return sen ? "RM " + ShownRinggit(*sen) : QuotedValue(shown);
 }
