@@ -10,14 +10,20 @@ QString BenchReportDefinition(const QDate& month) {
   const QDate last = first.addMonths(1).addDays(-1);
   const QString jetDate = QStringLiteral("#MM/dd/yyyy#");
   return QStringLiteral(
-             "# One month's payslips by business unit.\n"
+             "# One month's payslips by business unit, every amount read in whole sen.\n"
              "title: Payslips by Business Unit\n"
              "table: Payslip\n"
              "table: Employee\n"
              "query: SELECT Payslip.PaySlip_No, Payslip.BU_Code, Payslip.Employee_No, Employee.Employee_Name,\n"
-             "  Payslip.Pay_Date, Payslip.Basic, Payslip.Overtime, Payslip.Allowance, Payslip.EESEPF, Payslip.ThisTax\n"
+             "  Payslip.Pay_Date,\n"
+             "  amount_sen(Payslip.Basic, Payslip.Employee_No, Payslip.PaySlip_No, 'Basic') AS Basic,\n"
+             "  amount_sen(Payslip.Overtime, Payslip.Employee_No, Payslip.PaySlip_No, 'Overtime') AS Overtime,\n"
+             "  amount_sen(Payslip.Allowance, Payslip.Employee_No, Payslip.PaySlip_No, 'Allowance') AS Allowance,\n"
+             "  amount_sen(Payslip.EESEPF, Payslip.Employee_No, Payslip.PaySlip_No, 'EESEPF') AS EESEPF,\n"
+             "  amount_sen(Payslip.ThisTax, Payslip.Employee_No, Payslip.PaySlip_No, 'ThisTax') AS ThisTax\n"
              "  FROM Payslip INNER JOIN Employee ON Payslip.Employee_No = Employee.Employee_No\n"
              "  WHERE Payslip.Pay_Date BETWEEN %1 AND %2 ORDER BY Payslip.PaySlip_No\n"
+             "sen: Basic, Overtime, Allowance, EESEPF, ThisTax\n"
              "formula: Gross = {Payslip.Basic} + {Payslip.Overtime} + {Payslip.Allowance}\n"
              "report header: Pay month %3\n"
              "group: {Payslip.BU_Code}\n"

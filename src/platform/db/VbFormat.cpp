@@ -351,8 +351,9 @@ std::optional<int64_t> VbFormat::RoundedUnits(double value, int places) {
   // more: a value whose units lie within a millionth of a whole number
   // rounds to it whichever way it is read, so most values of a report are
   // rounded without their digits.
+  static constexpr double kScales[] = {1, 10, 100, 1000, 10000};
   if (std::fabs(value) < 1e9 && places >= 0 && places <= 4) {
-    const double units = value * std::pow(10.0, places);
+    const double units = value * kScales[places];
     const double whole = std::nearbyint(units);
     if (std::fabs(units - whole) <= 1e-6) return static_cast<int64_t>(whole);
   }

@@ -378,10 +378,10 @@ class Builder {
       PrintedSum sum(FigurePlaces(column.format).value_or(kSenPlaces));
       int count = 0;
       for (int row : rows) {
-        const QVariant& value = ColumnValue(row, c);
-        if (formula::IsNull(value)) continue;
+        const std::optional<Addend> value = Addend::Of(ColumnValue(row, c));
+        if (!value) continue;
         ++count;
-        if (column.total == Total::Sum) sum.Add(value);
+        if (column.total == Total::Sum) sum.Add(*value);
       }
       if (column.total == Total::Sum)
         totals.emplace_back(sum.Value(), column.format, sum.Text(column.format));

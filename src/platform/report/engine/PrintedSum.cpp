@@ -10,6 +10,8 @@
 namespace report {
 
 std::optional<Addend> Addend::Of(const QVariant& value) {
+  // A double, the most common figure, needs no further question.
+  if (value.typeId() == QMetaType::Double) return Addend{std::nullopt, *static_cast<const double*>(value.constData())};
   if (formula::IsNull(value)) return std::nullopt;
   if (const std::optional<qint64> sen = formula::SenUnits(value)) return Addend{*sen, 0};
   return Addend{std::nullopt, value.toDouble()};

@@ -34,7 +34,11 @@ QVariant SenValue(qint64 units) {
 }
 
 std::optional<qint64> SenUnits(const QVariant& value) {
-  if (value.metaType() != QMetaType::fromType<Sen>()) return std::nullopt;
+  // Asked of every figure a report prints or adds: a value of a built-in
+  // kind, nearly every one, is told apart by its kind's number alone.
+  static const int kSenType = qMetaTypeId<Sen>();
+  const int type = value.typeId();
+  if (type < QMetaType::User || type != kSenType) return std::nullopt;
   return static_cast<const Sen*>(value.constData())->units;
 }
 
