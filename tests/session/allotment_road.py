@@ -10,7 +10,9 @@ typed key by key into the amount (the comma stays) and refused by name when
 the clerk clicks Employee No. and types there at once (the keys reach no box,
 the amount keeps the focus, nothing is stored), the amount corrected, another
 box typed into and the line updated, an amount copied from another box with
-Ctrl+C and pasted with Ctrl+V and the line updated, another
+Ctrl+C and pasted with Ctrl+V and the line updated, the batch's
+remarks copied and pasted into Employee No. (too long: refused, nothing
+left under the box), another
 line clicked and then the next line's tick box clicked (the ticked line is
 highlighted, shown and updated; the line clicked first is left as it was),
 another batch of the month loaded while a line is open for Update (the entry starts
@@ -54,6 +56,11 @@ REFERENCE_NO = (1680, 120, 2400, 315)
 EMPLOYEE_NAME = (5900, 1260, 5380, 315)
 # The entry box of Employee No., left of its list button.
 EMPLOYEE_NO = (1700, 1260, 2300, 315)
+# Under Employee No.'s entry box, where a drop-down field's description
+# shows, over the boxes below.
+UNDER_EMPLOYEE_NO = (1680, 1260 + 315, 2300, 300)
+# The batch's Remarks.
+REMARKS = (1680, 540, 9600, 555)
 AMOUNT = (1680, 1660, 1500, 315)
 ADVANCE_REMARK = (4950, 1660, 6330, 315)
 ADD = (10080, 2430, 1200, 420)
@@ -91,6 +98,7 @@ class Road(ReturnRoad):
         self.amount_typed_after_tab_and_click(reference)
         self.refused_amount_then_another_box(reference)
         self.amount_pasted(reference)
+        self.employee_no_paste_refused(reference)
         self.tick_box_then_update(reference)
         self.other_batch_with_update_open(reference, other)
         self.choice_cleared_then_update(other)
@@ -311,6 +319,30 @@ class Road(ReturnRoad):
         self.one_line_updated(stored, reference, 1250.5, "PASTED AMOUNT")
         self.still_there("Update of a pasted amount")
         self.picture("amount-pasted-updated")
+
+    def employee_no_paste_refused(self, reference):
+        """The batch's remarks, longer than Employee No. holds, copied from
+        their box with Ctrl+C and pasted into the empty Employee No.: refused
+        by name, and once the message is answered nothing is left under the
+        box (a bare strip stood there, over the boxes below, while the clerk
+        stayed in the box)."""
+        ((remark,),) = self.install.query("SELECT Remark FROM Home_Allotment WHERE Reference_No = ? LIMIT 1",
+                                          reference)
+        require(len(remark or "") > 10, f"the batch's remarks {remark!r} fit in Employee No.")
+        self.click(self.screen, REMARKS)
+        self.session.key("ctrl+a", "ctrl+c")
+        self.click(self.screen, EMPLOYEE_NO)
+        self.session.wait_idle("the click into Employee No. to be taken")
+        under = area_of(*UNDER_EMPLOYEE_NO)
+        before = pixels(self.session, self.screen, under)
+        self.session.key("ctrl+v")
+        # 'Nothing was pasted into Employee No.: it holds at most 10
+        # characters, ...' (its picture)
+        self.answer_message("employee no paste refused")
+        self.session.wait_idle("the screen to be drawn again after the message")
+        self.picture("employee-no-after-refused-paste")
+        require(pixels(self.session, self.screen, under) == before,
+                "something was left under Employee No. after its paste was refused")
 
     def tick_box_then_update(self, reference):
         """Line 1 clicked, then line 2's tick box: the entry shows line 2,

@@ -253,9 +253,10 @@ class Road(ReturnRoad):
 
     def paste_a_long_amount_and_save(self):
         """An amount longer than an "Exempted Amount" box holds, copied on
-        the screen through the clipboard and pasted into the first one: the
-        box takes none of it, says so at once (the message seen whole), and
-        the save that follows stores what the box shows, not 1234567.00."""
+        the screen through the clipboard and pasted into the first one, Enter
+        typed at once: the box takes none of it, says so at once (the message
+        seen whole, and still there after the Enter), and the save that
+        follows stores what the box shows, not 1234567.00."""
         year = self.this_year()
         condition = "FROM EA_Form_New WHERE EA_Year = ? AND TAX_Area = 'KUC' AND Gratuity_Amt = 2500"
         ((employee, exempt_type, exempt_amount),) = self.install.query(
@@ -270,7 +271,12 @@ class Road(ReturnRoad):
         else:
             self.session.key("Delete")
         self.click(self.screen, EXEMPT_AMOUNT_1)
-        self.session.key("ctrl+v")
+        # Enter typed right after the paste, before its message is on the
+        # screen: the message stays for the clerk to read, not flashed away.
+        self.session.keys_at_once("ctrl+v", "Return")
+        box = self.new_window()
+        self.session.wait_idle("the Enter typed after the paste to be taken")
+        require(self.session.viewable(box.wid), "the paste's message went with the Enter typed right after the paste")
         self.answer_message("long amount pasted")
         self.picture("long-amount-refused")
         self.click(self.screen, SAVE)

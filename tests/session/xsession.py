@@ -409,6 +409,11 @@ class XSession:
         for k in keys:
             self._run(["xdotool", "key", "--delay", "40", k])
 
+    def keys_at_once(self, *keys):
+        """The keys pressed one right after the other, as fast as a clerk's
+        fingers run on: the program may not yet have answered the first."""
+        self._run(["xdotool", "key", "--delay", "0", *keys])
+
     def type(self, text):
         self._run(["xdotool", "type", "--delay", "40", text])
 
