@@ -338,8 +338,19 @@ class ScreenBoxesTest : public LauncherTest {
  protected:
   void SetUp() override {
     LauncherTest::SetUp();
-    Launch("Bank Listing (Monthly)");
+    Launch(kListing);
     ASSERT_FALSE(endStatus.has_value());
+  }
+
+  // The launcher started on the report (none: the listing's, which opens
+  // the table's screens), unless it runs on it already.
+  void LaunchedOn(const char* report) {
+    const QString wanted = report ? report : kListing;
+    if (!endStatus && launched_ == wanted) return;
+    endStatus.reset();
+    Restart();
+    Launch(wanted);
+    launched_ = wanted;
   }
 
   // What the box shows after the clerk typed into it.
@@ -352,6 +363,8 @@ class ScreenBoxesTest : public LauncherTest {
       EXPECT_TRUE(box.Text().contains(typed)) << c.screen << "." << c.box << ": " << how.toStdString() << ", shows "
                                               << box.Text().toStdString();
   }
+
+  QString launched_ = kListing;
 };
 
 TEST_F(ScreenBoxesTest, EveryBoxTakesWhatIsTypedAfterAClick) {
@@ -617,15 +630,8 @@ int LimitOfPaste(TextBox& box) {
 // and stored 1234567.00, and 1,234,567,890.00 of "1234567890123456", with
 // the bell alone.
 TEST_F(ScreenBoxesTest, APasteLongerThanTheBoxIsRefusedWholeOrItsCutSaid) {
-  QString launched = kListing;
   for (const LimitedBox& b : LimitedBoxes()) {
-    const QString report = b.report ? b.report : kListing;
-    if (endStatus || launched != report) {
-      endStatus.reset();
-      Restart();
-      Launch(report);
-      launched = report;
-    }
+    LaunchedOn(b.report);
     TextBox& box = b.find();
     Reach(box.Parent(), box);
     ASSERT_FALSE(HasFatalFailure());
@@ -689,15 +695,8 @@ TEST_F(ScreenBoxesTest, APasteLongerThanTheBoxIsRefusedWholeOrItsCutSaid) {
 // refuses or cuts it as ever. A box of several lines keeps its lines.
 TEST_F(ScreenBoxesTest, EveryBoxOfOneLineTakesALineBreakPastedAsABlankAndSaysSo) {
   const QString pasted = QStringLiteral("12\r\n34");
-  QString launched = kListing;
   for (const LimitedBox& b : LimitedBoxes()) {
-    const QString report = b.report ? b.report : kListing;
-    if (endStatus || launched != report) {
-      endStatus.reset();
-      Restart();
-      Launch(report);
-      launched = report;
-    }
+    LaunchedOn(b.report);
     SCOPED_TRACE(b.name);
     TextBox& box = b.find();
     Reach(box.Parent(), box);

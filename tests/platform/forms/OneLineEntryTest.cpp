@@ -45,17 +45,46 @@ class frmOneLine : public Form {
   TextBox txtRemarks{this, "txtRemarks"};
 };
 
-// The box given the focus, its whole text selected and replaced by the text
-// pasted with Ctrl+V; what it then shows.
-QString PasteOver(Control& box, Field& field, const QString& before, const QString& pasted) {
-  field.SetText(before);
-  box.SetFocus();
-  QWidget* part = FocusPart(box);
-  if (auto* line = qobject_cast<QLineEdit*>(part)) line->selectAll();
+// A paste into a box of the form: the text the box holds before, what is
+// pasted, what the box then shows and what the clerk is told ("" nothing).
+struct PasteCase {
+  const char* what;
+  Control* box;
+  Field* field;
+  QString before;
+  QString pasted;
+  QString after;
+  QString told;
+};
+
+enum class Where { OverTheText, AtTheEnd };
+
+// The box given the focus, its text pasted into with Ctrl+V over its whole
+// text or at its end: it shows what the case says and tells it, the clerk
+// kept in the box.
+void ExpectPasted(ScriptedUi& ui, const PasteCase& c, Where where) {
+  SCOPED_TRACE(c.what);
+  ui.Clear();
+  c.field->SetText(c.before);
+  c.box->SetFocus();
+  QWidget* part = FocusPart(*c.box);
+  if (auto* line = qobject_cast<QLineEdit*>(part))
+    where == Where::OverTheText ? line->selectAll() : line->setCursorPosition(static_cast<int>(c.before.size()));
   if (auto* lines = qobject_cast<QPlainTextEdit*>(part)) lines->selectAll();
-  QApplication::clipboard()->setText(pasted);
+  QApplication::clipboard()->setText(c.pasted);
   QTest::keyClick(part, Qt::Key_V, Qt::ControlModifier);
-  return field.Text();
+  const QString shown = c.field->Text();
+  EXPECT_EQ(shown, c.after);
+  EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown) << "stored as shown, no half character made \"?\"";
+  QApplication::processEvents();
+  const auto said = ui.Prompts(PromptKind::MsgBox);
+  if (c.told.isEmpty()) {
+    EXPECT_TRUE(said.empty());
+    return;
+  }
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].text, c.told);
+  EXPECT_EQ(QApplication::focusWidget(), part) << "the clerk stays in the box";
 }
 
 using OneLineBoxes = FormsTest;
@@ -68,15 +97,7 @@ using OneLineBoxes = FormsTest;
 TEST_F(OneLineBoxes, LineBreaksAndTabsPastedBecomeBlanksAndAreSaid) {
   frmOneLine& form = Forms::get<frmOneLine>();
   ASSERT_TRUE(ShowActive(form));
-  const struct {
-    const char* what;
-    Control* box;
-    Field* field;
-    QString before;
-    QString pasted;
-    QString after;
-    QString told;  // "" for nothing
-  } cases[] = {
+  const PasteCase cases[] = {
       {"an address of three lines", &form.txtAddress, &form.txtAddress, "", "LOT 5\r\nJALAN PENDING\nKUCHING",
        "LOT 5 JALAN PENDING KUCHING",
        "The text pasted into Living Address held line breaks, which a box of one line does not take: each became a "
@@ -110,20 +131,7 @@ TEST_F(OneLineBoxes, LineBreaksAndTabsPastedBecomeBlanksAndAreSaid) {
       {"remarks of several lines", &form.txtRemarks, &form.txtRemarks, "", "first\r\nsecond\tthird",
        "first\r\nsecond\tthird", ""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ui->Clear();
-    EXPECT_EQ(PasteOver(*c.box, *c.field, c.before, c.pasted), c.after);
-    QApplication::processEvents();
-    const auto said = ui->Prompts(PromptKind::MsgBox);
-    if (c.told.isEmpty()) {
-      EXPECT_TRUE(said.empty());
-      continue;
-    }
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0].text, c.told);
-    EXPECT_EQ(QApplication::focusWidget(), FocusPart(*c.box)) << "the clerk stays in the box";
-  }
+  for (const PasteCase& c : cases) ExpectPasted(*ui, c, Where::OverTheText);
 }
 
 // The program's own writes keep what they write: a text stored with a line
@@ -149,15 +157,7 @@ TEST_F(OneLineBoxes, ACutFallsBetweenCharactersAndTheMessageCountsThem) {
   const QString han = QStringLiteral("\U00020000");
   const QString flag = QStringLiteral("\U0001F1F2\U0001F1FE");
   const QString accented = QStringLiteral("e\u0301");
-  const struct {
-    const char* what;
-    Control* box;
-    Field* field;
-    QString before;
-    QString pasted;
-    QString after;
-    QString told;
-  } cases[] = {
+  const PasteCase cases[] = {
       {"an emoji the limit falls inside", &form.txtCheque, &form.txtCheque, "ABCDEFG", "HI" + smile, "ABCDEFGHI",
        "Only the first 2 of the 3 characters pasted went into No. Cek, which holds at most 10, \"" + smile +
            "\" counting as 2: \"" + smile +
@@ -192,23 +192,7 @@ TEST_F(OneLineBoxes, ACutFallsBetweenCharactersAndTheMessageCountsThem) {
            "\" counting as 2, and \"12345678" + smile +
            "\" would make it 14. It still shows \"7.00\"; type or paste at most 10 characters."},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ui->Clear();
-    c.field->SetText(c.before);
-    c.box->SetFocus();
-    auto* entry = static_cast<QLineEdit*>(FocusPart(*c.box));
-    entry->setCursorPosition(static_cast<int>(c.before.size()));
-    QApplication::clipboard()->setText(c.pasted);
-    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-    const QString shown = c.field->Text();
-    EXPECT_EQ(shown, c.after);
-    EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown) << "stored as shown, no half character made \"?\"";
-    QApplication::processEvents();
-    const auto said = ui->Prompts(PromptKind::MsgBox);
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0].text, c.told);
-  }
+  for (const PasteCase& c : cases) ExpectPasted(*ui, c, Where::AtTheEnd);
 }
 
 // A character of two units typed into a box with room for one unit is
