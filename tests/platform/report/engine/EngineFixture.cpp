@@ -51,3 +51,9 @@ QString EngineFixture::WriteReport(const QString& name, const QString& text) con
   file.write(text.toUtf8());
   return folder_.File(name);
 }
+
+report::ReportDocument EngineFixture::OpenOnCompany(const QString& name, const QString& text) const {
+  report::ReportDocument document = report::ReportDocument::Open(WriteReport(name, text));
+  document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
+  return document;
+}

@@ -60,11 +60,7 @@ class PrintedTotalsTest : public testing::TestWithParam<TotalCase> {
           QStringLiteral("INSERT INTO Figure VALUES (%1, 'U', %2)").arg(++line).arg(QString::fromLatin1(figure)));
   }
 
-  ReportDocument Open(const QString& text) {
-    ReportDocument document = ReportDocument::Open(fixture.WriteReport(QStringLiteral("Figures.rpt"), text));
-    document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
-    return document;
-  }
+  ReportDocument Open(const QString& text) { return fixture.OpenOnCompany(QStringLiteral("Figures.rpt"), text); }
 
   EngineFixture fixture;
 };

@@ -52,11 +52,7 @@ class SenColumnsTest : public testing::TestWithParam<SenCase> {
           QStringLiteral("INSERT INTO Figure VALUES (%1, 'U', %2)").arg(++line).arg(QString::fromLatin1(sen)));
   }
 
-  ReportDocument Open(const QString& text) {
-    ReportDocument document = ReportDocument::Open(fixture.WriteReport(QStringLiteral("Sen.rpt"), text));
-    document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
-    return document;
-  }
+  ReportDocument Open(const QString& text) { return fixture.OpenOnCompany(QStringLiteral("Sen.rpt"), text); }
 
   EngineFixture fixture;
 };
@@ -110,11 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Sen, SenColumnsTest, testing::ValuesIn(kCases),
 class SenColumnFaultsTest : public testing::Test {
  protected:
   ReportDocument Open(const QString& query, const QString& sen) {
-    ReportDocument document = ReportDocument::Open(fixture.WriteReport(
-        QStringLiteral("Sen.rpt"), "title: Sen\ntable: Figure\nquery: " + query + "\nsen: " + sen +
-                                       "\ncolumn: Amount | {Figure.Amount} | 40 | right | #,##0.00 | sum\n"));
-    document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
-    return document;
+    return fixture.OpenOnCompany(QStringLiteral("Sen.rpt"),
+                                 "title: Sen\ntable: Figure\nquery: " + query + "\nsen: " + sen +
+                                     "\ncolumn: Amount | {Figure.Amount} | 40 | right | #,##0.00 | sum\n");
   }
   EngineFixture fixture;
 };
@@ -141,14 +135,12 @@ TEST_F(SenColumnFaultsTest, AColumnThatHoldsNoWholeSenOrIsMissingIsSaid) {
 TEST_F(SenColumnFaultsTest, AFormulaAddsAmountsInSenToTheSen) {
   fixture.Database().ExecuteNative("CREATE TABLE Figure (Amount INTEGER, Other INTEGER); "
                                    "INSERT INTO Figure VALUES (999999999999999, 398064)");
-  ReportDocument document = ReportDocument::Open(fixture.WriteReport(
+  const report::ReportContent content = fixture.OpenOnCompany(
       QStringLiteral("Sen.rpt"),
       "title: Sen\ntable: Figure\nquery: SELECT Amount, Other FROM Figure\nsen: Amount, Other\n"
       "formula: Both = {Figure.Amount} + {Figure.Other}\n"
       "selection: {Figure.Amount} > {Figure.Other}\n"
-      "column: Both | {@Both} | 40 | right | #,##0.00 | sum\n"));
-  document.Tables()[0].AddConnectionProperty(QStringLiteral("DSN"), QStringLiteral("CO1"));
-  const report::ReportContent content = document.Compute();
+      "column: Both | {@Both} | 40 | right | #,##0.00 | sum\n").Compute();
   ASSERT_EQ(content.body.details.size(), 1u);
   EXPECT_EQ(content.body.details[0][0].Text(), "10,000,000,003,980.63");
   EXPECT_EQ(content.body.totals[0].Text(), "10,000,000,003,980.63");
