@@ -153,32 +153,35 @@ TEST_F(EaGenerationTest, AnAmountStoredAsTextIsItsFigureAndOneThatIsNoAmountIsNa
       "'T01', 'T02', 'T03', 'T04', 'T05', 'T06', 'T07', 'T08', 'T09', 'T10', 'T11', 'T12', 'T13'";
   struct Case {
     const char* where;
-    const char* set;  // the column set to 'abc'
+    const char* set;  // the column set to a value that is no amount
     const char* named;
   };
+  // A text that reads as no amount, and a figure too long for its column,
+  // which is stored as infinity: neither is a figure of the year.
+  const std::pair<const char*, const char*> noAmounts[] = {{"'abc'", "\"abc\""}, {"9e999", "\"inf\""}};
   for (const Case& c :
        {Case{"Payslip WHERE PaySlip_No = 'Y04B'", "Bonus",
-             "employee T04 (Devi), payslip Y04B: the bonus (Bonus) holds \"abc\""},
+             "employee T04 (Devi), payslip Y04B: the bonus (Bonus) holds "},
         Case{"Payslip_Details WHERE PaySlip_No = 'Y07A' AND Details_Type = 'XMEAL'", "Amount",
-             "employee T07 (Gopal), payslip Y07A: the amount of its line XMEAL (Payslip_Details.Amount) holds "
-             "\"abc\""}}) {
-    SCOPED_TRACE(c.named);
-    const auto set = [&](const QString& value) {
-      const QString update = QString("UPDATE %1").arg(c.where);
-      Company().ExecuteNative(QString(update).replace(" WHERE", QString(" SET %1 = %2 WHERE").arg(c.set, value)));
-    };
-    set("'abc'");
-    QString employees = everyone;
-    try {
-      screen->GenerateEARecord(employees);
-      ADD_FAILURE() << "the run went on";
-    } catch (const db::DbError& error) {
-      EXPECT_TRUE(error.Text().contains(c.named)) << error.Text().toStdString();
-      EXPECT_TRUE(error.Text().endsWith("then press Generate EA.")) << error.Text().toStdString();
+             "employee T07 (Gopal), payslip Y07A: the amount of its line XMEAL (Payslip_Details.Amount) holds "}})
+    for (const auto& [value, shown] : noAmounts) {
+      SCOPED_TRACE(std::string(c.named) + shown);
+      const auto set = [&](const QString& stored) {
+        const QString update = QString("UPDATE %1").arg(c.where);
+        Company().ExecuteNative(QString(update).replace(" WHERE", QString(" SET %1 = %2 WHERE").arg(c.set, stored)));
+      };
+      set(QString::fromLatin1(value));
+      QString employees = everyone;
+      try {
+        screen->GenerateEARecord(employees);
+        ADD_FAILURE() << "the run went on";
+      } catch (const db::DbError& error) {
+        EXPECT_TRUE(error.Text().contains(QString::fromLatin1(c.named) + shown)) << error.Text().toStdString();
+        EXPECT_TRUE(error.Text().endsWith("then press Generate EA.")) << error.Text().toStdString();
+      }
+      EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE Name_Provident_Fund IS NOT NULL").toInt(), 0);
+      set("0");
     }
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM EA_Form_New WHERE Name_Provident_Fund IS NOT NULL").toInt(), 0);
-    set("0");
-  }
 
   // The seeded figures as texts, typed as a clerk types them.
   Company().ExecuteNative(

@@ -140,6 +140,30 @@ TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountInAnyColumnAReturnReadsIsNamedA
   }
 }
 
+// A figure too long for its column, stored as infinity, is no amount
+// either: its employee is left out and it is named, never listed as 0.00.
+TEST_F(StoredTextAmountsTest, AnAmountStoredAsInfinityIsNamedAndItsEmployeeLeftOut) {
+  const struct {
+    const EveryReturnScreen* screen;
+    const char* column;
+    const char* holds;
+  } cases[] = {
+      {&kEpfScreen, "EESEPF", "the employee's EPF share"},
+      {&kSocsoScreen, "EESSOCSO", "the employee's SOCSO share"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen->name) + " " + c.column);
+    MonthlyReturnScreen& screen = c.screen->open(*this);
+    Company(QString("UPDATE Payslip SET %1 = 9e999 WHERE PaySlip_No = 'TBP'").arg(c.column));
+    ui->Clear();
+    screen.cmdView.Click();
+    EXPECT_EQ(Listed(screen).join(", ").toStdString(), "TA");
+    EXPECT_TRUE(LastMessage().contains(QString("payslip TBP: %1 (%2) holds \"inf\"").arg(c.holds, c.column)))
+        << LastMessage().toStdString();
+    Company(QString("UPDATE Payslip SET %1 = 1 WHERE PaySlip_No = 'TBP'").arg(c.column));
+  }
+}
+
 // TA's amounts of each return stored as texts with thousands separators:
 // the list, the print and the file declare the figures those read as.
 TEST_F(StoredTextAmountsTest, AnAmountStoredAsTextIsDeclaredAsTheFigureItReadsAsOnTheListThePrintAndTheFile) {
