@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/report/engine/FigureLines.h"
 #include "platform/report/engine/FontFace.h"
 #include "platform/report/engine/TextFit.h"
 #include "platform/report/engine/TextMeasure.h"
@@ -297,11 +298,9 @@ class ColumnPageSource final : public PageSource {
         const std::vector<ColumnLayout>& columns = columnSets_[line.columnSet];
         const size_t count = line.values ? line.values->size() : static_cast<size_t>(line.cells.size());
         for (size_t c = 0; c < columns.size(); ++c) {
-          if (c < count) {
-            const QString text = CellText(line, c);
-            Text(items, IsText(line, c) ? Wrapped(text, columns[c].width, line.bold).join(QLatin1Char('\n')) : text, x, top,
-                 columns[c].width * charWidth_, line.bold, columns[c].alignment);
-          }
+          if (c < count)
+            Text(items, CellLines(line, c, columns[c].width).join(QLatin1Char('\n')), x, top, columns[c].width * charWidth_,
+                 line.bold, columns[c].alignment);
           x += (columns[c].width + 1) * charWidth_;
         }
         return top + line.rows * lineHeight_;
@@ -340,20 +339,34 @@ class ColumnPageSource final : public PageSource {
     return measure_.Wrap(text, font, width);
   }
 
-  // The lines of the page a line takes: as many as its tallest cell's text.
+  // A cell's lines: a text wraps in its column at its spaces; a figure (or a
+  // date) wider than its column keeps to its line, set smaller, while that
+  // reads, and a figure that would be set under the smallest readable size
+  // wraps at its group separators at the report's font instead (its width
+  // counted in characters, the face's pitch being fixed).
+  QStringList CellLines(const Line& line, size_t column, int columnWidth) const {
+    const QString text = CellText(line, column);
+    if (IsText(line, column)) return Wrapped(text, columnWidth, line.bold);
+    const FontDefinition& font = texts_[line.bold][0]->font;
+    if (text.size() * SmallestFittedSize(font.size) <= columnWidth * font.size) return {text};
+    const QStringList lines = FigureLines(text, font, columnWidth * charWidth_ * kMillimetresPerPoint, measure_);
+    return lines.isEmpty() ? QStringList{text} : lines;
+  }
+
+  // The lines of the page a line takes: as many as its tallest cell's.
   int Rows(const Line& line) const {
     if (line.kind != Line::Kind::Cells) return 1;
     const std::vector<ColumnLayout>& columns = columnSets_[line.columnSet];
     const size_t count = std::min(columns.size(), line.values ? line.values->size() : static_cast<size_t>(line.cells.size()));
     int rows = 1;
-    for (size_t c = 0; c < count; ++c)
-      if (IsText(line, c)) rows = std::max(rows, static_cast<int>(Wrapped(CellText(line, c), columns[c].width, line.bold).size()));
+    for (size_t c = 0; c < count; ++c) rows = std::max(rows, static_cast<int>(CellLines(line, c, columns[c].width).size()));
     return rows;
   }
 
-  // A text wider than its box (a figure wider than its column) keeps every
-  // character: it is set in a font as much smaller as it takes to fit, to a
-  // tenth of a point, and so stays one character clear of its neighbours.
+  // A text wider than its box (a figure that cannot wrap, wider than its
+  // column) keeps every character: it is set in a font as much smaller as it
+  // takes to fit, to a tenth of a point, and so stays one character clear of
+  // its neighbours.
   void FitToBox(LayoutItem& item) const {
     const FontDefinition& font = item.style->font;
     const double width = measure_.Width(item.text, font);

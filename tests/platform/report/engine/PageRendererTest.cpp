@@ -21,6 +21,7 @@
 #include "platform/report/engine/ReportError.h"
 #include "platform/report/engine/TextMeasure.h"
 #include "platform/report/engine/TextRenderer.h"
+#include "platform/report/engine/ValueText.h"
 
 namespace {
 
@@ -138,6 +139,32 @@ TEST_F(PageRendererTest, ATotalWiderThanItsColumnIsPrintedWhole) {
 // A name wider than its column runs onto further lines of its row at the
 // report's size, rather than be set smaller; the next line of the report
 // starts under its last line.
+// A total so much wider than its column that it would be set under the
+// smallest readable size stands at the report's font on as many lines of
+// its row as it takes, broken after its group separators, each within its
+// column; read together they are the total.
+TEST_F(PageRendererTest, ATotalTooWideToReadSetSmallerWrapsAtItsGroupSeparators) {
+  ReportContent content = Rows(3);
+  const QString wide = report::ValueText(QVariant(92233720368547758.07), QStringLiteral("#,##0.00"));
+  content.body.totals = {{QVariant(3), {}}, {QVariant(92233720368547758.07), QStringLiteral("#,##0.00")}};
+  const report::ReportLayout pages = report::ColumnPages(content);
+  const report::LayoutItem* total = nullptr;
+  const report::LayoutItem* row = nullptr;
+  for (const report::LayoutItem& item : pages.Page(0)->items) {
+    if (QString(item.text).remove(QLatin1Char('\n')) == wide) total = &item;
+    if (item.text == QLatin1String("3.00")) row = &item;
+  }
+  ASSERT_TRUE(total && row);
+  EXPECT_EQ(total->rect.left(), row->rect.left());
+  EXPECT_EQ(total->rect.width(), row->rect.width());
+  EXPECT_EQ(total->style->font.size, row->style->font.size);
+  report::TextMeasure measure;
+  const QStringList lines = total->text.split(QLatin1Char('\n'));
+  ASSERT_GT(lines.size(), 1) << total->text.toStdString();
+  for (const QString& line : lines) EXPECT_LE(measure.Width(line, total->style->font), total->rect.width()) << line.toStdString();
+  for (int i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].endsWith(QLatin1Char(','))) << lines[i].toStdString();
+}
+
 TEST_F(PageRendererTest, ANameWiderThanItsColumnWrapsOntoFurtherLinesOfItsRow) {
   ReportContent content = Rows(2);
   content.columns[0].width = 12;
