@@ -139,9 +139,11 @@ bool PrepareData(const ReportFileInputs& inputs, const LauncherValues& launcher,
   try {
     return RunDataStep(ChooseReportFamily(inputs.reportName, inputs.tag), launcher, steps);
   } catch (const db::DbError& error) {
-    const std::optional<QString> named = NoAmountsMessage(error, ReportNotShownLead(inputs.reportName));
+    auto& current = ReportDeclare::CurrentReport();
+    const QString report = current ? current->Definition().fileName : inputs.reportName;
+    const std::optional<QString> named = NoAmountsMessage(error, ReportNotShownLead(report));
     if (!named) throw;
-    ReportDeclare::CurrentReport().reset();
+    current.reset();
     reason = *named;
     return true;
   }

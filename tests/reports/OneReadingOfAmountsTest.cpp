@@ -207,7 +207,8 @@ TEST_P(OneReadingOfAmountsTest, AValueThatIsNoAmountIsNamedWhereItIsStored) {
     SCOPED_TRACE(literal);
     const Shown shown = Show(QString::fromLatin1(literal));
     ASSERT_FALSE(shown.reason.isEmpty()) << shown.texts.join(" | ").toStdString();
-    for (const QString& part : {QStringLiteral("T01"), QStringLiteral("ALI BIN ABU"), QStringLiteral("payslip P1"),
+    for (const QString& part : {"The report \"" + QString::fromLatin1(GetParam().file) + "\" is not shown",
+                                QStringLiteral("T01"), QStringLiteral("ALI BIN ABU"), QStringLiteral("payslip P1"),
                                 QString::fromLatin1(GetParam().named), QStringLiteral("holds ") + holds,
                                 QStringLiteral("then ask for the report again.")})
       EXPECT_TRUE(shown.reason.contains(part)) << part.toStdString() << "\n" << shown.reason.toStdString();
