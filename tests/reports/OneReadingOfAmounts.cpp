@@ -1,20 +1,8 @@
-// Every launcher output reads a payslip amount the one way, whatever form
-// the payroll stores it in, and adds its figures to the sen however large.
-//
-// A row of kOutputs is a report as the clerk asks for it (its name and the
-// Tag its menu sets), where the amount varied is stored, how its message
-// names that amount, how its printed figures add up, and its twin, whose
-// totals it must agree with. Adding a converted report is adding a row.
-#include <gtest/gtest.h>
+// The tests of every row of the tables of launcher outputs (OneReadingOfAmounts.h).
+#include "OneReadingOfAmounts.h"
 
-#include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
-
-#include "PrintedSums.h"
-#include "ShippedReportsLauncherTest.h"
-#include "platform/report/engine/ReportContent.h"
 
 namespace {
 
@@ -57,9 +45,13 @@ const std::vector<printedsums::AddsAcross> kByCost{{5, {{0, 1}, {1, 1}, {2, 1}, 
                                                    {7, {{5, 1}, {6, -1}}},
                                                    {11, {{5, 1}, {8, 1}, {9, 1}, {10, 1}}}};
 
+}  // namespace
+
 QStringList PayrollSummaryFaults(const report::ReportContent& content) {
   return printedsums::Faults(content, 12, kByCost);
 }
+
+namespace {
 
 // A payslip's figures: its earnings lines and their total, its deduction
 // lines and their total, and the nett pay; the totals print bold, the
@@ -69,8 +61,8 @@ struct SlipFigures {
   std::optional<qint64> totalEarnings, totalDeductions, nett;
 };
 
-// Each slip adds down and across: its totals are its lines added, its nett
-// pay the earnings less the deductions.
+}  // namespace
+
 QStringList PayslipFaults(const report::ReportContent& content) {
   QStringList faults;
   if (!content.layout) return {QStringLiteral("no slip")};
@@ -106,75 +98,49 @@ QStringList PayslipFaults(const report::ReportContent& content) {
   return faults;
 }
 
-struct AmountOutput {
-  const char* reportName;  // as the launcher is started with it
-  const char* tag;         // the Tag its menu sets; "" none
-  const char* file;        // the definition it opens
-  const char* stored;      // where P1's varied amount is stored: a table and its column
-  const char* named;       // how the message names that amount
-  std::function<QStringList(const report::ReportContent&)> faults;
-  const char* twinTag;  // the twin of the same name whose totals agree with its own; "" none
-};
 
-const AmountOutput kOutputs[] = {
-    {"Monthly PaySlip", "", "Monthly PaySlip.rpt", "Payslip.TaxAfterZakat", "the monthly tax (TaxAfterZakat)",
-     PayslipFaults, ""},
-    {"Monthly PaySlip", "", "Monthly PaySlip.rpt", "Payslip_Detail_Basic.Amount", "the Basic line BASIC",
-     PayslipFaults, ""},
-    {"Monthly Payroll Summary", "Monthly Payroll Summary By BU", "Monthly Payroll Summary By BU.rpt", "Payslip.Basic",
-     "the basic pay (Basic)", PayrollSummaryFaults, "Monthly Payroll Summary"},
-    {"Monthly Payroll Summary", "Monthly Payroll Summary By BU", "Monthly Payroll Summary By BU.rpt",
-     "Payslip.EERSOCSO", "the employer's SOCSO share (EERSOCSO)", PayrollSummaryFaults, "Monthly Payroll Summary"},
-};
+std::string RowName(const testing::TestParamInfo<AmountOutput>& info) {
+  QString name = QString::fromLatin1(info.param.file).remove(".rpt") + "_" + QString::fromLatin1(info.param.stored);
+  name.remove(' ').replace('.', '_');
+  return name.toStdString();
+}
 
-// What a request of a stored form shows: the texts of every page, or why
-// there is no report.
-struct Shown {
-  QStringList texts;
-  QString reason;
-};
+void OneReadingOfAmountsTest::WritePayroll(const QString& literal) {
+  db::Connection connection;
+  connection.OpenFile(company.companyDatabase);
+  connection.ExecuteNative(QString::fromLatin1(kPayroll));
+  const QStringList stored = QString::fromLatin1(GetParam().stored).split('.');
+  connection.ExecuteNative(
+      QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE PaySlip_No = 'P1'").arg(stored[0], stored[1], literal));
+}
 
-class OneReadingOfAmountsTest : public ShippedReportsLauncherTest, public testing::WithParamInterface<AmountOutput> {
- protected:
-  // The payroll with P1's amount stored as the SQL literal given.
-  void WritePayroll(const QString& literal) {
-    db::Connection connection;
-    connection.OpenFile(company.companyDatabase);
-    connection.ExecuteNative(QString::fromLatin1(kPayroll));
-    const QStringList stored = QString::fromLatin1(GetParam().stored).split('.');
-    connection.ExecuteNative(
-        QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE PaySlip_No = 'P1'").arg(stored[0], stored[1], literal));
-  }
+const frmCrystal_Report& OneReadingOfAmountsTest::Request(const QString& tag) {
+  Restart();
+  frmReport& launcher = Launch(QString::fromLatin1(GetParam().reportName));
+  launcher.TextField(1).SetText(QStringLiteral("01-03-2025"));
+  launcher.TextField(2).SetText(QStringLiteral("31-03-2025"));
+  launcher.SetTag(tag);
+  SystemFunction::ReportName = QString::fromLatin1(GetParam().reportName);
+  Forms::get<frmCrystal_Report>().Show();
+  launcher.OpenReport();
+  return Forms::get<frmCrystal_Report>();
+}
 
-  // The report asked for from its screen, as View Report asks for it.
-  const frmCrystal_Report& Request(const QString& tag) {
-    Restart();
-    frmReport& launcher = Launch(QString::fromLatin1(GetParam().reportName));
-    launcher.TextField(1).SetText(QStringLiteral("01-03-2025"));
-    launcher.TextField(2).SetText(QStringLiteral("31-03-2025"));
-    launcher.SetTag(tag);
-    SystemFunction::ReportName = QString::fromLatin1(GetParam().reportName);
-    Forms::get<frmCrystal_Report>().Show();
-    launcher.OpenReport();
-    return Forms::get<frmCrystal_Report>();
-  }
-
-  Shown Show(const QString& literal) {
-    WritePayroll(literal);
-    const frmCrystal_Report& viewer = Request(QString::fromLatin1(GetParam().tag));
-    Shown shown;
-    if (!viewer.Content()) {
-      shown.reason = viewer.lblNoReport.Caption();
-      return shown;
-    }
-    EXPECT_EQ(ReportDeclare::OpenedReport().Definition().fileName, QString::fromLatin1(GetParam().file));
-    for (const report::LayoutPage& page : viewer.Content()->layout->pages)
-      for (const report::LayoutItem& item : page.items) shown.texts << item.text;
+Shown OneReadingOfAmountsTest::Show(const QString& literal) {
+  WritePayroll(literal);
+  const frmCrystal_Report& viewer = Request(QString::fromLatin1(GetParam().tag));
+  Shown shown;
+  if (!viewer.Content()) {
+    shown.reason = viewer.lblNoReport.Caption();
     return shown;
   }
+  EXPECT_EQ(ReportDeclare::OpenedReport().Definition().fileName, QString::fromLatin1(GetParam().file));
+  for (const report::LayoutPage& page : viewer.Content()->layout->pages)
+    for (const report::LayoutItem& item : page.items) shown.texts << item.text;
+  return shown;
+}
 
-  const report::ReportContent& Content() { return *Forms::get<frmCrystal_Report>().Content(); }
-};
+const report::ReportContent& OneReadingOfAmountsTest::Content() { return *Forms::get<frmCrystal_Report>().Content(); }
 
 // The figure stored as text prints as the number does, and every total is
 // its lines added; nothing, Null or an empty text, prints as nought.
@@ -234,12 +200,3 @@ TEST_P(OneReadingOfAmountsTest, AmountsAsLargeAsThePayrollHoldsAddUpToTheSen) {
   EXPECT_EQ(printedsums::LastAmounts(totals.back(), 12), printedsums::LastAmounts(twin.back(), 12));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, OneReadingOfAmountsTest, testing::ValuesIn(kOutputs),
-                         [](const testing::TestParamInfo<AmountOutput>& info) {
-                           QString name = QString::fromLatin1(info.param.file).remove(".rpt") + "_" +
-                                          QString::fromLatin1(info.param.stored);
-                           name.remove(' ').replace('.', '_');
-                           return name.toStdString();
-                         });
-
-}  // namespace

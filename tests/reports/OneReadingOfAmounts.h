@@ -1,0 +1,64 @@
+#pragma once
+
+// Every launcher output reads a payslip amount the one way, whatever form
+// the payroll stores it in, and adds its figures to the sen however large
+// (docs/report-amounts.md).
+//
+// A row (AmountOutput) is a report as the clerk asks for it (its name and
+// the Tag its menu sets), where the amount varied is stored, how its
+// message names that amount, how its printed figures add up, and its twin,
+// whose totals it must agree with. The tests are OneReadingOfAmounts.cpp's;
+// each file of rows instantiates them over its own table:
+//
+//   INSTANTIATE_TEST_SUITE_P(Group, OneReadingOfAmountsTest, testing::ValuesIn(kRows), RowName);
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+
+#include "PrintedSums.h"
+#include "ShippedReportsLauncherTest.h"
+#include "platform/report/engine/ReportContent.h"
+
+struct AmountOutput {
+  const char* reportName;  // as the launcher is started with it
+  const char* tag;         // the Tag its menu sets; "" none
+  const char* file;        // the definition it opens
+  const char* stored;      // where P1's varied amount is stored: a table and its column
+  const char* named;       // how the message names that amount
+  std::function<QStringList(const report::ReportContent&)> faults;
+  const char* twinTag;  // the twin of the same name whose totals agree with its own; "" none
+};
+
+// The test's name of a row: its file and where its amount is stored.
+std::string RowName(const testing::TestParamInfo<AmountOutput>& info);
+
+// The checkers of printed figures. A summary of basic, overtime, allowance,
+// bonus, other pay, gross, total deductions, nett, the employer's EPF, SOCSO
+// and EIS and his cost on each line: gross is the pay added, nett gross
+// less the deductions, the cost gross and the employer's shares; its lines
+// add up to its grand total.
+QStringList PayrollSummaryFaults(const report::ReportContent& content);
+// Each payslip's totals are its lines added, its nett pay the earnings less
+// the deductions.
+QStringList PayslipFaults(const report::ReportContent& content);
+
+// What a request of a stored form shows: the texts of every page, or why
+// there is no report.
+struct Shown {
+  QStringList texts;
+  QString reason;
+};
+
+// The shipped reports' launcher on March 2025's payroll of two employees,
+// T01's payslip P1 holding the row's amount in the form a test stores.
+class OneReadingOfAmountsTest : public ShippedReportsLauncherTest, public testing::WithParamInterface<AmountOutput> {
+ protected:
+  // The payroll with P1's amount stored as the SQL literal given.
+  void WritePayroll(const QString& literal);
+  // The report asked for from its screen, as View Report asks for it.
+  const frmCrystal_Report& Request(const QString& tag);
+  Shown Show(const QString& literal);
+  const report::ReportContent& Content();
+};
