@@ -38,9 +38,12 @@ OneLineEntry::OneLineEntry(QLineEdit* edit, int limit, std::function<QString()> 
   connect(edit, &QLineEdit::cursorPositionChanged, this, keepEditStart);
 }
 
-// What an edit put in runs from where it began to the caret it leaves.
+// What an edit put in runs from where it began to the caret it leaves. A
+// text put in whole by the program or by a list's entry chosen (the box's
+// setText, which leaves it unmodified) is not the clerk's edit.
 QValidator::State OneLineEntry::validate(QString& input, int& position) const {
   using PasteMessages::Taken;
+  if (!static_cast<const QLineEdit*>(parent())->isModified()) return Acceptable;
   const qsizetype start = std::clamp<qsizetype>(editStart_, 0, position);
   PasteMessages::Paste paste;
   paste.boxName = name_();

@@ -134,14 +134,22 @@ TEST_F(OneLineBoxes, LineBreaksAndTabsPastedBecomeBlanksAndAreSaid) {
   for (const PasteCase& c : cases) ExpectPasted(*ui, c, Where::OverTheText);
 }
 
-// The program's own writes keep what they write: a text stored with a line
-// feed is shown as it is stored, not rewritten.
+// The program's own writes keep what they write, a list's entry chosen
+// among them: a text stored with a line feed is shown as it is stored, not
+// rewritten, and no paste is said.
 TEST_F(OneLineBoxes, TheProgramsWritesAreNotJudged) {
   frmOneLine& form = Forms::get<frmOneLine>();
+  ASSERT_TRUE(ShowActive(form));
   form.txtAddress.SetText("LOT 5\nKUCHING");
   form.cboBank.SetText("MAYBANK\tKL");
   EXPECT_EQ(form.txtAddress.Text(), "LOT 5\nKUCHING");
   EXPECT_EQ(form.cboBank.Text(), "MAYBANK\tKL");
+  form.cboBank.SetMaxLength(10);
+  form.cboBank.AddItem("PUBLIC BANK\r\nKUCHING");
+  form.cboBank.SetFocus();
+  form.cboBank.SetListIndex(0);
+  EXPECT_EQ(form.cboBank.Text(), "PUBLIC BANK\r\nKUCHING") << "a list's entry chosen";
+  QApplication::processEvents();
   EXPECT_TRUE(ui->Prompts().empty());
 }
 
