@@ -82,7 +82,7 @@ QString ComboBox::Text() const {
 void ComboBox::SetText(const QString& text) {
   if (Editable()) {
     if (text == combo_->currentText()) return;
-    SetTextUnlimited(combo_->lineEdit(), text);
+    combo_->lineEdit()->setText(text);
     Change();
     return;
   }
@@ -149,7 +149,7 @@ void ComboBox::AddItem(const QString& item, int index) {
   combo_->insertItem(place, item);
   newIndex_ = place;
   if (before < 0 && combo_->currentIndex() >= 0) combo_->setCurrentIndex(-1);
-  if (Editable() && combo_->currentText() != typed) SetTextUnlimited(combo_->lineEdit(), typed);
+  if (Editable() && combo_->currentText() != typed) combo_->lineEdit()->setText(typed);
 }
 
 void ComboBox::RemoveItem(int index) {
@@ -161,7 +161,7 @@ void ComboBox::RemoveItem(int index) {
     QScopedValueRollback<bool> quiet(quiet_, true);
     combo_->removeItem(index);
     if (chosen) combo_->setCurrentIndex(-1);
-    if (Editable()) SetTextUnlimited(combo_->lineEdit(), typed);
+    if (Editable()) combo_->lineEdit()->setText(typed);
   }
 }
 
@@ -208,7 +208,7 @@ void ComboBox::CopyFrom(const ComboBox& source) {
     combo_->addItem(source.List(i), source.combo_->itemData(i));
   }
   combo_->setCurrentIndex(source.ListIndex());
-  if (Editable()) SetTextUnlimited(combo_->lineEdit(), source.Text());
+  if (Editable()) combo_->lineEdit()->setText(source.Text());
 }
 
 }  // namespace forms

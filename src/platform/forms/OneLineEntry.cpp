@@ -77,11 +77,4 @@ QValidator::State OneLineEntry::validate(QString& input, int& position) const {
   return Acceptable;
 }
 
-void SetTextUnlimited(QLineEdit* edit, const QString& text) {
-  const QValidator* judge = edit->validator();
-  edit->setValidator(nullptr);
-  edit->setText(text);
-  edit->setValidator(judge);
-}
-
 }  // namespace forms

@@ -20,10 +20,10 @@ class Control;
 //   keeps what it had, since part of a value is another value; a box of
 //   free text takes the start that fits, cut between characters
 //   (ShownCharacters), and one that has room for no character of it takes
-//   none. The program's own writes are not limited, and a box already over
-//   its limit may still be shortened.
+//   none. A box already over its limit may still be shortened.
 // The box tells the clerk (PasteMessages), naming itself by its accessible
-// name ("this box" without one).
+// name ("this box" without one). The program's own writes (the box's
+// setText, a list's entry chosen) are not judged.
 class OneLineEntry : public QValidator {
  public:
   using Tell = std::function<void(const QString& message)>;
@@ -46,8 +46,5 @@ class OneLineEntry : public QValidator {
   QString committed_;
   qsizetype editStart_ = 0;
 };
-
-// Writes the program's text into a box, past any judging of the clerk's.
-void SetTextUnlimited(QLineEdit* edit, const QString& text);
 
 }  // namespace forms

@@ -44,7 +44,7 @@ void TextBox::TakeEditor(QWidget* frame, QWidget* editor) {
   frame->setFocusProxy(editor);
   Watch(editor);
   if (line_) {
-    SetTextUnlimited(line_, text);
+    line_->setText(text);
     connect(line_, &QLineEdit::textChanged, this, [this] { TextEdited(); });
   } else {
     lines_->setTabChangesFocus(true);
@@ -89,7 +89,7 @@ QString TextBox::Text() const { return line_ ? line_->text() : CrLfText::WithCrL
 void TextBox::SetText(const QString& text) {
   if (text == Text()) return;
   if (line_)
-    SetTextUnlimited(line_, text);
+    line_->setText(text);
   else
     lines_->setPlainText(CrLfText::WithoutCr(text));
 }
