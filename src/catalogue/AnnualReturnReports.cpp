@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QLocale>
 #include <QStringList>
+#include <initializer_list>
 
 #include "annual/DeclaredYear.h"
+#include "builders/SenAmountSql.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/AccessFilter.h"
@@ -18,6 +20,19 @@ using DataStep::ComboBoxField;
 using DataStep::Guarded;
 using DataStep::Pass;
 using DataStep::TextField;
+
+// Each of a payslip's amounts as the report reads it: in whole sen by the one
+// reading of a stored amount, under the column's own name, which the
+// definition declares sen; the payslip's employee and number name one that
+// is no amount.
+QString PayslipAmounts(std::initializer_list<const char*> columns) {
+  QStringList read;
+  for (const char* column : columns) {
+    const QString name = QString::fromLatin1(column);
+    read << SenAmountSql("Payslip." + name, name, QStringLiteral("Payslip")) + " AS " + name;
+  }
+  return read.join(QStringLiteral(", "));
+}
 
 // The user's restriction behind the report's own prefix; "" for none.
 QString AccessCondition(const QString& prefix) {
@@ -39,10 +54,11 @@ void EaSummaryReturn(const LauncherValues& launcher) {
   Pass(1, year);
   Pass(2, launcher.employeeResignTicked ? QStringLiteral("YES") : QStringLiteral("NO"));
   const QString query =
-      "SELECT Employee.Employee_Name, Employee.Employee_No, Payslip.Pay_Date, Employee.Tax_Code, "
-      "Payslip.TaxAfterZakat, Employee.IC_No, Payslip.Basic, Payslip.Overtime, Payslip.Allowance, Payslip.LeavePay, "
-      "Payslip.Bonus, Payslip.AdjPay, Payslip.Others, Employee.Terminate_Date, Employee.Commencing_Date, "
-      "Payslip.ThisZakat, Employee.Tax_Area, EA_Form_New.EA_Year, EA_Form_New.TAX_Area FROM (EA_Form_New INNER JOIN "
+      "SELECT Employee.Employee_Name, Employee.Employee_No, Payslip.Pay_Date, Employee.Tax_Code, " +
+      PayslipAmounts({"TaxAfterZakat"}) + ", Employee.IC_No, " +
+      PayslipAmounts({"Basic", "Overtime", "Allowance", "LeavePay", "Bonus", "AdjPay", "Others"}) +
+      ", Employee.Terminate_Date, Employee.Commencing_Date, " + PayslipAmounts({"ThisZakat"}) +
+      ", Employee.Tax_Area, EA_Form_New.EA_Year, EA_Form_New.TAX_Area FROM (EA_Form_New INNER JOIN "
       "Employee ON Employee.Employee_No = EA_Form_New.Employee_No) " +
       annual::PayslipsOfTheYear() + "WHERE EA_Form_New.EA_Year = " +
       db::SqlLiteral(year) + " and EA_Form_New.TAX_Area= " + db::SqlLiteral(taxArea) + " and " +
@@ -81,9 +97,10 @@ void PersonsEmployed(const LauncherValues& launcher) {
   const QString query =
       "SELECT Employee.Employee_Name, Employee.Employee_No, Employee.IC_No, Employee.Address, Employee.Sex, "
       "Employee.DOB, Employee.Commencing_Date, Employee.Terminate_Date, Payslip.Pay_Date, Nationality.Description, "
-      "Position.Position_Description, Payslip_Detail_Basic.Total_Unit, Payslip.Pay_Mode, Payslip.Basic, "
-      "Payslip.Overtime, Payslip_Detail_Overtime.OT_Hrs, Payslip.Allowance, Payslip.LeavePay, Payslip.Bonus, "
-      "Payslip.AdjPay, Payslip.Others, Employee.Academic "
+      "Position.Position_Description, Payslip_Detail_Basic.Total_Unit, Payslip.Pay_Mode, " +
+      PayslipAmounts({"Basic", "Overtime"}) + ", Payslip_Detail_Overtime.OT_Hrs, " +
+      PayslipAmounts({"Allowance", "LeavePay", "Bonus", "AdjPay", "Others"}) +
+      ", Employee.Academic "
       "FROM   ((((Employee Employee INNER JOIN Payslip Payslip ON Employee.Employee_No=Payslip.Employee_No) "
       "LEFT OUTER JOIN Nationality Nationality ON Employee.Nationality=Nationality.Nationality_Code) LEFT OUTER JOIN " +
       kDaysPerPayslip + " ON Payslip.PaySlip_No=Payslip_Detail_Basic.PaySlip_No) LEFT OUTER JOIN " +
@@ -108,11 +125,27 @@ QString DateLiteral(const QString& launcherDate) {
   return "#" + (date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")) : launcherDate) + "#";
 }
 
+// The rows of View_Licensing_Report, one per payslip, under its name, read
+// from the payslips themselves: the view passes the basic pay and the EPF
+// share on as stored, and names no payslip by which one that is no amount
+// could be told.
+QString LicensingRows() {
+  return "(SELECT Category.Description, Employee.Employee_Name, IIf(Employee.Foreign_Workers <> 0, 'Foreign', "
+         "IIf(Race.Category_Code = 'BUMIPURA', 'Bumiputra', 'Non-Bumiputra')) AS [Bumiputra-Foreign], "
+         "[Position].Position_Description, Employee.Race, Employee.State, Employee.IC_No, " +
+         PayslipAmounts({"EESEPF"}) + ", Employee.EPF_Code, Payslip.Pay_Date, Payslip.Employee_No, " +
+         PayslipAmounts({"Basic"}) +
+         ", Payslip.Pay_Mode, Employee.Academic FROM (((Payslip INNER JOIN Employee ON Employee.Employee_No = "
+         "Payslip.Employee_No) LEFT JOIN Category ON Category.Category_Code = Payslip.BU_Code) LEFT JOIN Race ON "
+         "Race.Race_Code = Employee.Race) LEFT JOIN [Position] ON [Position].Position_Code = Payslip.Position_Code) "
+         "AS View_Licensing_Report ";
+}
+
 void MonthsWorked(const LauncherValues& launcher) {
   const QString payMode = ComboBoxField(launcher, 3);
   const QString query =
       "SELECT Description, Employee_Name, [Bumiputra-Foreign], Position_Description, Race, State, IC_No, EESEPF, "
-      "EPF_Code, Pay_Date, Employee_No, Basic, Pay_Mode, Academic FROM   View_Licensing_Report View_Licensing_Report "
+      "EPF_Code, Pay_Date, Employee_No, Basic, Pay_Mode, Academic FROM   " + LicensingRows() +
       "WHERE  Employee_No <> '' AND Pay_Date >= " +
       DateLiteral(TextField(launcher, 1)) + " AND Pay_Date <= " + DateLiteral(TextField(launcher, 2)) + " " +
       AccessCondition(QStringLiteral("AND Employee_No")) + "  AND Employee_No Between " +

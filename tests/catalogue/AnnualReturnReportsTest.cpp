@@ -51,7 +51,8 @@ class AnnualReturnReportsTest : public LauncherTest {
 };
 
 // The payslips of the year of the area's employees with a statement of the
-// year, handed as rows; the check box passes YES or NO.
+// year, handed as rows, each basic pay in whole sen; the check box passes YES
+// or NO.
 TEST_F(AnnualReturnReportsTest, EaSummaryHandsTheYearsPayslipsOfTheAreasStatements) {
   frmReport& launcher = Open("EA Summary Return");
   launcher.TextField(1).SetText("2024");
@@ -65,7 +66,7 @@ TEST_F(AnnualReturnReportsTest, EaSummaryHandsTheYearsPayslipsOfTheAreasStatemen
     QStringList payslips;
     for (const db::Recordset::Row& row : rows->Rows()) payslips << row[1].toString() + " " + row[6].toString();
     payslips.sort();
-    EXPECT_EQ(payslips, (QStringList{"AR1 1000", "AR1 1000", "AR2 900"}));
+    EXPECT_EQ(payslips, (QStringList{"AR1 100000", "AR1 100000", "AR2 90000"}));
     EXPECT_TRUE(Shown()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
   }
 }
