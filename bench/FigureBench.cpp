@@ -48,7 +48,9 @@ figurefaults::Widest WidestOf(db::Connection& company) {
   const double months = Number(company, QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Year(Pay_Date), Month(Pay_Date) "
                                                        "FROM Payslip) AS Months"));
   widest.value = employeeYear;
+  widest.employeeTotal = employeeYear;
   widest.total = Number(company, QStringLiteral("SELECT Sum(%1) FROM Payslip").arg(cost)) * 12 / std::max(1.0, months);
+  widest.line = widest.total;
   widest.count = Number(company, QStringLiteral("SELECT Count(*) FROM Employee"));
   widest.countTotal = widest.count * 366;
   widest.textLength = static_cast<int>(std::max(

@@ -71,7 +71,9 @@ TEST_F(AnnualReturnFilesTest, EaSummarySumsEachEmployeesYear) {
   Check(document, QStringLiteral("EA Summary Return"));
   const QStringList pages = PdfOf(document, QStringLiteral("EA Summary Return"));
   ASSERT_EQ(pages.size(), 1);
-  EXPECT_TRUE(pages[0].contains(QRegularExpression("AHMAD BIN ALI .* 5,000\\.00 +120\\.50 +400\\.00 +100\\.00 +1,000\\.00")))
+  // An employee's figures on his number's line, his name on the line under it.
+  EXPECT_TRUE(pages[0].contains(
+      QRegularExpression("E001 +5,000\\.00 +120\\.50 +400\\.00 +100\\.00 +1,000\\.00[^\\n]*\\n +AHMAD BIN ALI")))
       << pages[0].toStdString();
   EXPECT_TRUE(pages[0].contains(QRegularExpression("Total +6,250\\.00"))) << pages[0].toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "PageImage.h"
@@ -192,24 +193,28 @@ TEST_F(BaitumalReturnReportTest, TheLineListsTheNewIcNumberElseTheOldOne) {
                                             {8, "Employee No."}, {9, "KCH"}, {10, "LIM AH KOW"}};
   for (const auto& [position, value] : values) document.ParameterFields(position).AddValue(value);
   const QString rendered = fixture.RenderText(document);
-  // The texts of a line from its employee number to the IC number's column.
+  // The IC number's column of a line, on its second line under the name.
   const auto icOf = [&](const QString& employee) {
     const QRegularExpression line(QStringLiteral(R"x(^text [\d.]+ ([\d.]+) [\d.]+ [\d.]+ "%1"$)x").arg(employee),
                                   QRegularExpression::MultilineOption);
-    const QString top = line.match(rendered).captured(1);
-    const QRegularExpression ic(QStringLiteral(R"x(^text 109 %1 28 5 "(.*)"$)x").arg(QRegularExpression::escape(top)),
-                                QRegularExpression::MultilineOption);
-    return ic.match(rendered).captured(1);
+    const double top = line.match(rendered).captured(1).toDouble();
+    const QRegularExpression ic(QStringLiteral(R"x(^text 32 ([\d.]+) 28 5 "(.*)"$)x"), QRegularExpression::MultilineOption);
+    for (QRegularExpressionMatchIterator it = ic.globalMatch(rendered); it.hasNext();) {
+      const QRegularExpressionMatch match = it.next();
+      if (std::abs(match.captured(1).toDouble() - (top + 4.5)) < 0.01) return match.captured(2);
+    }
+    return QString();
   };
   EXPECT_EQ(icOf("I01"), "A1111111") << rendered.toStdString();
   EXPECT_EQ(icOf("I02"), "A2222222") << rendered.toStdString();
   EXPECT_EQ(icOf("I03"), "800101-13-0003") << rendered.toStdString();
 }
 
-// Twenty ticked employees fill page 1 so far that the total fits under
-// their rows and the signatory's block does not: the last row goes on to
-// the next page with the total and the block, so that neither page 2 holds
-// the block alone nor the total leaves the rows it adds up.
+// Twelve ticked employees, each on two lines, fill page 1 so far that the
+// total fits under their rows and the signatory's block does not: the last
+// row goes on to the next page with the total and the block, so that
+// neither page 2 holds the block alone nor the total leaves the rows it
+// adds up.
 TEST_F(BaitumalReturnReportTest, TheTotalAndTheSignatureKeepTheLastRowWithThem) {
   report::ReportDocument document = ReportFileFixture::OpenReport("Monthly BF Return.rpt");
   const std::pair<int, QString> values[] = {{1, "2024-01"},         {3, "SYARIKAT CONTOH SDN BHD"},
@@ -218,7 +223,7 @@ TEST_F(BaitumalReturnReportTest, TheTotalAndTheSignatureKeepTheLastRowWithThem) 
                                             {8, "Employee No."},    {9, "KCH"},
                                             {10, "LIM AH KOW"}};
   for (const auto& [position, value] : values) document.ParameterFields(position).AddValue(value);
-  for (int n = 101; n <= 120; ++n) {
+  for (int n = 101; n <= 112; ++n) {
     const QString number = QStringLiteral("E%1").arg(n);
     fixture.Insert(QStringLiteral("INSERT INTO Employee (Employee_No, Employee_Name, New_IC_No, BF_Code) VALUES "
                                   "('%1', 'STAFF %1', '800101-13-0%2', 'BF%2');"
@@ -237,10 +242,10 @@ TEST_F(BaitumalReturnReportTest, TheTotalAndTheSignatureKeepTheLastRowWithThem) 
         if (item.text == text) return static_cast<int>(page) + 1;
     return 0;
   };
-  EXPECT_EQ(pageOf("E119"), 1);
-  EXPECT_EQ(pageOf("E120"), 2) << "the last row goes along with the total and the signature";
+  EXPECT_EQ(pageOf("E111"), 1);
+  EXPECT_EQ(pageOf("E112"), 2) << "the last row goes along with the total and the signature";
   EXPECT_EQ(pageOf("Total"), 2);
-  EXPECT_EQ(pageOf("20.00"), 2);
+  EXPECT_EQ(pageOf("12.00"), 2);
   EXPECT_EQ(pageOf("Signature"), 2);
   EXPECT_EQ(content.layout->pages.size(), 2u);
   SaveRender(PageImage(content, 1), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly BF Return-20-page1.png"));

@@ -235,16 +235,16 @@ TEST_F(PayslipSummaryFilesTest, EveryLineAndTotalAddsTheFiguresPrinted) {
 TEST_F(PayslipSummaryFilesTest, PdfShowsTheGrandTotalsAndTheFirstPageIsDrawn) {
   struct PdfCase {
     SummaryRun run;
-    const char* grandTotals;  // the grand-total line, blanks between figures
+    const char* grandTotals;  // the grand-total lines, blanks between figures
     const char* render;
   };
   const PdfCase cases[] = {
+      // Every second total a line lower, under its column.
       {kDailySummary,
-       "GRAND TOTAL (employees: 3) 1,980.00 150.50 75.00 2,205.50 242.00 11.00 4.40 17.50 60.00 334.90 1,870.60",
+       "GRAND TOTAL (employees: 3) 150.50 2,205.50 11.00 17.50 334.90\n 1,980.00 75.00 242.00 4.40 60.00 1,870.60",
        "Daily PaySlip Summary-page1.png"},
-      {kExpenseSummary, "GRAND TOTAL 4 2,205.50 261.00 38.50 4.40 21.26 2,530.66",
-       "Daily PaySlip Expense Summary-page1.png"},
-      {kBatchSummary, "GRAND TOTAL (payslips: 4) 23.5 20.5 1,980.00 150.50 75.00 2,205.50 334.90 1,870.60",
+      {kExpenseSummary, "GRAND TOTAL 4 261.00 4.40 2,530.66\n 2,205.50 38.50 21.26", "Daily PaySlip Expense Summary-page1.png"},
+      {kBatchSummary, "GRAND TOTAL (payslips: 4) 23.50 1,980.00 75.00 334.90\n 20.50 150.50 2,205.50 1,870.60",
        "Daily PaySlip Summary By Batch-page1.png"},
   };
   for (const PdfCase& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <utility>
 
 #include "FigureFaults.h"
 #include "ReportFileFixture.h"
@@ -15,7 +16,15 @@ namespace {
 // project, an area or a period, below a thousand million; a
 // count on a line (a unit's people, an employee's days or hours), and the
 // employees' days of a year; names as long as the employee table holds.
-const figurefaults::Widest kLargeCompany{9999999.99, 999999999.99, 99999, 9999999, 60};
+const figurefaults::Widest kLargeCompany{9999999.99, 999999999.99, 999999999.99, 9999999.99, 99999, 9999999, 60};
+
+// The widest amounts the payroll holds, at any company: every line (an
+// employee's, a unit's, a month's, of a basic of 9,999,999,999,999.99 and
+// more) to the sen a double holds, wrapped where its box is narrower, and
+// every total, an employee's of his payslips too, to the sen 64 bits
+// count, beyond which it says it is too large; counts as a large company's.
+const figurefaults::Widest kPayrollWidest{figurefaults::kWidestLine, figurefaults::kWidestTotal, figurefaults::kWidestLine,
+                                          figurefaults::kWidestTotal, 99999, 9999999, 60};
 
 // The layouts the program only ever writes to a workbook, never to paper.
 const QStringList kWorkbookOnly{
@@ -29,17 +38,21 @@ QStringList ReportFiles() { return QDir(QStringLiteral(REPORTS_DIR)).entryList({
 
 }  // namespace
 
-// Every shipped report, each of its figures holding the widest value such a
-// company gives it: none is cut, none touches its neighbour; and every text
-// of a printed report, as declared and each heading fitted to its box, is
-// set at a size a printed A4 page is read at.
+// Every shipped report, each of its figures holding the widest value a
+// large company gives it, and the widest the payroll holds: none is cut,
+// none touches its neighbour, none is set under 6 pt; and every text of a
+// printed report, as declared and each heading fitted to its box, is set at
+// a size a printed A4 page is read at.
 TEST(PrintedFiguresTest, NoFigureOfAnyReportIsCutOrTouchesItsNeighbour) {
   const QStringList files = ReportFiles();
   ASSERT_GT(files.size(), 50);
-  QStringList faults;
-  for (const QString& file : files)
-    faults << figurefaults::Faults(ReportFileFixture::OpenReport(file).Definition(), kLargeCompany, !kWorkbookOnly.contains(file));
-  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+  for (const auto& [name, widest] : {std::pair{"a large company's", kLargeCompany}, std::pair{"the payroll's widest", kPayrollWidest}}) {
+    QStringList faults;
+    for (const QString& file : files)
+      faults << figurefaults::Faults(ReportFileFixture::OpenReport(file).Definition(), widest, !kWorkbookOnly.contains(file));
+    EXPECT_TRUE(faults.isEmpty()) << "at " << name << " figures, " << faults.size() << " faults:\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
+  }
 }
 
 namespace {

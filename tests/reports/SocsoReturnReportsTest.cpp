@@ -114,20 +114,20 @@ TEST_F(SocsoReturnReportsTest, ThePdfCarriesTheEmployerTheLinesTheTotalsAndTheSi
   struct PdfCase {
     const char* file;
     const char* line;     // AHMAD's line
-    const char* totals;   // the totals line
+    const char* totals;   // the totals lines, read a line at a time: every second total stands a line lower
     const char* payment;  // the payment block's amount
   };
   const PdfCase cases[] = {
       {"Monthly SOCSO Return.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+4,000\.00\s+68\.30\s+19\.50\s+87\.80)",
-       R"(Total \(members: 4\)\s+10,300\.50\s+176\.95\s+41\.50\s+218\.45)", R"(Total contribution\s+: RM\s+218\.45)"},
+       R"(Total \(members: 4\)\s+10,300\.50\s+41\.50\s+176\.95\s+218\.45)", R"(Total contribution\s+: RM\s+218\.45)"},
       {"Monthly SOCSO Return Without Revemue.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+68\.30\s+19\.50\s+87\.80)",
-       R"(Total \(members: 4\)\s+176\.95\s+41\.50\s+218\.45)", R"(Total contribution\s+: RM\s+218\.45)"},
+       R"(Total \(members: 4\)\s+176\.95\s+218\.45\s+41\.50)", R"(Total contribution\s+: RM\s+218\.45)"},
       {"SIP.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+4,000\.00\s+7\.80\s+7\.80\s+15\.60)",
        R"(Total \(members: 2\)\s+6,000\.00\s+11\.70\s+11\.70\s+23\.40)", R"(Total contribution\s+: RM\s+23\.40)"},
       {"SIP Without Revemue.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+7\.80\s+7\.80\s+15\.60)",
-       R"(Total \(members: 2\)\s+11\.70\s+11\.70\s+23\.40)", R"(Total contribution\s+: RM\s+23\.40)"},
+       R"(Total \(members: 2\)\s+11\.70\s+23\.40\s+11\.70)", R"(Total contribution\s+: RM\s+23\.40)"},
       {"Lampiran A.rpt", R"(1\s+A12345678901\s+800101-14-5678\s+AHMAD BIN ALI\s+87\.80\s+15\.60\s+103\.40)",
-       R"(Total \(members: 4\)\s+218\.45\s+23\.40\s+241\.85)", R"(SOCSO contribution\s+: RM\s+218\.45)"},
+       R"(Total \(members: 4\)\s+218\.45\s+241\.85\s+23\.40)", R"(SOCSO contribution\s+: RM\s+218\.45)"},
   };
   TempFolder folder;
   for (const PdfCase& c : cases) {
@@ -174,7 +174,7 @@ TEST_F(SocsoReturnReportsTest, ALongReturnRepeatsTheEmployerAndHeadingsOnEachPag
   ASSERT_EQ(pages.size(), 2);
   // 60 lines of 1,000.00 wages, 16.65 + 4.75 = 21.40 each.
   for (const char* pattern : {R"(Employer SOCSO code\s+E1300012345P)", R"(IC / Passport No\.)", R"(Page\s+2 of 2)",
-                              R"(Total \(members: 60\)\s+60,000\.00\s+999\.00\s+285\.00\s+1,284\.00)",
+                              R"(Total \(members: 60\)\s+60,000\.00\s+285\.00\s+999\.00\s+1,284\.00)",
                               R"(Name\s+: LIM AH KOW)"}) {
     EXPECT_TRUE(pages[1].contains(QRegularExpression(QString::fromLatin1(pattern)))) << pattern << "\n"
                                                                                      << pages[1].toStdString();

@@ -78,28 +78,31 @@ TEST_F(StatutoryPayrollSummaryTest, PdfShowsTheUnitTotalsAndTheGrandTotal) {
   for (const char* pattern :
        {R"(Pay date 01-03-2025 to 31-03-2025)", R"(Business unit HQ\s+Head Office)",
         R"(E2\s+TAN MEI LING\s+440\.00\s+520\.00\s+20\.50\s+71\.70\s+8\.20\s+8\.20\s+0\.00\s+50\.00\s+60\.00)",
-        R"(Total for HQ\s+770\.00\s+910\.00\s+35\.25\s+123\.35\s+14\.10\s+14\.10\s+120\.00\s+50\.00\s+60\.00)",
-        R"(Grand total\s+1,430\.00\s+1,690\.00\s+60\.25\s+210\.85\s+24\.10\s+24\.10\s+320\.00\s+50\.00\s+60\.00)"}) {
+        // The totals read a line at a time: the employees' shares, PCB and
+        // zakat stand a line below the employer's and CP38.
+        R"(Total for HQ\s+910\.00\s+123\.35\s+14\.10\s+50\.00\n\s+770\.00\s+35\.25\s+14\.10\s+120\.00\s+60\.00)",
+        R"(Grand total\s+1,690\.00\s+210\.85\s+24\.10\s+50\.00\n\s+1,430\.00\s+60\.25\s+24\.10\s+320\.00\s+60\.00)"}) {
     EXPECT_TRUE(pages.first().contains(QRegularExpression(QString::fromLatin1(pattern))))
         << pattern << "\n" << pages.first().toStdString();
   }
 }
 
-// Forty employees in one unit fill more than a landscape page: the next page
-// repeats the headings and the unit's name above the lines that go on, and
-// the unit's total follows its last line.
+// Thirty-nine employees in one unit fill more than a landscape page: the
+// next page repeats the headings and the unit's name above the lines that go
+// on, and the unit's total follows its last line.
 TEST_F(StatutoryPayrollSummaryTest, AUnitLongerThanAPageRepeatsItsHeadingOnTheNextPage) {
   fixture.Insert(QStringLiteral(R"(
     INSERT INTO Category (Category_Code, Description) VALUES ('ZZ', 'Plantation');
-    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 39)
     INSERT INTO Payslip (PaySlip_No, Employee_No, BU_Code, Pay_Date, EESEPF, EEREPF)
       SELECT printf('Z%02d', i), printf('Z%02d', i), 'ZZ', '2025-03-31 00:00:00', 10, 12 FROM n;
   )"));
   const QStringList pages = PdfOfMarch();
   ASSERT_EQ(pages.size(), 2);
-  // 40 lines of 10.00 and 12.00.
+  // 39 lines of 10.00 and 12.00; the employer's total stands a line above
+  // the employees'.
   for (const char* pattern : {R"(Page 2 of 2)", R"(Pay date 01-03-2025 to 31-03-2025)", R"(Business unit ZZ\s+Plantation)",
-                              R"(SOCSO)", R"(Z40\s+10\.00\s+12\.00)", R"(Total for ZZ\s+400\.00\s+480\.00)"}) {
+                              R"(SOCSO)", R"(Z39\s+10\.00\s+12\.00)", R"(Total for ZZ\s+468\.00[^\n]*\n\s+390\.00)"}) {
     EXPECT_TRUE(pages[1].contains(QRegularExpression(QString::fromLatin1(pattern)))) << pattern << "\n" << pages[1].toStdString();
   }
 }

@@ -112,7 +112,8 @@ TEST_F(TaxReturnReportFileTest, PdfShowsTheTotalsAndTheFirstPageIsDrawn) {
   report::RenderPdf(content, path);
   const QStringList pages = PdfPages(path);
   ASSERT_EQ(pages.size(), 1);
-  EXPECT_TRUE(pages.first().contains(QRegularExpression("Total +1,384.56 +230.00 +1,614.56")))
+  // The CP38 total stands a line lower, under its column.
+  EXPECT_TRUE(pages.first().contains(QRegularExpression("Total +1,384.56 +1,614.56\\n +230.00")))
       << pages.first().toStdString();
   EXPECT_TRUE(pages.first().contains("December 2025 (12-2025)")) << pages.first().toStdString();
   SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Monthly TAX Return-page1.png"));

@@ -72,7 +72,8 @@ TEST_F(YearlyPayrollSummaryTest, PdfShowsEachMonthAndTheRangesTotals) {
   for (const char* pattern :
        {R"(KEBUN MAJU SDN BHD)", R"(Pay totals by month, periods 11-2024 to 03-2025, pay mode ALL)", R"(11-2024\s+2\s+3,900\.00\s+429\.00\s+507\.00)",
         R"(03-2025\s+1\s+450\.00.*396\.85)",
-        R"(Total\s+11,350\.00\s+1,249\.00\s+1,476\.00\s+51\.00\s+178\.55\s+20\.40\s+20\.40\s+350\.00\s+9,679\.60)"}) {
+        // The totals read a line at a time: every second stands a line lower.
+        R"(Total\s+1,249\.00\s+51\.00\s+20\.40\s+350\.00\n\s+11,350\.00\s+1,476\.00\s+178\.55\s+20\.40\s+9,679\.60)"}) {
     EXPECT_TRUE(pages.first().contains(QRegularExpression(QString::fromLatin1(pattern))))
         << pattern << "\n" << pages.first().toStdString();
   }

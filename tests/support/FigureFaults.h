@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/report/engine/ColumnPages.h"
+#include "platform/report/engine/FigureLines.h"
 #include "platform/report/engine/ReportContent.h"
 #include "platform/report/engine/ReportDefinition.h"
 #include "platform/report/engine/TextMeasure.h"
@@ -23,19 +24,36 @@
 // engine places it: a figure as wide as the widest value it can hold (a
 // detail line's or a total's), a text of a field (a name, a unit) filling its
 // box, a fixed heading as wide as its words; a figure's ink keeps the
-// engine's gap from its neighbouring figures' on the line. A column report is laid out by the engine on a line of the
+// engine's gap from its neighbouring figures' on the line. A figure of a row
+// that does not fit at the readable size wraps onto further lines of its row
+// as the engine wraps it; a total, or a figure of a page's header or footer,
+// must fit its box on one line. A column report is laid out by the engine on a line of the
 // widest values and a line of the widest totals, and each printed cell must
 // hold its whole value.
 namespace figurefaults {
 
 struct Widest {
   double value = 0;      // the widest amount an employee's line prints: his month or his year
-  double total = 0;      // the widest total: the company's over the widest range a report is asked for,
-                         // and a line of a unit, a project, an area or a period, which may hold all of it
+  double total = 0;      // the widest total the report adds: the company's over the widest range it is asked for
+  double line = 0;       // the widest amount a line of a unit, a project, an area or a period prints,
+                         // which may hold all of the company's
+  double employeeTotal = 0;  // the widest total of one employee's lines: his year
   double count = 0;      // the widest count, of days or hours, a detail line prints: the employees'
   double countTotal = 0; // the widest total of one: the employees' days of a year
   int textLength = 60;   // the longest name, position or unit, in characters
 };
+
+// The widest amounts the payroll holds, whatever the company: a figure read
+// from its rows (an employee's line, a unit's, a month's) is a double, which
+// holds the sen up to 2^53 of them; a total the report adds counts sen in
+// 64 bits, and one past them prints "Too large to total" instead.
+inline constexpr double kWidestLine = 90071992547409.91;         // (2^53 - 1) sen
+inline constexpr double kWidestTotal = 92233720368547758.07;     // (2^63 - 1) sen
+
+// A count of hours or days is printed with the decimals it is stored to, up
+// to four ("#,##0.00##"): its widest holds as many, in the digit no format
+// rounds up from.
+inline constexpr double kCountFraction = 0.4444;
 
 // No text is printed smaller than this, declared so or set smaller to fit
 // its box, a figure holding the widest value it can reach too: the
@@ -52,6 +70,13 @@ inline constexpr double kRowGap = 1.0;  // millimetres
 inline bool IsNumberFormat(const QString& format) {
   static const QRegularExpression dateOrTime(QStringLiteral("[dDmMyYhHs/:]"));
   return format.contains(QLatin1Char('0')) && !format.contains(dateOrTime);
+}
+
+// Whether a figure is an amount, printed to the sen; the others count
+// lines, people, days or hours, those of hours and days to the decimals
+// they are stored to ("#,##0.00##").
+inline bool IsAmountFormat(const QString& format) {
+  return format.contains(QLatin1String(".00")) && !format.contains(QLatin1String(".00#"));
 }
 
 // Whether a band's figures may reach a total of the company: all but a
@@ -85,6 +110,15 @@ inline bool IsEmployeeLines(const report::ReportDefinition& definition) {
   for (const report::ColumnDefinition& column : definition.columns)
     if (NamesEmployee(column.expression)) return true;
   return false;
+}
+
+// Whether a figure is one of its row's (a field of one formula, neither a
+// total nor a page's, in a band that grows), which the engine wraps at its
+// group separators rather than set under the readable size.
+inline bool IsRowFigure(const report::ElementDefinition& element, const report::BandDefinition& band) {
+  static const QRegularExpression formula(QStringLiteral("^\\{(?!#|Page\\}|Pages\\}|Print Date\\})[^{}]+\\}$"));
+  return band.kind != report::BandKind::PageHeader && band.kind != report::BandKind::PageFooter && !element.grow &&
+         element.content.contains(formula);
 }
 
 inline bool IsOneLine(const report::ElementDefinition& element, const report::BandDefinition& band) {
@@ -144,12 +178,12 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
   for (const report::ElementDefinition& element : band.elements) {
     if (element.kind != report::ElementKind::Text && element.kind != report::ElementKind::Field) continue;
     const bool figure = element.kind == report::ElementKind::Field && IsNumberFormat(element.format);
-    const bool total = IsTotalBand(definition, band) ||
-                       (band.kind == report::BandKind::Detail && (!employeeLines || element.content.startsWith(QLatin1String("{#"))));
-    const bool amount = element.format.contains(QLatin1String(".00"));  // others count lines, days or hours
+    const bool added = element.content.startsWith(QLatin1String("{#"));  // a total the report adds
+    const bool total = IsTotalBand(definition, band) || (band.kind == report::BandKind::Detail && (!employeeLines || added));
+    const bool amount = IsAmountFormat(element.format);
     // A count's running total on a detail line (its line number) counts no more than the employees.
-    const double value = amount ? (total ? widest.total : widest.value)
-                                : (IsTotalBand(definition, band) ? widest.countTotal : widest.count);
+    const double value = amount ? (!total ? (added ? widest.employeeTotal : widest.value) : added ? widest.total : widest.line)
+                                : (IsTotalBand(definition, band) ? widest.countTotal : widest.count) + kCountFraction;
     const QString text = figure ? report::ValueText(value, element.format) : QString();
     const bool pageNumber = element.content.contains(QLatin1String("{Page"));
     // A page number is as wide as that of a report of thousands of pages.
@@ -189,6 +223,11 @@ inline void BandFaults(const report::ReportDefinition& definition, const report:
   for (size_t i = 0; i < kept.size(); ++i) {
     const report::TextSpan& span = kept[i];
     const double size = span.width > 0 ? elements[i]->font.size * std::min(1.0, (span.right - span.left) / span.width) : 0;
+    if (!figures[i].isEmpty() && size < kReadableFont - kTolerance && IsRowFigure(*elements[i], band)) {
+      report::FontDefinition readable = elements[i]->font;
+      readable.size = kReadableFont;
+      if (report::FigureLines(figures[i], readable, span.right - span.left, measure).size() > 1) continue;
+    }
     if (printed && !figures[i].isEmpty() && span.width > 0 && size < kReadableFont - kTolerance)
       faults << QStringLiteral("%1: %2 holding %3 is set at %4 pt, under %5 pt")
                     .arg(where.arg(elements[i]->y), elements[i]->content, figures[i])
@@ -236,11 +275,12 @@ inline void ColumnFaults(const report::ReportDefinition& definition, const Wides
   for (const report::ColumnDefinition& column : definition.columns) {
     content.columns.push_back({column.caption, column.width, column.alignment});
     const bool number = IsNumberFormat(column.format);
-    const bool amount = column.format.contains(QLatin1String(".00"));
-    values.emplace_back(number ? report::Cell(amount ? (employeeLines ? widest.value : widest.total) : widest.count, column.format)
+    const bool amount = IsAmountFormat(column.format);
+    values.emplace_back(number ? report::Cell(amount ? (employeeLines ? widest.value : widest.line) : widest.count + kCountFraction,
+                                              column.format)
                                : report::Cell(QVariant(QString(widest.textLength, QLatin1Char('W'))), QString()));
     totals.emplace_back(column.total == report::Total::Sum
-                            ? report::Cell(amount ? widest.total : widest.countTotal, column.format)
+                            ? report::Cell(amount ? widest.total : widest.countTotal + kCountFraction, column.format)
                             : report::Cell());
     expected << column.caption << values.back().Text() << totals.back().Text();
   }
