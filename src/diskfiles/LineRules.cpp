@@ -1,5 +1,6 @@
 #include "diskfiles/LineRules.h"
 
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/SenAmount.h"
 
 namespace diskfiles {
@@ -126,6 +127,19 @@ void CheckWidth(LineFaults& faults, LineValue value, const QString& field, const
   if (text.size() > width)
     faults.push_back({value, QStringLiteral("the %1 %2 has %3 characters, and its field in this file holds %4")
                                  .arg(field, QuotedValue(text), QString::number(text.size()), QString::number(width))});
+}
+
+void CheckHolderName(LineFaults& faults, const QString& written, const QString& accountNo) {
+  if (accountNo.trimmed().isEmpty() || !HasNoName(written)) return;
+  faults.push_back({LineValue::Holder, QStringLiteral("it names no account holder")});
+}
+
+void CheckEmployeeName(LineFaults& faults, const QString& stored, const QString& written) {
+  if (!HasNoName(written)) return;
+  faults.push_back({LineValue::Name, HasNoName(stored)
+                                        ? QStringLiteral("its employee has no name in the payroll's employee records")
+                                        : QStringLiteral("its employee's name %1 holds no character this file writes")
+                                              .arg(QuotedValue(stored))});
 }
 
 }  // namespace diskfiles

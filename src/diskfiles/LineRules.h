@@ -58,4 +58,16 @@ void CheckSeparators(LineFaults& faults, LineValue value, const QString& field, 
 // A value longer than its fixed field.
 void CheckWidth(LineFaults& faults, LineValue value, const QString& field, const QString& text, int width);
 
+// The account holder's name as the file writes it (written: the stored name
+// under the file's own rules): none, whether Null, empty or blanks alone
+// (HasNoName), would credit the account under no name. A line without any
+// account (a cash or cheque payment, or one the payroll holds no bank
+// details for) is told that alone by CheckAccount: no holder of it is looked
+// for.
+void CheckHolderName(LineFaults& faults, const QString& written, const QString& accountNo);
+
+// The employee's name as the file writes it: none is told, as the stored
+// name gives none or as the file's own rules leave nothing of it.
+void CheckEmployeeName(LineFaults& faults, const QString& stored, const QString& written);
+
 }  // namespace diskfiles

@@ -44,6 +44,7 @@ diskfiles::LineFaults DiskFaults(const Payment& payment) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, payment.accountNo, kDiskAccountWriting, kDiskAccountWidth);
   diskfiles::CheckAmount(faults, payment.sen, 15);
+  diskfiles::CheckHolderName(faults, diskfiles::FreeText(payment.holder), payment.accountNo);
   diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kOldIc, payment.holderOldIc);
   diskfiles::CheckIdentifier(faults, diskfiles::LineValue::Identity, kNewIc, payment.holderNewIc);
   return faults;
@@ -55,6 +56,7 @@ diskfiles::LineFaults OnlineFaults(const Payment& payment) {
   diskfiles::CheckTotalDigits(faults, payment.accountNo, OnlineHashAccount(payment.accountNo), 6,
                               QStringLiteral("hash total"));
   diskfiles::CheckAmount(faults, payment.sen, 15);
+  diskfiles::CheckHolderName(faults, diskfiles::FreeText(payment.holder), payment.accountNo);
   // The record routes the payment by this code: without one it reaches no bank.
   if (payment.onlineBankCode.trimmed().isEmpty())
     faults.push_back({diskfiles::LineValue::Bank, QStringLiteral("its employee's bank has no online bank code")});

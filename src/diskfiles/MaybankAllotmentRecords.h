@@ -64,8 +64,8 @@ QString Named(const Payee& payee);
 
 // Why each file cannot carry the payment: its account as the file writes it
 // in its field (the online file's hash total made from its last six
-// digits), its amount, a code or identity card number holding a line
-// break, or (online) no bank code to route it by.
+// digits), its amount, a holder without a name, a code or identity card
+// number holding a line break, or (online) no bank code to route it by.
 diskfiles::LineFaults DiskFaults(const Payment& payment);
 diskfiles::LineFaults OnlineFaults(const Payment& payment);
 

@@ -16,6 +16,8 @@ const QString& Corrections::Of(LineValue value) const {
       return amount;
     case LineValue::Bank:
       return bank;
+    case LineValue::Name:
+      return name;
     case LineValue::Record:
       break;
   }

@@ -23,6 +23,7 @@ enum class LineValue {
   Amount,
   Bank,    // a code of the bank paid into
   Record,  // a number or address the line is written with: its employee's, its payslip's
+  Name,    // the name of the line's employee, where the file writes it
 };
 
 struct LineFault {
@@ -42,6 +43,7 @@ struct Corrections {
   QString amount;
   QString bank;
   QString record;
+  QString name;
 
   const QString& Of(LineValue value) const;
 };

@@ -55,7 +55,8 @@ QString Correction(const SavedLine& line, diskfiles::LineValue value) {
       QStringLiteral("correct the holder's identity numbers of %1 in the payroll's employee records").arg(account),
       QStringLiteral("correct its payslip in the payroll"),
       QStringLiteral("correct the bank's codes in the payroll's bank codes"),
-      QStringLiteral("correct it in the payroll's records")};
+      QStringLiteral("correct it in the payroll's records"),
+      QStringLiteral("enter the employee's name in the employee's record in the payroll")};
   return corrections.Of(value);
 }
 
@@ -87,9 +88,11 @@ diskfiles::LineFaults FaultsOf(const SavedLine& line, LineCheck check, RowsPaid 
 }
 
 // The listing holds the values it was made with: a correction reaches the
-// file only through the listing made again and shown anew. A cash or cheque
-// line is left out by its tick, or by the choice of a bank transfer's pay
-// type, which lists the transfers alone.
+// file only through the listing made again and shown anew. The employee's
+// name alone is read from his record as the file is written, so that the
+// file asked for again takes it. A cash or cheque line is left out by its
+// tick, or by the choice of a bank transfer's pay type, which lists the
+// transfers alone.
 QString RemedyOf(const SavedLine& line, RowsPaid rows, diskfiles::LineValue value, const QString& transferEntries) {
   const QString& again = kListingMadeAgain;
   if (rows == RowsPaid::EveryBankTransfer && !line.payTypeRow)
@@ -101,7 +104,10 @@ QString RemedyOf(const SavedLine& line, RowsPaid rows, diskfiles::LineValue valu
                ? QStringLiteral("it is a cash or cheque payment: untick it")
                : QStringLiteral("it is a cash or cheque payment: untick it, or choose %1 in Pay Type on the Print screen")
                      .arg(transferEntries);
-  if (rows == RowsPaid::Ticked) return QStringLiteral("%1, then %2; or untick it").arg(Correction(line, value), again);
+  if (rows == RowsPaid::Ticked)
+    return QStringLiteral("%1, then %2; or untick it")
+        .arg(Correction(line, value),
+             value == diskfiles::LineValue::Name ? QStringLiteral("ask for the file again") : again);
   return QStringLiteral("%1, or make its pay type cash or cheque in the payroll's employee records; then %2 (this "
                         "file pays every bank transfer, ticked or not)")
       .arg(Correction(line, value), again);
@@ -185,7 +191,7 @@ void RefuseBanksShownOtherwise(const std::vector<SavedLine>& lines, const std::v
       const ListedCode& code = kListedCodes[i];
       if (!(fields & code.field)) continue;
       if (const QString was = listed.at(i).toString(); was != line.*code.stored)
-        values << PaymentToDiskRun::ShownOtherwise(QLatin1String(code.name), was, line.*code.stored, false);
+        values << PaymentToDiskRun::ShownOtherwise(QLatin1String(code.name), was, line.*code.stored);
     }
     if (!values.isEmpty())
       changed.emplace_back(line.shownNo.toInt(), LineName(line) + QStringLiteral(": ") + values.join(QStringLiteral(", and ")));
@@ -196,7 +202,7 @@ void RefuseBanksShownOtherwise(const std::vector<SavedLine>& lines, const std::v
   const std::vector<QString> inOrder = InShownOrder(std::move(changed));
   const QStringList named(inOrder.begin(), inOrder.end());
   throw diskfiles::DiskFileError(
-      QStringLiteral("%1: %2 since the list was shown: %3. %4. %5")
+      QStringLiteral("%1: %2 since the list was loaded: %3. %4. %5")
           .arg(refusal.cannot,
                named.size() == 1 ? QStringLiteral("the bank of a row of the list was changed")
                                  : QStringLiteral("the banks of %1 rows of the list were changed").arg(named.size()),
@@ -242,12 +248,12 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
   const QString listing = diskfiles::ShownValue(reference);
   QStringList told;
   if (!gone.isEmpty())
-    told << QStringLiteral("%1 no longer in the saved listing %2, which was changed since the list was shown: %3")
+    told << QStringLiteral("%1 no longer in the saved listing %2, which was changed since the list was loaded: %3")
                 .arg(gone.size() == 1 ? QStringLiteral("a row of the list is")
                                       : QStringLiteral("%1 rows of the list are").arg(gone.size()),
                      listing, gone.join(QStringLiteral("; ")));
   if (!changed.isEmpty())
-    told << QStringLiteral("%1 in the saved listing %2 since the list was shown: %3")
+    told << QStringLiteral("%1 in the saved listing %2 since the list was loaded: %3")
                 .arg(changed.size() == 1 ? QStringLiteral("the line of a row of the list was changed")
                                          : QStringLiteral("the lines of %1 rows of the list were changed")
                                                .arg(changed.size()),
@@ -258,8 +264,11 @@ std::vector<SavedLine> ChosenLines(const frmPrint_Payment_Listing& screen, LineO
 }
 
 QString LineName(const SavedLine& line) {
+  const QString name = line.employeeName.trimmed();
+  if (name.isEmpty())
+    return QStringLiteral("line No. %1 of employee %2").arg(line.shownNo, diskfiles::ShownValue(line.employeeNo));
   return QStringLiteral("line No. %1 of employee %2 (%3)")
-      .arg(line.shownNo, diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(line.employeeName.trimmed()));
+      .arg(line.shownNo, diskfiles::ShownValue(line.employeeNo), diskfiles::ShownValue(name));
 }
 
 // Most lines have no fault: only the faulty ones are named, in the order the

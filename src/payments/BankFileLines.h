@@ -86,7 +86,7 @@ extern const Refusal kFileRefusal;
 // The lines of the rows taken (LinesOfRows), read with the employee's name
 // and whether and what bank the line's code names, besides the fields asked
 // for. A row taken that finds no saved line (the listing was saved again
-// since the list was shown) refuses the file, naming every such row and
+// since the list was loaded) refuses the file, naming every such row and
 // whether its line is gone from the listing or which of its values changed,
 // as shown and as stored: paying the others alone would leave it unpaid
 // without a word; so does a row
@@ -118,7 +118,8 @@ void RefuseLines(const frmPrint_Payment_Listing& screen, const std::vector<Saved
 // other.
 void RefusePayslipsWrittenTwoWays(const std::vector<SavedLine>& lines, RowsPaid rows);
 
-// "line No. 4 of employee E003 (Chong Wei)", as the screen shows the line.
+// "line No. 4 of employee E003 (Chong Wei)", as the screen shows the line;
+// of an employee without a name, "line No. 4 of employee E003".
 QString LineName(const SavedLine& line);
 
 bool AnyRowTicked(const frmPrint_Payment_Listing& screen);

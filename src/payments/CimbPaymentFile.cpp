@@ -1,6 +1,7 @@
 #include "payments/CimbPaymentFile.h"
 
 #include "diskfiles/ControlCharacters.h"
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/SenAmount.h"
 #include "payments/BankFileRefusal.h"
 #include "payments/BankRoute.h"
@@ -72,9 +73,13 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting, kAccountWidth);
   diskfiles::CheckAmount(faults, line.sen, kAmountDigits);
-  if (diskfiles::FreeText(line.accountHolder).trimmed().isEmpty() && !line.relationship.trimmed().isEmpty())
+  const QString holder = diskfiles::FreeText(line.accountHolder);
+  if (diskfiles::HasNoName(holder) && !line.relationship.trimmed().isEmpty())
     faults.push_back({LineValue::Holder, QStringLiteral("its line to the %1 names no account holder")
                                              .arg(diskfiles::ShownValue(line.relationship.trimmed()))});
+  else
+    diskfiles::CheckHolderName(
+        faults, diskfiles::HasNoName(holder) ? diskfiles::FreeText(line.employeeName) : holder, line.accountNo);
   const QString identity = Identity(line);
   diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("identity number"), identity);
   diskfiles::CheckWidth(faults, LineValue::Identity, QStringLiteral("identity number"), identity, kIdentityWidth);

@@ -228,7 +228,7 @@ void frmHomeAllotment::AddLine(qint64 sen) {
 }
 
 // The line is stored first; the list then shows what was stored. A line
-// another station changed or deleted since the batch was shown is not
+// another station changed or deleted since the list was loaded is not
 // written: the clerk is told what is stored, and his boxes keep what he
 // typed.
 void frmHomeAllotment::UpdateSelectedLine(qint64 sen) {

@@ -97,7 +97,8 @@ const diskfiles::Corrections kCorrections{
     QStringLiteral("click the line, correct A/c Holder Old IC or A/c Holder New IC and press Update"),
     QStringLiteral("click the line, correct its Amount and press Update"),
     QStringLiteral("correct the codes of the employee's bank in the payroll's bank codes"),
-    QStringLiteral("correct it in the payroll's employee records")};
+    QStringLiteral("correct it in the payroll's employee records"),
+    QStringLiteral("enter the employee's name in the employee's record in the payroll")};
 
 QString RemedyOf(diskfiles::LineValue value) { return kCorrections.Of(value) + QStringLiteral("; or untick it"); }
 
@@ -130,7 +131,7 @@ const QString kBelowZero = QStringLiteral("its amount is below zero, and a bank 
 
 // A file pays what the list shows: what of a ticked line it would write, or
 // route by, but is stored otherwise than the line shows it (another clerk's
-// Update since the batch was shown, the employee's bank changed) is named
+// Update since the list was loaded, the employee's bank changed) is named
 // with what is stored, and refuses the file, as a bank file refuses a row
 // whose saved line changed.
 const HomeAllotmentTickedLines::Output kFileRefused{QStringLiteral("The file cannot be written"),

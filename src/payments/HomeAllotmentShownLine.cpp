@@ -19,8 +19,8 @@ QStringList ChangedValues(const forms::ListItem& shown, const Stored& stored) {
   QStringList changed;
   const qint64 shownSen = PaymentToDiskAmounts::SenOfShown(shown.SubItems(frmHomeAllotment::kAmount));
   if (shownSen != stored.sen)
-    changed << QStringLiteral("its amount shows RM %1, but RM %2 is stored")
-                   .arg(diskfiles::ShownRinggit(shownSen), diskfiles::ShownRinggit(stored.sen));
+    changed << PaymentToDiskRun::AmountShownOtherwise(QStringLiteral("amount"), diskfiles::ShownRinggit(shownSen),
+                                                      diskfiles::ShownRinggit(stored.sen));
   const std::pair<int, const QString*> texts[] = {{frmHomeAllotment::kEmployeeNo, stored.employeeNo ? &*stored.employeeNo : nullptr},
                                                   {frmHomeAllotment::kAdvanceRemark, stored.advanceRemark ? &*stored.advanceRemark : nullptr},
                                                   {frmHomeAllotment::kAccountNo, &stored.accountNo},
@@ -63,12 +63,12 @@ QString Refusal(const forms::ListItem& shown, const QString& reference, qint64 l
   const QString again = QStringLiteral(". Click the batch in Search again to see it as stored.");
   const std::optional<Stored> stored = StoredLine(reference, lineKey);
   if (!stored)
-    return line + QStringLiteral(" is no longer stored in the batch: another station deleted it since the batch was "
-                                 "shown, so ") +
+    return line + QStringLiteral(" is no longer stored in the batch: another station deleted it since the list was "
+                                 "loaded, so ") +
            action + again;
   const QStringList changed = ChangedValues(shown, *stored);
   if (changed.isEmpty()) return {};
-  return line + QStringLiteral(" was changed by another station since the batch was shown: ") +
+  return line + QStringLiteral(" was changed by another station since the list was loaded: ") +
          changed.join(QStringLiteral(", ")) + QStringLiteral("; ") + action + again;
 }
 

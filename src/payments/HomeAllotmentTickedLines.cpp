@@ -103,7 +103,7 @@ QStringList ChangedValues(const forms::ListItem& shown, const db::RowView& row, 
   const QString listed = HomeAllotmentStore::ListedBankOnlineCode(shown.Tag());
   const QString storedCode = row.Text(kOnlineBankCode);
   if (compared.bankOnlineCode && shown.SubItems(frmHomeAllotment::kBank) == storedBank && listed != storedCode)
-    changed << PaymentToDiskRun::ShownOtherwise(QStringLiteral("bank's online code"), listed, storedCode, false);
+    changed << PaymentToDiskRun::ShownOtherwise(QStringLiteral("bank's online code"), listed, storedCode);
   return changed;
 }
 
@@ -112,7 +112,7 @@ void RefuseChanged(std::vector<std::pair<int, QString>> changed, const Output& o
   const std::vector<QString> inOrder = payments::InShownOrder(std::move(changed));
   const QStringList lines(inOrder.begin(), inOrder.end());
   throw diskfiles::DiskFileError(
-      QStringLiteral("%1: %2 since the batch was shown: %3. Click the batch in Search again to see it as stored, "
+      QStringLiteral("%1: %2 since the list was loaded: %3. Click the batch in Search again to see it as stored, "
                      "and tick its lines anew. %4")
           .arg(output.cannot,
                lines.size() == 1 ? QStringLiteral("a ticked line was changed")

@@ -49,8 +49,9 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting, kAccountWidth);
   diskfiles::CheckAmount(faults, line.sen);
   payments::CheckRoute(faults, line, {{"ACH code", &payments::SavedLine::achCode}});
-  diskfiles::CheckSeparators(faults, LineValue::Holder, QStringLiteral("account holder"),
-                             diskfiles::FreeText(line.accountHolder).trimmed().left(20), kSeparator);
+  const QString holder = diskfiles::FreeText(line.accountHolder).trimmed().left(20);
+  diskfiles::CheckHolderName(faults, holder, line.accountNo);
+  diskfiles::CheckSeparators(faults, LineValue::Holder, QStringLiteral("account holder"), holder, kSeparator);
   struct Code {
     LineValue value;
     QString field;

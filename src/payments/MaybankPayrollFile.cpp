@@ -64,8 +64,9 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::CheckTotalDigits(faults, line.accountNo, AccountAsWritten(line.accountNo), 6,
                               QStringLiteral("hash total"));
   diskfiles::CheckAmount(faults, line.sen);
-  diskfiles::CheckSeparators(faults, LineValue::Holder, QStringLiteral("account holder"),
-                             diskfiles::FreeText(line.accountHolder).trimmed().left(40), kSeparator);
+  const QString holder = diskfiles::FreeText(line.accountHolder).trimmed().left(40);
+  diskfiles::CheckHolderName(faults, holder, line.accountNo);
+  diskfiles::CheckSeparators(faults, LineValue::Holder, QStringLiteral("account holder"), holder, kSeparator);
   diskfiles::CheckIdentifier(faults, LineValue::Identity, QStringLiteral("identity card number"),
                              line.holderNewNric);
   diskfiles::CheckSeparators(faults, LineValue::Identity, QStringLiteral("identity card number"),

@@ -45,6 +45,9 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting, kAccountWidth);
   diskfiles::CheckAmount(faults, line.sen, kAmountDigits);
+  // The beneficiary is named by the employee's name, as cleaned.
+  diskfiles::CheckEmployeeName(faults, line.employeeName,
+                               ReplaceInvalidCharacter(diskfiles::FreeText(line.employeeName)).trimmed());
   payments::CheckRoute(faults, line, {{"routing code (Routing ID)", &payments::SavedLine::routingId}});
   diskfiles::CheckIdentifier(faults, LineValue::Bank, QStringLiteral("bank's routing code"), line.routingId);
   diskfiles::CheckIdentifier(faults, LineValue::Record, QStringLiteral("payslip number"), line.payslipNo.trimmed());

@@ -222,8 +222,8 @@ QStringList StoredOtherwise(const TabControls& tab, const QString& payslip, bool
   QStringList otherwise;
   if (amountChanged && !payment->amount.isEmpty() &&
       PaymentToDiskAmounts::SenOfShown(payment->amount) != PaymentToDiskAmounts::SenOfShown(tab.clicked.amount))
-    otherwise << PaymentToDiskRun::ShownOtherwise(QStringLiteral("Disk Amount"), tab.clicked.amount.trimmed(),
-                                                  payment->amount);
+    otherwise << PaymentToDiskRun::AmountShownOtherwise(QStringLiteral("Disk Amount"), tab.clicked.amount.trimmed(),
+                                                        payment->amount);
   // The first tab shows no remark for the mark "?-".
   const bool firstTab = tab.amountColumn == frmPaymentToDisk::kDiskAmount;
   const QString remark = firstTab && payment->remark == QLatin1String("?-") ? QString() : payment->remark.trimmed();

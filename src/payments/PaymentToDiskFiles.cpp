@@ -4,12 +4,15 @@
 
 #include <utility>
 
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
+#include "diskfiles/LineRules.h"
 #include "diskfiles/MaybankAllotmentRecords.h"
 #include "diskfiles/OnlinePaymentRecords.h"
 #include "diskfiles/PaymentDataRecords.h"
 #include "diskfiles/SenAmount.h"
 #include "foundation/SystemGlobals.h"
+#include "foundation/TrimBlanks.h"
 #include "payments/PaymentToDiskRun.h"
 #include "payments/frmPaymentToDisk.h"
 #include "platform/forms/Forms.h"
@@ -58,7 +61,7 @@ std::vector<PaymentToDiskRun::ChosenRow> Rows(const forms::ListView& list, const
                     row.SubItems(columns.employeeName), row.SubItems(columns.amount),
                     row.SubItems(columns.account), row.SubItems(columns.holder),
                     icsShown ? row.SubItems(columns.holderOldIc) : listed.holderOldIc,
-                    icsShown ? row.SubItems(columns.holderNewIc) : listed.holderNewIc, icsShown, listed.bank,
+                    icsShown ? row.SubItems(columns.holderNewIc) : listed.holderNewIc, listed.bank,
                     listed.onlineBankCode, listed.bankName});
   }
   return rows;
@@ -80,14 +83,13 @@ void ShowSent(const QSet<QString>& written) {
   ShowEveryStoredPayment();
 }
 
-// The files that name the account's holder cannot do without one.
-void CheckHolder(diskfiles::LineFaults& faults, const DiskPayment& payment) {
-  if (payment.holderMissing)
-    faults.push_back({diskfiles::LineValue::Holder, QStringLiteral("its employee's bank account has no holder")});
-}
-
+// The data file names the payee by the employee's name.
 diskfiles::LineFaults DataFaults(const DiskPayment& payment) {
-  return PaymentDataRecords::Faults(payment.accountNo, payment.sen, payment.holderNewIc, payment.holderOldIc);
+  diskfiles::LineFaults faults =
+      PaymentDataRecords::Faults(payment.accountNo, payment.sen, payment.holderNewIc, payment.holderOldIc);
+  diskfiles::CheckEmployeeName(faults, payment.employeeName,
+                               diskfiles::FreeText(SystemFunction::TrimBlanks(payment.employeeName)));
+  return faults;
 }
 
 MaybankAllotment::Payment DailyPayment(const DiskPayment& payment) {
@@ -95,16 +97,17 @@ MaybankAllotment::Payment DailyPayment(const DiskPayment& payment) {
           "of " + Named(payment)};
 }
 
+// The diskette's rules, a holder without a name among them.
 diskfiles::LineFaults DailyFaults(const DiskPayment& payment) {
-  diskfiles::LineFaults faults = MaybankAllotment::DiskFaults(DailyPayment(payment));
-  CheckHolder(faults, payment);
-  return faults;
+  return MaybankAllotment::DiskFaults(DailyPayment(payment));
 }
 
+// The online layout writes a holder of blanks as blanks; one the payroll
+// holds no value for at all (Null) it cannot write.
 diskfiles::LineFaults OnlineFaults(const DiskPayment& payment) {
   diskfiles::LineFaults faults = OnlinePaymentRecords::Faults(payment.holderOldIc, payment.holderNewIc,
                                                               payment.onlineBankCode, payment.accountNo, payment.sen);
-  CheckHolder(faults, payment);
+  if (payment.holderMissing) diskfiles::CheckHolderName(faults, QString(), payment.accountNo);
   return faults;
 }
 

@@ -19,7 +19,7 @@ void WritePaymentDailyFile(const QString& PayMode);
 void WritePaymentOnlineFile(const QString& PayMode);
 
 // The report of a tab's ticked rows (the second tab's when heldTab) prints
-// them as they show: a row stored otherwise since the list was shown, in its
+// them as they show: a row stored otherwise since the list was loaded, in its
 // Disk Amount or what the report prints of its payee, or no longer stored,
 // refuses it by name (PaymentToDiskRun::RefuseReport), a DiskFileError.
 void RefuseReportOfChangedRows(bool heldTab);

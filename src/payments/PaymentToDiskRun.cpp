@@ -78,7 +78,8 @@ const diskfiles::Corrections kCorrections{
                    "employee records"),
     QStringLiteral("click its line, correct its Disk Amount and press Update"),
     QStringLiteral("correct the codes of the employee's bank in the payroll's bank codes"),
-    QStringLiteral("correct it in the payroll's records")};
+    QStringLiteral("correct it in the payroll's records"),
+    QStringLiteral("enter the employee's name in the employee's record in the payroll")};
 
 QString RemedyOf(const DiskFileJob& job, diskfiles::LineValue value) {
   const QString correction = value == diskfiles::LineValue::Amount && job.heldTab
@@ -92,9 +93,11 @@ QString RemedyOf(const DiskFileJob& job, diskfiles::LineValue value) {
 
 // A chosen row as the clerk finds it on the screen.
 QString RowName(const ChosenRow& row) {
-  return QStringLiteral("line No. %1 of employee %2, payslip %3 (%4)")
-      .arg(row.shownNo, diskfiles::ShownValue(row.employeeNo), diskfiles::ShownValue(row.payslipNo),
-           diskfiles::ShownValue(row.employeeName.trimmed()));
+  const QString named =
+      QStringLiteral("line No. %1 of employee %2, payslip %3")
+          .arg(row.shownNo, diskfiles::ShownValue(row.employeeNo), diskfiles::ShownValue(row.payslipNo));
+  const QString name = row.employeeName.trimmed();
+  return name.isEmpty() ? named : QStringLiteral("%1 (%2)").arg(named, diskfiles::ShownValue(name));
 }
 
 // The chosen rows by payslip, to name a payment as its row does.
@@ -145,26 +148,25 @@ QString LeftOutText(const DiskFileJob& job, const Payments& payments) {
 // than it was listed with, of the values the file writes or routes it by.
 QStringList ChangedValues(const DiskFileJob& job, const ChosenRow& row, const DiskPayment& stored) {
   QStringList changed;
-  const auto compare = [&changed](bool compared, const char* name, const QString& shown, const QString& now,
-                                  bool isShown) {
-    if (compared && shown != now) changed << ShownOtherwise(QLatin1String(name), shown, now, isShown);
+  const auto compare = [&changed](bool compared, const char* name, const QString& shown, const QString& now) {
+    if (compared && shown != now) changed << ShownOtherwise(QLatin1String(name), shown, now);
   };
-  compare(job.writesEmployeeName, "Employee Name", row.employeeName, stored.employeeName, true);
-  compare(job.writesHolder, "A/c Holder", row.holder, stored.holder, true);
-  compare(true, "A/c Holder Old IC", row.holderOldIc, stored.holderOldIc, row.icsShown);
-  compare(true, "A/c Holder New IC", row.holderNewIc, stored.holderNewIc, row.icsShown);
-  compare(true, "A/c No.", row.accountNo, stored.accountNo, true);
-  compare(job.routesByBank, "employee's bank code", row.bank, stored.bank, false);
+  compare(job.writesEmployeeName, "Employee Name", row.employeeName, stored.employeeName);
+  compare(job.writesHolder, "A/c Holder", row.holder, stored.holder);
+  compare(true, "A/c Holder Old IC", row.holderOldIc, stored.holderOldIc);
+  compare(true, "A/c Holder New IC", row.holderNewIc, stored.holderNewIc);
+  compare(true, "A/c No.", row.accountNo, stored.accountNo);
+  compare(job.routesByBank, "employee's bank code", row.bank, stored.bank);
   // The bank's own row, changed since the list was loaded: its online code
   // where the file writes it; its name where the own-bank rule now reads it
   // as Maybank where it did not (or the other way), which would pay another
   // bank's account as a Maybank credit. An employee moved to another bank is
   // told by his bank code alone.
   if (row.bank != stored.bank) return changed;
-  compare(job.writesBankCode, "bank's online code", row.onlineBankCode, stored.onlineBankCode, false);
+  compare(job.writesBankCode, "bank's online code", row.onlineBankCode, stored.onlineBankCode);
   const auto maybank = [](const QString& name) { return payments::IsOwnBank(name, payments::OwnBank::Maybank); };
   compare(job.maybankOnly && maybank(row.bankName) != maybank(stored.bankName), "bank's name", row.bankName,
-          stored.bankName, false);
+          stored.bankName);
   return changed;
 }
 
@@ -178,7 +180,7 @@ struct Wording {
 
 // An output pays or prints what the list shows: a row whose payment is
 // stored otherwise than it shows (changed on the other tab, or by another
-// clerk, since the list was shown) refuses it, naming every such row with
+// clerk, since the list was loaded) refuses it, naming every such row with
 // what it shows and what is stored, as a bank file refuses a row whose saved
 // line changed; its disk amount is compared whether a file writes it or
 // leaves it out, the payee's values where the output writes or prints them
@@ -203,8 +205,8 @@ void RefuseChangedRows(const DiskFileJob& job, const Payments& payments, const W
     if (everyRow && left != payments.leftOut.constEnd() && !left->payment) values << left->why;
     const auto sen = storedSen.constFind(row.payslipNo);
     if (sen != storedSen.constEnd() && *sen != PaymentToDiskAmounts::SenOfShown(row.diskAmount))
-      values << QStringLiteral("its Disk Amount shows RM %1, but RM %2 is stored")
-                    .arg(row.diskAmount.trimmed(), diskfiles::ShownRinggit(*sen));
+      values << AmountShownOtherwise(QStringLiteral("Disk Amount"), row.diskAmount.trimmed(),
+                                     diskfiles::ShownRinggit(*sen));
     if (const DiskPayment* payment = compared.value(row.payslipNo)) values << ChangedValues(job, row, *payment);
     if (!values.isEmpty()) changed << RowName(row) + ": " + values.join(QStringLiteral(", "));
   }
@@ -216,7 +218,7 @@ void RefuseChangedRows(const DiskFileJob& job, const Payments& payments, const W
                  : (one ? QStringLiteral("click its line, set its Disk Amount to 0.00 and press Update")
                         : QStringLiteral("click each line, set its Disk Amount to 0.00 and press Update"));
   throw DiskFileError(
-      QStringLiteral("%1: %2 since the list was shown: %3. The list now shows %4 as stored: look %4 over and press "
+      QStringLiteral("%1: %2 since the list was loaded: %3. The list now shows %4 as stored: look %4 over and press "
                      "%5 again to %6 as the list shows it, or %7.")
           .arg(wording.cannot,
                one ? QStringLiteral("a row of the list was changed")
@@ -391,15 +393,26 @@ ListedValues ListedOf(const QString& tag) {
           values.at(4).toString()};
 }
 
-QString ShownOtherwise(const QString& name, const QString& shown, const QString& stored, bool isShown) {
-  return (isShown ? QStringLiteral("its %1 shows %2, but %3 is stored")
-                  : QStringLiteral("its %1 was %2 when the list was loaded, but %3 is stored"))
-      .arg(name, diskfiles::QuotedValue(shown), diskfiles::QuotedValue(stored));
+namespace {
+
+QString ChangedSinceLoaded(const QString& name, const QString& now, const QString& then) {
+  return QStringLiteral("its %1 is %2 in the payroll now, not %3 as when the list was loaded").arg(name, now, then);
+}
+
+}  // namespace
+
+QString ShownOtherwise(const QString& name, const QString& shown, const QString& stored) {
+  return ChangedSinceLoaded(name, diskfiles::QuotedValue(stored), diskfiles::QuotedValue(shown));
+}
+
+QString AmountShownOtherwise(const QString& name, const QString& shown, const QString& stored) {
+  return ChangedSinceLoaded(name, "RM " + stored, "RM " + shown);
 }
 
 QString Named(const DiskPayment& payment) {
-  return QStringLiteral("payslip %1 (%2)")
-      .arg(diskfiles::ShownValue(payment.payslipNo), diskfiles::ShownValue(payment.employeeName.trimmed()));
+  const QString payslip = "payslip " + diskfiles::ShownValue(payment.payslipNo);
+  const QString name = payment.employeeName.trimmed();
+  return name.isEmpty() ? payslip : QStringLiteral("%1 (%2)").arg(payslip, diskfiles::ShownValue(name));
 }
 
 void RefuseReport(const DiskFileJob& job) {

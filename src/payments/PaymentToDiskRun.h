@@ -36,7 +36,8 @@ struct DiskPayment {
   QString bankName;  // the description of the employee's bank
 };
 
-// What names a payment to the clerk when it cannot be written.
+// What names a payment to the clerk when it cannot be written: "payslip
+// P001 (AHMAD BIN ALI)", or "payslip P001" of an employee without a name.
 QString Named(const DiskPayment& payment);
 
 // What a row of the lists was loaded with that a file writes or routes by
@@ -70,15 +71,18 @@ struct ChosenRow {
   QString holder;
   QString holderOldIc;
   QString holderNewIc;
-  bool icsShown = true;  // the holder's identity numbers are columns of the row
   QString bank;
   QString onlineBankCode;  // of the employee's bank, as the row was listed with them
   QString bankName;
 };
 
 // How a refusal names one value a row shows, or was listed with, stored
-// otherwise since: "its A/c No. shows "123", but "124" is stored".
-QString ShownOtherwise(const QString& name, const QString& shown, const QString& stored, bool isShown = true);
+// otherwise since, in the one wording of every payment screen, whose lists
+// are loaded: "its A/c No. is "124" in the payroll now, not "123" as when
+// the list was loaded". AmountShownOtherwise says an amount so, in ringgit,
+// each given as a list shows it ("1,500.00").
+QString ShownOtherwise(const QString& name, const QString& shown, const QString& stored);
+QString AmountShownOtherwise(const QString& name, const QString& shown, const QString& stored);
 
 // The payments of the chosen payslips a file can write, by employee name, and
 // why each other payslip is left out, by payslip number. maybankOnly: the
@@ -107,7 +111,7 @@ struct DiskFileJob {
   // Which of the values a row shows or was listed with the file writes, or
   // routes the payment by, besides the account, the holder's identity
   // numbers and the amount, which every file writes: a row stored otherwise
-  // in one of them since the list was shown refuses the file.
+  // in one of them since the list was loaded refuses the file.
   bool writesEmployeeName = false;
   bool writesHolder = false;
   bool routesByBank = false;

@@ -89,6 +89,9 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
   diskfiles::LineFaults faults;
   diskfiles::CheckAccount(faults, line.accountNo, kAccountWriting);
   diskfiles::CheckAmount(faults, line.sen);
+  // Its "Bene Full Name" is one the bank requires.
+  diskfiles::CheckHolderName(faults, diskfiles::FreeText(line.accountHolder, diskfiles::CodePage::Unicode),
+                             line.accountNo);
   payments::CheckRoute(faults, line,
                        {{"ACH code (its payment type)", &payments::SavedLine::achCode},
                         {"online bank code (BIC)", &payments::SavedLine::onlineBankCode}});

@@ -90,7 +90,9 @@ diskfiles::LineFaults Faults(const payments::SavedLine& line) {
                                               "cannot carry together")
                                    .arg(field, diskfiles::QuotedValue(text))});
   };
-  quotable(LineValue::Holder, QStringLiteral("account holder"), diskfiles::FreeText(line.accountHolder));
+  const QString holder = diskfiles::FreeText(line.accountHolder);
+  diskfiles::CheckHolderName(faults, holder, line.accountNo);
+  quotable(LineValue::Holder, QStringLiteral("account holder"), holder);
   struct Id {
     LineValue value;
     QString field;

@@ -95,23 +95,22 @@ std::optional<qint64> SenOfRow(const forms::ListItem& row) {
 struct ShownColumn {
   Column column;
   const char* caption;
-  bool shown;  // the list shows it; Old NRIC has no width
   QString (*stored)(const SavedLine&);
 };
 
 const ShownColumn kShownColumns[] = {
-    {kPayslipNo, "Payslip No.", true, [](const SavedLine& line) { return line.payslipNo; }},
-    {kEmployeeNo, "Employee No", true, [](const SavedLine& line) { return line.employeeNo; }},
-    {kAmount, "Amount", true, [](const SavedLine& line) { return AmountText(line.sen); }},
-    {kRelationship, "Relationship", true, [](const SavedLine& line) { return line.relationship; }},
-    {kPayType, "Pay Type", true,
+    {kPayslipNo, "Payslip No.", [](const SavedLine& line) { return line.payslipNo; }},
+    {kEmployeeNo, "Employee No", [](const SavedLine& line) { return line.employeeNo; }},
+    {kAmount, "Amount", [](const SavedLine& line) { return AmountText(line.sen); }},
+    {kRelationship, "Relationship", [](const SavedLine& line) { return line.relationship; }},
+    {kPayType, "Pay Type",
      [](const SavedLine& line) { return QStringLiteral("%1 (%2)").arg(line.payTypeName, line.payTypeCode); }},
-    {kBank, "Bank", true,
+    {kBank, "Bank",
      [](const SavedLine& line) { return QStringLiteral("%1 (%2)").arg(line.bankName, line.bankCode); }},
-    {kAccountNo, "Account No.", true, [](const SavedLine& line) { return line.accountNo; }},
-    {kHolder, "A/c Holder", true, [](const SavedLine& line) { return line.accountHolder; }},
-    {kOldNric, "Old NRIC", false, [](const SavedLine& line) { return line.holderOldNric; }},
-    {kNewNric, "NRIC No.", true, [](const SavedLine& line) { return line.holderNewNric; }},
+    {kAccountNo, "Account No.", [](const SavedLine& line) { return line.accountNo; }},
+    {kHolder, "A/c Holder", [](const SavedLine& line) { return line.accountHolder; }},
+    {kOldNric, "Old NRIC", [](const SavedLine& line) { return line.holderOldNric; }},
+    {kNewNric, "NRIC No.", [](const SavedLine& line) { return line.holderNewNric; }},
 };
 
 // Whether the row shows the line's value in the column: the keys (payslip,
@@ -267,7 +266,7 @@ QStringList ShownOtherwise(const forms::ListItem& row, std::vector<SavedLine>& l
   QStringList told;
   for (const ShownColumn* column : differing)
     told << PaymentToDiskRun::ShownOtherwise(QLatin1String(column->caption), row.SubItems(column->column),
-                                             column->stored(lines[*best]), column->shown);
+                                             column->stored(lines[*best]));
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*best));
   return told;
 }

@@ -248,7 +248,7 @@ TEST_F(DailyBankListingTest, EachTickedRowOfEqualLinesChoosesOne) {
 
 // The listing prints its rows as the list shows them, or nothing, as the
 // bank files take them: a row whose line is no longer in the saved listing
-// (saved again since the list was shown), or whose line's values or bank
+// (saved again since the list was loaded), or whose line's values or bank
 // the payroll now holds otherwise, refuses the print, naming each row by its
 // "No." and what became of its line (gone, or each value changed, as shown
 // and as stored), and no viewer opens; a row not taken (unticked) refuses
@@ -264,29 +264,31 @@ TEST_F(DailyBankListingTest, ARowChangedSinceTheListWasShownRefusesThePrint) {
   } cases[] = {
       {"a line saved again with another amount", "UPDATE tblPayment_Listing_Details SET Amount = 1600 WHERE IDD = "
        "'00000001'", {1, 2}, std::string("The listing cannot be printed: the line of a row of the list was changed "
-       "in the saved listing 2024/03/901 since the list was shown: No. 1 (payslip BLP1, employee BL1, 1,500.00): its "
-       "Amount shows \"1,500.00\", but \"1,600.00\" is stored") + remedy},
+       "in the saved listing 2024/03/901 since the list was loaded: No. 1 (payslip BLP1, employee BL1, 1,500.00): its "
+       "Amount is \"1,600.00\" in the payroll now, not \"1,500.00\" as when the list was loaded") + remedy},
       {"a split line saved again to another account and holder",
        "UPDATE tblPayment_Listing_Details SET Account_No = '21200000000', Account_Holder = 'LEE AH KOW' WHERE IDD = "
        "'00000002'", {2, 3}, std::string("The listing cannot be printed: the line of a row of the list was changed "
-       "in the saved listing 2024/03/901 since the list was shown: No. 2 (payslip BLP2, employee BL2, 800.00): its "
-       "Account No. shows \"21200009876543\", but \"21200000000\" is stored, and its A/c Holder shows \"LEE AH "
-       "MOI\", but \"LEE AH KOW\" is stored") + remedy},
+       "in the saved listing 2024/03/901 since the list was loaded: No. 2 (payslip BLP2, employee BL2, 800.00): its "
+       "Account No. is \"21200000000\" in the payroll now, not \"21200009876543\" as when the list was loaded, and its "
+       "A/c Holder is \"LEE AH KOW\" in the payroll now, not \"LEE AH "
+       "MOI\" as when the list was loaded") + remedy},
       {"one line deleted and another saved with another pay type",
        "DELETE FROM tblPayment_Listing_Details WHERE Payment_Ref_No = '2024/03/901' AND IDD = '00000001'; UPDATE "
        "tblPayment_Listing_Details SET Pay_Type = '1' WHERE IDD = '00000003'", {1, 2, 3}, std::string("The listing cannot be printed: a row of the "
-       "list is no longer in the saved listing 2024/03/901, which was changed since the list was shown: No. 1 "
+       "list is no longer in the saved listing 2024/03/901, which was changed since the list was loaded: No. 1 "
        "(payslip BLP1, employee BL1, 1,500.00); and the line of a row of the list was changed in the saved listing "
-       "2024/03/901 since the list was shown: No. 3 (payslip BLP2, employee BL2, 1,200.00): its Pay Type shows "
-       "\"BANK (2)\", but \"CASH (1)\" is stored") + remedy},
+       "2024/03/901 since the list was loaded: No. 3 (payslip BLP2, employee BL2, 1,200.00): its Pay Type is \"CASH "
+       "(1)\" in the payroll now, not \"BANK (2)\" as when the list was loaded") + remedy},
       {"that line unticked", "UPDATE tblPayment_Listing_Details SET Amount = 1600 WHERE IDD = '00000001'", {2},
        ""},
       {"two banks renamed, named by No.",
        "UPDATE Bank SET Description = 'RHB ISLAMIC BANK' WHERE Bank_Code = 'RHB'", {1, 2, 5},
-       "The listing cannot be printed: the banks of 2 rows of the list were changed since the list was shown: line "
-       "No. 2 of employee BL2 (TAN MEI LING): its Bank shows \"RHB BANK BERHAD (RHB)\", but \"RHB ISLAMIC BANK "
-       "(RHB)\" is stored; line No. 5 of employee BL5 (CHONG WEI MING): its Bank shows \"RHB BANK BERHAD (RHB)\", "
-       "but \"RHB ISLAMIC BANK (RHB)\" is stored. To print the rows as now stored, press Cancel on the Print screen "
+       "The listing cannot be printed: the banks of 2 rows of the list were changed since the list was loaded: line "
+       "No. 2 of employee BL2 (TAN MEI LING): its Bank is \"RHB ISLAMIC BANK "
+       "(RHB)\" in the payroll now, not \"RHB BANK BERHAD (RHB)\" as when the list was loaded; line No. 5 of employee "
+       "BL5 (CHONG WEI MING): its Bank is \"RHB ISLAMIC BANK (RHB)\" in the payroll now, not \"RHB BANK BERHAD (RHB)\" "
+       "as when the list was loaded. To print the rows as now stored, press Cancel on the Print screen "
        "and Print on the Payment Listing screen, and tick the rows anew. Nothing was printed."},
   };
   const QString bank = DBConnection::CompanyConnection()

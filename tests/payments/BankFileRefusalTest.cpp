@@ -26,6 +26,7 @@ class BankFileRefusalTest : public BankFileTest {
     BankFileTest::SetUp();
     Exec("INSERT INTO W_Payslip_Code (Payslip_Code, Last_Date, Last_No) VALUES ('PAY', '20221205', '3')");
     Exec("CREATE TABLE Kept_Lines AS SELECT * FROM tblPayment_Listing_Details");
+    Exec("CREATE TABLE Kept_Employees AS SELECT * FROM Employee");
   }
 
   // The listing as the fixture saved it, changed by `change`, shown anew.
@@ -198,9 +199,10 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesARowWhoseBankWasRenamedSinceTheListW
     EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back().text.toStdString(),
-              "The file cannot be written: the bank of a row of the list was changed since the list was shown: line "
-              "No. 2 of employee E002 (Siti Aminah): its Bank shows \"Public Bank Berhad (PBB)\", but \"MAYBANK "
-              "ISLAMIC BERHAD (PBB)\" is stored. To pay the rows as now stored, " + kShownAgain.toStdString() +
+              "The file cannot be written: the bank of a row of the list was changed since the list was loaded: line "
+              "No. 2 of employee E002 (Siti Aminah): its Bank is \"MAYBANK "
+              "ISLAMIC BERHAD (PBB)\" in the payroll now, not \"Public Bank Berhad (PBB)\" as when the list was "
+              "loaded. To pay the rows as now stored, " + kShownAgain.toStdString() +
                   ". No file was written.");
     // The listing shown again shows the bank as it now stands.
     ShowListing();
@@ -272,7 +274,8 @@ TEST_F(BankFileRefusalTest, EveryFileRefusesARowWhoseBanksCodeChangedSinceTheLis
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back().text.toStdString(),
               QStringLiteral("The file cannot be written: the bank of a row of the list was changed since the list "
-                             "was shown: %1: its %2 was \"%3\" when the list was loaded, but \"%4\" is stored. To pay "
+                             "was loaded: %1: its %2 is \"%4\" in the payroll now, not \"%3\" as when the list was "
+                             "loaded. To pay "
                              "the rows as now stored, %5. No file was written.")
                   .arg(c.named, c.codeName, c.listed, c.stored, kShownAgain)
                   .toStdString());
@@ -436,6 +439,84 @@ TEST_F(BankFileRefusalTest, EachLineIsGivenTheRemedyThatWorksInItsFile) {
       }
       for (const QString& each : Written()) QFile::remove(Desktop() + "/" + each);
     }
+  }
+}
+
+// A bank credits an account under the name the file gives it: a line whose
+// name the file would write blank (Null, empty or blanks alone) refuses the
+// file, every such line named in the one message with where its name is
+// entered, and nothing is written. The holder's name where the file writes
+// the holder (CIMB writing the employee's own name in its place on his own
+// line), the employee's name where the file writes that (ODBC Bank, which
+// cleans it of the characters it leaves out); a blank name the file does
+// not write refuses nothing.
+TEST_F(BankFileRefusalTest, EveryFileRefusesEveryLineItWouldWriteWithoutAName) {
+  const QString chong = QStringLiteral("line No. 4 of employee E003 (Chong Wei), RM 1,500.75: ");
+  const QString lim = QStringLiteral("line No. 5 of employee E004 (Lim Ah Kow), RM 250.00: ");
+  const QString ownHolder =
+      QStringLiteral("correct the holder's name of the employee's bank account in the payroll's employee records");
+  const QString wifesHolder = QStringLiteral(
+      "correct the holder's name of the account of the employee's allotment to WIFE in the payroll's employee "
+      "records");
+  const QString noHolder = QStringLiteral("it names no account holder: ");
+  const QString holders = QStringLiteral(
+      "UPDATE tblPayment_Listing_Details SET Account_Holder = NULL WHERE IDD = '00000004'; "
+      "UPDATE tblPayment_Listing_Details SET Account_Holder = ' \t ' WHERE IDD = '00000005'");
+  const QString enterName = QStringLiteral("enter the employee's name in the employee's record in the payroll, then "
+                                           "ask for the file again; or untick it");
+  struct Case {
+    const char* file;
+    QString change;
+    std::vector<int> ticked;
+    QStringList named;  // each line refused; none: the file is written
+  };
+  const QStringList ticked{chong + noHolder + TickedRemedy(ownHolder), lim + noHolder + TickedRemedy(wifesHolder)};
+  const Case cases[] = {
+      {"Maybank", holders, {1, 4, 5}, ticked},
+      {"HSBC", holders, {1, 4, 5}, ticked},
+      {"RHB BulkPay", holders, {4, 5}, ticked},
+      {"Public Bank", holders, {}, {chong + noHolder + EveryTransferRemedy(ownHolder),
+                                    lim + noHolder + EveryTransferRemedy(wifesHolder)}},
+      // His own line goes under his name; his wife's must name her.
+      {"CIMB", holders + "; UPDATE Employee SET Employee_Name = '   ' WHERE Employee_No = 'E003'", {},
+       {"line No. 4 of employee E003, RM 1,500.75: " + noHolder + EveryTransferRemedy(ownHolder),
+        lim + "its line to the WIFE names no account holder: " + EveryTransferRemedy(wifesHolder)}},
+      {"CIMB", holders.section(';', 0, 0), {}, {}},
+      {"ODBC Bank",
+       "UPDATE Employee SET Employee_Name = NULL WHERE Employee_No = 'E001'; "
+       "UPDATE Employee SET Employee_Name = ' -. ' WHERE Employee_No = 'E003'",
+       {1, 4},
+       {"line No. 1 of employee E001, RM 1,234.56: its employee has no name in the payroll's employee records: " +
+            enterName,
+        "line No. 4 of employee E003 (-.), RM 1,500.75: its employee's name \" -. \" holds no character this file "
+        "writes: " + enterName}},
+      {"ODBC Bank", holders, {1, 4, 5}, {}},
+  };
+  const std::vector<BankFile> files = Files();
+  for (const Case& c : cases) {
+    const BankFile& file = *std::find_if(files.begin(), files.end(),
+                                         [&](const BankFile& f) { return std::string(f.name) == c.file; });
+    SCOPED_TRACE(std::string(c.file) + " / " + c.change.toStdString());
+    Exec("DELETE FROM Employee");
+    Exec("INSERT INTO Employee SELECT * FROM Kept_Employees");
+    Listing(c.change);
+    forms::ListItemCollection& rows = screen->ListViewPaymentToDisk.ListItems();
+    for (int row = 1; row <= rows.Count(); ++row)
+      rows(row).SetChecked(std::find(c.ticked.begin(), c.ticked.end(), row) != c.ticked.end());
+    Ui().Clear();
+    file.run();
+    ASSERT_FALSE(Messages().empty());
+    const QString message = Messages().back().text;
+    if (c.named.isEmpty()) {
+      EXPECT_EQ(Written().size(), 1) << message.toStdString();
+    } else {
+      EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+      EXPECT_EQ(message, "The file cannot be written: 2 of its lines cannot go into it as they stand:\n" +
+                             c.named.join(";\n") + ".\nNo file was written.");
+    }
+    for (const QString& each : DesktopFiles()) QFile::remove(Desktop() + "/" + each);
+    for (const QString& each : QDir(folder.Path()).entryList({"*.csv", "*.pdf"}, QDir::Files))
+      QFile::remove(folder.Path() + "/" + each);
   }
 }
 
@@ -966,7 +1047,7 @@ TEST_F(BankFileRefusalTest, EveryFileLeavesOutALineOfNothingToTheSenAndNamesIt) 
   }
 }
 
-// A file names the rows it refuses as changed since the list was shown by
+// A file names the rows it refuses as changed since the list was loaded by
 // their "No.", in the order the screen numbers them, whatever order it reads
 // its lines in: Maybank, "ODBC Bank" and RHB BulkPay read theirs by the
 // employee's name, and Zainal (No. 1) and Ahmad Lim (No. 5) sort otherwise.

@@ -53,8 +53,9 @@ TEST_F(HomeAllotmentBankRowTest, BothFilesCompareTheBankRowWithTheOneTheListShow
     const char* expected;  // the file as worked out by hand; none: nothing written
     QString named;         // what the completion or the refusal names
   };
-  const QString renamed = "The file cannot be written: a ticked line was changed since the batch was shown: " + tan +
-                          ": its Bank shows \"PUBLIC BANK BERHAD\", but \"MAYBANK ISLAMIC BERHAD\" is stored";
+  const QString renamed = "The file cannot be written: a ticked line was changed since the list was loaded: " + tan +
+                          ": its Bank is \"MAYBANK ISLAMIC BERHAD\" in the payroll now, not \"PUBLIC BANK BERHAD\" as "
+                          "when the list was loaded";
   const QString otherBank = QStringLiteral(
       "Its employee's bank in the payroll's employee records is not Maybank (Malayan Banking), and this file pays only "
       "Maybank accounts; no file of this program pays a home allotment line at another bank: pay it by other means, "
@@ -76,9 +77,9 @@ TEST_F(HomeAllotmentBankRowTest, BothFilesCompareTheBankRowWithTheOneTheListShow
       {"another bank's row deleted", deleteOther, true, "ADV_05122022143015.TXT", pbbGone},
       {"Maybank's online code changed", codeChanged, false, "ADV_05122022.TXT", {}},
       {"Maybank's online code changed", codeChanged, true, nullptr,
-       "The file cannot be written: 2 ticked lines were changed since the batch was shown: line No. 1 of employee "
-       "E001 (AHMAD BIN ALI): its bank's online code was \"MBBEMYKL\" when the list was loaded, but \"MBBEMYKLXXX\" "
-       "is stored; line No. 2 of employee E003"},
+       "The file cannot be written: 2 ticked lines were changed since the list was loaded: line No. 1 of employee "
+       "E001 (AHMAD BIN ALI): its bank's online code is \"MBBEMYKLXXX\" in the payroll now, not \"MBBEMYKL\" as when "
+       "the list was loaded; line No. 2 of employee E003"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.online ? "online, " : "diskette, ") + c.name);

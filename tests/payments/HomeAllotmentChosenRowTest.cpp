@@ -117,7 +117,7 @@ TEST_F(HomeAllotmentChoiceTest, NoLineLeftChosenEmptiesTheBoxesAndUpdateAsksForO
 }
 
 // Update and the Delete key act only on a line stored as the list shows it:
-// one another station changed or deleted since the batch was shown is
+// one another station changed or deleted since the list was loaded is
 // refused by name, nothing is written, and the clerk's figures stay.
 TEST_F(HomeAllotmentChoiceTest, UpdateAndDeleteRefuseALineChangedOrDeletedBehindTheList) {
   struct Change {
@@ -127,14 +127,16 @@ TEST_F(HomeAllotmentChoiceTest, UpdateAndDeleteRefuseALineChangedOrDeletedBehind
   };
   const Change changes[] = {
       {"its amount changed", "UPDATE Home_Allotment SET Amount = 250 WHERE ID = 2",
-       "Line No. 2 of employee E002 was changed by another station since the batch was shown: its amount shows RM "
-       "200.00, but RM 250.00 is stored; %1. Click the batch in Search again to see it as stored."},
+       "Line No. 2 of employee E002 was changed by another station since the list was loaded: its amount is RM 250.00 "
+       "in the payroll now, not RM 200.00 as when the list was loaded; %1. Click the batch in Search again to see it "
+       "as stored."},
       {"its account changed", "UPDATE Home_Allotment SET Ac_No = '999' WHERE ID = 2",
-       "Line No. 2 of employee E002 was changed by another station since the batch was shown: its A/c No. shows "
-       "\"3012345678\", but \"999\" is stored; %1. Click the batch in Search again to see it as stored."},
+       "Line No. 2 of employee E002 was changed by another station since the list was loaded: its A/c No. is \"999\" "
+       "in the payroll now, not \"3012345678\" as when the list was loaded; %1. Click the batch in Search again to see "
+       "it as stored."},
       {"deleted", "DELETE FROM Home_Allotment WHERE ID = 2",
-       "Line No. 2 of employee E002 is no longer stored in the batch: another station deleted it since the batch "
-       "was shown, so %1. Click the batch in Search again to see it as stored."},
+       "Line No. 2 of employee E002 is no longer stored in the batch: another station deleted it since the list "
+       "was loaded, so %1. Click the batch in Search again to see it as stored."},
   };
   for (const Action action : {Action::Update, Action::DeleteKey}) {
     for (const Change& change : changes) {

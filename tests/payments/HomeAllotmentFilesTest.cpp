@@ -100,6 +100,41 @@ TEST_F(HomeAllotmentFilesTest, BothFilesWriteExactlyTheTickedMaybankLinesAndStor
                                          folder.File("drives/" + kOnline)}));
 }
 
+// Both files credit each line's account under its holder's name: a ticked
+// line whose A/c Holder is none (Null, or blanks alone) refuses either file,
+// every such line named in the one message with where the name is entered,
+// and neither file nor payment date is stored. The remedy as worded (each
+// line clicked, its A/c Holder typed and Update pressed) writes the files
+// worked out by hand.
+TEST_F(HomeAllotmentFilesTest, BothFilesRefuseEveryLineWithoutAHoldersName) {
+  Exec("UPDATE Home_Allotment SET Ac_Holder = NULL WHERE ID = 1; "
+       "UPDATE Home_Allotment SET Ac_Holder = '   ' WHERE ID = 2");
+  const QString remedy = QStringLiteral(": it names no account holder: click the line, correct A/c Holder and press "
+                                        "Update; or untick it");
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "disk");
+    Prepare("HA/DEC/22", {1, 2, 4});
+    online ? Screen().cmdOnline_Click() : Screen().cmdDisk_Click();
+    EXPECT_EQ(Messages().last(),
+              Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 1,234.56" + remedy,
+                       "line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 500.00" + remedy}));
+    EXPECT_FALSE(Written(online ? kOnline : kDisk));
+    EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));
+  }
+  forms::ListItemCollection& lines = Screen().ListViewHomeAllotment.ListItems();
+  const std::pair<int, const char*> holders[] = {{1, "AHMAD BIN ALI"}, {2, "NUR AINA BINTI MUHAMMAD HAFIZ BIN ABDULLAH"}};
+  for (const auto& [line, holder] : holders) {
+    Screen().ListViewHomeAllotment.SetSelectedItem(&lines(line));
+    Screen().ListViewHomeAllotment_ItemClick(lines(line));
+    Screen().txtAccountHolder.SetText(QString::fromLatin1(holder));
+    Screen().cmdAdd_Click();
+  }
+  Screen().cmdDisk_Click();
+  EXPECT_EQ(Drive(kDisk), Expected("ADV_05122022.TXT"));
+  Screen().cmdOnline_Click();
+  EXPECT_EQ(Drive(kOnline), Expected("ADV_05122022143015.TXT"));
+}
+
 // The file's lines run by employee name as the payroll compares names, a
 // small letter the same as its capital: E003's "abu hafiz" comes before
 // E001's "AHMAD BIN ALI", though a capital's code is below a small letter's
@@ -215,7 +250,7 @@ TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
        Refusal({"line No. 1 of employee E001 (AHMAD BIN ALI), RM 1,234.56" + noOnlineCode,
                 "line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH), RM 500.00" + noOnlineCode}),
        false},
-      {"a line deleted since the batch was shown", "", leftOut(gone, "610.00"), leftOut(gone, "610.00"), true,
+      {"a line deleted since the list was loaded", "", leftOut(gone, "610.00"), leftOut(gone, "610.00"), true,
        "DELETE FROM Home_Allotment WHERE ID = 5"},
   };
   for (const Case& c : cases) {
@@ -245,14 +280,14 @@ TEST_F(HomeAllotmentFilesTest, ALineNoFileCanRouteIsNamedAndNeverWritten) {
 }
 
 // Both files pay a ticked line as the list shows it: a line another clerk
-// stored otherwise since the batch was shown (its amount, account, holder
+// stored otherwise since the list was loaded (its amount, account, holder
 // or holder's identity numbers, or its employee's bank) refuses the file,
 // naming each such line with what it shows and what is stored, and neither
 // file nor payment date is stored; a change to a line the file does not pay
 // (unticked, or of another bank) leaves the file as worked out by hand.
 TEST_F(HomeAllotmentFilesTest, BothFilesPayOnlyWhatTheListShows) {
-  const QString ahmad = QStringLiteral("line No. 1 of employee E001 (AHMAD BIN ALI): its amount shows RM 1,234.56, but "
-                                       "RM 2,234.56 is stored");
+  const QString ahmad = QStringLiteral("line No. 1 of employee E001 (AHMAD BIN ALI): its amount is RM 2,234.56 in the "
+      "payroll now, not RM 1,234.56 as when the list was loaded");
   const QString refused = QStringLiteral(
       ". Click the batch in Search again to see it as stored, and tick its lines anew. No file was written.");
   struct Case {
@@ -262,24 +297,27 @@ TEST_F(HomeAllotmentFilesTest, BothFilesPayOnlyWhatTheListShows) {
   };
   const Case cases[] = {
       {"an amount raised", "UPDATE Home_Allotment SET Amount = 2234.56 WHERE ID = 1",
-       "The file cannot be written: a ticked line was changed since the batch was shown: " + ahmad + refused},
+       "The file cannot be written: a ticked line was changed since the list was loaded: " + ahmad + refused},
       {"an amount raised, and another line's account and holder's new IC",
        "UPDATE Home_Allotment SET Amount = 2234.56 WHERE ID = 1; "
        "UPDATE Home_Allotment SET Ac_No = '0000111333', Ac_Holder_New_IC = '850505135050' WHERE ID = 2",
-       "The file cannot be written: 2 ticked lines were changed since the batch was shown: " + ahmad +
-           "; line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH): its A/c No. shows \"0000111222\", but "
-           "\"0000111333\" is stored, its A/c Holder New IC shows \"850505-13-5050\", but \"850505135050\" is stored" +
+       "The file cannot be written: 2 ticked lines were changed since the list was loaded: " + ahmad +
+           "; line No. 2 of employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH): its A/c No. is \"0000111333\" in the payroll "
+           "now, not \"0000111222\" as when the list was loaded, its A/c Holder New IC is \"850505135050\" in the "
+           "payroll now, not \"850505-13-5050\" as when the list was loaded" +
            refused},
       {"a holder renamed, and a holder's old IC", "UPDATE Home_Allotment SET Ac_Holder = 'AHMAD ALI' WHERE ID = 1; "
        "UPDATE Home_Allotment SET Ac_Holder_Old_IC = 'A7654321' WHERE ID = 2",
-       "The file cannot be written: 2 ticked lines were changed since the batch was shown: line No. 1 of employee "
-       "E001 (AHMAD BIN ALI): its A/c Holder shows \"AHMAD BIN ALI\", but \"AHMAD ALI\" is stored; line No. 2 of "
-       "employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH): its A/c Holder Old IC shows \"A1234567\", but \"A7654321\" is "
-       "stored" + refused},
+       "The file cannot be written: 2 ticked lines were changed since the list was loaded: line No. 1 of employee "
+       "E001 (AHMAD BIN ALI): its A/c Holder is \"AHMAD ALI\" in the payroll now, not \"AHMAD BIN ALI\" as when the "
+       "list was loaded; line No. 2 of "
+       "employee E003 (MUHAMMAD HAFIZ BIN ABDULLAH): its A/c Holder Old IC is \"A7654321\" in the payroll now, not "
+       "\"A1234567\" as when the list was loaded" + refused},
       {"another bank's line, its employee's bank now Maybank", "UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = "
        "'E002'",
-       "The file cannot be written: a ticked line was changed since the batch was shown: line No. 4 of employee E002 "
-       "(TAN MEI LING): its Bank shows \"PUBLIC BANK BERHAD\", but \"MALAYAN BANKING BERHAD\" is stored" + refused},
+       "The file cannot be written: a ticked line was changed since the list was loaded: line No. 4 of employee E002 "
+       "(TAN MEI LING): its Bank is \"MALAYAN BANKING BERHAD\" in the payroll now, not \"PUBLIC BANK BERHAD\" as when "
+       "the list was loaded" + refused},
       {"an unticked line's amount", "UPDATE Home_Allotment SET Amount = 999 WHERE ID = 3", {}},
       {"another bank's line's amount", "UPDATE Home_Allotment SET Amount = 999 WHERE ID = 4", {}},
   };
@@ -872,8 +910,9 @@ TEST_F(HomeAllotmentFilesTest, ALineStoredAnewWhileAskedToReplaceRefusesTheFile)
     ASSERT_EQ(Messages().size(), 3);
     EXPECT_TRUE(Messages()[1].contains("already exists. Replace it?")) << Messages()[1].toStdString();
     EXPECT_EQ(Messages()[2].toStdString(),
-              "The file cannot be written: a ticked line was changed since the batch was shown: line No. 1 of "
-              "employee E001 (AHMAD BIN ALI): its amount shows RM 1,234.56, but RM 2,234.56 is stored. Click the "
+              "The file cannot be written: a ticked line was changed since the list was loaded: line No. 1 of "
+              "employee E001 (AHMAD BIN ALI): its amount is RM 2,234.56 in the payroll now, not RM 1,234.56 as when "
+              "the list was loaded. Click the "
               "batch in Search again to see it as stored, and tick its lines anew. No file was written.");
     EXPECT_EQ(Drive(file), "the day's earlier file\r\n");
     EXPECT_EQ(StoredDates("HA/DEC/22"), QStringList(4, "01-12-2022"));

@@ -179,9 +179,11 @@ TEST_F(HomeAllotmentOutputsTest, EveryOutputHoldsTheListsLinesAndFiguresOrRefuse
       QStringLiteral("its amount comes to 0.00 to the sen, and a bank file pays no amount of nothing");
   const QString shownAgain = QStringLiteral("Click the batch in Search again to see it as stored");
   const QString movedToPublicBank =
-      QStringLiteral("its Bank shows \"MALAYAN BANKING BERHAD\", but \"PUBLIC BANK BERHAD\" is stored");
+      QStringLiteral("its Bank is \"PUBLIC BANK BERHAD\" in the payroll now, not \"MALAYAN BANKING BERHAD\" as when "
+          "the list was loaded");
   const QString movedToMaybank =
-      QStringLiteral("its Bank shows \"PUBLIC BANK BERHAD\", but \"MALAYAN BANKING BERHAD\" is stored");
+      QStringLiteral("its Bank is \"MALAYAN BANKING BERHAD\" in the payroll now, not \"PUBLIC BANK BERHAD\" as when "
+          "the list was loaded");
   struct Case {
     const char* what;
     QList<int> ticked;
@@ -206,13 +208,15 @@ TEST_F(HomeAllotmentOutputsTest, EveryOutputHoldsTheListsLinesAndFiguresOrRefuse
        {maybankLines, "750.00", "8|" + nothing}},
       {"a Maybank line changed after the batch was shown", {1, 2, 3, 4, 6, 7},
        "UPDATE Home_Allotment SET Amount = 110 WHERE Reference_No = 'HA/OUT/1' AND ID = 3",
-       {{}, {}, "3|its amount shows RM 100.00, but RM 110.00 is stored"}, {{"300.00", "-150.00"}, "150.00", {}},
-       {{}, {}, "3|its amount shows RM 100.00, but RM 110.00 is stored"},
-       {{}, {}, "3|its amount shows RM 100.00, but RM 110.00 is stored"}},
+       {{}, {}, "3|its amount is RM 110.00 in the payroll now, not RM 100.00 as when the list was "
+           "loaded"}, {{"300.00", "-150.00"}, "150.00", {}},
+       {{}, {}, "3|its amount is RM 110.00 in the payroll now, not RM 100.00 as when the list was loaded"},
+       {{}, {}, "3|its amount is RM 110.00 in the payroll now, not RM 100.00 as when the list was loaded"}},
       {"another bank's line changed after the batch was shown", {1, 2, 3, 4, 6, 7},
        "UPDATE Home_Allotment SET Ac_Holder = 'MARY WONG' WHERE Reference_No = 'HA/OUT/1' AND ID = 6",
-       {maybankLines, "750.00", {}}, {{}, {}, "6|its A/c Holder shows \"DAVID WONG\", but \"MARY WONG\" is stored"},
-       {{}, {}, "6|its A/c Holder shows \"DAVID WONG\", but \"MARY WONG\" is stored"},
+       {maybankLines, "750.00", {}}, {{}, {}, "6|its A/c Holder is \"MARY WONG\" in the payroll now, not \"DAVID "
+           "WONG\" as when the list was loaded"},
+       {{}, {}, "6|its A/c Holder is \"MARY WONG\" in the payroll now, not \"DAVID WONG\" as when the list was loaded"},
        {maybankLines, "750.00", "2 of the 6 ticked lines are not in the file"}},
       // An employee's bank moved behind the list refuses the report of the
       // bank the list shows and the report of the bank stored, naming both

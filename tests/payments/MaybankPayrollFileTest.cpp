@@ -65,9 +65,10 @@ TEST_F(MaybankPayrollFileTest, ARowWhoseNumbersDifferInCaseFromItsLinesIsRefused
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].text.toStdString(),
             ("The file cannot be written: the line of a row of the list was changed in the saved listing "
-             "2022/12/001 since the list was shown: No. 1 (payslip p001, employee e001, 1,234.56): its Payslip No. "
-             "shows \"p001\", but \"P001\" is stored, and its Employee No shows \"e001\", but \"E001\" is "
-             "stored. To pay the rows as now stored, " + payments::kListShownAgain + ". No file was written.")
+             "2022/12/001 since the list was loaded: No. 1 (payslip p001, employee e001, 1,234.56): its Payslip No. "
+             "is \"P001\" in the payroll now, not \"p001\" as when the list was loaded, and its Employee No is "
+             "\"E001\" in the payroll now, not \"e001\" as when the list was loaded. To pay the rows as now stored, "
+             "" + payments::kListShownAgain + ". No file was written.")
                 .toStdString());
 }
 
@@ -125,7 +126,8 @@ TEST_F(MaybankPayrollFileTest, NothingIsWrittenWithoutAPaymentOrAConfirmation) {
          Exec("DELETE FROM tblPayment_Listing_Details WHERE IDD = '00000001'");
        },
        "The file cannot be written: a row of the list is no longer in the saved listing 2022/12/001, which was "
-       "changed since the list was shown: No. 1 (payslip P001, employee E001, 1,234.56). To pay the rows as now stored, "
+       "changed since the list was loaded: No. 1 (payslip P001, employee E001, 1,234.56). To pay the rows as now "
+       "stored, "
        "close this file's window if one is open, press Cancel on the Print screen and Print on the Payment Listing "
        "screen, and tick the rows anew. No file was written.",
        kTitle},

@@ -85,8 +85,9 @@ class PaymentToDiskBankRowTest : public PaymentToDiskTest {
 // name is written as before.
 TEST_F(PaymentToDiskBankRowTest, AFileComparesTheBankRowItWritesOrPaysByWithTheOneListed) {
   const QString otherwise = QStringLiteral(
-      "The file cannot be written: a row of the list was changed since the list was shown: line No. %1 of employee "
-      "E002, payslip P002 (TAN MEI LING): its bank's %2 was \"%3\" when the list was loaded, but \"%4\" is stored.");
+      "The file cannot be written: a row of the list was changed since the list was loaded: line No. %1 of employee "
+      "E002, payslip P002 (TAN MEI LING): its bank's %2 is \"%4\" in the payroll now, not \"%3\" as when the list was "
+      "loaded.");
   const FileCase cases[] = {
       {"data", &kCodeChanged, {"DATAFILE", {}, {}}},
       {"data", &kRenamedMaybank, {"DATAFILE", {}, {}}},

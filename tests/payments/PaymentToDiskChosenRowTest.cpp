@@ -155,7 +155,8 @@ TEST_F(PaymentToDiskTest, UpdateRefusesAValueStoredOtherwiseSinceTheClick) {
   Ui().Clear();
   screen.cmdAdd_Click();
   EXPECT_EQ(Messages(), QStringList{"The payment of payslip P002 was changed by another station since its row was "
-                                    "clicked: its Disk Amount shows \"" + shown + "\", but \"99.50\" is stored. "
+                                    "clicked: its Disk Amount is RM 99.50 in the payroll now, not RM " + shown +
+                                    " as when the list was loaded. "
                                     "Nothing was written, and the row now shows it as stored: press Update again to "
                                     "store what the boxes hold over it, or click the row to start from what is "
                                     "stored."});

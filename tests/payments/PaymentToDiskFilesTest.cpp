@@ -212,8 +212,9 @@ TEST_F(PaymentToDiskFilesTest, EachRemedyOfAPaymentLeftOutOrRefusedWritesTheFile
     Confirm();
     Screen().cmdSave_Click();
     EXPECT_TRUE(Messages().constLast().startsWith(
-        "The file cannot be written: a row of the list was changed since the list was shown: line No. 2 of employee "
-        "E004, payslip P004 (CHONG WEI): its A/c No. shows \"1234567890\", but \"12345\" is stored."))
+        "The file cannot be written: a row of the list was changed since the list was loaded: line No. 2 of employee "
+        "E004, payslip P004 (CHONG WEI): its A/c No. is \"12345\" in the payroll now, not \"1234567890\" as when the "
+        "list was loaded."))
         << Messages().constLast().toStdString();
     EXPECT_EQ(RowOf(list, F::kPayslipNo, "P004").SubItems(F::kAccountNo), "12345");
     Ui().Clear();
@@ -382,7 +383,7 @@ TEST_F(PaymentToDiskFilesTest, DataFileOfMorePayslipsThanTheEngineBindsValues) {
 }
 
 // Each file pays a payment at the Disk Amount its list shows: one stored
-// otherwise since the list was shown (another clerk's Update) refuses the
+// otherwise since the list was loaded (another clerk's Update) refuses the
 // file, naming every such row with both amounts, and nothing is written or
 // marked; a payment deleted meanwhile is left out and named, and the file
 // holds the others, as worked out by hand.
@@ -407,22 +408,26 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAmountItsListShows) {
   const Case cases[] = {
       {"data file, an amount raised", kData, "UPDATE Payment_To_Disk SET Amount = 9999.99 WHERE Payslip_No = 'P001'",
        nullptr, nullptr,
-       "The file cannot be written: a row of the list was changed since the list was shown: " + ahmad +
-           ": its Disk Amount shows RM 1,030.00, but RM 9,999.99 is stored" + kShownStored +
+       "The file cannot be written: a row of the list was changed since the list was loaded: " + ahmad +
+           ": its Disk Amount is RM 9,999.99 in the payroll now, not RM 1,030.00 as when the list was "
+           "loaded" + kShownStored +
            "click its line, set its Disk Amount to 0.00 and press Update. No file was written."},
       {"online file, one raised and one held back", kOnline,
        "UPDATE Payment_To_Disk SET Amount = CASE Payslip_No WHEN 'P001' THEN 9999.99 ELSE 0 END "
        "WHERE Payslip_No IN ('P001', 'P002')",
        nullptr, nullptr,
-       "The file cannot be written: 2 rows of the list were changed since the list was shown: " + ahmad +
-           ": its Disk Amount shows RM 1,030.00, but RM 9,999.99 is stored; line No. 4 of employee E002, payslip P002 "
-           "(TAN MEI LING): its Disk Amount shows RM 2,213.25, but RM 0.00 is stored. The list now shows them as "
+       "The file cannot be written: 2 rows of the list were changed since the list was loaded: " + ahmad +
+           ": its Disk Amount is RM 9,999.99 in the payroll now, not RM 1,030.00 as when the list was loaded; line No. "
+           "4 of employee E002, payslip P002 "
+           "(TAN MEI LING): its Disk Amount is RM 0.00 in the payroll now, not RM 2,213.25 as when the list was "
+           "loaded. The list now shows them as "
            "stored: look them over and press Confirm (Online) again to write the file as the list shows it, or "
            "untick them. No file was written and no payment was marked as sent."},
       {"daily file, a held payment released", kDaily,
        "UPDATE Payment_To_Disk SET Amount = 50 WHERE Payslip_No = 'P008'", nullptr, nullptr,
-       "The file cannot be written: a row of the list was changed since the list was shown: line No. 1 of employee "
-       "E007, payslip P008 (ZAINAL BIN OMAR): its Disk Amount shows RM 0.01, but RM 50.00 is stored" + kShownStored +
+       "The file cannot be written: a row of the list was changed since the list was loaded: line No. 1 of employee "
+       "E007, payslip P008 (ZAINAL BIN OMAR): its Disk Amount is RM 50.00 in the payroll now, not RM 0.01 as when the "
+       "list was loaded" + kShownStored +
            "untick it. No file was written and no payment was marked as sent."},
       {"data file, a payment deleted", kData, "DELETE FROM Payment_To_Disk WHERE Payslip_No = 'P008'", "a/DATAFILE",
        "DATAFILE", LeftOut(5, "listed payslip", {{chong, kNoRow}, {nur, kBelowZero}, {zainalGone, kGone}})},
@@ -459,7 +464,7 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAmountItsListShows) {
 }
 
 // Each file pays the account its row shows: a value the file writes, or
-// routes the payment by, stored otherwise since the list was shown (the
+// routes the payment by, stored otherwise since the list was loaded (the
 // employee's account, holder, identity numbers, name or bank changed in the
 // payroll's employee records) refuses the file, naming the row with what it
 // shows, or was listed with, and what is stored; nothing is written or
@@ -474,7 +479,7 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAccountItsListShows) {
   const QString kAgain = " again to write the file as the list shows it, or ";
   const QString kNoFile = ". No file was written.";
   const QString kNoFileNoMark = ". No file was written and no payment was marked as sent.";
-  const QString kChanged = "The file cannot be written: a row of the list was changed since the list was shown: ";
+  const QString kChanged = "The file cannot be written: a row of the list was changed since the list was loaded: ";
   enum Kind { kData, kOnline, kDaily };
   struct Case {
     const char* name;
@@ -486,15 +491,18 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAccountItsListShows) {
   const Case cases[] = {
       {"data file, the account", kData,
        "UPDATE Employee SET Bank_Account_No = '5141-2345-0000' WHERE Employee_No = 'E001'",
-       kChanged + ahmad + ": its A/c No. shows \"5141-2345-6789\", but \"5141-2345-0000\" is stored" + kOne +
+       kChanged + ahmad + ": its A/c No. is \"5141-2345-0000\" in the payroll now, not \"5141-2345-6789\" as when the "
+           "list was loaded" + kOne +
            "Confirm" + kAgain + "click its line, set its Disk Amount to 0.00 and press Update" + kNoFile,
        nullptr},
       {"data file, the name and the holder's new IC", kData,
        "UPDATE Employee SET Employee_Name = 'AHMAD ALI' WHERE Employee_No = 'E001'; "
        "UPDATE Employee SET Account_Holder_New_IC = '750303-07-9999' WHERE Employee_No = 'E002'",
-       "The file cannot be written: 2 rows of the list were changed since the list was shown: " + ahmad +
-           ": its Employee Name shows \"AHMAD BIN ALI\", but \"AHMAD ALI\" is stored; " + tan +
-           ": its A/c Holder New IC shows \"750303-07-1234\", but \"750303-07-9999\" is stored. The list now shows "
+       "The file cannot be written: 2 rows of the list were changed since the list was loaded: " + ahmad +
+           ": its Employee Name is \"AHMAD ALI\" in the payroll now, not \"AHMAD BIN ALI\" as when the list was "
+           "loaded; " + tan +
+           ": its A/c Holder New IC is \"750303-07-9999\" in the payroll now, not \"750303-07-1234\" as when the list "
+           "was loaded. The list now shows "
            "them as stored: look them over and press Confirm" + kAgain +
            "click each line, set its Disk Amount to 0.00 and press Update" + kNoFile,
        nullptr},
@@ -503,13 +511,16 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAccountItsListShows) {
        "DATAFILE"},
       {"online file, the holder", kOnline,
        "UPDATE Employee SET Bank_Account_Name_Holder = 'SOMEONE ELSE' WHERE Employee_No = 'E002'",
-       kChanged + tan + ": its A/c Holder shows \"TAN SIEW LAN\", but \"SOMEONE ELSE\" is stored" + kOne +
+       kChanged + tan + ": its A/c Holder is \"SOMEONE ELSE\" in the payroll now, not \"TAN SIEW LAN\" as when the "
+           "list was loaded" + kOne +
            "Confirm (Online)" + kAgain + "untick it" + kNoFileNoMark,
        nullptr},
       {"online file, the holder's old IC and the bank", kOnline,
        "UPDATE Employee SET Account_Holder_Old_IC = 'A0000000', Bank = 'MBB' WHERE Employee_No = 'E002'",
-       kChanged + tan + ": its A/c Holder Old IC shows \"A7654321\", but \"A0000000\" is stored, its employee's "
-           "bank code was \"PBB\" when the list was loaded, but \"MBB\" is stored" + kOne + "Confirm (Online)" +
+       kChanged + tan + ": its A/c Holder Old IC is \"A0000000\" in the payroll now, not \"A7654321\" as when the list "
+           "was loaded, its employee's "
+           "bank code is \"MBB\" in the payroll now, not \"PBB\" as when the list was loaded" + kOne + "Confirm "
+           "(Online)" +
            kAgain + "untick it" + kNoFileNoMark,
        nullptr},
       {"online file, the name, which it does not write", kOnline,
@@ -517,18 +528,20 @@ TEST_F(PaymentToDiskFilesTest, EachFilePaysOnlyTheAccountItsListShows) {
       {"daily file, the account and the holder", kDaily,
        "UPDATE Employee SET Bank_Account_No = '162012345699', Bank_Account_Name_Holder = 'SOMEONE ELSE' "
        "WHERE Employee_No = 'E007'",
-       kChanged + zainal + ": its A/c Holder shows \"ZAINAL BIN OMAR\", but \"SOMEONE ELSE\" is stored, its A/c "
-           "No. shows \"162012345678\", but \"162012345699\" is stored" + kOne + "Confirm" + kAgain + "untick it" +
+       kChanged + zainal + ": its A/c Holder is \"SOMEONE ELSE\" in the payroll now, not \"ZAINAL BIN OMAR\" as when "
+           "the list was loaded, its A/c "
+           "No. is \"162012345699\" in the payroll now, not \"162012345678\" as when the list was "
+           "loaded" + kOne + "Confirm" + kAgain + "untick it" +
            kNoFileNoMark,
        "Daily_07032024-changed.TXT"},
       {"daily file, the holder's new IC, which the tab does not show", kDaily,
        "UPDATE Employee SET Account_Holder_New_IC = '800101-14-5678' WHERE Employee_No = 'E007'",
-       kChanged + zainal + ": its A/c Holder New IC was \"\" when the list was loaded, but \"800101-14-5678\" is "
-           "stored" + kOne + "Confirm" + kAgain + "untick it" + kNoFileNoMark,
+       kChanged + zainal + ": its A/c Holder New IC is \"800101-14-5678\" in the payroll now, not \"\" as when the "
+           "list was loaded" + kOne + "Confirm" + kAgain + "untick it" + kNoFileNoMark,
        nullptr},
       {"daily file, the employee's bank", kDaily, "UPDATE Employee SET Bank = 'MBB' WHERE Employee_No = 'E002'",
-       kChanged + "line No. 1 of employee E002, payslip P002 (TAN MEI LING): its employee's bank code was \"PBB\" "
-           "when the list was loaded, but \"MBB\" is stored" + kOne + "Confirm" + kAgain + "untick it" +
+       kChanged + "line No. 1 of employee E002, payslip P002 (TAN MEI LING): its employee's bank code is \"MBB\" in "
+           "the payroll now, not \"PBB\" as when the list was loaded" + kOne + "Confirm" + kAgain + "untick it" +
            kNoFileNoMark,
        nullptr},
   };
@@ -692,6 +705,78 @@ TEST_F(PaymentToDiskFilesTest, EveryFileNamesEveryPaymentItCannotCarryInOneMessa
     }
     EXPECT_TRUE(message.startsWith(
         QStringLiteral("The file cannot be written: %1 of its lines cannot go into it as they stand:\n").arg(refused)))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(".\nNo file was written.")) << message.toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+    forms::Forms::Unload<frmPaymentToDisk>();
+    Exec("DELETE FROM Payment_To_Disk");
+    Ui().Clear();
+  }
+}
+
+// A bank credits each payment under the name its file writes: the data file
+// the employee's, the daily and online files the holder's of his account.
+// A payment whose name the file would write blank refuses the file, every
+// such payment named in the one message with where the name is entered, and
+// nothing is written or marked; the online file's layout takes a holder of
+// blanks, and refuses only one the payroll holds no value for (Null). A
+// name of blanks is listed where the list's names start from none.
+TEST_F(PaymentToDiskFilesTest, EveryFileNamesEveryPaymentItWouldWriteWithoutAName) {
+  Exec("UPDATE Employee SET Bank_Account_Name_Holder = '  ' WHERE Employee_No IN ('E001', 'E003')");
+  Exec("UPDATE Employee SET Employee_Name = ' \t ', Bank_Account_Name_Holder = NULL WHERE Employee_No = 'E007'");
+  const QString noName = QStringLiteral("its employee has no name in the payroll's employee records: enter the "
+                                        "employee's name in the employee's record in the payroll");
+  const QString noHolder = QStringLiteral(
+      "it names no account holder: give the employee's bank account its holder in the payroll's employee records");
+  struct Payment {
+    const char* payslip;
+    const char* who;
+    const char* heldAmount;  // on the daily file's tab
+    // The reason in the data, daily and online file; none: the file takes it.
+    std::array<QString, 3> reasons;
+  };
+  // E003's payslip of the first tab is below zero, which no file takes.
+  const Payment payments[] = {
+      {"P001", "employee E001, payslip P001 (AHMAD BIN ALI), RM ", nullptr, {QString(), QString(), QString()}},
+      {"P003", "employee E003, payslip P003 (NUR AINA BINTI HASSAN), RM ", "30.00", {QString(), noHolder, QString()}},
+      {"P008", "employee E007, payslip P008, RM ", "40.00", {noName, noHolder, noHolder}},
+  };
+  const char* const files[] = {"data", "daily", "online"};
+  for (int f = 0; f < 3; ++f) {
+    SCOPED_TRACE(files[f]);
+    if (f == 1) {
+      for (const Payment& payment : payments)
+        if (payment.heldAmount) HeldRow(payment.payslip, payment.heldAmount, true);
+    } else {
+      ASSERT_TRUE(Load("M", "", "", "2024-02-01", "2024-02-29", ""));
+    }
+    Screen().txtPayment_Date.SetText("29-02-2024");
+    Ui().Clear();
+    Confirm();
+    if (f == 0) Screen().cmdSave_Click();
+    if (f == 1) Screen().cmdSave2_Click();
+    if (f == 2) Screen().cmdConfirm_New_Click();
+    EXPECT_FALSE(DriveHas("a/DATAFILE"));
+    EXPECT_FALSE(DriveHas("a/Daily_07032024.TXT"));
+    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+    const QString message = Messages().constLast();
+    const QString leaveOut =
+        f == 0 ? "; or click its line, set its Disk Amount to 0.00 and press Update" : "; or untick it";
+    int refused = 0;
+    for (const Payment& payment : payments) {
+      if (payment.reasons[f].isEmpty()) {
+        EXPECT_FALSE(message.contains(payment.who)) << message.toStdString();
+        continue;
+      }
+      ++refused;
+      const QRegularExpression named(QRegularExpression::escape(payment.who) + "[0-9,.]+: " +
+                                     QRegularExpression::escape(payment.reasons[f] + leaveOut));
+      EXPECT_TRUE(message.contains(named)) << message.toStdString();
+    }
+    EXPECT_TRUE(message.startsWith(refused == 1 ? QStringLiteral("The file cannot be written: one of its lines cannot "
+                                                                 "go into it as it stands:\n")
+                                                : QStringLiteral("The file cannot be written: 2 of its lines cannot "
+                                                                 "go into it as they stand:\n")))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(".\nNo file was written.")) << message.toStdString();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
@@ -1057,8 +1142,9 @@ TEST_F(PaymentToDiskFilesTest, APaymentStoredAnewWhileAskedToReplaceRefusesTheFi
     QString(c.file) == "a/DATAFILE" ? Screen().cmdSave_Click() : Screen().cmdConfirm_New_Click();
 
     EXPECT_EQ(Messages().constLast(),
-              "The file cannot be written: a row of the list was changed since the list was shown: " + ahmad +
-                  ": its Disk Amount shows RM 1,030.00, but RM 9,999.99 is stored. The list now shows it as stored: "
+              "The file cannot be written: a row of the list was changed since the list was loaded: " + ahmad +
+                  ": its Disk Amount is RM 9,999.99 in the payroll now, not RM 1,030.00 as when the list was loaded. "
+                  "The list now shows it as stored: "
                   "look it over and press " + c.button + " again to write the file as the list shows it, or " +
                   c.remedyAndNothingDone);
     EXPECT_EQ(Drive(c.file), "AN EARLIER FILE\r\n");

@@ -159,11 +159,11 @@ TEST_F(PaymentToDiskOutputsTest, TheListsPaymentsAreReportedAndPaidEachWithItsFi
        {"PDP5|its Disk Amount is below zero", "PDP6|its Disk Amount comes to 0.00 to the sen"}},
       {"a disk amount stored otherwise", "UPDATE Payment_To_Disk SET Amount = 310 WHERE Payslip_No = 'PDP3'",
        {{}, {}, "The report cannot be printed"}, {{}, {}, "The file cannot be written"},
-       {"PDP3|its Disk Amount shows RM 300.00, but RM 310.00 is stored"}},
+       {"PDP3|its Disk Amount is RM 310.00 in the payroll now, not RM 300.00 as when the list was loaded"}},
       {"an account stored otherwise", "UPDATE Employee SET Bank_Account_No = '514099999999' WHERE Employee_No = 'PD1'",
        {{}, {}, "The report cannot be printed"}, {{}, {}, "The file cannot be written"},
-       {"PDP1|its A/c No. shows \"514012345671\", but \"514099999999\" is stored",
-        "PDP2|its A/c No. shows \"514012345671\", but \"514099999999\" is stored"}},
+       {"PDP1|its A/c No. is \"514099999999\" in the payroll now, not \"514012345671\" as when the list was loaded",
+        "PDP2|its A/c No. is \"514099999999\" in the payroll now, not \"514012345671\" as when the list was loaded"}},
   };
   const auto output = [this](int i) { return i == 0 ? Print() : DataFile(); };
   for (const Case& c : cases) {
