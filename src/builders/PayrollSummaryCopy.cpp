@@ -109,6 +109,20 @@ QString BusinessUnitCondition(const QString& businessUnits) {
          " ";
 }
 
+// The lines of a kind of the copied payslips, copied within the database so
+// that each amount stays as the payroll stores it: read into the program, a
+// blob would come back a text, and the one reading of an amount would name
+// another value than the one stored. Codes as the other copies take them;
+// a line that holds no amount counts as nothing, 0.
+QString LineCopyStatement(const QString& table, const QString& codeColumn) {
+  return QStringLiteral(
+             "INSERT INTO main.\"%1\" (ID, PaySlip_No, Employee_No, \"%2\", Amount) "
+             "SELECT IFNULL(l.ID, ''), IFNULL(l.PaySlip_No, ''), IFNULL(trim(l.Employee_No, ' '), ''), "
+             "IFNULL(trim(l.\"%2\", ' '), ''), IFNULL(l.Amount, 0.0) FROM %3.\"%1\" l "
+             "WHERE l.PaySlip_No IN (SELECT PaySlip_No FROM main.Payslip)")
+      .arg(table, codeColumn, kCompany);
+}
+
 QVariant Copied(const QVariant& value, Form form) {
   const bool null = db::Recordset::IsNull(value);
   switch (form) {
@@ -177,14 +191,8 @@ void Copy(const QString& payMode, QString& businessUnits, const QString& dateFro
   temp.ExecuteNative(EmployeeCopyStatement(temp.ColumnsOf(QStringLiteral("Employee")),
                                            company.ColumnsOf(QStringLiteral("Employee"))));
 
-  for (const auto& [table, codeColumn] : kLineTables) {
-    const std::vector<Column> columns{{"ID", Form::Value}, {"PaySlip_No", Form::Value}, {"Employee_No", Form::Code},
-                                      {codeColumn, Form::Code}, {"Amount", Form::Amount}};
-    Insert(temp, table, columns,
-           company.OpenRecordset(QStringLiteral("SELECT [ID], [PaySlip_No], [Employee_No], [%1], [Amount] FROM %2 "
-                                                "WHERE PaySlip_No IN (SELECT PaySlip_No FROM Payslip WHERE %3)")
-                                     .arg(codeColumn, table, condition)));
-  }
+  for (const auto& [table, codeColumn] : kLineTables)
+    temp.ExecuteNative(LineCopyStatement(QString::fromLatin1(table), QString::fromLatin1(codeColumn)));
   transaction.Commit();
 }
 

@@ -34,6 +34,8 @@ QString Holds(const QString& column) {
       {"Overtime", "the overtime pay"},         {"Bonus", "the bonus"},
       {"Allowance", "the allowances"},          {"AdjPay", "the adjustment pay"},
       {"LeavePay", "the leave pay"},            {"Others", "the other earnings"},
+      {"Advance", "the advances deducted"},     {"Deduction", "the other deductions"},
+      {"HRDF", "the HRDF levy"},
   };
   for (const auto& [name, holds] : kColumns)
     if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return QString::fromLatin1(holds);

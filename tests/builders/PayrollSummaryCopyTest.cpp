@@ -183,6 +183,20 @@ TEST_F(PayrollSummaryCopyTest, AnAmountThatHoldsNothingIsCopiedAsNothing) {
   EXPECT_EQ(Temp("SELECT Category_Code, IDD FROM Category ORDER BY 1"), (QStringList{"A|1", "B|NULL"}));
 }
 
+// A line's amount is copied as the payroll stores it, whatever it holds, so
+// that the one reading of an amount names the very value stored.
+TEST_F(PayrollSummaryCopyTest, ALinesAmountIsCopiedAsStored) {
+  db::Connection& company = DBConnection::CompanyConnection();
+  company.ExecuteNative("UPDATE Payslip_Detail_Bonus_Pay SET Amount = x'01' WHERE ID = 1");
+  company.ExecuteNative("UPDATE Payslip_Detail_Allowance SET Amount = '1,234.50'");
+  company.ExecuteNative("UPDATE Payslip_Detail_Advance SET Amount = -9e999");
+  QString units;
+  Copy("M", units);
+  EXPECT_EQ(Temp("SELECT quote(Amount) FROM Payslip_Detail_Bonus_Pay"), QStringList{"X'01'"});
+  EXPECT_EQ(Temp("SELECT quote(Amount) FROM Payslip_Detail_Allowance"), QStringList{"'1,234.50'"});
+  EXPECT_EQ(Temp("SELECT Amount = -9e999 FROM Payslip_Detail_Advance"), QStringList{"1"});
+}
+
 TEST_F(PayrollSummaryCopyTest, AFailureIsToldOnceAndKeepsThePreviousCopy) {
   QString units;
   Copy("M", units);

@@ -112,23 +112,34 @@ void OneReadingOfAmountsTest::WritePayroll(const QString& literal) {
   const QStringList stored = QString::fromLatin1(GetParam().stored).split('.');
   connection.ExecuteNative(
       QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE PaySlip_No = 'P1'").arg(stored[0], stored[1], literal));
+  if (*GetParam().setUp) connection.ExecuteNative(QString::fromLatin1(GetParam().setUp));
 }
 
-const frmCrystal_Report& OneReadingOfAmountsTest::Request(const QString& tag) {
+const frmCrystal_Report& OneReadingOfAmountsTest::Request(const QString& tag, const std::vector<LauncherField>& fields) {
   Restart();
   frmReport& launcher = Launch(QString::fromLatin1(GetParam().reportName));
-  launcher.TextField(1).SetText(QStringLiteral("01-03-2025"));
-  launcher.TextField(2).SetText(QStringLiteral("31-03-2025"));
+  // A screen of one period (mm-yyyy) has its field set by the row.
+  for (const auto& [index, date] : {std::pair(1, "01-03-2025"), std::pair(2, "31-03-2025")})
+    if (launcher.TextField.Exists(index)) launcher.TextField(index).SetText(QString::fromLatin1(date));
+  for (const LauncherField& field : fields) {
+    if (field.combo)
+      launcher.ComboBoxField(field.index).SetText(QString::fromLatin1(field.value));
+    else
+      launcher.TextField(field.index).SetText(QString::fromLatin1(field.value));
+  }
   launcher.SetTag(tag);
-  SystemFunction::ReportName = QString::fromLatin1(GetParam().reportName);
+  SystemFunction::ReportName = QString::fromLatin1(*GetParam().askedAs ? GetParam().askedAs : GetParam().reportName);
+  // The older layouts' menus set the flag for their one request.
+  if (GetParam().olderLayout) SystemFunction::OldLayoutFlag = QStringLiteral("OLD");
   Forms::get<frmCrystal_Report>().Show();
   launcher.OpenReport();
+  SystemFunction::OldLayoutFlag.clear();
   return Forms::get<frmCrystal_Report>();
 }
 
 Shown OneReadingOfAmountsTest::Show(const QString& literal) {
   WritePayroll(literal);
-  const frmCrystal_Report& viewer = Request(QString::fromLatin1(GetParam().tag));
+  const frmCrystal_Report& viewer = Request(QString::fromLatin1(GetParam().tag), GetParam().fields);
   Shown shown;
   if (!viewer.Content()) {
     shown.reason = viewer.lblNoReport.Caption();
@@ -140,6 +151,18 @@ Shown OneReadingOfAmountsTest::Show(const QString& literal) {
   return shown;
 }
 
+namespace {
+
+// Whether the pages print the figure, one too wide for its box wrapped at
+// its group separators onto lines of its own.
+bool Prints(const QStringList& texts, const QString& figure) {
+  for (const QString& text : texts)
+    if (QString(text).remove(QLatin1Char('\n')) == figure) return true;
+  return false;
+}
+
+}  // namespace
+
 const report::ReportContent& OneReadingOfAmountsTest::Content() { return *Forms::get<frmCrystal_Report>().Content(); }
 
 // The figure stored as text prints as the number does, and every total is
@@ -147,7 +170,7 @@ const report::ReportContent& OneReadingOfAmountsTest::Content() { return *Forms:
 TEST_P(OneReadingOfAmountsTest, AnAmountStoredAsTextPrintsAsTheNumberDoes) {
   const Shown number = Show(QStringLiteral("1234.5"));
   ASSERT_TRUE(number.reason.isEmpty()) << number.reason.toStdString();
-  EXPECT_TRUE(number.texts.contains(QStringLiteral("1,234.50"))) << number.texts.join(" | ").toStdString();
+  EXPECT_TRUE(Prints(number.texts, QStringLiteral("1,234.50"))) << number.texts.join(" | ").toStdString();
   QStringList faults = GetParam().faults(Content());
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 
@@ -187,12 +210,12 @@ TEST_P(OneReadingOfAmountsTest, AValueThatIsNoAmountIsNamedWhereItIsStored) {
 TEST_P(OneReadingOfAmountsTest, AmountsAsLargeAsThePayrollHoldsAddUpToTheSen) {
   const Shown shown = Show(QStringLiteral("9999999999999.99"));
   ASSERT_TRUE(shown.reason.isEmpty()) << shown.reason.toStdString();
-  EXPECT_TRUE(shown.texts.contains(QStringLiteral("9,999,999,999,999.99"))) << shown.texts.join(" | ").toStdString();
+  EXPECT_TRUE(Prints(shown.texts, QStringLiteral("9,999,999,999,999.99"))) << shown.texts.join(" | ").toStdString();
   const QStringList faults = GetParam().faults(Content());
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-  if (QString::fromLatin1(GetParam().twinTag).isEmpty()) return;
+  if (QString::fromLatin1(GetParam().twinTag).isEmpty() && GetParam().twinFields.empty()) return;
   const std::vector<QStringList> totals = BandTexts(Content(), report::BandKind::ReportFooter);
-  Request(QString::fromLatin1(GetParam().twinTag));
+  Request(QString::fromLatin1(GetParam().twinTag), GetParam().twinFields);
   ASSERT_TRUE(Forms::get<frmCrystal_Report>().Content().has_value());
   const std::vector<QStringList> twin = BandTexts(Content(), report::BandKind::ReportFooter);
   ASSERT_FALSE(totals.empty());

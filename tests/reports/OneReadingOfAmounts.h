@@ -16,10 +16,19 @@
 
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "PrintedSums.h"
 #include "ShippedReportsLauncherTest.h"
 #include "platform/report/engine/ReportContent.h"
+
+// A field of the launcher's screen set as the clerk sets it: TextField(n)
+// or ComboBoxField(n).
+struct LauncherField {
+  bool combo;
+  int index;
+  const char* value;
+};
 
 struct AmountOutput {
   const char* reportName;  // as the launcher is started with it
@@ -29,6 +38,19 @@ struct AmountOutput {
   const char* named;       // how the message names that amount
   std::function<QStringList(const report::ReportContent&)> faults;
   const char* twinTag;  // the twin of the same name whose totals agree with its own; "" none
+  // What an output needs beyond the payroll and its pay dates: statements
+  // run on the company after the payroll is written (a levy, an employee's
+  // grade), the launcher's fields it sets after the dates, and those of its
+  // twin where a field rather than the Tag chooses it.
+  const char* setUp = "";
+  std::vector<LauncherField> fields = {};
+  std::vector<LauncherField> twinFields = {};
+  // An older layout, which its menu asks for with the launcher's
+  // OldLayoutFlag "OLD" (its twin too); and the report name the screen's own
+  // button asks under where it is not the one the screen was started with
+  // (the batch payslips' Summary), "" where it is.
+  bool olderLayout = false;
+  const char* askedAs = "";
 };
 
 // The test's name of a row: its file and where its amount is stored.
@@ -58,7 +80,7 @@ class OneReadingOfAmountsTest : public ShippedReportsLauncherTest, public testin
   // The payroll with P1's amount stored as the SQL literal given.
   void WritePayroll(const QString& literal);
   // The report asked for from its screen, as View Report asks for it.
-  const frmCrystal_Report& Request(const QString& tag);
+  const frmCrystal_Report& Request(const QString& tag, const std::vector<LauncherField>& fields);
   Shown Show(const QString& literal);
   const report::ReportContent& Content();
 };
