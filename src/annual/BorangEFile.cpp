@@ -7,11 +7,14 @@
 #include "annual/BorangERecords.h"
 #include "annual/DeclaredYear.h"
 #include "annual/TypedAmounts.h"
+#include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FailureText.h"
 #include "diskfiles/FileProcedures.h"
 #include "diskfiles/FixedWidthRecord.h"
+#include "diskfiles/NamelessEmployees.h"
 #include "diskfiles/RowsWhenWritten.h"
+#include "diskfiles/ShownValue.h"
 #include "diskfiles/StatutoryFileOutput.h"
 #include "diskfiles/WrittenFile.h"
 #include "foundation/DBConnection.h"
@@ -121,6 +124,33 @@ QString NothingToWrite(const QString& year, const QStringList& areas) {
       .arg(year, AreasText(areas));
 }
 
+// The file declares the name each statement holds, which Generate EA copies
+// from the employee's record: a statement without one refuses the run, every
+// such statement named at once with where the name is entered.
+void RefuseNameless(const std::vector<AreaStatement>& statements, const QString& year) {
+  std::vector<const AreaStatement*> nameless;
+  for (const AreaStatement& entry : statements)
+    if (diskfiles::HasNoName(diskfiles::FreeText(entry.statement.employeeName.toString()))) nameless.push_back(&entry);
+  if (nameless.empty()) return;
+  const QString declares = QStringLiteral("the Borang E file declares the name of each employee it carries");
+  if (nameless.size() == 1) {
+    const AreaStatement& only = *nameless.front();
+    throw DiskFileError(
+        QStringLiteral("The %1 statement of %2 of employee %3 holds no name, and %4: enter the employee's name in the "
+                       "employee's record in the payroll, then press Generate EA for %2 in %1, which writes it on the "
+                       "statement, and ask for the file again.")
+            .arg(diskfiles::ShownValue(only.area), year, diskfiles::ShownValue(only.statement.employeeNo), declares));
+  }
+  QStringList named;
+  for (const AreaStatement* entry : nameless)
+    named << QStringLiteral("employee %1, of %2")
+                 .arg(diskfiles::ShownValue(entry->statement.employeeNo), diskfiles::ShownValue(entry->area));
+  throw DiskFileError(QStringLiteral("These %1 statements of %2 hold no name, and %3:\n%4.\nEnter each employee's "
+                                     "name in the employee's record in the payroll, then press Generate EA for %2 in "
+                                     "each statement's tax area, which writes it there, and ask for the file again.")
+                          .arg(QString::number(nameless.size()), year, declares, named.join(QStringLiteral(";\n"))));
+}
+
 // The file's lines as read: of the statements of the areas filing under the
 // chosen area's employer tax number, and the note of those it leaves out.
 struct Lines {
@@ -138,7 +168,9 @@ Lines ReadLines(const QString& year, const QString& taxArea) {
     throw DiskFileError(
         QStringLiteral("The employer's income-tax number for the tax area %1 holds no digit.").arg(taxArea));
   file.areas = AreasSharing(company, file.employerNumber);
-  for (const AreaStatement& entry : Statements(year, file.areas)) {
+  const std::vector<AreaStatement> written = Statements(year, file.areas);
+  RefuseNameless(written, year);
+  for (const AreaStatement& entry : written) {
     diskfiles::FixedWidthRecord line;
     try {
       line.Literal(Line(entry.statement));

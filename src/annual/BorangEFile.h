@@ -14,7 +14,8 @@ namespace BorangE {
 // declared. The file is put in place complete: no statement to write, a
 // statement that cannot be written, an employer without a tax number for
 // the area or a failing database or disk refuses the run with a message,
-// leaving any former file as it was.
+// leaving any former file as it was; so do statements without a name, all
+// named in the one message.
 void WriteFile(const QString& year, const QString& taxArea);
 
 }  // namespace BorangE

@@ -231,6 +231,42 @@ TEST_F(BorangEFileTest, AValueThatWouldSplitALineRefusesTheRun) {
   }
 }
 
+// The file declares each employee's name as his statement holds it: a
+// statement to be written whose name is none (Null, or blanks alone)
+// refuses the run, every such statement of the areas filing under the
+// number named in the one message with where the name is entered, and the
+// file of the last run stays as it was. A statement not written (E006's,
+// which holds no amount) refuses nothing.
+TEST_F(BorangEFileTest, StatementsWithoutANameRefuseTheRunNamedTogether) {
+  Export("KUC");
+  struct Case {
+    const char* update;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"UPDATE EA_Form_New SET Employee_Name = NULL WHERE Employee_No = 'E001'",
+       "The KUC statement of 2025 of employee E001 holds no name, and the Borang E file declares the name of each "
+       "employee it carries: enter the employee's name in the employee's record in the payroll, then press Generate "
+       "EA for 2025 in KUC, which writes it on the statement, and ask for the file again. No file was written."},
+      {"UPDATE EA_Form_New SET Employee_Name = CASE Employee_No WHEN 'E001' THEN '   ' ELSE char(9) END "
+       "WHERE Employee_No IN ('E001', 'E002')",
+       "These 2 statements of 2025 hold no name, and the Borang E file declares the name of each employee it "
+       "carries:\nemployee E001, of KUC;\nemployee E002, of MIRI.\nEnter each employee's name in the employee's "
+       "record in the payroll, then press Generate EA for 2025 in each statement's tax area, which writes it there, "
+       "and ask for the file again. No file was written."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.update);
+    DBConnection::CompanyConnection().ExecuteNative(QString::fromLatin1(c.update));
+    Export("KUC");
+    EXPECT_EQ(LastMessage().toStdString(), c.refusal);
+    EXPECT_EQ(Read(Desktop(kKuchingFile)), Expected(kKuchingFile));
+    DBConnection::CompanyConnection().ExecuteNative(
+        "UPDATE EA_Form_New SET Employee_Name = CASE Employee_No WHEN 'E001' THEN 'AHMAD BIN ALI' ELSE "
+        "'TAN MEI LING' END WHERE Employee_No IN ('E001', 'E002')");
+  }
+}
+
 // An amount below zero is cut toward zero as one above it is; an amount
 // whose stored digits run past the fifteen the file can write exactly is
 // refused, naming the employee, the field and the amount, and the file of
