@@ -108,6 +108,28 @@ TEST_F(PageRendererTest, LongReportPrintsEveryRowOnceWithHeaderAndFooterOnEachPa
   EXPECT_TRUE(pages.last().contains(QStringLiteral("250.00")));
 }
 
+namespace {
+
+// The total of the amounts' column (its lines read together) and the last
+// row's figure above it, each found on the first page, the total placed in
+// the row's column.
+std::pair<const report::LayoutItem*, const report::LayoutItem*> TotalUnderItsColumn(const report::ReportLayout& pages,
+                                                                                    const QString& text) {
+  const report::LayoutItem* total = nullptr;
+  const report::LayoutItem* row = nullptr;
+  for (const report::LayoutItem& item : pages.Page(0)->items) {
+    if (QString(item.text).remove(QLatin1Char('\n')) == text) total = &item;
+    if (item.text == QLatin1String("3.00")) row = &item;
+  }
+  if (total && row) {
+    EXPECT_EQ(total->rect.left(), row->rect.left());
+    EXPECT_EQ(total->rect.width(), row->rect.width());
+  }
+  return {total, row};
+}
+
+}  // namespace
+
 // A total wider than its column loses no character: on the page it is set
 // in a font of its own that fits the column, one character clear of the
 // next; in plain text its column widens to hold it.
@@ -116,15 +138,8 @@ TEST_F(PageRendererTest, ATotalWiderThanItsColumnIsPrintedWhole) {
   const QString wide = QStringLiteral("12,345,678,901.00");  // 17 characters in a column of 12
   content.body.totals = {{QVariant(3), {}}, {QVariant(12345678901.0), QStringLiteral("#,##0.00")}};
   const report::ReportLayout pages = report::ColumnPages(content);
-  const report::LayoutItem* total = nullptr;
-  const report::LayoutItem* row = nullptr;
-  for (const report::LayoutItem& item : pages.Page(0)->items) {
-    if (item.text == wide) total = &item;
-    if (item.text == QLatin1String("3.00")) row = &item;
-  }
+  const auto [total, row] = TotalUnderItsColumn(pages, wide);
   ASSERT_TRUE(total && row);
-  EXPECT_EQ(total->rect.left(), row->rect.left());
-  EXPECT_EQ(total->rect.width(), row->rect.width());
   EXPECT_LT(total->style->font.size, row->style->font.size);
   report::TextMeasure measure;
   EXPECT_LE(measure.Width(total->text, total->style->font), total->rect.width());
@@ -148,15 +163,8 @@ TEST_F(PageRendererTest, ATotalTooWideToReadSetSmallerWrapsAtItsGroupSeparators)
   const QString wide = report::ValueText(QVariant(92233720368547758.07), QStringLiteral("#,##0.00"));
   content.body.totals = {{QVariant(3), {}}, {QVariant(92233720368547758.07), QStringLiteral("#,##0.00")}};
   const report::ReportLayout pages = report::ColumnPages(content);
-  const report::LayoutItem* total = nullptr;
-  const report::LayoutItem* row = nullptr;
-  for (const report::LayoutItem& item : pages.Page(0)->items) {
-    if (QString(item.text).remove(QLatin1Char('\n')) == wide) total = &item;
-    if (item.text == QLatin1String("3.00")) row = &item;
-  }
+  const auto [total, row] = TotalUnderItsColumn(pages, wide);
   ASSERT_TRUE(total && row);
-  EXPECT_EQ(total->rect.left(), row->rect.left());
-  EXPECT_EQ(total->rect.width(), row->rect.width());
   EXPECT_EQ(total->style->font.size, row->style->font.size);
   report::TextMeasure measure;
   const QStringList lines = total->text.split(QLatin1Char('\n'));
