@@ -1,9 +1,12 @@
 // The export of the online banking screen: the upload file of the ticked
 // employees, from the layout of the bank's file format, to the desktop.
 #include <QDir>
+#include <algorithm>
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/FileProcedures.h"
+#include "diskfiles/NamelessEmployees.h"
+#include "diskfiles/ReturnList.h"
 #include "diskfiles/ShownValue.h"
 #include "diskfiles/WrittenFile.h"
 #include "exports/OnlineBankingHash.h"
@@ -41,6 +44,22 @@ void RefuseFileWithoutDetail(const onlinebanking::Layout& layout, qint64 ticked,
         QStringLiteral("No record to export: the %1 %2 layout has no detail field, so the file would name no "
                        "employee. Add the detail fields in File Format. No file was written.")
             .arg(fileFormat, paymentType));
+}
+
+// A layout whose detail record writes the employee's name (a record link
+// to it, no default value before it) declares the name of each ticked
+// employee: a row without one refuses the file, every such employee named
+// in the one message, with where the name is entered.
+void RefuseNameless(const onlinebanking::Layout& layout, const forms::ListItemCollection& rows) {
+  const auto name = [](const onlinebanking::FieldRow& field) {
+    return field.defaultValue.isEmpty() && field.source == onlinebanking::Source::EmployeeName;
+  };
+  const bool writesName = std::any_of(layout.detail.begin(), layout.detail.end(), name);
+  if (!writesName) return;
+  diskfiles::NamelessEmployees nameless(true);
+  for (int i = 1; i <= rows.Count(); ++i)
+    if (rows(i).Checked()) nameless.Check(rows(i).SubItems(ReturnList::kEmployeeNo), rows(i).Text());
+  nameless.RefuseAny(QStringLiteral("No file was written."));
 }
 
 // The bank reads the workbook's one sheet, a row per record: records that
@@ -126,6 +145,7 @@ bool frmOnline_Banking::WriteFile(const QString& FileFormat, const QString& Paym
   // Refused, and asked, once every record is made, so that a layout's own
   // faults are told first and a refused file asks nothing.
   RefuseFileWithoutDetail(layout, ticked, FileFormat, Payment_Type);
+  RefuseNameless(layout, rows);
   if (!diskfiles::MayReplace(path, kExportTitle)) return false;
   output->Finish();
   return true;

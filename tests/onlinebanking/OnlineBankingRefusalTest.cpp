@@ -108,6 +108,50 @@ TEST_F(OnlineBankingRefusalTest, AFileThatWouldNameNoEmployeeWritesNothing) {
   }
 }
 
+// A layout whose detail record writes the employee's name declares the name
+// of every ticked employee: rows without one (empty, or blanks alone) refuse
+// the file, each employee named in the one message with where the name is
+// entered, and the earlier file stays. A name the layout does not write, or
+// one written by a default value in its place, refuses nothing.
+TEST_F(OnlineBankingRefusalTest, TickedEmployeesWithoutANameRefuseAFileThatWritesNames) {
+  const std::vector<ReturnRow> nameless{{"", "E001", true, "2.00", "3.00", "123", "800101135001"},
+                                        {"BUDI", "E002", false, "1.00", "1.00", "45", "800101135003"},
+                                        {" \t ", "E003", true, "12.00", "10.00", "98", "900202135002"}};
+  struct Case {
+    const char* why;
+    std::vector<LayoutRow> layout;
+    const char* message;  // none: the file is written
+  };
+  const Case cases[] = {
+      {"the name written",
+       {{"DETAIL", "Employee No.", "", 0, "", "|"}, {"DETAIL - STOP", "employee name", "", 0, "", ""}},
+       "These 2 employees have no name in the payroll's employee records, and the file declares the name of each "
+       "employee it carries:\nemployee E001;\nemployee E003.\nEnter each one's name in the employee's record in "
+       "the payroll, then press Display, tick them and ask for the file again. No file was written."},
+      {"no name written", {{"DETAIL - STOP", "Employee No.", "", 0, "", ""}}, nullptr},
+      {"a default value before the name",
+       {{"DETAIL - STOP", "Employee Name", "STAFF", 0, "", ""}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    Exec("DELETE FROM tblOnline_Banking_Field_Link; DELETE FROM tblOnline_Banking_File_Name");
+    AddLayout("MAYBANK", "EPF", "EPF_UPLOAD.TXT", c.layout);
+    ReturnScreen("EPF", "01-2024", nameless);
+    screen = &OpenExport("EPF", "MALAYAN BANKING BERHAD (MBB)");
+    WriteEarlierFile("EPF_UPLOAD.TXT");
+    ui->Clear();
+
+    screen->ExportRecord("MBB", "MAYBANK", "EPF");
+
+    if (c.message) {
+      EXPECT_EQ(Read(Desktop() + "/EPF_UPLOAD.TXT"), "earlier export\r\n") << c.why;
+      EXPECT_EQ(MessageTexts(), QStringList({"Ready to export file to your desktop.  Proceed?", c.message})) << c.why;
+    } else {
+      EXPECT_NE(Read(Desktop() + "/EPF_UPLOAD.TXT"), "earlier export\r\n") << c.why;
+      EXPECT_TRUE(MessageTexts().last().startsWith("Operation completed.")) << c.why;
+    }
+  }
+}
+
 TEST_F(OnlineBankingRefusalTest, AFileOfNeitherKindIsRefused) {
   AddLayout("MAYBANK", "EPF", "EPF_UPLOAD.CSV", {{"HEADER - STOP", "", "00", 0, "", ""}});
 
