@@ -25,8 +25,8 @@ from xsession import wait_for
 VIEWER_LAST_PAGE = (60 + 3 * 1060, 30, 1000, 360)
 
 # A printed figure, whole: an amount with its thousands grouped and both
-# decimals, or a count of hours with its one.
-FIGURE = re.compile(r"^-?(\d{1,3}(,\d{3})*\.\d\d|\d+\.\d)$")
+# decimals, or a count of hours with the decimals it is stored to.
+FIGURE = re.compile(r"^-?\d{1,3}(,\d{3})*\.\d{2,4}$")
 
 
 def last_page_text(pdf):
@@ -105,12 +105,16 @@ class MonthsWorked(payslip_road.Road):
     def check_totals(self, pdf, totals):
         pages, text = last_page_text(pdf)
         lines = [line for line in text.splitlines() if line.strip()]
-        # The grand totals stand on the line the word Total begins, under the last row.
-        total_lines = [line for line in lines if line.split()[0] == "Total"]
-        require(total_lines, f"the last page holds no line of totals: {lines[-3:]!r}")
-        total_line = total_lines[-1].split()[1:]
+        # The grand totals stand on the line the word Total begins, under the
+        # last row, and on the line under it, where every second total stands.
+        starts = [at for at, line in enumerate(lines) if line.split()[0] == "Total"]
+        require(starts, f"the last page holds no line of totals: {lines[-3:]!r}")
+        total_line = lines[starts[-1]].split()[1:]
         require(total_line and all(FIGURE.match(word) for word in total_line),
-                f"a total on the last page is cut or runs into the next: {total_lines[-1]!r}")
+                f"a total on the last page is cut or runs into the next: {lines[starts[-1]]!r}")
+        under = lines[starts[-1] + 1].split() if starts[-1] + 1 < len(lines) else []
+        if under and all(FIGURE.match(word) for word in under):
+            total_line += under
         for total in totals:
             require(total in total_line, f"the last page's totals {total_line} lack {total}")
         self.step_number += 1
