@@ -33,6 +33,14 @@ QString Text(const db::Recordset::Row& row, int column) {
   return column < 0 || db::Recordset::IsNull(row[column]) ? QString() : row[column].toString();
 }
 
+// A figure to the sen as a whole number of sen; nothing past what 64 bits
+// count.
+std::optional<qint64> WholeSen(const ExactAmount& figure) {
+  bool fits = false;
+  const qint64 sen = figure.Rounded(2).remove('.').toLongLong(&fits);
+  return fits ? std::optional(sen) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ExactAmount> SenFigure(const QVariant& stored) {
@@ -49,6 +57,7 @@ std::optional<ExactAmount> SenFigure(const QVariant& stored) {
     case QMetaType::Short:
       return ExactAmount::Of(stored).RoundedAmount(2);
     case QMetaType::QString: {
+      if (stored.toString().trimmed().isEmpty()) return ExactAmount::Of(QVariant());
       const std::optional<QString> plain = SystemFunction::NumericText::PlainAmount(stored.toString());
       if (!plain) return std::nullopt;
       return ExactAmount::Of(*plain).RoundedAmount(2);
@@ -56,6 +65,12 @@ std::optional<ExactAmount> SenFigure(const QVariant& stored) {
     default:
       return std::nullopt;
   }
+}
+
+QString StoredText(const QVariant& stored) {
+  if (stored.typeId() == QMetaType::QByteArray)
+    return QStringLiteral("a blob of %1 bytes").arg(stored.toByteArray().size());
+  return stored.toString();
 }
 
 QString ShownFigure(const ExactAmount& sen) {
@@ -101,9 +116,10 @@ std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& 
   for (const EaStatement::FieldRule& rule : EaStatement::FieldRules())
     if (rule.column && EaStatement::IsAmountBox(rule.value)) {
       columns << QString::fromLatin1(rule.column);
-      texts << "typeof(" + columns.last() + ") = 'text'";
+      texts << "typeof(" + columns.last() + ") IN ('text', 'blob') OR " + columns.last() + " IN (9e999, -9e999)";
     }
-  // Only a text can be no amount: the other rows need no reading.
+  // Only a text, a blob or infinity can be no amount: the other rows need no
+  // reading.
   const db::Recordset rows = company.OpenNative(
       "SELECT Employee_No, Employee_Name, TAX_Area, " + columns.join(", ") +
       " FROM EA_Form_New WHERE EA_Year = " + db::SqlLiteral(year) + " AND TAX_Area = " + db::SqlLiteral(area) +
@@ -112,7 +128,7 @@ std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& 
   for (const db::Recordset::Row& row : rows.Rows())
     for (int i = 0; i < std::ssize(columns); ++i)
       if (!SenFigure(row[3 + i]))
-        unread.push_back({Text(row, 0), Text(row, 1), Text(row, 2), BoxName(columns[i]), row[3 + i].toString()});
+        unread.push_back({Text(row, 0), Text(row, 1), Text(row, 2), BoxName(columns[i]), StoredText(row[3 + i])});
   return unread;
 }
 
@@ -138,9 +154,10 @@ StatementRows ToTheSen(const db::Recordset& rows) {
   for (db::Recordset::Row row : rows.Rows()) {
     for (const int column : amounts) {
       if (db::Recordset::IsNull(row[column])) continue;
-      const std::optional<ExactAmount> sen = SenFigure(row[column]);
+      const std::optional<ExactAmount> figure = SenFigure(row[column]);
+      const std::optional<qint64> sen = figure ? WholeSen(*figure) : std::nullopt;
       if (sen) {
-        row[column] = sen->Rounded(2).toDouble();
+        row[column] = QVariant::fromValue(*sen);
         continue;
       }
       const QString statement = statementOf(row);
@@ -148,7 +165,7 @@ StatementRows ToTheSen(const db::Recordset& rows) {
       const QString box = BoxName(columns[column].originColumn);
       if (!named.contains(statement + QChar(0x1F) + box)) {
         named.insert(statement + QChar(0x1F) + box);
-        read.unread.push_back({Text(row, employee), Text(row, name), Text(row, area), box, row[column].toString()});
+        read.unread.push_back({Text(row, employee), Text(row, name), Text(row, area), box, StoredText(row[column])});
       }
     }
     figures.push_back(std::move(row));

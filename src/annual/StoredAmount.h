@@ -20,12 +20,17 @@ class Connection;
 namespace annual {
 
 // The stored value's figure to the sen, the one the EA statement prints: Null
-// is 0.00; a number is its fifteen significant digits rounded to the sen, a
-// half sen away from nothing (2.675 is 2.68, 0.005 is 0.01, 0.0049999 is
-// 0.00); a text is the amount the one reading of a typed amount takes it for
-// (NumericText::PlainAmount: "1,200.00" is 1,200.00), rounded so. Nothing
-// for a text that is no amount ("1,2,3", "abc") or a value of another kind.
+// and a text that is empty or blank are 0.00; a number is its fifteen
+// significant digits rounded to the sen, a half sen away from nothing (2.675
+// is 2.68, 0.005 is 0.01, 0.0049999 is 0.00); a text is the amount the one
+// reading of a typed amount takes it for (NumericText::PlainAmount:
+// "1,200.00" is 1,200.00), rounded so. Nothing for a text that is no amount
+// ("1,2,3", "abc"), infinity or a value of another kind (a blob).
 std::optional<BorangE::ExactAmount> SenFigure(const QVariant& stored);
+
+// An amount as stored, as a message quotes it: a text as it stands,
+// infinity as "inf", a blob as "a blob of 3 bytes".
+QString StoredText(const QVariant& stored);
 
 // A figure to the sen as the screens and messages show it: "1,200.00".
 QString ShownFigure(const BorangE::ExactAmount& sen);
@@ -60,11 +65,12 @@ QString LeftOutAsUnread(const QString& year, const QString& leftOutOf);
 std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& year, const QString& area);
 
 // Statement rows as a print takes them: each statement amount column holds
-// its figure to the sen (a Null stays Null), so that each line prints the
-// figure and each total adds up the figures printed; the rows of a
-// statement holding an amount stored as no amount are left out, and it is
-// named. The rows carry the statement's Employee_No, Employee_Name and
-// TAX_Area.
+// its figure in whole sen (a Null stays Null), which the definition declares
+// sen, so that each line prints the figure and each total and each figure
+// added across adds up the figures printed to the sen; the rows of a
+// statement holding an amount stored as no amount (or one whose sen 64 bits
+// do not hold) are left out, and it is named. The rows carry the
+// statement's Employee_No, Employee_Name and TAX_Area.
 struct StatementRows {
   db::Recordset rows;
   std::vector<UnreadAmount> unread;

@@ -125,6 +125,14 @@ const char* const kBorangEColumns =
     " FROM   `EA_Form_New` `EA_Form_New` INNER JOIN `Employee` `Employee` ON "
     "`EA_Form_New`.`Employee_No`=`Employee`.`Employee_No` ";
 
+const char* const kListingColumns =
+    "SELECT `EA_Form_New`.`Employee_No`, `EA_Form_New`.`Employee_Name`, `EA_Form_New`.`IC_No`, `Employee`.`Tax_Code`, "
+    "`EA_Form_New`.`Category_Of_Employee`, `EA_Form_New`.`Number_Of_Children`, `EA_Form_New`.`Gross_Salary_Amt`, "
+    "`EA_Form_New`.`Bonus_Amt`, `EA_Form_New`.`Benefits_Amt`, `EA_Form_New`.`Tax_Exempt_Amt`, "
+    "`EA_Form_New`.`Amount_Compulsory_EPF`, `EA_Form_New`.`SOCSO_Amt`, `EA_Form_New`.`Zakat_Amt`, "
+    "`EA_Form_New`.`Monthly_Tax_Amt`, `EA_Form_New`.`CP_38_Amt`, `EA_Form_New`.`EA_Year`, `EA_Form_New`.`TAX_Area` "
+    "FROM `EA_Form_New` INNER JOIN `Employee` ON `EA_Form_New`.`Employee_No`=`Employee`.`Employee_No` ";
+
 // The statements of the tax area that hold an amount and declare their
 // employee's year, the area compared as chosen: a moved employee's year
 // prints once, under his present area where his statement there holds an
@@ -160,6 +168,14 @@ std::vector<annual::UnreadAmount> HandStatements(report::ReportDocument& report,
   annual::StatementRows read = annual::ToTheSen(DBConnection::CompanyConnection().OpenRecordset(query));
   report.SetDataSource(std::move(read.rows));
   return std::move(read.unread);
+}
+
+// The EA details listing's rows: every statement of the year and tax area
+// that holds an amount and declares its employee's year, in name order, as
+// the definition's own query reads them.
+QString ListingQuery(const QString& taxArea, const QString& year) {
+  return QString::fromLatin1(kListingColumns) + "WHERE `EA_Form_New`.`EA_Year`=" + db::SqlLiteral(year) + " AND " +
+         AreaCondition(taxArea) + " ORDER BY `EA_Form_New`.`Employee_Name`, `EA_Form_New`.`Employee_No`";
 }
 
 // The least gross salary listed, as a number for the query; none when the
@@ -234,7 +250,11 @@ void PrepareStatementReport(const LauncherValues& launcher, LauncherSteps& steps
   }
   Guarded([&] { steps.PrintBrangEAOrEAPayslipDetail(); });
   if (tag != kBorangE) {
-    Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this listing")); });
+    // The listing reads the statements as the prints do, each amount its
+    // figure in whole sen, one stored as no amount leaving its statement out.
+    std::vector<annual::UnreadAmount> unread;
+    Guarded([&] { unread = HandStatements(ReportDeclare::OpenedReport(), ListingQuery(taxArea, year)); });
+    Guarded([&] { TellLeftOut(year, taxArea, QStringLiteral("this listing"), unread); });
     return;
   }
   const QString employees = ScreenEmployeeCondition(year, taxArea);

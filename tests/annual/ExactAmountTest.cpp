@@ -153,8 +153,9 @@ TEST(ExactAmountTest, WhatIsNotANumberIsRefused) {
 
 // Every reader of the statements takes a stored amount to the sen as the EA
 // statement prints it: its fifteen significant digits, a half sen away from
-// nothing; a text by the one reading of a typed amount. A text that is no
-// amount, or a value of another kind, is none, and is never taken for 0.
+// nothing; a text by the one reading of a typed amount, an empty or blank
+// one holding nothing, as a Null does. A text that is no amount, infinity or
+// a value of another kind is none, and is never taken for 0.
 TEST(StoredAmountTest, AStoredAmountIsItsFigureToTheSen) {
   const struct {
     QVariant stored;
@@ -179,8 +180,11 @@ TEST(StoredAmountTest, AStoredAmountIsItsFigureToTheSen) {
       {QVariant("3955,25"), nullptr, ""},
       {QVariant("abc"), nullptr, ""},
       {QVariant("1e3"), nullptr, ""},
-      {QVariant(""), nullptr, ""},
+      {QVariant(""), "0.00", "0.00"},
+      {QVariant("   "), "0.00", "0.00"},
       {QVariant(std::numeric_limits<double>::quiet_NaN()), nullptr, ""},
+      {QVariant(std::numeric_limits<double>::infinity()), nullptr, ""},
+      {QVariant(QByteArray("\x01")), nullptr, ""},
       {QVariant(QDate(2026, 1, 1)), nullptr, ""},
   };
   for (const auto& c : cases) {
@@ -192,10 +196,12 @@ TEST(StoredAmountTest, AStoredAmountIsItsFigureToTheSen) {
   }
 }
 
-// The rows a print is handed hold each statement amount to the sen, a Null
-// as Null and every other column as read; a statement holding an amount
-// stored as no amount is left out with all its rows, and each such box is
-// named once, by the name the statement screen gives it.
+// The rows a print is handed hold each statement amount to the sen in whole
+// sen, however large, a Null as Null and every other column as read; a
+// statement holding an amount stored as no amount (infinity, a blob, one
+// past what 64 bits of sen count) is left out with all its rows, and each
+// such box is named once, by the name the statement screen gives it, with
+// what it holds.
 TEST(StoredAmountTest, APrintTakesEachAmountToTheSenAndLeavesOutAStatementWithNone) {
   const std::vector<db::Recordset::Column> columns = {
       {"Employee_No", "Employee", "Employee_No"},   {"Employee_Name", "Employee", "Employee_Name"},
@@ -208,26 +214,33 @@ TEST(StoredAmountTest, APrintTakesEachAmountToTheSenAndLeavesOutAStatementWithNo
       {"E1", "ALI", "KUC", 2.675, 0.005, 999.995, 0.005},
       {"E2", "BALA", "KUC", QVariant("1,2,3"), QVariant(), 5.0, 1.0},
       {"E2", "BALA", "KUC", QVariant("1,2,3"), QVariant(), 6.0, 1.0},
-      {"E3", "CITRA", "KUC", QVariant("1,200.00"), QVariant(), 7.0, 1.0},
+      {"E3", "CITRA", "KUC", QVariant("1,200.00"), QVariant(""), 7.0, 1.0},
+      {"E4", "DEVI", "KUC", 9999999999999.99, QVariant("99,999,999,999,999.99"), 8.0, 1.0},
+      {"E5", "EMA", "KUC", std::numeric_limits<double>::infinity(), QVariant(), 9.0, 1.0},
+      {"E6", "FARID", "KUC", QVariant(QByteArray("\x01")), 1e300, 9.0, 1.0},
   };
   const annual::StatementRows read = annual::ToTheSen(db::Recordset(columns, rows));
-  ASSERT_EQ(read.rows.RecordCount(), 3);
+  ASSERT_EQ(read.rows.RecordCount(), 4);
   const std::vector<db::Recordset::Row>& kept = read.rows.Rows();
-  EXPECT_EQ(kept[0][3].toDouble(), 2.68);
-  EXPECT_EQ(kept[0][4].toDouble(), 0.01);
+  EXPECT_EQ(kept[0][3].toLongLong(), 268);
+  EXPECT_EQ(kept[0][4].toLongLong(), 1);
   EXPECT_EQ(kept[0][5].toDouble(), 1000.125);  // not a statement amount
   EXPECT_EQ(kept[0][6].toDouble(), 0.005);     // nor is an expression
   EXPECT_EQ(kept[1][5].toDouble(), 999.995);
   EXPECT_EQ(kept[2][0].toString(), "E3");
-  EXPECT_EQ(kept[2][3].toDouble(), 1200.0);
-  EXPECT_TRUE(db::Recordset::IsNull(kept[2][4]));
+  EXPECT_EQ(kept[2][3].toLongLong(), 120000);
+  EXPECT_EQ(kept[2][4].toLongLong(), 0);
+  EXPECT_EQ(kept[3][3].toLongLong(), 999999999999999);
+  EXPECT_EQ(kept[3][4].toLongLong(), 9999999999999999);
   EXPECT_EQ(read.rows.FieldInfo(3).originTable, "EA_Form_New");
 
-  ASSERT_EQ(read.unread.size(), 1u);
+  ASSERT_EQ(read.unread.size(), 4u);
   EXPECT_EQ(annual::UnreadAmountsNote(read.unread, annual::LeftOutAsUnread("2025", "this print")),
             "Left out of this print, as an amount of the statement of 2025 is stored as no amount: on the statement "
             "screen, type in each box named the amount it stands for, and save.\nE2 BALA, the employee's statement of "
-            "KUC: Benefits-in-kind holds \"1,2,3\"");
+            "KUC: Benefits-in-kind holds \"1,2,3\"\nE5 EMA, the employee's statement of KUC: Benefits-in-kind holds "
+            "\"inf\"\nE6 FARID, the employee's statement of KUC: Benefits-in-kind holds \"a blob of 1 bytes\"\n"
+            "E6 FARID, the employee's statement of KUC: Zakat paid via salary deduction holds \"1e+300\"");
 }
 
 }  // namespace

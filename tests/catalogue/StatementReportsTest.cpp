@@ -39,6 +39,12 @@ const char* const kStatements[] = {
     "('EA3', '2024', 'MIRI', 'CHARLIE', 50000, 900), ('EA4', '2024', 'KUC', 'DELTA', 0, NULL)",
 };
 
+// A statement amount of the rows handed to a print, which hold it in whole
+// sen, as ringgit ("1200", "5620.5"); "" for Null.
+QString HandedRinggit(const QVariant& sen) {
+  return db::Recordset::IsNull(sen) ? QString() : QString::number(static_cast<double>(sen.toLongLong()) / 100, 'g', 15);
+}
+
 // The statement screen as the launcher leaves it for the year and tax area,
 // its list holding the employees given, ticked as asked.
 class StatementReportsTest : public LauncherTest {
@@ -96,7 +102,7 @@ class StatementReportsTest : public LauncherTest {
     QString last;
     int count = 0;
     for (const db::Recordset::Row& row : rows->Rows()) {
-      const QString statement = row[employee].toString() + " x%1 " + row[gross].toString() + " " +
+      const QString statement = row[employee].toString() + " x%1 " + HandedRinggit(row[gross]) + " " +
                                 (designation < 0 ? QStringLiteral("(no designation)") : row[designation].toString());
       if (statement != last && count > 0) statements << last.arg(count);
       count = statement == last ? count + 1 : 1;
@@ -763,7 +769,8 @@ TEST_F(StatementReportsTest, TheReturnHoldsThePeopleTheFormsHoldAndNothingTypedI
                            handed->FieldIndex("Benefits_Amt"), handed->FieldIndex("Job_Designation")};
     for (const db::Recordset::Row& row : handed->Rows()) {
       QStringList texts;
-      for (const int column : columns) texts << row[column].toString();
+      for (const int column : columns)
+        texts << (column == columns[1] || column == columns[2] ? HandedRinggit(row[column]) : row[column].toString());
       if (rows.isEmpty() || rows.last() != texts.join(' ')) rows << texts.join(' ');
     }
     return rows;
@@ -1288,7 +1295,7 @@ TEST_F(StatementReportsTest, AnAmountStoredAsTextIsReadByEveryReader) {
     const auto& handed = ReportDeclare::CurrentReport()->HandedRows();
     const int employee = handed->FieldIndex("Employee_No"), benefits = handed->FieldIndex("Benefits_Amt");
     for (const db::Recordset::Row& row : handed->Rows()) {
-      const QString text = row[employee].toString() + " " + row[benefits].toString();
+      const QString text = row[employee].toString() + " " + HandedRinggit(row[benefits]);
       if (!rows.contains(text)) rows << text;
     }
     return rows;
