@@ -67,12 +67,6 @@ std::optional<ExactAmount> SenFigure(const QVariant& stored) {
   }
 }
 
-QString StoredText(const QVariant& stored) {
-  if (stored.typeId() == QMetaType::QByteArray)
-    return QStringLiteral("a blob of %1 bytes").arg(stored.toByteArray().size());
-  return stored.toString();
-}
-
 QString ShownFigure(const ExactAmount& sen) {
   QString shown = sen.Rounded(2);
   const qsizetype first = shown.startsWith('-') ? 1 : 0;
@@ -128,7 +122,7 @@ std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& 
   for (const db::Recordset::Row& row : rows.Rows())
     for (int i = 0; i < std::ssize(columns); ++i)
       if (!SenFigure(row[3 + i]))
-        unread.push_back({Text(row, 0), Text(row, 1), Text(row, 2), BoxName(columns[i]), StoredText(row[3 + i])});
+        unread.push_back({Text(row, 0), Text(row, 1), Text(row, 2), BoxName(columns[i]), row[3 + i].toString()});
   return unread;
 }
 
@@ -165,7 +159,7 @@ StatementRows ToTheSen(const db::Recordset& rows) {
       const QString box = BoxName(columns[column].originColumn);
       if (!named.contains(statement + QChar(0x1F) + box)) {
         named.insert(statement + QChar(0x1F) + box);
-        read.unread.push_back({Text(row, employee), Text(row, name), Text(row, area), box, StoredText(row[column])});
+        read.unread.push_back({Text(row, employee), Text(row, name), Text(row, area), box, row[column].toString()});
       }
     }
     figures.push_back(std::move(row));

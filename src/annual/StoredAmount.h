@@ -28,10 +28,6 @@ namespace annual {
 // ("1,2,3", "abc"), infinity or a value of another kind (a blob).
 std::optional<BorangE::ExactAmount> SenFigure(const QVariant& stored);
 
-// An amount as stored, as a message quotes it: a text as it stands,
-// infinity as "inf", a blob as "a blob of 3 bytes".
-QString StoredText(const QVariant& stored);
-
 // A figure to the sen as the screens and messages show it: "1,200.00".
 QString ShownFigure(const BorangE::ExactAmount& sen);
 

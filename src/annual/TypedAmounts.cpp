@@ -103,7 +103,7 @@ std::vector<TypedAmount> ReadBoxes(const db::Recordset::Row& row, int first) {
     for (qsizetype i = 0; i < box.texts.size(); ++i) texts << Text(row[at++]).trimmed();
     const std::optional<BorangE::ExactAmount> sen = SenFigure(stored);
     if (!sen)
-      typed.push_back({NamedBox(box, texts), StoredText(stored), false});
+      typed.push_back({NamedBox(box, texts), stored.toString(), false});
     else if (!sen->IsZero())
       typed.push_back({NamedBox(box, texts), ShownFigure(*sen), true});
   }

@@ -138,7 +138,7 @@ void frmEA_Form::ListViewEAForm_ItemClick(forms::ListItem&) {
       (this->*rule.box).SetText(amount ? annual::BoxText(value) : LoadedText(rule, value));
       if (amount && !annual::SenFigure(value))
         unread.push_back({employeeNo, txtFull_Name.Text(), taxArea, annual::BoxName(QLatin1String(rule.column)),
-                          annual::StoredText(value)});
+                          value.toString()});
     }
     // An amount stored as no amount shows as it is stored, and the clerk
     // is told which box to correct before he saves.

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/db/JetDates.h"
 #include "platform/report/formula/Comparisons.h"
@@ -21,6 +22,15 @@ std::optional<QDateTime> MomentOfText(const QString& text) {
   if (!read) return std::nullopt;
   const db::CalendarDate day = db::CalendarOf(read->day);
   return QDateTime(QDate(day.year, day.month, day.day), QTime(0, 0).addSecs(read->second));
+}
+
+// A number that is a whole number of sen held exactly (a formula's 0 for an
+// amount that holds nothing), as sen; nothing for any other.
+std::optional<qint64> WholeSenOf(const QVariant& number) {
+  constexpr double kExactSen = 9007199254740992.0;  // 2^53: every whole sen below it
+  const double sen = number.toDouble() * 100;
+  if (std::trunc(sen) != sen || std::fabs(sen) >= kExactSen) return std::nullopt;
+  return static_cast<qint64>(sen);
 }
 
 using Truth = std::optional<bool>;
@@ -193,12 +203,20 @@ class Evaluation {
     const ValueKind b = KindOf(right);
     if (a == ValueKind::Null || b == ValueKind::Null) return {};
     if (a == b && a == ValueKind::Text) return left.toString() + right.toString();
-    // Amounts in sen add to the sen; as numbers past what 64 bits of sen hold.
-    const std::optional<qint64> leftSen = SenUnits(left);
-    const std::optional<qint64> rightSen = SenUnits(right);
-    qint64 sen = 0;
-    if (leftSen && rightSen && !__builtin_add_overflow(*leftSen, *rightSen, &sen)) return SenValue(sen);
-    if (a == b && a == ValueKind::Number) return left.toDouble() + right.toDouble();
+    // Amounts in sen add to the sen, with each other and with a number of
+    // whole sen (IIf({x} <> 0, {x}, 0) + {y}); as numbers past what 64 bits
+    // of sen hold.
+    if (a == b && a == ValueKind::Number) {
+      std::optional<qint64> leftSen = SenUnits(left);
+      std::optional<qint64> rightSen = SenUnits(right);
+      if (leftSen || rightSen) {
+        if (!leftSen) leftSen = WholeSenOf(left);
+        if (!rightSen) rightSen = WholeSenOf(right);
+        qint64 sen = 0;
+        if (leftSen && rightSen && !__builtin_add_overflow(*leftSen, *rightSen, &sen)) return SenValue(sen);
+      }
+      return left.toDouble() + right.toDouble();
+    }
     throw FormulaError(e.position, "'+' joins two texts or adds two numbers.");
   }
 

@@ -146,6 +146,22 @@ TEST_F(SenColumnFaultsTest, AFormulaAddsAmountsInSenToTheSen) {
   EXPECT_EQ(content.body.totals[0].Text(), "10,000,000,003,980.63");
 }
 
+// An amount in sen and a formula's number of whole sen (the 0 of an amount
+// that holds nothing) add to the sen.
+TEST_F(SenColumnFaultsTest, AFormulaAddsAnAmountInSenAndANumberOfWholeSenToTheSen) {
+  fixture.Database().ExecuteNative("CREATE TABLE Figure (Amount INTEGER, Other INTEGER); "
+                                   "INSERT INTO Figure VALUES (999999999999999, 0), (999999999999999, NULL)");
+  const report::ReportContent content = fixture.OpenOnCompany(
+      QStringLiteral("Sen.rpt"),
+      "title: Sen\ntable: Figure\nquery: SELECT Amount, Other FROM Figure\nsen: Amount, Other\n"
+      "formula: Both = IIf({Figure.Other} <> 0, {Figure.Other}, 0) + {Figure.Amount} + 1000.5 + 0.25\n"
+      "column: Both | {@Both} | 40 | right | #,##0.00 | sum\n").Compute();
+  ASSERT_EQ(content.body.details.size(), 2u);
+  EXPECT_EQ(content.body.details[0][0].Text(), "10,000,000,001,000.74");
+  EXPECT_EQ(content.body.details[1][0].Text(), "10,000,000,001,000.74");
+  EXPECT_EQ(content.body.totals[0].Text(), "20,000,000,002,001.48");
+}
+
 // An amount in sen goes into a workbook's cell as its number of ringgit.
 TEST(SenValueTest, FormulasAndWorkbooksTakeAnAmountInSenAsRinggit) {
   const QVariant large = report::formula::SenValue(1000000000398063);
