@@ -27,6 +27,14 @@ const QString kTerminateFilter =
 const QString kSalaryColumns = QStringLiteral(
     "`View_Employee_Details`.`Employee No`, `View_Employee_Details`.`Employee Name`, `View_Employee_Details`.`Pay Mode`, ");
 
+// An employee's last basic pay, that of his payslip of the latest pay date
+// as the details view finds it, read in whole sen (the listings declare
+// it) with the payslip that holds it, so that one stored as no amount is
+// named where it is stored.
+const QString kLastBasic = QStringLiteral(
+    "(SELECT TOP 1 amount_sen(Payslip.Basic, Payslip.Employee_No, Payslip.PaySlip_No, 'Basic') FROM Payslip "
+    "WHERE Payslip.Employee_No = `View_Employee_Details`.`Employee No` ORDER BY Payslip.Pay_Date DESC) AS Basic");
+
 const QString kSalaryJoin = QStringLiteral(
     "FROM   `View_Employee_Details` `View_Employee_Details` LEFT OUTER JOIN `View_KGJ_Salary` `View_KGJ_Salary` ON "
     "`View_Employee_Details`.`Employee No`=`View_KGJ_Salary`.`Employee_No` ");
@@ -135,7 +143,7 @@ void ListingA(const LauncherValues& launcher, const QString& payMode, const QStr
       " SELECT " + kSalaryColumns +
       "`View_Employee_Details`.`IC_No`, `View_Employee_Details`.`Sex`, `View_Employee_Details`.`Nationality`, "
       "`View_Employee_Details`.`Race`, `View_Employee_Details`.`State`, `View_Employee_Details`.`Religion`, "
-      "`View_Employee_Details`.`Bumi`, `View_Employee_Details`.`Passport_No`, `View_Employee_Details`.`LastOfBasic`, "
+      "`View_Employee_Details`.`Bumi`, `View_Employee_Details`.`Passport_No`, " + kLastBasic + ", "
       "`View_Employee_Details`.`OnShore_Pay_Amount`, `View_Employee_Details`.`Commencing_Date`, "
       "`View_Employee_Details`.`Terminate_Date`, `View_Employee_Details`.`DOB`, `View_Employee_Details`.`EPF_Code`, "
       "`View_Employee_Details`.`Bank_Account_No`, `View_Employee_Details`.`Bank`, `View_Employee_Details`.`Tax_Code`, "
@@ -172,7 +180,7 @@ void Details(const LauncherValues& launcher, const QString& payMode, const QStri
             "`View_Employee_Details`.`IC_No`, `View_Employee_Details`.`Sex`, `View_Employee_Details`.`Nationality`, "
             "`View_Employee_Details`.`Race`, `View_Employee_Details`.`State`,  "
             "`View_Employee_Details`.`Religion`, `View_Employee_Details`.`Bumi`, "
-            "`View_Employee_Details`.`Passport_No`, `View_Employee_Details`.`LastOfBasic`, "
+            "`View_Employee_Details`.`Passport_No`, " + kLastBasic + ", "
             "`View_Employee_Details`.`OnShore_Pay_Amount`, "
             "`View_Employee_Details`.`Commencing_Date`, `View_Employee_Details`.`Terminate_Date`, "
             "`View_Employee_Details`.`DOB`, `View_Employee_Details`.`EPF_Code`, "
@@ -187,7 +195,7 @@ void Details(const LauncherValues& launcher, const QString& payMode, const QStri
             "View_Employee_Details.[Pay Mode], View_Employee_Details.IC_No, "
             "View_Employee_Details.Sex, View_Employee_Details.Nationality, View_Employee_Details.Race, "
             "View_Employee_Details.State, View_Employee_Details.Religion, "
-            "View_Employee_Details.Bumi, View_Employee_Details.Passport_No, View_Employee_Details.LastOfBasic, "
+            "View_Employee_Details.Bumi, View_Employee_Details.Passport_No, " + kLastBasic + ", "
             "View_Employee_Details.OnShore_Pay_Amount, "
             "View_Employee_Details.OffShore_Pay_Amount, View_Employee_Details.Commencing_Date, "
             "View_Employee_Details.Terminate_Date, View_Employee_Details.DOB "

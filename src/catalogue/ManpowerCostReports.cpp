@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <initializer_list>
 
+#include "builders/SenAmountSql.h"
 #include "catalogue/CodeRange.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ManpowerCostRows.h"
@@ -13,6 +15,7 @@
 #include "foundation/SortableDates.h"
 #include "foundation/SystemGlobals.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 
 namespace {
@@ -24,9 +27,10 @@ using DataStep::Guarded;
 using DataStep::Pass;
 using DataStep::TextField;
 
-const QString kCostQuery = QStringLiteral("MONTHLY_MANPOWER_COST_SUMMARY_BY_BUSINESS_UNIT_CODES_REPORT");
+// The work table keeps the employer's EIS in no column of its own: it is
+// what the total cost holds beyond the other three, all in whole sen.
 const QString kEmployerEis =
-    QStringLiteral("Round(TotalCost - Nz(Gross, 0) - Nz(EEREPF, 0) - Nz(EERSOCSO, 0), 2) AS EERSIP");
+    QStringLiteral("Nz(TotalCost, 0) - Nz(Gross, 0) - Nz(EEREPF, 0) - Nz(EERSOCSO, 0) AS EERSIP");
 
 // A sister row's text as the work table keeps it: without the blanks around
 // it, and empty rather than Null so that every sister row is kept.
@@ -37,6 +41,15 @@ QString Kept(const QVariant& value) {
 // Whether a query gave every column a step reads by name.
 bool AllFound(std::initializer_list<int> columns) {
   return std::all_of(columns.begin(), columns.end(), [](int column) { return column >= 0; });
+}
+
+// A sister row's amount stored as no amount, named under the employee
+// number the report shows for him, so that no employee of this company is
+// named for it.
+[[noreturn]] void ThrowUnderPrefix(const db::DbError& failure, const QString& prefix) {
+  std::vector<db::StoredNoAmount> named = failure.NoAmounts();
+  for (db::StoredNoAmount& amount : named) amount.employeeNo.prepend(prefix);
+  throw db::DbError(failure.Text(), std::move(named));
 }
 
 // The sister's rows (of the pay dates when they are dates) go in one by one
@@ -53,8 +66,13 @@ QString CopySisterRows(db::Connection& company, const std::optional<ManpowerCost
   if (!other.IsOpen()) return unread;
   bool copied = false;
   Guarded([&] {
-    const db::Recordset rows = range ? other.OpenNative(ManpowerCostRows::Sql(*range))
-                                     : other.OpenRecordset("SELECT * FROM " + kCostQuery);
+    db::Recordset rows;
+    try {
+      rows = other.OpenNative(ManpowerCostRows::Sql(range));
+    } catch (const db::DbError& failure) {
+      if (failure.NoAmounts().empty()) throw;
+      ThrowUnderPrefix(failure, sister.prefix);
+    }
     const auto column = [&](const char* name) { return rows.FieldIndex(QLatin1String(name)); };
     const int category = column("Category"), catDes = column("CatDes"), code1 = column("Code_1"),
               code2 = column("Code_2"), idd = column("IDD"), payDate = column("Pay_Date"),
@@ -100,6 +118,9 @@ QString CopySisterRows(db::Connection& company, const std::optional<ManpowerCost
 
 void ManpowerCost(const LauncherValues& launcher) {
   db::Connection& company = DBConnection::CompanyConnection();
+  // One refill: an amount stored as no amount, which the runner names,
+  // leaves the work table as it was.
+  db::Transaction refill(company);
   Guarded([&] { company.Execute(QStringLiteral("DELETE FROM Monthly_Manpower_Cost_Report")); });
   // Only the rows of the pay dates are copied: the whole cost query of a
   // large company is millions of rows, of which the report keeps a month.
@@ -107,12 +128,8 @@ void ManpowerCost(const LauncherValues& launcher) {
       ManpowerCostRows::RangeOf(TextField(launcher, 1), TextField(launcher, 2));
   QString companies = QStringLiteral("This company only");
   if (ComboBoxField(launcher, 3).contains(QLatin1String("Merge"))) companies = CopySisterRows(company, range);
-  Guarded([&] {
-    if (range)
-      company.ExecuteNative("INSERT INTO Monthly_Manpower_Cost_Report " + ManpowerCostRows::Sql(*range));
-    else
-      company.Execute("INSERT INTO Monthly_Manpower_Cost_Report SELECT * FROM " + kCostQuery);
-  });
+  Guarded([&] { company.ExecuteNative("INSERT INTO Monthly_Manpower_Cost_Report " + ManpowerCostRows::Sql(range)); });
+  refill.Commit();
 
   // The typed dates and codes go in as literals: an apostrophe in them is
   // part of the text sought, never of the statement. The screen's default
@@ -223,13 +240,18 @@ void EmploymentStructure(const LauncherValues& launcher) {
   Guarded([&] { temp.Execute(QStringLiteral("DELETE FROM Employment_Structure_Payroll_Cost")); });
 
   // The pay date is named alone: bracketed whole with its view's name, as
-  // one name, it names no column and the query would always fail.
+  // one name, it names no column and the query would always fail. The
+  // amounts are read in whole sen, which the work table keeps and its
+  // totals add, so that the report prints their sums to the sen.
   const QString view = QStringLiteral("View_Employment_Structure_Payroll_Cost");
+  QStringList amounts;
+  for (const char* column : {"Basic", "EEREPF", "EERSOCSO"})
+    amounts << SenAmountSql(view + '.' + column, QLatin1String(column), view) + " AS " + column;
   const QString sql =
       "SELECT " + view + ".PaySlip_No, " + view + ".Employee_No, " + view + ".Race_Category_Code, " + view +
       ".Race_Category.Description, " + view + ".Foreign_Workers, " + view + ".Employment_Level_Code, " + view +
-      ".Employment_Level_Description, " + view + ".Ranking, " + view + ".Basic, " + view + ".EEREPF, " + view +
-      ".EERSOCSO FROM " + view + " WHERE " + SystemFunction::DateSortExpression(QStringLiteral("Pay_Date")) +
+      ".Employment_Level_Description, " + view + ".Ranking, " + amounts.join(", ") + " FROM " + view + " WHERE " +
+      SystemFunction::DateSortExpression(QStringLiteral("Pay_Date")) +
       " BETWEEN " + db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 1))) + " AND " +
       db::SqlLiteral(SystemFunction::ToYearMonthDay(TextField(launcher, 2))) + " " +
       PayModeCondition(payMode);

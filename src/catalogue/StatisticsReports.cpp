@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
 
+#include "builders/SenAmountSql.h"
 #include "catalogue/DataStepSupport.h"
 #include "catalogue/ReportDeclare.h"
 #include "foundation/AccessFilter.h"
@@ -48,11 +50,20 @@ void HrdfContribution(const LauncherValues& launcher) {
   Pass(4, LastDayOfPeriod(period));
 
   // The typed period stays a text to compare with: its apostrophes doubled.
-  // A payslip whose state holds nothing is not of the state left out.
+  // A payslip whose state holds nothing is not of the state left out. The
+  // levy and its wages are read in whole sen, which the files declare, and
+  // the levy is compared only on the month's payslips, so that no amount of
+  // another month is read.
+  QStringList levies;
+  for (const char* column : {"HRDF", "HRDF_Base"})
+    levies << SenAmountSql(QLatin1String(column), QLatin1String(column), QStringLiteral("View_Daily_Payslip_Summary_By_Batch")) +
+                  " AS " + column;
   const QString sql =
-      "SELECT * FROM View_Daily_Payslip_Summary_By_Batch WHERE  [HRDF] > 0 AND  Nz(State, '')<>'03'  AND "
-      "format(Pay_Date,'mm-yyyy') = '" +
-      db::SqlText(period) + "' " + accessCondition;
+      "SELECT * FROM (SELECT Batch, Pay_Date, Pay_Mode, Payslip_No, Employee_No, Employee_Name, New_IC_No, IC_No, "
+      "Old_IC_No, State, Grade, Grade_Description, BU_Code, " +
+      levies.join(", ") +
+      " FROM View_Daily_Payslip_Summary_By_Batch WHERE Nz(State, '')<>'03'  AND format(Pay_Date,'mm-yyyy') = '" +
+      db::SqlText(period) + "' " + accessCondition + ") AS Levied WHERE HRDF > 0";
   Guarded([&] {
     ReportDeclare::OpenedReport().SetDataSource(DBConnection::CompanyConnection().OpenRecordset(sql));
   });

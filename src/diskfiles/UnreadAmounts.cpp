@@ -35,7 +35,9 @@ QString Holds(const QString& column) {
       {"Allowance", "the allowances"},          {"AdjPay", "the adjustment pay"},
       {"LeavePay", "the leave pay"},            {"Others", "the other earnings"},
       {"Advance", "the advances deducted"},     {"Deduction", "the other deductions"},
-      {"HRDF", "the HRDF levy"},
+      {"HRDF", "the HRDF levy"},                {"HRDF_Base", "the HRDF wages"},
+      {"MTDTaxBase", "the MTD tax base"},       {"MTDTax", "the MTD tax"},
+      {"YTDGross", "the year's gross pay"},     {"YTDTax", "the year's tax"},
   };
   for (const auto& [name, holds] : kColumns)
     if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return QString::fromLatin1(holds);

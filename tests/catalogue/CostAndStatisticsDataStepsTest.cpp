@@ -11,6 +11,14 @@ namespace {
 
 const std::string kCompany = "DEMO PLANTATION & ENGINEERING SDN BHD";
 
+// A handed value as the test reads it: a number by its fifteen digits
+// (whole sen as the whole number they are).
+QString ValueText(const QVariant& value) {
+  if (db::Recordset::IsNull(value)) return QStringLiteral("(null)");
+  if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 15);
+  return value.toString();
+}
+
 // The rows a data step handed to the opened report, each its values joined
 // by "|"; "(none)" when it handed none.
 QStringList HandedRows() {
@@ -19,7 +27,7 @@ QStringList HandedRows() {
   QStringList lines;
   for (const db::Recordset::Row& row : rows->Rows()) {
     QStringList values;
-    for (const QVariant& value : row) values << (db::Recordset::IsNull(value) ? "(null)" : value.toString());
+    for (const QVariant& value : row) values << ValueText(value);
     lines << values.join('|');
   }
   return lines;
@@ -129,16 +137,17 @@ TEST_F(CostAndStatisticsDataStepsTest, ManpowerCostSelectsThePayDatesAndBusiness
 
 // A "Merge" report puts the sister's rows first, their numbers under the
 // sister's letter, trimmed, with an apostrophe kept and a missing description
-// empty; the own rows follow unchanged. Each company's rows stay its own.
+// empty; the own rows follow unchanged. Each company's rows stay its own,
+// their amounts in whole sen.
 TEST_F(CostAndStatisticsDataStepsTest, AMergeCopiesTheSisterCompanysRowsUnderItsLetterBeforeTheOwnRows) {
   FebruaryWithSister("Monthly Manpower Cost Summary By Business Unit Codes - Merge");
   Request("Monthly Manpower Cost Report");
   Request("Monthly Manpower Cost Report");  // a second run replaces the first's rows
   const QStringList expected{
-      "KCH|Kuching Head Office||LD|1|15-02-2024|M|EE00001||O'NEIL LEAD|2000|260|35|2295|0",
-      "SBW|||LD|(null)|16-02-2024|M|EE00002||O'NEIL LEAD|500|65|8.75|573.75|0",
-      "KCH|KUCHING|(null)|CLK|1|01-02-2024|M|E00001||CLERK|1000|130|17.5|1147.5|0",
-      "MRI|MIRI|(null)|CLK|2|29-02-2024|D|E00002||CLERK|600|78|10.4|688.4|0",
+      "KCH|Kuching Head Office||LD|1|15-02-2024|M|EE00001||O'NEIL LEAD|200000|26000|3500|229500|0",
+      "SBW|||LD|(null)|16-02-2024|M|EE00002||O'NEIL LEAD|50000|6500|875|57375|0",
+      "KCH|KUCHING|(null)|CLK|1|01-02-2024|M|E00001||CLERK|100000|13000|1750|114750|0",
+      "MRI|MIRI|(null)|CLK|2|29-02-2024|D|E00002||CLERK|60000|7800|1040|68840|0",
   };
   QStringList rows = HandedRows();
   // The names are the generated people's; the rest is this test's.
@@ -152,7 +161,8 @@ TEST_F(CostAndStatisticsDataStepsTest, AMergeCopiesTheSisterCompanysRowsUnderIts
 }
 
 // The total cost holds the employer's EIS, own or sister's: every handed row
-// carries it last, so that gross pay, EPF, SOCSO and EIS add up to the total.
+// carries it last, so that gross pay, EPF, SOCSO and EIS add up to the total
+// (whole sen).
 TEST_F(CostAndStatisticsDataStepsTest, ManpowerCostHandsTheEmployersEisThatTheTotalCostHolds) {
   FebruaryWithSister("Monthly Manpower Cost Summary By Business Unit Codes - Merge");
   Company("UPDATE Payslip SET EERSIP = 3.9 WHERE PaySlip_No = 'K1'");
@@ -162,8 +172,8 @@ TEST_F(CostAndStatisticsDataStepsTest, ManpowerCostHandsTheEmployersEisThatTheTo
   Request("Monthly Manpower Cost Report");
   QStringList amounts;
   for (const QString& row : HandedRows()) amounts << row.section('|', 7, 7) + " " + row.section('|', 10);
-  EXPECT_EQ(amounts, (QStringList{"EE00001 2000|260|35|2302.85|7.85", "EE00002 500|65|8.75|573.75|0",
-                                  "E00001 1000|130|17.5|1151.4|3.9", "E00002 600|78|10.4|688.4|0"}));
+  EXPECT_EQ(amounts, (QStringList{"EE00001 200000|26000|3500|230285|785", "EE00002 50000|6500|875|57375|0",
+                                  "E00001 100000|13000|1750|115140|390", "E00002 60000|7800|1040|68840|0"}));
 }
 
 TEST_F(CostAndStatisticsDataStepsTest, OnlyMergeSpelledSoReadsTheSisterAndAMissingSisterLeavesTheOwnRows) {
@@ -228,14 +238,14 @@ struct StructureCase {
 };
 
 // Rows per level: level, description, Bumiputra, Chinese, Indian, Others,
-// Foreigner, total, basic, EPF, SOCSO.
+// Foreigner, total, basic, EPF, SOCSO (the amounts in whole sen).
 TEST_F(CostAndStatisticsDataStepsTest, EmploymentStructureCountsEachPayslipUnderOneGroupPerLevel) {
   const StructureCase cases[] = {
       {"ALL",
-       {"L1|MANAGER'S GRADE|1|0|0|0|0|1|3000|390|40", "L2|WORKER|0|1|1|3|1|6|3400|442|49.5"}},
-      {"Daily", {"L2|WORKER|0|0|1|0|0|1|400|52|7"}},
+       {"L1|MANAGER'S GRADE|1|0|0|0|0|1|300000|39000|4000", "L2|WORKER|0|1|1|3|1|6|340000|44200|4950"}},
+      {"Daily", {"L2|WORKER|0|0|1|0|0|1|40000|5200|700"}},
       {"Monthly",
-       {"L1|MANAGER'S GRADE|1|0|0|0|0|1|3000|390|40", "L2|WORKER|0|1|0|3|1|5|3000|390|42.5"}},
+       {"L1|MANAGER'S GRADE|1|0|0|0|0|1|300000|39000|4000", "L2|WORKER|0|1|0|3|1|5|300000|39000|4250"}},
   };
   frmReport& launcher = StructureScreen({kStructureCodes, kStructure}, "01-02-2024", "29-02-2024");
   for (const StructureCase& c : cases) {
@@ -272,8 +282,8 @@ constexpr const char* kQuarter = R"(
 TEST_F(CostAndStatisticsDataStepsTest, EmploymentStructureCountsEachPersonOnceAndSumsAllHisPayslips) {
   StructureScreen({kStructureCodes, kQuarter}, "01-01-2024", "31-03-2024").ComboBoxField(1).SetText("ALL");
   Request("Employment Structure and Payroll Cost");
-  EXPECT_EQ(HandedRows(), (QStringList{"L1|MANAGER'S GRADE|1|0|0|0|0|1|9000|1170|120",
-                                       "L2|WORKER|0|1|0|0|1|2|3600|468|63"}));
+  EXPECT_EQ(HandedRows(), (QStringList{"L1|MANAGER'S GRADE|1|0|0|0|0|1|900000|117000|12000",
+                                       "L2|WORKER|0|1|0|0|1|2|360000|46800|6300"}));
   EXPECT_EQ(PassedParameters(), (Parameters{kCompany, "31-Mar-2024", "01-Jan-2024"}));
 }
 
@@ -308,7 +318,7 @@ TEST_F(CostAndStatisticsDataStepsTest, HrdfPassesThePeriodAndItsLastDayAndHandsT
     for (const QString& row : HandedRows()) payslips << row.section('|', 3, 3);
     payslips.sort();
     EXPECT_EQ(payslips, (QStringList{"H1", "H5"}));
-    EXPECT_TRUE(ReportDeclare::OpenedReport().SQLQueryString().endsWith("= '02-2024' "));
+    EXPECT_TRUE(ReportDeclare::OpenedReport().SQLQueryString().contains("= '02-2024' ) AS Levied WHERE HRDF > 0"));
   }
 }
 

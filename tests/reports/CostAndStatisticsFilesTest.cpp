@@ -13,22 +13,24 @@ namespace {
 
 const QString kCompany = QStringLiteral("SYARIKAT CONTOH SDN BHD");
 
-// February 2024's cost rows as the manpower cost step leaves them: KCH holds
-// two payslips of E00001, one of E00002 and one of the sister company's
-// E00001 (EE00001); MRI one of E00003. E00002's total cost holds 3.00 of
-// employer's EIS besides gross pay, EPF and SOCSO.
+// February 2024's cost rows as the manpower cost step leaves them, the
+// amounts in whole sen: KCH holds two payslips of E00001, one of E00002 and
+// one of the sister company's E00001 (EE00001); MRI one of E00003.
+// E00002's total cost holds 3.00 of employer's EIS besides gross pay, EPF
+// and SOCSO.
 constexpr const char* kCostRows = R"(
   INSERT INTO Monthly_Manpower_Cost_Report VALUES
-    ('KCH', 'KUCHING', NULL, 'CLK', 1, '01-02-2024', 'M', 'E00001', 'ALI BIN AHMAD', 'CLERK', 1000, 130, 17.5, 1147.5),
-    ('KCH', 'KUCHING', NULL, 'DRV', 1, '01-02-2024', 'M', 'E00002', 'TAN AH KOW', 'DRIVER', 1500, 195, 26.25, 1724.25),
-    ('KCH', 'KUCHING', '', 'CLK', 1, '15-02-2024', 'M', 'EE00001', 'WONG MEI LI', 'CLERK', 2000, 260, 35, 2295),
-    ('MRI', 'MIRI', NULL, 'CLK', 2, '29-02-2024', 'D', 'E00003', 'KUMAR A/L RAJU', 'CLERK', 600, 78, 10.4, 688.4),
-    ('KCH', 'KUCHING', NULL, 'CLK', 1, '15-02-2024', 'M', 'E00001', 'ALI BIN AHMAD', 'CLERK', 500, 65, 8.75, 573.75);
+    ('KCH', 'KUCHING', NULL, 'CLK', 1, '01-02-2024', 'M', 'E00001', 'ALI BIN AHMAD', 'CLERK', 100000, 13000, 1750, 114750),
+    ('KCH', 'KUCHING', NULL, 'DRV', 1, '01-02-2024', 'M', 'E00002', 'TAN AH KOW', 'DRIVER', 150000, 19500, 2625, 172425),
+    ('KCH', 'KUCHING', '', 'CLK', 1, '15-02-2024', 'M', 'EE00001', 'WONG MEI LI', 'CLERK', 200000, 26000, 3500, 229500),
+    ('MRI', 'MIRI', NULL, 'CLK', 2, '29-02-2024', 'D', 'E00003', 'KUMAR A/L RAJU', 'CLERK', 60000, 7800, 1040, 68840),
+    ('KCH', 'KUCHING', NULL, 'CLK', 1, '15-02-2024', 'M', 'E00001', 'ALI BIN AHMAD', 'CLERK', 50000, 6500, 875, 57375);
 )";
 
 // The temporary work table and its totals per level, as the template holds
-// them (in place of the company's view of the same name): L1 one Bumiputra
-// payslip; L2 a Chinese, a foreign and an other one, each of his own employee.
+// them (in place of the company's view of the same name), the amounts in
+// whole sen: L1 one Bumiputra payslip; L2 a Chinese, a foreign and an other
+// one, each of his own employee.
 constexpr const char* kStructureRows = R"(
   DROP VIEW View_Employment_Structure_Payroll_Cost;
   CREATE TABLE Employment_Structure_Payroll_Cost (Employee_No TEXT, Employment_Level TEXT,
@@ -46,10 +48,10 @@ constexpr const char* kStructureRows = R"(
       SUM(Basic_Salary) AS Basic_Salary, SUM(EPF_Employer) AS EPF_Employer, SUM(Socso_Employer) AS Socso_Employer
     FROM Employment_Structure_Payroll_Cost GROUP BY Employment_Level, Employment_Level_Description);
   INSERT INTO Employment_Structure_Payroll_Cost VALUES
-    ('E4', 'L2', 'WORKER', 0, 1, 0, 0, 0, 1000, 130, 17.5),
-    ('E1', 'L1', 'MANAGER''S GRADE', 1, 0, 0, 0, 0, 3000, 390, 40),
-    ('E7', 'L2', 'WORKER', 0, 0, 0, 0, 1, 700, 91, 12),
-    ('E6', 'L2', 'WORKER', 0, 0, 0, 1, 0, 500, 65, 8);
+    ('E4', 'L2', 'WORKER', 0, 1, 0, 0, 0, 100000, 13000, 1750),
+    ('E1', 'L1', 'MANAGER''S GRADE', 1, 0, 0, 0, 0, 300000, 39000, 4000),
+    ('E7', 'L2', 'WORKER', 0, 0, 0, 0, 1, 70000, 9100, 1200),
+    ('E6', 'L2', 'WORKER', 0, 0, 0, 1, 0, 50000, 6500, 800);
 )";
 
 // Employees with their race, sex, state, grade and levy payslips of
@@ -120,10 +122,13 @@ class CostAndStatisticsFilesTest : public testing::Test {
 };
 
 // The HRDF files print the rows their data step hands: February's payslips
-// with a levy (H5 lies in March).
+// with a levy (H5 lies in March), the levy and its wages in whole sen.
 const QString kHrdfRows = QStringLiteral(
-    "SELECT * FROM View_Daily_Payslip_Summary_By_Batch WHERE  [HRDF] > 0 AND  State<>'03'  AND "
-    "format(Pay_Date,'mm-yyyy') = '02-2024' ");
+    "SELECT * FROM (SELECT Payslip_No, Employee_No, Employee_Name, New_IC_No, State, Grade, Grade_Description, "
+    "BU_Code, amount_sen(HRDF, Employee_No, Payslip_No, 'HRDF') AS HRDF, "
+    "amount_sen(HRDF_Base, Employee_No, Payslip_No, 'HRDF_Base') AS HRDF_Base "
+    "FROM View_Daily_Payslip_Summary_By_Batch WHERE State<>'03' AND format(Pay_Date,'mm-yyyy') = '02-2024') "
+    "AS Levied WHERE HRDF > 0");
 
 TEST_F(CostAndStatisticsFilesTest, EachFileShowsItsGroupsSubtotalsAndGrandTotal) {
   for (const FileCase& c : kFiles) {
@@ -134,14 +139,15 @@ TEST_F(CostAndStatisticsFilesTest, EachFileShowsItsGroupsSubtotalsAndGrandTotal)
   }
 }
 
-// Half a sen on every amount of the cost rows: a line's cost is the gross
-// pay, EPF, SOCSO and EIS printed beside it, added, on every line and total
-// of each layout; the employer's EIS is what the cost holds beyond the
-// others as they print.
+// A sen more on every amount of the cost rows and two of employer's EIS
+// (the step stages whole sen: half a sen of a payslip is read where it is
+// stored): a line's cost is the gross pay, EPF, SOCSO and EIS printed
+// beside it, added, on every line and total of each layout; the employer's
+// EIS is what the cost holds beyond the others.
 TEST_F(CostAndStatisticsFilesTest, EveryCostIsTheFiguresPrintedBesideItAdded) {
   fixture.Insert(QStringLiteral(
-      "UPDATE Monthly_Manpower_Cost_Report SET Gross = Gross + 0.005, EEREPF = EEREPF + 0.005, "
-      "EERSOCSO = EERSOCSO + 0.005, TotalCost = TotalCost + 0.025"));
+      "UPDATE Monthly_Manpower_Cost_Report SET Gross = Gross + 1, EEREPF = EEREPF + 1, "
+      "EERSOCSO = EERSOCSO + 1, TotalCost = TotalCost + 5"));
   for (const char* file : {"Monthly Manpower Cost Summary By Business Unit Codes",
                            "Monthly Manpower Cost Summary By Position", "Monthly Manpower Cost Summary By Employee"}) {
     SCOPED_TRACE(file);

@@ -154,8 +154,9 @@ constexpr const char* kCompany = R"(
     SELECT 'R1', PaySlip_No, Employee_No, Basic, 'MBB', '999' || PaySlip_No, 'HOLDER', 'B', PaySlip_No FROM Payslip;
   INSERT INTO Monthly_Manpower_Cost_Report (Category, CatDes, IDD, Pay_Date, Pay_Mode, Employee_No, Employee_Name,
                                             PositionDes, Gross, EEREPF, EERSOCSO, TotalCost)
-    SELECT p.BU_Code, c.Description, p.rowid, '2025-03-31', 'M', p.Employee_No, e.Employee_Name, 'CLERK', p.Basic,
-           p.EEREPF, p.EERSOCSO, p.Basic + p.EEREPF + p.EERSOCSO + p.EERSIP
+    SELECT p.BU_Code, c.Description, p.rowid, '2025-03-31', 'M', p.Employee_No, e.Employee_Name, 'CLERK',
+           ROUND(p.Basic * 100), ROUND(p.EEREPF * 100), ROUND(p.EERSOCSO * 100),
+           ROUND(p.Basic * 100) + ROUND(p.EEREPF * 100) + ROUND(p.EERSOCSO * 100) + ROUND(p.EERSIP * 100)
     FROM Payslip p JOIN Employee e USING (Employee_No) LEFT JOIN Category c ON c.Category_Code = p.BU_Code;
 )";
 

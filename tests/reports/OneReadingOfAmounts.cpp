@@ -101,7 +101,7 @@ QStringList PayslipFaults(const report::ReportContent& content) {
 
 std::string RowName(const testing::TestParamInfo<AmountOutput>& info) {
   QString name = QString::fromLatin1(info.param.file).remove(".rpt") + "_" + QString::fromLatin1(info.param.stored);
-  name.remove(' ').replace('.', '_');
+  name.remove(' ').replace('.', '_').replace('-', '_');
   return name.toStdString();
 }
 
@@ -110,9 +110,9 @@ void OneReadingOfAmountsTest::WritePayroll(const QString& literal) {
   connection.OpenFile(company.companyDatabase);
   connection.ExecuteNative(QString::fromLatin1(kPayroll));
   const QStringList stored = QString::fromLatin1(GetParam().stored).split('.');
+  if (*GetParam().setUp) connection.ExecuteNative(QString::fromLatin1(GetParam().setUp));
   connection.ExecuteNative(
       QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE PaySlip_No = 'P1'").arg(stored[0], stored[1], literal));
-  if (*GetParam().setUp) connection.ExecuteNative(QString::fromLatin1(GetParam().setUp));
 }
 
 const frmCrystal_Report& OneReadingOfAmountsTest::Request(const QString& tag, const std::vector<LauncherField>& fields) {

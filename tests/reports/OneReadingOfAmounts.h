@@ -39,9 +39,10 @@ struct AmountOutput {
   std::function<QStringList(const report::ReportContent&)> faults;
   const char* twinTag;  // the twin of the same name whose totals agree with its own; "" none
   // What an output needs beyond the payroll and its pay dates: statements
-  // run on the company after the payroll is written (a levy, an employee's
-  // grade), the launcher's fields it sets after the dates, and those of its
-  // twin where a field rather than the Tag chooses it.
+  // run on the company after the payroll is written and before P1's amount
+  // is stored (a levy, an employee's grade, a line), the launcher's fields
+  // it sets after the dates, and those of its twin where a field rather
+  // than the Tag chooses it.
   const char* setUp = "";
   std::vector<LauncherField> fields = {};
   std::vector<LauncherField> twinFields = {};
