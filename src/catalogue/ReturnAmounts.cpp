@@ -4,21 +4,13 @@
 
 #include "diskfiles/DiskFileError.h"
 #include "diskfiles/SenAmount.h"
+#include "platform/report/engine/PrintedSum.h"
 
 namespace ReturnAmounts {
-namespace {
-
-// Twelve digits of ringgit are enough for any payroll, and a list of 32,767
-// such amounts still adds up within a long long of sen.
-constexpr long long kSenLimit = 100'000'000'000'000LL;
-
-}  // namespace
 
 std::optional<long long> ToSen(const QString& text) {
   try {
-    const long long sen = diskfiles::SenOfText(text);
-    if (std::llabs(sen) >= kSenLimit) return std::nullopt;
-    return sen;
+    return diskfiles::SenOfText(text);
   } catch (const diskfiles::DiskFileError&) {
     return std::nullopt;
   }
@@ -34,5 +26,7 @@ QString SenText(long long sen) {
   const QString cents = QStringLiteral("%1").arg(std::llabs(sen % 100), 2, 10, QLatin1Char('0'));
   return (sen < 0 ? QStringLiteral("-") : QString()) + grouped + '.' + cents;
 }
+
+QString TotalText(const std::optional<long long>& sen) { return sen ? SenText(*sen) : report::PrintedSum::kTooLarge; }
 
 }  // namespace ReturnAmounts

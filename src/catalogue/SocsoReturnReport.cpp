@@ -66,7 +66,7 @@ bool PrepareSocsoReturnReport() {
   Set(7, personText("Position"));
   Set(8, ColumnText(company, "SOCSO_Code"));
   Set(9, QString::number(ticked.count));
-  Set(10, ReturnAmounts::SenText(ticked.totalSen));
+  Set(10, ReturnAmounts::TotalText(ticked.totalSen));
   Set(11, screen.txtCheque_No.Text());
   Set(12, company ? std::optional<QString>(ColumnText(company, "Company_Registration_Number").value_or(QString()))
                   : std::nullopt);

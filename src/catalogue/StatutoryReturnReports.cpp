@@ -136,7 +136,7 @@ bool PrepareEpfReturn() {
   values.employees = ticked.employees;
   values.businessUnits = screen.TickedBusinessUnits();
   values.tickedCount = QString::number(ticked.count);
-  values.total = ReturnAmounts::SenText(ticked.totalSen);
+  values.total = ReturnAmounts::TotalText(ticked.totalSen);
   values.chequeNo = screen.txtCheque_No.Text();
   values.sortBy = screen.cboSort_By.Text();
   Guarded([&] { ReadCompany(values); });

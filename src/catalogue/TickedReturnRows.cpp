@@ -21,8 +21,13 @@ TickedReturnRows ReadTicked(const forms::ListView& list, bool addAmounts) {
     }
     if (!addAmounts) continue;
     try {
-      if (const auto sen = ReturnAmounts::ToSen(row.SubItems(ReturnList::kAmount).remove(QLatin1Char(','))))
-        ticked.totalSen += *sen;
+      const auto sen = ReturnAmounts::ToSen(row.SubItems(ReturnList::kAmount).remove(QLatin1Char(',')));
+      long long total = 0;
+      if (!sen || !ticked.totalSen) continue;
+      if (__builtin_add_overflow(*ticked.totalSen, *sen, &total))
+        ticked.totalSen.reset();
+      else
+        ticked.totalSen = total;
     } catch (const std::runtime_error&) {
     }
   }

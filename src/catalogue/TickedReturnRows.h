@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace forms {
 class ListView;
@@ -12,8 +13,10 @@ class ListView;
 struct TickedReturnRows {
   // The ticked rows' employee numbers in list order, as listed.
   QStringList employees;
-  int count = 0;           // every ticked row, whatever its marks say
-  long long totalSen = 0;  // the rows' "Amount" column added exactly, its thousands separators read past
+  int count = 0;  // every ticked row, whatever its marks say
+  // The rows' "Amount" column added exactly, its thousands separators read
+  // past; nothing when the total is past what whole sen can count.
+  std::optional<long long> totalSen = 0;
 };
 
 // A row whose employee number or amount cannot be read still counts, and

@@ -82,11 +82,13 @@ QString NotShownAsListed(const frmMonthly_Zakat_Return& screen, const QStringLis
 // The rows the return prints: one per ticked employee, his month's zakat as
 // his row of the list shows it (which the comparison above holds to be the
 // payroll's), the month before's zakat of his payslips in the units the list
-// was displayed with, to the sen as the list shows a month, and his name,
-// identity and zakat account as stored; in name order, which the Selangor
-// form keeps. They are read from the payroll when the return is asked for:
-// tblReport_Zakat, which Display rebuilds, is the company's one table, and
-// another station's Display rewrites it for its own month and units.
+// was displayed with, taken to whole sen as the list takes a month, and his
+// name, identity and zakat account as stored; in name order, which the
+// Selangor form keeps. Both zakats are whole sen, which the forms declare,
+// so that they print and add to the sen however large. They are read from
+// the payroll when the return is asked for: tblReport_Zakat, which Display
+// rebuilds, is the company's one table, and another station's Display
+// rewrites it for its own month and units.
 db::Recordset PrintedRows(const frmMonthly_Zakat_Return& screen, const TickedReturnRows& ticked) {
   const QString monthBefore = frmMonthly_Zakat_Return::MonthBefore(screen.txtPay_Period.Text().trimmed());
   const QString employees = diskfiles::SqlInList(ticked.employees);
@@ -98,7 +100,7 @@ db::Recordset PrintedRows(const frmMonthly_Zakat_Return& screen, const TickedRet
     rows = DBConnection::CompanyConnection().OpenRecordset(
         "SELECT Employee.Employee_No, Employee.Employee_Name, "
         "IIf(Nz(Employee.New_IC_No, '') = '', Employee.Old_IC_No, Employee.New_IC_No) AS IC_Number, "
-        "Employee.Zakat_Account, sen_amount(Nz(Earlier.Zakat, 0)) AS Previous_Zakat "
+        "Employee.Zakat_Account, amount_sen(Earlier.Zakat, Employee.Employee_No, Null, 'ThisZakat') AS Previous_Zakat "
         "FROM Employee LEFT JOIN (SELECT Payslip.Employee_No, stored_sum(Payslip.ThisZakat) AS Zakat FROM Payslip "
         "WHERE Payslip.ThisZakat <> 0 AND " + earlierPayslips +
         " GROUP BY Payslip.Employee_No) AS Earlier ON Earlier.Employee_No = Employee.Employee_No "
@@ -115,7 +117,7 @@ db::Recordset PrintedRows(const frmMonthly_Zakat_Return& screen, const TickedRet
     const forms::ListItem* listed = shown.Of(row[0].toString());
     const std::optional<long long> sen =
         listed ? ReturnAmounts::ToSen(listed->SubItems(ReturnList::kAmount).remove(QLatin1Char(','))) : std::nullopt;
-    row.push_back(sen ? QVariant(static_cast<double>(*sen) / 100) : QVariant());
+    row.push_back(sen ? QVariant(static_cast<qint64>(*sen)) : QVariant());
     printed.push_back(std::move(row));
   }
   return db::Recordset(std::move(columns), std::move(printed));
@@ -166,7 +168,7 @@ bool PrepareZakatReturnReport() {
   Pass(7, screen.txtName_Bank.Text());
   Pass(8, screen.txtCheque_No.Text());
   Pass(9, QString::number(ticked.count));
-  Pass(10, ReturnAmounts::SenText(ticked.totalSen));
+  Pass(10, ReturnAmounts::TotalText(ticked.totalSen));
   Pass(11, OrEmpty(signatory, "Name"));
   Pass(12, OrEmpty(signatory, "IC_No"));
   Pass(13, OrEmpty(signatory, "Contact_No"));

@@ -73,6 +73,13 @@ QString MayBeNoAmount(const QString& column) {
   return "(typeof(" + column + ") IN ('text', 'blob') OR " + column + " IN (9e999, -9e999))";
 }
 
+// A column's value as a message quotes what it holds: a blob by its size,
+// as the one reading of an amount names one (its bytes are no text a clerk
+// could find), any other value as stored.
+QString HeldIn(const QString& column) {
+  return "IIf(typeof(" + column + ") = 'blob', 'a blob of ' & length(" + column + ") & ' bytes', " + column + ")";
+}
+
 QString CorrectEachThen(const QString& then) {
   return "Correct each amount named in the payroll to the figure it stands for (such as 1,200.00), then " + then +
          ".";
@@ -92,7 +99,7 @@ std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& 
                                         const QStringList& columns) {
   QStringList read, texts;
   for (const QString& column : columns) {
-    read << "Payslip." + column;
+    read << HeldIn("Payslip." + column);
     texts << MayBeNoAmount("Payslip." + column);
   }
   // Only a text (or a blob) can be no amount: the numbers need no reading.
@@ -111,8 +118,9 @@ std::vector<UnreadAmount> UnreadAmounts(db::Connection& company, const QString& 
 std::vector<UnreadAmount> UnreadLineAmounts(db::Connection& company, const QString& payslipsCondition,
                                             const QString& table, const QString& codeColumn) {
   const QString code = codeColumn.isEmpty() ? QStringLiteral("Null") : table + "." + codeColumn;
+  const QString held = HeldIn(table + ".Amount");
   const db::Recordset rows = company.OpenRecordset(
-      "SELECT Payslip.Employee_No, Employee.Employee_Name, Payslip.PaySlip_No, " + table + ".Amount, " + code +
+      "SELECT Payslip.Employee_No, Employee.Employee_Name, Payslip.PaySlip_No, " + held + ", " + code +
       " FROM (" + table + " INNER JOIN Payslip ON Payslip.PaySlip_No = " + table + ".PaySlip_No AND "
       "Payslip.Employee_No = " + table + ".Employee_No) INNER JOIN Employee ON Employee.Employee_No = "
       "Payslip.Employee_No WHERE " + payslipsCondition + " AND " + MayBeNoAmount(table + ".Amount") + " "

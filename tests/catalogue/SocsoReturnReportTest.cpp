@@ -175,7 +175,7 @@ TEST_P(SocsoTickedRowsTest, EmployeesCountAndTotalComeFromTheTickedRowsInListOrd
   const TickedReturnRows ticked = ReadTickedRows(screen->ListViewAdvance);
   EXPECT_EQ(ticked.employees.join('|').toStdString(), c.employees);
   EXPECT_EQ(std::to_string(ticked.count), c.count);
-  EXPECT_EQ(ReturnAmounts::SenText(ticked.totalSen).toStdString(), c.total);
+  EXPECT_EQ(ReturnAmounts::TotalText(ticked.totalSen).toStdString(), c.total);
 }
 
 std::vector<ListRow> TenTimes(const char* amount) {

@@ -208,11 +208,13 @@ TEST_P(TickedRowsTest, EmployeesCountAndTotalComeFromTheTickedRowsInListOrder) {
   const TickedReturnRows ticked = ReadTickedRows(screen->ListViewAdvance);
   EXPECT_EQ(ticked.employees.join('|').toStdString(), c.employees);
   EXPECT_EQ(std::to_string(ticked.count), c.count);
-  EXPECT_EQ(ReturnAmounts::SenText(ticked.totalSen).toStdString(), c.total);
+  EXPECT_EQ(ReturnAmounts::TotalText(ticked.totalSen).toStdString(), c.total);
 }
 
 // Printed rows count like the others; a number goes in as listed, apostrophe
-// and all; an amount that is no number adds nothing; sen add up exactly.
+// and all; an amount that is no number adds nothing; sen add up exactly,
+// however large a list shows them; a total past what whole sen count is
+// said to be too large, never another figure.
 INSTANTIATE_TEST_SUITE_P(
     Lists, TickedRowsTest,
     testing::Values(TickCase{"one", {{"E001", "150.00", true}}, "E001", "1", "150.00"},
@@ -225,7 +227,17 @@ INSTANTIATE_TEST_SUITE_P(
                              "2", "1,000,000.00"},
                     TickCase{"unreadable", {{"E1", "", true}, {"E2", "12.5", true}, {"E3", "n/a", true}},
                              "E1|E2|E3", "3", "12.50"},
-                    TickCase{"zero", {{"E1", "0.00", true}}, "E1", "1", "0.00"}));
+                    TickCase{"zero", {{"E1", "0.00", true}}, "E1", "1", "0.00"},
+                    TickCase{"ten million million",
+                             {{"E1", "10000000000683.99", true}, {"E2", "0.01", true}, {"E3", "9.99", false}},
+                             "E1|E2", "2", "10,000,000,000,684.00"},
+                    TickCase{"too large to total",
+                             {{"E1", "9999999999999999.99", true}, {"E2", "9999999999999999.99", true},
+                              {"E3", "9999999999999999.99", true}, {"E4", "9999999999999999.99", true},
+                              {"E5", "9999999999999999.99", true}, {"E6", "9999999999999999.99", true},
+                              {"E7", "9999999999999999.99", true}, {"E8", "9999999999999999.99", true},
+                              {"E9", "9999999999999999.99", true}, {"E10", "9999999999999999.99", true}},
+                             "E1|E2|E3|E4|E5|E6|E7|E8|E9|E10", "10", "Too large to total"}));
 
 struct PersonCase {
   const char* typed;
@@ -319,7 +331,10 @@ INSTANTIATE_TEST_SUITE_P(Amounts, AmountTextTest,
                                          AmountCase{"-3", -300}, AmountCase{"+0.01", 1}, AmountCase{"12.", 1200},
                                          AmountCase{".5", 50}, AmountCase{"0.005", 1}, AmountCase{"0.0049", 0},
                                          AmountCase{"999999999999.99", 99999999999999},
-                                         AmountCase{"1000000000000", std::nullopt},
+                                         AmountCase{"1000000000000", 100000000000000},
+                                         AmountCase{"10000000000683.99", 1000000000068399},
+                                         AmountCase{"9999999999999999.99", 999999999999999999},
+                                         AmountCase{"10000000000000000", std::nullopt},
                                          AmountCase{"1,234.50", std::nullopt}, AmountCase{"", std::nullopt},
                                          AmountCase{".", std::nullopt}, AmountCase{"-", std::nullopt},
                                          AmountCase{"1.2.3", std::nullopt}, AmountCase{"1e3", std::nullopt}));
