@@ -54,23 +54,28 @@ void DailyPayslipExpenseSummary(const LauncherValues& launcher) {
 }
 
 // One row per position of the month's payslips in the range: its payslips,
-// their basic pay and the average per payslip. A payslip without a position
-// is the blank position's, in the range and in the grouping alike, as the
-// report engine reads a Null code beside a text. The clerk's texts go into
-// the query quoted.
+// their basic pay and the average per payslip, in whole sen as the report
+// declares them (each basic pay read by the one reading of a stored amount,
+// the average to the sen). A payslip without a position is the blank
+// position's, in the range and in the grouping alike, as the report engine
+// reads a Null code beside a text. The clerk's texts go into the query
+// quoted.
 QString AveragePaySql(const QString& month, const QString& positionFrom, const QString& positionTo) {
   const QString code = QStringLiteral("Nz(Payslip.Position_Code, '')");
+  const QString basic =
+      QStringLiteral("Sum(amount_sen(Payslip.Basic, Payslip.Employee_No, Payslip.PaySlip_No, 'Basic'))");
   return "SELECT " + code + " AS Position_Code, [Position].Position_Description, "
-         "Count(Payslip.Employee_No) AS Payslips, Sum(Payslip.Basic) AS Basic, "
-         "Sum(Payslip.Basic) / Count(Payslip.Employee_No) AS Average "
+         "Count(Payslip.Employee_No) AS Payslips, " + basic + " AS Basic, "
+         "sen_divided(" + basic + ", Count(Payslip.Employee_No)) AS Average "
          "FROM Payslip LEFT JOIN [Position] ON [Position].Position_Code = " + code +
          " WHERE Format([Pay_Date],'MM-yyyy') = " + db::SqlLiteral(month) +
          DataStep::CodeRangeSql(QStringLiteral("Payslip.Position_Code"), positionFrom, positionTo) + " GROUP BY " +
          code + ", [Position].Position_Description ORDER BY " + code;
 }
 
-// The sum of the rows' averages; a position whose average cannot be worked
-// out (no basic pay, or no payslip counted) adds nothing.
+// The sum of the rows' averages in ringgit, each added before it is rounded
+// to the sen; a position whose average cannot be worked out (no basic pay,
+// or no payslip counted) adds nothing.
 double AveragesAdded(const db::Recordset& rows) {
   const int basic = rows.FieldIndex(QStringLiteral("Basic"));
   const int count = rows.FieldIndex(QStringLiteral("Payslips"));
@@ -78,7 +83,7 @@ double AveragesAdded(const db::Recordset& rows) {
   for (const db::Recordset::Row& row : rows.Rows()) {
     const double payslips = row[count].toDouble();
     if (db::Recordset::IsNull(row[basic]) || payslips == 0) continue;
-    total += row[basic].toDouble() / payslips;
+    total += static_cast<double>(row[basic].toLongLong()) / payslips / 100;
   }
   return total;
 }

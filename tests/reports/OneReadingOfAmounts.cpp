@@ -113,6 +113,12 @@ void OneReadingOfAmountsTest::WritePayroll(const QString& literal) {
   if (*GetParam().setUp) connection.ExecuteNative(QString::fromLatin1(GetParam().setUp));
   connection.ExecuteNative(
       QStringLiteral("UPDATE %1 SET \"%2\" = %3 WHERE PaySlip_No = 'P1'").arg(stored[0], stored[1], literal));
+  if (GetParam().keptNegative)
+    connection.ExecuteNative(QStringLiteral("UPDATE %1 SET \"%2\" = CASE WHEN typeof(\"%2\") IN ('integer', 'real') "
+                                            "AND abs(\"%2\") < 9e999 THEN -\"%2\" WHEN typeof(\"%2\") = 'text' AND "
+                                            "\"%2\" GLOB '[0-9]*' THEN '-' || \"%2\" ELSE \"%2\" END "
+                                            "WHERE PaySlip_No = 'P1'")
+                                 .arg(stored[0], stored[1]));
 }
 
 const frmCrystal_Report& OneReadingOfAmountsTest::Request(const QString& tag, const std::vector<LauncherField>& fields) {

@@ -52,6 +52,10 @@ struct AmountOutput {
   // (the batch payslips' Summary), "" where it is.
   bool olderLayout = false;
   const char* askedAs = "";
+  // The amount varied is one the payroll keeps negative (an advance): each
+  // figure the test stores, a number or a text of one, is stored with its
+  // sign turned, so that the output prints it as the figure stored.
+  bool keptNegative = false;
 };
 
 // The test's name of a row: its file and where its amount is stored.

@@ -59,5 +59,6 @@ void RegisterStoredAmountFunctions(sqlite3* handle);
 void RegisterSenAmountFunction(sqlite3* handle);
 // amount_sen, which names each value that is no amount in log.
 void RegisterAmountSenFunction(sqlite3* handle, NoAmountLog* log);
+void RegisterSenDividedFunction(sqlite3* handle);
 
 }  // namespace db::jet

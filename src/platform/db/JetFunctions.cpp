@@ -12,6 +12,7 @@ void RegisterJetFunctions(sqlite3* handle, NoAmountLog* log) {
   jet::RegisterStoredAmountFunctions(handle);
   jet::RegisterSenAmountFunction(handle);
   jet::RegisterAmountSenFunction(handle, log);
+  jet::RegisterSenDividedFunction(handle);
 }
 
 }  // namespace db
