@@ -92,10 +92,10 @@ Declared ReadDeclared(const frmMonthly_Tax_Return& screen, const QStringList& em
   QStringList unread;
   for (const QString& employeeNo : employees)
     if (!read.contains(ReturnList::NumberKey(employeeNo))) unread << employeeNo;
-  const QHash<QString, QString> areas = Cp39::TaxAreasOf(unread);
+  const QHash<QString, Cp39::StoredTaxArea> areas = Cp39::TaxAreasOf(unread);
   const auto notRead = [&](const QString& employeeNo) {
     const auto area = areas.constFind(ReturnList::NumberKey(employeeNo));
-    if (area != areas.cend() && ReturnList::NumberKey(*area) != ReturnList::NumberKey(taxArea))
+    if (area != areas.cend() && ReturnList::NumberKey(area->area) != ReturnList::NumberKey(taxArea))
       return Cp39::OutsideTaxArea(taxArea, *area);
     return QStringLiteral("the payroll holds no payslip of the employee of %1 in the units listed that deducts "
                           "monthly tax or CP38 under the tax area %2 now")

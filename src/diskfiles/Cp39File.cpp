@@ -137,7 +137,7 @@ QString LeftOutText(const QString& payPeriod, const QString& taxArea, const disk
   QStringList unread;
   for (const QString& employeeNo : ticked)
     if (!inFileKeys.contains(ReturnList::NumberKey(employeeNo)) && !read.Of(employeeNo)) unread << employeeNo;
-  const QHash<QString, QString> areas = Cp39::TaxAreasOf(unread);
+  const QHash<QString, Cp39::StoredTaxArea> areas = Cp39::TaxAreasOf(unread);
   return diskfiles::LeftOutOfPeriodText(payPeriod, units, shown, ticked, inFile, read, [&](const QString& employeeNo) {
     return Cp39::OutsideTaxArea(taxArea, areas.value(ReturnList::NumberKey(employeeNo)));
   });

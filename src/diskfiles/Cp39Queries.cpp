@@ -82,24 +82,35 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
   return employees;
 }
 
-QHash<QString, QString> TaxAreasOf(const QStringList& employeeNumbers) {
-  QHash<QString, QString> areas;
+QString OffersTaxArea(const QString& column) {
+  return column + " IN (SELECT Tax_Area.Tax_Area_Code FROM Tax_Area WHERE Trim(Nz(Tax_Area.Tax_Area_Code, '')) <> '')";
+}
+
+QHash<QString, StoredTaxArea> TaxAreasOf(const QStringList& employeeNumbers) {
+  QHash<QString, StoredTaxArea> areas;
   if (employeeNumbers.isEmpty()) return areas;
   DBConnection::CompanyConnection().Read(
-      "SELECT Employee.Employee_No, Employee.Tax_Area FROM Employee WHERE Employee.Employee_No IN (" +
-          diskfiles::SqlInList(employeeNumbers) + ")",
-      [&](const db::RowView& row) { areas.insert(ReturnList::NumberKey(row.Text(0)), TextOf(row.Value(1))); });
+      "SELECT Employee.Employee_No, Employee.Tax_Area, " + OffersTaxArea(QStringLiteral("Employee.Tax_Area")) +
+          " FROM Employee WHERE Employee.Employee_No IN (" + diskfiles::SqlInList(employeeNumbers) + ")",
+      [&](const db::RowView& row) {
+        areas.insert(ReturnList::NumberKey(row.Text(0)), {TextOf(row.Value(1)), row.Value(2).toBool()});
+      });
   return areas;
 }
 
-QString OutsideTaxArea(const QString& taxArea, const QString& storedArea) {
-  if (storedArea.trimmed().isEmpty())
-    return QStringLiteral("the employee has no tax area in the payroll's employee records, so that no tax area's "
-                          "list, return or CP39 file holds the employee: give the employee a tax area in the "
-                          "employee's record in the payroll, then press Display");
+QString OutsideTaxArea(const QString& taxArea, const StoredTaxArea& stored) {
+  const QString onNoList = QStringLiteral(
+      "so that no area of the Tax Area list holds the employee on its list, return or CP39 file: give the employee "
+      "one of the tax areas that list offers, in the employee's record in the payroll, then press Display");
+  if (stored.area.trimmed().isEmpty())
+    return QStringLiteral("the employee has no tax area in the payroll's employee records, ") + onNoList;
+  if (!stored.offered)
+    return QStringLiteral("the employee's tax area in the payroll's employee records is %1, which the Tax Area list "
+                          "does not offer, %2")
+        .arg(diskfiles::QuotedValue(stored.area), onNoList);
   return QStringLiteral("the employee's tax area in the payroll's employee records is %1, not %2, the area listed: "
                         "choose the tax area %1 and press Display, or untick the employee")
-      .arg(diskfiles::QuotedValue(storedArea), diskfiles::QuotedValue(taxArea));
+      .arg(diskfiles::QuotedValue(stored.area), diskfiles::QuotedValue(taxArea));
 }
 
 QString ChangedSinceListed(const diskfiles::TickedRows& shown, const Employee& e, const QString& payPeriod) {

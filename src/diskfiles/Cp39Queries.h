@@ -35,17 +35,31 @@ std::vector<Employee> PeriodEmployees(const QString& payPeriod, const QStringLis
                                       const QString& taxArea, const diskfiles::ListedUnits& units,
                                       std::vector<Employee>* withoutTax = nullptr);
 
-// The tax areas of the employees as their records hold them, by the
-// employees' numbers as the database compares them (ReturnList::NumberKey);
-// Null as "", and none for an employee without a record. One query.
-QHash<QString, QString> TaxAreasOf(const QStringList& employeeNumbers);
+// The condition that the employee's tax area (column) is one the tax
+// return's Tax Area list offers and its Display takes: a code of the tax
+// areas that is not blank, matched as the database compares codes (a
+// trailing blank counts: "KUC " is not "KUC"). A Null area is none.
+QString OffersTaxArea(const QString& column);
+
+// An employee's tax area as his record holds it (Null as ""), and whether
+// the Tax Area list offers it (OffersTaxArea).
+struct StoredTaxArea {
+  QString area;
+  bool offered = false;
+};
+
+// The tax areas of the employees, by the employees' numbers as the database
+// compares them (ReturnList::NumberKey); none for an employee without a
+// record. One query.
+QHash<QString, StoredTaxArea> TaxAreasOf(const QStringList& employeeNumbers);
 
 // Why the CP39 file and the printed return of the tax area leave out an
-// employee whose record holds another tax area, storedArea, or none: every
-// return of an area declares the employees of that area alone, so that an
-// employee without one is on no area's list ("the employee has no tax area
-// in the payroll's employee records ..."), with the remedy.
-QString OutsideTaxArea(const QString& taxArea, const QString& storedArea);
+// employee whose record holds another tax area, or one no Tax Area list
+// offers, or none: every return of an area declares the employees of that
+// area alone, so that an employee without one the list offers is on no
+// area's list ("the employee has no tax area in the payroll's employee
+// records ..."), with the remedy.
+QString OutsideTaxArea(const QString& taxArea, const StoredTaxArea& stored);
 
 // Why the list shows the employee otherwise than the CP39 file and the
 // printed tax return declare the employee now: the ticked row compared with

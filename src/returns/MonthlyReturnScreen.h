@@ -202,9 +202,9 @@ class MonthlyReturnScreen : public forms::Form {
   // with; not when Display stopped before the query. The frame does nothing.
   virtual void AfterListFilled(const ListClauses& clauses);
   // Of the employees of the clauses, those no choice of the screen would
-  // list (the tax screen's employees without a tax area), named with their
-  // figures and where to put them right, told when Display fills the list;
-  // "" when there are none. The frame has none.
+  // list (the tax screen's employees without a tax area its list offers),
+  // named with their figures and where to put them right, told when Display
+  // fills the list; "" when there are none. The frame has none.
   virtual QString OnNoListText(const ListClauses& clauses) const;
   // The choices a Display of the screen reads, as they stand now. The frame
   // gives the period, the pay mode, the business units and the sort; a

@@ -4,6 +4,7 @@
 // tax and CP38 of the month's payslips summed, each to the sen.
 #include <string>
 
+#include "diskfiles/Cp39Queries.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/LeftOutEmployees.h"
 #include "diskfiles/SenAmount.h"
@@ -25,30 +26,46 @@ QString PlainAmount(qint64 sen) {
   return QString::fromStdString(db::VbNumberText(db::JetNumber::FromDouble(static_cast<double>(sen) / 100.0)));
 }
 
-// An employee of the month whose record gives no tax area, as the clerk
-// finds the employee on a list, and the monthly tax and CP38 deducted.
+// An employee of the month whose record gives no tax area the Tax Area list
+// offers, as the clerk finds the employee on a list, his area as stored
+// ("" for none) and the monthly tax and CP38 deducted.
 struct WithoutArea {
   QString employee;
+  QString area;
   qint64 sen = 0;
 };
 
-// Names them, with where the area is given.
+// The area the payroll gives an employee without one the list offers: "no
+// tax area", or "the tax area "KUC ", which the list does not offer".
+QString AreaGiven(const WithoutArea& each) {
+  if (each.area.trimmed().isEmpty()) return QStringLiteral("no tax area");
+  return QStringLiteral("the tax area %1, which the list does not offer").arg(diskfiles::QuotedValue(each.area));
+}
+
+// Names them, each with the area the payroll gives him, with where one the
+// list offers is given.
 QString WithoutAreaText(const std::vector<WithoutArea>& named, const QString& payPeriod) {
   const QString period = diskfiles::ShownValue(payPeriod);
-  const QString remedy = QStringLiteral("a tax area in the employee's record in the payroll, then press Display.");
+  const QString remedy = QStringLiteral("one of the tax areas the Tax Area list offers, in the employee's record in "
+                                        "the payroll, then press Display.");
   if (named.size() == 1) {
     QString employee = named.front().employee;
     employee[0] = employee[0].toUpper();
     return QStringLiteral("%1 had RM %2 of monthly tax and CP38 deducted in %3, but the payroll's employee records "
-                          "give the employee no tax area, so that no tax area lists the employee and no tax return "
-                          "or CP39 file declares the deduction. Give the employee %4")
-        .arg(employee, diskfiles::ShownRinggit(named.front().sen), period, remedy);
+                          "give the employee %4, so that no area of the Tax Area list lists the employee, and no "
+                          "return or CP39 file of those areas declares the deduction. Give the employee %5")
+        .arg(employee, diskfiles::ShownRinggit(named.front().sen), period, AreaGiven(named.front()), remedy);
   }
   QStringList lines;
-  for (const WithoutArea& each : named) lines << each.employee + ", RM " + diskfiles::ShownRinggit(each.sen);
+  for (const WithoutArea& each : named) {
+    const QString area = each.area.trimmed().isEmpty() ? QStringLiteral("no tax area")
+                                                       : "tax area " + diskfiles::QuotedValue(each.area);
+    lines << each.employee + ", " + area + ", RM " + diskfiles::ShownRinggit(each.sen);
+  }
   return QStringLiteral("These %1 employees had monthly tax and CP38 deducted in %2, but the payroll's employee "
-                        "records give them no tax area, so that no tax area lists them and no tax return or CP39 "
-                        "file declares their deductions:\n%3.\nGive each %4")
+                        "records give them no tax area the Tax Area list offers, so that no area of the list lists "
+                        "them, and no return or CP39 file of those areas declares their deductions:\n%3.\nGive each "
+                        "%4")
       .arg(QString::number(named.size()), period, lines.join(QStringLiteral(";\n")), remedy);
 }
 
@@ -124,17 +141,20 @@ QStringList frmMonthly_Tax_Return::ListRow(const db::Recordset& record, RowConte
           context.rowNumber};
 }
 
-// An employee whose record gives no tax area is on no area's list, print or
-// CP39 file, which each declare the employees of one area: whatever area
-// Display lists, it names each such employee of the month whose monthly tax
-// and CP38 come to more than nothing (as a row would declare them), with
-// the figure, and where the area is given.
+// An employee whose record gives no tax area the Tax Area list offers (none
+// at all, or a code the list does not hold as stored: "KUC " is not "KUC")
+// is on no area's list, print or CP39 file, which each declare the
+// employees of one area: whatever area Display lists, it names each such
+// employee of the month whose monthly tax and CP38 come to more than nothing
+// (as a row would declare them), with his area and the figure, and where an
+// area is given.
 QString frmMonthly_Tax_Return::OnNoListText(const ListClauses& clauses) const {
-  // Most companies give every employee an area: their month's payslips are
-  // read only for the few without one.
+  // Most companies give every employee an area the list offers: their
+  // month's payslips are read only for the few without one.
   QStringList employees;
   DBConnection::CompanyConnection().Read(
-      "SELECT Employee.Employee_No FROM Employee WHERE Trim(Nz(Employee.Tax_Area, '')) = ''",
+      "SELECT Employee.Employee_No FROM Employee WHERE Trim(Nz(Employee.Tax_Area, '')) = '' OR NOT " +
+          Cp39::OffersTaxArea(QStringLiteral("Employee.Tax_Area")),
       [&employees](const db::RowView& row) { employees << row.Text(0); });
   if (employees.isEmpty()) return {};
   const QString withoutArea = MonthlyReturnScreen::ListCondition(clauses) + " AND Employee.Employee_No IN (" +
@@ -147,19 +167,19 @@ QString frmMonthly_Tax_Return::OnNoListText(const ListClauses& clauses) const {
                            diskfiles::SqlInList(diskfiles::UnreadEmployees(unread)) + ") ";
   std::vector<WithoutArea> named;
   DBConnection::CompanyConnection().Read(
-      "SELECT Employee.Employee_No, Employee.Employee_Name, stored_sum(Payslip.TaxAfterZakat), "
+      "SELECT Employee.Employee_No, Employee.Employee_Name, Employee.Tax_Area, stored_sum(Payslip.TaxAfterZakat), "
       "stored_sum(Payslip.CP38) FROM Employee INNER JOIN Payslip ON Employee.Employee_No = Payslip.Employee_No "
-      "WHERE " + read + " GROUP BY Employee.Employee_No, Employee.Employee_Name " + clauses.order,
+      "WHERE " + read + " GROUP BY Employee.Employee_No, Employee.Employee_Name, Employee.Tax_Area " + clauses.order,
       [&named](const db::RowView& row) {
-        const qint64 sen = diskfiles::SenOf(row.Value(2)) + diskfiles::SenOf(row.Value(3));
-        if (sen > 0) named.push_back({diskfiles::EmployeeName(row.Text(0), row.Text(1)), sen});
+        const qint64 sen = diskfiles::SenOf(row.Value(3)) + diskfiles::SenOf(row.Value(4));
+        if (sen > 0) named.push_back({diskfiles::EmployeeName(row.Text(0), row.Text(1)), row.Text(2), sen});
       });
   QStringList told;
   if (!named.empty()) told << WithoutAreaText(named, txtPay_Period.Text().trimmed());
   if (!unread.empty())
     told << diskfiles::UnreadAmountsText(
-        unread, QStringLiteral("These employees have no tax area in the payroll's employee records, so that no tax "
-                               "area lists them (give each one in the employee's record), and an amount of theirs "
-                               "is stored as no amount:"));
+        unread, QStringLiteral("These employees have no tax area the Tax Area list offers in the payroll's employee "
+                               "records, so that no area of the list lists them (give each one of its areas in the "
+                               "employee's record), and an amount of theirs is stored as no amount:"));
   return told.join(QStringLiteral("\n\n"));
 }

@@ -112,6 +112,8 @@ class Cp39FileTest : public ReturnFileTest<frmMonthly_Tax_Return> {
          "('P11', 'E008', '2025-11-28 00:00:00', 60, 0), "
          "('P12', 'E009', '2025-12-31 00:00:00', 5, 0)");
     Exec("CREATE TABLE MonthlyTaxDisk (Employee_No TEXT, Pay_Period TEXT, Tax_Area TEXT, Disk TEXT)");
+    Exec("CREATE TABLE Tax_Area (Tax_Area_Code TEXT COLLATE NOCASE PRIMARY KEY, Description TEXT COLLATE NOCASE)");
+    Exec("INSERT INTO Tax_Area (Tax_Area_Code) VALUES ('KUC'), ('KL'), ('KK'), ('MIRI')");
   }
 
   qint16 Write(QString period = kPeriod, QString employees = kTicked, QString taxArea = "KUC") {

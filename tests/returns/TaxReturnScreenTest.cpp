@@ -41,6 +41,14 @@ constexpr const char* kTaxPayslips =
     "('TP9', 'T01', '2023-12-31 00:00:00', 'KCH', 999, 999, 999), "
     "('TPA', 'T08', '2024-01-31 00:00:00', 'KCH', 80, 0, 800)";
 
+// T08's tax of the month, which no area of the Tax Area list lists ("KK " is
+// none of them): every Display of the month's monthly pay names him.
+const QString kHafizOnNoList = QStringLiteral(
+    "Employee T08 (TAX HAFIZ) had RM 80.00 of monthly tax and CP38 deducted in 01-2024, but the payroll's employee "
+    "records give the employee the tax area \"KK \", which the list does not offer, so that no area of the Tax Area "
+    "list lists the employee, and no return or CP39 file of those areas declares the deduction. Give the employee "
+    "one of the tax areas the Tax Area list offers, in the employee's record in the payroll, then press Display.");
+
 class TaxReturnScreenTest : public ReturnScreenTest {
  protected:
   void SetUp() override {
@@ -67,7 +75,8 @@ TEST_F(TaxReturnScreenTest, DisplayListsTheAreasEmployeesWithTaxOrCp38SummedOver
   EXPECT_EQ(RowTexts(3), (QStringList{"TAX EKO", "T05", "No", "No", "60.25", "3", "", "", "B7537889", "60.25",
                                       "60.25", "N", "ID", "", "0.00", "SG5", "3"}));
   EXPECT_EQ(Column(col::kAmount), (QStringList{"1,234.50", "50.00", "60.25", "100.00", "10.00"}));
-  EXPECT_TRUE(ui->Prompts().empty());
+  ASSERT_EQ(ui->Prompts().size(), 1u);
+  EXPECT_EQ(ui->Prompts()[0].text, kHafizOnNoList);
 }
 
 // The tax area (a code, as stored), the pay mode and the required fields
@@ -101,7 +110,8 @@ TEST_F(TaxReturnScreenTest, TheTaxAreaPayModeAndRequiredFieldsChooseTheList) {
     EXPECT_EQ(Column(col::kEmployeeNo), c.listed);
   }
   for (const auto& prompt : ui->Prompts())
-    EXPECT_TRUE(prompt.text.startsWith("No record for ")) << "only a period listing nobody is told";
+    EXPECT_TRUE(prompt.text.startsWith("No record for ") || prompt.text == kHafizOnNoList)
+        << "only a period listing nobody, and T08 on no list, are told";
 }
 
 // Marks are read back by period and tax area: a print mark under KK does
@@ -123,6 +133,7 @@ TEST_F(TaxReturnScreenTest, DiskWritesTheCp39FileOfTheTickedRows) {
   EXPECT_TRUE(ui->Prompts().empty());
 
   screen->cmdView.Click();
+  ui->Clear();
   screen->cmdDisk.Click();
   ASSERT_EQ(ui->Prompts().size(), 1u);
   EXPECT_EQ(ui->Prompts()[0].text, "No record to export to disk: no employee is ticked. Tick in the list the employees to export.");
@@ -161,12 +172,13 @@ TEST_F(TaxReturnScreenTest, ViewReportWithNothingTickedSaysToDisplayAndTick) {
   ASSERT_EQ(screen->ListViewAdvance.ListItems().Count(), 5);
   screen->cmdViewReport.Click();
   const auto messages = ui->Prompts(PromptKind::MsgBox);
-  ASSERT_EQ(messages.size(), 2u);
+  ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[0].text,
             "No record to print: the list holds no employee. Display lists the employees of the pay period; then tick "
             "those to print.");
-  EXPECT_EQ(messages[1].text, "No record to print: no employee is ticked. Tick in the list the employees to print.");
-  EXPECT_EQ(messages[1].style, forms::vbInformation);
+  EXPECT_EQ(messages[1].text, kHafizOnNoList);
+  EXPECT_EQ(messages[2].text, "No record to print: no employee is ticked. Tick in the list the employees to print.");
+  EXPECT_EQ(messages[2].style, forms::vbInformation);
   EXPECT_EQ(requests, 0);
 
   screen->ListViewAdvance.ListItems()(2).SetChecked(true);
@@ -188,9 +200,10 @@ constexpr const char* kWithoutTaxArea =
     "('TPC', 'T10', '2024-01-31 00:00:00', 'KCH', 0, 12.5, 900), "
     "('TPD', 'T11', '2024-01-31 00:00:00', 'KCH', 0, 0, 800)";
 
-// An employee of the month without a tax area is on no area's list, print
-// or file: Display of any area keeps its own list and names each such
-// employee with tax or CP38, with the figure and where the area is given.
+// An employee of the month without a tax area the Tax Area list offers is
+// on no area's list, print or file: Display of any area keeps its own list
+// and names each such employee with tax or CP38 (T08 of "KK ", T09 and T10
+// of none), with his area, the figure and where an area is given.
 TEST_F(TaxReturnScreenTest, DisplayOfAnyAreaNamesTheEmployeesWithoutATaxArea) {
   DBConnection::CompanyConnection().ExecuteNative(kWithoutTaxArea);
   const struct {
@@ -206,13 +219,17 @@ TEST_F(TaxReturnScreenTest, DisplayOfAnyAreaNamesTheEmployeesWithoutATaxArea) {
     const auto messages = ui->Prompts(PromptKind::MsgBox);
     ASSERT_EQ(messages.size(), c.listed.isEmpty() ? 2u : 1u);
     EXPECT_EQ(messages[0].text,
-              "These 2 employees had monthly tax and CP38 deducted in 01-2024, but the payroll's employee records "
-              "give them no tax area, so that no tax area lists them and no tax return or CP39 file declares their "
-              "deductions:\nemployee T09 (TAX IRFAN), RM 916.30;\nemployee T10 (TAX JAMAL), RM 12.50.\n"
-              "Give each a tax area in the employee's record in the payroll, then press Display.");
+              "These 3 employees had monthly tax and CP38 deducted in 01-2024, but the payroll's employee records "
+              "give them no tax area the Tax Area list offers, so that no area of the list lists them, and no return "
+              "or CP39 file of those areas declares their deductions:\nemployee T08 (TAX HAFIZ), tax area \"KK \", "
+              "RM 80.00;\nemployee T09 (TAX IRFAN), no tax area, RM 916.30;\nemployee T10 (TAX JAMAL), no tax area, "
+              "RM 12.50.\nGive each one of the tax areas the Tax Area list offers, in the employee's record in the "
+              "payroll, then press Display.");
     EXPECT_EQ(messages[0].style, forms::vbInformation);
   }
-  DBConnection::CompanyConnection().ExecuteNative("UPDATE Employee SET Tax_Area = 'KUC' WHERE Employee_No = 'T10'");
+  DBConnection::CompanyConnection().ExecuteNative(
+      "UPDATE Employee SET Tax_Area = 'KUC' WHERE Employee_No = 'T10';"
+      "UPDATE Employee SET Tax_Area = 'KK' WHERE Employee_No = 'T08'");
   screen->cboTax_Area.SetText("KUC");
   ui->Clear();
   screen->cmdView.Click();
@@ -221,9 +238,9 @@ TEST_F(TaxReturnScreenTest, DisplayOfAnyAreaNamesTheEmployeesWithoutATaxArea) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text,
             "Employee T09 (TAX IRFAN) had RM 916.30 of monthly tax and CP38 deducted in 01-2024, but the payroll's "
-            "employee records give the employee no tax area, so that no tax area lists the employee and no tax "
-            "return or CP39 file declares the deduction. Give the employee a tax area in the employee's record in "
-            "the payroll, then press Display.");
+            "employee records give the employee no tax area, so that no area of the Tax Area list lists the "
+            "employee, and no return or CP39 file of those areas declares the deduction. Give the employee one of "
+            "the tax areas the Tax Area list offers, in the employee's record in the payroll, then press Display.");
 
   // One whose tax is stored as no amount is named where it is stored, and
   // Display lists the area all the same.
@@ -233,35 +250,94 @@ TEST_F(TaxReturnScreenTest, DisplayOfAnyAreaNamesTheEmployeesWithoutATaxArea) {
   EXPECT_EQ(Column(col::kEmployeeNo), (QStringList{"T01", "T02", "T05", "T06", "T07", "T10"}));
   ASSERT_EQ(ui->Prompts(PromptKind::MsgBox).size(), 1u);
   EXPECT_TRUE(ui->Prompts(PromptKind::MsgBox)[0].text.startsWith(
-      "These employees have no tax area in the payroll's employee records, so that no tax area lists them (give "
-      "each one in the employee's record), and an amount of theirs is stored as no amount:\nemployee T09 (TAX "
-      "IRFAN), payslip TPB: the CP38 (CP38) holds \"abc\"\n"))
+      "These employees have no tax area the Tax Area list offers in the payroll's employee records, so that no area "
+      "of the list lists them (give each one of its areas in the employee's record), and an amount of theirs is "
+      "stored as no amount:\nemployee T09 (TAX IRFAN), payslip TPB: the CP38 (CP38) holds \"abc\"\n"))
       << ui->Prompts(PromptKind::MsgBox)[0].text.toStdString();
 }
 
+// The area the Tax Area list offers is matched as the payroll stores it and
+// Display compares it: one of the employee's tax of the month that is none
+// of the list's (none at all, blanks, a trailing blank, a code deleted from
+// the tax areas) is named with it; one the list offers in other letters'
+// case is listed under it, and named by no one.
+TEST_F(TaxReturnScreenTest, DisplayNamesAnEmployeeWhoseAreaTheListDoesNotOffer) {
+  DBConnection::CompanyConnection().ExecuteNative(
+      "UPDATE Employee SET Tax_Area = 'KK' WHERE Employee_No = 'T08';" + QString::fromLatin1(kWithoutTaxArea) +
+      "; DELETE FROM Employee WHERE Employee_No IN ('T10', 'T11')");
+  const QString irfan = QStringLiteral(
+      "Employee T09 (TAX IRFAN) had RM 916.30 of monthly tax and CP38 deducted in 01-2024, but the payroll's "
+      "employee records give the employee %1, so that no area of the Tax Area list lists the employee, and no return "
+      "or CP39 file of those areas declares the deduction. Give the employee one of the tax areas the Tax Area list "
+      "offers, in the employee's record in the payroll, then press Display.");
+  const QString none = QStringLiteral("no tax area");
+  const struct {
+    const char* area;      // T09's, as stored
+    const char* deleted;   // from the tax areas, then put back
+    QString given;         // none: listed under KUC
+  } cases[] = {
+      {"NULL", "", none},
+      {"''", "", none},
+      {"'  '", "", none},
+      {"'KUC '", "", "the tax area \"KUC \", which the list does not offer"},
+      {"'MIRI'", "MIRI", "the tax area \"MIRI\", which the list does not offer"},
+      {"'kuc'", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area);
+    DBConnection::CompanyConnection().ExecuteNative(
+        QStringLiteral("UPDATE Employee SET Tax_Area = %1 WHERE Employee_No = 'T09'").arg(QLatin1String(c.area)));
+    if (*c.deleted)
+      DBConnection::CompanyConnection().ExecuteNative(
+          QStringLiteral("DELETE FROM Tax_Area WHERE Tax_Area_Code = '%1'").arg(QLatin1String(c.deleted)));
+    screen->cboTax_Area.SetText("KUC");
+    ui->Clear();
+    screen->cmdView.Click();
+    QStringList listed{"T01", "T02", "T05", "T06", "T07"};
+    if (c.given.isEmpty()) listed << "T09";
+    EXPECT_EQ(Column(col::kEmployeeNo), listed);
+    const auto messages = ui->Prompts(PromptKind::MsgBox);
+    if (c.given.isEmpty()) {
+      EXPECT_TRUE(messages.empty());
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text, irfan.arg(c.given));
+    }
+    if (*c.deleted)
+      DBConnection::CompanyConnection().ExecuteNative(
+          QStringLiteral("INSERT INTO Tax_Area (Tax_Area_Code) VALUES ('%1')").arg(QLatin1String(c.deleted)));
+  }
+}
+
 // A ticked employee whose tax area is taken away after Display, or moved to
-// another area, is told alike by the printed return, which is not shown,
-// and by the CP39 file, which leaves the employee out.
+// another area, or to one no Tax Area list offers, is told alike by the
+// printed return, which is not shown, and by the CP39 file, which leaves
+// the employee out; the remedy is the one that lists the employee.
 TEST_F(TaxReturnScreenTest, AnAreaTakenAwayAfterDisplayIsToldAlikeByThePrintAndTheFile) {
   screen->cmdView.Click();
   screen->ListViewAdvance.ListItems()(1).SetChecked(true);  // T01
   screen->ListViewAdvance.ListItems()(3).SetChecked(true);  // T05
+  screen->ListViewAdvance.ListItems()(4).SetChecked(true);  // T06
   DBConnection::CompanyConnection().ExecuteNative(
       "UPDATE Employee SET Tax_Area = NULL WHERE Employee_No = 'T01';"
-      "UPDATE Employee SET Tax_Area = 'KK' WHERE Employee_No = 'T05'");
+      "UPDATE Employee SET Tax_Area = 'KK' WHERE Employee_No = 'T05';"
+      "UPDATE Employee SET Tax_Area = 'KUC ' WHERE Employee_No = 'T06'");
+  const QString onNoList = QStringLiteral(
+      ", so that no area of the Tax Area list holds the employee on its list, return or CP39 file: give the employee "
+      "one of the tax areas that list offers, in the employee's record in the payroll, then press Display:\n");
   const QString named =
-      "The employee has no tax area in the payroll's employee records, so that no tax area's list, return or CP39 "
-      "file holds the employee: give the employee a tax area in the employee's record in the payroll, then press "
-      "Display:\nemployee T01 (TAX AHMAD).\n"
+      "The employee has no tax area in the payroll's employee records" + onNoList + "employee T01 (TAX AHMAD).\n"
       "The employee's tax area in the payroll's employee records is \"KK\", not \"KUC\", the area listed: choose the "
-      "tax area \"KK\" and press Display, or untick the employee:\nemployee T05 (TAX EKO).";
+      "tax area \"KK\" and press Display, or untick the employee:\nemployee T05 (TAX EKO).\n"
+      "The employee's tax area in the payroll's employee records is \"KUC \", which the Tax Area list does not offer" +
+      onNoList + "employee T06 (TAX FATIMAH).";
 
   ui->Clear();
   screen->cmdViewReport.Click();
   auto messages = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text.toStdString(),
-            ("The return is not shown: the payroll holds 2 of the 2 ticked employees otherwise than the list shows "
+            ("The return is not shown: the payroll holds 3 of the 3 ticked employees otherwise than the list shows "
              "them, and it prints what the payroll holds.\n" +
              named)
                 .toStdString());
@@ -271,7 +347,7 @@ TEST_F(TaxReturnScreenTest, AnAreaTakenAwayAfterDisplayIsToldAlikeByThePrintAndT
   messages = ui->Prompts(PromptKind::MsgBox);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].text.toStdString(),
-            ("No record to disk.\n\nNone of the 2 ticked employees is in the file:\n" + named).toStdString());
+            ("No record to disk.\n\nNone of the 3 ticked employees is in the file:\n" + named).toStdString());
   EXPECT_TRUE(QDir(QDir(folder.Path()).filePath("Desktop")).entryList(QDir::Files).isEmpty());
 }
 

@@ -86,16 +86,19 @@ class Road(ReturnRoad):
             db.commit()
 
     def take_an_area_away(self, period, area):
-        """An employee of another area with tax deducted in the month loses
-        his tax area: no area lists him, and Display names him."""
+        """Two employees of another area with tax deducted in the month lose
+        their tax area: one has none, the other his area's code with a
+        trailing blank, which the Tax Area list does not offer. No area of
+        the list lists them, and Display names both."""
         rows = self.install.query(
             "SELECT e.Employee_No FROM Payslip p JOIN Employee e USING (Employee_No) "
             "WHERE strftime('%m-%Y', p.Pay_Date) = ? AND e.Tax_Area <> ? GROUP BY 1 "
-            "HAVING sum(p.TaxAfterZakat + p.CP38) > 0 LIMIT 1", period, area)
-        require(rows, f"the demo company has no employee of another area than {area} with tax in {period}")
-        self.without_area = rows[0][0]
+            "HAVING sum(p.TaxAfterZakat + p.CP38) > 0 LIMIT 2", period, area)
+        require(len(rows) == 2,
+                f"the demo company has no two employees of another area than {area} with tax in {period}")
         with contextlib.closing(sqlite3.connect(self.install.company_database(), timeout=10)) as db:
-            db.execute("UPDATE Employee SET Tax_Area = NULL WHERE Employee_No = ?", (self.without_area,))
+            db.execute("UPDATE Employee SET Tax_Area = NULL WHERE Employee_No = ?", (rows[0][0],))
+            db.execute("UPDATE Employee SET Tax_Area = Tax_Area || ' ' WHERE Employee_No = ?", (rows[1][0],))
             db.commit()
 
     def fill_field(self, rect, text):
