@@ -85,6 +85,19 @@ class StatementAmountReadingTest : public LauncherTest, public testing::WithPara
     return screen;
   }
 
+  // The statements the screen's print button prints under its caption.
+  report::ReportContent Printed(const char* caption) {
+    frmEA_Form& screen = Screen();
+    screen.cmdPrint.SetCaption(QString::fromLatin1(caption));
+    screen.cmdPrint.Press();
+    return Viewed();
+  }
+
+  report::ReportContent BorangE() {
+    Screen().cmdBorangE.Press();
+    return Viewed();
+  }
+
   static report::ReportContent Viewed() {
     const frmCrystal_Report& viewer = forms::Forms::get<frmCrystal_Report>();
     EXPECT_TRUE(viewer.Content().has_value()) << viewer.lblNoReport.Caption().toStdString();
@@ -195,27 +208,11 @@ QStringList ListingFaults(const report::ReportContent& content) {
 
 const StatementOutput kOutputs[] = {
     {"EA Form", "Pension_Amt", "Pensions", "1,234.50", 999999999999999,
-     [](StatementAmountReadingTest& t) {
-       frmEA_Form& screen = t.Screen();
-       screen.cmdPrint.SetCaption("Print EA Form");
-       screen.cmdPrint.Press();
-       return StatementAmountReadingTest::Viewed();
-     },
-     EaFaults},
+     [](StatementAmountReadingTest& t) { return t.Printed("Print EA Form"); }, EaFaults},
     {"EC Form", "Gross_Salary_Amt", "Gross salary", "1,384.50", 1000000000014999,
-     [](StatementAmountReadingTest& t) {
-       frmEA_Form& screen = t.Screen();
-       screen.cmdPrint.SetCaption("Print EC Form");
-       screen.cmdPrint.Press();
-       return StatementAmountReadingTest::Viewed();
-     },
-     EcFaults},
+     [](StatementAmountReadingTest& t) { return t.Printed("Print EC Form"); }, EcFaults},
     {"Borang E", "Gross_Salary_Amt", "Gross salary", "1,334.50", 1000000000009999,
-     [](StatementAmountReadingTest& t) {
-       t.Screen().cmdBorangE.Press();
-       return StatementAmountReadingTest::Viewed();
-     },
-     BorangEFaults},
+     [](StatementAmountReadingTest& t) { return t.BorangE(); }, BorangEFaults},
     {"EA Details Listing", "Gross_Salary_Amt", "Gross salary", "1,234.50", 999999999999999,
      [](StatementAmountReadingTest& t) { return t.Listed(); }, ListingFaults},
 };
@@ -276,18 +273,14 @@ TEST_P(StatementAmountReadingTest, AmountsAsLargeAsAStatementHoldsAddUpToTheSen)
 TEST_F(StatementAmountReadingTest, ASalaryLineAddsItsAmountsToTheSenHoweverLarge) {
   DBConnection::CompanyConnection().ExecuteNative(
       "UPDATE EA_Form_New SET Gross_Salary_Amt = 9999999999999.99 WHERE Employee_No = 'T01' AND EA_Year = '2031'");
-  frmEA_Form& screen = Screen();
-  screen.cmdPrint.SetCaption("Print EC Form");
-  screen.cmdPrint.Press();
-  const report::ReportContent ec = Viewed();
+  const report::ReportContent ec = Printed("Print EC Form");
   ASSERT_TRUE(ec.layout);
   QList<std::optional<qint64>> salaries;
   for (const report::LayoutPage& page : ec.layout->pages)
     salaries << Beside(page, "1. (a) Salary, including leave pay, bonus, taxable allowances and others");
   EXPECT_TRUE(salaries.contains(std::optional<qint64>(1000000000014999)));
 
-  Screen().cmdBorangE.Press();
-  const report::ReportContent cp8d = Viewed();
+  const report::ReportContent cp8d = BorangE();
   QList<qint64> grosses;
   for (const QStringList& line : BandTexts(cp8d, report::BandKind::Detail)) grosses << SenOf(line.value(8));
   EXPECT_EQ(grosses, (QList<qint64>{1000000000009999, 80000}));

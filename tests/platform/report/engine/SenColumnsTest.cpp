@@ -110,6 +110,18 @@ class SenColumnFaultsTest : public testing::Test {
                                  "title: Sen\ntable: Figure\nquery: " + query + "\nsen: " + sen +
                                      "\ncolumn: Amount | {Figure.Amount} | 40 | right | #,##0.00 | sum\n");
   }
+  // A column of the formula Both over the amounts in sen given (rows of
+  // Amount and Other), with its total.
+  report::ReportContent BothOf(const QString& rows, const QString& formula, const QString& selection = {}) {
+    fixture.Database().ExecuteNative("CREATE TABLE Figure (Amount INTEGER, Other INTEGER); INSERT INTO Figure VALUES " +
+                                     rows);
+    return fixture
+        .OpenOnCompany(QStringLiteral("Sen.rpt"),
+                       "title: Sen\ntable: Figure\nquery: SELECT Amount, Other FROM Figure\nsen: Amount, Other\n"
+                       "formula: Both = " + formula + "\n" + selection +
+                           "column: Both | {@Both} | 40 | right | #,##0.00 | sum\n")
+        .Compute();
+  }
   EngineFixture fixture;
 };
 
@@ -133,14 +145,9 @@ TEST_F(SenColumnFaultsTest, AColumnThatHoldsNoWholeSenOrIsMissingIsSaid) {
 
 // Two amounts in sen add to the sen in a formula and compare as amounts.
 TEST_F(SenColumnFaultsTest, AFormulaAddsAmountsInSenToTheSen) {
-  fixture.Database().ExecuteNative("CREATE TABLE Figure (Amount INTEGER, Other INTEGER); "
-                                   "INSERT INTO Figure VALUES (999999999999999, 398064)");
-  const report::ReportContent content = fixture.OpenOnCompany(
-      QStringLiteral("Sen.rpt"),
-      "title: Sen\ntable: Figure\nquery: SELECT Amount, Other FROM Figure\nsen: Amount, Other\n"
-      "formula: Both = {Figure.Amount} + {Figure.Other}\n"
-      "selection: {Figure.Amount} > {Figure.Other}\n"
-      "column: Both | {@Both} | 40 | right | #,##0.00 | sum\n").Compute();
+  const report::ReportContent content =
+      BothOf("(999999999999999, 398064)", "{Figure.Amount} + {Figure.Other}",
+             "selection: {Figure.Amount} > {Figure.Other}\n");
   ASSERT_EQ(content.body.details.size(), 1u);
   EXPECT_EQ(content.body.details[0][0].Text(), "10,000,000,003,980.63");
   EXPECT_EQ(content.body.totals[0].Text(), "10,000,000,003,980.63");
@@ -149,13 +156,9 @@ TEST_F(SenColumnFaultsTest, AFormulaAddsAmountsInSenToTheSen) {
 // An amount in sen and a formula's number of whole sen (the 0 of an amount
 // that holds nothing) add to the sen.
 TEST_F(SenColumnFaultsTest, AFormulaAddsAnAmountInSenAndANumberOfWholeSenToTheSen) {
-  fixture.Database().ExecuteNative("CREATE TABLE Figure (Amount INTEGER, Other INTEGER); "
-                                   "INSERT INTO Figure VALUES (999999999999999, 0), (999999999999999, NULL)");
-  const report::ReportContent content = fixture.OpenOnCompany(
-      QStringLiteral("Sen.rpt"),
-      "title: Sen\ntable: Figure\nquery: SELECT Amount, Other FROM Figure\nsen: Amount, Other\n"
-      "formula: Both = IIf({Figure.Other} <> 0, {Figure.Other}, 0) + {Figure.Amount} + 1000.5 + 0.25\n"
-      "column: Both | {@Both} | 40 | right | #,##0.00 | sum\n").Compute();
+  const report::ReportContent content =
+      BothOf("(999999999999999, 0), (999999999999999, NULL)",
+             "IIf({Figure.Other} <> 0, {Figure.Other}, 0) + {Figure.Amount} + 1000.5 + 0.25");
   ASSERT_EQ(content.body.details.size(), 2u);
   EXPECT_EQ(content.body.details[0][0].Text(), "10,000,000,001,000.74");
   EXPECT_EQ(content.body.details[1][0].Text(), "10,000,000,001,000.74");
