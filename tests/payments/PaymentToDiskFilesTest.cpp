@@ -42,6 +42,67 @@ class PaymentToDiskFilesTest : public PaymentToDiskTest {
     Ui().Clear();
   }
   static void Confirm() { Ui().Answer(forms::vbOK); }
+
+  // A payment the three files are asked for: its payslip, how a refusal
+  // names it up to its amount, its disk amount on the daily file's tab
+  // (none: not held there), and its reasons and remedy in the data, daily
+  // and online file (none: the file takes it).
+  struct Refused {
+    const char* payslip;
+    const char* who;
+    const char* heldAmount;
+    std::array<QString, 3> reasons;
+  };
+
+  // Asks for each of the three files as the clerk does (the data and online
+  // files of the month's listing, its names from employeeFrom on; the daily
+  // file of the payments held) and expects each refused in one message that
+  // names every payment given a reason in that file, with it and the way to
+  // leave it out, and no other; nothing is written or marked.
+  void ExpectEveryFileRefuses(const std::vector<Refused>& payments, const QString& employeeFrom = "A") {
+    const char* const files[] = {"data", "daily", "online"};
+    for (int f = 0; f < 3; ++f) {
+      SCOPED_TRACE(files[f]);
+      if (f == 1) {
+        for (const Refused& payment : payments)
+          if (payment.heldAmount) HeldRow(payment.payslip, payment.heldAmount, true);
+      } else {
+        ASSERT_TRUE(Load("M", "", "", "2024-02-01", "2024-02-29", employeeFrom));
+      }
+      Screen().txtPayment_Date.SetText("29-02-2024");
+      Ui().Clear();
+      Confirm();
+      if (f == 0) Screen().cmdSave_Click();
+      if (f == 1) Screen().cmdSave2_Click();
+      if (f == 2) Screen().cmdConfirm_New_Click();
+      EXPECT_FALSE(DriveHas("a/DATAFILE"));
+      EXPECT_FALSE(DriveHas("a/Daily_07032024.TXT"));
+      EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
+      const QString message = Messages().constLast();
+      const QString leaveOut =
+          f == 0 ? "; or click its line, set its Disk Amount to 0.00 and press Update" : "; or untick it";
+      int refused = 0;
+      for (const Refused& payment : payments) {
+        if (payment.reasons[f].isEmpty()) {
+          EXPECT_FALSE(message.contains(payment.who)) << message.toStdString();
+          continue;
+        }
+        ++refused;
+        const QRegularExpression named(QRegularExpression::escape(payment.who) + "[0-9,.]+: " +
+                                       QRegularExpression::escape(payment.reasons[f] + leaveOut));
+        EXPECT_TRUE(message.contains(named)) << message.toStdString();
+      }
+      const QString count = refused == 1
+                                ? QStringLiteral("one of its lines cannot go into it as it stands")
+                                : QStringLiteral("%1 of its lines cannot go into it as they stand").arg(refused);
+      EXPECT_TRUE(message.startsWith("The file cannot be written: " + count + ":\n")) << message.toStdString();
+      EXPECT_TRUE(message.endsWith(".\nNo file was written.")) << message.toStdString();
+      EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
+      forms::Forms::Unload<frmPaymentToDisk>();
+      Exec("DELETE FROM Payment_To_Disk");
+      Ui().Clear();
+    }
+  }
 };
 
 // Every listed payment above zero, ticked or not, in name order; the one
@@ -652,66 +713,22 @@ TEST_F(PaymentToDiskFilesTest, EveryFileNamesEveryPaymentItCannotCarryInOneMessa
   Exec("UPDATE Employee SET Bank_Account_No = '5141-2345-678O' WHERE Employee_No = 'E001'");
   Exec("UPDATE Employee SET Bank_Account_No = '3012 345678' WHERE Employee_No = 'E002'");
   Exec("UPDATE Employee SET Bank_Account_No = '162012345678 ' WHERE Employee_No = 'E007'");
-  struct Payment {
-    const char* payslip;
-    const char* who;
-    const char* heldAmount;  // on the daily file's tab
-    // The reason in the data, daily and online file; none: the file takes it.
-    std::array<const char*, 3> reasons;
-  };
-  const char* const letter = "the account \"5141-2345-678O\" holds \"O\", which this file cannot carry";
-  const char* const inside = "the account \"3012 345678\" holds a blank at position 5, which this file cannot carry";
-  const Payment payments[] = {
+  const QString account = ": correct the employee's bank account in the payroll's employee records";
+  const QString letter = "the account \"5141-2345-678O\" holds \"O\", which this file cannot carry" + account;
+  const QString inside =
+      "the account \"3012 345678\" holds a blank at position 5, which this file cannot carry" + account;
+  ExpectEveryFileRefuses({
       {"P001", "employee E001, payslip P001 (AHMAD BIN ALI), RM ", "10.00", {letter, letter, letter}},
       // The daily file leaves out the payment of a bank other than Maybank.
-      {"P002", "employee E002, payslip P002 (TAN MEI LING), RM ", "20.00", {inside, nullptr, inside}},
+      {"P002", "employee E002, payslip P002 (TAN MEI LING), RM ", "20.00", {inside, QString(), inside}},
       {"P004", "employee E004, payslip P004 (CHONG WEI), RM ", "30.00",
-       {"the account \"12345\" does not end in the 9 digits that this file's check total is made from", nullptr,
-        nullptr}},
+       {"the account \"12345\" does not end in the 9 digits that this file's check total is made from" + account,
+        QString(), QString()}},
       {"P008", "employee E007, payslip P008 (ZAINAL BIN OMAR), RM ", "40.00",
-       {nullptr, "the account \"162012345678 \" holds a blank at position 13, which this file cannot carry", nullptr}},
-  };
-  const char* const files[] = {"data", "daily", "online"};
-  const QString account = "correct the employee's bank account in the payroll's employee records";
-  for (int f = 0; f < 3; ++f) {
-    SCOPED_TRACE(files[f]);
-    const bool daily = f == 1;
-    if (daily) {
-      Screen().txtPayment_Date.SetText("29-02-2024");
-      for (const Payment& payment : payments) HeldRow(payment.payslip, payment.heldAmount, true);
-    } else {
-      LoadAndDate("29-02-2024");
-    }
-    Confirm();
-    if (f == 0) Screen().cmdSave_Click();
-    if (f == 1) Screen().cmdSave2_Click();
-    if (f == 2) Screen().cmdConfirm_New_Click();
-    EXPECT_FALSE(DriveHas("a/DATAFILE"));
-    EXPECT_FALSE(DriveHas("a/Daily_07032024.TXT"));
-    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
-    const QString message = Messages().constLast();
-    const QString leaveOut =
-        f == 0 ? "; or click its line, set its Disk Amount to 0.00 and press Update" : "; or untick it";
-    int refused = 0;
-    for (const Payment& payment : payments) {
-      if (!payment.reasons[f]) {
-        EXPECT_FALSE(message.contains(payment.who)) << message.toStdString();
-        continue;
-      }
-      ++refused;
-      const QRegularExpression named(QRegularExpression::escape(payment.who) + "[0-9,.]+: " +
-                                     QRegularExpression::escape(payment.reasons[f] + (": " + account + leaveOut)));
-      EXPECT_TRUE(message.contains(named)) << message.toStdString();
-    }
-    EXPECT_TRUE(message.startsWith(
-        QStringLiteral("The file cannot be written: %1 of its lines cannot go into it as they stand:\n").arg(refused)))
-        << message.toStdString();
-    EXPECT_TRUE(message.endsWith(".\nNo file was written.")) << message.toStdString();
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
-    forms::Forms::Unload<frmPaymentToDisk>();
-    Exec("DELETE FROM Payment_To_Disk");
-    Ui().Clear();
-  }
+       {QString(),
+        "the account \"162012345678 \" holds a blank at position 13, which this file cannot carry" + account,
+        QString()}},
+  });
 }
 
 // A bank credits each payment under the name its file writes: the data file
@@ -728,62 +745,15 @@ TEST_F(PaymentToDiskFilesTest, EveryFileNamesEveryPaymentItWouldWriteWithoutANam
                                         "employee's name in the employee's record in the payroll");
   const QString noHolder = QStringLiteral(
       "it names no account holder: give the employee's bank account its holder in the payroll's employee records");
-  struct Payment {
-    const char* payslip;
-    const char* who;
-    const char* heldAmount;  // on the daily file's tab
-    // The reason in the data, daily and online file; none: the file takes it.
-    std::array<QString, 3> reasons;
-  };
   // E003's payslip of the first tab is below zero, which no file takes.
-  const Payment payments[] = {
-      {"P001", "employee E001, payslip P001 (AHMAD BIN ALI), RM ", nullptr, {QString(), QString(), QString()}},
-      {"P003", "employee E003, payslip P003 (NUR AINA BINTI HASSAN), RM ", "30.00", {QString(), noHolder, QString()}},
-      {"P008", "employee E007, payslip P008, RM ", "40.00", {noName, noHolder, noHolder}},
-  };
-  const char* const files[] = {"data", "daily", "online"};
-  for (int f = 0; f < 3; ++f) {
-    SCOPED_TRACE(files[f]);
-    if (f == 1) {
-      for (const Payment& payment : payments)
-        if (payment.heldAmount) HeldRow(payment.payslip, payment.heldAmount, true);
-    } else {
-      ASSERT_TRUE(Load("M", "", "", "2024-02-01", "2024-02-29", ""));
-    }
-    Screen().txtPayment_Date.SetText("29-02-2024");
-    Ui().Clear();
-    Confirm();
-    if (f == 0) Screen().cmdSave_Click();
-    if (f == 1) Screen().cmdSave2_Click();
-    if (f == 2) Screen().cmdConfirm_New_Click();
-    EXPECT_FALSE(DriveHas("a/DATAFILE"));
-    EXPECT_FALSE(DriveHas("a/Daily_07032024.TXT"));
-    EXPECT_TRUE(QDir(folder.File("drives/c")).isEmpty());
-    const QString message = Messages().constLast();
-    const QString leaveOut =
-        f == 0 ? "; or click its line, set its Disk Amount to 0.00 and press Update" : "; or untick it";
-    int refused = 0;
-    for (const Payment& payment : payments) {
-      if (payment.reasons[f].isEmpty()) {
-        EXPECT_FALSE(message.contains(payment.who)) << message.toStdString();
-        continue;
-      }
-      ++refused;
-      const QRegularExpression named(QRegularExpression::escape(payment.who) + "[0-9,.]+: " +
-                                     QRegularExpression::escape(payment.reasons[f] + leaveOut));
-      EXPECT_TRUE(message.contains(named)) << message.toStdString();
-    }
-    EXPECT_TRUE(message.startsWith(refused == 1 ? QStringLiteral("The file cannot be written: one of its lines cannot "
-                                                                 "go into it as it stands:\n")
-                                                : QStringLiteral("The file cannot be written: 2 of its lines cannot "
-                                                                 "go into it as they stand:\n")))
-        << message.toStdString();
-    EXPECT_TRUE(message.endsWith(".\nNo file was written.")) << message.toStdString();
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Payment_To_Disk WHERE Status <> 'N'").toInt(), 0);
-    forms::Forms::Unload<frmPaymentToDisk>();
-    Exec("DELETE FROM Payment_To_Disk");
-    Ui().Clear();
-  }
+  ExpectEveryFileRefuses(
+      {
+          {"P001", "employee E001, payslip P001 (AHMAD BIN ALI), RM ", nullptr, {QString(), QString(), QString()}},
+          {"P003", "employee E003, payslip P003 (NUR AINA BINTI HASSAN), RM ", "30.00",
+           {QString(), noHolder, QString()}},
+          {"P008", "employee E007, payslip P008, RM ", "40.00", {noName, noHolder, noHolder}},
+      },
+      "");
 }
 
 // Two payments each as large as their field holds make a total that none
