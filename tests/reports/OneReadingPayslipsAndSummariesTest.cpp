@@ -105,6 +105,10 @@ constexpr const char* kBatchB1 = "UPDATE Payslip SET Batch = 'B1';";
 constexpr const char* kFebruaryToo =
     "UPDATE Payslip SET Pay_Date = '2025-02-28 00:00:00', Pay_Period = '2025-02-01 00:00:00' "
     "WHERE PaySlip_No = 'P2';";
+// The same, T01 paid his basic pay alone, so that March's gross pay is it.
+constexpr const char* kFebruaryAndBasicAlone =
+    "UPDATE Payslip SET Pay_Date = '2025-02-28 00:00:00', Pay_Period = '2025-02-01 00:00:00' "
+    "WHERE PaySlip_No = 'P2'; UPDATE Payslip SET Overtime = 0 WHERE PaySlip_No = 'P1';";
 // T02's advance of the same kind beside T01's.
 #define T02_ADVANCE(code) \
   "UPDATE Payslip SET Advance = -30 WHERE PaySlip_No = 'P2'; INSERT INTO Payslip_Detail_Advance " \
@@ -177,6 +181,9 @@ const AmountOutput kRows[] = {
     {.reportName = "Yearly Payroll Summary", .tag = "", .file = "Yearly Payroll Summary.rpt",
      .stored = "Payslip.TaxAfterZakat", .named = "the monthly tax (TaxAfterZakat)", .faults = AddedDown(9),
      .twinTag = "", .setUp = kFebruaryToo, .fields = {{kText, 1, "02-2025"}, {kText, 2, "03-2025"}}},
+    {.reportName = "Yearly Payroll Summary", .tag = "", .file = "Yearly Payroll Summary.rpt", .stored = "Payslip.Basic",
+     .named = "the basic pay (Basic)", .faults = AddedDown(9), .twinTag = "", .setUp = kFebruaryAndBasicAlone,
+     .fields = {{kText, 1, "02-2025"}, {kText, 2, "03-2025"}}},
     {"Monthly Payroll Summary", "Monthly Statutory Summary", "Statutory Payroll Summary.rpt", "Payslip.EESEPF",
      "the employee's EPF share (EESEPF)", AddedDown(9), ""},
     {"Monthly Payroll Summary", "Monthly Statutory Summary", "Statutory Payroll Summary.rpt", "Payslip.TaxAfterZakat",
