@@ -21,12 +21,12 @@ constexpr double kFirstPageTarget = 2;
 constexpr double kPdfTarget = 4;
 
 // The rows of the listing: the employees still employed, each with the basic
-// pay of the last payslip and the salary, in number order.
+// pay of the last payslip in whole sen and the salary, in number order.
 const QString kFloorQuery = QStringLiteral(
     "SELECT e.Employee_No, e.Employee_Name, e.Pay_Mode, e.IC_No, e.Sex, e.Nationality, e.Race, e.State, "
     "e.Religion, CASE WHEN r.Category_Code = 'BUMIPURA' THEN 'YES' ELSE 'NO' END AS Bumi, e.Passport_No, "
-    "(SELECT p.Basic FROM Payslip p WHERE p.Employee_No = e.Employee_No ORDER BY p.Pay_Date DESC LIMIT 1) "
-    "AS LastOfBasic, e.OnShore_Rate, e.Commencing_Date, e.Terminate_Date, e.DOB, e.EPF_Code, e.Bank_Account_No, "
+    "(SELECT amount_sen(p.Basic, p.Employee_No, p.PaySlip_No, 'Basic') FROM Payslip p "
+    "WHERE p.Employee_No = e.Employee_No ORDER BY p.Pay_Date DESC LIMIT 1) AS LastOfBasic, e.OnShore_Rate, e.Commencing_Date, e.Terminate_Date, e.DOB, e.EPF_Code, e.Bank_Account_No, "
     "e.Bank, e.Tax_Code, e.Basic_Rate AS Amount "
     "FROM Employee e LEFT JOIN Race r ON r.Race_Code = e.Race "
     "WHERE e.Pay_Mode IN ('D', 'M', 'H') AND (e.Terminate_Date = '' OR e.Terminate_Date IS NULL "

@@ -24,10 +24,15 @@ using DataStep::Pass;
 
 const QString kCompanyQuery = QStringLiteral("SELECT Company_Name FROM SA_Company_Profile ");
 
+// The listing's lines with their payslips, employees, banks and pay types;
+// each line's amount in whole sen, as the bank files pay it, which the
+// listings declare.
 const QString kDailyQuery = QStringLiteral(
     "SELECT Payslip.BU_Code, Category.Description, tblPayment_Listing_Details.Employee_No, Employee.Employee_Name, "
     "Employee.IC_No, "
-    "tblPayment_Listing_Details.Account_No, tblPayment_Listing_Details.Amount, Pay_Type.Description, "
+    "tblPayment_Listing_Details.Account_No, amount_sen(tblPayment_Listing_Details.Amount, "
+    "tblPayment_Listing_Details.Employee_No, tblPayment_Listing_Details.Payslip_No, "
+    "'tblPayment_Listing_Details.Amount') AS Amount, Pay_Type.Description, "
     "tblPayment_Listing_Header.Pay_Date_From, "
     "tblPayment_Listing_Header.Pay_Date_To, tblPayment_Listing_Header.Payment_Ref_No, "
     "tblPayment_Listing_Details.Account_Holder, "

@@ -41,13 +41,14 @@ QString KeyList(const std::vector<qint64>& keys) {
 // employee's name and his bank's description: the columns a company's
 // View_Home_Allotment has, read from the lines themselves, so that the
 // reports print exactly the lines chosen whatever else a site's view holds
-// or lacks. The amount is the one the list shows and the files pay: to the
-// sen, half a sen away from zero, so that each total is the sum of the
+// or lacks. The amount is the one the list shows and the files pay, in
+// whole sen by the one reading of a stored amount (a line is of no
+// payslip), which the reports declare: each total is the sum of the
 // figures printed above it.
 QString LinesQuery(const QString& reference, const std::vector<qint64>& keys) {
   return "SELECT Employee.Employee_Name AS Employee_Name, Home_Allotment.Ac_No AS Bank_Account_No, "
          "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, "
-         "sen_amount(Home_Allotment.Amount) AS Amount, "
+         "amount_sen(Home_Allotment.Amount, Home_Allotment.Employee_No, Null, 'Home_Allotment.Amount') AS Amount, "
          "Home_Allotment.Reference_No AS Reference_No, Home_Allotment.Employee_No AS Employee_No, "
          "Home_Allotment.Ac_Holder_Old_IC AS Ac_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS Ac_Holder_New_IC, "
          "Bank.Description AS Description "

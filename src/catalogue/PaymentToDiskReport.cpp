@@ -29,18 +29,17 @@ QString TickedPayslips(const forms::ListView& list, int payslipColumn) {
   return payslips.join(',');
 }
 
-// The disk amount as the list shows it and the files pay it: to the sen,
-// half a sen away from zero, so that the total is the sum of the figures
-// printed above it.
-const QString kAmountToTheSen = QStringLiteral(
-    "sen_amount(`Payment_To_Disk`.`Amount`) AS Amount");
+// The disk amount as the list shows it and the files pay it, in whole sen
+// by the one reading of a stored amount (the report declares it), so that
+// the total is the sum of the figures printed above it.
+const QString kAmountInSen = QStringLiteral(
+    "amount_sen(`Payment_To_Disk`.`Amount`, `Payslip`.`Employee_No`, `Payslip`.`PaySlip_No`, "
+    "'Payment_To_Disk.Amount') AS Amount");
 
-// The payslip's earnings and deductions as the payslip prints them, so that
-// the one less the other is the net pay the list shows.
-const QString kEarningsAndDeductions = payments::PayslipEarningsSenSql(QStringLiteral("Payslip")) +
-                                       " / 100 AS Earnings, " +
-                                       payments::PayslipDeductionsSenSql(QStringLiteral("Payslip")) +
-                                       " / 100 AS Deductions";
+// The payslip's earnings and deductions as the payslip prints them, in whole
+// sen, so that the one less the other is the net pay the list shows.
+const QString kEarningsAndDeductions = payments::PayslipEarningsSenSql(QStringLiteral("Payslip")) + " AS Earnings, " +
+                                       payments::PayslipDeductionsSenSql(QStringLiteral("Payslip")) + " AS Deductions";
 
 // The viewer closes and the clerk is told why nothing is printed.
 bool Refused(const QString& why) {
@@ -76,7 +75,7 @@ bool PreparePaymentToDiskReport(const LauncherValues& launcher, LauncherSteps& s
   Pass(6, launcher.reportName == QLatin1String("Bank Listing (Monthly)") ? QString() : ComboBoxField(launcher, 2));
   if (auto& report = ReportDeclare::CurrentReport()) {
     report->SetSQLQueryString(
-        "SELECT `Payment_To_Disk`.`Status`, `Employee`.`Employee_Name`, " + kAmountToTheSen + ", " +
+        "SELECT `Payment_To_Disk`.`Status`, `Employee`.`Employee_Name`, " + kAmountInSen + ", " +
         kEarningsAndDeductions + ", `Payment_To_Disk`.`Remark`, `Employee`.`Bank_Account_Name_Holder`, "
         "`Employee`.`Account_Holder_Old_IC`, `Employee`.`Account_Holder_New_IC`, `Employee`.`Bank_Account_No`, `Payment_To_Disk`.`Update_User`, "
         "`Payment_To_Disk`.`Update_Date`, `Payment_To_Disk`.`Update_Time`, `Employee`.`Employee_No`, "

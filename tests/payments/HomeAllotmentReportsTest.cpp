@@ -35,11 +35,12 @@ constexpr const char* kBatch = R"(
 
 // The query the home allotment data step sets for the batch and its ticked
 // lines, those of E001, E002 and E003 (stored first, their keys 1 to 5),
-// with the closing piece of each report.
+// with the closing piece of each report: the amounts in whole sen.
 QString StepQuery(const char* closing) {
   return QStringLiteral(
              "SELECT Employee.Employee_Name AS Employee_Name, Home_Allotment.Ac_No AS Bank_Account_No, "
-             "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, Home_Allotment.Amount AS Amount, "
+             "Home_Allotment.Ac_Holder AS Bank_Account_Name_Holder, amount_sen(Home_Allotment.Amount, "
+             "Home_Allotment.Employee_No, Null, 'Home_Allotment.Amount') AS Amount, "
              "Home_Allotment.Reference_No AS Reference_No, Home_Allotment.Employee_No AS Employee_No, "
              "Home_Allotment.Ac_Holder_Old_IC AS Ac_Holder_Old_IC, Home_Allotment.Ac_Holder_New_IC AS "
              "Ac_Holder_New_IC, Bank.Description AS Description "
@@ -110,8 +111,9 @@ TEST_F(HomeAllotmentReportsTest, TheTrackingReportNamesLinesWithoutABank) {
   )");
   report::ReportDocument document = Open(kReports[2]);
   document.SetSQLQueryString(
-      "SELECT Employee_Name, Bank_Account_No, Bank_Account_Name_Holder, Amount, Reference_No, Employee_No, "
-      "Ac_Holder_Old_IC, Ac_Holder_New_IC, Description FROM View_Home_Allotment WHERE Reference_No = 'HA/2025/07'");
+      "SELECT Employee_Name, Bank_Account_No, Bank_Account_Name_Holder, amount_sen(Amount, Employee_No, Null, "
+      "'Home_Allotment.Amount') AS Amount, Reference_No, Employee_No, Ac_Holder_Old_IC, Ac_Holder_New_IC, "
+      "Description FROM View_Home_Allotment WHERE Reference_No = 'HA/2025/07'");
   const QString text = fixture.RenderText(document);
   EXPECT_TRUE(text.contains(R"x("Bank: (no bank)" bold)x")) << text.toStdString();
   EXPECT_TRUE(text.contains(R"x("Total for (no bank)" bold right)x")) << text.toStdString();
@@ -132,8 +134,9 @@ TEST_F(HomeAllotmentReportsTest, TheTrackingReportNamesTheBankAgainOnEveryPageIt
                  "VALUES " + lines);
   report::ReportDocument document = Open(kReports[2]);
   document.SetSQLQueryString(
-      "SELECT Employee_Name, Bank_Account_No, Bank_Account_Name_Holder, Amount, Reference_No, Employee_No, "
-      "Ac_Holder_Old_IC, Ac_Holder_New_IC, Description FROM View_Home_Allotment WHERE Reference_No = 'HA/2025/08'");
+      "SELECT Employee_Name, Bank_Account_No, Bank_Account_Name_Holder, amount_sen(Amount, Employee_No, Null, "
+      "'Home_Allotment.Amount') AS Amount, Reference_No, Employee_No, Ac_Holder_Old_IC, Ac_Holder_New_IC, "
+      "Description FROM View_Home_Allotment WHERE Reference_No = 'HA/2025/08'");
   const QString path = folder.File(QStringLiteral("tracking.pdf"));
   report::RenderPdf(fixture.Compute(document), path);
   const QStringList pages = PdfPages(path);

@@ -263,4 +263,17 @@ TEST_F(BankListingReportsTest, EveryLineIsPrintedUnderTheBankItIsSentToOrByItsCo
   }
 }
 
+// The monthly listing pays each payslip's net pay as the payment files pay
+// it: TAN MEI LING's P2 of basic 2,250.00 (stored as text), other earnings
+// 300.00 that her payslip does not print, EPF 250.00 and an EIS share of
+// 4.50 pays 2,250.00 - 250.00 - 4.50 = 1,995.50, and the totals add it.
+TEST_F(BankListingReportsTest, TheMonthlyListingPaysTheNetPayThePaymentFilesPay) {
+  fixture.Insert(QStringLiteral("UPDATE Payslip SET Basic = '2,250.00', Others = 300, EESSIP = 4.5 "
+                                "WHERE PaySlip_No = 'P2'"));
+  const QString text = fixture.RenderText(Open(kCases[2]));
+  EXPECT_TRUE(text.contains(QStringLiteral("field 260 57 22 5 \"1,995.50\""))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("field 250 63 32 5 \"1,995.50\" bold right"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"8,079.17\""))) << text.toStdString();
+}
+
 }  // namespace
