@@ -105,6 +105,13 @@ QString ShownRinggit(qint64 sen) {
   return text;
 }
 
+QString PlainRinggit(qint64 sen) {
+  QString text = RinggitText(sen);
+  while (text.endsWith('0')) text.chop(1);
+  if (text.endsWith('.')) text.chop(1);
+  return text;
+}
+
 QString NothingToTheSen(const QString& contribution, const QString& payPeriod) {
   return QStringLiteral("the employee's %1 contribution of %2 comes to 0.00 to the sen, and the file carries no "
                         "contribution of nothing")

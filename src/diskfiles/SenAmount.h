@@ -60,6 +60,10 @@ bool IsRinggitText(QStringView text, qint64 sen);
 // them: thousands separators and two decimals (16,154.50, 0.05, -1,020.00).
 QString ShownRinggit(qint64 sen);
 
+// Whole sen as a plain number, as VB writes one, every digit however large:
+// no separators, no decimals that end in 0 (1234.5, 20, -0.05).
+QString PlainRinggit(qint64 sen);
+
 // Whether an amount counts in a file: it does when it is at least half a
 // sen either way, that is when as whole sen (SenOf: the half sen rounds up,
 // 0.005 is one sen, 0.0049999 none) it is not nothing. A file declares no

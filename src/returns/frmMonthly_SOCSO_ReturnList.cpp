@@ -5,6 +5,8 @@
 // shares (diskfiles::SharesSen); an employee whose SOCSO comes to nothing to
 // the sen is not listed, as no SOCSO file declares him.
 #include "diskfiles/CountedShares.h"
+#include "diskfiles/DiskFileError.h"
+#include "diskfiles/SenAmount.h"
 #include "foundation/ValueText.h"
 #include "platform/db/SqlText.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
@@ -15,9 +17,19 @@ using ReturnList::Text;
 namespace {
 
 // A share as a plain number, as many decimals as it has (12.5 stays 12.5);
-// Null as "0".
+// Null as "0". Past ten million million ringgit VB's fifteen digits no
+// longer hold the sen: there the share is written as the sen the files
+// declare of it, so that the row reads as the payroll holds it.
 QString ShareText(const QVariant& share) {
-  return db::Recordset::IsNull(share) ? QStringLiteral("0") : SystemFunction::DatabaseValueText(share);
+  if (db::Recordset::IsNull(share)) return QStringLiteral("0");
+  const QString plain = SystemFunction::DatabaseValueText(share);
+  const std::optional<qint64> sen = ReturnList::SenIfAmount(share);
+  if (!sen) return plain;
+  try {
+    if (diskfiles::SenOfText(plain) == *sen) return plain;
+  } catch (const diskfiles::DiskFileError&) {
+  }
+  return diskfiles::PlainRinggit(*sen);
 }
 
 }  // namespace

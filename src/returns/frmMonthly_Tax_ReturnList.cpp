@@ -2,8 +2,6 @@
 // tax area from whose pay tax or CP38 was deducted in the month, with the
 // figure the printed return and the CP39 file declare for him: his monthly
 // tax and CP38 of the month's payslips summed, each to the sen.
-#include <string>
-
 #include "diskfiles/Cp39Queries.h"
 #include "diskfiles/EmployeeListText.h"
 #include "diskfiles/LeftOutEmployees.h"
@@ -12,7 +10,6 @@
 #include "diskfiles/UnreadAmounts.h"
 #include "foundation/DBConnection.h"
 #include "platform/db/Connection.h"
-#include "platform/db/JetValues.h"
 #include "platform/db/RowView.h"
 #include "platform/db/SqlText.h"
 #include "returns/frmMonthly_Tax_Return.h"
@@ -20,11 +17,6 @@
 namespace {
 
 using ReturnList::Text;
-
-// A plain number as VB writes it: 1234.50 is 1234.5.
-QString PlainAmount(qint64 sen) {
-  return QString::fromStdString(db::VbNumberText(db::JetNumber::FromDouble(static_cast<double>(sen) / 100.0)));
-}
 
 // An employee of the month whose record gives no tax area the Tax Area list
 // offers, as the clerk finds the employee on a list, his area as stored
@@ -131,8 +123,8 @@ QStringList frmMonthly_Tax_Return::ListRow(const db::Recordset& record, RowConte
           identity.oldIcNo,
           identity.newIcNo,
           identity.passportNo,
-          PlainAmount(amountSen),
-          PlainAmount(amountSen),
+          diskfiles::PlainRinggit(amountSen),
+          diskfiles::PlainRinggit(amountSen),
           identity.malaysian,
           identity.countryCode,
           identity.icNo,

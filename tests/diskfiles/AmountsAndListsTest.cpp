@@ -75,6 +75,17 @@ TEST(SenAmount, RinggitTextHasTwoSenDigitsAndTheSign) {
   for (const auto& [sen, text] : cases) EXPECT_EQ(diskfiles::RinggitText(sen), QString(text)) << sen;
 }
 
+// A plain number as VB writes one, but every digit however large: no
+// decimals that end in 0, nor a point without them.
+TEST(SenAmount, PlainRinggitDropsTheSensTrailingNoughts) {
+  const std::pair<qint64, const char*> cases[] = {
+      {0, "0"},          {5, "0.05"},     {50, "0.5"},      {2000, "20"},
+      {123450, "1234.5"}, {-5, "-0.05"},  {-150000, "-1500"},
+      {Q_INT64_C(1000000000011999), "10000000000119.99"}, {Q_INT64_C(999999999999999990), "9999999999999999.9"},
+  };
+  for (const auto& [sen, text] : cases) EXPECT_EQ(diskfiles::PlainRinggit(sen), QString(text)) << sen;
+}
+
 TEST(WholeNumberSum, AddsDigitStringsOfAnyLengthExactly) {
   diskfiles::WholeNumberSum sum;
   EXPECT_EQ(sum.Digits(), "0");

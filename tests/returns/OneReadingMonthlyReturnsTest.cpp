@@ -18,6 +18,8 @@
 //     the month: every line adds across to the sen, every total is its
 //     lines added, the employee's figure is the one his row of the list
 //     shows, and the totals agree with the twin's.
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <functional>
 #include <map>
@@ -28,6 +30,7 @@
 #include "catalogue/frmCrystal_Report.h"
 #include "catalogue/ReportDeclare.h"
 #include "diskfiles/ReturnList.h"
+#include "returns/frmEPF_Socso_Disk.h"
 
 namespace {
 
@@ -438,5 +441,120 @@ TEST_P(OneReadingMonthlyReturnsTest, HalfSenAmountsOfTheMonthAddUpAsListed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MonthlyReturns, OneReadingMonthlyReturnsTest, testing::ValuesIn(kPrints), PrintName);
+
+// The returns' lists and files at ten million million ringgit: each list
+// shows the figure to the sen (a hidden column of plain numbers too, which
+// the files compare with the payroll), and each file writes it to the sen
+// or, where its field is too narrow, writes nothing and names the employee,
+// the field and the figure.
+class LargeFiguresTest : public EveryReturnScreenTest {
+ protected:
+  void SetUp() override {
+    EveryReturnScreenTest::SetUp();
+    desktop_ = OwnDesktop();
+  }
+
+  QString Payroll() const override { return kPayroll; }
+
+  // The file an output writes to the desktop (CP39 and zakat, after their
+  // question) or to the path the clerk is asked for: its lines, none when
+  // it writes none.
+  QStringList Written(const QString& prefix, const std::function<void()>& output) {
+    const QDir desktop(desktop_);
+    for (const QString& old : desktop.entryList({prefix + "*"}, QDir::Files)) QFile::remove(desktop.filePath(old));
+    const QString path = folder.File(prefix);
+    QFile::remove(path);
+    ui->Clear();
+    ui->AnswerSave(path);
+    output();
+    const QStringList files = desktop.entryList({prefix + "*"}, QDir::Files);
+    QFile file(files.size() == 1 ? desktop.filePath(files.first()) : path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  }
+
+  QString LastMessage() const { return Messages().empty() ? QString() : Messages().back().text; }
+
+ private:
+  QString desktop_;
+};
+
+// Runs the disk chooser's entry, as a double-click on it does.
+void Choose(const QString& entry) {
+  auto& chooser = Forms::get<frmEPF_Socso_Disk>();
+  for (int row = 1; row <= chooser.Listview_Disk.ListItems().Count(); ++row)
+    if (chooser.Listview_Disk.ListItems()(row).SubItems(1) == entry)
+      chooser.Listview_Disk.SetSelectedItem(&chooser.Listview_Disk.ListItems().Item(row));
+  chooser.cmdPrint_Click();
+}
+
+TEST_F(LargeFiguresTest, ListsShowThemToTheSenAndFilesWriteThemOrRefuseThemByName) {
+  struct Case {
+    const EveryReturnScreen* screen;
+    const char* amounts;  // P1's columns set
+    std::vector<std::pair<int, const char*>> listed;  // T01's columns, as shown
+    const char* file;
+    std::function<void()> write;
+    const char* refused;  // the message that writes nothing, "" when the file is written
+    const char* line;     // the start of a line the file holds, of T01, "" when refused
+  };
+  const Case cases[] = {
+      {&kEpfScreen, "EEREPF = 9999999999999.99",
+       {{col::kAmount, "10000000000109.99"}, {col::kEmployerAmount, "9999999999999.99"}}, "formA",
+       [] {
+         Forms::get<frmMonthly_EPF_Return>().cmdDisk.Click();
+         Choose("Disk File");
+       },
+       "The employer's share of employee T01, RM 9,999,999,999,999.99, does not fit its field of 9 digits. No file "
+       "was written and no employee was marked as sent.",
+       ""},
+      {&kSocsoScreen, "EESSOCSO = 10000000000683.99",
+       {{col::kAmount, "10000000000711.64"}, {col::kEmployeeAmount, "10000000000683.99"}}, "socso",
+       [] {
+         Forms::get<frmMonthly_SOCSO_Return>().cmdDisk.Click();
+         Choose("Socso Disk File");
+       },
+       "The SOCSO contribution of the employee T01 (ALI BIN ABU), RM 10,000,000,000,711.64, is wider than its field "
+       "of 14 characters. No file was written and no employee was marked as sent.",
+       ""},
+      {&kSocsoScreen, "EESSOCSO = 10000000000683.99", {}, "rhb",
+       [] {
+         Forms::get<frmMonthly_SOCSO_Return>().cmdDisk.Click();
+         Choose("RHB Socso Text Format");
+       },
+       "", "         800101137001             ALI BIN ABU                                  1000000000071164"},
+      {&kTaxScreen, "CP38 = 9999999999999.99",
+       {{col::kAmount, "10,000,000,000,119.99"}, {col::kEmployeeAmount, "10000000000119.99"}}, "CP39_",
+       [] { Forms::get<frmMonthly_Tax_Return>().cmdDisk.Click(); },
+       "The CP38 deducted of the employee T01 (ALI BIN ABU), RM 9,999,999,999,999.99, does not fit its field: it "
+       "holds RM 0.00 to RM 999,999.99. No file was written and no employee was marked as sent.",
+       ""},
+      {&kZakatScreen, "ThisZakat = 9999999999999.99", {{col::kAmount, "9,999,999,999,999.99"}}, "ZAKAT",
+       [] { Forms::get<frmMonthly_Zakat_Return>().cmdOnline.Click(); },
+       "The total zakat of 10,000,000,000,014.99 ringgit does not fit its field of 15 digits. No file was written and "
+       "no employee was marked as sent.",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen->name) + " " + c.file);
+    MonthlyReturnScreen& screen = c.screen->open(*this);
+    Company(QStringLiteral("UPDATE Payslip SET %1 WHERE PaySlip_No = 'P1'").arg(c.amounts));
+    ui->Clear();
+    screen.cmdView.Click();
+    forms::ListItemCollection& rows = screen.ListViewAdvance.ListItems();
+    ASSERT_EQ(rows.Count(), 2);
+    const int t01 = rows(1).SubItems(col::kEmployeeNo) == QLatin1String("T01") ? 1 : 2;
+    for (const auto& [column, shown] : c.listed) EXPECT_EQ(rows(t01).SubItems(column).toStdString(), shown);
+    for (int i = 1; i <= rows.Count(); ++i) rows(i).SetChecked(true);
+
+    const QStringList lines = Written(QString::fromLatin1(c.file), c.write);
+    if (*c.refused) {
+      EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
+      EXPECT_EQ(LastMessage().toStdString(), c.refused);
+    } else {
+      EXPECT_TRUE(lines.contains(QString::fromLatin1(c.line))) << lines.join('\n').toStdString();
+    }
+  }
+}
 
 }  // namespace
