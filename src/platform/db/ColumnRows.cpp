@@ -55,9 +55,23 @@ void ColumnRows::Values::Add(const QVariant& value) {
 
 // A report's columns repeat a few texts over many rows (an employee's name
 // on each of his payslips): a text stored as before is found by its bytes,
-// without reading it into a value of its own. Anything else is read as its
+// without reading it into a value of its own. A number of a column of
+// numbers of its kind is kept as it is read. Anything else is read as its
 // value is.
 void ColumnRows::Values::Add(const RowView& row, int column) {
+  if (kind_ == Kind::Number && typeId_ != QMetaType::Bool) {
+    std::optional<quint64> bits;
+    if (typeId_ == QMetaType::Double) {
+      if (const std::optional<double> real = row.Real(column)) bits = std::bit_cast<quint64>(*real);
+    } else if (const std::optional<qint64> integer = row.Integer(column)) {
+      bits = static_cast<quint64>(*integer);
+    }
+    if (bits) {
+      nulls_.push_back(false);
+      numbers_.push_back(*bits);
+      return;
+    }
+  }
   if (kind_ == Kind::Text || kind_ == Kind::Null) {
     if (const std::optional<QByteArrayView> stored = row.PlainText(column)) {
       const auto known = storedCodes_.constFind(QByteArray::fromRawData(stored->data(), stored->size()));

@@ -39,6 +39,9 @@ class ColumnRows {
   int RowCount() const { return rowCount_; }
   const std::vector<Recordset::Column>& Columns() const { return columns_; }
   QVariant Value(int row, int column) const { return values_[static_cast<size_t>(column)].At(row); }
+  // Whether every value of the column is Null or a whole number (as an
+  // integer, not a double).
+  bool WholeNumbers(int column) const { return values_[static_cast<size_t>(column)].WholeNumbers(); }
   Recordset::Row RowAt(int row) const;
 
  private:
@@ -47,6 +50,7 @@ class ColumnRows {
     void Add(const QVariant& value);
     void Add(const RowView& row, int column);
     QVariant At(int row) const;
+    bool WholeNumbers() const { return kind_ == Kind::Null || (kind_ == Kind::Number && typeId_ == QMetaType::LongLong); }
     void Finish();
 
    private:

@@ -30,6 +30,20 @@ std::optional<QByteArrayView> RowView::PlainText(int column) const {
   return QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
 }
 
+// Numbers are read as they are stored, one question to the statement each.
+std::optional<qint64> RowView::Integer(int column) const {
+  sqlite3_value* const value = sqlite3_column_value(stmt_, column);
+  if (sqlite3_value_type(value) != SQLITE_INTEGER || declared_[static_cast<size_t>(column)] == Declared::YesNo)
+    return std::nullopt;
+  return sqlite3_value_int64(value);
+}
+
+std::optional<double> RowView::Real(int column) const {
+  sqlite3_value* const value = sqlite3_column_value(stmt_, column);
+  if (sqlite3_value_type(value) != SQLITE_FLOAT) return std::nullopt;
+  return sqlite3_value_double(value);
+}
+
 QString RowView::Text(int column) const {
   if (const std::optional<QByteArrayView> stored = PlainText(column)) return QString::fromUtf8(*stored);
   return Value(column).toString();

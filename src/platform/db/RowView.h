@@ -42,6 +42,10 @@ class RowView {
   // The column's text as stored, UTF-8, when it is plain text (not a
   // date's): read as it is, without a value in between.
   std::optional<QByteArrayView> PlainText(int column) const;
+  // The column's whole number, or its double, as Value would hold it; nothing
+  // for any other value (Null, a text, a Yes/No).
+  std::optional<qint64> Integer(int column) const;
+  std::optional<double> Real(int column) const;
 
  private:
   sqlite3_stmt* stmt_;

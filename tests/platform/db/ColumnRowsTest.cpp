@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <vector>
 
 #include "TempFolder.h"
 #include "platform/db/Connection.h"
@@ -68,6 +69,18 @@ TEST_F(ColumnRowsTest, EveryValueReadsBackAsTheRecordsetHoldsIt) {
     const db::Recordset whole = connection.OpenRecordset(query);
     ExpectSame(connection.OpenColumnRows(query), whole, query);
   }
+}
+
+// A column says it holds whole numbers only when every value read is Null
+// or an integer: one double among them, even a whole one, and it does not.
+TEST_F(ColumnRowsTest, AColumnHoldsWholeNumbersWhenEveryValueIsAnIntegerOrNull) {
+  const db::ColumnRows kept = connection.OpenColumnRows(
+      "SELECT N, Null AS Nothing, IIf(N = 1, Null, N) AS LaterWhole, Amount, IIf(N > 3, N + 0.5, N) AS ThenFraction, "
+      "IIf(N = 6, 7.0, N) AS ThenWholeDouble, Flag, Code FROM T ORDER BY N");
+  const std::vector<bool> whole = {true, true, true, false, false, false, false, false};
+  ASSERT_EQ(kept.Columns().size(), whole.size());
+  for (size_t column = 0; column < whole.size(); ++column)
+    EXPECT_EQ(kept.WholeNumbers(static_cast<int>(column)), whole[column]) << kept.Columns()[column].name.toStdString();
 }
 
 TEST_F(ColumnRowsTest, TheRowsAreThoseOfTheLastStatementThatReturnsColumns) {

@@ -42,6 +42,7 @@ struct Line {
   const CellLine* values = nullptr;  // ... or a line of the content, formatted when its page is made
   int rows = 1;  // Cells: the lines of the page it takes, its longest text wrapped in its column
   int row = -1;  // a detail line of the report's own body: its row, as a position in print order
+  bool asIs = false;  // Cells: every cell prints its text as it is, on one line (found as the pages are measured)
 };
 
 bool AllEmpty(const CellLine& cells) {
@@ -144,10 +145,11 @@ int WidestLine(const std::vector<Line>& lines, const std::vector<std::vector<Col
 
 // A line's text is printed on one line: its breaks and tabs as spaces.
 QString OneLine(const QString& text) {
+  // Nearly every text is one line already: shared as it is, not copied.
+  const auto breaks = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'); };
+  if (std::none_of(text.cbegin(), text.cend(), breaks)) return text;
   QString line = text;
-  for (QChar& c : line) {
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) c = QLatin1Char(' ');
-  }
+  std::replace_if(line.begin(), line.end(), breaks, QLatin1Char(' '));
   return line;
 }
 
@@ -204,7 +206,7 @@ class ColumnPageSource final : public PageSource {
     textHeight_ = TextMeasure::LineHeight(texts_[0][0]->font);
     textTop_ = (lineHeight_ - textHeight_ * kPointsPerMillimetre) / 2;
     for (std::vector<Line>* lines : {&reportHeader_, &pageHeader_, &body_})
-      for (Line& line : *lines) line.rows = Rows(line);
+      for (Line& line : *lines) Measure(line);
 
     layout_.paper = page_ * kMillimetresPerPoint;
     Paginate();
@@ -299,8 +301,8 @@ class ColumnPageSource final : public PageSource {
         const size_t count = line.values ? line.values->size() : static_cast<size_t>(line.cells.size());
         for (size_t c = 0; c < columns.size(); ++c) {
           if (c < count)
-            Text(items, CellLines(line, c, columns[c].width).join(QLatin1Char('\n')), x, top, columns[c].width * charWidth_,
-                 line.bold, columns[c].alignment);
+            Text(items, PrintedCell(line, c, columns[c].width), x, top, columns[c].width * charWidth_, line.bold,
+                 columns[c].alignment);
           x += (columns[c].width + 1) * charWidth_;
         }
         return top + line.rows * lineHeight_;
@@ -329,38 +331,46 @@ class ColumnPageSource final : public PageSource {
     return !line.values || (*line.values)[column].value.typeId() == QMetaType::QString;
   }
 
-  // A text too wide for its column wraps onto further lines of its row at
-  // its spaces (a word wider than the column is broken at its edge), rather
-  // than be set smaller than the report's font.
-  QStringList Wrapped(const QString& text, int columnWidth, bool bold) const {
-    const FontDefinition& font = texts_[bold][0]->font;
-    const double width = columnWidth * charWidth_ * kMillimetresPerPoint;
-    if (measure_.Width(text, font) <= width + kFitTolerance) return {text};
-    return measure_.Wrap(text, font, width);
-  }
-
-  // A cell's lines: a text wraps in its column at its spaces; a figure (or a
-  // date) wider than its column keeps to its line, set smaller, while that
-  // reads, and a figure that would be set under the smallest readable size
-  // wraps at its group separators at the report's font instead (its width
-  // counted in characters, the face's pitch being fixed).
-  QStringList CellLines(const Line& line, size_t column, int columnWidth) const {
-    const QString text = CellText(line, column);
-    if (IsText(line, column)) return Wrapped(text, columnWidth, line.bold);
+  // A cell's text broken into the lines it prints on; none where it prints
+  // as it is, on one line, as nearly every cell does. A text too wide for
+  // its column wraps onto further lines of its row at its spaces (a word
+  // wider than the column is broken at its edge), rather than be set smaller
+  // than the report's font. A figure (or a date) wider than its column keeps
+  // to its line, set smaller, while that reads, and a figure that would be
+  // set under the smallest readable size wraps at its group separators at
+  // the report's font instead (its width counted in characters, the face's
+  // pitch being fixed).
+  QStringList BrokenLines(const Line& line, size_t column, int columnWidth, const QString& text) const {
     const FontDefinition& font = texts_[line.bold][0]->font;
-    if (text.size() * SmallestFittedSize(font.size) <= columnWidth * font.size) return {text};
-    const QStringList lines = FigureLines(text, font, columnWidth * charWidth_ * kMillimetresPerPoint, measure_);
-    return lines.isEmpty() ? QStringList{text} : lines;
+    const double width = columnWidth * charWidth_ * kMillimetresPerPoint;
+    if (IsText(line, column))
+      return measure_.Width(text, font) <= width + kFitTolerance ? QStringList() : measure_.Wrap(text, font, width);
+    if (text.size() * SmallestFittedSize(font.size) <= columnWidth * font.size) return {};
+    return FigureLines(text, font, width, measure_);
   }
 
-  // The lines of the page a line takes: as many as its tallest cell's.
-  int Rows(const Line& line) const {
-    if (line.kind != Line::Kind::Cells) return 1;
+  // A cell as it prints: its text, or its lines one under another.
+  QString PrintedCell(const Line& line, size_t column, int columnWidth) const {
+    const QString text = CellText(line, column);
+    if (line.asIs) return text;
+    const QStringList lines = BrokenLines(line, column, columnWidth, text);
+    return lines.isEmpty() ? text : lines.join(QLatin1Char('\n'));
+  }
+
+  // The lines of the page a line takes, as many as its tallest cell's, and
+  // whether every cell prints as it is: the cells of the pages made are not
+  // measured again.
+  void Measure(Line& line) const {
+    line.rows = 1;
+    line.asIs = true;
+    if (line.kind != Line::Kind::Cells) return;
     const std::vector<ColumnLayout>& columns = columnSets_[line.columnSet];
     const size_t count = std::min(columns.size(), line.values ? line.values->size() : static_cast<size_t>(line.cells.size()));
-    int rows = 1;
-    for (size_t c = 0; c < count; ++c) rows = std::max(rows, static_cast<int>(CellLines(line, c, columns[c].width).size()));
-    return rows;
+    for (size_t c = 0; c < count; ++c) {
+      const QStringList lines = BrokenLines(line, c, columns[c].width, CellText(line, c));
+      line.rows = std::max(line.rows, static_cast<int>(lines.size()));
+      line.asIs = line.asIs && lines.isEmpty();
+    }
   }
 
   // A text wider than its box (a figure that cannot wrap, wider than its

@@ -375,18 +375,18 @@ class Builder {
         totals.push_back({});
         continue;
       }
-      PrintedSum sum(FigurePlaces(column.format).value_or(kSenPlaces));
-      int count = 0;
-      for (int row : rows) {
-        const std::optional<Addend> value = Addend::Of(ColumnValue(row, c));
-        if (!value) continue;
-        ++count;
-        if (column.total == Total::Sum) sum.Add(*value);
+      if (column.total == Total::Count) {
+        // A count asks only whether each value is there: a text (a code, a
+        // name, the usual column counted) is never read as a number.
+        const auto count = std::count_if(rows.begin(), rows.end(), [&](int row) { return Addend::Counts(ColumnValue(row, c)); });
+        totals.emplace_back(QVariant(static_cast<int>(count)), QString());
+        continue;
       }
-      if (column.total == Total::Sum)
-        totals.emplace_back(sum.Value(), column.format, sum.Text(column.format));
-      else
-        totals.emplace_back(QVariant(count), QString());
+      PrintedSum sum(FigurePlaces(column.format).value_or(kSenPlaces));
+      for (int row : rows) {
+        if (const std::optional<Addend> value = Addend::Of(ColumnValue(row, c))) sum.Add(*value);
+      }
+      totals.emplace_back(sum.Value(), column.format, sum.Text(column.format));
     }
     return totals;
   }

@@ -80,7 +80,9 @@ void DataRows::DeclareSen(const std::vector<QString>& columns, const QString& fi
   for (const QString& name : columns) {
     const int column = ColumnIndex(QString(), name);
     if (column < 0) throw ReportError(QStringLiteral("%1: its data has no column %2 to hold sen").arg(fileName, name));
-    for (int row = 0; row < RowCount(); ++row) {
+    // A column the query read as whole numbers alone, the usual one, holds sen throughout.
+    const bool whole = read_ && read_->WholeNumbers(column);
+    for (int row = 0; row < RowCount() && !whole; ++row) {
       const QVariant value = StoredAt(row, column);
       if (!formula::IsNull(value) && !WholeSen(value))
         throw ReportError(QStringLiteral("%1: the column %2 holds %3, which is no whole number of sen")

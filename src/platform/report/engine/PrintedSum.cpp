@@ -12,10 +12,12 @@ namespace report {
 std::optional<Addend> Addend::Of(const QVariant& value) {
   // A double, the most common figure, needs no further question.
   if (value.typeId() == QMetaType::Double) return Addend{std::nullopt, *static_cast<const double*>(value.constData())};
-  if (formula::IsNull(value)) return std::nullopt;
+  if (!Counts(value)) return std::nullopt;
   if (const std::optional<qint64> sen = formula::SenUnits(value)) return Addend{*sen, 0};
   return Addend{std::nullopt, value.toDouble()};
 }
+
+bool Addend::Counts(const QVariant& value) { return value.typeId() == QMetaType::Double || !formula::IsNull(value); }
 
 Addend& Addend::operator+=(const Addend& other) {
   qint64 both = 0;

@@ -25,6 +25,8 @@ struct Addend {
 
   // Nothing for Null.
   static std::optional<Addend> Of(const QVariant& value);
+  // Whether Of gives something: a value counted.
+  static bool Counts(const QVariant& value);
   Addend& operator+=(const Addend& other);
 };
 

@@ -20,8 +20,13 @@ bool IsNull(const QVariant& value) { return !value.isValid() || value.isNull(); 
 // The texts come from report definitions, so the set stays small.
 const db::VbFormat& ReadFormat(const QString& format) {
   thread_local std::unordered_map<QString, db::VbFormat> formats;
+  // A column's cells ask for its format one after another: the text found
+  // last is compared before any is hashed.
+  thread_local std::pair<QString, const db::VbFormat*> last;
+  if (last.second && last.first == format) return *last.second;
   auto known = formats.find(format);
   if (known == formats.end()) known = formats.try_emplace(format, format.toStdString()).first;
+  last = {format, &known->second};
   return known->second;
 }
 
@@ -31,9 +36,25 @@ std::string StoredDateText(const QDateTime& moment) {
   if (!moment.isValid()) return {};
   const QDate date = moment.date();
   const QTime time = moment.time();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), time.hour(),
-                time.minute(), time.second());
+  const int year = date.year();
+  if (year < 0 || year > 9999) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, date.month(), date.day(), time.hour(),
+                  time.minute(), time.second());
+    return text;
+  }
+  // A report prints a date on every row: its digits put in place, as the
+  // format string above would put them, without interpreting one.
+  std::string text = "0000-00-00 00:00:00";
+  const auto put = [&text](size_t end, int value) {
+    for (size_t at = end; value > 0; value /= 10) text[--at] = static_cast<char>('0' + value % 10);
+  };
+  put(4, year);
+  put(7, date.month());
+  put(10, date.day());
+  put(13, time.hour());
+  put(16, time.minute());
+  put(19, time.second());
   return text;
 }
 
@@ -56,7 +77,8 @@ QString ScaledText(qint64 units, int places, const QString& format) {
 
 QVariant SheetValue(const QVariant& value) {
   const std::optional<qint64> sen = formula::SenUnits(value);
-  return sen ? QVariant(value.toDouble()) : value;
+  // The ringgit as formula::Sen converts them, without the converter's search.
+  return sen ? QVariant(static_cast<double>(*sen) / 100.0) : value;
 }
 
 QString ValueText(const QVariant& value, const QString& format) {

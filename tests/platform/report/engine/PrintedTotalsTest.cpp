@@ -123,4 +123,21 @@ INSTANTIATE_TEST_SUITE_P(Figures, PrintedTotalsTest, testing::ValuesIn(kCases),
                            return name.toStdString();
                          });
 
+// A count under a column counts each row whose value is there, whatever it
+// holds (a code, a text that is no figure, a number); a Null counts nothing.
+TEST(ColumnCountTest, ACountCountsEveryValueThereAndNoNull) {
+  EngineFixture fixture;
+  fixture.Database().ExecuteNative(QStringLiteral(
+      "CREATE TABLE Figure (Line INTEGER, Slip);"
+      "INSERT INTO Figure VALUES (1, 'PS1'), (2, NULL), (3, 'abc'), (4, 12.5), (5, NULL), (6, '1,200.00'), (7, 0)"));
+  const report::ReportContent content =
+      fixture
+          .OpenOnCompany(QStringLiteral("Count.rpt"),
+                         QStringLiteral("title: Count\ntable: Figure\nquery: SELECT Line, Slip FROM Figure ORDER BY Line\n"
+                                        "column: Slip | {Figure.Slip} | 10 | | | count\n"))
+          .Compute();
+  ASSERT_EQ(content.body.details.size(), 7u);
+  EXPECT_EQ(content.body.totals[0].Text(), QStringLiteral("5"));
+}
+
 }  // namespace

@@ -143,6 +143,18 @@ TEST_F(SenColumnFaultsTest, AColumnThatHoldsNoWholeSenOrIsMissingIsSaid) {
   }
 }
 
+// A column read as whole numbers on its first rows and a fraction after is
+// said as well, however its first rows read.
+TEST_F(SenColumnFaultsTest, AFractionAfterWholeNumbersIsSaid) {
+  fixture.Database().ExecuteNative("CREATE TABLE Figure (Amount NUMERIC); INSERT INTO Figure VALUES (1200), (NULL), (12.5)");
+  try {
+    Open("SELECT Amount FROM Figure", "Amount").Compute();
+    ADD_FAILURE();
+  } catch (const report::ReportError& error) {
+    EXPECT_EQ(error.Text(), "Sen.rpt: the column Amount holds 12.5, which is no whole number of sen");
+  }
+}
+
 // Two amounts in sen add to the sen in a formula and compare as amounts.
 TEST_F(SenColumnFaultsTest, AFormulaAddsAmountsInSenToTheSen) {
   const report::ReportContent content =
