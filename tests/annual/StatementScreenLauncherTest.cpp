@@ -124,8 +124,8 @@ TEST_F(StatementScreenLauncherTest, ThePrintButtonsAccessKeyPrintsTheFormChosen)
 
 // Disk writes the Borang E file of the year and tax area listed, without
 // asking the launcher: of the company's three statements only the one of
-// 2025 in KUC is written, the line of a statement holding its employee's tax
-// number and benefits in kind alone.
+// 2025 in KUC is written, the line of a statement holding its employee's
+// name, tax number and benefits in kind alone.
 TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheListedYearAndTaxArea) {
   const QByteArray home = qgetenv("HOME");
   qputenv("HOME", folder.Path().toUtf8());
@@ -134,9 +134,10 @@ TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheListedYearAndTaxArea) 
            "INSERT INTO SA_Company_Profile (Company_Id, Company_Name, Kuching_Tax_Code, Kuala_Lumpur_Tax_Code) "
            "VALUES ('ACME', 'Acme Sdn Bhd', 'E 1234567-08', '12345678901')",
            "INSERT INTO Employee (Employee_No, Employee_Name, Tax_Code, Tax_Area) VALUES "
-           "('E001', 'x', 'SG 12', 'KUC'), ('E002', 'x', 'SG 34', 'KUC'), ('E003', 'x', 'SG 56', 'KL')",
-           "INSERT INTO EA_Form_New (Employee_No, EA_Year, TAX_Area, Benefits_Amt) VALUES "
-           "('E001', '2025', 'KUC', 1400), ('E002', '2024', 'KUC', 1400), ('E003', '2025', 'KL', 1400)",
+           "('E001', 'Ali', 'SG 12', 'KUC'), ('E002', 'Bala', 'SG 34', 'KUC'), ('E003', 'Chong', 'SG 56', 'KL')",
+           "INSERT INTO EA_Form_New (Employee_No, Employee_Name, EA_Year, TAX_Area, Benefits_Amt) VALUES "
+           "('E001', 'Ali', '2025', 'KUC', 1400), ('E002', 'Bala', '2024', 'KUC', 1400), "
+           "('E003', 'Chong', '2025', 'KL', 1400)",
            "INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Date) VALUES ('P1', 'E001', '2025-06-30 00:00:00'), "
            "('P2', 'E002', '2024-06-30 00:00:00'), ('P3', 'E003', '2025-06-30 00:00:00')",
        })
@@ -151,7 +152,7 @@ TEST_F(StatementScreenLauncherTest, DiskWritesTheFileOfTheListedYearAndTaxArea) 
 
   QFile written(QDir(desktop).filePath("P0123456708_2025.TXT"));
   EXPECT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_EQ(written.readAll(), QByteArray("|00000000012|||||||1400|||||||||\r\n"));
+  EXPECT_EQ(written.readAll(), QByteArray("Ali|00000000012|||||||1400|||||||||\r\n"));
   EXPECT_EQ(launcher.asked, QStringList());
   SystemFunction::CompanyId.clear();
   qputenv("HOME", home);
