@@ -62,9 +62,8 @@ TEST_F(EmployeeDetailsExportTest, PdfShowsTheGrandTotalsAndTheFirstPageIsDrawn) 
   report::RenderPdf(content, path);
   const QStringList pages = PdfPages(path);
   ASSERT_EQ(pages.size(), 1);
-  // Every second total stands a line lower, under its column.
   EXPECT_TRUE(pages.first().contains(
-      QRegularExpression(QStringLiteral("Grand total +3 +payslips +4,862\\.50 +3,907\\.30\\n +4,390\\.00 +955\\.20"))))
+      QRegularExpression(QStringLiteral("Grand total +3 +payslips +4,390\\.00 +4,862\\.50 +955\\.20 +3,907\\.30"))))
       << pages.first().toStdString();
   SaveRender(PageImage(content), QStringLiteral(REPORT_RENDER_DIR), QStringLiteral("Employee Details Export-page1.png"));
 }

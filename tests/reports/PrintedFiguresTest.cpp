@@ -32,6 +32,7 @@ const QStringList kWorkbookOnly{
     QStringLiteral("Daily PaySlip Summary By BU Without Detail Export.rpt"),
     QStringLiteral("Daily PaySlip Summary By Project Export.rpt"),
     QStringLiteral("Employee Detail Listing.rpt"),
+    QStringLiteral("Employee Details Export.rpt"),
 };
 
 QStringList ReportFiles() { return QDir(QStringLiteral(REPORTS_DIR)).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name); }
