@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "HandedBasic.h"
@@ -169,21 +170,27 @@ TEST_F(AnnualReturnReportsTest, PersonsEmployedPrintsEachPayslipOnceWithItsLines
   ASSERT_TRUE(content.has_value()) << forms::Forms::get<frmCrystal_Report>().lblNoReport.Caption().toStdString();
   ASSERT_TRUE(content->layout);
   // The left edges of the columns Employee no., Days worked, Basic, OT hours,
-  // Overtime, Allowance and Bonus, inside the page's 10 mm margin.
-  const double columns[] = {1, 177, 189, 208, 221, 240, 259};
+  // Overtime, Allowance and Bonus, inside the page's 10 mm margin; the
+  // totals, whose boxes reach over the column beside them, stand under the
+  // right edges of Basic, OT hours, Overtime, Allowance and Bonus.
+  const double columns[] = {1, 155.2, 169, 192.8, 206.6, 230.4, 254.2};
+  const double totalColumns[] = {190.8, 204.6, 228.4, 252.2, 276};
+  const auto at = [](const auto& edges, double edge) {
+    return std::any_of(std::begin(edges), std::end(edges), [edge](double e) { return std::abs(e - edge) < 0.01; });
+  };
   std::map<int, QStringList> rows;  // per printing of the detail band
   QStringList totals;
   for (const report::LayoutItem& item : content->layout->pages.front().items) {
     if (item.kind != report::ElementKind::Text && item.kind != report::ElementKind::Field) continue;
-    const double left = item.rect.left() - 10;
-    if (std::find(std::begin(columns), std::end(columns), left) == std::end(columns)) continue;
-    if (item.band == report::BandKind::Detail) rows[item.instance] << item.text;
-    if (item.band == report::BandKind::ReportFooter && left > 1) totals << item.text;
+    if (item.band == report::BandKind::Detail && at(columns, item.rect.left() - 10)) rows[item.instance] << item.text;
+    if (item.band == report::BandKind::ReportFooter && at(totalColumns, item.rect.right() - 10)) totals << item.text;
   }
   QStringList lines;
   for (const auto& [instance, cells] : rows) lines << cells.join(' ');
-  EXPECT_EQ(lines, (QStringList{"AR5 22.0 2,030.00 10.5 150.00 80.00 100.00", "AR6 0.0 1,500.00 0.0 0.00 0.00 0.00"}));
-  EXPECT_EQ(totals, (QStringList{"3,530.00", "10.5", "150.00", "80.00", "100.00"}));
+  // Days and hours print as the payroll stores them, so that their total is
+  // both the hours worked and the sum of the hours printed.
+  EXPECT_EQ(lines, (QStringList{"AR5 22.00 2,030.00 10.50 150.00 80.00 100.00", "AR6 0.00 1,500.00 0.00 0.00 0.00 0.00"}));
+  EXPECT_EQ(totals, (QStringList{"3,530.00", "10.50", "150.00", "80.00", "100.00"}));
 }
 
 // The dates go into the query with English month names and to the report as

@@ -282,11 +282,12 @@ TEST_F(MissingLookupRowsTest, AMissingLookUpRowDropsNothing) {
          const auto& content = Forms::get<frmCrystal_Report>().Content();
          ASSERT_TRUE(content.has_value());
          // Number, name, IC, sex, birth, nationality, position, joined,
-         // pay date, days, basic, hours, overtime, allowance, bonus.
+         // pay date, days, basic, hours, overtime, allowance, bonus; a name
+         // wider than its column is read over the lines it wraps onto.
          QStringList printed;
          for (const QStringList& row : BandTexts(*content, report::BandKind::Detail))
-           if (row.value(0) == "LK01") printed << row.join("|");
-         EXPECT_EQ(printed, QStringList{"LK01|LOOKUP ORPHAN|800101145678||||||31-03-2024|0.0|2,000.00|0.0|0.00|0.00|0.00"});
+           if (row.value(0) == "LK01") printed << row.join("|").replace(QLatin1Char('\n'), QLatin1Char(' '));
+         EXPECT_EQ(printed, QStringList{"LK01|LOOKUP ORPHAN|800101145678||||||31-03-2024|0.00|2,000.00|0.00|0.00|0.00|0.00"});
        }},
       {"the launcher's business units",
        [](MissingLookupRowsTest& t) {
