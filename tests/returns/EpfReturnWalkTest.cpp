@@ -49,7 +49,7 @@ TEST_F(EpfReturnTest, TheMonthlyRoadFromDisplayToTheFormAFile) {
   ui->AnswerPrinter(pdf);
   viewer.cmdPrint.Click();
   const QString printed = PdfPages(pdf).join("\n");
-  for (const QString& name : names) EXPECT_TRUE(printed.contains(name)) << name.toStdString();
+  for (const QString& name : names) EXPECT_TRUE(PrintsWhole(printed, name)) << name.toStdString() << "\n" << printed.toStdString();
   EXPECT_TRUE(printed.contains(QRegularExpression("Number of employees\\s+:\\s*3\\b"))) << printed.toStdString();
   EXPECT_EQ(marked("MonthlyEPFReport"), ticked);
   EXPECT_EQ(Column(list, col::kPrinted).mid(0, 4), (QStringList{"Yes", "Yes", "Yes", "No"}));

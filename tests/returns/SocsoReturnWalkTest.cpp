@@ -78,7 +78,8 @@ TEST_F(SocsoReturnWalkTest, TheMonthlyRoadFromDisplayThroughEveryChooserEntry) {
   const QString printed = PdfPages(pdf).join("\n");
   QStringList ticked;
   for (int row : {1, 2, 3}) {
-    EXPECT_TRUE(printed.contains(list.ListItems()(row).Text())) << list.ListItems()(row).Text().toStdString();
+    EXPECT_TRUE(PrintsWhole(printed, list.ListItems()(row).Text()))
+        << list.ListItems()(row).Text().toStdString() << "\n" << printed.toStdString();
     ticked << list.ListItems()(row).SubItems(col::kEmployeeNo);
   }
   EXPECT_TRUE(printed.contains("CHQ 200117"));

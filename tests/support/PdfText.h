@@ -18,3 +18,25 @@ inline QStringList PdfPages(const QString& path) {
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   return pages;
 }
+
+// Whether words print from a line of a page on: as many of them as that
+// line holds, the rest from the next line on.
+inline bool PrintsFrom(const QStringList& lines, int line, const QStringList& words) {
+  if (words.isEmpty()) return true;
+  if (line >= lines.size()) return false;
+  const QString printed = lines[line].simplified();
+  for (qsizetype k = words.size(); k > 0; --k)
+    if (printed.contains(words.mid(0, k).join(QLatin1Char(' '))) && PrintsFrom(lines, line + 1, words.mid(k))) return true;
+  return false;
+}
+
+// Whether a text prints whole on a page of PdfPages: on one line, or
+// wrapped at its blanks onto the lines under it, as a name too wide for its
+// column prints.
+inline bool PrintsWhole(const QString& page, const QString& text) {
+  const QStringList lines = page.split(QLatin1Char('\n'));
+  const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (int line = 0; line < lines.size(); ++line)
+    if (PrintsFrom(lines, line, words)) return true;
+  return false;
+}
