@@ -6,6 +6,7 @@
 #include "builders/VarianceConditions.h"
 #include "builders/VarianceElements.h"
 #include "builders/VarianceRowWriters.h"
+#include "diskfiles/SenAmount.h"
 #include "platform/db/SqlText.h"
 
 namespace VarianceRowByRow {
@@ -56,7 +57,8 @@ int Build(db::Connection& company, db::Connection& temp, const VarianceChoice& c
                                             side, comparison, sideName);
         continue;
       }
-      const double amount = value(element.column).toDouble();
+      // The view's amount in whole sen, as the table holds it.
+      const qint64 amount = diskfiles::SenOf(value(element.column));
       if (comparison && !comparison->Holds(amount)) continue;
       VarianceRowWriters::WriteRow(
           temp,

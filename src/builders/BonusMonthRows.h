@@ -12,7 +12,9 @@ class Connection;
 // per bonus payslip the bonus, the employee's EPF on it and the income tax
 // it caused (the month's tax less the schedule's tax on the month's
 // earnings without the bonus), and per employee and kind the advances of
-// each month. They replace the rows of an earlier run in one transaction
+// each month, all in whole sen (each payslip amount by the one reading of a
+// stored amount, the EPF and the tax worked out to the sen, half a sen away
+// from nothing). They replace the rows of an earlier run in one transaction
 // (Variance_Side "Bonus"); a failure leaves the table as it was and passes
 // to the caller as db::DbError.
 namespace BonusMonthRows {

@@ -13,7 +13,8 @@ const QStringList kOperators = {">", ">=", "<", "<=", "="};
 
 }  // namespace
 
-bool Comparison::Holds(double value) const {
+bool Comparison::Holds(qint64 sen) const {
+  const double value = static_cast<double>(sen) / 100.0;
   if (op == QLatin1String(">")) return value > amount;
   if (op == QLatin1String(">=")) return value >= amount;
   if (op == QLatin1String("<")) return value < amount;
@@ -21,8 +22,8 @@ bool Comparison::Holds(double value) const {
   return value == amount;
 }
 
-QString Comparison::Sql(const QString& expression) const {
-  return expression + ' ' + op + ' ' + QString::number(amount, 'g', 17);
+QString Comparison::Sql(const QString& senExpression) const {
+  return '(' + senExpression + ") / 100.0 " + op + ' ' + QString::number(amount, 'g', 17);
 }
 
 bool IsGroup(const QString& condition) { return condition.contains(kGroup); }

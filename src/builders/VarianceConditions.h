@@ -2,18 +2,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <optional>
 
 // The conditions of the variance field list: an amount comparison, the GROUP
 // flag of a detail field, and the chosen codes of a detail field.
 namespace VarianceConditions {
 
+// A row's amount, held in whole sen, is compared as the ringgit it prints
+// (the double the figure reads as), as the condition's amount is typed.
 struct Comparison {
   QString op;     // ">", ">=", "<", "<=" or "="
-  double amount;  // compared with the row's amount
-  bool Holds(double value) const;
-  // The comparison of the SQL expression with the amount.
-  QString Sql(const QString& expression) const;
+  double amount;  // compared with the row's amount, in ringgit
+  bool Holds(qint64 sen) const;
+  // The comparison of the SQL expression, in whole sen, with the amount.
+  QString Sql(const QString& senExpression) const;
 };
 
 // Whether the condition writes the element as one row (it holds "GROUP").

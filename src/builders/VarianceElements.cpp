@@ -61,6 +61,13 @@ const DetailKind* KindNamed(const QString& name) {
   return nullptr;
 }
 
+QString LineAmountSenSql(const DetailKind& kind) {
+  const QString amount = kind.summedPerCode ? QStringLiteral("sum(%1)").arg(QLatin1String(kind.amount))
+                                            : QLatin1String(kind.amount);
+  return QStringLiteral("amount_sen(%1, d.Employee_No, d.PaySlip_No, 'the %2 line ' || d.\"%3\")")
+      .arg(amount, QLatin1String(kind.name), QLatin1String(kind.codeColumn));
+}
+
 QString CodeQueryOf(const QString& fieldDescription) {
   const DetailKind* kind = KindNamed(fieldDescription);
   if (kind == nullptr) return {};

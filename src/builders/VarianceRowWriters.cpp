@@ -15,7 +15,7 @@ void WriteRow(db::Connection& temp, const Row& row, const QString& side) {
   for (const QString& text : {row.owner.buCode, row.owner.buDescription, row.owner.companyCode, row.owner.employeeNo,
                               row.owner.employeeName, row.sort, row.description, row.type})
     insert->Bind(++position, SystemFunction::TrimBlanks(text));
-  for (double amount : {row.present, row.previous, row.variance}) insert->Bind(++position, amount);
+  for (const qint64 amount : {row.present, row.previous, row.variance}) insert->Bind(++position, amount);
   insert->Bind(++position, side.isEmpty() ? QVariant() : QVariant(side));
   insert->Run();
 }
@@ -25,8 +25,7 @@ std::vector<DetailLine> LinesOf(db::Connection& company, const VarianceElements:
   std::vector<DetailLine> lines;
   if (codes.isEmpty()) return lines;
   const QString code = QStringLiteral("d.\"%1\"").arg(QLatin1String(kind.codeColumn));
-  const QString amount = kind.summedPerCode ? QStringLiteral("sum(%1)").arg(QLatin1String(kind.amount))
-                                            : QLatin1String(kind.amount);
+  const QString amount = "ifnull(" + VarianceElements::LineAmountSenSql(kind) + ", 0)";
   QStringList literals;
   for (const QString& c : codes) literals << db::SqlLiteral(c);
   QString sql = QStringLiteral(
@@ -38,14 +37,14 @@ std::vector<DetailLine> LinesOf(db::Connection& company, const VarianceElements:
                             : QStringLiteral(" ORDER BY %1, d.ID").arg(code);
   const db::Recordset result = company.OpenNative(sql);
   for (const db::Recordset::Row& line : result.Rows())
-    lines.push_back({line[0].toString(), line[1].toString(), line[2].toDouble()});
+    lines.push_back({line[0].toString(), line[1].toString(), line[2].toLongLong()});
   return lines;
 }
 
 Row SidedRow(const RowOwner& owner, const QString& sort, const QString& description, const QString& type,
-             double amount, VarianceTable::Side side) {
+             qint64 amount, VarianceTable::Side side) {
   const bool present = side == VarianceTable::Side::Present;
-  Row row{owner, sort, description, type, present ? amount : 0.0, present ? 0.0 : amount, 0};
+  Row row{owner, sort, description, type, present ? amount : 0, present ? 0 : amount, 0};
   row.variance = row.present - row.previous;
   return row;
 }

@@ -15,7 +15,8 @@ class Connection;
 
 // Variance_Report written one row, or one payslip's lines, at a time: the
 // launcher's row writers, which the variance table's set-based build
-// replaces for whole periods.
+// replaces for whole periods. The table holds its amounts in whole sen, as
+// the build stages them and the report declares them.
 namespace VarianceRowWriters {
 
 // The payslip's columns of a row.
@@ -32,16 +33,16 @@ struct Row {
   QString sort;
   QString description;
   QString type;
-  double present = 0;
-  double previous = 0;
-  double variance = 0;
+  qint64 present = 0;  // whole sen, as the three below
+  qint64 previous = 0;
+  qint64 variance = 0;
 };
 
 // A line of a payslip as the report shows it: overtime lines summed per code.
 struct DetailLine {
   QString code;
   QString description;
-  double amount = 0;
+  qint64 amount = 0;  // whole sen
 };
 
 // Writes the row, its texts without leading and trailing blanks; side is
@@ -49,7 +50,9 @@ struct DetailLine {
 void WriteRow(db::Connection& temp, const Row& row, const QString& side);
 
 // The payslip's lines of the kind whose code is one of the codes, in code
-// order (lines of one code as entered); no code asks for no line.
+// order (lines of one code as entered), each amount read in whole sen (a
+// line that is no amount fails the reading naming it); no code asks for no
+// line.
 std::vector<DetailLine> LinesOf(db::Connection& company, const VarianceElements::DetailKind& kind,
                                 const QString& payslipNo, const QStringList& codes);
 
@@ -62,6 +65,6 @@ int WriteDetailRows(db::Connection& company, db::Connection& temp, const Varianc
 
 // The amount on the side as a row of Variance_Report holds it.
 Row SidedRow(const RowOwner& owner, const QString& sort, const QString& description, const QString& type,
-             double amount, VarianceTable::Side side);
+             qint64 amount, VarianceTable::Side side);
 
 }  // namespace VarianceRowWriters

@@ -2,9 +2,11 @@
 
 #include <QDate>
 
+#include "builders/SenAmountSql.h"
 #include "builders/VarianceConditions.h"
 #include "builders/VarianceElements.h"
 #include "diskfiles/ShownValue.h"
+#include "foundation/PayslipTotalsSql.h"
 #include "foundation/UnitsWithoutRow.h"
 #include "platform/db/AttachedDatabase.h"
 #include "platform/db/Connection.h"
@@ -14,6 +16,7 @@
 namespace VarianceTable {
 namespace {
 
+using PayslipTotalsSql::Total;
 using VarianceElements::Element;
 
 constexpr const char* kCompany = "variance_company";
@@ -34,23 +37,53 @@ QString InList(const QString& column, const QStringList& codes) {
 // A text column as it is stored: Null as "", without outer blanks.
 QString Text(const QString& expression) { return "trim(ifnull(" + expression + ", ''), ' ')"; }
 
-// The payslips of the side's period and the choice, numbered in the order of their numbers.
+// The payslip's amounts the elements print, each as stored, and those the
+// gross pay, the deductions and the nett pay are added of.
+QStringList StoredAmounts() {
+  QStringList columns;
+  for (const Element& element : VarianceElements::All()) columns << QLatin1String(element.column);
+  for (const QString& column : PayslipTotalsSql::AmountsOf(Total::Nett)) columns << column;
+  columns.removeDuplicates();
+  for (const char* total : {"Gross", "TotalDeduction", "NettPay"}) columns.removeAll(QLatin1String(total));
+  return columns;
+}
+
+// The payslips of the side's period and the choice, numbered in the order of
+// their numbers, with every amount of the elements in whole sen: each read
+// once by the one reading of a stored amount (OFFSET 0 keeps that reading
+// its own query), the gross pay, the deductions and the nett pay added of
+// those sen as the payroll adds them, so that an element's figure is the
+// one its parts print added, however large.
 QString PayslipSelection(const VarianceChoice& choice, Side side) {
   const QDate from = MonthOf(side == Side::Present ? choice.periodFrom : choice.comparePeriodFrom);
   const QDate to = MonthOf(side == Side::Present ? choice.periodTo : choice.comparePeriodTo);
+  QStringList read, staged;
+  for (const QString& column : StoredAmounts()) {
+    read << SenAmountSql("p.\"" + column + '"', column) + " AS \"" + column + '"';
+    staged << "s.\"" + column + '"';
+  }
+  staged << PayslipTotalsSql::Sql(Total::Gross, QStringLiteral("s")) + " AS Gross"
+         << PayslipTotalsSql::Sql(Total::Deductions, QStringLiteral("s")) + " AS TotalDeduction"
+         << PayslipTotalsSql::Sql(Total::Nett, QStringLiteral("s")) + " AS NettPay";
   // Pay dates are "yyyy-MM-dd ..." text: a month's payslips lie from its
-  // "yyyy-MM" up to the next month's.
+  // "yyyy-MM" up to the next month's. The payslips are read as the variance
+  // view reads them, with their employee and unit.
   QString sql = QStringLiteral(
-                    "CREATE TEMP TABLE variance_payslips AS SELECT ROW_NUMBER() OVER (ORDER BY v.PaySlip_No) AS Seq, "
-                    "v.*, %4 AS Row_BU_Code, %5 AS Row_BU_Description, %6 AS Row_Employee_No, %7 AS Row_Employee_Name "
-                    "FROM %1.View_Varance_Report v WHERE v.Pay_Date >= '%2' AND v.Pay_Date < '%3'")
+                    "SELECT p.PaySlip_No, p.Pay_Date, %4 AS Row_BU_Code, %5 AS Row_BU_Description, "
+                    "%6 AS Row_Employee_No, %7 AS Row_Employee_Name, %8 FROM %1.Payslip p "
+                    "INNER JOIN %1.Employee e ON e.Employee_No = p.Employee_No "
+                    "LEFT JOIN %1.Category c ON c.Category_Code = p.BU_Code "
+                    "WHERE p.Pay_Date >= '%2' AND p.Pay_Date < '%3'")
                     .arg(QLatin1String(kCompany), from.toString("yyyy-MM"), to.addMonths(1).toString("yyyy-MM"),
-                         Text("v.BU_Code"), Text("v.BU_Desc"), Text("v.Employee_No"), Text("v.Employee_Name"));
-  sql += InList("v.BU_Code", choice.businessUnits);
-  sql += InList("v.Project", choice.projects);
-  sql += InList("v.Employee_No", choice.employees);
-  if (!choice.payMode.trimmed().isEmpty()) sql += " AND v.Pay_Mode = " + db::SqlLiteral(choice.payMode);
-  return sql;
+                         Text("p.BU_Code"), Text("c.Description"), Text("p.Employee_No"), Text("e.Employee_Name"),
+                         read.join(", "));
+  sql += InList("p.BU_Code", choice.businessUnits);
+  sql += InList("p.Project", choice.projects);
+  sql += InList("p.Employee_No", choice.employees);
+  if (!choice.payMode.trimmed().isEmpty()) sql += " AND p.Pay_Mode = " + db::SqlLiteral(choice.payMode);
+  return "CREATE TEMP TABLE variance_payslips AS SELECT ROW_NUMBER() OVER (ORDER BY s.PaySlip_No) AS Seq, "
+         "s.PaySlip_No, s.Row_BU_Code, s.Row_BU_Description, s.Row_Employee_No, s.Row_Employee_Name, " +
+         staged.join(", ") + " FROM (" + sql + " LIMIT -1 OFFSET 0) s";
 }
 
 // The columns every row takes from its payslip, then the element's.
@@ -90,15 +123,16 @@ QString DetailRows(const Element& element, const QStringList& codes,
                      "JOIN %1.\"%3\" t ON %4 = t.\"%5\" WHERE %4 IN (%6)")
           .arg(QLatin1String(kCompany), QLatin1String(kind.lineTable), QLatin1String(kind.typeTable), code,
                QLatin1String(kind.typeCodeColumn), literals.join(", "));
+  const QString lineAmount = VarianceElements::LineAmountSenSql(kind);
   const QString line =
       "SELECT " + kPayslipColumns +
       (kind.summedPerCode
-           ? QStringLiteral(", %1 AS Code, t.Description AS Description, ifnull(sum(%2), 0) AS LineAmount, "
+           ? QStringLiteral(", %1 AS Code, t.Description AS Description, ifnull(%2, 0) AS LineAmount, "
                             "0 AS LineId %3 GROUP BY s.Seq, %1, t.Description")
-                 .arg(code, QLatin1String(kind.amount), lines)
+                 .arg(code, lineAmount, lines)
            : QStringLiteral(
                  ", %1 AS Code, t.Description AS Description, ifnull(%2, 0) AS LineAmount, d.ID AS LineId %3")
-                 .arg(code, QLatin1String(kind.amount), lines));
+                 .arg(code, lineAmount, lines));
   QString kept = "SELECT * FROM (" + line + ")";
   if (comparison) kept += " WHERE " + comparison->Sql("LineAmount");
   const QString numbered =
@@ -136,8 +170,8 @@ void Build(db::Connection& temp, const QString& companyDatabase, const VarianceC
     if (!codes.isEmpty()) parts << DetailRows(element, codes, comparison, companyCode);
   }
   const QString selection = PayslipSelection(choice, side);
-  const QString present = side == Side::Present ? "r.Amount" : "0.0";
-  const QString previous = side == Side::Present ? "0.0" : "r.Amount";
+  const QString present = side == Side::Present ? "r.Amount" : "0";
+  const QString previous = side == Side::Present ? "0" : "r.Amount";
 
   db::AttachedDatabase attached(temp, companyDatabase, QLatin1String(kCompany));
   db::Transaction transaction(temp);

@@ -15,7 +15,10 @@ class Connection;
 // field's condition, or, for a detail field without GROUP, a row per line
 // (overtime: per code) of the chosen codes. The present side fills
 // Present_Month, the compared side Previous_Month; Variance is the present
-// amount minus the previous one.
+// amount minus the previous one. The amounts are whole sen, each read by
+// the one reading of a stored amount (one that is no amount fails the build
+// naming its employee, payslip and column) and the totals added of them; a
+// condition compares them as the ringgit they print.
 //
 // The rows are built by a handful of statements over the whole period, with
 // the company database attached to the temporary one, in one transaction

@@ -5,6 +5,7 @@
 #include "foundation/DBConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Ui.h"
+#include "catalogue/ReportNoAmounts.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "exports/frmBusinessUnitSummaryReport.h"
 #include "launcher/LaunchSteps.h"
@@ -38,7 +39,11 @@ void ShowVarianceReport(frmReport&) {
       launcher.PrintVarianceReport("Present");
       launcher.PrintVarianceReport("Previous");
     } catch (const db::DbError& error) {
-      forms::Ui::Current().MsgBox("The variance report could not be prepared: " + error.Text(),
+      // An amount of the payroll stored as no amount is named with its
+      // employee, payslip and column, as every report names one.
+      const std::optional<QString> named =
+          NoAmountsMessage(error, ReportNotShownLead(QStringLiteral("Monthly Variance Report.rpt")));
+      forms::Ui::Current().MsgBox(named.value_or("The variance report could not be prepared: " + error.Text()),
                                   forms::vbOKOnly + forms::vbExclamation, "Employee Variance Report");
       return;
     }

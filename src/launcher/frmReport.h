@@ -84,8 +84,9 @@ class frmReport : public forms::Form {
   // compared period's. TempDbConnection must be open; failures pass to the
   // caller and leave the table as it was.
   void PrintVarianceReport(const QString& Present_Previous);
-  // Writes one row of Variance_Report; the three amounts are numbers in
-  // plain text. The row belongs to no run of the builder.
+  // Writes one row of Variance_Report; the three amounts are amounts in
+  // text as an amount box takes them, kept in whole sen as the table holds
+  // them. The row belongs to no run of the builder.
   void InsertIntoVarianceTemp(const QString& BU_Code, const QString& BU_Description, const QString& Company_Code,
                               const QString& Employee_No, const QString& Employee_Name, const QString& Element_Sort,
                               const QString& Element_Decription, const QString& VarianceType,

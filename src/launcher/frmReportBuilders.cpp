@@ -8,11 +8,13 @@
 #include "builders/VarianceRowWriters.h"
 #include "builders/VarianceTable.h"
 #include "builders/frmVariance_Report.h"
+#include "diskfiles/SenAmount.h"
 #include "diskfiles/ShownValue.h"
 #include "foundation/DBConnection.h"
 #include "foundation/SystemGlobals.h"
 #include "launcher/frmReport.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PlainAmount.h"
 #include "platform/forms/ControlError.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Ui.h"
@@ -92,11 +94,13 @@ void frmReport::PrintVarianceReport(const QString& Present_Previous) {
 
 namespace {
 
-double AmountOf(const QString& text) {
-  bool number = false;
-  const double amount = text.trimmed().toDouble(&number);
-  if (!number) throw db::DbError(QStringLiteral("%1 is not an amount.").arg(diskfiles::QuotedValue(text)));
-  return amount;
+// A typed amount in whole sen, as Variance_Report holds it: read as every
+// amount box reads one ("1,200.00", "-12.5"), to the sen half a sen away
+// from nothing.
+qint64 AmountOf(const QString& text) {
+  const std::optional<QString> plain = db::PlainAmountText(text);
+  if (!plain) throw db::DbError(QStringLiteral("%1 is not an amount.").arg(diskfiles::QuotedValue(text)));
+  return diskfiles::SenOfText(*plain);
 }
 
 }  // namespace

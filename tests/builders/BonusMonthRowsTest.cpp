@@ -56,7 +56,8 @@ class BonusMonthRowsTest : public LauncherTest {
   static QStringList Rows() {
     return QueryRows(DBConnection::TempDbConnection(),
                      "SELECT BU_Code, Employee_No, Employee_Name, Element_Sort, Element_Decription, Type, "
-                     "round(Present_Month, 6), round(Previous_Month, 6), round(Variance, 6), Variance_Side "
+                     "CAST(Present_Month AS INTEGER), CAST(Previous_Month AS INTEGER), CAST(Variance AS INTEGER), "
+                     "Variance_Side "
                      "FROM Variance_Report ORDER BY rowid");
   }
 };
@@ -64,17 +65,17 @@ class BonusMonthRowsTest : public LauncherTest {
 TEST_F(BonusMonthRowsTest, TheBonusItsEpfAndTaxAndTheAdvancesOfBothMonths) {
   Build();
   const QStringList expected{
-      "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|1000|0|1000|Bonus",
-      "KCH|B1|Bee|02|EPF (Bonus)|Deductions|80|0|80|Bonus",
-      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|25|0|25|Bonus",
-      "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|100|0|100|Bonus",
-      "KCH|B1|Bee|02|EPF (Bonus)|Deductions|8|0|8|Bonus",
-      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|25|0|25|Bonus",
-      "MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|200|-200|Bonus",
-      "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|11|-11|Bonus",
-      "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|5|-5|Bonus",
-      "KCH|B1|Bee|03|Salary Advance|Earnings|50|0|50|Bonus",
-      "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|15|-15|Bonus",
+      "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|100000|0|100000|Bonus",
+      "KCH|B1|Bee|02|EPF (Bonus)|Deductions|8000|0|8000|Bonus",
+      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|2500|0|2500|Bonus",
+      "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|10000|0|10000|Bonus",
+      "KCH|B1|Bee|02|EPF (Bonus)|Deductions|800|0|800|Bonus",
+      "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|2500|0|2500|Bonus",
+      "MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|20000|-20000|Bonus",
+      "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|1100|-1100|Bonus",
+      "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|500|-500|Bonus",
+      "KCH|B1|Bee|03|Salary Advance|Earnings|5000|0|5000|Bonus",
+      "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|1500|-1500|Bonus",
   };
   EXPECT_EQ(Rows(), expected);
   // A run again replaces its rows, and leaves the rows of the other runs.
@@ -90,10 +91,10 @@ TEST_F(BonusMonthRowsTest, BusinessUnitsAndTheMonthBeforeJanuary) {
   DBConnection::CompanyConnection().ExecuteNative(
       "UPDATE Payslip SET Pay_Date = '2029-12-31 00:00:00' WHERE PaySlip_No = 'Q3'");
   Build({"MRI"}, "01-2030");
-  EXPECT_EQ(Rows(), (QStringList{"MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|200|-200|Bonus",
-                                 "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|11|-11|Bonus",
-                                 "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|5|-5|Bonus",
-                                 "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|15|-15|Bonus"}));
+  EXPECT_EQ(Rows(), (QStringList{"MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|20000|-20000|Bonus",
+                                 "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|1100|-1100|Bonus",
+                                 "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|500|-500|Bonus",
+                                 "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|1500|-1500|Bonus"}));
   EXPECT_THROW(Build({}, "1-2030x"), db::DbError);
   EXPECT_EQ(Rows().size(), 4);
 }
@@ -109,7 +110,7 @@ TEST_F(BonusMonthRowsTest, AdvancesWithoutAUnitAreTheBlankUnitsOneRow) {
     INSERT INTO Payslip_Detail_Advance (ID, PaySlip_No, Employee_No, Advance_Code, Amount) VALUES
       (5, 'Q7', 'B3', 'SA', 40), (6, 'Q8', 'B3', 'SA', 60);
   )");
-  const QString row = "|B3|Bay|03|Salary Advance|Earnings|100|0|100|Bonus";
+  const QString row = "|B3|Bay|03|Salary Advance|Earnings|10000|0|10000|Bonus";
   for (const QStringList& units : {QStringList{}, QStringList{"", "KCH"}, QStringList{"KCH"}}) {
     SCOPED_TRACE(units.join(",").toStdString());
     Build(units);
@@ -149,26 +150,26 @@ TEST_F(BonusMonthRowsTest, TheLaunchersBuilderTakesTheScreensMonthEmployeesAndUn
   };
   const Case cases[] = {
       {"03-2030", {"B1", "B9"}, true, false,
-       {"KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|1000|0|1000|Bonus",
-        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|80|0|80|Bonus",
-        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|25|0|25|Bonus",
-        "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|100|0|100|Bonus",
-        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|8|0|8|Bonus",
-        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|25|0|25|Bonus",
-        "KCH|B1|Bee|03|Salary Advance|Earnings|50|0|50|Bonus"}},
+       {"KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|100000|0|100000|Bonus",
+        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|8000|0|8000|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|2500|0|2500|Bonus",
+        "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|10000|0|10000|Bonus",
+        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|800|0|800|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|2500|0|2500|Bonus",
+        "KCH|B1|Bee|03|Salary Advance|Earnings|5000|0|5000|Bonus"}},
       {"03-2030", {"B2", "B9"}, false, false,
-       {"MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|200|-200|Bonus",
-        "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|11|-11|Bonus",
-        "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|5|-5|Bonus",
-        "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|15|-15|Bonus"}},
+       {"MRI|B2|O'Neil|01|PERFORMANCE BONUS|Earnings|0|20000|-20000|Bonus",
+        "MRI|B2|O'Neil|02|EPF (Bonus)|Deductions|0|1100|-1100|Bonus",
+        "MRI|B2|O'Neil|03|INCOME TAX (Bonus)|Deductions|0|500|-500|Bonus",
+        "MRI|B2|O'Neil|03|Salary Advance|Earnings|0|1500|-1500|Bonus"}},
       {"04-2030", {"B1", "B9"}, true, true,
-       {"KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|0|1000|-1000|Bonus",
-        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|0|80|-80|Bonus",
-        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|25|-25|Bonus",
-        "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|0|100|-100|Bonus",
-        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|0|8|-8|Bonus",
-        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|25|-25|Bonus",
-        "KCH|B1|Bee|03|Salary Advance|Earnings|0|50|-50|Bonus"}},
+       {"KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|0|100000|-100000|Bonus",
+        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|0|8000|-8000|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|2500|-2500|Bonus",
+        "KCH|B1|Bee|01|PERFORMANCE BONUS|Earnings|0|10000|-10000|Bonus",
+        "KCH|B1|Bee|02|EPF (Bonus)|Deductions|0|800|-800|Bonus",
+        "KCH|B1|Bee|03|INCOME TAX (Bonus)|Deductions|0|2500|-2500|Bonus",
+        "KCH|B1|Bee|03|Salary Advance|Earnings|0|5000|-5000|Bonus"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.month) + " " + c.employees[0]);

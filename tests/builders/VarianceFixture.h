@@ -67,10 +67,15 @@ class VarianceTest : public LauncherTest {
   }
 
   // The table's rows: employee, sort, description, type, the three amounts
-  // and the side, in the order written.
+  // in sen and the side, in the order written. An amount that is no whole
+  // number of sen shows as stored, so that it cannot pass for one.
   static QStringList Rows() {
+    auto sen = [](const char* column) {
+      return QStringLiteral("iif(%1 = CAST(%1 AS INTEGER), CAST(%1 AS INTEGER), %1)").arg(QLatin1String(column));
+    };
     return QueryRows(DBConnection::TempDbConnection(),
-                     "SELECT Employee_No, Element_Sort, Element_Decription, Type, Present_Month, Previous_Month, "
-                     "Variance, Variance_Side FROM Variance_Report ORDER BY rowid");
+                     "SELECT Employee_No, Element_Sort, Element_Decription, Type, " + sen("Present_Month") + ", " +
+                         sen("Previous_Month") + ", " + sen("Variance") +
+                         ", Variance_Side FROM Variance_Report ORDER BY rowid");
   }
 };

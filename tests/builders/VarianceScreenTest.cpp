@@ -304,12 +304,12 @@ TEST_F(VarianceScreenTest, PrintBuildsTheRowsOfTheChoicesAndShowsThem) {
     screen.ListViewSelectField.ListItems()(i).SetChecked(i == 1 || i == 4);
   SetCondition("Basic", ">", "80", false);
   SetCondition("Allowance", "ALL", "0.00", false);
-  const QStringList expected{"E1|01-01|Basic|Earnings|250|0|250|Present",
-                             "E2|01-01|Basic|Earnings|90|0|90|Present",
-                             "E1|04-01|Car|Earnings|120|0|120|Present",
-                             "E1|04-02|Car|Earnings|80|0|80|Present",
-                             "E1|04-03|Meal|Earnings|100|0|100|Present",
-                             "E1|01-01|Basic|Earnings|0|200|-200|Previous"};
+  const QStringList expected{"E1|01-01|Basic|Earnings|25000|0|25000|Present",
+                             "E2|01-01|Basic|Earnings|9000|0|9000|Present",
+                             "E1|04-01|Car|Earnings|12000|0|12000|Present",
+                             "E1|04-02|Car|Earnings|8000|0|8000|Present",
+                             "E1|04-03|Meal|Earnings|10000|0|10000|Present",
+                             "E1|01-01|Basic|Earnings|0|20000|-20000|Previous"};
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     screen.cmdPrint.Click();

@@ -31,12 +31,12 @@ const BuildCase kCases[] = {
     {"every payslip of the present period: a Null-free amount each, the name without its blanks",
      [](VarianceChoice& c) { Tick(c, kBasic); },
      Side::Present,
-     {"E1|01-01|Basic|Earnings|250|0|250|Present", "E2|01-01|Basic|Earnings|90|0|90|Present",
-      "E3|01-01|Basic|Earnings|70|0|70|Present"}},
+     {"E1|01-01|Basic|Earnings|25000|0|25000|Present", "E2|01-01|Basic|Earnings|9000|0|9000|Present",
+      "E3|01-01|Basic|Earnings|7000|0|7000|Present"}},
     {"the compared period fills the previous side with a negative variance",
      [](VarianceChoice& c) { Tick(c, kBasic); },
      Side::Previous,
-     {"E1|01-01|Basic|Earnings|0|200|-200|Previous"}},
+     {"E1|01-01|Basic|Earnings|0|20000|-20000|Previous"}},
     {"a period of two months takes both ends",
      [](VarianceChoice& c) {
        Tick(c, kBasic);
@@ -46,24 +46,24 @@ const BuildCase kCases[] = {
        c.employees = {"E1"};
      },
      Side::Present,
-     {"E1|01-01|Basic|Earnings|250|0|250|Present", "E1|01-01|Basic|Earnings|200|0|200|Present"}},
+     {"E1|01-01|Basic|Earnings|25000|0|25000|Present", "E1|01-01|Basic|Earnings|20000|0|20000|Present"}},
     {"the amount condition is applied",
      [](VarianceChoice& c) { Tick(c, kBasic, "> 100.00"); },
      Side::Present,
-     {"E1|01-01|Basic|Earnings|250|0|250|Present"}},
+     {"E1|01-01|Basic|Earnings|25000|0|25000|Present"}},
     {"a condition of less than or equal keeps the equal amount",
      [](VarianceChoice& c) { Tick(c, kBasic, "<= 90"); },
      Side::Present,
-     {"E2|01-01|Basic|Earnings|90|0|90|Present", "E3|01-01|Basic|Earnings|70|0|70|Present"}},
+     {"E2|01-01|Basic|Earnings|9000|0|9000|Present", "E3|01-01|Basic|Earnings|7000|0|7000|Present"}},
     {"allowance lines of the chosen codes, in code order, lines of one code as entered",
      [](VarianceChoice& c) { Tick(c, kAllowance, "", " IN('A1', 'A2')"); },
      Side::Present,
-     {"E1|04-01|Car|Earnings|120|0|120|Present", "E1|04-02|Car|Earnings|80|0|80|Present",
-      "E1|04-03|Meal|Earnings|100|0|100|Present"}},
+     {"E1|04-01|Car|Earnings|12000|0|12000|Present", "E1|04-02|Car|Earnings|8000|0|8000|Present",
+      "E1|04-03|Meal|Earnings|10000|0|10000|Present"}},
     {"a condition on a detail field keeps the lines that meet it, numbered without gaps",
      [](VarianceChoice& c) { Tick(c, kAllowance, ">= 100", " IN('A1', 'A2')"); },
      Side::Present,
-     {"E1|04-01|Car|Earnings|120|0|120|Present", "E1|04-02|Meal|Earnings|100|0|100|Present"}},
+     {"E1|04-01|Car|Earnings|12000|0|12000|Present", "E1|04-02|Meal|Earnings|10000|0|10000|Present"}},
     {"a code list of one code",
      [](VarianceChoice& c) { Tick(c, kAllowance, "", " IN('A2')"); },
      Side::Previous,
@@ -75,25 +75,25 @@ const BuildCase kCases[] = {
        c.employees = {"E1"};
      },
      Side::Present,
-     {"E1|01-01|Basic|Earnings|250|0|250|Present"}},
+     {"E1|01-01|Basic|Earnings|25000|0|25000|Present"}},
     {"GROUP writes the element as one row, an empty amount as 0",
      [](VarianceChoice& c) {
        Tick(c, kAllowance, "GROUP");
        c.payMode = "M";
      },
      Side::Present,
-     {"E1|04-01|Allowance|Earnings|300|0|300|Present", "E2|04-01|Allowance|Earnings|0|0|0|Present"}},
+     {"E1|04-01|Allowance|Earnings|30000|0|30000|Present", "E2|04-01|Allowance|Earnings|0|0|0|Present"}},
     {"GROUP with a condition",
      [](VarianceChoice& c) { Tick(c, kAllowance, "> 0 AND GROUP", " IN('A1')"); },
      Side::Present,
-     {"E1|04-01|Allowance|Earnings|300|0|300|Present"}},
+     {"E1|04-01|Allowance|Earnings|30000|0|30000|Present"}},
     {"overtime lines of one code summed, hours times rate",
      [](VarianceChoice& c) {
        Tick(c, kOvertime, "", " IN('OT1')");
        Tick(c, kAdvance, "", " IN('SA')");
      },
      Side::Present,
-     {"E1|02-01|Normal OT|Earnings|50|0|50|Present", "E1|09-01|Salary Advance|Deductions|20|0|20|Present"}},
+     {"E1|02-01|Normal OT|Earnings|5000|0|5000|Present", "E1|09-01|Salary Advance|Deductions|2000|0|2000|Present"}},
     {"row 23 is the year's gross pay and row 24 the year's tax",
      [](VarianceChoice& c) {
        Tick(c, kYtdGross);
@@ -101,7 +101,7 @@ const BuildCase kCases[] = {
        c.employees = {"E1"};
      },
      Side::Present,
-     {"E1|23-01|YTD Gross Pay|Earnings|1000|0|1000|Present", "E1|24-01|YTD Tax|Deductions|40|0|40|Present"}},
+     {"E1|23-01|YTD Gross Pay|Earnings|100000|0|100000|Present", "E1|24-01|YTD Tax|Deductions|4000|0|4000|Present"}},
     {"business units and pay mode",
      [](VarianceChoice& c) {
        Tick(c, kBasic);
@@ -109,14 +109,14 @@ const BuildCase kCases[] = {
        c.payMode = "M";
      },
      Side::Present,
-     {"E1|01-01|Basic|Earnings|250|0|250|Present"}},
+     {"E1|01-01|Basic|Earnings|25000|0|25000|Present"}},
     {"projects",
      [](VarianceChoice& c) {
        Tick(c, kBasic);
        c.projects = {"PR2"};
      },
      Side::Present,
-     {"E2|01-01|Basic|Earnings|90|0|90|Present"}},
+     {"E2|01-01|Basic|Earnings|9000|0|9000|Present"}},
 };
 
 class VarianceTableTest : public VarianceTest {
@@ -161,8 +161,8 @@ TEST_F(VarianceTableTest, ARunAgainReplacesItsOwnRows) {
   Build(choice, Side::Previous);
   Build(choice, Side::Present);
   Build(choice, VarianceTable::SideNamed("present"));
-  EXPECT_EQ(Rows(), (QStringList{"E1|01-01|Basic|Earnings|250|0|250|Present",
-                                 "E1|01-01|Basic|Earnings|0|200|-200|Previous"}));
+  EXPECT_EQ(Rows(), (QStringList{"E1|01-01|Basic|Earnings|25000|0|25000|Present",
+                                 "E1|01-01|Basic|Earnings|0|20000|-20000|Previous"}));
 }
 
 // A choice the table cannot be built from is refused before anything is
@@ -221,9 +221,67 @@ TEST_F(VarianceTableTest, TheSetBasedBuildWritesWhatTheRowByRowAlgorithmWrites) 
   }
 }
 
+// Every amount is read the one way, in whole sen: a text as the number it
+// stands for, ten million million ringgit to the sen with the gross pay
+// its parts added. A value that is no amount, in a payslip column or a
+// line, fails the build naming its employee, payslip and column, and the
+// table keeps the rows it had.
+TEST_F(VarianceTableTest, EachAmountIsReadTheOneWayAndANoAmountLeavesTheTableAsItWas) {
+  VarianceChoice choice = March();
+  Tick(choice, kBasic);
+  Tick(choice, 8);  // the gross pay: basic 250, overtime 50 and allowance 300 besides
+  Tick(choice, kAllowance, "", " IN('A2')");
+  choice.employees = {"E1"};
+  db::Connection& company = DBConnection::CompanyConnection();
+  const struct {
+    const char* basic;
+    QStringList rows;
+  } read[] = {
+      {"'1,234.50'",
+       {"E1|01-01|Basic|Earnings|123450|0|123450|Present", "E1|04-01|Meal|Earnings|10000|0|10000|Present",
+        "E1|08-01|Gross Pay|Earnings|158450|0|158450|Present"}},
+      {"9999999999999.99",
+       {"E1|01-01|Basic|Earnings|999999999999999|0|999999999999999|Present",
+        "E1|04-01|Meal|Earnings|10000|0|10000|Present",
+        "E1|08-01|Gross Pay|Earnings|1000000000034999|0|1000000000034999|Present"}},
+  };
+  for (const auto& r : read) {
+    SCOPED_TRACE(r.basic);
+    company.ExecuteNative(QStringLiteral("UPDATE Payslip SET Basic = %1 WHERE PaySlip_No = 'P1'").arg(r.basic));
+    Build(choice, Side::Present);
+    QStringList rows = Rows();
+    rows.sort();
+    EXPECT_EQ(rows, r.rows);
+  }
+  const QStringList before = Rows();
+  const struct {
+    const char* where;
+    const char* column;
+  } places[] = {{"UPDATE Payslip SET Basic = %1 WHERE PaySlip_No = 'P1'", "Basic"},
+                {"UPDATE Payslip_Detail_Allowance SET Amount = %1 WHERE ID = 1", "the Allowance line A2"}};
+  for (const auto& place : places)
+    for (const char* value : {"'abc'", "9e999", "x'01'"}) {
+      SCOPED_TRACE(std::string(place.column) + " " + value);
+      company.ExecuteNative("UPDATE Payslip SET Basic = 250 WHERE PaySlip_No = 'P1'; "
+                            "UPDATE Payslip_Detail_Allowance SET Amount = 100 WHERE ID = 1");
+      company.ExecuteNative(QString::fromLatin1(place.where).arg(QLatin1String(value)));
+      try {
+        Build(choice, Side::Present);
+        ADD_FAILURE() << "built";
+      } catch (const db::DbError& error) {
+        ASSERT_EQ(error.NoAmounts().size(), 1u) << error.Text().toStdString();
+        EXPECT_EQ(error.NoAmounts().front().employeeNo, "E1");
+        EXPECT_EQ(error.NoAmounts().front().payslipNo, "P1");
+        EXPECT_EQ(error.NoAmounts().front().column, place.column);
+      }
+      EXPECT_EQ(Rows(), before);
+    }
+}
+
 // The launcher's row writer stores the texts without their outer blanks,
-// an apostrophe as typed, and the three amounts as numbers; it belongs to
-// no run. An amount that is no number writes nothing.
+// an apostrophe as typed, and the three amounts in whole sen, as the table
+// holds them; it belongs to no run. An amount that is no number writes
+// nothing.
 TEST_F(VarianceTableTest, TheLaunchersRowWriterStoresOneRowAsHandedIn) {
   frmReport& launcher = forms::Forms::get<frmReport>();
   launcher.InsertIntoVarianceTemp(" KCH ", "Miri's Estate", "DEMO", "E1", " D'Cruz ", "01-01", "Basic", "Earnings",
@@ -233,8 +291,8 @@ TEST_F(VarianceTableTest, TheLaunchersRowWriterStoresOneRowAsHandedIn) {
   const QString columns = "SELECT BU_Code, BU_Description, Company_Code, Employee_No, Employee_Name, Element_Sort, "
                           "Element_Decription, Type, quote(Present_Month), quote(Previous_Month), quote(Variance), "
                           "Variance_Side FROM Variance_Report ORDER BY rowid";
-  const QStringList written{"KCH|Miri's Estate|DEMO|E1|D'Cruz|01-01|Basic|Earnings|250.0|0.0|250.0|NULL",
-                            "MRI|Miri's Estate|DEMO|E2|Tan|04-01|Car|Earnings|0.0|120.0|-120.0|NULL"};
+  const QStringList written{"KCH|Miri's Estate|DEMO|E1|D'Cruz|01-01|Basic|Earnings|25000.0|0.0|25000.0|NULL",
+                            "MRI|Miri's Estate|DEMO|E2|Tan|04-01|Car|Earnings|0.0|12000.0|-12000.0|NULL"};
   EXPECT_EQ(QueryRows(DBConnection::TempDbConnection(), columns), written);
 
   for (const char* amount : {"", "12,50", "x"}) {
@@ -263,11 +321,11 @@ TEST_F(VarianceTableTest, TheLaunchersDetailWriterWritesARowPerLineOfTheKind) {
   };
   const Case cases[] = {
       {"Allowance", "P1", " IN('A1', 'A2')", "04", "Present",
-       {"E1|04-01|Car|Earnings|120|0|120|NULL", "E1|04-02|Car|Earnings|80|0|80|NULL",
-        "E1|04-03|Meal|Earnings|100|0|100|NULL"}},
-      {"Allowance", "P1", " IN('A2')", "04", "present", {"E1|04-01|Meal|Earnings|0|100|-100|NULL"}},
-      {"Overtime", "P1", " IN('OT1')", "02", "Present", {"E1|02-01|Normal OT|Earnings|50|0|50|NULL"}},
-      {"Advance", "P1", " IN('SA')", "09", "Previous", {"E1|09-01|Salary Advance|Deductions|0|20|-20|NULL"}},
+       {"E1|04-01|Car|Earnings|12000|0|12000|NULL", "E1|04-02|Car|Earnings|8000|0|8000|NULL",
+        "E1|04-03|Meal|Earnings|10000|0|10000|NULL"}},
+      {"Allowance", "P1", " IN('A2')", "04", "present", {"E1|04-01|Meal|Earnings|0|10000|-10000|NULL"}},
+      {"Overtime", "P1", " IN('OT1')", "02", "Present", {"E1|02-01|Normal OT|Earnings|5000|0|5000|NULL"}},
+      {"Advance", "P1", " IN('SA')", "09", "Previous", {"E1|09-01|Salary Advance|Deductions|0|2000|-2000|NULL"}},
       {"Allowance", "P2", " IN('A10')", "04", "Present", {"E1|04-01|Uniform|Earnings|0|0|0|NULL"}},
       {"Allowance", "P1", " IN('A10')", "04", "Present", {}},
       {"Bonus", "P1", " IN('A1')", "05", "Present", {}},

@@ -176,8 +176,8 @@ constexpr const char* kCopies = R"(
     FROM Report_Payslip_Summary_Temp;
   INSERT INTO Variance_Report (BU_Code, BU_Description, Company_Code, Employee_No, Employee_Name, Element_Sort,
                                Element_Decription, Type, Present_Month, Previous_Month, Variance, Variance_Side)
-    SELECT p.BU_Code, NULL, 'CO', p.Employee_No || p.PaySlip_No, p.Employee_Name, '01', 'BASIC', 'E', p.Basic, 0,
-           p.Basic, 'P'
+    SELECT p.BU_Code, NULL, 'CO', p.Employee_No || p.PaySlip_No, p.Employee_Name, '01', 'BASIC', 'E', p.Basic * 100,
+           0, p.Basic * 100, 'P'
     FROM Report_Payslip_Summary_Temp p;
 )";
 

@@ -1,9 +1,12 @@
 // The cost, statistics, listing and payment outputs in the table of launcher
 // outputs (OneReadingOfAmounts.h): each reads a payslip amount stored in any
 // form the one way and adds its figures to the sen however large.
+#include <map>
 #include <optional>
 
 #include "OneReadingOfAmounts.h"
+#include "builders/VarianceElements.h"
+#include "builders/frmVariance_Report.h"
 
 namespace {
 
@@ -157,6 +160,82 @@ const LauncherField kByEmployee{kCombo, 3, "Monthly Manpower Cost Summary By Emp
 const LauncherField kByPosition{kCombo, 3, "Monthly Manpower Cost Summary By Position"};
 const LauncherField kByUnitCodes{kCombo, 3, "Monthly Manpower Cost Summary By Business Unit Codes"};
 
+// The variance report: on each element's line the variance is the present
+// figure less the compared one; on each side an employee's gross pay is his
+// earnings' lines added, his nett pay his gross pay less his total
+// deduction (the elements he prints between them leave the EIS out).
+QStringList VarianceFaults(const report::ReportContent& content) {
+  static const QStringList kEarnings{"Basic", "Overtime", "Bonus", "Allowance", "Adjust Pay", "Leave Pay", "Others"};
+  QStringList faults;
+  std::map<QString, std::vector<qint64>> employee;  // an employee's lines by element
+  int lines = 0;
+  auto closeEmployee = [&faults, &employee] {
+    if (employee.count("Gross Pay") != 0) {
+      std::vector<qint64> earned(3, 0);
+      for (const QString& element : kEarnings)
+        if (employee.count(element) != 0)
+          for (size_t side = 0; side < 3; ++side) earned[side] += employee[element][side];
+      if (employee["Gross Pay"] != earned) faults << QStringLiteral("a gross pay is not its earnings added");
+      if (employee.count("Nett Pay") != 0 && employee.count("Total Deduction") != 0)
+        for (size_t side = 0; side < 3; ++side)
+          if (employee["Nett Pay"][side] != employee["Gross Pay"][side] - employee["Total Deduction"][side])
+            faults << QStringLiteral("a nett pay is not gross pay less the total deduction");
+    }
+    employee.clear();
+  };
+  for (const BandPrinting& printing : Printings(content)) {
+    if (printing.band == report::BandKind::GroupHeader) closeEmployee();
+    if (printing.band != report::BandKind::Detail) continue;
+    const std::vector<qint64> figures = printedsums::LastAmounts(printing.texts, 3);
+    if (figures.size() != 3) {
+      faults << "fewer figures than 3: " + printing.texts.join(" | ");
+      continue;
+    }
+    ++lines;
+    if (figures[2] != figures[0] - figures[1]) faults << "a variance is not its sides' difference: " + printing.texts.join(" | ");
+    employee[printing.texts.first()] = figures;
+  }
+  closeEmployee();
+  if (lines < 2) faults << QStringLiteral("fewer than two lines to add up");
+  return faults;
+}
+
+// T01 and T02 monthly-paid, as the variance screen lists the employees of
+// its pay mode, and T01 paid in February too, the period compared.
+constexpr const char* kVariancePayroll = R"(
+  UPDATE Employee SET Pay_Mode = 'M' WHERE Employee_No IN ('T01', 'T02');
+  INSERT INTO Payslip (PaySlip_No, Employee_No, Pay_Mode, Pay_Date, Pay_Period, Project, BU_Code, Basic, Overtime,
+                       EESEPF, TaxAfterZakat) VALUES
+    ('P0', 'T01', 'M', '2025-02-28 00:00:00', '2025-02-01 00:00:00', 'PX1', 'TA', 900, 50, 99, 10);
+  INSERT INTO Payslip_Detail_Advance (ID, PaySlip_No, Employee_No, Advance_Code, Amount, Voucher) VALUES
+    (6, 'P0', 'T01', 'TAD', -30, 'V0');
+)";
+
+// The variance screen's Print for March 2025 against February: every
+// earning, the gross pay, the employee's deductions, the total deduction
+// and the nett pay, the kinds of lines grouped into their element but the
+// advance, whose lines print each.
+void PrintVariance() {
+  static const QStringList kTicked{"Basic",          "Overtime",   "Bonus",           "Allowance",
+                                   "Adjust Pay",     "Leave Pay",  "Others",          "Gross Pay",
+                                   "Advance",        "Employee's EPF", "Employee's SOCSO", "Baitumal Fund",
+                                   "Zakat",          "Tax After Zakat", "Other Deduction", "Tax CP38",
+                                   "Total Deduction", "Nett Pay"};
+  frmVariance_Report& screen = forms::Forms::get<frmVariance_Report>();
+  screen.txtPeriod_From.SetText(QStringLiteral("03-2025"));
+  screen.txtPeriod_To.SetText(QStringLiteral("03-2025"));
+  screen.txtCompare_Period_From.SetText(QStringLiteral("02-2025"));
+  screen.txtCompare_Period_To.SetText(QStringLiteral("02-2025"));
+  for (int row = 1; row <= screen.ListViewSelectField.ListItems().Count(); ++row) {
+    forms::ListItem& field = screen.ListViewSelectField.ListItems()(row);
+    const QString element = field.SubItems(1);
+    field.SetChecked(kTicked.contains(element));
+    const bool lines = VarianceElements::KindNamed(element) != nullptr;
+    field.SetSubItems(2, lines && element != QLatin1String("Advance") ? QStringLiteral("GROUP") : QString());
+  }
+  screen.cmdPrint.Click();
+}
+
 const AmountOutput kRows[] = {
     {"Monthly Manpower Cost Report", "", "Monthly Manpower Cost Summary By Employee.rpt", "Payslip.EERSOCSO",
      "the employer's SOCSO share (EERSOCSO)", ManpowerCostFaults, "", "", {kByEmployee}, {kByUnitCodes}},
@@ -184,6 +263,10 @@ const AmountOutput kRows[] = {
      "Payslip_Detail_Bonus_Pay.Amount", "the bonus line TIN", IncentiveFaults, "Print Incentive Pay", kIncentives},
     {"Employee Detail Listing", "", "Employee Detail Listing Print.rpt", "Payslip.Basic", "the basic pay (Basic)",
      ListingFaults, "", kMonthlyPaid},
+    {"Monthly Variance Report", "", "Monthly Variance Report.rpt", "Payslip.Basic", "the basic pay (Basic)",
+     VarianceFaults, "", kVariancePayroll, {}, {}, false, "", false, PrintVariance},
+    {"Monthly Variance Report", "", "Monthly Variance Report.rpt", "Payslip_Detail_Advance.Amount",
+     "the Advance line TAD", VarianceFaults, "", kVariancePayroll, {}, {}, false, "", false, PrintVariance},
 };
 
 INSTANTIATE_TEST_SUITE_P(CostListingsPayments, OneReadingOfAmountsTest, testing::ValuesIn(kRows), RowName);

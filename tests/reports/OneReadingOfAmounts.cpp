@@ -137,8 +137,12 @@ const frmCrystal_Report& OneReadingOfAmountsTest::Request(const QString& tag, co
   SystemFunction::ReportName = QString::fromLatin1(*GetParam().askedAs ? GetParam().askedAs : GetParam().reportName);
   // The older layouts' menus set the flag for their one request.
   if (GetParam().olderLayout) SystemFunction::OldLayoutFlag = QStringLiteral("OLD");
-  Forms::get<frmCrystal_Report>().Show();
-  launcher.OpenReport();
+  if (GetParam().askedBy) {
+    GetParam().askedBy();
+  } else {
+    Forms::get<frmCrystal_Report>().Show();
+    launcher.OpenReport();
+  }
   SystemFunction::OldLayoutFlag.clear();
   return Forms::get<frmCrystal_Report>();
 }
@@ -149,6 +153,8 @@ Shown OneReadingOfAmountsTest::Show(const QString& literal) {
   Shown shown;
   if (!viewer.Content()) {
     shown.reason = viewer.lblNoReport.Caption();
+    const std::vector<forms::ScriptedUi::Prompt> told = ui->Prompts(forms::PromptKind::MsgBox);
+    if (GetParam().askedBy && !told.empty()) shown.reason = told.back().text;
     return shown;
   }
   EXPECT_EQ(ReportDeclare::OpenedReport().Definition().fileName, QString::fromLatin1(GetParam().file));

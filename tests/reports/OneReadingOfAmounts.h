@@ -56,6 +56,10 @@ struct AmountOutput {
   // figure the test stores, a number or a text of one, is stored with its
   // sign turned, so that the output prints it as the figure stored.
   bool keptNegative = false;
+  // A report that a screen of its own asks for with its own button (the
+  // variance screen's Print, its choices made), in place of View Report;
+  // such a screen tells why there is no report in a message box.
+  std::function<void()> askedBy = {};
 };
 
 // The test's name of a row: its file and where its amount is stored.

@@ -13,7 +13,8 @@
 
 namespace {
 
-// Both sides' rows of the variance table, as Print leaves them:
+// Both sides' rows of the variance table, as Print leaves them (the amounts
+// in whole sen):
 //   KCH E001: basic 2,500.00 against 2,400.00 (100.00); the allowance lines
 //     Car 300.00 and 50.00 this period (one line, 350.00) and Meal 120.00 in
 //     the compared one (-120.00); EPF 275.00 against 264.00 (11.00)
@@ -22,17 +23,17 @@ namespace {
 constexpr const char* kRows = R"(
   INSERT INTO Variance_Report (BU_Code, BU_Description, Company_Code, Employee_No, Employee_Name, Element_Sort,
       Element_Decription, Type, Present_Month, Previous_Month, Variance, Variance_Side) VALUES
-    ('MRI', 'MIRI ESTATE', 'DEMO', 'E003', 'NUR AISYAH BINTI HASSAN', '01-01', 'Basic', 'Earnings', 390, 0, 390, 'Present'),
-    ('MRI', 'MIRI ESTATE', 'DEMO', 'E003', 'NUR AISYAH BINTI HASSAN', '16-01', 'Tax After Zakat', 'Deductions', 12.5, 0, 12.5, 'Present'),
-    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '01-01', 'Basic', 'Earnings', 2500, 0, 2500, 'Present'),
-    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '04-01', 'Car', 'Earnings', 300, 0, 300, 'Present'),
-    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '04-02', 'Car', 'Earnings', 50, 0, 50, 'Present'),
-    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '10-01', 'Employee''s EPF', 'EPF', 275, 0, 275, 'Present'),
-    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '01-01', 'Basic', 'Earnings', 0, 2400, -2400, 'Previous'),
-    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '04-01', 'Meal', 'Earnings', 0, 120, -120, 'Previous'),
-    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '10-01', 'Employee''s EPF', 'EPF', 0, 264, -264, 'Previous'),
-    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E002', 'TAN MEI LING', '01-01', 'Basic', 'Earnings', 0, 1500, -1500, 'Previous'),
-    ('MRI', 'MIRI ESTATE', 'DEMO', 'E003', 'NUR AISYAH BINTI HASSAN', '01-01', 'Basic', 'Earnings', 0, 390, -390, 'Previous');
+    ('MRI', 'MIRI ESTATE', 'DEMO', 'E003', 'NUR AISYAH BINTI HASSAN', '01-01', 'Basic', 'Earnings', 39000, 0, 39000, 'Present'),
+    ('MRI', 'MIRI ESTATE', 'DEMO', 'E003', 'NUR AISYAH BINTI HASSAN', '16-01', 'Tax After Zakat', 'Deductions', 1250, 0, 1250, 'Present'),
+    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '01-01', 'Basic', 'Earnings', 250000, 0, 250000, 'Present'),
+    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '04-01', 'Car', 'Earnings', 30000, 0, 30000, 'Present'),
+    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '04-02', 'Car', 'Earnings', 5000, 0, 5000, 'Present'),
+    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '10-01', 'Employee''s EPF', 'EPF', 27500, 0, 27500, 'Present'),
+    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '01-01', 'Basic', 'Earnings', 0, 240000, -240000, 'Previous'),
+    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '04-01', 'Meal', 'Earnings', 0, 12000, -12000, 'Previous'),
+    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E001', 'AHMAD BIN ALI', '10-01', 'Employee''s EPF', 'EPF', 0, 26400, -26400, 'Previous'),
+    ('KCH', 'KUCHING OFFICE', 'DEMO', 'E002', 'TAN MEI LING', '01-01', 'Basic', 'Earnings', 0, 150000, -150000, 'Previous'),
+    ('MRI', 'MIRI ESTATE', 'DEMO', 'E003', 'NUR AISYAH BINTI HASSAN', '01-01', 'Basic', 'Earnings', 0, 39000, -39000, 'Previous');
 )";
 
 class VarianceReportTest : public testing::Test {
