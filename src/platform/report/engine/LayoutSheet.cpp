@@ -22,6 +22,7 @@ int Tenths(double millimetres) { return static_cast<int>(std::lround(millimetres
 struct Placed {
   const LayoutItem* item;
   std::tuple<int, int> row;  // (page, top) or (0, printing)
+  int column = 0;            // the left edge, in tenths, of the column it goes into
 };
 
 std::vector<Placed> Chosen(const PageLayout& layout, SheetLayout how) {
@@ -55,15 +56,37 @@ int HeaderRows(const std::vector<Placed>& chosen, SheetLayout how) {
   return static_cast<int>(header.size());
 }
 
+// Each item's column: that of its left edge; a figure set flush right goes
+// under the narrowest box set flush right that ends where it ends, its
+// heading's and its column's: a total whose box reaches over the column
+// beside it, to hold a figure wider than its own, stays under its heading.
+void PlaceInColumns(std::vector<Placed>& chosen) {
+  std::map<int, int> narrowest;  // right edge in tenths: the left edge of the narrowest flush-right box ending there
+  for (const Placed& placed : chosen) {
+    const QRectF& box = placed.item->rect;
+    if (placed.item->style->alignment != Alignment::Right) continue;
+    const auto [edge, added] = narrowest.emplace(Tenths(box.right()), Tenths(box.left()));
+    if (!added) edge->second = std::max(edge->second, Tenths(box.left()));
+  }
+  for (Placed& placed : chosen) {
+    const LayoutItem& item = *placed.item;
+    placed.column = Tenths(item.rect.left());
+    if (item.style->alignment != Alignment::Right) continue;
+    const int under = narrowest.at(Tenths(item.rect.right()));
+    if (under != placed.column && sheet::IsNumber(SheetValue(item.value))) placed.column = under;
+  }
+}
+
 }  // namespace
 
 void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::ContinuedSheet& sheet) {
-  const std::vector<Placed> chosen = Chosen(layout, how);
+  std::vector<Placed> chosen = Chosen(layout, how);
+  PlaceInColumns(chosen);
   std::map<std::tuple<int, int>, int> rows;
   std::map<int, int> columns;  // left edge in tenths: column
   for (const Placed& placed : chosen) {
     rows.emplace(placed.row, 0);
-    columns.emplace(Tenths(placed.item->rect.left()), 0);
+    columns.emplace(placed.column, 0);
   }
   sheet.RepeatRows(0, HeaderRows(chosen, how));
   int index = 0;
@@ -74,7 +97,7 @@ void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::ContinuedShee
   // A column is as wide as its widest item, but no wider than the distance to the next.
   std::map<int, double> widths;
   for (const Placed& placed : chosen) {
-    const auto column = columns.find(Tenths(placed.item->rect.left()));
+    const auto column = columns.find(placed.column);
     const auto next = std::next(column);
     double width = placed.item->rect.width();
     if (next != columns.end()) width = std::min(width, (next->first - column->first) / static_cast<double>(kTenths));
@@ -88,7 +111,7 @@ void WriteLayout(const PageLayout& layout, SheetLayout how, sheet::ContinuedShee
     style.horizontal = Horizontal(item.style->alignment);
     style.wrap = item.text.contains(QLatin1Char('\n'));
     const int row = rows.at(placed.row);
-    const int column = columns.at(Tenths(item.rect.left()));
+    const int column = columns.at(placed.column);
     const QVariant value = SheetValue(item.value);
     if (sheet::IsNumber(value)) {
       style.numberFormat = SheetNumberFormat(item.style->format);

@@ -122,6 +122,43 @@ TEST_F(SheetRendererTest, BandedLayoutsMatchTheirExpectedCells) {
   }
 }
 
+// A total too wide for its column stands a line lower, its box reaching
+// over the column beside it: in the sheet it stays under its heading, on
+// its own row, and the box's left edge makes no column of its own.
+TEST_F(SheetRendererTest, ATotalReachingOverTheColumnBesideItStaysUnderItsHeading) {
+  const ReportContent content = fixture
+                                    .OpenOnCompany(QStringLiteral("Reaching.rpt"),
+                                                   QStringLiteral("title: Reaching\n"
+                                                                  "table: Payslip\n"
+                                                                  "query: SELECT PaySlip_No, Advance FROM Payslip ORDER BY PaySlip_No\n"
+                                                                  "page: A4 portrait | margins 10, 10, 10, 10\n"
+                                                                  "total: Advance | sum | {Payslip.Advance}\n"
+                                                                  "band: page header | height 5\n"
+                                                                  "text: 0, 0, 30, 5 | Slip\n"
+                                                                  "text: 40, 0, 30, 5 | Advance | right\n"
+                                                                  "text: 80, 0, 30, 5 | Again | right\n"
+                                                                  "band: detail | height 5\n"
+                                                                  "text: 0, 0, 30, 5 | {Payslip.PaySlip_No}\n"
+                                                                  "field: 40, 0, 30, 5 | {Payslip.Advance} | format #,##0.00 | right\n"
+                                                                  "field: 80, 0, 30, 5 | {Payslip.Advance} | format #,##0.00 | right\n"
+                                                                  "band: report footer | height 10\n"
+                                                                  "text: 0, 0, 18, 5 | Total\n"
+                                                                  "field: 20, 5, 50, 5 | {#Advance} | format #,##0.00 | right\n"
+                                                                  "field: 80, 0, 30, 5 | {#Advance} | format #,##0.00 | right\n"))
+                                    .Compute();
+  const ReadWorkbook book = RenderAndRead(content, SheetLayout::Formatted);
+  QStringList cells;
+  for (const auto& [place, cell] : book.cells) {
+    const QString value = cell.type == QLatin1String("Numeric") ? QString::number(cell.value.toDouble(), 'g', 15) : cell.value;
+    cells << CellName(std::get<1>(place), std::get<2>(place)) + QLatin1Char(' ') + value;
+  }
+  EXPECT_EQ(cells.join(QLatin1Char('\n')).toStdString(),
+            "A1 Slip\nB1 Advance\nC1 Again\n"
+            "A2 P1\nB2 1250\nC2 1250\nA3 P2\nB3 20\nC3 20\nA4 P3\nB4 0\nC4 0\n"
+            "A5 P4\nB5 30.5\nC5 30.5\nA6 P5\nB6 15\nC6 15\n"
+            "A7 Total\nC7 1315.5\nB8 1315.5");
+}
+
 TEST_F(SheetRendererTest, OnlyNumberValuesBecomeNumberCells) {
   const struct {
     const char* what;
