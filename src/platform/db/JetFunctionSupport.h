@@ -56,7 +56,6 @@ void RegisterNumberFunctions(sqlite3* handle);
 void RegisterDateFunctions(sqlite3* handle);
 void RegisterValueFunctions(sqlite3* handle);
 void RegisterStoredAmountFunctions(sqlite3* handle);
-void RegisterSenAmountFunction(sqlite3* handle);
 // amount_sen, which names each value that is no amount in log.
 void RegisterAmountSenFunction(sqlite3* handle, NoAmountLog* log);
 void RegisterSenDividedFunction(sqlite3* handle);

@@ -10,7 +10,6 @@ void RegisterJetFunctions(sqlite3* handle, NoAmountLog* log) {
   jet::RegisterDateFunctions(handle);
   jet::RegisterValueFunctions(handle);
   jet::RegisterStoredAmountFunctions(handle);
-  jet::RegisterSenAmountFunction(handle);
   jet::RegisterAmountSenFunction(handle, log);
   jet::RegisterSenDividedFunction(handle);
 }

@@ -54,6 +54,35 @@ TEST_F(AmountSenTest, AmountsAddToTheSenHoweverLarge) {
   EXPECT_EQ(Evaluate("(SELECT Sum(amount_sen(Amount, 'E', 'P', 'Basic')) FROM Slip)"), "1000000000521464");
 }
 
+// The stored numbers whose sen differ from what a format of two places
+// prints of them, as "value: sen / printed".
+QStringList UnlikeTheFormat(db::Connection& connection, const QString& values) {
+  const db::Recordset rows =
+      connection.OpenNative("SELECT v, " + Read("v") + ", Format(v, '0.00') FROM (" + values + ")");
+  QStringList unlike;
+  for (const db::Recordset::Row& row : rows.Rows()) {
+    const QString printed = row[2].toString();
+    if (db::Recordset::IsNull(row[1]) || row[1].toLongLong() != QString(printed).remove('.').toLongLong())
+      unlike << QStringLiteral("%1: %2 / %3").arg(row[0].toString(), row[1].toString(), printed);
+  }
+  return unlike;
+}
+
+// The sen are those a format of two places prints, half a sen away from
+// nought on the digits it shows: every thousandth of a sen between -20 and
+// 20, sums of payroll amounts as a double adds them (the half sens and their
+// neighbours among them), and figures up to ten million million ringgit.
+TEST_F(AmountSenTest, TheSenAreThoseTheFormatPrints) {
+  const QStringList unlike = UnlikeTheFormat(
+      connection,
+      "WITH RECURSIVE n(i) AS (SELECT -20000 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+      "SELECT i / 1000.0 AS v FROM n UNION ALL SELECT i * 0.105 + i * 1.33 FROM n UNION ALL "
+      "SELECT i * 12345.675 FROM n UNION ALL SELECT 999999999.995 UNION ALL SELECT 1000000000.005 UNION ALL "
+      "SELECT 123456789012.345 UNION ALL SELECT 9999999999999.99 UNION ALL SELECT 90071992547409.93 UNION ALL "
+      "SELECT 4.9e-324 UNION ALL SELECT -0.0");
+  EXPECT_TRUE(unlike.isEmpty()) << unlike.mid(0, 20).join("\n").toStdString();
+}
+
 struct NoAmountCase {
   const char* value;
   const char* shown;

@@ -49,6 +49,7 @@ TEST_F(JetFunctionsTest, NumberConversions) {
       {"CDbl('1,234.5')", "1234.5"},
       {"typeof(CDbl(3))", "real"},
       {"CDbl('12abc')", "[Type mismatch]"},
+      {"CDbl(Format(1.7976931348623157e308, '0.00'))", "[Type mismatch]"},
       {"CStr(1.5)", "1.5"},
       {"CStr(100.0)", "100"},
       {"typeof(CStr(5))", "text"},
