@@ -74,17 +74,19 @@ void ColumnRows::Values::Add(const RowView& row, int column) {
   }
   if (kind_ == Kind::Text || kind_ == Kind::Null) {
     if (const std::optional<QByteArrayView> stored = row.PlainText(column)) {
-      const auto known = storedCodes_.constFind(QByteArray::fromRawData(stored->data(), stored->size()));
-      if (known != storedCodes_.cend()) {
-        nulls_.push_back(false);
-        codes_.push_back(*known);
-        return;
+      if (sharing_) {
+        const auto known = storedCodes_.constFind(QByteArray::fromRawData(stored->data(), stored->size()));
+        if (known != storedCodes_.cend()) {
+          nulls_.push_back(false);
+          codes_.push_back(*known);
+          return;
+        }
       }
       const QString text = QString::fromUtf8(*stored);
       if (kind_ == Kind::Null) Become(Kind::Text, QMetaType::QString);
       nulls_.push_back(false);
       codes_.push_back(CodeOf(text));
-      storedCodes_.insert(stored->toByteArray(), codes_.back());
+      if (sharing_) storedCodes_.insert(stored->toByteArray(), codes_.back());
       return;
     }
   }
@@ -138,13 +140,24 @@ void ColumnRows::Values::Store(const QVariant& value) {
   }
 }
 
-// The text's place among the column's texts, each kept once.
+// The text's place among the column's texts, each kept once while the
+// column repeats its texts. A column whose texts are nearly all new (a
+// payslip number on every row) keeps each as it comes, unsought: its texts
+// would be looked for in vain row after row.
 quint32 ColumnRows::Values::CodeOf(const QString& text) {
-  const auto known = textCodes_.constFind(text);
-  if (known != textCodes_.cend()) return *known;
+  if (sharing_) {
+    const auto known = textCodes_.constFind(text);
+    if (known != textCodes_.cend()) return *known;
+  }
   const auto code = static_cast<quint32>(texts_.size());
   texts_.push_back(text);
+  if (!sharing_) return code;
   textCodes_.insert(text, code);
+  if (texts_.size() >= kSharingTried && texts_.size() * 4 > nulls_.size() * 3) {
+    sharing_ = false;
+    textCodes_ = {};
+    storedCodes_ = {};
+  }
   return code;
 }
 

@@ -17,7 +17,8 @@ namespace db {
 // whose values are all of one kind keeps numbers and Yes/No as eight bytes
 // and dates as themselves; texts are kept once per distinct text of the
 // column, as the same few (descriptions, codes, the payslip number of every
-// line of a slip) come back on row after row. A column of mixed kinds keeps
+// line of a slip) come back on row after row; a column of texts nearly all
+// different keeps each as it comes. A column of mixed kinds keeps
 // its values as they are. Each value reads back as the recordset of the same
 // query holds it.
 class ColumnRows {
@@ -60,10 +61,16 @@ class ColumnRows {
     void Store(const QVariant& value);
     quint32 CodeOf(const QString& text);
 
+    // The texts a column keeps before it may stop looking for those seen
+    // before: when three in four of its rows gave a new one.
+    static constexpr size_t kSharingTried = 1024;
+
     Kind kind_ = Kind::Null;  // of every value that is not Null so far
     int typeId_ = QMetaType::UnknownType;
+    bool sharing_ = true;  // Text: a text stored as before is found and kept once
     std::vector<bool> nulls_;  // per row, but in a column of mixed kinds
-    // Text: per row the index of its text, each distinct text kept once.
+    // Text: per row the index of its text, each distinct text kept once
+    // while the column shares them.
     std::vector<quint32> codes_;
     std::vector<QString> texts_;
     QHash<QString, quint32> textCodes_;  // while rows are added

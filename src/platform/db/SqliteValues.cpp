@@ -81,19 +81,22 @@ Declared DeclaredKind(const char* decltype_) {
   return Declared::Plain;
 }
 
+// The column is asked for once: each question to the statement takes the
+// connection's lock, and a row is read a value at a time.
 QVariant ColumnValue(sqlite3_stmt* stmt, int index, Declared kind) {
-  const int type = sqlite3_column_type(stmt, index);
+  sqlite3_value* const value = sqlite3_column_value(stmt, index);
+  const int type = sqlite3_value_type(value);
   if (type == SQLITE_NULL) return QVariant();
   switch (kind) {
     case Declared::Date:
-      if (type == SQLITE_TEXT) return StoredDate(sqlite3_column_text(stmt, index), sqlite3_column_bytes(stmt, index));
+      if (type == SQLITE_TEXT) return StoredDate(sqlite3_value_text(value), sqlite3_value_bytes(value));
       break;
     case Declared::YesNo:
-      if (type == SQLITE_INTEGER) return QVariant(sqlite3_column_int64(stmt, index) != 0);
+      if (type == SQLITE_INTEGER) return QVariant(sqlite3_value_int64(value) != 0);
       break;
     case Declared::Plain: break;
   }
-  return ArgumentValue(sqlite3_column_value(stmt, index));
+  return ArgumentValue(value);
 }
 
 QVariant StoredForm(const QVariant& value) {

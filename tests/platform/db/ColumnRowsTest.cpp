@@ -71,6 +71,20 @@ TEST_F(ColumnRowsTest, EveryValueReadsBackAsTheRecordsetHoldsIt) {
   }
 }
 
+// A long column of texts nearly all different (a payslip number per row)
+// reads back as one that repeats a few, texts of either seen again after
+// thousands of rows included, a text added after the others stop being
+// looked for among them too.
+TEST_F(ColumnRowsTest, ALongColumnOfDifferentTextsReadsBackAsItsRecordset) {
+  connection.ExecuteNative(
+      "CREATE TABLE Slip (N INTEGER, Slip_No TEXT, Unit TEXT);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+      "INSERT INTO Slip SELECT i, CASE WHEN i % 1000 = 0 THEN 'PS1' WHEN i % 7 = 0 THEN NULL ELSE 'PS' || i END, "
+      "'U' || (i % 3) FROM n;");
+  const QString query = "SELECT Slip_No, Unit, Slip_No & '' AS Joined FROM Slip ORDER BY N";
+  ExpectSame(connection.OpenColumnRows(query), connection.OpenRecordset(query), query);
+}
+
 // A column says it holds whole numbers only when every value read is Null
 // or an integer: one double among them, even a whole one, and it does not.
 TEST_F(ColumnRowsTest, AColumnHoldsWholeNumbersWhenEveryValueIsAnIntegerOrNull) {

@@ -154,24 +154,27 @@ class Paginator : public PiecewiseLayout {
   // Ties each total to the values of its formula: totals of one formula (a
   // column's sum per group and over the report) add the same values, each
   // evaluated once per row; and a sum by a formula to that formula's values,
-  // which the totals by it share the same way.
+  // which the totals by it share the same way. The values per row are made
+  // room for when a total is first worked out: the count of pages ahead
+  // works out none.
   void PrepareTotals(const std::vector<ParsedTotal>& totals) {
-    const size_t count = rows_.rows.size();
     std::map<QString, size_t> byText;
     std::map<QString, size_t> figuresByText;
     for (size_t t = 0; t < totals.size(); ++t) {
       const TotalDefinition& definition = definition_.totals[t];
       const auto [known, fresh] = byText.try_emplace(definition.expression, formulas_.size());
-      if (fresh) formulas_.push_back({totals[t].value.get(), std::vector<std::optional<Addend>>(count), std::vector<bool>(count)});
+      if (fresh) formulas_.push_back({totals[t].value.get(), {}, {}, true});
       std::optional<size_t> figures;
       if (totals[t].by) {
         const auto [figure, first] = figuresByText.try_emplace(definition.by, figureKeys_.size());
-        if (first) figureKeys_.push_back({totals[t].by.get(), std::vector<QString>(count), std::vector<bool>(count)});
+        if (first) figureKeys_.push_back({totals[t].by.get(), {}, {}});
         figures = figure->second;
       }
+      // A count asks only whether each value is there; a count by a formula adds the values.
+      FormulaValues& formula = formulas_[known->second];
+      formula.presenceOnly = formula.presenceOnly && Counts(definition.kind) && !figures;
       const int places = Counts(definition.kind) ? 0 : PrintedPlaces(t);
-      totals_.push_back(
-          {known->second, figures, places, std::vector<PrintedSum>(count, PrintedSum(places)), std::vector<bool>(count)});
+      totals_.push_back({known->second, figures, places, {}, {}});
     }
   }
 
@@ -199,8 +202,8 @@ class Paginator : public PiecewiseLayout {
   // groups it prints.
   const PrintedSum& TotalAt(size_t t, int position) const {
     TotalValues& total = totals_[t];
-    if (!total.known[position]) WorkOutScope(t, position);
-    return total.values[position];
+    if (total.at.empty() || total.at[position] < 0) WorkOutScope(t, position);
+    return total.sums[static_cast<size_t>(total.at[position])];
   }
 
   void WorkOutScope(size_t t, int position) const {
@@ -215,25 +218,37 @@ class Paginator : public PiecewiseLayout {
     const bool running = definition.kind == TotalKind::RunningSum || definition.kind == TotalKind::RunningCount;
     TotalValues& total = totals_[t];
     FormulaValues& formula = formulas_[total.formula];
+    if (formula.known.empty()) {
+      formula.values.resize(static_cast<size_t>(count));
+      formula.known.resize(static_cast<size_t>(count));
+    }
+    if (total.at.empty()) total.at.assign(static_cast<size_t>(count), -1);
     PrintedSum accumulated(total.places);
     QHash<QString, Addend> figures;  // a sum by a formula: the rows' values added per value of it
     for (int i = first; i < end; ++i) {
       if (!formula.known[i]) {
-        formula.values[i] = Addend::Of(rows_.value(*formula.expression, rows_.rows[i]));
+        const QVariant value = rows_.value(*formula.expression, rows_.rows[i]);
+        formula.values[i] = formula.presenceOnly ? (Addend::Counts(value) ? std::optional<Addend>(Addend{}) : std::nullopt)
+                                                 : Addend::Of(value);
         formula.known[i] = true;
       }
       if (formula.values[i] && total.figures) figures[FigureKey(*total.figures, i)] += *formula.values[i];
       else if (formula.values[i] && sum) accumulated.Add(*formula.values[i]);
       else if (formula.values[i]) accumulated.Add(1.0);
-      if (running) total.values[i] = accumulated;
+      if (running) {
+        total.at[i] = static_cast<int>(total.sums.size());
+        total.sums.push_back(accumulated);
+      }
     }
     for (const Addend& figure : std::as_const(figures)) accumulated.Add(figure);
     if (definition.kind == TotalKind::DistinctCount) {
       accumulated = PrintedSum(0);
       accumulated.Add(DistinctValues(total.formula, first, end));
     }
-    if (!running) std::fill(total.values.begin() + first, total.values.begin() + end, accumulated);
-    std::fill(total.known.begin() + first, total.known.begin() + end, true);
+    if (!running) {
+      std::fill(total.at.begin() + first, total.at.begin() + end, static_cast<int>(total.sums.size()));
+      total.sums.push_back(accumulated);
+    }
   }
 
   // The figure a row's value belongs to in a sum by a formula: the
@@ -241,6 +256,10 @@ class Paginator : public PiecewiseLayout {
   // text, as the rows of a group are told apart.
   const QString& FigureKey(size_t keys, int position) const {
     FigureKeys& figure = figureKeys_[keys];
+    if (figure.known.empty()) {
+      figure.values.resize(rows_.rows.size());
+      figure.known.resize(rows_.rows.size());
+    }
     if (!figure.known[position]) {
       figure.values[position] = ValueText(rows_.value(*figure.expression, rows_.rows[position]), QString()).toCaseFolded();
       figure.known[position] = true;
@@ -921,10 +940,12 @@ class Paginator : public PiecewiseLayout {
   int next_ = 0;      // the first position not laid out yet
   int finished_ = 0;  // pages finished: see FinishSettledPages
   PageSetup page_;
+  // Each per position, made when a total first needs it.
   struct FormulaValues {
     const formula::Expression* expression;
     std::vector<std::optional<Addend>> values;  // per position: Null, or the value as a sum adds it
     std::vector<bool> known;                    // per position: evaluated
+    bool presenceOnly;  // only counted: a value there is 0 sen, its figure unread
   };
   struct FigureKeys {
     const formula::Expression* expression;
@@ -935,8 +956,8 @@ class Paginator : public PiecewiseLayout {
     size_t formula;                 // of formulas_
     std::optional<size_t> figures;  // of figureKeys_, for a sum by a formula
     int places;                     // of the figures it adds: 0 for a count
-    std::vector<PrintedSum> values;  // per position, once its scope is worked out
-    std::vector<bool> known;
+    std::vector<int> at;            // per position: its value in sums once its scope is worked out, else -1
+    std::vector<PrintedSum> sums;   // one per scope worked out, or per position of a running total
   };
   mutable std::vector<FormulaValues> formulas_;  // per distinct formula of the totals
   mutable std::vector<FigureKeys> figureKeys_;    // per distinct formula the sums are by

@@ -140,4 +140,39 @@ TEST(ColumnCountTest, ACountCountsEveryValueThereAndNoNull) {
   EXPECT_EQ(content.body.totals[0].Text(), QStringLiteral("5"));
 }
 
+// A banded report's counts alike, per group, over the report and running
+// on each row; a count of the formula a sum adds counts its values there,
+// and the sum still adds them.
+TEST(ColumnCountTest, ABandedCountCountsEveryValueThereAndNoNull) {
+  EngineFixture fixture;
+  fixture.Database().ExecuteNative(QStringLiteral(
+      "CREATE TABLE Figure (Line INTEGER, Unit TEXT, Slip, Amount REAL);"
+      "INSERT INTO Figure VALUES (1, 'A', 'PS1', 1.5), (2, 'A', NULL, NULL), (3, 'A', 'abc', 2.25),"
+      " (4, 'B', '1,200.00', NULL), (5, 'B', 0, 3), (6, 'B', NULL, 4)"));
+  const report::ReportContent content =
+      fixture
+          .OpenOnCompany(QStringLiteral("Count.rpt"),
+                         QStringLiteral("title: Count\ntable: Figure\n"
+                                        "query: SELECT Line, Unit, Slip, Amount FROM Figure ORDER BY Line\n"
+                                        "page: A4 portrait | margins 10, 10, 10, 10\n"
+                                        "group: {Figure.Unit}\n"
+                                        "total: Unit Slips | count | {Figure.Slip} | group\n"
+                                        "total: Slips | count | {Figure.Slip}\n"
+                                        "total: Running | running count | {Figure.Slip}\n"
+                                        "total: Amounts | count | {Figure.Amount}\n"
+                                        "total: Sum | sum | {Figure.Amount}\n"
+                                        "band: detail | height 5\n"
+                                        "text: 0, 0, 40, 5 | {#Running}\n"
+                                        "band: group footer | height 5\n"
+                                        "text: 0, 0, 100, 5 | {Figure.Unit}: {#Unit Slips}\n"
+                                        "band: report footer | height 5\n"
+                                        "text: 0, 0, 100, 5 | All: {#Slips}, amounts {#Amounts}\n"
+                                        "field: 100, 0, 40, 5 | {#Sum} | format #,##0.00 | right\n"))
+          .Compute();
+  QStringList texts;
+  for (const report::LayoutPage& page : content.layout->pages)
+    for (const report::LayoutItem& item : page.items) texts << item.text;
+  EXPECT_EQ(texts, (QStringList{"1", "1", "2", "A: 2", "3", "4", "4", "B: 2", "All: 4, amounts 4", "10.75"}));
+}
+
 }  // namespace
