@@ -17,13 +17,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "DiskChooserEntry.h"
 #include "LayoutTexts.h"
 #include "QtPrint.h"
 #include "ReturnScreenFixture.h"
 #include "WorkbookReader.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/ReturnList.h"
-#include "returns/frmEPF_Socso_Disk.h"
 #include "returns/frmMonthly_SOCSO_Return.h"
 #include "returns/frmMonthly_Tax_Return.h"
 #include "returns/frmMonthly_Zakat_Return.h"
@@ -170,15 +170,6 @@ class ContributionFiguresTest : public ReturnScreenTest {
     return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
   }
 
-  // Runs the chooser's entry, as a double-click on it does.
-  void Choose(const QString& entry) {
-    auto& chooser = Forms::get<frmEPF_Socso_Disk>();
-    for (int row = 1; row <= chooser.Listview_Disk.ListItems().Count(); ++row)
-      if (chooser.Listview_Disk.ListItems()(row).SubItems(1) == entry)
-        chooser.Listview_Disk.SetSelectedItem(&chooser.Listview_Disk.ListItems().Item(row));
-    chooser.cmdPrint_Click();
-  }
-
   // An RHB listing's rows: the member of column 0 and his figure, the
   // amounts of the columns given added.
   std::map<QString, QString> Listing(const QString& entry, std::initializer_list<int> amounts) {
@@ -186,7 +177,7 @@ class ContributionFiguresTest : public ReturnScreenTest {
     QFile::remove(path);
     ui->Clear();
     ui->AnswerSave(path);
-    Choose(entry);
+    ChooseDiskEntry(entry);
     QString error;
     const std::optional<ReadWorkbook> book = ReadWithIndependentReader(path, &error);
     if (!book) return {{"(no workbook)", error + LastMessage()}};
@@ -260,7 +251,7 @@ TEST_F(ContributionFiguresTest, TheEpfListPrintAndFilesDeclareOneFigurePerMember
   // Form A: each member's shares, their sum his figure; the header's totals
   // those of the members.
   screen.cmdDisk.Click();
-  const QStringList formA = Written("formA", [&] { Choose("Disk File"); });
+  const QStringList formA = Written("formA", [&] { ChooseDiskEntry("Disk File"); });
   ASSERT_FALSE(formA.isEmpty()) << LastMessage().toStdString();
   std::map<QString, QString> filed;
   qint64 employer = 0, employee = 0;
@@ -371,7 +362,7 @@ TEST_F(ContributionFiguresTest, TheSocsoListPrintsAndFilesDeclareOneFigurePerMem
   int number = 0;
   for (const File& file : files) {
     SCOPED_TRACE(file.entry);
-    const QStringList lines = Written(QString("file%1").arg(++number), [&] { Choose(file.entry); });
+    const QStringList lines = Written(QString("file%1").arg(++number), [&] { ChooseDiskEntry(file.entry); });
     ASSERT_FALSE(lines.isEmpty()) << LastMessage().toStdString();
     std::map<QString, QString> filed;
     for (const QString& line : lines) {
@@ -471,7 +462,7 @@ class ChangedRowTest : public ContributionFiguresTest {
     int number = 0;
     for (const QString& entry : entries) {
       SCOPED_TRACE(entry.toStdString());
-      const QStringList lines = Written(QString("changed%1").arg(++number), [&] { Choose(entry); });
+      const QStringList lines = Written(QString("changed%1").arg(++number), [&] { ChooseDiskEntry(entry); });
       const QString told = LastMessage();
       const QString all = lines.join("\n");
       EXPECT_TRUE(all.contains("MEMBER C3")) << all.toStdString();
@@ -691,7 +682,7 @@ class MovedBetweenFiguresTest : public ContributionFiguresTest {
 
   // A text file of the chooser's entry.
   Outcome File(const QString& entry) {
-    const QString all = Written("moved", [&] { Choose(entry); }).join("\n");
+    const QString all = Written("moved", [&] { ChooseDiskEntry(entry); }).join("\n");
     return {all.contains("MEMBER M1"), all.contains("MEMBER M2"), LastMessage()};
   }
 
@@ -858,7 +849,7 @@ TEST_F(NamelessEmployeesTest, OnTheEpfReturn) {
   screen.cmdDisk.Click();
   for (const char* entry : {"Disk File", "RHB EPF Excel Listing"}) {
     SCOPED_TRACE(entry);
-    CheckRefused(Written("nameless", [&] { Choose(entry); }).join("\n"));
+    CheckRefused(Written("nameless", [&] { ChooseDiskEntry(entry); }).join("\n"));
   }
 }
 
@@ -868,7 +859,7 @@ TEST_F(NamelessEmployeesTest, OnTheSocsoReturn) {
   for (const char* entry : {"Socso Disk File", "Socso & EIS Disk File", "SIP Disk File", "RHB Socso Text Format",
                             "RHB EIS Text Format", "RHB Socso Excel Listing", "RHB EIS Excel Listing"}) {
     SCOPED_TRACE(entry);
-    CheckRefused(Written("nameless", [&] { Choose(entry); }).join("\n"));
+    CheckRefused(Written("nameless", [&] { ChooseDiskEntry(entry); }).join("\n"));
   }
 }
 

@@ -24,13 +24,13 @@
 #include <functional>
 #include <map>
 
+#include "DiskChooserEntry.h"
 #include "EveryReturnScreen.h"
 #include "LayoutTexts.h"
 #include "PrintedSums.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "catalogue/ReportDeclare.h"
 #include "diskfiles/ReturnList.h"
-#include "returns/frmEPF_Socso_Disk.h"
 
 namespace {
 
@@ -479,15 +479,6 @@ class LargeFiguresTest : public EveryReturnScreenTest {
   QString desktop_;
 };
 
-// Runs the disk chooser's entry, as a double-click on it does.
-void Choose(const QString& entry) {
-  auto& chooser = Forms::get<frmEPF_Socso_Disk>();
-  for (int row = 1; row <= chooser.Listview_Disk.ListItems().Count(); ++row)
-    if (chooser.Listview_Disk.ListItems()(row).SubItems(1) == entry)
-      chooser.Listview_Disk.SetSelectedItem(&chooser.Listview_Disk.ListItems().Item(row));
-  chooser.cmdPrint_Click();
-}
-
 TEST_F(LargeFiguresTest, ListsShowThemToTheSenAndFilesWriteThemOrRefuseThemByName) {
   struct Case {
     const EveryReturnScreen* screen;
@@ -503,7 +494,7 @@ TEST_F(LargeFiguresTest, ListsShowThemToTheSenAndFilesWriteThemOrRefuseThemByNam
        {{col::kAmount, "10000000000109.99"}, {col::kEmployerAmount, "9999999999999.99"}}, "formA",
        [] {
          Forms::get<frmMonthly_EPF_Return>().cmdDisk.Click();
-         Choose("Disk File");
+         ChooseDiskEntry("Disk File");
        },
        "The employer's share of employee T01, RM 9,999,999,999,999.99, does not fit its field of 9 digits. No file "
        "was written and no employee was marked as sent.",
@@ -512,7 +503,7 @@ TEST_F(LargeFiguresTest, ListsShowThemToTheSenAndFilesWriteThemOrRefuseThemByNam
        {{col::kAmount, "10000000000711.64"}, {col::kEmployeeAmount, "10000000000683.99"}}, "socso",
        [] {
          Forms::get<frmMonthly_SOCSO_Return>().cmdDisk.Click();
-         Choose("Socso Disk File");
+         ChooseDiskEntry("Socso Disk File");
        },
        "The SOCSO contribution of the employee T01 (ALI BIN ABU), RM 10,000,000,000,711.64, is wider than its field "
        "of 14 characters. No file was written and no employee was marked as sent.",
@@ -520,7 +511,7 @@ TEST_F(LargeFiguresTest, ListsShowThemToTheSenAndFilesWriteThemOrRefuseThemByNam
       {&kSocsoScreen, "EESSOCSO = 10000000000683.99", {}, "rhb",
        [] {
          Forms::get<frmMonthly_SOCSO_Return>().cmdDisk.Click();
-         Choose("RHB Socso Text Format");
+         ChooseDiskEntry("RHB Socso Text Format");
        },
        "", "         800101137001             ALI BIN ABU                                  1000000000071164"},
       {&kTaxScreen, "CP38 = 9999999999999.99",

@@ -9,12 +9,12 @@
 #include <QFile>
 #include <functional>
 
+#include "DiskChooserEntry.h"
 #include "EveryReturnScreen.h"
 #include "LayoutTexts.h"
 #include "QtPrint.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/ReturnList.h"
-#include "returns/frmEPF_Socso_Disk.h"
 
 namespace {
 
@@ -75,15 +75,6 @@ class StoredTextAmountsTest : public EveryReturnScreenTest {
     QFile file(files.size() == 1 ? desktop.filePath(files.first()) : path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-  }
-
-  // Runs the disk chooser's entry, as a double-click on it does.
-  static void Choose(const QString& entry) {
-    auto& chooser = Forms::get<frmEPF_Socso_Disk>();
-    for (int row = 1; row <= chooser.Listview_Disk.ListItems().Count(); ++row)
-      if (chooser.Listview_Disk.ListItems()(row).SubItems(1) == entry)
-        chooser.Listview_Disk.SetSelectedItem(&chooser.Listview_Disk.ListItems().Item(row));
-    chooser.cmdPrint_Click();
   }
 
   QString LastMessage() const { return Messages().empty() ? QString() : Messages().back().text; }
@@ -185,7 +176,7 @@ TEST_F(StoredTextAmountsTest, AnAmountStoredAsTextIsDeclaredAsTheFigureItReadsAs
        {"10,000.00", "1,430.00", "1,100.00", "2,530.00"}, "formA",
        [] {
          Forms::get<frmMonthly_EPF_Return>().cmdDisk.Click();
-         StoredTextAmountsTest::Choose("Disk File");
+         ChooseDiskEntry("Disk File");
        },
        [](const QStringList& lines) {
          for (const QString& line : lines)
@@ -199,7 +190,7 @@ TEST_F(StoredTextAmountsTest, AnAmountStoredAsTextIsDeclaredAsTheFigureItReadsAs
        {"2,035.55"}, "socso",
        [] {
          Forms::get<frmMonthly_SOCSO_Return>().cmdDisk.Click();
-         StoredTextAmountsTest::Choose("Socso Disk File");
+         ChooseDiskEntry("Socso Disk File");
        },
        [](const QStringList& lines) {
          return lines.isEmpty() ? QStringList{"(no line)"}
@@ -265,12 +256,12 @@ TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountSinceDisplayRefusesThePrintAndT
       {&kEpfScreen, "EESEPF", "the employee's EPF share", "formA",
        [] {
          Forms::get<frmMonthly_EPF_Return>().cmdDisk.Click();
-         StoredTextAmountsTest::Choose("Disk File");
+         ChooseDiskEntry("Disk File");
        }},
       {&kSocsoScreen, "EERSOCSO", "the employer's SOCSO share", "socso",
        [] {
          Forms::get<frmMonthly_SOCSO_Return>().cmdDisk.Click();
-         StoredTextAmountsTest::Choose("Socso Disk File");
+         ChooseDiskEntry("Socso Disk File");
        }},
       {&kTaxScreen, "CP38", "the CP38", "CP39_", [] { Forms::get<frmMonthly_Tax_Return>().cmdDisk.Click(); }},
       {&kZakatScreen, "ThisZakat", "the zakat", "ZAKAT",
