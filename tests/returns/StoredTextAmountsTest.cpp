@@ -90,10 +90,11 @@ QString ListAnew(const EveryReturnScreen& screen) {
                                      : "press Display to list the month anew";
 }
 
-// Each column a return reads, TB's amount of it stored as "abc": Display
-// lists TA alone and names TB's payslip, the column and the text, with the
+// Each column a return reads, TB's amount of it stored as "abc" or as
+// infinity (a figure too long for its column): Display lists TA alone, never
+// TB at 0.00, and names TB's payslip, the column and what it holds, with the
 // remedy that lists the screen's rows anew.
-TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountInAnyColumnAReturnReadsIsNamedAndItsEmployeeLeftOut) {
+TEST_F(StoredTextAmountsTest, ANoAmountInAnyColumnAReturnReadsIsNamedAndItsEmployeeLeftOut) {
   const struct {
     const EveryReturnScreen* screen;
     const char* column;
@@ -113,45 +114,24 @@ TEST_F(StoredTextAmountsTest, ATextThatIsNoAmountInAnyColumnAReturnReadsIsNamedA
       {&kZakatScreen, "ThisZakat", "the zakat"},
       {&kBaitumalScreen, "BF", "the Baitumal fund deduction"},
   };
+  const std::pair<const char*, const char*> stored[] = {{"'abc'", "abc"}, {"9e999", "inf"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.screen->name) + " " + c.column);
-    MonthlyReturnScreen& screen = c.screen->open(*this);
-    Company(QString("UPDATE Payslip SET %1 = 'abc' WHERE PaySlip_No = 'TBP'").arg(c.column));
-    ui->Clear();
-    screen.cmdView.Click();
-    EXPECT_EQ(Listed(screen).join(", ").toStdString(), "TA");
-    EXPECT_EQ(LastMessage().toStdString(),
-              QString("Left out of the list, as an amount of the payroll is stored as no amount:\n"
-                      "employee TB (TEXT B), payslip TBP: %1 (%2) holds \"abc\"\n"
-                      "Correct each amount named in the payroll to the figure it stands for (such as 1,200.00), "
-                      "then %3.")
-                  .arg(c.holds, c.column, ListAnew(*c.screen))
-                  .toStdString());
-    Company(QString("UPDATE Payslip SET %1 = 1 WHERE PaySlip_No = 'TBP'").arg(c.column));
-  }
-}
-
-// A figure too long for its column, stored as infinity, is no amount
-// either: its employee is left out and it is named, never listed as 0.00.
-TEST_F(StoredTextAmountsTest, AnAmountStoredAsInfinityIsNamedAndItsEmployeeLeftOut) {
-  const struct {
-    const EveryReturnScreen* screen;
-    const char* column;
-    const char* holds;
-  } cases[] = {
-      {&kEpfScreen, "EESEPF", "the employee's EPF share"},
-      {&kSocsoScreen, "EESSOCSO", "the employee's SOCSO share"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.screen->name) + " " + c.column);
-    MonthlyReturnScreen& screen = c.screen->open(*this);
-    Company(QString("UPDATE Payslip SET %1 = 9e999 WHERE PaySlip_No = 'TBP'").arg(c.column));
-    ui->Clear();
-    screen.cmdView.Click();
-    EXPECT_EQ(Listed(screen).join(", ").toStdString(), "TA");
-    EXPECT_TRUE(LastMessage().contains(QString("payslip TBP: %1 (%2) holds \"inf\"").arg(c.holds, c.column)))
-        << LastMessage().toStdString();
-    Company(QString("UPDATE Payslip SET %1 = 1 WHERE PaySlip_No = 'TBP'").arg(c.column));
+    for (const auto& [literal, holds] : stored) {
+      SCOPED_TRACE(std::string(c.screen->name) + " " + c.column + " = " + literal);
+      MonthlyReturnScreen& screen = c.screen->open(*this);
+      Company(QString("UPDATE Payslip SET %1 = %2 WHERE PaySlip_No = 'TBP'").arg(c.column, literal));
+      ui->Clear();
+      screen.cmdView.Click();
+      EXPECT_EQ(Listed(screen).join(", ").toStdString(), "TA");
+      EXPECT_EQ(LastMessage().toStdString(),
+                QString("Left out of the list, as an amount of the payroll is stored as no amount:\n"
+                        "employee TB (TEXT B), payslip TBP: %1 (%2) holds \"%3\"\n"
+                        "Correct each amount named in the payroll to the figure it stands for (such as 1,200.00), "
+                        "then %4.")
+                    .arg(c.holds, c.column, holds, ListAnew(*c.screen))
+                    .toStdString());
+      Company(QString("UPDATE Payslip SET %1 = 1 WHERE PaySlip_No = 'TBP'").arg(c.column));
+    }
   }
 }
 
