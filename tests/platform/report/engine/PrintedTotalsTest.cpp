@@ -123,19 +123,29 @@ INSTANTIATE_TEST_SUITE_P(Figures, PrintedTotalsTest, testing::ValuesIn(kCases),
                            return name.toStdString();
                          });
 
+// The counts of a report over the rows given (SQL values of Figure's
+// columns Line, Unit, Slip and Amount).
+class ColumnCountTest : public testing::Test {
+ protected:
+  report::ReportContent Counted(const char* rows, const QString& definition) {
+    fixture.Database().ExecuteNative(QStringLiteral("CREATE TABLE Figure (Line INTEGER, Unit TEXT, Slip, Amount REAL);"
+                                                    "INSERT INTO Figure VALUES ") +
+                                     QString::fromLatin1(rows));
+    return fixture.OpenOnCompany(QStringLiteral("Count.rpt"),
+                                 "title: Count\ntable: Figure\n"
+                                 "query: SELECT Line, Unit, Slip, Amount FROM Figure ORDER BY Line\n" + definition)
+        .Compute();
+  }
+  EngineFixture fixture;
+};
+
 // A count under a column counts each row whose value is there, whatever it
 // holds (a code, a text that is no figure, a number); a Null counts nothing.
-TEST(ColumnCountTest, ACountCountsEveryValueThereAndNoNull) {
-  EngineFixture fixture;
-  fixture.Database().ExecuteNative(QStringLiteral(
-      "CREATE TABLE Figure (Line INTEGER, Slip);"
-      "INSERT INTO Figure VALUES (1, 'PS1'), (2, NULL), (3, 'abc'), (4, 12.5), (5, NULL), (6, '1,200.00'), (7, 0)"));
+TEST_F(ColumnCountTest, ACountCountsEveryValueThereAndNoNull) {
   const report::ReportContent content =
-      fixture
-          .OpenOnCompany(QStringLiteral("Count.rpt"),
-                         QStringLiteral("title: Count\ntable: Figure\nquery: SELECT Line, Slip FROM Figure ORDER BY Line\n"
-                                        "column: Slip | {Figure.Slip} | 10 | | | count\n"))
-          .Compute();
+      Counted("(1, 'U', 'PS1', 0), (2, 'U', NULL, 0), (3, 'U', 'abc', 0), (4, 'U', 12.5, 0), (5, 'U', NULL, 0), "
+              "(6, 'U', '1,200.00', 0), (7, 'U', 0, 0)",
+              QStringLiteral("column: Slip | {Figure.Slip} | 10 | | | count\n"));
   ASSERT_EQ(content.body.details.size(), 7u);
   EXPECT_EQ(content.body.totals[0].Text(), QStringLiteral("5"));
 }
@@ -143,32 +153,24 @@ TEST(ColumnCountTest, ACountCountsEveryValueThereAndNoNull) {
 // A banded report's counts alike, per group, over the report and running
 // on each row; a count of the formula a sum adds counts its values there,
 // and the sum still adds them.
-TEST(ColumnCountTest, ABandedCountCountsEveryValueThereAndNoNull) {
-  EngineFixture fixture;
-  fixture.Database().ExecuteNative(QStringLiteral(
-      "CREATE TABLE Figure (Line INTEGER, Unit TEXT, Slip, Amount REAL);"
-      "INSERT INTO Figure VALUES (1, 'A', 'PS1', 1.5), (2, 'A', NULL, NULL), (3, 'A', 'abc', 2.25),"
-      " (4, 'B', '1,200.00', NULL), (5, 'B', 0, 3), (6, 'B', NULL, 4)"));
+TEST_F(ColumnCountTest, ABandedCountCountsEveryValueThereAndNoNull) {
   const report::ReportContent content =
-      fixture
-          .OpenOnCompany(QStringLiteral("Count.rpt"),
-                         QStringLiteral("title: Count\ntable: Figure\n"
-                                        "query: SELECT Line, Unit, Slip, Amount FROM Figure ORDER BY Line\n"
-                                        "page: A4 portrait | margins 10, 10, 10, 10\n"
-                                        "group: {Figure.Unit}\n"
-                                        "total: Unit Slips | count | {Figure.Slip} | group\n"
-                                        "total: Slips | count | {Figure.Slip}\n"
-                                        "total: Running | running count | {Figure.Slip}\n"
-                                        "total: Amounts | count | {Figure.Amount}\n"
-                                        "total: Sum | sum | {Figure.Amount}\n"
-                                        "band: detail | height 5\n"
-                                        "text: 0, 0, 40, 5 | {#Running}\n"
-                                        "band: group footer | height 5\n"
-                                        "text: 0, 0, 100, 5 | {Figure.Unit}: {#Unit Slips}\n"
-                                        "band: report footer | height 5\n"
-                                        "text: 0, 0, 100, 5 | All: {#Slips}, amounts {#Amounts}\n"
-                                        "field: 100, 0, 40, 5 | {#Sum} | format #,##0.00 | right\n"))
-          .Compute();
+      Counted("(1, 'A', 'PS1', 1.5), (2, 'A', NULL, NULL), (3, 'A', 'abc', 2.25), (4, 'B', '1,200.00', NULL), "
+              "(5, 'B', 0, 3), (6, 'B', NULL, 4)",
+              QStringLiteral("page: A4 portrait | margins 10, 10, 10, 10\n"
+                             "group: {Figure.Unit}\n"
+                             "total: Unit Slips | count | {Figure.Slip} | group\n"
+                             "total: Slips | count | {Figure.Slip}\n"
+                             "total: Running | running count | {Figure.Slip}\n"
+                             "total: Amounts | count | {Figure.Amount}\n"
+                             "total: Sum | sum | {Figure.Amount}\n"
+                             "band: detail | height 5\n"
+                             "text: 0, 0, 40, 5 | {#Running}\n"
+                             "band: group footer | height 5\n"
+                             "text: 0, 0, 100, 5 | {Figure.Unit}: {#Unit Slips}\n"
+                             "band: report footer | height 5\n"
+                             "text: 0, 0, 100, 5 | All: {#Slips}, amounts {#Amounts}\n"
+                             "field: 100, 0, 40, 5 | {#Sum} | format #,##0.00 | right\n"));
   QStringList texts;
   for (const report::LayoutPage& page : content.layout->pages)
     for (const report::LayoutItem& item : page.items) texts << item.text;

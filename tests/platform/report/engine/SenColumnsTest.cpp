@@ -126,32 +126,28 @@ class SenColumnFaultsTest : public testing::Test {
 };
 
 // A declaration that does not fit the data is said, naming the file and the
-// column, rather than printing sen as ringgit or ringgit as sen.
+// column, rather than printing sen as ringgit or ringgit as sen: a fraction
+// after whole numbers too, whether the column reads its numbers as of one
+// kind (REAL) or as whole numbers first and a fraction after (NUMERIC).
 TEST_F(SenColumnFaultsTest, AColumnThatHoldsNoWholeSenOrIsMissingIsSaid) {
-  fixture.Database().ExecuteNative("CREATE TABLE Figure (Amount REAL); INSERT INTO Figure VALUES (1200), (12.5)");
-  try {
-    Open("SELECT Amount FROM Figure", "Amount").Compute();
-    ADD_FAILURE();
-  } catch (const report::ReportError& error) {
-    EXPECT_EQ(error.Text(), "Sen.rpt: the column Amount holds 12.5, which is no whole number of sen");
+  for (const char* type : {"REAL", "NUMERIC"}) {
+    SCOPED_TRACE(type);
+    fixture.Database().ExecuteNative(
+        QStringLiteral("DROP TABLE IF EXISTS Figure; CREATE TABLE Figure (Amount %1); "
+                       "INSERT INTO Figure VALUES (1200), (NULL), (12.5)")
+            .arg(QString::fromLatin1(type)));
+    try {
+      Open("SELECT Amount FROM Figure", "Amount").Compute();
+      ADD_FAILURE();
+    } catch (const report::ReportError& error) {
+      EXPECT_EQ(error.Text(), "Sen.rpt: the column Amount holds 12.5, which is no whole number of sen");
+    }
   }
   try {
     Open("SELECT Amount FROM Figure", "Amount, Basic").Compute();
     ADD_FAILURE();
   } catch (const report::ReportError& error) {
     EXPECT_TRUE(error.Text().startsWith("Sen.rpt: ")) << error.Text().toStdString();
-  }
-}
-
-// A column read as whole numbers on its first rows and a fraction after is
-// said as well, however its first rows read.
-TEST_F(SenColumnFaultsTest, AFractionAfterWholeNumbersIsSaid) {
-  fixture.Database().ExecuteNative("CREATE TABLE Figure (Amount NUMERIC); INSERT INTO Figure VALUES (1200), (NULL), (12.5)");
-  try {
-    Open("SELECT Amount FROM Figure", "Amount").Compute();
-    ADD_FAILURE();
-  } catch (const report::ReportError& error) {
-    EXPECT_EQ(error.Text(), "Sen.rpt: the column Amount holds 12.5, which is no whole number of sen");
   }
 }
 
