@@ -367,26 +367,41 @@ class Builder {
     return group;
   }
 
+  // Every column's total in one pass over the rows, each row's values read
+  // together rather than once per column: a long report's rows lie far
+  // apart in memory. A count asks only whether each value is there: a text
+  // (a code, a name, the usual column counted) is never read as a number.
   CellLine Totals(const std::vector<int>& rows) const {
+    const size_t columns = columns_.size();
+    std::vector<size_t> totalled;
+    std::vector<PrintedSum> sums;
+    sums.reserve(columns);
+    for (size_t c = 0; c < columns; ++c) {
+      const ColumnDefinition& column = definition_.columns[c];
+      if (column.total != Total::None) totalled.push_back(c);
+      sums.emplace_back(column.total == Total::Sum ? FigurePlaces(column.format).value_or(kSenPlaces) : kSenPlaces);
+    }
+    std::vector<int> counts(columns, 0);
+    for (int row : rows) {
+      for (size_t c : totalled) {
+        const QVariant& value = ColumnValue(row, c);
+        if (definition_.columns[c].total == Total::Count) {
+          counts[c] += Addend::Counts(value) ? 1 : 0;
+        } else if (const std::optional<Addend> addend = Addend::Of(value)) {
+          sums[c].Add(*addend);
+        }
+      }
+    }
     CellLine totals;
-    for (size_t c = 0; c < columns_.size(); ++c) {
+    for (size_t c = 0; c < columns; ++c) {
       const ColumnDefinition& column = definition_.columns[c];
       if (column.total == Total::None) {
         totals.push_back({});
-        continue;
+      } else if (column.total == Total::Count) {
+        totals.emplace_back(QVariant(counts[c]), QString());
+      } else {
+        totals.emplace_back(sums[c].Value(), column.format, sums[c].Text(column.format));
       }
-      if (column.total == Total::Count) {
-        // A count asks only whether each value is there: a text (a code, a
-        // name, the usual column counted) is never read as a number.
-        const auto count = std::count_if(rows.begin(), rows.end(), [&](int row) { return Addend::Counts(ColumnValue(row, c)); });
-        totals.emplace_back(QVariant(static_cast<int>(count)), QString());
-        continue;
-      }
-      PrintedSum sum(FigurePlaces(column.format).value_or(kSenPlaces));
-      for (int row : rows) {
-        if (const std::optional<Addend> value = Addend::Of(ColumnValue(row, c))) sum.Add(*value);
-      }
-      totals.emplace_back(sum.Value(), column.format, sum.Text(column.format));
     }
     return totals;
   }
