@@ -13,6 +13,7 @@
 #include "EveryReturnScreen.h"
 #include "LayoutTexts.h"
 #include "QtPrint.h"
+#include "WrittenLines.h"
 #include "catalogue/frmCrystal_Report.h"
 #include "diskfiles/ReturnList.h"
 
@@ -64,17 +65,12 @@ class StoredTextAmountsTest : public EveryReturnScreenTest {
   // (CP39 and zakat), or to the path the clerk is asked for (the chooser's
   // files): its lines; none when it writes none.
   QStringList Written(const QString& prefix, const std::function<void()>& output) {
-    const QDir desktop(desktop_);
-    for (const QString& old : desktop.entryList({prefix + "*"}, QDir::Files)) QFile::remove(desktop.filePath(old));
     const QString path = folder.File("out/" + prefix);
-    QFile::remove(path);
-    ui->Clear();
-    if (!prefix.startsWith("CP39_") && !prefix.startsWith("ZAKAT")) ui->AnswerSave(path);
-    output();
-    const QStringList files = desktop.entryList({prefix + "*"}, QDir::Files);
-    QFile file(files.size() == 1 ? desktop.filePath(files.first()) : path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    return WrittenLines(desktop_, prefix, path, [&] {
+      ui->Clear();
+      if (!prefix.startsWith("CP39_") && !prefix.startsWith("ZAKAT")) ui->AnswerSave(path);
+      output();
+    });
   }
 
   QString LastMessage() const { return Messages().empty() ? QString() : Messages().back().text; }
