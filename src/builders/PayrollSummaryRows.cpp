@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "builders/SenAmountSql.h"
+#include "foundation/PayslipTotalsSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
 
@@ -40,12 +41,12 @@ const char* const kAmounts[] = {"Basic",   "Overtime", "Allowance", "Bonus",    
                                 "EESSIP",  "EERSIP",   "BF",        "ThisZakat", "TaxAfterZakat", "CP38",
                                 "Deduction"};
 
-// The gross pay, the deductions and the nett pay as the payslip's view adds
-// them up, here of the amounts in whole sen, so that each row's totals are
-// the sums of the figures the summaries print beside them, however large.
-const QString kGross = QStringLiteral("r.Basic + r.Overtime + r.\"Allowance\" + r.Bonus + r.LeavePay + r.AdjPay + r.Others");
-const QString kDeductions = QStringLiteral(
-    "r.EESEPF + r.EESSOCSO + r.EESSIP + r.TaxAfterZakat + r.CP38 + r.ThisZakat + r.BF + r.Deduction - r.Advance");
+// The gross pay, the deductions and the nett pay as the payroll adds them
+// up, here of the amounts in whole sen, so that each row's totals are the
+// sums of the figures the summaries print beside them, however large.
+const QString kGross = PayslipTotalsSql::Sql(PayslipTotalsSql::Total::Gross, QStringLiteral("r"));
+const QString kDeductions = PayslipTotalsSql::Sql(PayslipTotalsSql::Total::Deductions, QStringLiteral("r"));
+const QString kNett = PayslipTotalsSql::Sql(PayslipTotalsSql::Total::Nett, QStringLiteral("r"));
 
 // The unit and project are the copy's, where a code that holds nothing is
 // the blank code, so that the summaries group such payslips with the blank
@@ -65,7 +66,7 @@ QString StageStatement(const QString& stagingTable, bool inRange) {
          "Project_Description, Position_Description, " + columns.join(", ") + ", Gross, TotalDeduction, NettPay) "
          "SELECT r.PaySlip_No, r.Pay_Date, r.Pay_Mode, r.Employee_No, r.Employee_Name, r.BU_Code, "
          "r.BU_Description, r.Project, r.Project_Description, r.Position_Description, " +
-         staged.join(", ") + ", " + kGross + ", " + kDeductions + ", (" + kGross + ") - (" + kDeductions + ")" +
+         staged.join(", ") + ", " + kGross + ", " + kDeductions + ", " + kNett +
          " FROM (SELECT p.PaySlip_No, p.Pay_Date, p.Pay_Mode, p.Employee_No, e.Employee_Name, t.BU_Code, "
          "c.Description AS BU_Description, t.Project, j.Description AS Project_Description, "
          "o.Position_Description, " +
