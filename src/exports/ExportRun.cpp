@@ -1,5 +1,8 @@
 #include "exports/ExportRun.h"
 
+#include <exception>
+#include <utility>
+
 #include "exports/ExportConditions.h"
 #include "exports/ExportFixedColumns.h"
 #include "exports/ExportHistory.h"
@@ -21,35 +24,86 @@ QString NameList(const QStringList& columns) {
   return names.join(", ");
 }
 
-// While the export runs, the pages it frees in the temporary database (the
-// last export's work and result tables, emptied and dropped, and the old
-// cells of the rows it completes) go to the free list as they are rather
-// than first overwritten with zeros, which wrote every freed page once more
-// and doubled what the commit copies into the file. The rows freed are the
-// last export's, which its own workbook and the new tables' rows, written
-// over those pages, hold as well; the clerk's company database is not
-// touched. The setting the connection had is put back afterwards.
-class FreedPagesKept {
+// How the temporary database is written while the export runs. It is the
+// program's scratch file, made afresh from its template each time the program
+// starts, and the export rewrites all of it: its commit need not wait for the
+// disk, nor copy every page once into a write-ahead log and once more into the
+// file. A rollback journal beside the file still undoes a failed run and, after
+// a crash, is rolled back when the file is next opened. The pages freed (the
+// last export's tables, emptied and dropped) go to the free list as they are
+// rather than first overwritten with zeros, which wrote every freed page once
+// more. Only the temporary database's own settings change; the clerk's
+// company database, attached to it, keeps its own. Each setting the
+// connection had is put back afterwards, in the reverse order: the journal
+// goes back to the log before the disk is waited for again, as changing it
+// writes the file's header, whose sync would wait for every page the export
+// wrote.
+struct ScratchSetting {
+  const char* pragma;
+  const char* value;
+};
+constexpr ScratchSetting kScratchSettings[] = {
+    {"secure_delete", "0"},
+    {"synchronous", "OFF"},
+    {"journal_mode", "DELETE"},
+};
+
+class ScratchSettings {
  public:
-  explicit FreedPagesKept(db::Connection& temp)
-      : temp_(temp), before_(temp.OpenNative("PRAGMA main.secure_delete").Fields(0).toInt()) {
-    temp_.ExecuteNative("PRAGMA main.secure_delete = 0");
-  }
-  ~FreedPagesKept() {
-    try {
-      temp_.ExecuteNative("PRAGMA main.secure_delete = " + QString::number(before_));
-    } catch (...) {
-      // The setting only decides whether freed pages are zeroed; a
-      // connection that cannot be told keeps them as they are.
+  explicit ScratchSettings(db::Connection& temp) : temp_(temp) {
+    for (const ScratchSetting& setting : kScratchSettings) {
+      const QString pragma = "PRAGMA main." + QString::fromUtf8(setting.pragma);
+      try {
+        const QString before = temp_.OpenNative(pragma).Fields(0).toString();
+        temp_.ExecuteNative(pragma + " = " + QString::fromUtf8(setting.value));
+        before_.push_back({pragma, before});
+      } catch (const std::exception&) {
+        // A setting the connection cannot take now (another connection
+        // holds the file, or a transaction is open) only leaves the run
+        // slower; the run itself is the same.
+      }
     }
   }
-  FreedPagesKept(const FreedPagesKept&) = delete;
-  FreedPagesKept& operator=(const FreedPagesKept&) = delete;
+  ~ScratchSettings() {
+    for (auto setting = before_.rbegin(); setting != before_.rend(); ++setting) {
+      try {
+        temp_.ExecuteNative(setting->first + " = " + setting->second);
+      } catch (...) {
+        // The settings decide only how the file is written; a connection
+        // that cannot be told keeps the export's.
+      }
+    }
+  }
+  ScratchSettings(const ScratchSettings&) = delete;
+  ScratchSettings& operator=(const ScratchSettings&) = delete;
 
  private:
   db::Connection& temp_;
-  int before_;
+  std::vector<std::pair<QString, QString>> before_;  // each pragma and its value before the run
 };
+
+// Columns that tell the work rows apart in most exports: a payslip's number
+// (a row per payslip) and an employee's (a row per employee, as without
+// payslips or in a month's export).
+const char* const kRowKeys[] = {"PaySlip No", "Employee No"};
+
+// Whether the rows of the result can hold no two alike: a chosen column
+// has a value of its own on every row, compared as the result's DISTINCT
+// compares it (the column's collation; a Null counts as a value there and
+// is not counted here, so a Null makes the rows undecided). The DISTINCT
+// then removes nothing and its sort over every chosen column can be spared.
+bool ChosenKeyIsUnique(db::Connection& temp, const QStringList& columns, const QString& rows) {
+  for (const char* key : kRowKeys) {
+    const QString column = QString::fromUtf8(key);
+    if (!columns.contains(column, Qt::CaseInsensitive)) continue;
+    const QString name = ExportSql::Name(column);
+    if (temp.OpenNative("SELECT COUNT(*) = COUNT(DISTINCT " + name + ") FROM main.Employee_Details_Export" + rows)
+            .Fields(0)
+            .toInt() == 1)
+      return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -93,7 +147,7 @@ ColumnChoice ChooseColumns(db::Connection& company, const QStringList& hiddenFie
 bool Build(db::Connection& temp, const QString& companyDatabase, const ExportRequest& request,
            const ColumnChoice& choice) {
   const db::AttachedDatabase attached(temp, companyDatabase, QString::fromUtf8(ExportSql::kCompany));
-  const FreedPagesKept freedPagesKept(temp);
+  const ScratchSettings scratchSettings(temp);
   db::Transaction transaction(temp);
   temp.ExecuteNative("DELETE FROM main.Employee_Details_Export");
   ExportFixedColumns::Insert(temp, request.withoutPayslip,
@@ -109,7 +163,8 @@ bool Build(db::Connection& temp, const QString& companyDatabase, const ExportReq
                            ? QString()
                            : " WHERE \"PaySlip No\" <> ''" +
                                  ExportConditions::Condition(request, ExportConditions::Names::kWorkTable);
-  temp.ExecuteNative("CREATE TABLE main.BreltPayrollExport AS SELECT DISTINCT " + NameList(choice.columns) +
+  const QString distinct = ChosenKeyIsUnique(temp, choice.columns, rows) ? QString() : QStringLiteral("DISTINCT ");
+  temp.ExecuteNative("CREATE TABLE main.BreltPayrollExport AS SELECT " + distinct + NameList(choice.columns) +
                      " FROM main.Employee_Details_Export" + rows);
   transaction.Commit();
   return true;

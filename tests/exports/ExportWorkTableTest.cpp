@@ -3,6 +3,7 @@
 // the run's filters and failures.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "ExportFixture.h"
@@ -137,6 +138,79 @@ TEST_F(ExportTest, HistoryReachesTheRowsUpToTheLastThatAskedForIt) {
   const int s2 = seen.indexOf(QRegularExpression("^S2:.*"));
   EXPECT_EQ(seen[s2].toStdString(), "S2:01-01-2024:-");
   EXPECT_EQ(seen[s1].toStdString(), s1 < s2 ? "S1:01-01-2024:-" : "S1:-:-");
+}
+
+// The result takes each different row once, in the order the work rows
+// first give it, whether the chosen columns hold a number of their own on
+// every row (a payslip's, or an employee's paid once) or repeat one.
+TEST_F(ExportTest, ResultRowsAreTheDifferentWorkRowsInTheirOrder) {
+  struct Case {
+    const char* name;
+    QStringList fields;
+    QStringList businessUnits;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {"a payslip's number", {"[Pay Date]", "[PaySlip No]"}, {"KCH", "MRI"},
+       "31-01-2025|S1,15-01-2025|S2,10-01-2025|S3"},
+      {"an employee paid twice, rows that differ", {"[Employee No]", "[Pay Date]"}, {"KCH", "MRI"},
+       "E1|31-01-2025,E1|15-01-2025,E2|10-01-2025"},
+      {"an employee paid twice, rows alike", {"[Employee Name]", "[Employee No]"}, {"KCH", "MRI"},
+       "O'Brien Lee|E1,Ah Kow|E2"},
+      {"the same rows without a number", {"[Employee Name]", "[Pay Mode]"}, {"KCH", "MRI"}, "O'Brien Lee|M,Ah Kow|D"},
+      {"each employee paid once", {"[Employee No]", "[Pay Mode]"}, {"MRI"}, "E2|D"},
+  };
+  for (const Case& c : cases) {
+    ExportRequest request = January(c.fields);
+    request.businessUnits = c.businessUnits;
+    ASSERT_TRUE(Run(request)) << c.name;
+    const QStringList columns = temp.ColumnsOf("BreltPayrollExport");
+    ASSERT_EQ(columns.size(), 2) << c.name;
+    const db::Recordset rows = temp.OpenNative(
+        "SELECT group_concat(r, ',') FROM (SELECT \"" + columns[0] + "\" || '|' || \"" + columns[1] +
+        "\" AS r FROM BreltPayrollExport ORDER BY rowid)");
+    EXPECT_EQ(rows.Rows().front()[0].toString().toStdString(), c.rows) << c.name;
+  }
+}
+
+// The run writes the temporary database its own way and puts the
+// connection's settings back, after a run that goes through, one that finds
+// nothing and one that fails; the company database keeps its settings
+// throughout.
+TEST_F(ExportTest, RunsLeaveBothDatabasesAsTheyWereSet) {
+  const char* const pragmas[] = {"journal_mode", "synchronous", "secure_delete", "cache_size"};
+  auto settings = [&](db::Connection& connection) {
+    QStringList values;
+    for (const char* pragma : pragmas)
+      values << QString::fromUtf8(pragma) + "=" +
+                    connection.OpenNative("PRAGMA main." + QString::fromUtf8(pragma)).Fields(0).toString();
+    return values.join(' ');
+  };
+  const QString tempBefore = settings(temp);
+  const QString companyBefore = settings(company);
+  ASSERT_TRUE(tempBefore.startsWith("journal_mode=wal synchronous=1 ")) << tempBefore.toStdString();
+  struct Case {
+    const char* name;
+    QStringList fields;
+    QStringList businessUnits;
+  };
+  const Case cases[] = {
+      {"a run that goes through", {"[PaySlip No]"}, {"KCH"}},
+      {"a run that finds nothing", {"[PaySlip No]"}, {"K'CH"}},
+      {"a run that fails", {"[PaySlip No]", "[No Such Column]"}, {"MRI"}},
+  };
+  for (const Case& c : cases) {
+    ExportRequest request = January(c.fields);
+    request.businessUnits = c.businessUnits;
+    try {
+      Run(request);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(settings(temp).toStdString(), tempBefore.toStdString()) << c.name;
+    EXPECT_EQ(settings(company).toStdString(), companyBefore.toStdString()) << c.name;
+    EXPECT_FALSE(QFileInfo::exists(temp.DatabasePath() + "-journal")) << c.name;
+  }
+  EXPECT_EQ(Dump("BreltPayrollExport", "\"PaySlip No\"").toStdString(), "[S1]\nPaySlip No = S1\n[S2]\nPaySlip No = S2\n");
 }
 
 TEST(ExportConditionsTest, PayDatesAreDayMonthYear) {
