@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev
   libsqlite3-dev sqlite3
+  zlib1g-dev  # the PDFs' streams compressed
   libgtest-dev libgmock-dev
   fonts-liberation
   # the reports' fonts: fontconfig finds a face for the characters the

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/report/engine/FlateStream.h"
 #include "platform/report/engine/FontTableNumbers.h"
 #include "platform/report/engine/PdfNumbers.h"
 #include "platform/report/engine/PdfOutput.h"
@@ -122,11 +123,12 @@ void WritePdfFont(PdfOutput& out, int font, const FontFace& face, const std::vec
   out.Begin(descriptor);
   out.Write(Descriptor(face, name, file));
   out.End();
-  const QByteArray compressed = PdfOutput::Compress(program.constData(), program.size());
+  FlateStream flate;
+  const QByteArray compressed = flate.Compress(program.constData(), program.size());
   if (face.CffOutlines()) out.Stream(file, " /Subtype /CIDFontType0C", compressed);
   else out.Stream(file, "", compressed, program.size());
   const std::string cmap = ToUnicode(face, used);
-  out.Stream(toUnicode, "", PdfOutput::Compress(cmap.data(), static_cast<qsizetype>(cmap.size())));
+  out.Stream(toUnicode, "", flate.Compress(cmap.data(), static_cast<qsizetype>(cmap.size())));
 }
 
 }  // namespace report

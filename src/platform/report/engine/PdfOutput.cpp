@@ -5,12 +5,6 @@
 #include "platform/report/engine/PdfNumbers.h"
 
 namespace report {
-namespace {
-
-constexpr int kCompressionLevel = 1;
-constexpr int kZlibLengthPrefix = 4;  // qCompress puts the length first; the rest is a zlib stream
-
-}  // namespace
 
 PdfOutput::PdfOutput(QIODevice& device) : device_(device) {
   // The second line's bytes above 127 tell a transfer that the file is binary.
@@ -66,12 +60,6 @@ void PdfOutput::Finish(int root, int info) {
   AppendInteger(xref, table);
   xref += "\n%%EOF\n";
   Write(xref);
-}
-
-QByteArray PdfOutput::Compress(const char* data, qsizetype size) {
-  QByteArray compressed = qCompress(reinterpret_cast<const uchar*>(data), size, kCompressionLevel);
-  compressed.remove(0, kZlibLengthPrefix);
-  return compressed;
 }
 
 std::string PdfReference(int object) {

@@ -22,7 +22,7 @@ class PdfOutput {
   void Begin(int object);
   void End() { Write("\nendobj\n"); }
   // A whole object: a dictionary (without its brackets) and a stream,
-  // compressed, whose length the dictionary gets.
+  // compressed (FlateStream), whose length the dictionary gets.
   void Stream(int object, const std::string& dictionary, const QByteArray& compressed, qint64 length1 = -1);
   void Write(const char* text) { Write(text, static_cast<qint64>(std::char_traits<char>::length(text))); }
   void Write(const std::string& text) { Write(text.data(), static_cast<qint64>(text.size())); }
@@ -31,9 +31,6 @@ class PdfOutput {
   bool Failed() const { return failed_; }
   // The cross-reference table and trailer; every reserved object must have been written.
   void Finish(int root, int info);
-
-  // A zlib stream of data at a fast level, for /FlateDecode.
-  static QByteArray Compress(const char* data, qsizetype size);
 
  private:
   QIODevice& device_;

@@ -2,17 +2,20 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
+#include "platform/report/engine/FlateStream.h"
 #include "platform/report/engine/PdfFontObjects.h"
 #include "platform/report/engine/PdfFonts.h"
 #include "platform/report/engine/PdfNumbers.h"
@@ -22,22 +25,25 @@
 namespace report {
 namespace {
 
-constexpr unsigned kMostThreads = 8;
+constexpr int kMostThreads = 8;
 constexpr int kPagesAheadPerThread = 8;  // pages done but not yet written, per thread
 
 // The pages' streams made and compressed by several threads while the
 // pages after them are still being laid out: a page is handed over once it
 // is finished, and the streams are taken back in page order. The one who
 // hands pages over waits rather than run further ahead of the writing than
-// the window allows.
+// the window allows. With one processor to run on, each page is drawn as it
+// is handed over, by the one who hands it: a thread of its own would only
+// add the switching between the two at every page.
 class PagePipeline {
  public:
   PagePipeline(double paperHeight, PdfFonts& fonts) : paperHeight_(paperHeight), fonts_(fonts) {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-    window_ = static_cast<int>(threads) * kPagesAheadPerThread;
+    const int processors = std::clamp(QThread::idealThreadCount(), 1, kMostThreads);
+    window_ = processors * kPagesAheadPerThread;
     slots_.resize(window_);
-    uses_.resize(threads);
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Work(uses_[i]); });
+    uses_.resize(processors);
+    if (processors == 1) return;
+    for (int i = 0; i < processors; ++i) threads_.emplace_back([this, i] { Work(uses_[i]); });
   }
 
   ~PagePipeline() { Stop(); }
@@ -51,6 +57,10 @@ class PagePipeline {
 
   // Hands the next page over; only when not Full().
   void Put(PdfPageItems page) {
+    if (threads_.empty()) {
+      Draw({put_++, std::move(page)}, uses_.front(), flate_);
+      return;
+    }
     {
       const std::lock_guard lock(mutex_);
       queue_.push_back({put_++, std::move(page)});
@@ -106,6 +116,7 @@ class PagePipeline {
   }
 
   void Work(GlyphUse& used) {
+    std::optional<FlateStream> flate;
     for (;;) {
       Task task;
       {
@@ -115,16 +126,23 @@ class PagePipeline {
         task = std::move(queue_.front());
         queue_.pop_front();
       }
-      try {
-        const std::string content = PdfPageContent(task.items, paperHeight_, fonts_, used);
-        QByteArray stream = PdfOutput::Compress(content.data(), static_cast<qsizetype>(content.size()));
-        const std::lock_guard lock(mutex_);
-        slots_[task.page % window_] = {std::move(stream), true};
-      } catch (...) {
-        const std::lock_guard lock(mutex_);
-        if (!failure_) failure_ = std::current_exception();
-      }
+      Draw(task, used, flate);
       done_.notify_all();
+    }
+  }
+
+  // A page's stream, made and compressed into its slot; the compressor is
+  // made for the first page drawn.
+  void Draw(const Task& task, GlyphUse& used, std::optional<FlateStream>& flate) {
+    try {
+      const std::string content = PdfPageContent(task.items, paperHeight_, fonts_, used);
+      if (!flate) flate.emplace();
+      QByteArray stream = flate->Compress(content.data(), static_cast<qsizetype>(content.size()));
+      const std::lock_guard lock(mutex_);
+      slots_[task.page % window_] = {std::move(stream), true};
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      if (!failure_) failure_ = std::current_exception();
     }
   }
 
@@ -142,6 +160,7 @@ class PagePipeline {
   bool stopped_ = false;
   std::exception_ptr failure_;
   std::vector<std::thread> threads_;
+  std::optional<FlateStream> flate_;  // the pages drawn as they are handed over
 };
 
 // A finished page for the drawing threads, each text's look given its font

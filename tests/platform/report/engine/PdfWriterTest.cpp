@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <sched.h>
+
 #include <optional>
 #include <utility>
 
@@ -227,6 +229,64 @@ TEST_F(PdfWriterTest, AColumnReportIsWrittenAsItsPagesAreDrawn) {
     EXPECT_NEAR(pdfLeft, screenLeft, 1) << top;
     EXPECT_NEAR(pdfRight, screenRight, 1) << top;
   }
+}
+
+// The calling thread kept to its first processor while it lives, as a
+// program started on one processor is.
+class OneProcessor {
+ public:
+  OneProcessor() {
+    sched_getaffinity(0, sizeof all_, &all_);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (!CPU_ISSET(cpu, &all_)) continue;
+      CPU_SET(cpu, &one);
+      break;
+    }
+    sched_setaffinity(0, sizeof one, &one);
+  }
+  ~OneProcessor() { sched_setaffinity(0, sizeof all_, &all_); }
+  OneProcessor(const OneProcessor&) = delete;
+  OneProcessor& operator=(const OneProcessor&) = delete;
+
+ private:
+  cpu_set_t all_;
+};
+
+// On one processor the pages are drawn by the thread that lays them out,
+// on several by threads of their own: the file is the same byte for byte,
+// its pages in order, every glyph a page drew (the stand-ins for Han and
+// Tamil on some pages only) in its fonts.
+TEST_F(PdfWriterTest, APdfIsTheSameOnOneProcessorAsOnSeveral) {
+  cpu_set_t mine;
+  sched_getaffinity(0, sizeof mine, &mine);
+  if (CPU_COUNT(&mine) < 2) GTEST_SKIP() << "one processor to run on";
+  // Names in Han and Tamil on the first page alone, 240 rows over five pages.
+  report::ReportContent content = Columns();
+  const std::vector<report::CellLine> three = content.body.details;
+  content.body.details.clear();
+  for (int row = 0; row < 240; ++row) {
+    report::CellLine line = three[row < 30 ? row % 3 : 2];
+    line[0] = report::Cell(line[0].Text() + QStringLiteral(" %1").arg(row));
+    content.body.details.push_back(line);
+  }
+  content.body.rowCount = static_cast<int>(content.body.details.size());
+  const QString several = folder.File(QStringLiteral("several.pdf"));
+  const QString one = folder.File(QStringLiteral("one.pdf"));
+  report::RenderPdf(content, several);
+  {
+    const OneProcessor kept;
+    report::RenderPdf(content, one);
+  }
+  QFile a(several), b(one);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), b.readAll());
+  const QStringList pages = PdfPages(one);
+  ASSERT_GE(pages.size(), 4);
+  for (const char* expected : {"TAN WEI MING 陈伟明 27", "GOPAL A/L SEKAR கோபால் சேகர் 28"})
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8(expected))) << expected << "\n" << pages[0].toStdString();
+  EXPECT_TRUE(pages.last().contains(QStringLiteral("LIM AH KOW 239"))) << pages.last().toStdString();
 }
 
 TEST_F(PdfWriterTest, WriteFailuresNameThePathAndLeaveNoFile) {
