@@ -75,12 +75,13 @@ QString JoinedItems(const QStringList& items) {
 ExportStaging::Part StageList(db::Connection& temp, const DetailList& list, const QString& name) {
   QStringList values;
   QStringList names;
-  QStringList assignments;
+  ExportStaging::Part part{name, {}, {}};
   for (std::size_t i = 0; i < list.columns.size(); ++i) {
     const QString v = "v" + QString::number(i);
     values << TrimmedText("d." + ExportSql::Name(QString::fromUtf8(list.columns[i].field)));
     names << v;
-    assignments << ExportSql::Name(QString::fromUtf8(list.columns[i].column)) + " = " + name + "." + v;
+    part.columns << QString::fromUtf8(list.columns[i].column);
+    part.values << name + "." + v;
   }
   ExportStaging::Create(temp, name, names);
   const std::unique_ptr<db::Statement> insert =
@@ -101,7 +102,8 @@ ExportStaging::Part StageList(db::Connection& temp, const DetailList& list, cons
   // compares: rows of one employee share the key whatever their case.
   temp.ReadNative("SELECT d.Employee_No, lower(d.Employee_No), " + values.join(", ") + " FROM " +
                       Company(QString::fromUtf8(list.table)) +
-                      " AS d WHERE d.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export) "
+                      " AS d WHERE d.Employee_No IN (SELECT \"Employee No\" FROM " +
+                      QString::fromUtf8(ExportSql::kStagedRows) + ") "
                       "ORDER BY d.Employee_No, d.ID, d.rowid",
                   [&](const db::RowView& row) {
                     const QString key = row.Text(1);
@@ -113,7 +115,7 @@ ExportStaging::Part StageList(db::Connection& temp, const DetailList& list, cons
                     for (std::size_t c = 0; c < items.size(); ++c) items[c] << row.Text(int(c) + 2);
                   });
   store();
-  return {name, assignments};
+  return part;
 }
 
 }  // namespace
@@ -128,12 +130,12 @@ std::vector<ExportStaging::Part> StageLists(db::Connection& temp) {
 ExportStaging::Part StageAllowances(db::Connection& temp, const std::vector<AllowanceType>& types) {
   const QString name = QStringLiteral("export_allowances");
   QStringList pivots;
-  QStringList assignments;
+  ExportStaging::Part part{name, {}, {}};
   for (std::size_t i = 0; i < types.size(); ++i) {
     const QString c = "c" + QString::number(i);
     pivots << "MAX(CASE WHEN code = " + db::SqlLiteral(types[i].code) + " THEN amount END) AS " + c;
-    assignments << ExportSql::Name(ExportSql::AllowanceColumn(types[i].description, types[i].code)) + " = " + name +
-                       "." + c;
+    part.columns << ExportSql::AllowanceColumn(types[i].description, types[i].code);
+    part.values << name + "." + c;
   }
   QStringList names;
   for (std::size_t i = 0; i < types.size(); ++i) names << "c" + QString::number(i);
@@ -144,9 +146,9 @@ ExportStaging::Part StageAllowances(db::Connection& temp, const std::vector<Allo
       "ROW_NUMBER() OVER (PARTITION BY a.Employee_No, t.Allowance_Code ORDER BY a.ID DESC, a.rowid DESC) AS r "
       "FROM " + Company("\"Allowance\"") + " AS a INNER JOIN " + Company("Allowance_Type") +
           " AS t ON a.Allowance_Code = t.Allowance_Code "
-          "WHERE a.Employee_No IN (SELECT \"Employee No\" FROM main.Employee_Details_Export)) "
+          "WHERE a.Employee_No IN (SELECT \"Employee No\" FROM " + QString::fromUtf8(ExportSql::kStagedRows) + ")) "
           "SELECT emp, " + pivots.join(", ") + " FROM latest WHERE r = 1 GROUP BY emp");
-  return {name, assignments};
+  return part;
 }
 
 }  // namespace ExportDetailLists

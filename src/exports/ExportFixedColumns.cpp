@@ -167,8 +167,8 @@ void Insert(db::Connection& temp, bool withoutPayslip, const QString& sourceCond
     values << ValueOf(column, withoutPayslip);
   }
   const QString company = QString::fromUtf8(ExportSql::kCompany);
-  const QString insert = "INSERT INTO main.Employee_Details_Export (" + names.join(", ") + ") SELECT " +
-                         values.join(", ") + " FROM ";
+  const QString insert = "INSERT INTO " + QString::fromUtf8(ExportSql::kStagedRows) + " (" + names.join(", ") +
+                         ") SELECT " + values.join(", ") + " FROM ";
   if (withoutPayslip) {
     temp.ExecuteNative(insert + company +
                        ".View_Business_Unit_Report_Export_Without_Payslip AS s WHERE s.Employee_No <> ''" +

@@ -9,8 +9,9 @@ namespace db {
 class Connection;
 }
 
-// The first stage of the export: one work-table row per source row with its
-// 105 fixed columns, taken from the attached company database's view.
+// The first stage of the export: one staged row (ExportSql::kStagedRows) per
+// source row with its 105 fixed columns, taken from the attached company
+// database's view.
 namespace ExportFixedColumns {
 
 // Inserts the rows of the source view that pass the condition (written with

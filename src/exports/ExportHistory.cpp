@@ -57,7 +57,7 @@ QString Newest(const QString& value, const QString& test, int offset = 0) {
          " LIMIT 1 OFFSET " + QString::number(offset) + ")";
 }
 
-// The employees of the work table with the last row (by rowid) that asked
+// The employees of the staged rows with the last row (by rowid) that asked
 // for each kind of history.
 void CollectLastRows(db::Connection& temp) {
   ExportStaging::Drop(temp, "export_history_rows");
@@ -65,7 +65,7 @@ void CollectLastRows(db::Connection& temp) {
       "CREATE TEMP TABLE export_history_rows AS SELECT \"Employee No\" AS emp, "
       "MAX(CASE WHEN \"Pay Mode\" = 'M' COLLATE BINARY THEN rowid END) AS last_monthly, "
       "MAX(CASE WHEN \"Pay Mode\" = 'M' COLLATE BINARY THEN NULL ELSE rowid END) AS last_daily "
-      "FROM main.Employee_Details_Export GROUP BY \"Employee No\"");
+      "FROM " + QString::fromUtf8(ExportSql::kStagedRows) + " GROUP BY \"Employee No\"");
 }
 
 // The employees whose rows take a kind: they asked for it and are now paid
@@ -77,20 +77,21 @@ QString Takers(const QString& payMode) {
 
 QString LastAsked(const QString& lastColumn) { return "p." + lastColumn + " IS NOT NULL"; }
 
-// A history column set only on the rows up to the employee's last row that
+// A history value given only to the rows up to the employee's last row that
 // asked for the kind.
-QString UpToLast(const QString& table, const QString& column, const QString& value) {
-  return ExportSql::Name(column) + " = CASE WHEN w.rowid <= " + table + ".last THEN " + table + "." + value + " END";
+QString UpToLast(const QString& table, const QString& value) {
+  return "CASE WHEN w.rowid <= " + table + ".last THEN " + table + "." + value + " END";
 }
 
 ExportStaging::Part StageMonthly(db::Connection& temp) {
   const QString name = QStringLiteral("export_monthly");
   QStringList values{"p.emp AS emp", "p.last_monthly AS last"};
-  QStringList assignments;
+  ExportStaging::Part part{name, {}, {}};
   auto add = [&](const QString& column, const QString& value) {
-    const QString alias = "c" + QString::number(assignments.size());
+    const QString alias = "c" + QString::number(part.columns.size());
     values << value + " AS " + alias;
-    assignments << UpToLast(name, column, alias);
+    part.columns << column;
+    part.values << UpToLast(name, alias);
   };
   const QString terminate = QStringLiteral("x.Terminate_Date");
   for (const HistoryColumn& c : MonthlyTexts()) {
@@ -106,11 +107,11 @@ ExportStaging::Part StageMonthly(db::Connection& temp) {
                            ".\"Position\" AS po WHERE po.Position_Code = IFNULL(x.\"Position\", ''))";
   add("Position", "IFNULL(" + Newest("TRIM(" + position + ", ' ')", NotBlank(position)) + ", '')");
   QStringList columns{"last"};
-  for (int i = 0; i < assignments.size(); ++i) columns << "c" + QString::number(i);
+  for (int i = 0; i < part.columns.size(); ++i) columns << "c" + QString::number(i);
   ExportStaging::Stage(temp, name, columns,
                        "SELECT " + values.join(", ") + " " + Takers("M") + " WHERE " + LastAsked("last_monthly") +
                            " AND EXISTS (SELECT 1 FROM " + kHistory + " AS x WHERE x.Employee_No = p.emp)");
-  return {name, assignments};
+  return part;
 }
 
 ExportStaging::Part StageDaily(db::Connection& temp) {
@@ -132,10 +133,12 @@ ExportStaging::Part StageDaily(db::Connection& temp) {
                            "History Daily Onshore Rate",    "History Daily Offshore Rate",  "History Daily Allowance",
                            "History Daily Project",         "History Daily Position",       "History Daily Insurance",
                            "History Daily Remark"};
-  QStringList assignments;
-  for (const char* column : columns)
-    assignments << UpToLast(name, QString::fromUtf8(column), "c" + QString::number(assignments.size()));
-  return {name, assignments};
+  ExportStaging::Part part{name, {}, {}};
+  for (const char* column : columns) {
+    part.values << UpToLast(name, "c" + QString::number(part.columns.size()));
+    part.columns << QString::fromUtf8(column);
+  }
+  return part;
 }
 
 }  // namespace

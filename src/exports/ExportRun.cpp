@@ -32,7 +32,8 @@ QString NameList(const QStringList& columns) {
 // a crash, is rolled back when the file is next opened. The pages freed (the
 // last export's tables, emptied and dropped) go to the free list as they are
 // rather than first overwritten with zeros, which wrote every freed page once
-// more. Only the temporary database's own settings change; the clerk's
+// more; so do those of the rows staged in the connection's own temporary
+// schema. Only the temporary database's own settings change; the clerk's
 // company database, attached to it, keeps its own. Each setting the
 // connection had is put back afterwards, in the reverse order: the journal
 // goes back to the log before the disk is waited for again, as changing it
@@ -43,16 +44,17 @@ struct ScratchSetting {
   const char* value;
 };
 constexpr ScratchSetting kScratchSettings[] = {
-    {"secure_delete", "0"},
-    {"synchronous", "OFF"},
-    {"journal_mode", "DELETE"},
+    {"main.secure_delete", "0"},
+    {"temp.secure_delete", "0"},
+    {"main.synchronous", "OFF"},
+    {"main.journal_mode", "DELETE"},
 };
 
 class ScratchSettings {
  public:
   explicit ScratchSettings(db::Connection& temp) : temp_(temp) {
     for (const ScratchSetting& setting : kScratchSettings) {
-      const QString pragma = "PRAGMA main." + QString::fromUtf8(setting.pragma);
+      const QString pragma = "PRAGMA " + QString::fromUtf8(setting.pragma);
       try {
         const QString before = temp_.OpenNative(pragma).Fields(0).toString();
         temp_.ExecuteNative(pragma + " = " + QString::fromUtf8(setting.value));
@@ -150,14 +152,15 @@ bool Build(db::Connection& temp, const QString& companyDatabase, const ExportReq
   const ScratchSettings scratchSettings(temp);
   db::Transaction transaction(temp);
   temp.ExecuteNative("DELETE FROM main.Employee_Details_Export");
+  ExportStaging::CreateRows(temp);
   ExportFixedColumns::Insert(temp, request.withoutPayslip,
                              ExportConditions::Condition(request, ExportConditions::Names::kSourceView),
                              ExportConditions::StoredPayDates(request));
-  if (temp.OpenNative("SELECT 1 FROM main.Employee_Details_Export LIMIT 1").Eof()) return false;
+  if (temp.OpenNative("SELECT 1 FROM " + QString::fromUtf8(ExportSql::kStagedRows) + " LIMIT 1").Eof()) return false;
   std::vector<ExportStaging::Part> parts = ExportDetailLists::StageLists(temp);
   if (choice.allowanceChosen) parts.push_back(ExportDetailLists::StageAllowances(temp, choice.allowanceTypes));
   for (ExportStaging::Part& part : ExportHistory::Stage(temp)) parts.push_back(std::move(part));
-  ExportStaging::Apply(temp, parts);
+  ExportStaging::Write(temp, parts);
   temp.ExecuteNative("DROP TABLE main.BreltPayrollExport");
   const QString rows = request.withoutPayslip
                            ? QString()

@@ -9,6 +9,10 @@ namespace ExportSql {
 // The schema name under which the company database is attached.
 inline constexpr const char* kCompany = "company";
 
+// The export's rows as they are staged, before the work table takes them
+// whole: the fixed columns of each source row, in source order.
+inline constexpr const char* kStagedRows = "temp.export_rows";
+
 // A column or table name between double quotes, each double quote doubled, so
 // that "]", blanks and quotes in an allowance type's name stay part of it.
 inline QString Name(const QString& name) {

@@ -140,6 +140,20 @@ TEST_F(ExportTest, HistoryReachesTheRowsUpToTheLastThatAskedForIt) {
   EXPECT_EQ(seen[s1].toStdString(), s1 < s2 ? "S1:01-01-2024:-" : "S1:-:-");
 }
 
+// An allowance type whose column is also a history column (its
+// description and code spell the history column's name) leaves the column
+// to the history, which is set after the allowances.
+TEST_F(ExportTest, AHistoryColumnNamedByAnAllowanceTypeKeepsTheHistory) {
+  Company("INSERT INTO Allowance_Type VALUES ('1', 'Date Contract Expiry ')");
+  Company("INSERT INTO \"Allowance\" (Employee_No, ID, Allowance_Code, Valid_From, Valid_To, Amount) VALUES "
+          "('E1', 4, '1', '', '', 75)");
+  ASSERT_TRUE(Run(January(kNameAndAllowances)));
+  const db::Recordset rows = temp.OpenNative(
+      "SELECT group_concat(v, ',') FROM (SELECT \"PaySlip No\" || '=' || IFNULL(\"Date Contract Expiry (1)\", '-') "
+      "AS v FROM Employee_Details_Export ORDER BY rowid)");
+  EXPECT_EQ(rows.Rows().front()[0].toString().toStdString(), "S1=31-12-2020,S2=31-12-2020,S3=-");
+}
+
 // The result takes each different row once, in the order the work rows
 // first give it, whether the chosen columns hold a number of their own on
 // every row (a payslip's, or an employee's paid once) or repeat one.
@@ -178,17 +192,18 @@ TEST_F(ExportTest, ResultRowsAreTheDifferentWorkRowsInTheirOrder) {
 // nothing and one that fails; the company database keeps its settings
 // throughout.
 TEST_F(ExportTest, RunsLeaveBothDatabasesAsTheyWereSet) {
-  const char* const pragmas[] = {"journal_mode", "synchronous", "secure_delete", "cache_size"};
+  const char* const pragmas[] = {"main.journal_mode", "main.synchronous", "main.secure_delete", "main.cache_size",
+                                 "temp.secure_delete"};
   auto settings = [&](db::Connection& connection) {
     QStringList values;
     for (const char* pragma : pragmas)
       values << QString::fromUtf8(pragma) + "=" +
-                    connection.OpenNative("PRAGMA main." + QString::fromUtf8(pragma)).Fields(0).toString();
+                    connection.OpenNative("PRAGMA " + QString::fromUtf8(pragma)).Fields(0).toString();
     return values.join(' ');
   };
   const QString tempBefore = settings(temp);
   const QString companyBefore = settings(company);
-  ASSERT_TRUE(tempBefore.startsWith("journal_mode=wal synchronous=1 ")) << tempBefore.toStdString();
+  ASSERT_TRUE(tempBefore.startsWith("main.journal_mode=wal main.synchronous=1 ")) << tempBefore.toStdString();
   struct Case {
     const char* name;
     QStringList fields;
@@ -210,7 +225,8 @@ TEST_F(ExportTest, RunsLeaveBothDatabasesAsTheyWereSet) {
     EXPECT_EQ(settings(company).toStdString(), companyBefore.toStdString()) << c.name;
     EXPECT_FALSE(QFileInfo::exists(temp.DatabasePath() + "-journal")) << c.name;
   }
-  EXPECT_EQ(Dump("BreltPayrollExport", "\"PaySlip No\"").toStdString(), "[S1]\nPaySlip No = S1\n[S2]\nPaySlip No = S2\n");
+  EXPECT_EQ(Dump("BreltPayrollExport", "\"PaySlip No\"").toStdString(),
+            "[S1]\nPaySlip No = S1\n[S2]\nPaySlip No = S2\n");
 }
 
 TEST(ExportConditionsTest, PayDatesAreDayMonthYear) {
