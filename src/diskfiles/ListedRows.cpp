@@ -132,12 +132,15 @@ QString ListedAmountText(const QString& shown) {
   return sen ? "RM " + ShownRinggit(*sen) : QuotedValue(shown);
 }
 
-// Whether the text is the amount as a plain number most often writes it:
-// the ringgit text without the trailing zeros of its sen, and without its
-// point when both are zeros (12.5, 12, 0.05), which reads as that amount.
-bool IsPlainNumberText(QStringView shown, qint64 sen) {
+// Whether the text is the amount as RinggitText writes it (12.50), or as a
+// plain number most often writes it: the ringgit text without the trailing
+// zeros of its sen, and without its point when both are zeros (12.5, 12,
+// 0.05), which reads as that amount. The ringgit text is written once for
+// both: a file compares thousands of rows.
+bool IsRinggitOrPlainNumberText(QStringView shown, qint64 sen) {
   const SenChars chars(sen, SenChars::Point::BeforeSen);
   QLatin1String text = chars.Text();
+  if (shown == text) return true;
   if (text.endsWith(QLatin1String("00")))
     text.chop(3);
   else if (text.endsWith(QLatin1Char('0')))
@@ -152,7 +155,7 @@ bool IsPlainNumberText(QStringView shown, qint64 sen) {
 bool SameSen(const QString& shown, qint64 sen) {
   // Most lists show an amount as RinggitText writes it, the SOCSO list as
   // a plain number.
-  if (IsRinggitText(shown, sen) || IsPlainNumberText(shown, sen)) return true;
+  if (IsRinggitOrPlainNumberText(shown, sen)) return true;
   try {
     return SenOfText(shown) == sen;
   } catch (const DiskFileError&) {

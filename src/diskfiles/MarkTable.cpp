@@ -3,11 +3,13 @@
 #include <QSet>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetTokenizer.h"
 #include "platform/db/RowView.h"
+#include "platform/db/SqlTextList.h"
 
 namespace MarkTable {
 namespace {
@@ -55,17 +57,13 @@ void FillWanted(db::Connection& connection, const std::vector<Key>& keys, qsizet
   }
 }
 
-// Whether the table holds a mark of any of the keys' periods (their second
+// Whether the table holds a mark of any of the periods (the keys' second
 // value), compared as the table compares. Most files of a month are its
 // first: then the keys, thousands of them, need not be looked for each.
-// Keys of more periods than a statement binds are taken as marked.
+// More periods than a statement binds are taken as marked.
 bool HoldsMarksOfPeriods(db::Connection& connection, const QString& table, const QStringList& keyColumns,
-                         const std::vector<Key>& keys) {
-  if (keyColumns.size() < 2) return true;
-  QSet<QString> distinct;
-  for (const Key& key : keys) distinct.insert(key.value(1));
-  if (distinct.size() > kRowsPerStatement) return true;
-  const QStringList periods = distinct.values();
+                         const QStringList& periods) {
+  if (keyColumns.size() < 2 || periods.size() > kRowsPerStatement) return true;
   bool holds = false;
   QVariantList values;
   for (const QString& period : periods) values << period;
@@ -94,38 +92,24 @@ QString HeldPlaces(const QString& table, const QStringList& keyColumns) {
          ")";
 }
 
-// The marks of `count` employees in one statement: the mark values shared
-// by every row bound first (?1, ?2...), then each employee's number.
-QString MarksStatement(const QString& table, qsizetype markValueCount, qsizetype count) {
-  QString shared;
-  for (qsizetype position = 1; position <= markValueCount; ++position) shared += ", ?" + QString::number(position);
-  QStringList rows;
-  rows.reserve(count);
-  for (qsizetype row = 1; row <= count; ++row)
-    rows << "(?" + QString::number(markValueCount + row) + shared + ", 'Yes')";
-  return "INSERT INTO " + table + " VALUES " + rows.join(", ");
-}
-
-// Marks per statement: a few hundred rows of bound values, far below the
-// engine's limit of variables.
-constexpr qsizetype kMarksPerStatement = 256;
-
+// The marks of the employees in one statement, whatever their number: the
+// mark values shared by every row bound first (?1, ?2...), then the
+// employees as one list of texts read by the engine row by row, in their
+// order (db::TextRows), so that thousands of marks are neither thousands of
+// values bound one by one nor a statement of thousands of rows to parse.
 void InsertMarks(db::Connection& connection, const QString& table, const QStringList& markValues,
                  const QStringList& employees) {
-  std::unique_ptr<db::Statement> full;  // prepared at the first full batch
-  for (qsizetype first = 0; first < employees.size(); first += kMarksPerStatement) {
-    const qsizetype count = std::min(kMarksPerStatement, employees.size() - first);
-    std::unique_ptr<db::Statement> last;
-    if (count < kMarksPerStatement)
-      last = connection.Prepare(MarksStatement(table, markValues.size(), count));
-    else if (!full)
-      full = connection.Prepare(MarksStatement(table, markValues.size(), count));
-    db::Statement& insert = last ? *last : *full;
-    int position = 1;
-    for (const QString& value : markValues) insert.Bind(position++, value);
-    for (qsizetype row = first; row < first + count; ++row) insert.Bind(position++, employees[row]);
-    insert.Run();
-  }
+  if (employees.isEmpty()) return;
+  const db::BoundTextRows rows = db::TextRows(employees);
+  QString shared;
+  for (qsizetype position = 1; position <= markValues.size(); ++position) shared += ", ?" + QString::number(position);
+  // The list's own mark, after the shared ones, takes the next number.
+  const std::unique_ptr<db::Statement> insert = connection.Prepare(
+      "INSERT INTO " + table + " SELECT marked.value" + shared + ", 'Yes' FROM (" + rows.sql + ") AS marked");
+  int position = 1;
+  for (const QString& value : markValues) insert->Bind(position++, value);
+  for (const QVariant& value : rows.values) insert->Bind(position++, value);
+  insert->Run();
 }
 
 // One statement serves every key: its values are bound, so that a list of
@@ -141,20 +125,40 @@ void Mark(db::Statement& statement, const Key& key) {
   statement.Run();
 }
 
+// The table's key columns (the employee number's, then those of the values
+// a mark carries, keyCount in all) when it may hold a mark of the periods;
+// nothing when it holds none of them, or has not the keys' columns.
+std::optional<QStringList> KeyColumnsHoldingPeriods(db::Connection& connection, const QString& table,
+                                                    qsizetype keyCount, const QStringList& periods) {
+  const QStringList columns = connection.ColumnsOf(table);
+  if (columns.size() <= keyCount) return std::nullopt;
+  QStringList keyColumns = columns.mid(0, keyCount);
+  if (!HoldsMarksOfPeriods(connection, table, keyColumns, periods)) return std::nullopt;
+  return keyColumns;
+}
+
+// For each key, whether the table holds a mark of it, compared as the
+// table compares its key columns.
+std::vector<bool> HeldKeys(db::Connection& connection, const QString& table, const QStringList& keyColumns,
+                           const std::vector<Key>& keys) {
+  std::vector<bool> held(keys.size(), false);
+  FillWanted(connection, keys, keyColumns.size());
+  connection.ReadNative(HeldPlaces(table, keyColumns),
+                        [&held](const db::RowView& row) { held[row.Value(0).toLongLong() - 1] = true; });
+  connection.ExecuteNative("DROP TABLE " + kWanted);
+  return held;
+}
+
 // For each key, whether the table holds a mark of it, compared as the
 // table compares its columns.
 std::vector<bool> HeldInTable(db::Connection& connection, const QString& table, const std::vector<Key>& keys) {
-  std::vector<bool> held(keys.size(), false);
-  if (keys.empty()) return held;
-  const qsizetype keyCount = keys.front().size();
-  const QStringList columns = connection.ColumnsOf(table);
-  if (columns.size() > keyCount && HoldsMarksOfPeriods(connection, table, columns.mid(0, keyCount), keys)) {
-    FillWanted(connection, keys, keyCount);
-    connection.ReadNative(HeldPlaces(table, columns.mid(0, keyCount)),
-                          [&held](const db::RowView& row) { held[row.Value(0).toLongLong() - 1] = true; });
-    connection.ExecuteNative("DROP TABLE " + kWanted);
-  }
-  return held;
+  if (keys.empty()) return {};
+  QSet<QString> periods;
+  for (const Key& key : keys) periods.insert(key.value(1));
+  const std::optional<QStringList> keyColumns =
+      KeyColumnsHoldingPeriods(connection, table, keys.front().size(), periods.values());
+  if (!keyColumns) return std::vector<bool>(keys.size(), false);
+  return HeldKeys(connection, table, *keyColumns, keys);
 }
 
 }  // namespace
@@ -173,11 +177,18 @@ std::vector<bool> Held(db::Connection& connection, const QString& table, const s
 
 void AddMissing(db::Connection& connection, const QString& table, const QStringList& values,
                 const QStringList& employees) {
-  std::vector<Key> keys;
-  keys.reserve(employees.size());
-  for (const QString& employeeNo : employees) keys.push_back(Key{employeeNo} + values);
-  const std::vector<bool> held = HeldInTable(connection, table, keys);
-  // The keys share their values: an employee repeated is a key repeated.
+  if (employees.isEmpty()) return;
+  // Every key carries the same values: the keys are made and looked for
+  // only when the table holds marks of their period.
+  std::vector<bool> held(static_cast<std::size_t>(employees.size()), false);
+  if (const std::optional<QStringList> keyColumns =
+          KeyColumnsHoldingPeriods(connection, table, values.size() + 1, {values.value(0)})) {
+    std::vector<Key> keys;
+    keys.reserve(employees.size());
+    for (const QString& employeeNo : employees) keys.push_back(Key{employeeNo} + values);
+    held = HeldKeys(connection, table, *keyColumns, keys);
+  }
+  // An employee repeated is a key repeated.
   QSet<QString> seen;
   seen.reserve(employees.size());
   QStringList missing;

@@ -34,8 +34,8 @@ using Key = QStringList;
 std::vector<bool> Held(db::Connection& connection, const QString& table, const std::vector<Key>& keys);
 
 // Writes the marks of the employees that the table holds no mark of under
-// the same values yet, each once, in their order, a few hundred to a
-// statement, every value bound as text.
+// the same values yet, each once, in their order, all in one statement, every
+// value bound as text (the employees as one list of texts).
 void AddMissing(db::Connection& connection, const QString& table, const QStringList& values,
                 const QStringList& employees);
 

@@ -49,8 +49,8 @@ struct DiskMarks {
 // The same marks for an output that the marks record (a submission file),
 // every mark carrying the same values: the ticked rows whose mark column
 // reads "No" and that the caller admits, as they are when the object is
-// made. Store() writes the marks the table holds none of yet, a few hundred
-// to a statement, inside the transaction that puts the output in place (on
+// made. Store() writes the marks the table holds none of yet, in one
+// statement, inside the transaction that puts the output in place (on
 // the company connection, or the one named), so that output and marks go
 // together, all or nothing; Show() makes the rows read "Yes" once both
 // stand.

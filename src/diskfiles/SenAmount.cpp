@@ -14,6 +14,8 @@ namespace {
 
 // 16 digits of ringgit stay clear of the end of a 64-bit number of sen.
 constexpr int kMostRinggitDigits = 16;
+// The first whole number of ringgit of more digits than that.
+constexpr qint64 kFirstRinggitTooLong = 10'000'000'000'000'000;
 
 // Below a thousand million ringgit a double's fifteen digits hold six
 // decimals or more: when a hundred times the value lies within a millionth
@@ -29,7 +31,9 @@ constexpr double kQuickSenDistance = 1e-6;
 // give it back, which are the digits it was stored as.
 constexpr double kSenBeyondFifteenDigits = 1e13;
 
-qint64 SenOfDouble(double ringgit) {
+}  // namespace
+
+qint64 SenOfReal(double ringgit) {
   if (!std::isfinite(ringgit)) NotAnAmount(QString::number(ringgit));
   if (std::fabs(ringgit) < kQuickRinggit) {
     const double sen = ringgit * 100;
@@ -47,7 +51,12 @@ qint64 SenOfDouble(double ringgit) {
   return ringgit < 0 ? -magnitude : magnitude;
 }
 
-}  // namespace
+// Whole ringgit of no more digits than an amount keeps are their sen at
+// once; a longer number is refused as its text is.
+qint64 SenOfWhole(qint64 ringgit) {
+  if (ringgit > -kFirstRinggitTooLong && ringgit < kFirstRinggitTooLong) return ringgit * 100;
+  return SenOfText(QString::number(ringgit));
+}
 
 qint64 SenOfText(const QString& ringgit) {
   const AmountText read = ReadAmountText(ringgit);
@@ -62,12 +71,12 @@ qint64 SenOf(const QVariant& ringgit) {
   switch (ringgit.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-      return SenOfDouble(ringgit.toDouble());
+      return SenOfReal(ringgit.toDouble());
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
-      return SenOfText(QString::number(ringgit.toLongLong()));
+      return SenOfWhole(ringgit.toLongLong());
     case QMetaType::QString:
       return SenOfText(ringgit.toString());
     default:

@@ -20,6 +20,10 @@ namespace diskfiles {
 // Anything else is a DiskFileError. Every amount of a bank file or of a
 // list that a bank file is chosen from goes to sen this way.
 qint64 SenOf(const QVariant& ringgit);
+// The same of a whole number and of a floating-point value, for readers of
+// thousands of rows that take them from the row without a value in between.
+qint64 SenOfWhole(qint64 ringgit);
+qint64 SenOfReal(double ringgit);
 
 // An employee's figure of a return made of shares (the employee's and the
 // employer's), as its list, its print and its files all declare it: each

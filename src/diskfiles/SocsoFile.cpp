@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -110,30 +111,34 @@ QString ChangedSinceListed(Layout layout, const diskfiles::TickedRows& shown, co
   constexpr auto kSocso = diskfiles::ListedReturn::Socso;
   if (!read.listed) return diskfiles::NoContributionNow(kSocso, payPeriod);
   using diskfiles::ListedValue;
-  std::vector<ListedValue> values;
+  // Made on the stack for each of thousands of rows.
   switch (layout) {
-    case Layout::Borang8A:
-      values = {ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen),
-                ListedValue::Amount(ReturnList::kEmployeeAmount, e.employeeSocsoSen),
-                ListedValue::Amount(ReturnList::kEmployerAmount, e.employerSocsoSen), ListedValue::Text(0, e.name)};
-      break;
-    case Layout::SocsoAndEis:
-      values = {ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen),
-                ListedValue::Amount(ReturnList::kEmployeeAmount, e.employeeSocsoSen),
-                ListedValue::Amount(ReturnList::kEmployerAmount, e.employerSocsoSen),
-                ListedValue::Amount(ReturnList::kEisAmount, e.eisTotalSen),
-                ListedValue::Amount(ReturnList::kEmployeeEis, e.employeeEisSen),
-                ListedValue::Amount(ReturnList::kEmployerEis, e.employerEisSen),
-                ListedValue::Amount(ReturnList::kBase, e.wagesSen), ListedValue::Text(0, e.name)};
-      break;
-    case Layout::Eis:
-      values = {ListedValue::Amount(ReturnList::kEisAmount,
-                                    diskfiles::AddedSen(read.listedEmployeeEisSen, read.listedEmployerEisSen)),
-                ListedValue::Amount(ReturnList::kEmployeeEis, read.listedEmployeeEisSen),
-                ListedValue::Amount(ReturnList::kEmployerEis, read.listedEmployerEisSen),
-                ListedValue::Text(0, e.name), ListedValue::Text(ReturnList::kIcNo, ReturnList::IcNoText(e.icNo))};
-      break;
+    case Layout::Borang8A: {
+      const std::array values{ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen),
+                              ListedValue::Amount(ReturnList::kEmployeeAmount, e.employeeSocsoSen),
+                              ListedValue::Amount(ReturnList::kEmployerAmount, e.employerSocsoSen),
+                              ListedValue::Text(0, e.name)};
+      return diskfiles::ChangedSinceDisplay(kSocso, *row, payPeriod, values);
+    }
+    case Layout::SocsoAndEis: {
+      const std::array values{ListedValue::Amount(ReturnList::kAmount, e.socsoTotalSen),
+                              ListedValue::Amount(ReturnList::kEmployeeAmount, e.employeeSocsoSen),
+                              ListedValue::Amount(ReturnList::kEmployerAmount, e.employerSocsoSen),
+                              ListedValue::Amount(ReturnList::kEisAmount, e.eisTotalSen),
+                              ListedValue::Amount(ReturnList::kEmployeeEis, e.employeeEisSen),
+                              ListedValue::Amount(ReturnList::kEmployerEis, e.employerEisSen),
+                              ListedValue::Amount(ReturnList::kBase, e.wagesSen),
+                              ListedValue::Text(0, e.name)};
+      return diskfiles::ChangedSinceDisplay(kSocso, *row, payPeriod, values);
+    }
+    case Layout::Eis: break;
   }
+  const std::array values{
+      ListedValue::Amount(ReturnList::kEisAmount,
+                          diskfiles::AddedSen(read.listedEmployeeEisSen, read.listedEmployerEisSen)),
+      ListedValue::Amount(ReturnList::kEmployeeEis, read.listedEmployeeEisSen),
+      ListedValue::Amount(ReturnList::kEmployerEis, read.listedEmployerEisSen), ListedValue::Text(0, e.name),
+      ListedValue::Text(ReturnList::kIcNo, ReturnList::IcNoText(e.icNo))};
   return diskfiles::ChangedSinceDisplay(kSocso, *row, payPeriod, values);
 }
 

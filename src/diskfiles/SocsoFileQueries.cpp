@@ -17,6 +17,21 @@ namespace {
 
 QString TextOf(const QVariant& value) { return db::Recordset::IsNull(value) ? QString() : value.toString(); }
 
+// A sum of the row to the sen, as SenOf reads its value; a number is read
+// from the row as it is, without a value in between (thousands of rows,
+// seven sums each).
+qint64 SumSen(const db::RowView& row, int column) {
+  if (const std::optional<double> real = row.Real(column)) return diskfiles::SenOfReal(*real);
+  if (const std::optional<qint64> whole = row.Integer(column)) return diskfiles::SenOfWhole(*whole);
+  return diskfiles::SenOf(row.Value(column));
+}
+
+// A count of the row's payslips.
+qint64 CountOf(const db::RowView& row, int column) {
+  if (const std::optional<qint64> whole = row.Integer(column)) return *whole;
+  return row.Value(column).toLongLong();
+}
+
 const QString& kSocsoPayslip = diskfiles::kSocsoSharesCounted;
 const QString& kEisPayslip = diskfiles::kEisSharesCounted;
 
@@ -84,19 +99,17 @@ std::vector<FileEmployee> PeriodEmployees(Contribution contribution, const QStri
           e.icNo = row.Text(2);
           e.socsoNumber = row.Text(3);
           e.payPeriod = payPeriod;
-          const QVariant employeeSocso = row.Value(5), employerSocso = row.Value(6), employeeEis = row.Value(7),
-                         employerEis = row.Value(8);
-          e.wagesSen = diskfiles::SenOf(row.Value(4));
-          e.employerSocsoSen = diskfiles::SenOf(employerSocso);
-          e.employeeSocsoSen = diskfiles::SenOf(employeeSocso);
-          e.employerEisSen = diskfiles::SenOf(employerEis);
-          e.employeeEisSen = diskfiles::SenOf(employeeEis);
+          e.wagesSen = SumSen(row, 4);
+          e.employerSocsoSen = SumSen(row, 6);
+          e.employeeSocsoSen = SumSen(row, 5);
+          e.employerEisSen = SumSen(row, 8);
+          e.employeeEisSen = SumSen(row, 7);
           e.socsoTotalSen = diskfiles::AddedSen(e.employeeSocsoSen, e.employerSocsoSen);
           e.eisTotalSen = diskfiles::AddedSen(e.employeeEisSen, e.employerEisSen);
-          read.carries = row.Value(9).toLongLong() > 0;
-          read.listed = row.Value(10).toLongLong() > 0;
-          read.listedEmployeeEisSen = diskfiles::SenOf(row.Value(11));
-          read.listedEmployerEisSen = diskfiles::SenOf(row.Value(12));
+          read.carries = CountOf(row, 9) > 0;
+          read.listed = CountOf(row, 10) > 0;
+          read.listedEmployeeEisSen = SumSen(row, 11);
+          read.listedEmployerEisSen = SumSen(row, 12);
         });
   } catch (const db::DbError& error) {
     diskfiles::ThrowNamingUnread(error, payslips, diskfiles::kSocsoAmounts, diskfiles::NoFigureDeclared());

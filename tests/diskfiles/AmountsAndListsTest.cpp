@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QDate>
 #include <QVariant>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -27,6 +28,14 @@ TEST(SenAmount, MovesDecimalDigitsAndRoundsHalfAwayFromZero) {
   const SenCase cases[] = {
       {"null", QVariant(), 0},
       {"whole ringgit", QVariant(qlonglong(12)), 1200},
+      {"negative whole ringgit", QVariant(qlonglong(-12)), -1200},
+      {"a whole int", QVariant(int(7)), 700},
+      {"the most whole ringgit an amount keeps", QVariant(qlonglong(Q_INT64_C(9999999999999999))),
+       Q_INT64_C(999999999999999900)},
+      {"and below zero", QVariant(qlonglong(Q_INT64_C(-9999999999999999))), Q_INT64_C(-999999999999999900)},
+      {"a whole number a digit longer", QVariant(qlonglong(Q_INT64_C(10000000000000000))), std::nullopt},
+      {"and below zero", QVariant(qlonglong(Q_INT64_C(-10000000000000000))), std::nullopt},
+      {"the smallest whole number", QVariant(qlonglong(std::numeric_limits<qint64>::min())), std::nullopt},
       {"double of two decimals", QVariant(1234.56), 123456},
       {"a sum that binary fractions spoil", QVariant(10.1 + 20.2), 3030},
       {"0.1 + 0.2", QVariant(0.1 + 0.2), 30},
@@ -57,11 +66,26 @@ TEST(SenAmount, MovesDecimalDigitsAndRoundsHalfAwayFromZero) {
       {"empty text", QVariant(QString("")), std::nullopt},
       {"a date", QVariant(QDate(2025, 1, 1)), std::nullopt},
   };
+  // A reader of rows hands a number over as it is: the same sen, or the
+  // same refusal.
+  const auto asNumber = [](const QVariant& ringgit) {
+    return ringgit.typeId() == QMetaType::Double ? diskfiles::SenOfReal(ringgit.toDouble())
+                                                 : diskfiles::SenOfWhole(ringgit.toLongLong());
+  };
   for (const SenCase& c : cases) {
-    if (c.sen)
+    const bool number = c.ringgit.typeId() == QMetaType::Double || c.ringgit.typeId() == QMetaType::LongLong ||
+                        c.ringgit.typeId() == QMetaType::Int;
+    if (c.sen) {
       EXPECT_EQ(SenOf(c.ringgit), *c.sen) << c.name;
-    else
+      if (number) {
+        EXPECT_EQ(asNumber(c.ringgit), *c.sen) << c.name;
+      }
+    } else {
       EXPECT_THROW(SenOf(c.ringgit), DiskFileError) << c.name;
+      if (number) {
+        EXPECT_THROW(asNumber(c.ringgit), DiskFileError) << c.name;
+      }
+    }
   }
   EXPECT_EQ(SenOfText("0.995"), 100);
 }

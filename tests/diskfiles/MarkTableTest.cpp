@@ -12,6 +12,7 @@
 #include "TwoAtOnce.h"
 #include "diskfiles/MarkTable.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowView.h"
 
 namespace {
 
@@ -193,6 +194,39 @@ TEST_F(MarkTableTest, WritesOnlyTheMissingMarksInTheListsOrder) {
   EXPECT_EQ(DBConnection::CompanyConnection().OpenNative("SELECT group_concat(name) FROM sqlite_master")
                 .Rows().front()[0].toString().split(','),
             before);
+}
+
+// Every employee number is marked as it stands, whatever characters it
+// holds, among others written with it: the numbers reach the engine as one
+// list of texts, so that a quote, a backslash, a control character or a
+// NUL in one of them must neither end nor change it.
+TEST_F(MarkTableTest, MarksEveryEmployeeNumberWholeWhateverItHolds) {
+  Create(kTaxDisk);
+  const QString nul = QString("E0") + QChar(0) + "9";
+  struct Case {
+    const char* what;
+    QString employeeNo;
+  };
+  const Case cases[] = {
+      {"a double quote", QStringLiteral("E\"1")},
+      {"a backslash", QStringLiteral("E\\2")},
+      {"an escape's text", QStringLiteral("E\\u0041")},
+      {"a tab", QStringLiteral("E\t3")},
+      {"a line end", QStringLiteral("E\n4")},
+      {"letters beyond ASCII", QStringLiteral(u"\u00C9\u4E00 5")},
+      {"a NUL", nul},
+  };
+  for (const Case& c : cases) {
+    const QString period = QStringLiteral("p-%1").arg(c.what);
+    const QStringList employees{"E000", c.employeeNo, "E999"};
+    MarkTable::AddMissing(DBConnection::CompanyConnection(), "MonthlyTaxDisk", {period, "KUC"}, employees);
+    QStringList written;
+    DBConnection::CompanyConnection().ReadNative(
+        "SELECT Employee_No || '|' || Tax_Area || '|' || Disk FROM MonthlyTaxDisk WHERE Pay_Period = ? "
+        "ORDER BY rowid",
+        {period}, [&](const db::RowView& row) { written << row.Text(0); });
+    EXPECT_EQ(written, (QStringList{"E000|KUC|Yes", c.employeeNo + "|KUC|Yes", "E999|KUC|Yes"})) << c.what;
+  }
 }
 
 }  // namespace
