@@ -13,7 +13,7 @@ class Connection;
 // family members, education and courses as numbered lists in single columns
 // (a lone detail row as its plain value), and the allowances spread over one
 // column per allowance type. Each is staged per employee by one statement;
-// ExportStaging::Apply sets them on the rows.
+// ExportStaging::Write joins them to the rows.
 namespace ExportDetailLists {
 
 std::vector<ExportStaging::Part> StageLists(db::Connection& temp);

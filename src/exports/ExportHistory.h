@@ -20,7 +20,7 @@ namespace ExportHistory {
 // history (newest by IDD, then SortID); the onshore rate the newest not 0;
 // the three contract expiry dates those of the first three rows with one.
 // Daily-paid: the history row with the latest commencing date.
-// Both are staged per employee; ExportStaging::Apply sets them on the rows.
+// Both are staged per employee; ExportStaging::Write joins them to the rows.
 std::vector<ExportStaging::Part> Stage(db::Connection& temp);
 
 }  // namespace ExportHistory
