@@ -32,9 +32,9 @@ FlateStream::~FlateStream() {
   delete stream_;
 }
 
-QByteArray FlateStream::Compress(const char* data, qsizetype size) {
+void FlateStream::Compress(const char* data, qsizetype size, QByteArray& compressed) {
   // Room for the stream whatever the data, so that it is written whole.
-  QByteArray compressed(static_cast<qsizetype>(deflateBound(stream_, static_cast<uLong>(size))), Qt::Uninitialized);
+  compressed.resize(static_cast<qsizetype>(deflateBound(stream_, static_cast<uLong>(size))));
   stream_->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
   stream_->next_out = reinterpret_cast<Bytef*>(compressed.data());
   qsizetype left = size, room = compressed.size();
@@ -52,7 +52,6 @@ QByteArray FlateStream::Compress(const char* data, qsizetype size) {
   compressed.resize(compressed.size() - room);
   deflateReset(stream_);
   if (result != Z_STREAM_END) throw ReportError(QStringLiteral("A stream of the PDF could not be compressed."));
-  return compressed;
 }
 
 }  // namespace report

@@ -19,7 +19,8 @@ class FlateStream {
   FlateStream& operator=(const FlateStream&) = delete;
   ~FlateStream();
 
-  QByteArray Compress(const char* data, qsizetype size);
+  // The stream of data, into a buffer whose room is kept for the next.
+  void Compress(const char* data, qsizetype size, QByteArray& into);
 
  private:
   z_stream_s* stream_;

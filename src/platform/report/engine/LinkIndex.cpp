@@ -32,7 +32,8 @@ class FoldedUnits {
       ++at_;
     }
     ++at_;
-    const char32_t fold = QChar::toCaseFolded(code);
+    // ASCII folds its capitals alone; a link is mostly a code of ASCII.
+    const char32_t fold = code < 0x80 ? (code >= u'A' && code <= u'Z' ? code + (u'a' - u'A') : code) : QChar::toCaseFolded(code);
     if (QChar::requiresSurrogates(fold)) {
       unit = QChar::highSurrogate(fold);
       pending_ = QChar::lowSurrogate(fold);
@@ -147,9 +148,13 @@ std::vector<int> LinkIndex::Matching(const QVariant& key) const {
   const int text = Kind(ValueKind::Text), number = Kind(ValueKind::Number);
   switch (formula::KindOf(key)) {
     case ValueKind::Text: {
-      // Numbers are compared with the key read as a number, which it must be.
-      const std::optional<double> read = formula::AsNumber(key);
-      if (kinds_[number] > 0) ReadTexts();
+      // Numbers are compared with the key read as a number, which it must
+      // be; among texts alone it is not read as one.
+      std::optional<double> read;
+      if (kinds_[number] > 0) {
+        read = formula::AsNumber(key);
+        ReadTexts();
+      }
       const bool byNumber = read && !std::isnan(*read) && !hasNaN_;
       if (!Only({text}) && !(Only({text, number}) && byNumber)) return Scan(key);
       const auto found = texts_.constFind(CaselessText{key.toString()});
@@ -158,7 +163,8 @@ std::vector<int> LinkIndex::Matching(const QVariant& key) const {
         const auto first = textRows_.begin() + found->first;
         texts.assign(first, first + found->count);
       }
-      return Merged(&texts, byNumber ? Find(numbers_, *read) : nullptr);
+      if (!byNumber) return texts;
+      return Merged(&texts, Find(numbers_, *read));
     }
     case ValueKind::Number: {
       // Texts are compared read as numbers, which they all must be.

@@ -381,10 +381,13 @@ class Paginator : public PiecewiseLayout {
   // closer to a neighbouring figure's on the line than the gap texts keep
   // are placed in narrower boxes that keep it; every one-line text is then
   // fitted to its box. A label and its value stand as the band places them.
-  void KeepApartAndFit(std::vector<LayoutItem>& items, const std::vector<OneLine>& oneLine) const {
-    std::vector<TextSpan> spans;
-    std::vector<size_t> spanned;
-    std::vector<double> widths(items.size(), 0);
+  void KeepApartAndFit(std::vector<LayoutItem>& items, const std::vector<OneLine>& oneLine) {
+    std::vector<TextSpan>& spans = scratch_.spans;
+    std::vector<size_t>& spanned = scratch_.spanned;
+    std::vector<double>& widths = scratch_.widths;
+    spans.clear();
+    spanned.clear();
+    widths.assign(items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i) {
       const LayoutItem& item = items[i];
       if (oneLine[i] == OneLine::None || item.text.contains(QChar(1))) continue;
@@ -465,9 +468,12 @@ class Paginator : public PiecewiseLayout {
     const bool canGrow = definition.kind != BandKind::PageHeader && definition.kind != BandKind::PageFooter;
     instance = {&band, position, definition.height, {}};
     if (!heightsOnly_) instance.items.reserve(band.elements.size());
-    std::vector<std::pair<double, double>> growths;  // where a grown element ended, and by how much
-    std::vector<double> tops;                        // per item: its element's top
-    std::vector<OneLine> oneLine;                    // per item: whether a text fitted on one line
+    std::vector<std::pair<double, double>>& growths = scratch_.growths;
+    std::vector<double>& tops = scratch_.tops;
+    std::vector<OneLine>& oneLine = scratch_.oneLine;
+    growths.clear();
+    tops.clear();
+    oneLine.clear();
     bool measureFigures = false;                     // counting: a figure of the row may wrap
     for (const ParsedElement& parsed : band.elements) {
       const ElementDefinition& element = *parsed.definition;
@@ -963,6 +969,18 @@ class Paginator : public PiecewiseLayout {
   mutable std::vector<FigureKeys> figureKeys_;    // per distinct formula the sums are by
   mutable std::vector<TotalValues> totals_;      // per total
   mutable TextMeasure measure_;  // its cache of metrics only
+  // A band's printing's working lists, kept from one printing to the next
+  // (a long report makes hundreds of thousands): where a grown element
+  // ended and by how much; per item its element's top and whether a text
+  // fitted on one line; the figures kept apart and each text's width.
+  struct Scratch {
+    std::vector<std::pair<double, double>> growths;
+    std::vector<double> tops;
+    std::vector<OneLine> oneLine;
+    std::vector<TextSpan> spans;
+    std::vector<size_t> spanned;
+    std::vector<double> widths;
+  } scratch_;
   PageLayout layout_;
   std::vector<PageState> states_;  // per page
   std::vector<Span> spans_{Span{}};

@@ -124,11 +124,13 @@ void WritePdfFont(PdfOutput& out, int font, const FontFace& face, const std::vec
   out.Write(Descriptor(face, name, file));
   out.End();
   FlateStream flate;
-  const QByteArray compressed = flate.Compress(program.constData(), program.size());
+  QByteArray compressed;
+  flate.Compress(program.constData(), program.size(), compressed);
   if (face.CffOutlines()) out.Stream(file, " /Subtype /CIDFontType0C", compressed);
   else out.Stream(file, "", compressed, program.size());
   const std::string cmap = ToUnicode(face, used);
-  out.Stream(toUnicode, "", flate.Compress(cmap.data(), static_cast<qsizetype>(cmap.size())));
+  flate.Compress(cmap.data(), static_cast<qsizetype>(cmap.size()), compressed);
+  out.Stream(toUnicode, "", compressed);
 }
 
 }  // namespace report

@@ -21,12 +21,18 @@ struct State {
   QRgb fill = qRgb(0, 0, 0);
 };
 
-class PageStream {
+}  // namespace
+
+class PdfPageContent::Stream {
  public:
-  PageStream(double paperHeight, PdfFonts& fonts, GlyphUse& used)
-      : paperHeight_(paperHeight), fonts_(fonts), used_(used) {
+  Stream(double paperHeight, PdfFonts& fonts, GlyphUse& used) : paperHeight_(paperHeight), fonts_(fonts), used_(used) {}
+
+  // Starts a page afresh, its drawing state the PDF's own at a page's start.
+  void Start() {
+    state_ = State();
+    moved_ = {};
     // Pens end square and join bevelled, as Qt's pens do on the screen.
-    out_ = "2 J 2 j\n";
+    out_.assign("2 J 2 j\n");
   }
 
   void Text(const LayoutItem& item, int font) {
@@ -77,7 +83,7 @@ class PageStream {
     out_ += filled ? (pen > 0 ? "B\n" : "f\n") : "S\n";
   }
 
-  std::string Take() { return std::move(out_); }
+  const std::string& Content() const { return out_; }
 
  private:
   // A point of the paper (millimetres from its top left) in PDF space
@@ -176,16 +182,19 @@ class PageStream {
   std::string out_;
 };
 
-}  // namespace
+PdfPageContent::PdfPageContent(double paperHeight, PdfFonts& fonts, GlyphUse& used)
+    : stream_(std::make_unique<Stream>(paperHeight, fonts, used)) {}
 
-std::string PdfPageContent(const PdfPageItems& page, double paperHeight, PdfFonts& fonts, GlyphUse& used) {
-  PageStream stream(paperHeight, fonts, used);
+PdfPageContent::~PdfPageContent() = default;
+
+const std::string& PdfPageContent::Of(const PdfPageItems& page) {
+  stream_->Start();
   for (size_t i = 0; i < page.count; ++i) {
     const LayoutItem& item = page.items[i];
-    if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) stream.Text(item, page.fonts[i]);
-    else stream.Shape(item);
+    if (item.kind == ElementKind::Text || item.kind == ElementKind::Field) stream_->Text(item, page.fonts[i]);
+    else stream_->Shape(item);
   }
-  return stream.Take();
+  return stream_->Content();
 }
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,26 @@ struct PdfPageItems {
   std::vector<int> fonts;
 };
 
-// A laid-out page's content stream (uncompressed) on paper paperHeight
+// Laid-out pages' content streams (uncompressed) on paper paperHeight
 // points high: texts as glyphs of the document's fonts, placed as every
 // rendering places them (TextPlacement), lines and boxes. Marks the glyphs
 // it draws in used, and numbers in fonts the faces that stand in for
 // characters as it meets them. Reads only what it is given besides, so
-// pages may be made on several threads at once.
-std::string PdfPageContent(const PdfPageItems& page, double paperHeight, PdfFonts& fonts, GlyphUse& used);
+// pages may be made on several threads at once, one of these each: it
+// keeps its buffers from page to page, as a long report has thousands.
+class PdfPageContent {
+ public:
+  PdfPageContent(double paperHeight, PdfFonts& fonts, GlyphUse& used);
+  PdfPageContent(const PdfPageContent&) = delete;
+  PdfPageContent& operator=(const PdfPageContent&) = delete;
+  ~PdfPageContent();
+
+  // The page's stream, kept until the next page's is made.
+  const std::string& Of(const PdfPageItems& page);
+
+ private:
+  class Stream;
+  std::unique_ptr<Stream> stream_;
+};
 
 }  // namespace report

@@ -58,7 +58,7 @@ class PagePipeline {
   // Hands the next page over; only when not Full().
   void Put(PdfPageItems page) {
     if (threads_.empty()) {
-      Draw({put_++, std::move(page)}, uses_.front(), flate_);
+      Draw({put_++, std::move(page)}, uses_.front(), drawer_);
       return;
     }
     {
@@ -74,16 +74,16 @@ class PagePipeline {
     return slots_[taken_ % window_].ready || failure_;
   }
 
-  // The compressed stream of the next page in order; only when not Empty().
-  QByteArray Next() {
+  // The compressed stream of the next page in order, swapped with stream,
+  // whose room the slot keeps for a later page; only when not Empty().
+  void Next(QByteArray& stream) {
     std::unique_lock lock(mutex_);
     Slot& slot = slots_[taken_ % window_];
     done_.wait(lock, [&] { return slot.ready || failure_; });
     if (failure_) std::rethrow_exception(failure_);
-    QByteArray page = std::move(slot.stream);
+    stream.swap(slot.stream);
     slot.ready = false;
     ++taken_;
-    return page;
   }
 
   // The glyphs every page drew; only once every page has been taken.
@@ -105,6 +105,14 @@ class PagePipeline {
     PdfPageItems items;
   };
 
+  // What a thread draws pages with, its buffers kept from page to page.
+  struct Drawer {
+    Drawer(double paperHeight, PdfFonts& fonts, GlyphUse& used) : content(paperHeight, fonts, used) {}
+    PdfPageContent content;
+    FlateStream flate;
+    QByteArray stream;
+  };
+
   void Stop() {
     {
       const std::lock_guard lock(mutex_);
@@ -116,7 +124,7 @@ class PagePipeline {
   }
 
   void Work(GlyphUse& used) {
-    std::optional<FlateStream> flate;
+    std::optional<Drawer> drawer;
     for (;;) {
       Task task;
       {
@@ -126,20 +134,22 @@ class PagePipeline {
         task = std::move(queue_.front());
         queue_.pop_front();
       }
-      Draw(task, used, flate);
+      Draw(task, used, drawer);
       done_.notify_all();
     }
   }
 
-  // A page's stream, made and compressed into its slot; the compressor is
-  // made for the first page drawn.
-  void Draw(const Task& task, GlyphUse& used, std::optional<FlateStream>& flate) {
+  // A page's stream, made and compressed into its slot, whose buffer the
+  // drawer takes in return; the drawer is made for the first page drawn.
+  void Draw(const Task& task, GlyphUse& used, std::optional<Drawer>& drawer) {
     try {
-      const std::string content = PdfPageContent(task.items, paperHeight_, fonts_, used);
-      if (!flate) flate.emplace();
-      QByteArray stream = flate->Compress(content.data(), static_cast<qsizetype>(content.size()));
+      if (!drawer) drawer.emplace(paperHeight_, fonts_, used);
+      const std::string& content = drawer->content.Of(task.items);
+      drawer->flate.Compress(content.data(), static_cast<qsizetype>(content.size()), drawer->stream);
       const std::lock_guard lock(mutex_);
-      slots_[task.page % window_] = {std::move(stream), true};
+      Slot& slot = slots_[task.page % window_];
+      slot.stream.swap(drawer->stream);
+      slot.ready = true;
     } catch (...) {
       const std::lock_guard lock(mutex_);
       if (!failure_) failure_ = std::current_exception();
@@ -160,7 +170,7 @@ class PagePipeline {
   bool stopped_ = false;
   std::exception_ptr failure_;
   std::vector<std::thread> threads_;
-  std::optional<FlateStream> flate_;  // the pages drawn as they are handed over
+  std::optional<Drawer> drawer_;  // the pages drawn as they are handed over
 };
 
 // A finished page for the drawing threads, each text's look given its font
@@ -218,8 +228,9 @@ bool WriteLayoutPdf(const ReportLayout& layout, const QString& title, QIODevice&
   GlyphUse used;
   {
     PagePipeline pipeline(static_cast<double>(paperHeight), fonts);
+    QByteArray stream;
     const auto writeNext = [&] {
-      const QByteArray stream = pipeline.Next();
+      pipeline.Next(stream);
       const int contents = out.Reserve();
       out.Stream(contents, "", stream);
       contentsOf.insert(drawn.front() + 1, contents);

@@ -33,22 +33,26 @@ std::optional<double> PlainWidth(QStringView line, const FontFace& face, double 
 TextMeasure::TextMeasure() : shaper_(std::make_unique<LineShaper>()) {}
 
 TextMeasure::TextMeasure(const TextMeasure& other)
-    : faces_(other.faces_), lastKey_(other.lastKey_), last_(other.last_), shaper_(std::make_unique<LineShaper>()) {}
+    : faces_(other.faces_),
+      recent_(other.recent_),
+      recentNext_(other.recentNext_),
+      shaper_(std::make_unique<LineShaper>()) {}
 
 TextMeasure::~TextMeasure() = default;
 
 double TextMeasure::LineHeight(const FontDefinition& font) { return font.size * kLineSpacing * kMillimetresPerPoint; }
 
 const FontFace& TextMeasure::Face(const FontDefinition& font) {
-  if (last_ && std::get<1>(lastKey_) == font.bold && std::get<2>(lastKey_) == font.italic &&
-      std::get<0>(lastKey_) == font.family)
-    return *last_;
+  for (const Recent& recent : recent_) {
+    if (recent.face != nullptr && recent.bold == font.bold && recent.italic == font.italic && recent.family == font.family)
+      return *recent.face;
+  }
   auto key = std::make_tuple(font.family, font.bold, font.italic);
   auto found = faces_.find(key);
   if (found == faces_.end()) found = faces_.emplace(key, &FontFace::Of(font)).first;
-  lastKey_ = std::move(key);
-  last_ = found->second;
-  return *last_;
+  recent_[recentNext_] = {font.family, font.bold, font.italic, found->second};
+  recentNext_ = (recentNext_ + 1) % recent_.size();
+  return *found->second;
 }
 
 double TextMeasure::Width(QStringView text, const FontDefinition& font) {

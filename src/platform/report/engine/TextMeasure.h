@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <QStringList>
+#include <array>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -40,9 +41,16 @@ class TextMeasure {
   // By family, bold and italic; looked up once per text measured, so the
   // key is made without formatting.
   std::map<std::tuple<QString, bool, bool>, const FontFace*> faces_;
-  // The face found last and its key: a band's texts mostly share one font.
-  std::tuple<QString, bool, bool> lastKey_;
-  const FontFace* last_ = nullptr;
+  // The faces found last and their keys, the oldest replaced: a band's
+  // texts take turns among a few looks (a caption, a bold value).
+  struct Recent {
+    QString family;
+    bool bold = false;
+    bool italic = false;
+    const FontFace* face = nullptr;
+  };
+  std::array<Recent, 4> recent_;
+  size_t recentNext_ = 0;
   std::unique_ptr<LineShaper> shaper_;
 };
 

@@ -30,25 +30,33 @@ QByteArray Binary() {
   return bytes;
 }
 
-// One compressor, set back between streams, writes each stream as a
-// compressor made for it alone does, in any order, byte for byte the
-// stream Qt's compressor writes at the fast level; each inflates back
-// whole. Nothing at all is a stream of nothing, not no bytes.
+QByteArray Alone(const QByteArray& data) {
+  QByteArray stream;
+  report::FlateStream().Compress(data.constData(), data.size(), stream);
+  return stream;
+}
+
+// One compressor, set back between streams, writes each stream into one
+// buffer (a small one after a large) as a compressor and a buffer made for
+// it alone do, in any order, byte for byte the stream Qt's compressor
+// writes at the fast level; each inflates back whole. Nothing at all is a
+// stream of nothing, not no bytes.
 TEST(FlateStreamTest, EachStreamIsWrittenAsIfAlone) {
   const QByteArray cases[] = {"q", "2 J 2 j\n0.567 w\n", PageLike(), Binary(), QByteArray(200000, 'A')};
   report::FlateStream shared;
+  QByteArray stream;
   for (int round = 0; round < 2; ++round) {
     for (int k = 0; k < 5; ++k) {
       const QByteArray& data = cases[round == 0 ? k : 4 - k];
-      const QByteArray stream = shared.Compress(data.constData(), data.size());
-      EXPECT_EQ(stream, report::FlateStream().Compress(data.constData(), data.size())) << data.size();
+      shared.Compress(data.constData(), data.size(), stream);
+      EXPECT_EQ(stream, Alone(data)) << data.size();
       EXPECT_EQ(stream, qCompress(data, 1).mid(4)) << data.size();
       EXPECT_EQ(Inflated(stream, data.size()), data) << data.size();
     }
   }
-  const QByteArray nothing = shared.Compress("", 0);
-  EXPECT_FALSE(nothing.isEmpty());
-  EXPECT_TRUE(Inflated(nothing, 0).isEmpty());
+  shared.Compress("", 0, stream);
+  EXPECT_FALSE(stream.isEmpty());
+  EXPECT_TRUE(Inflated(stream, 0).isEmpty());
 }
 
 }  // namespace

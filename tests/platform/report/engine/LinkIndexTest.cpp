@@ -23,6 +23,9 @@ struct LinkCase {
 // Unicode's case folding pairs.
 const std::vector<QVariant> kSlips = {QString("P1"), QString("p2"), QVariant(), QString("p1"), QString("P2"),
                                       QString("P1 "), QStringLiteral(u"\u00c41"), QStringLiteral(u"\u00e41")};
+// Capitals beside the signs just before and after each run of ASCII
+// letters, which fold to nothing but themselves.
+const std::vector<QVariant> kSigns = {QString("Z@"), QString("z`"), QString("A["), QString("a{"), QString("z@")};
 // Numbers of one value written several ways, as numbers and as texts.
 const std::vector<QVariant> kAmounts = {7, QString("7"), 7.0, QString(" 7 "), 8, QVariant(), QString("07"),
                                         QString("7.0")};
@@ -47,6 +50,10 @@ std::vector<LinkCase> Cases() {
       {"a trailing blank is part of a text", kSlips, QString("P1 "), {5}},
       {"letters beyond ASCII fold too", kSlips, QStringLiteral(u"\u00e41"), {6, 7}},
       {"a key no row has finds none", kSlips, QString("P9"), {}},
+      {"an ASCII capital folds to its small letter", kSigns, QString("z@"), {0, 4}},
+      {"a sign after the small letters folds to nothing else", kSigns, QString("Z`"), {1}},
+      {"nor one after the capitals", kSigns, QString("a["), {2}},
+      {"nor one after z", kSigns, QString("A{"), {3}},
       {"a Null key finds none, not the Null rows", kSlips, QVariant(), {}},
       {"a number finds the numbers and the texts that read as it", kAmounts, 7, {0, 1, 2, 3, 6, 7}},
       {"a text finds the equal texts and the numbers it reads as", kAmounts, QString("7"), {0, 1, 2}},
