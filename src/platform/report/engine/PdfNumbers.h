@@ -14,30 +14,34 @@ inline void AppendNumber(std::string& out, double value, int decimals = 2) {
   static constexpr int64_t kScales[] = {1, 10, 100, 1000, 10000};
   const int64_t scale = kScales[decimals];
   int64_t scaled = std::llround(value * static_cast<double>(scale));
+  // Put together here and appended at once: a page writes thousands.
+  char text[48];
+  char* at = text;
   if (scaled < 0) {
-    out += '-';
+    *at++ = '-';
     scaled = -scaled;
   }
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, scaled / scale).ptr;
-  out.append(digits, end);
+  at = std::to_chars(at, text + 24, scaled / scale).ptr;
   int64_t fraction = scaled % scale;
-  if (fraction == 0) return;
-  int places = decimals;
-  while (fraction % 10 == 0) {
-    fraction /= 10;
-    --places;
+  if (fraction != 0) {
+    int places = decimals;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --places;
+    }
+    *at++ = '.';
+    char digits[8];
+    const char* end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+    for (auto zeros = places - (end - digits); zeros > 0; --zeros) *at++ = '0';
+    for (const char* digit = digits; digit != end; ++digit) *at++ = *digit;
   }
-  out += '.';
-  end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
-  out.append(static_cast<size_t>(places - (end - digits)), '0');
-  out.append(digits, end);
+  out.append(text, static_cast<size_t>(at - text));
 }
 
 inline void AppendInteger(std::string& out, int64_t value) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
+  out.append(digits, static_cast<size_t>(end - digits));
 }
 
 // A glyph number as four hexadecimal digits, as an Identity-H string holds it.
