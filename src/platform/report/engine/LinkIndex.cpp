@@ -15,60 +15,41 @@ int Kind(ValueKind kind) { return static_cast<int>(kind); }
 
 // A text's UTF-16 units as texts compare without regard to case: each
 // character folded on its own, as QString::compare folds them.
-class FoldedUnits {
- public:
-  explicit FoldedUnits(const QString& text) : text_(text) {}
-
-  bool Next(char16_t& unit) {
-    if (pending_) {
-      unit = pending_;
-      pending_ = 0;
-      return true;
+QString Folded(const QString& text) {
+  // ASCII folds its capitals alone; a link is mostly a code of ASCII, and
+  // one without capitals is its own folding.
+  const auto plain = std::find_if(text.begin(), text.end(), [](QChar c) {
+    return c.unicode() >= 0x80 || (c.unicode() >= u'A' && c.unicode() <= u'Z');
+  });
+  if (plain == text.end()) return text;
+  QString folded;
+  folded.reserve(text.size());
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    char32_t code = text[at].unicode();
+    if (code < 0x80) {
+      folded += QChar(static_cast<char16_t>(code >= u'A' && code <= u'Z' ? code + (u'a' - u'A') : code));
+      continue;
     }
-    if (at_ >= text_.size()) return false;
-    char32_t code = text_[at_].unicode();
-    if (text_[at_].isHighSurrogate() && at_ + 1 < text_.size() && text_[at_ + 1].isLowSurrogate()) {
-      code = QChar::surrogateToUcs4(text_[at_], text_[at_ + 1]);
-      ++at_;
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(text[at], text[at + 1]);
+      ++at;
     }
-    ++at_;
-    // ASCII folds its capitals alone; a link is mostly a code of ASCII.
-    const char32_t fold = code < 0x80 ? (code >= u'A' && code <= u'Z' ? code + (u'a' - u'A') : code) : QChar::toCaseFolded(code);
+    const char32_t fold = QChar::toCaseFolded(code);
     if (QChar::requiresSurrogates(fold)) {
-      unit = QChar::highSurrogate(fold);
-      pending_ = QChar::lowSurrogate(fold);
+      folded += QChar(QChar::highSurrogate(fold));
+      folded += QChar(QChar::lowSurrogate(fold));
     } else {
-      unit = static_cast<char16_t>(fold);
+      folded += QChar(static_cast<char16_t>(fold));
     }
-    return true;
   }
-
- private:
-  const QString& text_;
-  qsizetype at_ = 0;
-  char16_t pending_ = 0;  // the low half of a folded character, a low surrogate is never 0
-};
+  return folded;
+}
 
 }  // namespace
 
-bool LinkIndex::CaselessText::operator==(const CaselessText& other) const {
-  FoldedUnits mine(text), theirs(other.text);
-  char16_t a = 0, b = 0;
-  while (true) {
-    const bool more = mine.Next(a);
-    if (more != theirs.Next(b)) return false;
-    if (!more) return true;
-    if (a != b) return false;
-  }
-}
+LinkIndex::CaselessText::CaselessText(const QString& text) : folded(Folded(text)) {}
 
-size_t qHash(const LinkIndex::CaselessText& key, size_t seed) {
-  FoldedUnits units(key.text);
-  size_t hash = seed ^ 1469598103934665603ULL;
-  char16_t unit = 0;
-  while (units.Next(unit)) hash = (hash ^ unit) * 1099511628211ULL;
-  return hash;
-}
+size_t qHash(const LinkIndex::CaselessText& key, size_t seed) { return qHash(key.folded, seed); }
 
 namespace {
 

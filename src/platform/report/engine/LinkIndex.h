@@ -18,10 +18,12 @@ namespace report {
 // reading them all.
 class LinkIndex {
  public:
-  // A text as texts compare without regard to case.
+  // A text as texts compare without regard to case: folded once, when it
+  // is made, so that finding it among thousands compares plain texts.
   struct CaselessText {
-    QString text;
-    bool operator==(const CaselessText& other) const;
+    explicit CaselessText(const QString& text);
+    QString folded;
+    bool operator==(const CaselessText& other) const { return folded == other.folded; }
   };
 
   // Each row's link value, in the subreport's row order: the one column of

@@ -31,11 +31,11 @@ const db::VbFormat& ReadFormat(const QString& format) {
 }
 
 // A date as the database stores it ("yyyy-MM-dd HH:mm:ss"), written directly:
-// the general date formatter costs more than the rest of the cell.
-std::string StoredDateText(const QDateTime& moment) {
-  if (!moment.isValid()) return {};
-  const QDate date = moment.date();
-  const QTime time = moment.time();
+// the general date formatter costs more than the rest of the cell. A day
+// is its midnight, read without making a moment of the local time zone's
+// of it (which asks the system for the zone at every date).
+std::string StoredDateText(const QDate& date, const QTime& time) {
+  if (!date.isValid()) return {};
   const int year = date.year();
   if (year < 0 || year > 9999) {
     char text[32];
@@ -102,11 +102,17 @@ QString ValueText(const QVariant& value, const QString& format) {
       jetValue.real = value.toDouble();
       break;
     case QMetaType::QDate:
-    case QMetaType::QDateTime:
-      text = StoredDateText(value.toDateTime());
+      text = StoredDateText(value.toDate(), QTime(0, 0));
       jetValue.kind = db::JetValue::Kind::Text;
       jetValue.text = text;
       break;
+    case QMetaType::QDateTime: {
+      const QDateTime moment = value.toDateTime();
+      text = moment.isValid() ? StoredDateText(moment.date(), moment.time()) : std::string();
+      jetValue.kind = db::JetValue::Kind::Text;
+      jetValue.text = text;
+      break;
+    }
     default:
       text = value.toString().toStdString();
       jetValue.kind = db::JetValue::Kind::Text;

@@ -26,6 +26,10 @@ const std::vector<QVariant> kSlips = {QString("P1"), QString("p2"), QVariant(), 
 // Capitals beside the signs just before and after each run of ASCII
 // letters, which fold to nothing but themselves.
 const std::vector<QVariant> kSigns = {QString("Z@"), QString("z`"), QString("A["), QString("a{"), QString("z@")};
+// Letters beyond the Basic Multilingual Plane (Deseret's long I, capital
+// and small), which fold as the pairs of units they are written in.
+const std::vector<QVariant> kPlanes = {QString::fromUcs4(U"\U00010400x"), QString::fromUcs4(U"\U00010428X"),
+                                       QString::fromUcs4(U"\U00010401x")};
 // Numbers of one value written several ways, as numbers and as texts.
 const std::vector<QVariant> kAmounts = {7, QString("7"), 7.0, QString(" 7 "), 8, QVariant(), QString("07"),
                                         QString("7.0")};
@@ -54,6 +58,7 @@ std::vector<LinkCase> Cases() {
       {"a sign after the small letters folds to nothing else", kSigns, QString("Z`"), {1}},
       {"nor one after the capitals", kSigns, QString("a["), {2}},
       {"nor one after z", kSigns, QString("A{"), {3}},
+      {"a letter written as two units folds whole", kPlanes, QString::fromUcs4(U"\U00010428x"), {0, 1}},
       {"a Null key finds none, not the Null rows", kSlips, QVariant(), {}},
       {"a number finds the numbers and the texts that read as it", kAmounts, 7, {0, 1, 2, 3, 6, 7}},
       {"a text finds the equal texts and the numbers it reads as", kAmounts, QString("7"), {0, 1, 2}},
