@@ -24,32 +24,45 @@ QStringList Literals(const QStringList& texts) {
   return literals;
 }
 
-// Written directly: a list of thousands of texts is written for every
-// report that selects by it, and only a quote, a backslash and a control
-// character need escaping.
+// The characters JSON escapes: a quote and a backslash with a backslash, a
+// control character as \u00XX.
+bool Escaped(char16_t unit) { return unit == u'"' || unit == u'\\'; }
+bool Control(char16_t unit) { return unit < u' '; }
+
+// Written directly into a text of its final length: a list of thousands of
+// texts is written for every report and file that selects by it, and only
+// a quote, a backslash and a control character need escaping.
 QString JsonTextList(const QStringList& texts) {
-  qsizetype length = 2;
-  for (const QString& text : texts) length += text.size() + 3;
-  QString json;
-  json.reserve(length);
-  json += QLatin1Char('[');
+  qsizetype length = 2 + (texts.isEmpty() ? 0 : texts.size() - 1);
+  for (const QString& text : texts) {
+    length += text.size() + 2;
+    for (const QChar character : text)
+      if (Escaped(character.unicode()))
+        length += 1;
+      else if (Control(character.unicode()))
+        length += 5;
+  }
+  static constexpr char16_t kHex[] = u"0123456789abcdef";
+  QString json(length, Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(json.data());
+  *out++ = u'[';
   for (qsizetype i = 0; i < texts.size(); ++i) {
-    if (i > 0) json += QLatin1Char(',');
-    json += QLatin1Char('"');
+    if (i > 0) *out++ = u',';
+    *out++ = u'"';
     for (const QChar character : texts[i]) {
       const char16_t unit = character.unicode();
-      if (unit == u'"' || unit == u'\\') {
-        json += QLatin1Char('\\');
-        json += character;
-      } else if (unit < u' ') {
-        json += QStringLiteral("\\u%1").arg(static_cast<int>(unit), 4, 16, QLatin1Char('0'));
+      if (Escaped(unit)) {
+        *out++ = u'\\';
+        *out++ = unit;
+      } else if (Control(unit)) {
+        for (const char16_t c : {u'\\', u'u', u'0', u'0', kHex[unit >> 4], kHex[unit & 0xF]}) *out++ = c;
       } else {
-        json += character;
+        *out++ = unit;
       }
     }
-    json += QLatin1Char('"');
+    *out++ = u'"';
   }
-  json += QLatin1Char(']');
+  *out++ = u']';
   return json;
 }
 
