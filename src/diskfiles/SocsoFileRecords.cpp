@@ -1,6 +1,7 @@
 #include "diskfiles/SocsoFileRecords.h"
 
 #include <QStringTokenizer>
+#include <algorithm>
 
 #include "diskfiles/ControlCharacters.h"
 #include "diskfiles/DiskFileError.h"
@@ -24,6 +25,7 @@ constexpr int kNameWidth = 150;
 constexpr int kTotalWidth = 14;
 constexpr int kWagesWidth = 14;
 constexpr int kShareWidth = 6;
+constexpr int kCombinedTrailingBlanks = 40;
 const QString kSocsoNumber = QStringLiteral("SOCSO number");
 
 QString Trimmed(const QString& text) { return SystemFunction::TrimBlanks(text); }
@@ -53,10 +55,29 @@ FixedWidthRecord& Aligned(FixedWidthRecord& line, const SenChars& amount, int wi
   return line.Repeated(fill, width - amount.Size()).Literal(amount.Text());
 }
 
-// An amount of the combined layout, right-aligned and blank-filled.
-void BlankFilled(FixedWidthRecord& line, qint64 sen, int width, const char* field, const Employee& employee) {
-  Aligned(line, Fitting(sen, width, field, employee), width, ' ');
-}
+// The amounts of the combined layout, each right-aligned and blank-filled,
+// and the blanks that end its line, put together on the stack and appended
+// to the line at once: a file writes them on each of thousands of lines.
+class CombinedAmounts {
+ public:
+  void Add(qint64 sen, int width, const char* field, const Employee& employee) {
+    const SenChars digits = Fitting(sen, width, field, employee);
+    const int blanks = width - digits.Size();
+    std::fill_n(text_ + size_, blanks, ' ');
+    std::copy_n(digits.Text().data(), digits.Size(), text_ + size_ + blanks);
+    size_ += width;
+  }
+  void Blanks(int count) {
+    std::fill_n(text_ + size_, count, ' ');
+    size_ += count;
+  }
+  QLatin1String Text() const { return QLatin1String(text_, size_); }
+
+ private:
+  static constexpr int kRoom = kWagesWidth + 4 * kShareWidth + kCombinedTrailingBlanks;
+  char text_[kRoom];
+  int size_ = 0;
+};
 
 // Fields 1 to 5, shared by the layouts, from the employee's number (what
 // numberField names) and name as each layout shapes them; the month is
@@ -113,12 +134,14 @@ std::optional<FixedWidthRecord> CombinedLine(const Employer& employer, const Emp
   // The number and the name are cut to their widths before their blanks go.
   FixedWidthRecord line = Leading(employer, WithoutFirstTwoDashes(employee.socsoNumber).left(kNumberWidth),
                                   kSocsoNumber, employee.name.toUpper().left(kNameWidth), employee.payPeriod, employee);
-  BlankFilled(line, employee.wagesSen, kWagesWidth, "SOCSO wages", employee);
-  BlankFilled(line, employee.employerSocsoSen, kShareWidth, "employer's SOCSO share", employee);
-  BlankFilled(line, employee.employeeSocsoSen, kShareWidth, "employee's SOCSO share", employee);
-  BlankFilled(line, employee.employerEisSen, kShareWidth, "employer's EIS share", employee);
-  BlankFilled(line, employee.employeeEisSen, kShareWidth, "employee's EIS share", employee);
-  line.Repeated(' ', 40);
+  CombinedAmounts amounts;
+  amounts.Add(employee.wagesSen, kWagesWidth, "SOCSO wages", employee);
+  amounts.Add(employee.employerSocsoSen, kShareWidth, "employer's SOCSO share", employee);
+  amounts.Add(employee.employeeSocsoSen, kShareWidth, "employee's SOCSO share", employee);
+  amounts.Add(employee.employerEisSen, kShareWidth, "employer's EIS share", employee);
+  amounts.Add(employee.employeeEisSen, kShareWidth, "employee's EIS share", employee);
+  amounts.Blanks(kCombinedTrailingBlanks);
+  line.Literal(amounts.Text());
   return line;
 }
 
